@@ -1,0 +1,32 @@
+# bastion_library(NAME DIR [DEPS ...])
+# One static library per folder: every .cpp below DIR is a source. A folder that has
+# no sources yet becomes an interface library so that dependants still link.
+set(BASTION_ALL_LIBRARIES "" CACHE INTERNAL "")
+
+function(bastion_library name dir)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  if(_sources)
+    add_library(${name} STATIC ${_sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+  set(BASTION_ALL_LIBRARIES ${BASTION_ALL_LIBRARIES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# bastion_test(NAME DIR [LIBS ...]): one GoogleTest program per mirrored test folder.
+function(bastion_test name dir)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
+  add_executable(${name} ${_sources})
+  target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "BASTION_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,117 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Application& Application::Instance() {
+    static Application app;
+    return app;
+}
+
+Application::HookId Application::Add(std::vector<Entry>& list, int order, Hook hook, PauseHook pause) {
+    HookId id = nextId_++;
+    Entry e{id, order, std::move(hook), std::move(pause)};
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const Entry& x) { return o < x.order; });
+    list.insert(at, std::move(e));
+    return id;
+}
+
+Application::HookId Application::AddUpdate(int order, Hook hook) { return Add(update_, order, std::move(hook), {}); }
+Application::HookId Application::AddEndOfFrame(int order, Hook hook) { return Add(endOfFrame_, order, std::move(hook), {}); }
+Application::HookId Application::AddPause(int order, PauseHook hook) { return Add(pauseHooks_, order, {}, std::move(hook)); }
+Application::HookId Application::AddQuit(int order, Hook hook) { return Add(quitHooks_, order, std::move(hook), {}); }
+
+void Application::Remove(HookId id) {
+    for (auto* list : {&update_, &endOfFrame_, &pauseHooks_, &quitHooks_}) {
+        for (auto& e : *list) {
+            if (e.id == id) {
+                // Cleared in place so that a hook may remove itself while its list runs.
+                e.hook = nullptr;
+                e.pause = nullptr;
+                e.id = 0;
+            }
+        }
+    }
+}
+
+void Application::RunList(std::vector<Entry>& list) {
+    // Hooks added during the run are inserted by order; walk by id snapshot so that
+    // each hook present at the start runs once.
+    std::vector<HookId> ids;
+    ids.reserve(list.size());
+    for (auto& e : list) ids.push_back(e.id);
+    for (HookId id : ids) {
+        if (id == 0) continue;
+        for (auto& e : list) {
+            if (e.id == id) {
+                if (e.hook) {
+                    Hook h = e.hook;  // the hook may remove itself
+                    h();
+                }
+                break;
+            }
+        }
+    }
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.id == 0; }), list.end());
+}
+
+void Application::Frame(float realDelta) {
+    running_ = true;
+    Time::Advance(realDelta);
+    RunList(update_);
+    RunList(endOfFrame_);
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    std::vector<Entry> snapshot = pauseHooks_;
+    for (auto& e : snapshot) {
+        if (e.pause) e.pause(paused);
+    }
+}
+
+void Application::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    std::vector<Entry> snapshot = quitHooks_;
+    for (auto& e : snapshot) {
+        if (e.hook) e.hook();
+    }
+    running_ = false;
+}
+
+void Application::Reset() {
+    update_.clear();
+    endOfFrame_.clear();
+    pauseHooks_.clear();
+    quitHooks_.clear();
+    paused_ = false;
+    quit_ = false;
+    quitRequested_ = false;
+    running_ = false;
+}
+
+void FixedStepDriver::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Application::Instance().Frame(step_);
+}
+
+void FixedStepDriver::RunSeconds(float seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / step_ - 1e-4f));
+    RunFrames(frames);
+}
+
+bool FixedStepDriver::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Application::Instance().Frame(step_);
+    }
+    return done();
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#include "support/FrameworkTest.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "core/hub/IdGenerater.h"
+#include "core/hub/SingetonHub.h"
+#include "core/hub/qo_Timer.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+
+namespace testing_support {
+
+void ResetProcessState() {
+    KV::SingetonHub::DestroyInstance();
+    KV::qo_Timer::Reset();
+    engine::Application::Instance().Reset();
+    engine::Time::Reset();
+    engine::WallClock::Set(nullptr);
+    KV::IdGenerater::Reset();
+}
+
+void FrameworkTest::Frames(int n, float dt) {
+    for (int i = 0; i < n; ++i) engine::Application::Instance().Frame(dt);
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        path_ = base / ("bastion-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directories(path_)) break;
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path SourceDir() {
+    if (const char* env = std::getenv("BASTION_SOURCE_DIR"); env && *env) return env;
+    return BASTION_SOURCE_DIR;
+}
+
+} // namespace testing_support

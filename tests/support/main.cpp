@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Keep test output readable: errors still show.
+    engine::log::SetLevel(spdlog::level::warn);
+    return RUN_ALL_TESTS();
+}
