@@ -1,0 +1,10 @@
+#include "core/ecs/CoreSystems.h"
+
+#include "core/ecs/EvenSystemAttribute.h"
+#include "core/hub/MemssageOperateSystem.h"
+
+namespace KV {
+
+void CoreSystems::Register() { EvenSystemAttribute::Mark<MemssageOperateSystem>(); }
+
+} // namespace KV
