@@ -8,6 +8,7 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/FixedStep.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -22,6 +23,7 @@ void ResetProcessState() {
     KV::qo_Timer::Reset();
     engine::SceneManager::Reset();
     engine::RoutineScheduler::Reset();
+    engine::Physics::Reset();
     engine::FixedStep::Reset();
     engine::Resources::Reset();
     engine::SpriteAtlasManager::Reset();
