@@ -1,0 +1,31 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace KV {
+
+// Where the packaged configuration files live and how one is read: the file
+// "<content root>/Config<configPath>", one JSON object whose "Data" member is the
+// array of records.
+class ConfigFile {
+public:
+    // The packaged content folder (the app's --content-dir). Defaults to the
+    // BASTION_CONTENT_DIR setting, else "content" under the working folder.
+    static void SetContentRoot(std::filesystem::path root);
+    static std::filesystem::path ContentRoot();
+
+    // The full location of a table file; `configPath` is the file name with a
+    // leading "/" (for example "/Unit.json").
+    static std::filesystem::path Location(const std::string& configPath);
+
+    // Reads the file and hands out its "Data" array. False, with the reason, when
+    // the file is missing or unreadable, does not parse or has no "Data" array.
+    static bool ReadData(const std::string& configPath, nlohmann::json& data, std::string& reason);
+
+    // The error line of a failed load: the file and what went wrong with it.
+    static void ReportFailure(const std::string& configPath, const std::string& reason);
+};
+
+} // namespace KV
