@@ -17,7 +17,12 @@ std::optional<std::filesystem::path>& rootSlot() {
 
 } // namespace
 
-void ConfigFile::SetContentRoot(std::filesystem::path root) { rootSlot() = std::move(root); }
+void ConfigFile::SetContentRoot(std::filesystem::path root) {
+    if (root.empty())
+        rootSlot().reset();
+    else
+        rootSlot() = std::move(root);
+}
 
 std::filesystem::path ConfigFile::ContentRoot() {
     if (rootSlot()) return *rootSlot();

@@ -12,7 +12,8 @@ namespace KV {
 class ConfigFile {
 public:
     // The packaged content folder (the app's --content-dir). Defaults to the
-    // BASTION_CONTENT_DIR setting, else "content" under the working folder.
+    // BASTION_CONTENT_DIR setting, else "content" under the working folder; an
+    // empty path goes back to that default.
     static void SetContentRoot(std::filesystem::path root);
     static std::filesystem::path ContentRoot();
 
