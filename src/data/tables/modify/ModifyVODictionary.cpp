@@ -95,6 +95,26 @@ EditField unitSkillField(UnitSkillVO& vo, std::int32_t phrase) {
 
 } // namespace
 
+bool ModifyVODictionary::KnownPhrase(std::int32_t phrase) {
+    UnitVO unit;
+    BulletVO bullet;
+    SkillVO skill;
+    BuffVO buff;
+    BuffTriggerVO trigger;
+    UnitSkillVO unitSkill;
+    EditField field;
+    switch (phrase / 1000) {
+        case 1: field = unitField(unit, phrase); break;
+        case 2: field = bulletField(bullet, phrase); break;
+        case 3: field = skillField(skill, phrase); break;
+        case 4: field = buffField(buff, phrase); break;
+        case 5: field = buffTriggerField(trigger, phrase); break;
+        case 6: field = unitSkillField(unitSkill, phrase); break;
+        default: return false;
+    }
+    return !std::holds_alternative<std::monostate>(field.target);
+}
+
 void ModifyVODictionary::OnInit() {
     ASingeton::OnInit();
     Init("/AbilityEdit.json");

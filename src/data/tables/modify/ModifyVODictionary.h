@@ -36,6 +36,10 @@ public:
     void ModifyBuffTriggerVO(BuffTriggerVO& vo, std::int32_t editId) const;
     void ModifyUnitSkillVO(UnitSkillVO& vo, std::int32_t editId) const;
 
+    // True when the phrase names a field the engine edits (the content checker
+    // reports edits that could never change anything).
+    static bool KnownPhrase(std::int32_t phrase);
+
     std::map<std::int32_t, ModifyVO> m_IDMapModifyVOs;
     std::map<std::int32_t, std::vector<ModifyVO>> m_GroupMapModifyVOs;
 
