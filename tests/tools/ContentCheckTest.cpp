@@ -9,20 +9,13 @@
 #include <vector>
 
 #include "content_check/ContentCheck.h"
-#include "data/tables/framework/ConfigFile.h"
 #include "support/FrameworkTest.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-class ContentCheckTest : public testing_support::FrameworkTest {
-protected:
-    void TearDown() override {
-        KV::ConfigFile::SetContentRoot({});
-        FrameworkTest::TearDown();
-    }
-};
+class ContentCheckTest : public testing_support::FrameworkTest {};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/define/Define.h"
@@ -16,11 +18,11 @@
 #include "data/tables/combat/SkillVODictionary.h"
 #include "data/tables/effect/EffectVODictionary.h"
 #include "data/tables/effect/SoundEffectVODictionary.h"
-#include "data/tables/framework/ConfigFile.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "data/tables/modify/ModifyVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Application.h"
+#include "engine/platform/Paths.h"
 
 namespace content_check {
 namespace {
@@ -164,9 +166,32 @@ private:
 
 } // namespace
 
+// A throw-away persistent folder: loading the language table writes the device
+// preference "Language", which must not reach the developer's own preferences.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::random_device rd;
+        std::error_code ec;
+        const auto base = std::filesystem::temp_directory_path(ec);
+        do path_ = base / ("bastion-content-check-" + std::to_string(rd()));
+        while (!std::filesystem::create_directories(path_, ec) && !ec);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 Report Check(const std::filesystem::path& contentRoot) {
     Report report;
-    KV::ConfigFile::SetContentRoot(contentRoot);
+    ScratchFolder scratch;
+    engine::Paths::SetPackagedFolder(contentRoot);
+    engine::Paths::SetPersistentFolder(scratch.Path());
     Singeton<KV::BuffVODictionary>::Dock();
     Singeton<KV::BulletVODictionary>::Dock();
     Singeton<KV::SkillVODictionary>::Dock();
@@ -186,6 +211,7 @@ Report Check(const std::filesystem::path& contentRoot) {
     for (const std::string& failure : tables.failed) report.problems.push_back(failure);
 
     Checker(report).Run();
+    engine::Paths::Reset();
     return report;
 }
 

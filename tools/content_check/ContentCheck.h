@@ -16,7 +16,8 @@ struct Report {
 // Loads every configuration table under `contentRoot` through the game's own
 // table services and cross-checks the references between them. Expects a fresh
 // service hub; runs frames of the application loop until every table has loaded
-// or failed.
+// or failed. The device preferences go to a scratch folder; the device folders
+// are back at their defaults afterwards.
 Report Check(const std::filesystem::path& contentRoot);
 
 } // namespace content_check

@@ -2,22 +2,24 @@
 #include <fstream>
 #include <string>
 
-#include "data/tables/framework/ConfigFile.h"
+#include "engine/platform/Paths.h"
 #include "support/FrameworkTest.h"
 
 namespace testing_support {
 
-// Tables read from a temporary content folder; Write puts a file in its Config folder.
+// Tables read from a temporary packaged folder (Write puts a file in its Config
+// folder), with the device preferences in a temporary persistent folder.
 class TablesTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         std::filesystem::create_directories(dir_.Path() / "Config");
-        KV::ConfigFile::SetContentRoot(dir_.Path());
+        engine::Paths::SetPackagedFolder(dir_.Path());
+        engine::Paths::SetPersistentFolder(persistent_.Path());
     }
     void TearDown() override {
-        KV::ConfigFile::SetContentRoot({});
         FrameworkTest::TearDown();
+        engine::Paths::Reset();
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_.Path() / "Config" / name, std::ios::binary) << text;
@@ -27,6 +29,7 @@ protected:
 
 private:
     TempDir dir_;
+    TempDir persistent_;
 };
 
 } // namespace testing_support

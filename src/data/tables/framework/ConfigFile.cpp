@@ -1,39 +1,17 @@
 #include "data/tables/framework/ConfigFile.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
 
 namespace KV {
-namespace {
-
-std::optional<std::filesystem::path>& rootSlot() {
-    static std::optional<std::filesystem::path> root;
-    return root;
-}
-
-} // namespace
-
-void ConfigFile::SetContentRoot(std::filesystem::path root) {
-    if (root.empty())
-        rootSlot().reset();
-    else
-        rootSlot() = std::move(root);
-}
-
-std::filesystem::path ConfigFile::ContentRoot() {
-    if (rootSlot()) return *rootSlot();
-    if (const char* env = std::getenv("BASTION_CONTENT_DIR"); env && *env) return env;
-    return "content";
-}
 
 std::filesystem::path ConfigFile::Location(const std::string& configPath) {
     std::string name = configPath;
     while (!name.empty() && name.front() == '/') name.erase(name.begin());
-    return ContentRoot() / "Config" / name;
+    return std::filesystem::path(engine::Paths::PackagedFolder()) / "Config" / name;
 }
 
 bool ConfigFile::ReadData(const std::string& configPath, nlohmann::json& data, std::string& reason) {

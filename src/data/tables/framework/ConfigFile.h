@@ -7,16 +7,10 @@
 namespace KV {
 
 // Where the packaged configuration files live and how one is read: the file
-// "<content root>/Config<configPath>", one JSON object whose "Data" member is the
-// array of records.
+// "<packaged folder>/Config<configPath>", one JSON object whose "Data" member is
+// the array of records.
 class ConfigFile {
 public:
-    // The packaged content folder (the app's --content-dir). Defaults to the
-    // BASTION_CONTENT_DIR setting, else "content" under the working folder; an
-    // empty path goes back to that default.
-    static void SetContentRoot(std::filesystem::path root);
-    static std::filesystem::path ContentRoot();
-
     // The full location of a table file; `configPath` is the file name with a
     // leading "/" (for example "/Unit.json").
     static std::filesystem::path Location(const std::string& configPath);

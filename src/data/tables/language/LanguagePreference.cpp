@@ -1,18 +1,11 @@
 #include "data/tables/language/LanguagePreference.h"
 
-#include <optional>
+#include "engine/platform/PreferenceStore.h"
 
 namespace KV {
-namespace {
-// Held for the process until the device preference store is wired in.
-std::optional<std::string>& stored() {
-    static std::optional<std::string> value;
-    return value;
-}
-} // namespace
 
-std::string LanguagePreference::Read() { return stored().value_or(std::string()); }
+std::string LanguagePreference::Read() { return engine::PreferenceStore::Device().GetString(Key); }
 
-void LanguagePreference::Write(const std::string& code) { stored() = code; }
+void LanguagePreference::Write(const std::string& code) { engine::PreferenceStore::Device().SetString(Key, code); }
 
 } // namespace KV

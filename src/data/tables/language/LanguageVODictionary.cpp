@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/tables/language/LanguagePreference.h"
-#include "data/tables/language/SystemLanguage.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace KV {
 namespace {
@@ -32,13 +32,23 @@ void remove(std::map<std::int32_t, std::vector<Label*>>& map, Label* label, std:
 
 LanguageVODictionary::LanguageVODictionary() { Area = LanguageArea::None; }
 
+LanguageArea LanguageVODictionary::SystemArea() {
+    switch (engine::SystemLocale::Language()) {
+        case engine::SystemLanguage::Chinese:
+        case engine::SystemLanguage::ChineseSimplified: return LanguageArea::SimpleChinese;
+        case engine::SystemLanguage::ChineseTraditional: return LanguageArea::TraditionalChinese;
+        case engine::SystemLanguage::Japanese: return LanguageArea::Japanese;
+        default: return LanguageArea::English;
+    }
+}
+
 void LanguageVODictionary::OnInit() {
     ASingeton::OnInit();
     const std::string code = LanguagePreference::Read();
     if (auto area = LanguageAreaFromCode(code)) {
         Area = *area;
     } else {
-        Area = SystemLanguage::Area();
+        Area = SystemArea();
         if (!code.empty())
             engine::log::Warning("Language: unknown preference code \"{}\"; using {} from the system language",
                                  code, LanguageAreaName(Area));

@@ -47,6 +47,10 @@ public:
     // Refreshes every bound label: the plain ones, then the rich-text ones.
     void UpdateAllText();
 
+    // The area of the device's system language: any Chinese but the traditional
+    // script SimpleChinese, traditional Chinese TraditionalChinese, Japanese
+    // Japanese, every other language (or none known) English.
+    static LanguageArea SystemArea();
     // The miss text of an id in an area.
     static std::string MissText(std::int32_t id, LanguageArea area);
 
