@@ -15,7 +15,7 @@ struct TimerState {
     std::vector<qo_Timer::EventPtr> pool;
     int eventCount = 0;
     int eventBatch = 0;
-    int iterator = 0;
+    int iterator = -1;
     float nowTime = 0.f;
     int created = 0;
     int driverHook = 0;
@@ -319,7 +319,12 @@ void qo_Timer::Update() {
     s.nowTime = now();
     s.eventBatch = 0;
     while (true) {
-        if (s.active.empty() || s.eventBatch >= MaxEventsPerFrame) break;
+        if (s.active.empty()) {
+            // Events scheduled from now on are first met from the end of the list.
+            s.iterator = -1;
+            break;
+        }
+        if (s.eventBatch >= MaxEventsPerFrame) break;
         if (s.iterator < 0) {
             s.iterator = static_cast<int>(s.active.size()) - 1;
             break;
