@@ -14,6 +14,8 @@ public:
     virtual bool RecicleAll() = 0;
     virtual void Release() = 0;
     virtual void ReleaseCache() = 0;
+    // Whether the pool owns (handed out or parked) the object of that instance id.
+    virtual bool Owns(std::uint64_t id) const = 0;
     // Frees the objects disposed since the last call. Disposed objects stay in memory
     // until the next frame, so that code still running on one in the same frame (its
     // own class's system after its base class's handed it back) is safe.

@@ -44,7 +44,7 @@ public:
     void PreLoad(int nub);
 
     int ParkedCount() const { return static_cast<int>(a_pool.size()); }
-    bool Owns(std::uint64_t id) const { return u_pool.contains(id); }
+    bool Owns(std::uint64_t id) const override { return u_pool.contains(id); }
     bool IsPending(std::uint64_t id) const { return recicleMap.contains(id); }
 
     int CacheCount = 20;

@@ -37,7 +37,9 @@ json ArgToJson(const std::any& a) {
 std::any ArgFromJson(const json& j) {
     if (j.is_null()) return {};
     if (!j.is_object() || j.size() != 1) throw std::runtime_error("an argument is not a single typed value");
-    const auto& [kind, v] = *j.items().begin();
+    const auto first = j.begin();
+    const std::string& kind = first.key();
+    const json& v = first.value();
     if (kind == "bool" && v.is_boolean()) return v.get<bool>();
     if (kind == "int" && v.is_number_integer()) {
         auto n = v.get<std::int64_t>();
