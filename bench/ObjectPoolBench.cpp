@@ -20,6 +20,7 @@ namespace {
 using namespace KV;
 
 struct ABolt : AObject, IPoolObject {
+    KV_FRAMEWORK_PARENT(ABolt, AObject)
     bool active = false;
     float x = 0.f, speed = 1.f;
     int awakes = 0;

@@ -7,6 +7,7 @@
 
 #include "core/collections/OrderedMap.h"
 #include "core/ecs/ComponentType.h"
+#include "core/ecs/FrameworkType.h"
 #include "core/ecs/IComponent.h"
 #include "core/ecs/IPoolObject.h"
 #include "core/ecs/ObjectPool.h"
@@ -23,6 +24,8 @@ namespace KV {
 // so a component never touches an object that is gone.
 class AComponent : public AObject, public IComponent, public IPoolObject {
 public:
+    KV_FRAMEWORK_PARENT(AComponent, AObject)
+
     KV::ComponentType ComponentType() const override { return m_ComponentType; }
     std::type_index Type() const override { return m_Type; }
 

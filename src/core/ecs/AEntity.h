@@ -8,6 +8,8 @@ namespace KV {
 // A component that stands as an entity of a kind (the battle controllers, the effects).
 class AEntity : public AComponent {
 public:
+    KV_FRAMEWORK_PARENT(AEntity, AComponent)
+
     KV::EntityType EntityType() const { return m_EntityType; }
     void SetEntityType(KV::EntityType type) { m_EntityType = type; }
 
@@ -22,6 +24,8 @@ private:
 // A component that stands as a cell of a kind.
 class ACell : public AComponent {
 public:
+    KV_FRAMEWORK_PARENT(ACell, AComponent)
+
     KV::CellType CellType() const { return m_CellType; }
     void SetCellType(KV::CellType type) { m_CellType = type; }
 

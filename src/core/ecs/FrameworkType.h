@@ -8,10 +8,12 @@ namespace KV {
 class AComponent;
 class AEntity;
 
-// A framework class that derives from another framework class names that parent:
+// Every framework class names the framework class it derives from:
+//     class AUnit : public AObject, ... { public: KV_FRAMEWORK_PARENT(AUnit, AObject) ... };
 //     class ATower : public AUnit { public: KV_FRAMEWORK_PARENT(ATower, AUnit) ... };
-// Classes derived straight from AObject, AComponent or AEntity, or outside the
-// framework tree altogether, may leave it out.
+// A class below one that names its parent and does not name its own fails to compile
+// once a dispatcher is made for it. A class without the declaration (or outside the
+// framework tree) is its own base.
 #define KV_FRAMEWORK_PARENT(Self, Parent) \
     using SelfType = Self;                \
     using ParentType = Parent;

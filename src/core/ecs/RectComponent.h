@@ -11,6 +11,8 @@ namespace KV {
 // parent's world position (x and y) every frame.
 class RectComponent : public AComponent, public IUpdate {
 public:
+    KV_FRAMEWORK_PARENT(RectComponent, AComponent)
+
     RectComponent() : AComponent(ComponentType::RectComponent, typeid(RectComponent)) {}
 
     // Size first, then centre.

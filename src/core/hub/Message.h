@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 
+#include "core/ecs/FrameworkType.h"
 #include "core/ecs/IPoolObject.h"
 #include "core/hub/AObject.h"
 #include "core/hub/AreaCode.h"
@@ -10,6 +11,8 @@ namespace KV {
 // A pooled message of the message bus: an area, a code and up to five arguments.
 class Message : public AObject, public IPoolObject {
 public:
+    KV_FRAMEWORK_PARENT(Message, AObject)
+
     bool Active() const override { return active_; }
     void SetActive(bool active) override { active_ = active; }
 

@@ -20,6 +20,7 @@ namespace {
 std::vector<std::string> hooks;
 
 struct View : AEntity {
+    KV_FRAMEWORK_PARENT(View, AEntity)
     View() : AEntity(EntityType::Effect, typeid(View)) {}
     void OnEnable() override {
         hooks.push_back("OnEnable");

@@ -21,6 +21,7 @@ inline std::vector<std::string> trace;
 
 // A pooled class straight below AObject: its own base.
 struct AShot : KV::AObject, KV::IPoolObject {
+    KV_FRAMEWORK_PARENT(AShot, AObject)
     bool active = false;
     std::string tag;
     int disposed = 0;
