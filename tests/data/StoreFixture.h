@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/hub/SingetonHub.h"
+#include "data/store/DataBase.h"
+#include "data/store/DbConnection.h"
 #include "engine/platform/Paths.h"
 #include "support/FrameworkTest.h"
 
@@ -18,6 +21,22 @@ protected:
     void TearDown() override {
         FrameworkTest::TearDown();
         engine::Paths::Reset();
+    }
+    // Opens the store as the start-up does and runs frames until it is open.
+    KV::DataBase& OpenStore() {
+        bool ready = false;
+        KV::DataBase::On([&ready] { ready = true; });
+        for (int i = 0; i < 10 && !ready; ++i) Frames(1);
+        EXPECT_TRUE(ready) << "the store did not open";
+        return KV::Singeton<KV::DataBase>::Dock();
+    }
+    std::filesystem::path DbFile() const { return persistent_.Path() / "database.db"; }
+    // A second, independent connection to a database file.
+    static std::unique_ptr<KV::DbConnection> Peek(const std::filesystem::path& file) {
+        std::string error;
+        auto c = KV::DbConnection::Open(file.string(), error);
+        EXPECT_TRUE(c) << error;
+        return c;
     }
     std::filesystem::path Persistent() const { return persistent_.Path(); }
     std::filesystem::path Packaged() const { return packaged_.Path(); }
