@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/hub/SingetonHub.h"
 #include "data/store/DataBase.h"
@@ -37,6 +39,21 @@ protected:
         auto c = KV::DbConnection::Open(file.string(), error);
         EXPECT_TRUE(c) << error;
         return c;
+    }
+    // Counts the rows written into `table` from now on (inserts and replacements),
+    // by name column `column`; read them with WrittenRows().
+    static void CountWrites(const std::string& table, const std::string& column) {
+        auto& db = KV::Singeton<KV::DataBase>::Dock();
+        db.ExcuteNoQuery("CREATE TABLE IF NOT EXISTS written(name)");
+        db.ExcuteNoQuery("CREATE TRIGGER count_" + table + " AFTER INSERT ON " + table +
+                         " BEGIN INSERT INTO written VALUES (NEW." + column + "); END");
+    }
+    static std::vector<std::string> WrittenRows() {
+        std::vector<std::string> names;
+        for (const auto& row : KV::Singeton<KV::DataBase>::Dock().ExcuteQuery("select name from written"))
+            names.push_back(row[0].AsText());
+        KV::Singeton<KV::DataBase>::Dock().ExcuteNoQuery("DELETE FROM written");
+        return names;
     }
     std::filesystem::path Persistent() const { return persistent_.Path(); }
     std::filesystem::path Packaged() const { return packaged_.Path(); }

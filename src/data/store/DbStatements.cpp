@@ -8,6 +8,10 @@
 
 namespace KV {
 namespace {
+// Column names come from DbSchema; the brackets keep names such as "Limit", which
+// are also SQL words, from being read as such.
+std::string quoted(const std::string& column) { return "[" + column + "]"; }
+
 // Appends "a = ? and b = ?" for the pairs and their values to the parameters.
 void appendPairs(DbSql& sql, const std::string& table, const std::vector<std::string>& pairs,
                  const char* equals, const char* joiner) {
@@ -15,7 +19,7 @@ void appendPairs(DbSql& sql, const std::string& table, const std::vector<std::st
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
         DbSchema::CheckColumn(table, pairs[i]);
         if (!first) sql.text += joiner;
-        sql.text += pairs[i];
+        sql.text += quoted(pairs[i]);
         sql.text += equals;
         sql.text += '?';
         sql.params.push_back(pairs[i + 1]);
@@ -31,7 +35,7 @@ void appendColumns(DbSql& sql, const std::string& table, const std::vector<std::
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i] != "*") DbSchema::CheckColumn(table, columns[i]);
         if (i) sql.text += " , ";
-        sql.text += columns[i];
+        sql.text += columns[i] == "*" ? columns[i] : quoted(columns[i]);
     }
 }
 
