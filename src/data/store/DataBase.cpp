@@ -65,24 +65,24 @@ void DataBase::OpenConnect(std::function<void()> callBack) {
         if (callBack) callBack();
         return;
     }
-    if (opening) {
-        engine::log::Warning("DataBase: already opening; the second request is ignored");
-        return;
-    }
+    if (callBack) openCallbacks.push_back(std::move(callBack));
+    if (opening) return;
     opening = true;
     bool editor = Define::Setting::IsEditorMode && engine::Platform::Current() == engine::RuntimePlatform::WindowsEditor;
     std::string folder = editor ? engine::Paths::DataFolder() : engine::Paths::PersistentFolder();
     appDBPath = folder + "/" + dbName + ".db";
     std::weak_ptr<int> alive = life;
     // The copy and the opening run on later frames, one step each.
-    qo_Timer::NextFrameExcute([this, alive, editor, callBack] {
+    qo_Timer::NextFrameExcute([this, alive, editor] {
         if (alive.expired()) return;
         if (!editor) SeedFromPackage();
-        qo_Timer::NextFrameExcute([this, alive, callBack] {
+        qo_Timer::NextFrameExcute([this, alive] {
             if (alive.expired()) return;
             Connect();
             opening = false;
-            if (callBack) callBack();
+            auto callbacks = std::move(openCallbacks);
+            openCallbacks.clear();
+            for (auto& cb : callbacks) cb();
         });
     });
 }
