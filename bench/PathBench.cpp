@@ -13,7 +13,7 @@ namespace {
 // Wall boxes tested one by one, as a flat collider world would.
 class WallBoxes final : public engine::IObstacleQuery {
 public:
-    std::vector<engine::PathBounds> boxes;
+    std::vector<engine::Bounds> boxes;
     bool IsBlocked(const engine::ObstacleCheck& c) const override {
         const float r = c.diameter * 0.5f;
         const glm::vec3 lo = c.position - glm::vec3(r, 0.f, r), hi = c.position + glm::vec3(r, c.height, r);

@@ -31,6 +31,11 @@ std::vector<glm::vec3> ConvexHull(std::vector<glm::vec3> pts) {
     return hull;
 }
 
+bool ContainsXZ(const Bounds& b, const glm::vec3& p) {
+    const glm::vec3 lo = b.min(), hi = b.max();
+    return p.x >= lo.x && p.x <= hi.x && p.z >= lo.z && p.z <= hi.z;
+}
+
 // Even-odd rule: a ray towards +x crosses the outline an odd number of times.
 bool InsidePolygon(const std::vector<glm::vec3>& poly, const glm::vec3& p) {
     bool inside = false;
@@ -48,7 +53,7 @@ bool InsidePolygon(const std::vector<glm::vec3>& poly, const glm::vec3& p) {
 
 } // namespace
 
-void GraphUpdateObject::SetBounds(const PathBounds& bounds) {
+void GraphUpdateObject::SetBounds(const Bounds& bounds) {
     bounds_ = bounds;
     ClearShape();
 }
@@ -59,7 +64,7 @@ void GraphUpdateObject::SetShape(std::vector<glm::vec3> points, bool convex) {
     hasShape_ = true;
     polygon_ = convex ? ConvexHull(shape_) : shape_;
     if (shape_.empty()) {
-        bounds_ = PathBounds();
+        bounds_ = Bounds();
         return;
     }
     glm::vec3 lo = shape_.front(), hi = shape_.front();
@@ -67,7 +72,7 @@ void GraphUpdateObject::SetShape(std::vector<glm::vec3> points, bool convex) {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    bounds_ = PathBounds::FromMinMax(lo, hi);
+    bounds_ = Bounds::FromMinMax(lo, hi);
 }
 
 void GraphUpdateObject::ClearShape() {
@@ -78,8 +83,8 @@ void GraphUpdateObject::ClearShape() {
 }
 
 bool GraphUpdateObject::Contains(const glm::vec3& p) const {
-    if (!hasShape_) return bounds_.ContainsXZ(p);
-    if (polygon_.size() < 3 || !bounds_.ContainsXZ(p)) return false;
+    if (!hasShape_) return ContainsXZ(bounds_, p);
+    if (polygon_.size() < 3 || !ContainsXZ(bounds_, p)) return false;
     return InsidePolygon(polygon_, p);
 }
 

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/path/PathBounds.h"
+#include "engine/scene/Bounds.h"
 
 namespace engine {
 
@@ -21,10 +21,10 @@ namespace engine {
 class GraphUpdateObject {
 public:
     GraphUpdateObject() = default;
-    explicit GraphUpdateObject(const PathBounds& bounds) : bounds_(bounds) {}
+    explicit GraphUpdateObject(const Bounds& bounds) : bounds_(bounds) {}
 
-    const PathBounds& bounds() const { return bounds_; }
-    void SetBounds(const PathBounds& bounds);
+    const Bounds& bounds() const { return bounds_; }
+    void SetBounds(const Bounds& bounds);
 
     // The outline, point order as given. With `convex` the area is the convex hull of
     // the points, otherwise the polygon they trace. Fewer than three points leave no area.
@@ -46,7 +46,7 @@ public:
     std::uint32_t graphMask = ~0u;
 
 private:
-    PathBounds bounds_;
+    Bounds bounds_;
     std::vector<glm::vec3> shape_;
     std::vector<glm::vec3> polygon_;  // the area's outline: the points or their hull
     bool hasShape_ = false;

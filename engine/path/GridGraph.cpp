@@ -130,7 +130,7 @@ void GridGraph::Scan(const IObstacleQuery* obstacles) {
     RecalculateAllConnections();
 }
 
-bool GridGraph::NodeRange(const PathBounds& area, int& x0, int& z0, int& x1, int& z1) const {
+bool GridGraph::NodeRange(const Bounds& area, int& x0, int& z0, int& x1, int& z1) const {
     const auto& s = settings_;
     const glm::vec3 lo = area.min(), hi = area.max();
     if (!(lo.x <= hi.x) || !(lo.z <= hi.z)) return false;  // also NaN
@@ -153,7 +153,7 @@ bool GridGraph::NodeRange(const PathBounds& area, int& x0, int& z0, int& x1, int
 }
 
 void GridGraph::Apply(const GraphUpdateObject& update, const IObstacleQuery* obstacles) {
-    const PathBounds& area = update.bounds();
+    const Bounds& area = update.bounds();
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
     bool touched = false;
     int tx0 = width(), tz0 = depth(), tx1 = -1, tz1 = -1;
@@ -169,7 +169,7 @@ void GridGraph::Apply(const GraphUpdateObject& update, const IObstacleQuery* obs
         // Nodes whose test shape can reach into the area are tested again.
         const auto& c = settings_.collision;
         const float reach = c.collisionCheck ? std::max(c.diameter, 0.f) : 0.f;
-        PathBounds wide = area.Expanded(glm::vec3(reach, 0.f, reach));
+        const Bounds wide(area.center, area.size() + glm::vec3(reach, 0.f, reach));
         if (NodeRange(wide, x0, z0, x1, z1)) {
             for (int z = z0; z <= z1; ++z)
                 for (int x = x0; x <= x1; ++x) {

@@ -100,7 +100,7 @@ public:
 
 private:
     // The node columns and rows whose centres fall inside the box (x and z), clamped.
-    bool NodeRange(const PathBounds& area, int& x0, int& z0, int& x1, int& z1) const;
+    bool NodeRange(const Bounds& area, int& x0, int& z0, int& x1, int& z1) const;
 
     int index_;
     GridGraphSettings settings_;

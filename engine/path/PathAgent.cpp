@@ -36,8 +36,34 @@ PathAgent::PathAgent(PathService* service) : seeker_(service) {
 
 PathAgent::~PathAgent() { Application::Instance().Remove(hook_); }
 
+void PathAgent::SetPosition(const glm::vec3& p) {
+    position_ = p;
+    if (body_) body_->MoveBody(position_, heading_);
+    if (hasPath_) Reproject();
+}
+
+void PathAgent::Reproject() {
+    // Walk on from the point of the path nearest to where the agent stands.
+    const auto& pts = path_.vectorPath;
+    nextPoint_ = pts.size() == 1 ? 0 : 1;
+    float best = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        const float d = FlatSegmentDistanceSq(position_, pts[i], pts[i + 1]);
+        if (d < best) {
+            best = d;
+            nextPoint_ = i + 1;
+        }
+    }
+}
+
+void PathAgent::SetBody(IAgentBody* body) {
+    body_ = body;
+    if (body_) position_ = body_->BodyPosition();
+}
+
 void PathAgent::SearchPath() {
     if (!enabled_) return;
+    if (body_) position_ = body_->BodyPosition();
     seeker_.StartPath(position_, destination_, [this](const Path& p) { OnPathComplete(p); });
 }
 
@@ -68,16 +94,8 @@ void PathAgent::OnPathComplete(const Path& path) {
     path_ = path;
     hasPath_ = true;
     reached_ = false;
-    // Continue from the point of the path nearest to where the agent stands now.
-    nextPoint_ = path_.vectorPath.size() == 1 ? 0 : 1;
-    float best = std::numeric_limits<float>::infinity();
-    for (std::size_t i = 0; i + 1 < path_.vectorPath.size(); ++i) {
-        const float d = FlatSegmentDistanceSq(position_, path_.vectorPath[i], path_.vectorPath[i + 1]);
-        if (d < best) {
-            best = d;
-            nextPoint_ = i + 1;
-        }
-    }
+    if (body_) position_ = body_->BodyPosition();
+    Reproject();
     if (Handler h = onPathSet_) h();
     if (Handler h = onPathFound) h();
 }
@@ -90,7 +108,7 @@ float PathAgent::remainingDistance() const {
     if (!hasPath_) return 0.f;
     const auto& pts = path_.vectorPath;
     if (nextPoint_ >= pts.size()) return 0.f;
-    float d = FlatDistance(position_, pts[nextPoint_]);
+    float d = FlatDistance(position(), pts[nextPoint_]);
     for (std::size_t i = nextPoint_; i + 1 < pts.size(); ++i) d += FlatDistance(pts[i], pts[i + 1]);
     return d;
 }
@@ -115,6 +133,12 @@ void PathAgent::RemoveTargetReached(HandlerId id) {
 void PathAgent::Step(float dt) {
     velocity_ = glm::vec3(0.f);
     if (!enabled_ || !hasPath_) return;
+    if (body_) {
+        const glm::vec3 p = body_->BodyPosition();
+        const bool placed = FlatDistance(p, position_) > 1e-3f;  // moved by someone else
+        position_ = p;
+        if (placed) Reproject();
+    }
     const auto& pts = path_.vectorPath;
     const glm::vec3 before = position_;
     if (canMove && dt > 0.f && maxSpeed > 0.f) {
@@ -139,6 +163,7 @@ void PathAgent::Step(float dt) {
             const float maxTurn = rotationSpeed * dt;
             heading_ = WrapDegrees(heading_ + std::clamp(turn, -maxTurn, maxTurn));
         }
+        if (body_ && moved != glm::vec3(0.f)) body_->MoveBody(position_, heading_);
     }
     if (!reached_ && remainingDistance() <= endReachedDistance) {
         reached_ = true;

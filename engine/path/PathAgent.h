@@ -13,6 +13,15 @@ namespace engine {
 
 class PathService;
 
+// What an agent moves: its position is read from the body before each search and
+// each step, and written back after each step that moved it (a scene transform).
+class IAgentBody {
+public:
+    virtual ~IAgentBody() = default;
+    virtual glm::vec3 BodyPosition() const = 0;
+    virtual void MoveBody(const glm::vec3& position, float headingDegrees) = 0;
+};
+
 // Follows paths found by its seeker. It keeps its own position; each frame (after the
 // path service's step) it moves along the path by max speed times the frame's game
 // time, in the x/z plane (its height stays as set). It never searches on its own: a
@@ -35,9 +44,11 @@ public:
     Seeker& seeker() { return seeker_; }
     const Seeker& seeker() const { return seeker_; }
 
-    const glm::vec3& position() const { return position_; }
-    // Places the agent; a path being followed is continued from there.
-    void SetPosition(const glm::vec3& p) { position_ = p; }
+    glm::vec3 position() const { return body_ ? body_->BodyPosition() : position_; }
+    // Places the agent (and its body); a path being followed is continued from there.
+    void SetPosition(const glm::vec3& p);
+    // Binds the agent to a body it does not own (null unbinds).
+    void SetBody(IAgentBody* body);
     // Facing, in degrees about the y axis (0 looks along +z, 90 along +x).
     float heading() const { return heading_; }
     void SetHeading(float degrees) { heading_ = degrees; }
@@ -88,8 +99,10 @@ public:
 private:
     void OnPathComplete(const Path& path);
     void ClearPath();
+    void Reproject();
 
     Seeker seeker_;
+    IAgentBody* body_ = nullptr;
     glm::vec3 position_{0.f};
     glm::vec3 destination_{0.f};
     glm::vec3 velocity_{0.f};

@@ -69,7 +69,7 @@ void PathService::Scan() {
     for (auto& g : graphs_) g->Scan(obstacles_.get());
 }
 
-void PathService::UpdateGraphs(const PathBounds& bounds) { UpdateGraphs(GraphUpdateObject(bounds)); }
+void PathService::UpdateGraphs(const Bounds& bounds) { UpdateGraphs(GraphUpdateObject(bounds)); }
 
 void PathService::UpdateGraphs(GraphUpdateObject update) { queue_.emplace_back(std::move(update)); }
 

@@ -69,7 +69,7 @@ public:
     void Scan();
 
     // Queues the default update over the box: the nodes there are tested against the obstacles again.
-    void UpdateGraphs(const PathBounds& bounds);
+    void UpdateGraphs(const Bounds& bounds);
     void UpdateGraphs(GraphUpdateObject update);
     // Queues work to run after every graph update queued before it.
     void AddWorkItem(std::function<void()> work);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/path/IObstacleQuery.h"
-#include "engine/path/PathBounds.h"
+#include "engine/scene/Bounds.h"
 
 namespace path_test {
 
@@ -11,15 +11,15 @@ namespace path_test {
 class FakeObstacles final : public engine::IObstacleQuery {
 public:
     struct Box {
-        engine::PathBounds bounds;
+        engine::Bounds bounds;
         int layer;
     };
 
-    void Add(const engine::PathBounds& b, int layer) { boxes.push_back({b, layer}); }
+    void Add(const engine::Bounds& b, int layer) { boxes.push_back({b, layer}); }
     // A unit box standing on the ground at the centre of cell (x, z) of a grid with
     // node size 1 whose corner is at the origin.
     void AddCell(int x, int z, int layer = 0, float size = 0.5f) {
-        Add(engine::PathBounds({x + 0.5f, 0.5f, z + 0.5f}, {size, 1.f, size}), layer);
+        Add(engine::Bounds({x + 0.5f, 0.5f, z + 0.5f}, {size, 1.f, size}), layer);
     }
     void Clear() { boxes.clear(); }
 

@@ -12,7 +12,7 @@
 using engine::GraphUpdateObject;
 using engine::GridGraph;
 using engine::NeighbourMode;
-using engine::PathBounds;
+using engine::Bounds;
 using path_test::Cell;
 using path_test::FakeObstacles;
 using path_test::GridSettings;
@@ -71,7 +71,7 @@ TEST(GridGraphTest, ScanTestsEveryNodeOnTheGraphsLayersAndResetsTagsAndPenalties
     FakeObstacles world;
     world.AddCell(1, 1, 0);
     world.AddCell(3, 1, 2);                                              // a layer the graph ignores
-    world.Add(PathBounds({4.5f, 3.f, 2.5f}, {0.2f, 0.2f, 0.2f}), 0);     // floating above the node
+    world.Add(Bounds({4.5f, 3.f, 2.5f}, {0.2f, 0.2f, 0.2f}), 0);     // floating above the node
     struct Case {
         engine::ObstacleShape shape;
         float height;
@@ -156,7 +156,7 @@ TEST_F(GraphUpdateTest, BoundsUpdatesWaitForTheNextStepOrAFlushAndTouchOnlyTheir
     world->AddCell(1, 1);
     world->AddCell(4, 2);
     // A thin capsule-sized box at the first obstacle, as a dynamic obstacle would pass.
-    service->UpdateGraphs(PathBounds(Cell(1, 1, 1.f), {0.02f, 2.f, 0.02f}));
+    service->UpdateGraphs(Bounds(Cell(1, 1, 1.f), {0.02f, 2.f, 0.02f}));
     EXPECT_TRUE(graph->node(1, 1).walkable);
     world->queries = 0;
     Frames(1);
@@ -167,16 +167,16 @@ TEST_F(GraphUpdateTest, BoundsUpdatesWaitForTheNextStepOrAFlushAndTouchOnlyTheir
     EXPECT_FALSE(graph->node(1, 0).HasConnection(2));
 
     world->Clear();
-    service->UpdateGraphs(PathBounds(Cell(1, 1), {1.f, 1.f, 1.f}));
-    service->UpdateGraphs(PathBounds(Cell(4, 2), {1.f, 1.f, 1.f}));
+    service->UpdateGraphs(Bounds(Cell(1, 1), {1.f, 1.f, 1.f}));
+    service->UpdateGraphs(Bounds(Cell(4, 2), {1.f, 1.f, 1.f}));
     service->FlushGraphUpdates();
     EXPECT_FALSE(service->HasPendingGraphUpdates());
     EXPECT_TRUE(graph->node(1, 1).walkable);
     EXPECT_TRUE(graph->node(0, 0).HasConnection(5));
 
     // A box off the grid or a broken one changes nothing.
-    service->UpdateGraphs(PathBounds({100.f, 0.f, 100.f}, {1.f, 1.f, 1.f}));
-    service->UpdateGraphs(PathBounds({1.f, 0.f, 1.f}, {NAN, 1.f, 1.f}));
+    service->UpdateGraphs(Bounds({100.f, 0.f, 100.f}, {1.f, 1.f, 1.f}));
+    service->UpdateGraphs(Bounds({1.f, 0.f, 1.f}, {NAN, 1.f, 1.f}));
     service->FlushGraphUpdates();
     EXPECT_TRUE(graph->node(1, 1).walkable);
 }
@@ -230,7 +230,7 @@ TEST_F(GraphUpdateTest, OutlineUpdatesSetTagsPenaltiesAndWalkabilityInsideTheSha
 TEST_F(GraphUpdateTest, WorkItemsRunInQueueOrderAfterTheUpdatesBeforeThem) {
     std::vector<std::string> seen;
     auto tagUpdate = [](int tag) {
-        GraphUpdateObject u(PathBounds(Cell(0, 0), {0.5f, 1.f, 0.5f}));
+        GraphUpdateObject u(Bounds(Cell(0, 0), {0.5f, 1.f, 0.5f}));
         u.updatePhysics = false;
         u.modifyTag = true;
         u.setTag = static_cast<std::uint32_t>(tag);

@@ -138,7 +138,7 @@ TEST_F(PathAgentTest, SearchHooksRunInOrderAndReachUsesThePredicate) {
 
     // Closing the gap: the far side cannot be reached and the path is dropped.
     world->AddCell(5, 2);
-    service->UpdateGraphs(engine::PathBounds(Cell(5, 2), {1.f, 1.f, 1.f}));
+    service->UpdateGraphs(engine::Bounds(Cell(5, 2), {1.f, 1.f, 1.f}));
     calls.clear();
     agent->SetDestination(Cell(9, 1));
     agent->SearchPath();

@@ -13,7 +13,7 @@
 #include "support/FrameworkTest.h"
 
 using engine::Path;
-using engine::PathBounds;
+using engine::Bounds;
 using engine::PathRequest;
 using engine::PathService;
 using path_test::Cell;
@@ -101,7 +101,7 @@ TEST_F(PathServiceTest, GraphMaskChoosesTheGraphAndUpdatesApplyBeforeAnswers) {
 
     // Closing the gap on the ground: an update queued before the request is applied before its answer.
     world->AddCell(3, 4);
-    service->UpdateGraphs(PathBounds(Cell(3, 4), {1.f, 1.f, 1.f}));
+    service->UpdateGraphs(Bounds(Cell(3, 4), {1.f, 1.f, 1.f}));
     service->StartPath(Request(Cell(0, 0), Cell(6, 0), 1u));
     Frames(2);
     ASSERT_EQ(answers.size(), 4u);

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/path/PathAgentComponent.h"
+#include "engine/path/PathService.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "PathTestGrid.h"
+#include "support/FrameworkTest.h"
+
+using engine::GameObject;
+using engine::PathAgentComponent;
+using path_test::Cell;
+
+namespace {
+class PathAgentComponentTest : public testing_support::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        service = std::make_unique<engine::PathService>();
+        service->AddGridGraph(path_test::GridSettings(10, 3));
+        service->Scan();
+    }
+    void TearDown() override {
+        testing_support::ResetProcessState();  // scene objects go before the service
+        service.reset();
+        FrameworkTest::TearDown();
+    }
+    std::unique_ptr<engine::PathService> service;
+};
+} // namespace
+
+TEST_F(PathAgentComponentTest, TemplateSettingsAndTheAgentDrivesTheTransform) {
+    engine::RegisterPathComponents();
+    auto made = engine::ComponentRegistry::Instance().Create("PathAgent");
+    ASSERT_NE(made, nullptr);
+    made->Load(nlohmann::json::parse(
+        R"({"maxSpeed": 2.5, "rotationSpeed": 720, "graphMask": 9, "traversableTags": 5, "tagPenalties": [0, 40]})"));
+    GameObject* creature = GameObject::Create("creature");
+    auto* mover = static_cast<PathAgentComponent*>(creature->AddComponent(std::move(made)));
+    EXPECT_EQ(mover->agent().maxSpeed, 2.5f);
+    EXPECT_EQ(mover->seeker().graphMask, 9u);
+    EXPECT_EQ(mover->seeker().traversal.traversableTags, 5u);
+    EXPECT_EQ(mover->seeker().traversal.tagPenalties[1], 40u);
+    EXPECT_TRUE(mover->agent().enabled());
+
+    // A copy of the object carries the settings.
+    GameObject* copy = engine::Object::Instantiate(*creature);
+    EXPECT_EQ(copy->GetComponent<PathAgentComponent>()->agent().maxSpeed, 2.5f);
+    EXPECT_EQ(copy->GetComponent<PathAgentComponent>()->seeker().graphMask, 9u);
+
+    // The agent starts from where the transform stands and moves it.
+    creature->transform().SetPosition(Cell(0, 1, 0.15f));
+    mover->agent().SetDestination(Cell(9, 1));
+    mover->agent().SearchPath();
+    Frames(1, 0.2f);
+    EXPECT_NEAR(creature->transform().position().x, 1.f, 1e-4f);
+    EXPECT_EQ(creature->transform().position().y, 0.15f);
+    EXPECT_NEAR(creature->transform().forward().x, 1.f, 1e-4f);  // turned to walk along +x
+
+    // Moving the transform moves the agent; switching the component off stops it.
+    creature->transform().SetPosition(Cell(4, 1, 0.15f));
+    Frames(1, 0.2f);
+    EXPECT_NEAR(creature->transform().position().x, 5.f, 1e-4f);
+    mover->SetEnabled(false);
+    EXPECT_FALSE(mover->agent().enabled());
+    EXPECT_FALSE(mover->agent().hasPath());
+    Frames(3, 0.2f);
+    EXPECT_NEAR(creature->transform().position().x, 5.f, 1e-4f);
+}
