@@ -1,5 +1,7 @@
 #include "engine/path/PathAgentComponent.h"
 
+#include "engine/path/PathServiceComponent.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/ComponentRegistry.h"
@@ -58,6 +60,9 @@ void PathAgentComponent::MoveBody(const glm::vec3& position, float headingDegree
     transform().SetPositionAndRotation(position, math::Euler(0.f, headingDegrees, 0.f));
 }
 
-void RegisterPathComponents() { ComponentRegistry::Instance().Register<PathAgentComponent>("PathAgent"); }
+void RegisterPathComponents() {
+    ComponentRegistry::Instance().Register<PathAgentComponent>("PathAgent");
+    ComponentRegistry::Instance().Register<PathServiceComponent>("PathService");
+}
 
 } // namespace engine

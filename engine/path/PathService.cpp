@@ -39,13 +39,13 @@ PathService::~PathService() {
 
 PathService* PathService::Active() {
     auto& living = Living();
-    return living.empty() ? nullptr : living.back();
+    for (auto it = living.rbegin(); it != living.rend(); ++it) {
+        if ((*it)->enabled()) return *it;
+    }
+    return nullptr;
 }
 
-bool PathService::IsActive() {
-    const PathService* s = Active();
-    return s != nullptr && s->enabled();
-}
+bool PathService::IsActive() { return Active() != nullptr; }
 
 GridGraph& PathService::AddGridGraph(GridGraphSettings settings) {
     if (graphCount() >= kMaxGraphs) {
@@ -63,6 +63,11 @@ GridGraph* PathService::graph(int index) {
 
 const GridGraph* PathService::graph(int index) const {
     return index >= 0 && index < graphCount() ? graphs_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void PathService::ClearGraphs() {
+    graphs_.clear();
+    queue_.clear();
 }
 
 void PathService::Scan() {

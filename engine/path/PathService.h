@@ -33,8 +33,8 @@ struct NearestNode {
 };
 
 // The path finding of a scene: its grid graphs, the queue of graph changes, and the
-// path requests. Everything runs on the main thread. The newest living service is
-// the active one (Active()); seekers and agents use it unless given another.
+// path requests. Everything runs on the main thread. The newest living enabled
+// service is the active one (Active()); seekers and agents use it unless given another.
 //
 // Each frame's step (hooked into the application loop at PathFrameOrder::Service)
 // first applies the graph updates and work items queued before it, in the order they
@@ -48,8 +48,8 @@ public:
     PathService(const PathService&) = delete;
     PathService& operator=(const PathService&) = delete;
 
+    // The newest living enabled service, or null.
     static PathService* Active();
-    // Whether a path service exists and is enabled.
     static bool IsActive();
 
     bool enabled() const { return enabled_; }
@@ -61,9 +61,12 @@ public:
     int graphCount() const { return static_cast<int>(graphs_.size()); }
     GridGraph* graph(int index);
     const GridGraph* graph(int index) const;
+    // Drops every graph (and the graph work still queued for them).
+    void ClearGraphs();
 
     void SetObstacleQuery(std::shared_ptr<const IObstacleQuery> query) { obstacles_ = std::move(query); }
     const IObstacleQuery* obstacleQuery() const { return obstacles_.get(); }
+    const std::shared_ptr<const IObstacleQuery>& obstacleQueryShared() const { return obstacles_; }
 
     // Full scan of every graph, at once.
     void Scan();

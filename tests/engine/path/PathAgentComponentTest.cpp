@@ -7,7 +7,9 @@
 #include "engine/path/PathAgentComponent.h"
 #include "engine/path/PathService.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/path/PathServiceComponent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "PathTestGrid.h"
@@ -72,4 +74,37 @@ TEST_F(PathAgentComponentTest, TemplateSettingsAndTheAgentDrivesTheTransform) {
     EXPECT_FALSE(mover->agent().hasPath());
     Frames(3, 0.2f);
     EXPECT_NEAR(creature->transform().position().x, 5.f, 1e-4f);
+}
+
+TEST(PathServiceComponentTest, GraphsComeFromTheTemplateAndTheServiceIsActiveWhileLive) {
+    testing_support::ResetProcessState();
+    engine::LayerMask::SetLayerName(9, "ObscleUnitMask");
+    engine::LayerMask::SetLayerName(10, "AirObscleUnitMask");
+    engine::RegisterPathComponents();
+    auto made = engine::ComponentRegistry::Instance().Create("PathService");
+    ASSERT_NE(made, nullptr);
+    made->Load(nlohmann::json::parse(R"({"graphs": [
+        {"name": "Ground", "width": 14, "depth": 24, "nodeSize": 1, "center": [7, 0, 12], "neighbours": 4,
+         "collision": {"shape": "Box", "diameter": 0.8, "layers": ["ObscleUnitMask", "NoSuchLayer"]}},
+        {"name": "Air", "width": 14, "depth": 24, "center": [7, 2.3, 12],
+         "collision": {"layers": ["AirObscleUnitMask"]}}]})"));
+    EXPECT_EQ(engine::PathService::Active(), nullptr);  // not on a live object yet
+
+    GameObject* scene = GameObject::Create("Astar");
+    auto* holder = static_cast<engine::PathServiceComponent*>(scene->AddComponent(std::move(made)));
+    engine::PathService& service = holder->service();
+    EXPECT_EQ(engine::PathService::Active(), &service);
+    ASSERT_EQ(service.graphCount(), 2);
+    const auto& ground = service.graph(0)->settings();
+    EXPECT_EQ(ground.name, "Ground");
+    EXPECT_EQ(service.graph(0)->nodeCount(), 14 * 24);
+    EXPECT_EQ(ground.neighbours, engine::NeighbourMode::Four);
+    EXPECT_EQ(ground.collision.shape, engine::ObstacleShape::Box);
+    EXPECT_EQ(ground.collision.mask, 1u << 9);
+    EXPECT_EQ(service.graph(1)->settings().collision.mask, 1u << 10);
+    EXPECT_EQ(service.graph(1)->NodePosition(0).y, 2.3f);
+
+    scene->SetActive(false);
+    EXPECT_FALSE(engine::PathService::IsActive());
+    testing_support::ResetProcessState();
 }

@@ -158,7 +158,7 @@ TEST_F(PathServiceTest, SeekersKeepOneRequestAndDropItWhenTheyGo) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST(PathServiceActiveTest, TheNewestLivingServiceIsActiveAndAMissingOneFailsAtOnce) {
+TEST(PathServiceActiveTest, TheNewestEnabledServiceIsActiveAndAMissingOneFailsAtOnce) {
     testing_support::ResetProcessState();
     EXPECT_EQ(PathService::Active(), nullptr);
     EXPECT_FALSE(PathService::IsActive());
@@ -172,6 +172,10 @@ TEST(PathServiceActiveTest, TheNewestLivingServiceIsActiveAndAMissingOneFailsAtO
     {
         PathService first;
         auto second = std::make_unique<PathService>();
+        EXPECT_EQ(PathService::Active(), second.get());
+        second->SetEnabled(false);  // a disabled service is passed over
+        EXPECT_EQ(PathService::Active(), &first);
+        second->SetEnabled(true);
         EXPECT_EQ(PathService::Active(), second.get());
         second.reset();
         EXPECT_EQ(PathService::Active(), &first);
