@@ -7,6 +7,12 @@
 
 #include "engine/path/AStarSearch.h"
 #include "engine/path/PathService.h"
+#include "engine/path/PhysicsObstacleQuery.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 
@@ -93,6 +99,27 @@ void BM_FullRescan(benchmark::State& state) {
     state.counters["walls"] = static_cast<double>(field.walls->boxes.size());
 }
 BENCHMARK(BM_FullRescan);
+
+// The same walls as box colliders in the physics world.
+void BM_FullRescanPhysics(benchmark::State& state) {
+    Field field;
+    std::vector<engine::GameObject*> objects;
+    for (const auto& b : field.walls->boxes) {
+        engine::GameObject* go = engine::GameObject::Create("wall");
+        go->transform().SetPosition(b.center);
+        go->AddComponent<engine::BoxCollider>()->size = b.size();
+        objects.push_back(go);
+    }
+    field.walls->boxes.clear();
+    field.service->SetObstacleQuery(std::make_shared<engine::PhysicsObstacleQuery>());
+    for (auto _ : state) {
+        field.service->Scan();
+        benchmark::DoNotOptimize(field.graph->node(0).connections);
+    }
+    state.counters["colliders"] = static_cast<double>(engine::Physics::ColliderCount());
+    for (auto* go : objects) engine::Object::DestroyImmediate(go);
+}
+BENCHMARK(BM_FullRescanPhysics);
 
 } // namespace
 

@@ -120,13 +120,24 @@ void GridGraph::RecalculateAllConnections() {
     for (int i = 0; i < nodeCount(); ++i) RecalculateConnections(i);
 }
 
-void GridGraph::Scan(const IObstacleQuery* obstacles) {
+Bounds GridGraph::TestArea(int x0, int z0, int x1, int z1) const {
+    const auto& c = settings_.collision;
+    const float r = std::max(c.diameter, 0.f) * 0.5f + 0.01f;
+    const glm::vec3 lo = NodePosition(x0, z0), hi = NodePosition(x1, z1);
+    const float foot = settings_.center.y + c.offset;
+    return Bounds::FromMinMax({lo.x - r, foot - r, lo.z - r}, {hi.x + r, foot + std::max(c.height, 0.f) + r, hi.z + r});
+}
+
+void GridGraph::Scan(IObstacleQuery* obstacles) {
+    const bool batched = obstacles && settings_.collision.collisionCheck;
+    if (batched) obstacles->BeginBatch(TestArea(0, 0, width() - 1, depth() - 1), settings_.collision.mask);
     for (int i = 0; i < nodeCount(); ++i) {
         GridNode& n = nodes_[static_cast<std::size_t>(i)];
         n.walkable = TestWalkable(i, obstacles);
         n.tag = 0;
         n.penalty = settings_.initialPenalty;
     }
+    if (batched) obstacles->EndBatch();
     RecalculateAllConnections();
 }
 
@@ -152,7 +163,7 @@ bool GridGraph::NodeRange(const Bounds& area, int& x0, int& z0, int& x1, int& z1
     return true;
 }
 
-void GridGraph::Apply(const GraphUpdateObject& update, const IObstacleQuery* obstacles) {
+void GridGraph::Apply(const GraphUpdateObject& update, IObstacleQuery* obstacles) {
     const Bounds& area = update.bounds();
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
     bool touched = false;
@@ -171,12 +182,15 @@ void GridGraph::Apply(const GraphUpdateObject& update, const IObstacleQuery* obs
         const float reach = c.collisionCheck ? std::max(c.diameter, 0.f) : 0.f;
         const Bounds wide(area.center, area.size() + glm::vec3(reach, 0.f, reach));
         if (NodeRange(wide, x0, z0, x1, z1)) {
+            const bool batched = obstacles && c.collisionCheck;
+            if (batched) obstacles->BeginBatch(TestArea(x0, z0, x1, z1), c.mask);
             for (int z = z0; z <= z1; ++z)
                 for (int x = x0; x <= x1; ++x) {
                     const int i = IndexOf(x, z);
                     if (update.hasShape() && !update.Contains(NodePosition(i))) continue;
                     node(i).walkable = TestWalkable(i, obstacles);
                 }
+            if (batched) obstacles->EndBatch();
             mark(x0, z0, x1, z1);
         }
     }

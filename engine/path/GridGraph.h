@@ -91,14 +91,16 @@ public:
     int directionCount() const { return settings_.neighbours == NeighbourMode::Eight ? 8 : 4; }
 
     // Every node: walkability from the obstacles, tag 0, the initial penalty; then the links.
-    void Scan(const IObstacleQuery* obstacles);
-    void Apply(const GraphUpdateObject& update, const IObstacleQuery* obstacles);
+    void Scan(IObstacleQuery* obstacles);
+    void Apply(const GraphUpdateObject& update, IObstacleQuery* obstacles);
     // Walkability of one node from the obstacles (walkable when nothing answers).
     bool TestWalkable(int index, const IObstacleQuery* obstacles) const;
     void RecalculateConnections(int index);
     void RecalculateAllConnections();
 
 private:
+    // The box holding the test shapes of the nodes in columns x0..x1 and rows z0..z1.
+    Bounds TestArea(int x0, int z0, int x1, int z1) const;
     // The node columns and rows whose centres fall inside the box (x and z), clamped.
     bool NodeRange(const Bounds& area, int& x0, int& z0, int& x1, int& z1) const;
 

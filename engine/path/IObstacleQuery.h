@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/Bounds.h"
+
 namespace engine {
 
 // The shape tested at a node when a graph decides whether the node is walkable.
@@ -28,6 +30,11 @@ class IObstacleQuery {
 public:
     virtual ~IObstacleQuery() = default;
     virtual bool IsBlocked(const ObstacleCheck& check) const = 0;
+
+    // A graph brackets a run of questions whose shapes all lie inside `area` and ask
+    // for no layer outside `layerMask`, so that a query may gather its candidates once.
+    virtual void BeginBatch(const Bounds& /*area*/, std::uint32_t /*layerMask*/) {}
+    virtual void EndBatch() {}
 };
 
 } // namespace engine

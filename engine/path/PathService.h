@@ -64,9 +64,9 @@ public:
     // Drops every graph (and the graph work still queued for them).
     void ClearGraphs();
 
-    void SetObstacleQuery(std::shared_ptr<const IObstacleQuery> query) { obstacles_ = std::move(query); }
-    const IObstacleQuery* obstacleQuery() const { return obstacles_.get(); }
-    const std::shared_ptr<const IObstacleQuery>& obstacleQueryShared() const { return obstacles_; }
+    void SetObstacleQuery(std::shared_ptr<IObstacleQuery> query) { obstacles_ = std::move(query); }
+    IObstacleQuery* obstacleQuery() const { return obstacles_.get(); }
+    const std::shared_ptr<IObstacleQuery>& obstacleQueryShared() const { return obstacles_; }
 
     // Full scan of every graph, at once.
     void Scan();
@@ -115,7 +115,7 @@ private:
 
     bool enabled_ = true;
     std::vector<std::unique_ptr<GridGraph>> graphs_;
-    std::shared_ptr<const IObstacleQuery> obstacles_;
+    std::shared_ptr<IObstacleQuery> obstacles_;
     std::deque<QueuedItem> queue_;
     std::deque<Pending> requests_;
     PathRequestId nextId_ = 1;

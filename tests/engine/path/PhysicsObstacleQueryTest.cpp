@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -124,4 +125,39 @@ TEST_F(PhysicsObstacleQueryTest, StandingCreaturesBlockTheirGraphOverTheirCollid
     service->UpdateGraphs(ground->bounds());
     service->FlushGraphUpdates();
     EXPECT_EQ(Blocked(0), "(4,3)");
+}
+
+TEST_F(PhysicsObstacleQueryTest, GatheredCandidatesGiveTheSameAnswersAsSingleQueries) {
+    std::mt19937 rng(77u);
+    auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    for (int i = 0; i < 25; ++i) {
+        GameObject* go = GameObject::Create("thing");
+        go->SetLayer(rng() % 2 ? kUnitLayer : kWaterLayer);
+        go->transform().SetPosition({uni(-0.5f, 6.5f), uni(-0.5f, 2.5f), uni(-0.5f, 4.5f)});
+        go->transform().SetEulerAngles({0.f, uni(0.f, 90.f), 0.f});
+        switch (i % 3) {
+            case 0: go->AddComponent<engine::BoxCollider>()->size = {uni(0.1f, 1.f), uni(0.1f, 1.f), uni(0.1f, 1.f)}; break;
+            case 1: go->AddComponent<engine::SphereCollider>()->radius = uni(0.05f, 0.6f); break;
+            default: go->AddComponent<engine::CapsuleCollider>()->radius = uni(0.05f, 0.4f); break;
+        }
+    }
+    const auto shapes = {engine::ObstacleShape::Capsule, engine::ObstacleShape::Box, engine::ObstacleShape::Sphere,
+                         engine::ObstacleShape::Point};
+    engine::PhysicsObstacleQuery single;
+    for (auto shape : shapes) {
+        auto& g = *service->graph(0);
+        g.collision().shape = shape;
+        service->Scan();
+        int blocked = 0;
+        for (int i = 0; i < g.nodeCount(); ++i) {
+            const auto& c = g.settings().collision;
+            engine::ObstacleCheck check{shape, g.NodePosition(i) + glm::vec3(0.f, c.offset, 0.f), c.diameter, c.height,
+                                        c.mask};
+            EXPECT_EQ(g.node(i).walkable, !single.IsBlocked(check)) << static_cast<int>(shape) << " node " << i;
+            blocked += !g.node(i).walkable;
+        }
+        if (shape == engine::ObstacleShape::Capsule) {
+            EXPECT_GT(blocked, 3);
+        }
+    }
 }
