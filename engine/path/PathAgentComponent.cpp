@@ -1,10 +1,8 @@
 #include "engine/path/PathAgentComponent.h"
 
-#include "engine/path/PathServiceComponent.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Transform.h"
 
@@ -58,11 +56,6 @@ glm::vec3 PathAgentComponent::BodyPosition() const { return transform().position
 
 void PathAgentComponent::MoveBody(const glm::vec3& position, float headingDegrees) {
     transform().SetPositionAndRotation(position, math::Euler(0.f, headingDegrees, 0.f));
-}
-
-void RegisterPathComponents() {
-    ComponentRegistry::Instance().Register<PathAgentComponent>("PathAgent");
-    ComponentRegistry::Instance().Register<PathServiceComponent>("PathService");
 }
 
 } // namespace engine

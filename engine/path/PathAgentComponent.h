@@ -35,7 +35,4 @@ private:
     std::unique_ptr<PathAgent> agent_;
 };
 
-// Makes the path components known to templates ("PathAgent", "PathService").
-void RegisterPathComponents();
-
 } // namespace engine

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/path/GraphUpdateComponent.h"
 #include "engine/path/PathAgentComponent.h"
+#include "engine/path/PathComponents.h"
 #include "engine/path/PathService.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/path/PathServiceComponent.h"
@@ -20,7 +22,7 @@ using engine::PathAgentComponent;
 using path_test::Cell;
 
 namespace {
-class PathAgentComponentTest : public testing_support::FrameworkTest {
+class PathComponentsTest : public testing_support::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
@@ -37,7 +39,7 @@ protected:
 };
 } // namespace
 
-TEST_F(PathAgentComponentTest, TemplateSettingsAndTheAgentDrivesTheTransform) {
+TEST_F(PathComponentsTest, TemplateSettingsAndTheAgentDrivesTheTransform) {
     engine::RegisterPathComponents();
     auto made = engine::ComponentRegistry::Instance().Create("PathAgent");
     ASSERT_NE(made, nullptr);
@@ -107,4 +109,32 @@ TEST(PathServiceComponentTest, GraphsComeFromTheTemplateAndTheServiceIsActiveWhi
     scene->SetActive(false);
     EXPECT_FALSE(engine::PathService::IsActive());
     testing_support::ResetProcessState();
+}
+
+TEST_F(PathComponentsTest, GraphUpdateComponentsApplyTheirSettingsOverTheGivenOutline) {
+    engine::RegisterPathComponents();
+    auto made = engine::ComponentRegistry::Instance().Create("GraphUpdate");
+    ASSERT_NE(made, nullptr);
+    made->Load(nlohmann::json::parse(R"({"modifyTag": true, "setTag": 4, "addPenalty": 2})"));
+    GameObject* base = GameObject::Create("MapWeightModifyer");
+    base->AddComponent(std::move(made));
+    GameObject* copy = engine::Object::Instantiate(*base);
+    auto* weight = copy->GetComponent<engine::GraphUpdateComponent>();
+    ASSERT_NE(weight, nullptr);
+    EXPECT_EQ(weight->setTag, 4u);
+    EXPECT_FALSE(weight->updatePhysics);
+
+    // One object, two outlines in turn: each takes the settings it had when applied.
+    weight->points = {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {0, 0, 1}};
+    EXPECT_TRUE(weight->Apply());
+    weight->points = {{5, 0, 2}, {7, 0, 2}, {7, 0, 3}, {5, 0, 3}};
+    weight->setTag = 6;
+    weight->Apply();
+    service->FlushGraphUpdates();
+    const auto& g = *service->graph(0);
+    EXPECT_EQ(g.node(1, 0).tag, 4u);
+    EXPECT_EQ(g.node(1, 0).penalty, 2u);
+    EXPECT_EQ(g.node(6, 2).tag, 6u);
+    EXPECT_EQ(g.node(3, 0).tag, 0u);
+    EXPECT_TRUE(g.node(1, 0).walkable);
 }
