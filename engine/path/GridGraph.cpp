@@ -195,7 +195,10 @@ void GridGraph::Apply(const GraphUpdateObject& update, IObstacleQuery* obstacles
         }
     }
 
-    const bool changesNodes = update.addPenalty != 0 || update.modifyWalkability || update.modifyTag;
+    const bool tagOk = !update.modifyTag || update.setTag < PathTraversal::kTagCount;
+    if (!tagOk) log::Error("Path graph \"{}\": tag {} is outside 0..31, the tag is left as it is", name(), update.setTag);
+    const bool setsTag = update.modifyTag && tagOk;
+    const bool changesNodes = update.addPenalty != 0 || update.modifyWalkability || setsTag;
     if (changesNodes && NodeRange(area, x0, z0, x1, z1)) {
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x) {
@@ -204,7 +207,7 @@ void GridGraph::Apply(const GraphUpdateObject& update, IObstacleQuery* obstacles
                 GridNode& n = node(i);
                 if (update.addPenalty != 0) n.penalty = AddPenalty(n.penalty, update.addPenalty);
                 if (update.modifyWalkability) n.walkable = update.setWalkability;
-                if (update.modifyTag) n.tag = update.setTag;
+                if (setsTag) n.tag = update.setTag;
             }
         mark(x0, z0, x1, z1);
     }
