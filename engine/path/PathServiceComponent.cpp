@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/path/PhysicsObstacleQuery.h"
 #include "engine/scene/JsonValues.h"
 #include "engine/scene/LayerMask.h"
 
@@ -55,6 +56,7 @@ GridGraphSettings ReadGraph(const nlohmann::json& g) {
 
 PathServiceComponent::PathServiceComponent() : service_(std::make_unique<PathService>()) {
     service_->SetEnabled(false);
+    service_->SetObstacleQuery(std::make_shared<PhysicsObstacleQuery>());
 }
 
 PathServiceComponent::PathServiceComponent(const PathServiceComponent& other)

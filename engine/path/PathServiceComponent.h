@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// The path service of a scene, set up from the scene's template. The service lives
-// as long as the component; the newest one is the active service.
+// The path service of a scene, set up from the scene's template; its graphs test
+// their nodes against the physics world. The service lives as long as the component
+// and is enabled while the component is live.
 //
 // Template properties: "graphs", a list of graphs in index order, each with "name",
 // "width", "depth", "nodeSize", "center" ([x, y, z]), "neighbours" (4 or 8),

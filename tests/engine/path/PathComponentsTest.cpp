@@ -105,6 +105,7 @@ TEST(PathServiceComponentTest, GraphsComeFromTheTemplateAndTheServiceIsActiveWhi
     EXPECT_EQ(ground.collision.mask, 1u << 9);
     EXPECT_EQ(service.graph(1)->settings().collision.mask, 1u << 10);
     EXPECT_EQ(service.graph(1)->NodePosition(0).y, 2.3f);
+    EXPECT_NE(service.obstacleQuery(), nullptr);
 
     scene->SetActive(false);
     EXPECT_FALSE(engine::PathService::IsActive());
