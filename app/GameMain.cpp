@@ -8,12 +8,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Paths.h"
 
 namespace app {
 
 int RunGame(const AppOptions& options) {
     if (!options.logFile.empty()) engine::log::AddFileSink(options.logFile);
     if (options.seed) KV::RandomHelper::Seed(*options.seed);
+    if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
+    if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
 
     auto& application = engine::Application::Instance();
     KV::SingetonHub& hub = KV::SingetonHub::Instance();

@@ -8,6 +8,8 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlasManager.h"
@@ -32,6 +34,8 @@ void ResetProcessState() {
     engine::Time::Reset();
     engine::WallClock::Set(nullptr);
     KV::IdGenerater::Reset();
+    engine::Paths::Reset();
+    engine::Screen::Reset();
 }
 
 void FrameworkTest::Frames(int n, float dt) {
