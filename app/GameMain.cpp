@@ -1,7 +1,9 @@
 #include "GameMain.h"
 
 #include <cmath>
+#include <filesystem>
 
+#include "Registrations.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
+#include "engine/resources/Resources.h"
 
 namespace app {
 
@@ -17,6 +20,8 @@ int RunGame(const AppOptions& options) {
     if (options.seed) KV::RandomHelper::Seed(*options.seed);
     if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
     if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
+    engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");
+    RegisterLibraries();
 
     auto& application = engine::Application::Instance();
     KV::SingetonHub& hub = KV::SingetonHub::Instance();
