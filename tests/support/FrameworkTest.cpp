@@ -12,12 +12,14 @@
 #include "engine/resources/SpriteAtlasManager.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
 
 namespace testing_support {
 
 void ResetProcessState() {
     KV::SingetonHub::DestroyInstance();
     KV::qo_Timer::Reset();
+    engine::TweenManager::Reset();
     engine::SceneManager::Reset();
     engine::Resources::Reset();
     engine::SpriteAtlasManager::Reset();
