@@ -13,6 +13,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace testing_support {
 
@@ -21,6 +22,7 @@ void ResetProcessState() {
     KV::qo_Timer::Reset();
     engine::TweenManager::Reset();
     engine::SceneManager::Reset();
+    engine::UiSystem::Reset();
     engine::Resources::Reset();
     engine::SpriteAtlasManager::Reset();
     engine::LayerMask::ResetNames();
