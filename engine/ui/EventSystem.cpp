@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -23,12 +24,15 @@ std::unique_ptr<EventSystem>& Slot() {
     return instance;
 }
 
+// The filters on the graphic's object and above, up to a canvas that sorts on its own.
 bool PassesFilters(Graphic& g, Vector2 p) {
     for (Transform* t = &g.transform(); t; t = t->parent()) {
         for (auto* f : t->gameObject().GetComponents<ICanvasRaycastFilter>()) {
             auto* c = dynamic_cast<Component*>(f);
             if (c && c->isActiveAndEnabled() && !f->IsRaycastLocationValid(p)) return false;
         }
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas && canvas->isActiveAndEnabled() && canvas->IsBatchRoot())
+            break;
     }
     return true;
 }
