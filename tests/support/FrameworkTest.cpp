@@ -8,12 +8,20 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlasManager.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/SceneManager.h"
 
 namespace testing_support {
 
 void ResetProcessState() {
     KV::SingetonHub::DestroyInstance();
     KV::qo_Timer::Reset();
+    engine::SceneManager::Reset();
+    engine::Resources::Reset();
+    engine::SpriteAtlasManager::Reset();
+    engine::LayerMask::ResetNames();
     engine::Application::Instance().Reset();
     engine::Time::Reset();
     engine::WallClock::Set(nullptr);
