@@ -8,6 +8,7 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlasManager.h"
 #include "engine/scene/LayerMask.h"
@@ -22,6 +23,7 @@ void ResetProcessState() {
     engine::Resources::Reset();
     engine::SpriteAtlasManager::Reset();
     engine::LayerMask::ResetNames();
+    engine::Input::Reset();
     engine::Application::Instance().Reset();
     engine::Time::Reset();
     engine::WallClock::Set(nullptr);
