@@ -9,7 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/FixedStep.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/resources/SpriteAtlasManager.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +23,9 @@ void ResetProcessState() {
     KV::SingetonHub::DestroyInstance();
     KV::qo_Timer::Reset();
     engine::SceneManager::Reset();
+    engine::RoutineScheduler::Reset();
+    engine::Physics::Reset();
+    engine::FixedStep::Reset();
     engine::Resources::Reset();
     engine::SpriteAtlasManager::Reset();
     engine::LayerMask::ResetNames();
