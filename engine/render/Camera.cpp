@@ -164,19 +164,14 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-void Camera::ViewportPointToRay(const Vector3& viewport, Vector3& origin, Vector3& direction) const {
-    origin = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, nearClipPlane));
-    if (orthographic) {
-        direction = transform().forward();
-    } else {
-        Vector3 far = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, nearClipPlane + 1.f));
-        direction = glm::normalize(far - origin);
-    }
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
+    Vector3 origin = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, nearClipPlane));
+    if (orthographic) return Ray(origin, transform().forward());
+    Vector3 far = ViewportToWorldPoint(Vector3(viewport.x, viewport.y, nearClipPlane + 1.f));
+    return Ray(origin, far - origin);
 }
 
-void Camera::ScreenPointToRay(const Vector3& screen, Vector3& origin, Vector3& direction) const {
-    ViewportPointToRay(ScreenToViewportPoint(screen), origin, direction);
-}
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();

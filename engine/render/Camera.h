@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/Ray.h"
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
@@ -63,8 +64,8 @@ public:
     Vector3 ScreenToViewportPoint(const Vector3& screen) const;
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
     // Rays from the near plane through the point (origin and unit direction).
-    void ViewportPointToRay(const Vector3& viewport, Vector3& origin, Vector3& direction) const;
-    void ScreenPointToRay(const Vector3& screen, Vector3& origin, Vector3& direction) const;
+    Ray ViewportPointToRay(const Vector3& viewport) const;
+    Ray ScreenPointToRay(const Vector3& screen) const;
 
     // World to camera space (camera space looks along -z, as the projection expects).
     Matrix4x4 worldToCameraMatrix() const;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/helpers/SmoothHelper.h"
+#include "core/media/ResourceMgr.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 
 namespace KV {
@@ -22,25 +22,13 @@ constexpr float OneShotTail = 0.2f;
 const std::string BgmKey = "BGM_VOL";
 const std::string AeKey = "AE_VOL";
 
-// "Audio/Home.ogg" -> "Audio/Home": the resource store names files without extension.
-std::string ResourceName(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    auto dot = path.find_last_of('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path.substr(0, dot);
-    return path;
-}
-
 AudioSystem::ClipStore ResourceClipStore() {
     AudioSystem::ClipStore store;
-    store.loadAll = [](const std::string& folder) { return engine::Resources::LoadAll<AudioClip>(folder); };
+    store.loadAll = [](const std::string& folder) { return ResourceMgr::LoadAll<AudioClip>(folder); };
     store.loadAsync = [](const std::string& path, std::function<void(Clip)> done) {
-        auto request = engine::Resources::LoadAsync<AudioClip>(ResourceName(path));
-        request->AddCompleted([done = std::move(done)](engine::AsyncOperation& op) {
-            auto& r = static_cast<engine::ResourceRequest&>(op);
-            done(engine::AssetAs<AudioClip>(r.asset()));
-        });
+        ResourceMgr::LoadAsync<AudioClip>(path, std::move(done));
     };
-    store.release = [](const std::string&) {};
+    store.release = [](const std::string& path) { ResourceMgr::Release(path, true); };
     return store;
 }
 

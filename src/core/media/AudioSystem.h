@@ -39,9 +39,8 @@ public:
         std::function<float(const std::string& key, float fallback)> read;
         std::function<void(const std::string& key, float value)> write;
     };
-    // Where clips come from. The default reads the built-in resource store
-    // ("Audio/Home.ogg" is the resource "Audio/Home"); `loadAsync` calls back on a later
-    // frame with the clip, or with none when it cannot be loaded.
+    // Where clips come from: the resource manager unless set otherwise. `loadAsync`
+    // calls back (on a later frame) with the clip, or with none when it cannot be loaded.
     struct ClipStore {
         std::function<std::vector<Clip>(const std::string& folder)> loadAll;
         std::function<void(const std::string& path, std::function<void(Clip)> done)> loadAsync;
@@ -49,7 +48,7 @@ public:
     };
     static void SetVolumeStore(VolumeStore store);
     static void SetClipStore(ClipStore store);
-    // Back to no volume store and the resource store.
+    // Back to no volume store and the resource manager.
     static void ResetStores();
 
     AudioSystem();

@@ -72,10 +72,8 @@ TEST_F(CameraTest, ScreenWorldRoundTrips) {
         }
         // A ray through a screen point passes through the world point seen there.
         Vector3 world(1, 0, 2);
-        Vector3 origin, dir;
-        cam->ScreenPointToRay(cam->WorldToScreenPoint(world), origin, dir);
-        float along = glm::dot(world - origin, dir);
-        ExpectNear(origin + dir * along, world);
+        engine::Ray ray = cam->ScreenPointToRay(cam->WorldToScreenPoint(world));
+        ExpectNear(ray.GetPoint(glm::dot(world - ray.origin, ray.direction)), world);
         engine::Object::DestroyImmediate(&cam->gameObject());
     }
 }
