@@ -25,6 +25,11 @@ float Uniform(std::minstd_rand& rng) {
 
 constexpr float Gravity = 9.81f;
 
+std::vector<ParticleSystem*>& Live() {
+    static std::vector<ParticleSystem*> live;
+    return live;
+}
+
 } // namespace
 
 float MinMaxCurve::Sample(std::minstd_rand& rng) const {
@@ -205,11 +210,15 @@ void ParticleSystem::Step(float dt) {
     if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
+const std::vector<ParticleSystem*>& ParticleSystem::All() { return Live(); }
+
 void ParticleSystem::OnEnable() {
+    if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
     if (playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
+    Live().erase(std::remove(Live().begin(), Live().end(), this), Live().end());
     particles_.clear();
     playing_ = emitting_ = paused_ = false;
 }

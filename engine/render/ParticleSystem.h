@@ -95,6 +95,8 @@ public:
     // Seconds into the current cycle.
     float time() const { return time_; }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Systems on active objects, in enabling order.
+    static const std::vector<ParticleSystem*>& All();
 
 protected:
     void OnEnable() override;
