@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Gui.h"
 #include "engine/render/RenderComponents.h"
@@ -44,6 +45,8 @@ void AddRenderPasses() {
 int RunGame(const AppOptions& options) {
     if (!options.logFile.empty()) engine::log::AddFileSink(options.logFile);
     if (options.seed) KV::RandomHelper::Seed(*options.seed);
+    if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
+    if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
 
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/FixedStep.h"
@@ -34,6 +36,8 @@ void ResetProcessState() {
     engine::Time::Reset();
     engine::WallClock::Set(nullptr);
     KV::IdGenerater::Reset();
+    engine::Paths::Reset();
+    engine::Screen::Reset();
 }
 
 void FrameworkTest::Frames(int n, float dt) {
