@@ -33,6 +33,14 @@ struct Define {
 
     using AssetBundleDelLoadComplete = std::function<void(const std::string& bundleName)>;
 
+    // Device settings named after the audio types ("Music", "AE"), kept in the
+    // device preference store.
+    struct LocalDeviceSetting {
+        // The stored text, or "Default" when none is stored.
+        static std::string GetSetting(AudioType type);
+        static bool SaveSetting(AudioType type, const std::string& value);
+    };
+
     struct PrefName {
         static inline const std::string GuideGateFinish = "GuideGateFinish";
         static inline const std::string AimGuideInt = "AimGuideInt";

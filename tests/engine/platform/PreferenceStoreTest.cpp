@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PreferenceStore.h"
+#include "support/FrameworkTest.h"
+
+using engine::PreferenceStore;
+using testing_support::TempDir;
+
+TEST(PreferenceStore, ValuesSurviveReopeningAndKeepTheirKind) {
+    TempDir dir;
+    auto file = dir.Path() / "prefs.json";
+    {
+        PreferenceStore store(file);
+        store.SetInt("GuideGateFinish", 1);
+        store.SetFloat("BGM_VOL", 0.5f);
+        store.SetString("Language", "CN \"简体\" | 'x'");
+        store.SetInt("gone", 3);
+        store.DeleteKey("gone");
+    }
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("GuideGateFinish", -1), 1);
+    EXPECT_FLOAT_EQ(store.GetFloat("BGM_VOL", -1.f), 0.5f);
+    EXPECT_EQ(store.GetString("Language"), "CN \"简体\" | 'x'");
+    EXPECT_FALSE(store.HasKey("gone"));
+    // Another kind of value, or no value, reads as the default.
+    EXPECT_EQ(store.GetInt("Language", -7), -7);
+    EXPECT_EQ(store.GetString("GuideGateFinish", "none"), "none");
+    EXPECT_EQ(store.GetInt("missing", -1000000), -1000000);
+    // No temporary file is left beside it.
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path())) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+
+    store.DeleteAll();
+    EXPECT_FALSE(PreferenceStore(file).HasKey("BGM_VOL"));
+}
+
+TEST(PreferenceStore, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
+    TempDir dir;
+    auto file = dir.Path() / "prefs.json";
+    std::ofstream(file) << "{\"GuideGateFinish\": 1,";
+    engine::log::Capture log;
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("GuideGateFinish"));
+    EXPECT_TRUE(log.Contains("is not a preference file"));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "prefs.json.broken"));
+    store.SetInt("AimGuideInt", 2);
+    EXPECT_EQ(PreferenceStore(file).GetInt("AimGuideInt"), 2);
+}
+
+TEST(PreferenceStore, DeviceStoreFollowsThePersistentFolder) {
+    TempDir a, b;
+    engine::Paths::SetPersistentFolder(a.Path());
+    PreferenceStore::Device().SetInt("k", 1);
+    engine::Paths::SetPersistentFolder(b.Path());
+    EXPECT_FALSE(PreferenceStore::Device().HasKey("k"));
+    engine::Paths::SetPersistentFolder(a.Path());
+    EXPECT_EQ(PreferenceStore::Device().GetInt("k"), 1);
+    EXPECT_TRUE(std::filesystem::exists(a.Path() / "prefs.json"));
+    engine::Paths::Reset();
+}
+
+TEST(AtomicFile, FailedWriteLeavesTheTargetAlone) {
+    TempDir dir;
+    auto target = dir.Path() / "missing-folder" / "file.txt";
+    std::string error;
+    EXPECT_FALSE(engine::AtomicFile::Write(target, "x", error));
+    EXPECT_FALSE(error.empty());
+
+    auto file = dir.Path() / "file.txt";
+    ASSERT_TRUE(engine::AtomicFile::Write(file, "old", error));
+    ASSERT_TRUE(engine::AtomicFile::Write(file, "new", error));
+    std::string read;
+    ASSERT_TRUE(engine::AtomicFile::Read(file, read));
+    EXPECT_EQ(read, "new");
+}
