@@ -43,6 +43,21 @@ void PreferenceStore::Load() {
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
 
+bool PreferenceStore::HasInt(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_number_integer();
+}
+
+bool PreferenceStore::HasFloat(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_number();
+}
+
+bool PreferenceStore::HasString(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_string();
+}
+
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end() || !it->is_number_integer()) return defaultValue;

@@ -22,6 +22,10 @@ public:
     static PreferenceStore& Device();
 
     bool HasKey(const std::string& key) const;
+    // Whether the key holds a value of that kind (any number counts as a float).
+    bool HasInt(const std::string& key) const;
+    bool HasFloat(const std::string& key) const;
+    bool HasString(const std::string& key) const;
     // A key that holds another kind of value reads as the default.
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.f) const;

@@ -1,7 +1,12 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/hub/SingetonHub.h"
+#include "data/store/DataBase.h"
+#include "data/store/DbConnection.h"
 #include "engine/platform/Paths.h"
 #include "support/FrameworkTest.h"
 
@@ -18,6 +23,37 @@ protected:
     void TearDown() override {
         FrameworkTest::TearDown();
         engine::Paths::Reset();
+    }
+    // Opens the store as the start-up does and runs frames until it is open.
+    KV::DataBase& OpenStore() {
+        bool ready = false;
+        KV::DataBase::On([&ready] { ready = true; });
+        for (int i = 0; i < 10 && !ready; ++i) Frames(1);
+        EXPECT_TRUE(ready) << "the store did not open";
+        return KV::Singeton<KV::DataBase>::Dock();
+    }
+    std::filesystem::path DbFile() const { return persistent_.Path() / "database.db"; }
+    // A second, independent connection to a database file.
+    static std::unique_ptr<KV::DbConnection> Peek(const std::filesystem::path& file) {
+        std::string error;
+        auto c = KV::DbConnection::Open(file.string(), error);
+        EXPECT_TRUE(c) << error;
+        return c;
+    }
+    // Counts the rows written into `table` from now on (inserts and replacements),
+    // by name column `column`; read them with WrittenRows().
+    static void CountWrites(const std::string& table, const std::string& column) {
+        auto& db = KV::Singeton<KV::DataBase>::Dock();
+        db.ExcuteNoQuery("CREATE TABLE IF NOT EXISTS written(name)");
+        db.ExcuteNoQuery("CREATE TRIGGER count_" + table + " AFTER INSERT ON " + table +
+                         " BEGIN INSERT INTO written VALUES (NEW." + column + "); END");
+    }
+    static std::vector<std::string> WrittenRows() {
+        std::vector<std::string> names;
+        for (const auto& row : KV::Singeton<KV::DataBase>::Dock().ExcuteQuery("select name from written"))
+            names.push_back(row[0].AsText());
+        KV::Singeton<KV::DataBase>::Dock().ExcuteNoQuery("DELETE FROM written");
+        return names;
     }
     std::filesystem::path Persistent() const { return persistent_.Path(); }
     std::filesystem::path Packaged() const { return packaged_.Path(); }

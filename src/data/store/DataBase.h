@@ -1,0 +1,149 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/hub/ASingeton.h"
+#include "data/store/DbRows.h"
+#include "data/store/DbWriter.h"
+
+namespace KV {
+
+// The game's single SQLite database ("database.db" in the persistent folder, seeded
+// from the packaged copy on the first run) and the table operations every progress
+// store is built on. It also mirrors the key/value tables "ikv", "skv" and "fkv" in
+// memory.
+//
+// All statements run on one writer thread, in the order they were issued. Writes
+// marked "background" are queued and return at once; the other operations wait for
+// the queue to reach them and then run, so they see every earlier write. Queued
+// writes are flushed on application pause and quit and when the store closes.
+// A background write that fails is logged and reported to its completion callback
+// (on the main thread, during a later frame or a flush) so that its owner can write
+// it again; nothing is recorded as saved before it reached the file.
+//
+// Table and column names must be on DbSchema's list; values are bound parameters.
+// Main thread only.
+class DataBase : public TSingeton<DataBase> {
+public:
+    using Row = std::vector<std::string>;
+    using Queue = std::deque<Row>;
+    using Done = DbWriter::Done;
+
+    static inline const std::string dbName = "database";
+
+    DataBase();
+    ~DataBase() override;
+
+    // Lifecycle.
+    // Takes the service, activates it and opens the store over the next frames; then
+    // calls `callback`. If the file cannot be opened the store runs on a fresh
+    // database in memory (said in the log) and the callback is still called.
+    static void On(std::function<void()> callback);
+    void OpenConnect(std::function<void()> callBack);
+    static void InitDataPrefs();
+    void OnInit() override;
+    void OnDestroy() override;
+    // Finishes every queued write, then closes the connection.
+    void CloseDB();
+    void DestroyDatabaseConnect();
+    // Drops every table except "sqlite_sequence".
+    void DropDatabase();
+    // Waits for every queued write and runs the completion callbacks.
+    void Flush();
+
+    bool IsConnected() const { return isConnected; }
+    bool IsInMemory() const;
+    const std::string& AppDBPath() const { return appDBPath; }
+    // Background writes handed in and not yet finished.
+    int AsyncTaskProcessCount() const;
+
+    // Key/value entries. Before the store is open the getters answer from the device
+    // preference store and the setters write there; an entry found in the device
+    // store is moved into its table by the next read.
+    static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue);
+    static void SetInt(const std::string& key, std::int32_t value);
+    static float GetFloat(const std::string& key, float defaultValue);
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Table operations. Throw DbError on failure unless marked background.
+    DbRows CreateTable(const std::string& tableName, const std::vector<std::string>& colNames,
+                       const std::vector<std::string>& colTypes);
+    bool IsExitTable(const std::string& tableName);
+    DbRows DeleteTable(const std::string& tableName);
+    // Deletes every row; the next row gets TableID 1.
+    DbRows ClearTable(const std::string& tableName);
+    void AsyncClearTable(const std::string& tableName, Done done = {});  // background
+    DbRows SelectFullTableData(const std::string& tableName);
+    DbRows SelectData(const std::string& tableName, const std::vector<std::string>& values,
+                      const std::vector<std::string>& fields);
+    std::vector<std::string> GetDataBySqlQuery(const std::string& tableName, const std::vector<std::string>& fields);
+    bool IsExitData(const std::string& tableName, const std::vector<std::string>& conditions);
+    DbRows DeleteData(const std::string& tableName, const std::vector<std::string>& conditions);
+    void InsertValue(const std::string& tableName, const Row& values, Done done = {});  // background
+    // One transaction; empties `values` once committed, keeps them on failure.
+    void InsertBatchValues(const std::string& tableName, std::vector<Row>& values);
+    // Clears the table and inserts the rows in one background transaction (the way a
+    // store that rewrites its whole table saves). Consumes `values`.
+    void ClearAndInsertBatchValues(const std::string& tableName, std::vector<Row>& values, Done done = {});
+    void InsertOrUpdataValue(const std::string& tableName, const Row& values, const Row& conditions,
+                             Done done = {});  // background
+    // One background transaction for the whole batch; consumes both queues. Nothing
+    // is queued when either is empty.
+    void InsertOrUpdataDataBatchs(const std::string& tableName, Queue& values, Queue& conditions,
+                                  Done done = {});
+    void UpdataData(const std::string& tableName, const Row& values, const Row& conditions,
+                    Done done = {});  // background
+    // One background transaction; consumes the queue.
+    void DeleteBatchDatas(const std::string& tableName, Queue& conditions, Done done = {});
+
+    // Statement texts must be program constants; values go in `params`.
+    DbRows ExcuteQuery(const std::string& queryString, const std::vector<std::string>& params = {});
+    DbValue ExcuteScalar(const std::string& scalarString, const std::vector<std::string>& params = {});
+    int ExcuteNoQuery(const std::string& nonQueryString, const std::vector<std::string>& params = {});
+    void AsycnExcuteQuery(const std::string& queryString, Done callBack = {}, const std::string& processName = {},
+                          const std::vector<std::string>& params = {});  // background
+
+private:
+    static DataBase* Opened();
+    void SeedFromPackage();
+    void Connect();
+    void LoadKeyValues();
+    DbWriter& Writer();
+    void Background(std::string label, DbWriter::Work work, Done done);
+    void UpsertKeyValue(const std::string& table, const std::string& key, const std::string& text);
+    void RetryUnsavedKeyValues();
+    void StartHooks();
+    void StopHooks();
+
+    std::string appDBPath;
+    std::unique_ptr<DbWriter> connection;
+    bool isConnected = false;
+    std::string sqlBuilder;
+
+    std::optional<std::map<std::string, std::int32_t>> ints;
+    std::optional<std::map<std::string, std::string>> strs;
+    std::optional<std::map<std::string, float>> flts;
+    // Key/value rows whose last write failed: (table, key), written again at the next
+    // key/value write and at the next flush.
+    std::set<std::pair<std::string, std::string>> unsavedKeys;
+    // Tables known to exist (saves ask before every write).
+    std::set<std::string> knownTables;
+    std::vector<int> hooks;
+    bool opening = false;
+    // Completion callbacks and timer steps check it before touching the service.
+    std::shared_ptr<int> life = std::make_shared<int>(0);
+};
+
+} // namespace KV

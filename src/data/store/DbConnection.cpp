@@ -1,0 +1,162 @@
+#include "data/store/DbConnection.h"
+
+#include <sqlite3.h>
+
+namespace KV {
+namespace {
+constexpr std::size_t kCacheLimit = 64;
+
+bool blank(std::string_view s) {
+    for (char c : s)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';') return false;
+    return true;
+}
+} // namespace
+
+void DbConnection::StmtDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+
+std::unique_ptr<DbConnection> DbConnection::Open(const std::string& path, std::string& error) {
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    std::unique_ptr<DbConnection> connection(new DbConnection(db, path));
+    try {
+        sqlite3_busy_timeout(db, 5000);
+        // A corrupt or foreign file fails here, before anything is written to it.
+        connection->Query("SELECT count(*) FROM sqlite_master");
+        if (!connection->IsInMemory()) {
+            connection->Query("PRAGMA journal_mode=WAL");
+            connection->Execute("PRAGMA synchronous=FULL");
+        }
+    } catch (const DbError& e) {
+        error = e.what();
+        return nullptr;
+    }
+    return connection;
+}
+
+DbConnection::DbConnection(sqlite3* db, std::string path)
+    : db_(db), path_(std::move(path)), inMemory_(path_ == InMemory) {}
+
+DbConnection::~DbConnection() {
+    cache_.clear();
+    sqlite3_close_v2(db_);
+}
+
+void DbConnection::Fail(std::string_view what, std::string_view sql) {
+    std::string message(what);
+    message += ": ";
+    message += sqlite3_errmsg(db_);
+    message += " [";
+    message += sql.substr(0, 160);
+    message += "]";
+    throw DbError(message);
+}
+
+sqlite3_stmt* DbConnection::Prepared(std::string_view sql, std::string_view& tail, Stmt& owned) {
+    auto it = cache_.find(std::string(sql));
+    if (it != cache_.end()) {
+        tail = {};
+        sqlite3_reset(it->second.get());
+        sqlite3_clear_bindings(it->second.get());
+        return it->second.get();
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, &rest) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        Fail("prepare", sql);
+    }
+    tail = sql.substr(static_cast<std::size_t>(rest - sql.data()));
+    if (!stmt) return nullptr;  // only blanks or a comment
+    if (blank(tail)) {
+        tail = {};
+        if (cache_.size() >= kCacheLimit) cache_.clear();
+        auto& slot = cache_[std::string(sql)];
+        slot.reset(stmt);
+        return stmt;
+    }
+    owned.reset(stmt);
+    return stmt;
+}
+
+void DbConnection::Bind(sqlite3_stmt* stmt, const std::vector<std::string>& params) {
+    int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != static_cast<int>(params.size()))
+        throw DbError("statement expects " + std::to_string(expected) + " values, got " +
+                      std::to_string(params.size()) + " [" + std::string(sqlite3_sql(stmt)).substr(0, 160) + "]");
+    for (int i = 0; i < expected; ++i) {
+        const std::string& v = params[static_cast<std::size_t>(i)];
+        if (sqlite3_bind_text(stmt, i + 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+            Fail("bind", sqlite3_sql(stmt));
+    }
+}
+
+void DbConnection::ReadRows(sqlite3_stmt* stmt, DbRows& into) {
+    int columns = sqlite3_column_count(stmt);
+    for (;;) {
+        int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) Fail("step", sqlite3_sql(stmt));
+        if (into.columns.empty()) {
+            for (int c = 0; c < columns; ++c) into.columns.emplace_back(sqlite3_column_name(stmt, c));
+        }
+        std::vector<DbValue> row(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            DbValue& v = row[static_cast<std::size_t>(c)];
+            switch (sqlite3_column_type(stmt, c)) {
+                case SQLITE_INTEGER: v.kind = DbValue::Kind::Integer; break;
+                case SQLITE_FLOAT: v.kind = DbValue::Kind::Float; break;
+                case SQLITE_TEXT: v.kind = DbValue::Kind::Text; break;
+                case SQLITE_BLOB: v.kind = DbValue::Kind::Blob; break;
+                default: v.kind = DbValue::Kind::Null; break;
+            }
+            if (v.kind == DbValue::Kind::Null) continue;
+            v.integer = sqlite3_column_int64(stmt, c);
+            v.real = sqlite3_column_double(stmt, c);
+            const unsigned char* text = sqlite3_column_text(stmt, c);
+            int bytes = sqlite3_column_bytes(stmt, c);
+            if (text) v.text.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes));
+        }
+        into.rows.push_back(std::move(row));
+    }
+    sqlite3_reset(stmt);
+}
+
+DbRows DbConnection::Query(std::string_view sql, const std::vector<std::string>& params) {
+    DbRows rows;
+    bool first = true;
+    while (!blank(sql)) {
+        Stmt owned;
+        std::string_view tail;
+        sqlite3_stmt* stmt = Prepared(sql, tail, owned);
+        if (stmt) {
+            Bind(stmt, first ? params : std::vector<std::string>{});
+            ReadRows(stmt, rows);
+            first = false;
+        }
+        sql = tail;
+    }
+    return rows;
+}
+
+int DbConnection::Execute(std::string_view sql, const std::vector<std::string>& params) {
+    int before = sqlite3_total_changes(db_);
+    Query(sql, params);
+    return sqlite3_total_changes(db_) - before;
+}
+
+void DbConnection::Undo(const char* name) noexcept {
+    if (!InTransaction()) return;
+    std::string back = std::string("ROLLBACK TO ") + name + "; RELEASE " + name;
+    sqlite3_exec(db_, back.c_str(), nullptr, nullptr, nullptr);
+}
+
+bool DbConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+} // namespace KV

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "data/store/DbRows.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace KV {
+
+// One SQLite connection. Statement texts are program constants; every value travels
+// as a bound text parameter. Statements are prepared once and kept for reuse.
+// Used by one thread at a time (the store's writer thread).
+class DbConnection {
+public:
+    static constexpr const char* InMemory = ":memory:";
+
+    // Opens (creating when missing) the database at `path` in WAL mode and checks that
+    // it reads; none, with `error` set, when that fails.
+    static std::unique_ptr<DbConnection> Open(const std::string& path, std::string& error);
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    // Runs every statement of `sql` in order (parameters bind to the first) and returns
+    // the rows they produced. Throws DbError.
+    DbRows Query(std::string_view sql, const std::vector<std::string>& params = {});
+    // Runs one statement; returns the number of rows it changed. Throws DbError.
+    int Execute(std::string_view sql, const std::vector<std::string>& params = {});
+
+    // Runs `body` as one unit: its changes stay when it returns and are undone when it
+    // throws. Inside a larger transaction it is a savepoint of that transaction.
+    template <typename F>
+    void Transaction(F&& body) {
+        Execute("SAVEPOINT unit");
+        try {
+            body();
+        } catch (...) {
+            Undo("unit");
+            throw;
+        }
+        Execute("RELEASE unit");
+    }
+    // Undoes the changes since the savepoint `name` and ends it, unless SQLite has
+    // already rolled the whole transaction back.
+    void Undo(const char* name) noexcept;
+    bool InTransaction() const;
+
+    bool IsInMemory() const { return inMemory_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    DbConnection(sqlite3* db, std::string path);
+    struct StmtDeleter {
+        void operator()(sqlite3_stmt* s) const;
+    };
+    using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+    sqlite3_stmt* Prepared(std::string_view sql, std::string_view& tail, Stmt& owned);
+    void Bind(sqlite3_stmt* stmt, const std::vector<std::string>& params);
+    void ReadRows(sqlite3_stmt* stmt, DbRows& into);
+    [[noreturn]] void Fail(std::string_view what, std::string_view sql);
+
+    sqlite3* db_;
+    std::string path_;
+    bool inMemory_;
+    std::unordered_map<std::string, Stmt> cache_;
+};
+
+} // namespace KV

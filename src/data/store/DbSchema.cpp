@@ -1,0 +1,50 @@
+#include "data/store/DbSchema.h"
+
+#include <algorithm>
+
+#include "data/store/DbRows.h"
+
+namespace KV {
+
+const std::vector<DbSchema::Table>& DbSchema::Tables() {
+    static const std::vector<Table> tables = {
+        {"ikv", {"KEY", "VALUE"}},
+        {"skv", {"KEY", "VALUE"}},
+        {"fkv", {"KEY", "VALUE"}},
+        {"Save", {"Property", "Value"}},
+        {"Save02", {"Property", "Value"}},
+        {"Record", {"recordType", "Count", "Limit"}},
+        {"CampBag", {"type", "id", "value"}},
+        {"LevelUp", {"UnitId", "Type", "Level", "Card", "Lock"}},
+        {"Equip", {"IID", "WID", "QT", "LV", "PHREO"}},
+        {"Farming", {"Type", "Id", "Value"}},
+        {"Gift", {"Idx", "NextTime", "Count"}},
+        {"BattleMap", {"kind", "id", "x", "y", "extra"}},
+    };
+    return tables;
+}
+
+const DbSchema::Table* DbSchema::Find(std::string_view table) {
+    const auto& all = Tables();
+    auto it = std::find_if(all.begin(), all.end(), [&](const Table& t) { return t.name == table; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+bool DbSchema::HasColumn(std::string_view table, std::string_view column) {
+    const Table* t = Find(table);
+    if (!t) return false;
+    if (column == RowId) return true;
+    return std::find(t->columns.begin(), t->columns.end(), column) != t->columns.end();
+}
+
+void DbSchema::CheckTable(std::string_view table) {
+    if (!Find(table)) throw DbError("unknown table \"" + std::string(table) + "\"");
+}
+
+void DbSchema::CheckColumn(std::string_view table, std::string_view column) {
+    CheckTable(table);
+    if (!HasColumn(table, column))
+        throw DbError("unknown column \"" + std::string(column) + "\" of table \"" + std::string(table) + "\"");
+}
+
+} // namespace KV

@@ -1,0 +1,173 @@
+#include "data/store/DbStatements.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/store/DbRows.h"
+#include "data/store/DbSchema.h"
+
+namespace KV {
+namespace {
+// Column names come from DbSchema; the brackets keep names such as "Limit", which
+// are also SQL words, from being read as such.
+std::string quoted(const std::string& column) { return "[" + column + "]"; }
+
+// Appends "a = ? and b = ?" for the pairs and their values to the parameters.
+void appendPairs(DbSql& sql, const std::string& table, const std::vector<std::string>& pairs,
+                 const char* equals, const char* joiner) {
+    bool first = true;
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        DbSchema::CheckColumn(table, pairs[i]);
+        if (!first) sql.text += joiner;
+        sql.text += quoted(pairs[i]);
+        sql.text += equals;
+        sql.text += '?';
+        sql.params.push_back(pairs[i + 1]);
+        first = false;
+    }
+}
+
+void requirePairs(const std::string& table, const std::vector<std::string>& pairs, const char* what) {
+    if (pairs.size() < 2) throw DbError(std::string(what) + " on \"" + table + "\" needs a condition");
+}
+
+void appendColumns(DbSql& sql, const std::string& table, const std::vector<std::string>& columns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] != "*") DbSchema::CheckColumn(table, columns[i]);
+        if (i) sql.text += " , ";
+        sql.text += columns[i] == "*" ? columns[i] : quoted(columns[i]);
+    }
+}
+
+void appendPlaceholders(DbSql& sql, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        sql.text += i ? ",?" : "?";
+        sql.params.push_back(values[i]);
+    }
+}
+} // namespace
+
+std::string DbStatements::stringType2DBtype(const std::string& typeName) {
+    std::string t = typeName;
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (t == "int") return "Int";
+    if (t == "string") return "Text";
+    if (t == "float") return "Float";
+    if (t == "bool") return "Bool";
+    return "Text";
+}
+
+DbSql DbStatements::CreateTable(const std::string& table, const std::vector<std::string>& colNames,
+                                const std::vector<std::string>& colTypes) {
+    DbSchema::CheckTable(table);
+    if (colNames.size() != colTypes.size()) throw DbError("CreateTable \"" + table + "\": names and types differ in length");
+    DbSql sql{"create Table if not exists " + table + "(TableID INTEGER PRIMARY KEY AUTOINCREMENT, ", {}};
+    for (std::size_t i = 0; i < colNames.size(); ++i) {
+        DbSchema::CheckColumn(table, colNames[i]);
+        if (i) sql.text += ",";
+        sql.text += " [" + colNames[i] + "] " + stringType2DBtype(colTypes[i]);
+    }
+    sql.text += ")";
+    return sql;
+}
+
+DbSql DbStatements::IsExitTable(const std::string& table) {
+    return {"SELECT COUNT(*) as CNT FROM sqlite_master WHERE type = 'table' AND name = ?;", {table}};
+}
+
+DbSql DbStatements::DeleteTable(const std::string& table) {
+    DbSchema::CheckTable(table);
+    return {"DROP TABLE " + table, {}};
+}
+
+DbSql DbStatements::ClearRows(const std::string& table) {
+    DbSchema::CheckTable(table);
+    return {"DELETE FROM " + table, {}};
+}
+
+DbSql DbStatements::ResetSequence(const std::string& table) {
+    return {"update sqlite_sequence SET seq = 0 where name = ?;", {table}};
+}
+
+DbSql DbStatements::SelectFullTableData(const std::string& table) {
+    DbSchema::CheckTable(table);
+    return {"select * from " + table, {}};
+}
+
+DbSql DbStatements::SelectData(const std::string& table, const std::vector<std::string>& columns,
+                               const std::vector<std::string>& conditions) {
+    DbSchema::CheckTable(table);
+    DbSql sql{"select ", {}};
+    appendColumns(sql, table, columns);
+    sql.text += " from " + table;
+    if (conditions.size() >= 2) {
+        sql.text += " where( ";
+        appendPairs(sql, table, conditions, " = ", " and ");
+        sql.text += ")";
+    }
+    sql.text += ";";
+    return sql;
+}
+
+DbSql DbStatements::GetDataBySqlQuery(const std::string& table, const std::vector<std::string>& columns) {
+    DbSchema::CheckTable(table);
+    DbSql sql{"select ", {}};
+    appendColumns(sql, table, columns);
+    sql.text += " from " + table;
+    return sql;
+}
+
+DbSql DbStatements::IsExitData(const std::string& table, const std::vector<std::string>& conditions) {
+    DbSchema::CheckTable(table);
+    DbSql sql{"SELECT COUNT(*) as CNT FROM " + table, {}};
+    if (conditions.size() >= 2) {
+        sql.text += " WHERE ";
+        appendPairs(sql, table, conditions, " = ", " AND ");
+    }
+    sql.text += ";";
+    return sql;
+}
+
+DbSql DbStatements::DeleteData(const std::string& table, const std::vector<std::string>& conditions) {
+    DbSchema::CheckTable(table);
+    requirePairs(table, conditions, "delete");
+    DbSql sql{"delete from " + table + " where (", {}};
+    appendPairs(sql, table, conditions, " = ", " and ");
+    sql.text += ");";
+    return sql;
+}
+
+DbSql DbStatements::InsertValue(const std::string& table, const std::vector<std::string>& values) {
+    DbSchema::CheckTable(table);
+    DbSql sql{"INSERT INTO " + table + " values (NULL,", {}};
+    appendPlaceholders(sql, values);
+    sql.text += ")";
+    return sql;
+}
+
+DbSql DbStatements::InsertOrUpdataValue(const std::string& table, const std::vector<std::string>& values,
+                                        const std::vector<std::string>& conditions) {
+    DbSchema::CheckTable(table);
+    requirePairs(table, conditions, "upsert");
+    DbSql sql{"insert or replace into " + table + " values ((select TableID from " + table + " where(", {}};
+    appendPairs(sql, table, conditions, "=", " and ");
+    sql.text += ")),";
+    appendPlaceholders(sql, values);
+    sql.text += ");";
+    return sql;
+}
+
+DbSql DbStatements::UpdataData(const std::string& table, const std::vector<std::string>& values,
+                               const std::vector<std::string>& conditions) {
+    DbSchema::CheckTable(table);
+    requirePairs(table, conditions, "update");
+    if (values.size() < 2) throw DbError("update on \"" + table + "\" needs a value");
+    DbSql sql{"update " + table + " set ", {}};
+    appendPairs(sql, table, values, "=", ",");
+    sql.text += " where (";
+    appendPairs(sql, table, conditions, "=", " and ");
+    sql.text += ");";
+    return sql;
+}
+
+} // namespace KV

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace KV {
+
+// A statement text and the values bound to its parameters, in order.
+struct DbSql {
+    std::string text;
+    std::vector<std::string> params;
+};
+
+// Composes the statements of the table operations. Table and column names are
+// checked against DbSchema (DbError otherwise); values are never part of the text.
+// Condition lists are flat name/value pairs; an odd last element is ignored.
+struct DbStatements {
+    // The column type word of a type name: "int" Int, "string" Text, "float" Float,
+    // "bool" Bool (compared in lower case), anything else Text.
+    static std::string stringType2DBtype(const std::string& typeName);
+
+    static DbSql CreateTable(const std::string& table, const std::vector<std::string>& colNames,
+                             const std::vector<std::string>& colTypes);
+    static DbSql IsExitTable(const std::string& table);
+    static DbSql DeleteTable(const std::string& table);
+    static DbSql ClearRows(const std::string& table);
+    static DbSql ResetSequence(const std::string& table);
+    static DbSql SelectFullTableData(const std::string& table);
+    static DbSql SelectData(const std::string& table, const std::vector<std::string>& columns,
+                            const std::vector<std::string>& conditions);
+    static DbSql GetDataBySqlQuery(const std::string& table, const std::vector<std::string>& columns);
+    static DbSql IsExitData(const std::string& table, const std::vector<std::string>& conditions);
+    static DbSql DeleteData(const std::string& table, const std::vector<std::string>& conditions);
+    static DbSql InsertValue(const std::string& table, const std::vector<std::string>& values);
+    // Replaces the row that matches the conditions, keeping its TableID, or adds one.
+    static DbSql InsertOrUpdataValue(const std::string& table, const std::vector<std::string>& values,
+                                     const std::vector<std::string>& conditions);
+    static DbSql UpdataData(const std::string& table, const std::vector<std::string>& values,
+                            const std::vector<std::string>& conditions);
+};
+
+} // namespace KV

@@ -1,0 +1,57 @@
+#include "data/store/RecordType.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace KV {
+namespace {
+const std::vector<std::pair<RecordType, const char*>>& names() {
+    static const std::vector<std::pair<RecordType, const char*>> list = {
+        {RecordType::None, "None"},
+        {RecordType::Physical, "Physical"},
+        {RecordType::Coin, "Coin"},
+        {RecordType::Diamond, "Diamond"},
+        {RecordType::Key, "Key"},
+        {RecordType::BattleCampHP, "BattleCampHP"},
+        {RecordType::BattleCampHPMax, "BattleCampHPMax"},
+        {RecordType::BattleStar, "BattleStar"},
+        {RecordType::BattleCoin, "BattleCoin"},
+        {RecordType::BattleKey, "BattleKey"},
+        {RecordType::BattleCampBullet, "BattleCampBullet"},
+        {RecordType::BattleQi, "BattleQi"},
+        {RecordType::BattleBox, "BattleBox"},
+        {RecordType::EquipFrag0, "EquipFrag0"},
+        {RecordType::EquipFrag1, "EquipFrag1"},
+        {RecordType::EquipFrag2, "EquipFrag2"},
+        {RecordType::HeroFrag, "HeroFrag"},
+        {RecordType::BattleMillitaryPermmision, "BattleMillitaryPermmision"},
+        {RecordType::Silver, "Silver"},
+        {RecordType::BattleEnemyHp, "BattleEnemyHp"},
+        {RecordType::PlayerLevel, "PlayerLevel"},
+        {RecordType::Exp, "Exp"},
+    };
+    return list;
+}
+} // namespace
+
+const std::vector<RecordType>& RecordTypes::All() {
+    static const std::vector<RecordType> all = [] {
+        std::vector<RecordType> v;
+        for (const auto& [type, name] : names()) v.push_back(type);
+        return v;
+    }();
+    return all;
+}
+
+bool RecordTypes::IsRecordType(std::int32_t value) {
+    const auto& all = All();
+    return std::find(all.begin(), all.end(), static_cast<RecordType>(value)) != all.end();
+}
+
+std::string RecordTypes::Name(RecordType type) {
+    for (const auto& [t, name] : names())
+        if (t == type) return name;
+    return {};
+}
+
+} // namespace KV

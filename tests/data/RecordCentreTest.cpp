@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/hub/SingetonHub.h"
+#include "data/store/DataBase.h"
+#include "data/store/RecordCentre.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "StoreFixture.h"
+
+using namespace KV;
+
+class RecordCentreTest : public testing_support::StoreTest {
+protected:
+    DataBase& Start() {
+        DataBase& db = OpenStore();
+        Singeton<RecordCentre>::Dock().Active();
+        db.Flush();
+        return db;
+    }
+    static std::int64_t Count(DataBase& db, int key) {
+        DbRows rows = db.SelectData("Record", {"Count"}, {"recordType", std::to_string(key)});
+        return rows.empty() ? -1 : rows[0][0].integer;
+    }
+};
+
+TEST_F(RecordCentreTest, ANewInstallationWritesTheStartAmounts) {
+    auto& db = Start();
+    DbRows rows = db.SelectFullTableData("Record");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Count(db, 1), 20);
+    EXPECT_EQ(Count(db, 10), 30);
+    EXPECT_EQ(Count(db, 60), 1);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical), 20);
+}
+
+TEST_F(RecordCentreTest, ChangesHonourLimitsAndZeroAndAreWrittenAtOnce) {
+    EXPECT_FALSE(RecordCentre::GetRecord(RecordType::Coin, 5));  // not active yet
+    auto& db = Start();
+    RecordCentre::SetRecordLimit(RecordType::BattleQi, 10, 1);
+    RecordCentre::SetRecord(RecordType::BattleQi, 10, 1);
+    EXPECT_FALSE(RecordCentre::GetRecord(RecordType::BattleQi, 1, 1));
+    RecordCentre::SetRecord(RecordType::BattleQi, 9, 1);
+    EXPECT_TRUE(RecordCentre::GetRecord(RecordType::BattleQi, 5, 1));
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleQi, 1), 14);
+
+    EXPECT_FALSE(RecordCentre::ConsumeRecord(RecordType::Physical, 21));
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical), 20);
+    EXPECT_TRUE(RecordCentre::ConsumeRecord(RecordType::Physical, 20));
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical), 0);
+
+    CountWrites("Record", "recordType");
+    EXPECT_TRUE(RecordCentre::GetRecord(RecordType::Coin, 0));
+    db.Flush();
+    EXPECT_TRUE(WrittenRows().empty());
+    EXPECT_TRUE(RecordCentre::GetRecord(RecordType::Coin, 7));
+    db.Flush();
+    EXPECT_EQ(WrittenRows(), std::vector<std::string>{"2"});
+    EXPECT_EQ(Count(db, 1), 0);
+    // BattleQi tag 1 went through a change, so its row carries the limit.
+    EXPECT_EQ(db.SelectData("Record", {"Count", "Limit"}, {"recordType", "10011"})[0][1].integer, 10);
+}
+
+TEST_F(RecordCentreTest, ClaimsCountAtOnceAndSettleIntoTheAmount) {
+    Start();
+    std::int64_t id = RecordCentre::GetClaims(RecordType::Coin, 50);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 50);
+    RecordCentre::ClearClaims(id);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 50);
+    EXPECT_EQ(Singeton<RecordCentre>::Dock().Records[RecordType::Coin][0], 50);
+    RecordCentre::ClearClaims(id);  // no longer a claim
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 50);
+
+    RecordCentre::GetClaims(RecordType::Diamond, 3);
+    RecordCentre::GetClaims(RecordType::Diamond, 4);
+    EXPECT_TRUE(RecordCentre::GetRecord(RecordType::Diamond, 1));  // settles both first
+    EXPECT_EQ(Singeton<RecordCentre>::Dock().Records[RecordType::Diamond][0], 8);
+}
+
+TEST_F(RecordCentreTest, PauseWritesChangedRowsOnceAndRowsRoundTrip) {
+    Start();
+    CountWrites("Record", "recordType");
+    RecordCentre::SetRecord(RecordType::BattleQi, 6, 2);
+    engine::Application::Instance().SetPaused(true);
+    engine::Application::Instance().SetPaused(false);
+    EXPECT_EQ(WrittenRows(), std::vector<std::string>{"20011"});
+    engine::Application::Instance().SetPaused(true);
+    engine::Application::Instance().SetPaused(false);
+    EXPECT_TRUE(WrittenRows().empty());
+
+    testing_support::ResetProcessState();
+    engine::Paths::SetPersistentFolder(Persistent());
+    Start();
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleQi, 2), 6);
+}
+
+TEST_F(RecordCentreTest, BadRowsAreSkippedWithALogLine) {
+    auto& db = OpenStore();
+    db.CreateTable("Record", {"recordType", "Count", "Limit"}, {"int", "int", "int"});
+    std::vector<DataBase::Row> rows{{"2", "120", "0"}, {"99", "5", "0"},  {"x", "1", "0"},
+                                    {"3", "lots", "0"}, {"4", "9", "none"}, {"-1", "1", "0"}};
+    db.InsertBatchValues("Record", rows);
+    engine::log::Capture log;
+    Singeton<RecordCentre>::Dock().Active();
+    EXPECT_EQ(log.Count("is not a record; skipped"), 4);
+    EXPECT_TRUE(log.Contains("not a number; it has no limit"));
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 120);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Diamond), 0);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Key), 9);
+    // Stored rows do not disappear because the start amounts of a new install differ.
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical), 20);
+}
+
+TEST_F(RecordCentreTest, AFailedWriteIsWrittenAgainAndNothingIsWrittenBeforeTheTableWasRead) {
+    auto& db = OpenStore();
+    db.CreateTable("Record", {"recordType", "Count", "Limit"}, {"int", "int", "int"});
+    std::vector<DataBase::Row> rows{{"1", "3", "0"}};
+    db.InsertBatchValues("Record", rows);
+    Singeton<RecordCentre>::Dock();  // reached early, e.g. by a page binding a view
+    engine::Application::Instance().SetPaused(true);
+    engine::Application::Instance().SetPaused(false);
+    EXPECT_EQ(Count(db, 1), 3);
+
+    Singeton<RecordCentre>::Dock().Active();
+    db.ExcuteNoQuery("CREATE TRIGGER refuse BEFORE INSERT ON Record WHEN NEW.recordType = 2 "
+                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    EXPECT_TRUE(RecordCentre::GetRecord(RecordType::Coin, 5));
+    db.Flush();
+    EXPECT_EQ(Count(db, 2), -1);
+    db.ExcuteNoQuery("DROP TRIGGER refuse");
+    RecordCentre::Save();
+    db.Flush();
+    EXPECT_EQ(Count(db, 2), 5);
+}
+
+TEST_F(RecordCentreTest, ViewsHearTheCurrentAmountAndCountTowardsChanges) {
+    Start();
+    std::vector<int> heard;
+    int id = RecordCentre::Bind(RecordType::Coin, [&](int v) { heard.push_back(v); });
+    EXPECT_EQ(heard, std::vector<int>{0});
+    RecordCentre::GetRecord(RecordType::Coin, 100);
+    Frames(30, 0.02f);
+    EXPECT_GT(heard.size(), 3u);
+    EXPECT_EQ(heard.back(), 100);
+    EXPECT_EQ(RecordCentre::View(RecordType::Coin).Value(), 100);
+    RecordCentre::DeBind(RecordType::Coin, id);
+    std::size_t before = heard.size();
+    RecordCentre::GetRecord(RecordType::Coin, 1);
+    Frames(5, 0.02f);
+    EXPECT_EQ(heard.size(), before);
+}
