@@ -8,6 +8,8 @@
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
+#include "core/media/AudioSystem.h"
+#include "data/store/DataBase.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -51,6 +53,9 @@ int RunGame(const AppOptions& options) {
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
     AddRenderPasses();
+    // The two volumes live in the store's float key/value table.
+    KV::AudioSystem::SetVolumeStore({[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
+                                     [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
 
 #if BASTION_HAS_SDL
     std::unique_ptr<engine::SdlWindow> window;
