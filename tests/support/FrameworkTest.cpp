@@ -13,9 +13,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlasManager.h"
 #include "engine/routine/FixedStep.h"
 #include "engine/routine/RoutineScheduler.h"
-#include "engine/resources/SpriteAtlasManager.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 
