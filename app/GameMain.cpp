@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "core/helpers/DiagnosticsComponents.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
@@ -52,6 +53,7 @@ int RunGame(const AppOptions& options) {
 
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
+    KV::RegisterDiagnosticsComponents();
     AddRenderPasses();
     // The two volumes live in the store's float key/value table.
     KV::AudioSystem::SetVolumeStore({[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
