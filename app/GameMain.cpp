@@ -2,25 +2,25 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
-#include "core/helpers/DiagnosticsComponents.h"
+#include "Registrations.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/store/DataBase.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Gui.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/resources/Resources.h"
 #if BASTION_HAS_SDL
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -51,9 +51,8 @@ int RunGame(const AppOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
     if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
 
-    engine::RegisterRenderComponents();
-    engine::RegisterAudioComponents();
-    KV::RegisterDiagnosticsComponents();
+    engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");
+    RegisterLibraries();
     AddRenderPasses();
     // The two volumes live in the store's float key/value table.
     KV::AudioSystem::SetVolumeStore({[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
