@@ -245,3 +245,23 @@ TEST_F(AudioSystemTest, DisposalDestroysTheCarrier) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AudioSystemTest, PackagedSoundsLoadAndTheHomeMusicPlays) {
+    engine::Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
+    for (const char* fx : {"SE_UI_Cancel", "SE_UI_Decide", "SE_UI_Summon", "SE_UI_LevelUp", "SE_TowerDeath",
+                           "SE_EnterTheArena", "SE_HeroSkill", "SE_Hit", "SE_Shoot", "SE_Explosion", "SE_Cannon"}) {
+        EXPECT_TRUE(Audio().HasEffectClip(fx)) << fx;
+    }
+    Audio().LoadMusicPlay(KV::Define::Setting::DefaultHomeMusic);
+    Frames(3);
+    EXPECT_EQ(Audio().CurMusicName(), "Home");
+    EXPECT_TRUE(Audio().BGMaudioer()->isPlaying());
+    EXPECT_GT(Audio().BGMaudioer()->clipLength(), 1.f);
+    Audio().LoadMusic(KV::Define::Setting::DefaultBattleMusic);
+    Frames(3);
+    EXPECT_TRUE(Audio().IsMusicLoaded("Battle"));
+}
+
+} // namespace
