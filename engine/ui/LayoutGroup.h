@@ -30,7 +30,8 @@ public:
 
 protected:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup&) = default;
+    // A copy works out its own children on its first layout pass.
+    LayoutGroup(const LayoutGroup& other) : UIBehaviour(other), padding(other.padding), childAlignment(other.childAlignment) {}
 
     void CollectChildren();
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
