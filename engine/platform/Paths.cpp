@@ -16,8 +16,10 @@ std::filesystem::path& persistentSlot() {
     static std::filesystem::path p;
     return p;
 }
+bool isUrl(const std::filesystem::path& p) { return p.string().find("://") != std::string::npos; }
+
 std::string withoutTrailingSlash(std::filesystem::path p) {
-    std::string s = p.lexically_normal().string();
+    std::string s = isUrl(p) ? p.string() : p.lexically_normal().string();
     while (s.size() > 1 && s.back() == '/') s.pop_back();
     return s;
 }
@@ -46,12 +48,12 @@ std::filesystem::path Paths::DefaultPersistentFolder() {
 
 void Paths::SetPackagedFolder(const std::filesystem::path& folder) {
     std::error_code ec;
-    packagedSlot() = folder.empty() ? folder : std::filesystem::absolute(folder, ec);
+    packagedSlot() = folder.empty() || isUrl(folder) ? folder : std::filesystem::absolute(folder, ec);
 }
 
 void Paths::SetPersistentFolder(const std::filesystem::path& folder) {
     std::error_code ec;
-    persistentSlot() = folder.empty() ? folder : std::filesystem::absolute(folder, ec);
+    persistentSlot() = folder.empty() || isUrl(folder) ? folder : std::filesystem::absolute(folder, ec);
 }
 
 bool Paths::EnsurePersistentFolder() {

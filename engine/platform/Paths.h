@@ -16,7 +16,8 @@ public:
     static std::string PackagedFolder();
     static std::string PersistentFolder();
 
-    // An empty path restores the default.
+    // An empty path restores the default. A relative path is taken from the current
+    // folder; a URL (a packaged folder inside an archive) is kept as it is.
     static void SetPackagedFolder(const std::filesystem::path& folder);
     static void SetPersistentFolder(const std::filesystem::path& folder);
     // Creates the persistent folder when missing; false (and a log line) when it cannot.

@@ -32,11 +32,13 @@ TEST_F(DataBaseTest, FirstRunCopiesThePackagedDatabaseBeforeReadingIt) {
         seed->Execute("create table ikv(TableID INTEGER PRIMARY KEY AUTOINCREMENT, [KEY] Text, [VALUE] Int)");
         seed->Execute("insert into ikv values (NULL, 'FirstEnter', '3')");
     }
-    bool ready = false;
+    bool ready = false, second = false;
     DataBase::On([&] { ready = true; });
+    DataBase::On([&] { second = true; });
     EXPECT_FALSE(ready);  // opening spreads over frames
     Frames(3);
     ASSERT_TRUE(ready);
+    EXPECT_TRUE(second);
     EXPECT_TRUE(fs::exists(DbFile()));
     EXPECT_EQ(DataBase::GetInt("FirstEnter", -1), 3);
     auto& db = Singeton<DataBase>::Dock();
@@ -100,8 +102,10 @@ TEST_F(DataBaseTest, WritesReachTheFileInTheOrderTheyWereMade) {
     for (int i = 0; i <= 2000; ++i) {
         DataBase::SetInt("Counter", i);
         if (i % 100 == 0) {
-            DataBase::Queue values{{"1", std::to_string(i), "0"}}, conditions{{"recordType", "1"}};
+            DataBase::Queue values{{"1", std::to_string(i), "0"}, {"3", "0", "0"}},
+                conditions{{"recordType", "1"}, {"recordType", "3"}};
             db.InsertOrUpdataDataBatchs("Record", values, conditions);
+            EXPECT_TRUE(values.empty() && conditions.empty());
         }
         db.InsertOrUpdataValue("Record", {"2", std::to_string(i), "0"}, {"recordType", "2"});
     }
@@ -114,7 +118,7 @@ TEST_F(DataBaseTest, WritesReachTheFileInTheOrderTheyWereMade) {
     auto peek = Peek(DbFile());
     EXPECT_EQ(kvRows(*peek, "ikv")["Counter"].second, "2000");
     EXPECT_EQ(peek->Query("select Count from Record where recordType = 1")[0][0].integer, 2000);
-    EXPECT_EQ(peek->Query("select count(*) from Record")[0][0].integer, 2);
+    EXPECT_EQ(peek->Query("select count(*) from Record")[0][0].integer, 3);
 }
 
 TEST_F(DataBaseTest, PauseAndCloseFlushAndFlushedWritesSurviveAKill) {

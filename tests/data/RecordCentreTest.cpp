@@ -89,6 +89,11 @@ TEST_F(RecordCentreTest, PauseWritesChangedRowsOnceAndRowsRoundTrip) {
     engine::Application::Instance().SetPaused(false);
     EXPECT_TRUE(WrittenRows().empty());
 
+    // Quit saves in the late disposal pass, and the store flushes after it.
+    RecordCentre::SetRecord(RecordType::Coin, 40);
+    engine::Application::Instance().Quit();
+    EXPECT_EQ(Peek(DbFile())->Query("select Count from Record where recordType = 2")[0][0].integer, 40);
+
     testing_support::ResetProcessState();
     engine::Paths::SetPersistentFolder(Persistent());
     Start();

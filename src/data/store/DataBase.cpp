@@ -65,24 +65,24 @@ void DataBase::OpenConnect(std::function<void()> callBack) {
         if (callBack) callBack();
         return;
     }
-    if (opening) {
-        engine::log::Warning("DataBase: already opening; the second request is ignored");
-        return;
-    }
+    if (callBack) openCallbacks.push_back(std::move(callBack));
+    if (opening) return;
     opening = true;
     bool editor = Define::Setting::IsEditorMode && engine::Platform::Current() == engine::RuntimePlatform::WindowsEditor;
     std::string folder = editor ? engine::Paths::DataFolder() : engine::Paths::PersistentFolder();
     appDBPath = folder + "/" + dbName + ".db";
     std::weak_ptr<int> alive = life;
     // The copy and the opening run on later frames, one step each.
-    qo_Timer::NextFrameExcute([this, alive, editor, callBack] {
+    qo_Timer::NextFrameExcute([this, alive, editor] {
         if (alive.expired()) return;
         if (!editor) SeedFromPackage();
-        qo_Timer::NextFrameExcute([this, alive, callBack] {
+        qo_Timer::NextFrameExcute([this, alive] {
             if (alive.expired()) return;
             Connect();
             opening = false;
-            if (callBack) callBack();
+            auto callbacks = std::move(openCallbacks);
+            openCallbacks.clear();
+            for (auto& cb : callbacks) cb();
         });
     });
 }
@@ -417,7 +417,12 @@ void DataBase::DeleteAll() {
 DbRows DataBase::CreateTable(const std::string& tableName, const std::vector<std::string>& colNames,
                              const std::vector<std::string>& colTypes) {
     DbSql sql = DbStatements::CreateTable(tableName, colNames, colTypes);
-    DbRows rows = Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
+    DbSql index = DbStatements::CreateKeyIndex(tableName);
+    DbRows rows = Writer().Run([&](DbConnection& c) {
+        DbRows made = c.Query(sql.text, sql.params);
+        if (!index.text.empty()) c.Execute(index.text);
+        return made;
+    });
     knownTables.insert(tableName);
     return rows;
 }
@@ -427,7 +432,18 @@ bool DataBase::IsExitTable(const std::string& tableName) {
     DbSql sql = DbStatements::IsExitTable(tableName);
     DbRows rows = Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
     bool exists = !rows.empty() && rows[0][0].ToInt64().value_or(0) != 0;
-    if (exists) knownTables.insert(tableName);
+    if (exists) {
+        knownTables.insert(tableName);
+        // Tables made by an older file or the packaged copy get their key index too.
+        DbSql index = DbStatements::CreateKeyIndex(tableName);
+        if (!index.text.empty()) {
+            try {
+                Writer().Run([&index](DbConnection& c) { return c.Execute(index.text); });
+            } catch (const DbError& e) {
+                engine::log::Warning("DataBase: no key index on \"{}\": {}", tableName, e.what());
+            }
+        }
+    }
     return exists;
 }
 

@@ -142,6 +142,7 @@ private:
     std::set<std::string> knownTables;
     std::vector<int> hooks;
     bool opening = false;
+    std::vector<std::function<void()>> openCallbacks;
     // Completion callbacks and timer steps check it before touching the service.
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };

@@ -8,18 +8,18 @@ namespace KV {
 
 const std::vector<DbSchema::Table>& DbSchema::Tables() {
     static const std::vector<Table> tables = {
-        {"ikv", {"KEY", "VALUE"}},
-        {"skv", {"KEY", "VALUE"}},
-        {"fkv", {"KEY", "VALUE"}},
-        {"Save", {"Property", "Value"}},
-        {"Save02", {"Property", "Value"}},
-        {"Record", {"recordType", "Count", "Limit"}},
-        {"CampBag", {"type", "id", "value"}},
-        {"LevelUp", {"UnitId", "Type", "Level", "Card", "Lock"}},
-        {"Equip", {"IID", "WID", "QT", "LV", "PHREO"}},
-        {"Farming", {"Type", "Id", "Value"}},
-        {"Gift", {"Idx", "NextTime", "Count"}},
-        {"BattleMap", {"kind", "id", "x", "y", "extra"}},
+        {"ikv", {"KEY", "VALUE"}, {"KEY"}},
+        {"skv", {"KEY", "VALUE"}, {"KEY"}},
+        {"fkv", {"KEY", "VALUE"}, {"KEY"}},
+        {"Save", {"Property", "Value"}, {"Property"}},
+        {"Save02", {"Property", "Value"}, {"Property"}},
+        {"Record", {"recordType", "Count", "Limit"}, {"recordType"}},
+        {"CampBag", {"type", "id", "value"}, {}},
+        {"LevelUp", {"UnitId", "Type", "Level", "Card", "Lock"}, {"UnitId", "Type"}},
+        {"Equip", {"IID", "WID", "QT", "LV", "PHREO"}, {"IID"}},
+        {"Farming", {"Type", "Id", "Value"}, {"Type", "Id"}},
+        {"Gift", {"Idx", "NextTime", "Count"}, {"Idx"}},
+        {"BattleMap", {"kind", "id", "x", "y", "extra"}, {}},
     };
     return tables;
 }

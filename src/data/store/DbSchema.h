@@ -12,6 +12,8 @@ struct DbSchema {
     struct Table {
         std::string_view name;
         std::vector<std::string_view> columns;
+        // The columns that identify a row in its store's upserts and deletes (indexed).
+        std::vector<std::string_view> key;
     };
     static constexpr std::string_view RowId = "TableID";
 

@@ -75,6 +75,18 @@ DbSql DbStatements::IsExitTable(const std::string& table) {
     return {"SELECT COUNT(*) as CNT FROM sqlite_master WHERE type = 'table' AND name = ?;", {table}};
 }
 
+DbSql DbStatements::CreateKeyIndex(const std::string& table) {
+    const DbSchema::Table* t = DbSchema::Find(table);
+    if (!t || t->key.empty()) return {};
+    DbSql sql{"CREATE INDEX IF NOT EXISTS " + table + "_key ON " + table + "(", {}};
+    for (std::size_t i = 0; i < t->key.size(); ++i) {
+        if (i) sql.text += ", ";
+        sql.text += quoted(std::string(t->key[i]));
+    }
+    sql.text += ")";
+    return sql;
+}
+
 DbSql DbStatements::DeleteTable(const std::string& table) {
     DbSchema::CheckTable(table);
     return {"DROP TABLE " + table, {}};

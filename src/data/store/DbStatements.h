@@ -21,6 +21,9 @@ struct DbStatements {
     static DbSql CreateTable(const std::string& table, const std::vector<std::string>& colNames,
                              const std::vector<std::string>& colTypes);
     static DbSql IsExitTable(const std::string& table);
+    // An index over the table's key columns (none when it has no key), so that finding
+    // a row to replace does not read the whole table.
+    static DbSql CreateKeyIndex(const std::string& table);
     static DbSql DeleteTable(const std::string& table);
     static DbSql ClearRows(const std::string& table);
     static DbSql ResetSequence(const std::string& table);
