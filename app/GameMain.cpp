@@ -1,19 +1,27 @@
 #include "GameMain.h"
 
 #include <cmath>
+#include <filesystem>
 
+#include "Registrations.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Paths.h"
+#include "engine/resources/Resources.h"
 
 namespace app {
 
 int RunGame(const AppOptions& options) {
     if (!options.logFile.empty()) engine::log::AddFileSink(options.logFile);
     if (options.seed) KV::RandomHelper::Seed(*options.seed);
+    if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
+    if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
+    engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");
+    RegisterLibraries();
 
     auto& application = engine::Application::Instance();
     KV::SingetonHub& hub = KV::SingetonHub::Instance();

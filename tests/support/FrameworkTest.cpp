@@ -8,16 +8,34 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/physics/Physics.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlasManager.h"
+#include "engine/routine/FixedStep.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/SceneManager.h"
 
 namespace testing_support {
 
 void ResetProcessState() {
     KV::SingetonHub::DestroyInstance();
     KV::qo_Timer::Reset();
+    engine::SceneManager::Reset();
+    engine::RoutineScheduler::Reset();
+    engine::Physics::Reset();
+    engine::FixedStep::Reset();
+    engine::Resources::Reset();
+    engine::SpriteAtlasManager::Reset();
+    engine::LayerMask::ResetNames();
     engine::Application::Instance().Reset();
     engine::Time::Reset();
     engine::WallClock::Set(nullptr);
     KV::IdGenerater::Reset();
+    engine::Paths::Reset();
+    engine::Screen::Reset();
 }
 
 void FrameworkTest::Frames(int n, float dt) {

@@ -9,7 +9,7 @@
 namespace testing_support {
 
 // Puts the process back to a fresh start: the application loop, the clock, the
-// service hub, the timer and the id counters. Call from SetUp and TearDown.
+// service hub, the timer, the scene graph and the id counters. Call from SetUp and TearDown.
 void ResetProcessState();
 
 // Base fixture of tests that use services, the timer or the frame loop.

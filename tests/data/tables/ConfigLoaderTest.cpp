@@ -46,7 +46,7 @@ TEST_F(ConfigLoaderTest, BrokenFilesLeaveTheTableUnloadedAndAreReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);
-        testing_support::ResetProcessState();
+        Restart();
         Write("Sound.json", c.text ? c.text : "");
         if (!c.text) std::filesystem::remove(KV::ConfigFile::Location("/Sound.json"));
         engine::log::Capture log;

@@ -92,7 +92,7 @@ TEST_F(LanguageTest, TheAreaComesFromThePreferenceOrTheSystemLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.stored ? c.stored : "(none)") << " / " << int(c.system));
-        testing_support::ResetProcessState();
+        Restart();
         engine::PreferenceStore::Device().DeleteAll();
         if (c.stored) SetPref(c.stored);
         engine::SystemLocale::SetOverride(c.system);

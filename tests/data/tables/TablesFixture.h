@@ -14,6 +14,14 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         std::filesystem::create_directories(dir_.Path() / "Config");
+        UseFolders();
+    }
+    // A fresh process that keeps this test's folders.
+    void Restart() {
+        ResetProcessState();
+        UseFolders();
+    }
+    void UseFolders() {
         engine::Paths::SetPackagedFolder(dir_.Path());
         engine::Paths::SetPersistentFolder(persistent_.Path());
     }

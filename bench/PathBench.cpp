@@ -1,0 +1,126 @@
+// Path finding on the battlefield grid (14 x 24 nodes, 30 % random walls).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/path/AStarSearch.h"
+#include "engine/path/PathService.h"
+#include "engine/path/PhysicsObstacleQuery.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+// Wall boxes tested one by one, as a flat collider world would.
+class WallBoxes final : public engine::IObstacleQuery {
+public:
+    std::vector<engine::Bounds> boxes;
+    bool IsBlocked(const engine::ObstacleCheck& c) const override {
+        const float r = c.diameter * 0.5f;
+        const glm::vec3 lo = c.position - glm::vec3(r, 0.f, r), hi = c.position + glm::vec3(r, c.height, r);
+        for (const auto& b : boxes) {
+            const glm::vec3 bl = b.min(), bh = b.max();
+            if (lo.x < bh.x && hi.x > bl.x && lo.y < bh.y && hi.y > bl.y && lo.z < bh.z && hi.z > bl.z) return true;
+        }
+        return false;
+    }
+};
+
+struct Field {
+    static constexpr int kWidth = 14, kDepth = 24;
+    std::unique_ptr<engine::PathService> service = std::make_unique<engine::PathService>();
+    std::shared_ptr<WallBoxes> walls = std::make_shared<WallBoxes>();
+    engine::GridGraph* graph = nullptr;
+    int start = 0, goal = 0;
+
+    Field() {
+        engine::GridGraphSettings s;
+        s.name = "Ground";
+        s.width = kWidth;
+        s.depth = kDepth;
+        s.center = {kWidth * 0.5f, 0.f, kDepth * 0.5f};
+        s.collision.mask = 1u;
+        graph = &service->AddGridGraph(s);
+        service->SetObstacleQuery(walls);
+        // The first seed whose corners are joined by a path.
+        for (unsigned seed = 1;; ++seed) {
+            std::mt19937 rng(seed);
+            walls->boxes.clear();
+            for (int z = 0; z < kDepth; ++z)
+                for (int x = 0; x < kWidth; ++x) {
+                    const bool corner = (x == 0 && z == 0) || (x == kWidth - 1 && z == kDepth - 1);
+                    if (!corner && rng() % 100 < 30)
+                        walls->boxes.emplace_back(glm::vec3(x + 0.5f, 0.5f, z + 0.5f), glm::vec3(0.9f, 1.f, 0.9f));
+                }
+            service->Scan();
+            start = graph->IndexOf(0, 0);
+            goal = graph->IndexOf(kWidth - 1, kDepth - 1);
+            engine::AStarSearch search;
+            if (search.Find(*graph, start, goal, engine::PathTraversal{}).found) break;
+        }
+    }
+};
+
+void BM_AStarQuery(benchmark::State& state) {
+    Field field;
+    engine::AStarSearch search;
+    const engine::PathTraversal traversal;
+    for (auto _ : state) {
+        auto r = search.Find(*field.graph, field.start, field.goal, traversal);
+        benchmark::DoNotOptimize(r.cost);
+    }
+}
+BENCHMARK(BM_AStarQuery);
+
+// The whole request: nearest nodes, search and the point list.
+void BM_PathRequest(benchmark::State& state) {
+    Field field;
+    engine::PathRequest request;
+    request.start = field.graph->NodePosition(field.start);
+    request.end = field.graph->NodePosition(field.goal);
+    for (auto _ : state) {
+        auto p = field.service->ComputePath(request);
+        benchmark::DoNotOptimize(p.cost);
+    }
+}
+BENCHMARK(BM_PathRequest);
+
+void BM_FullRescan(benchmark::State& state) {
+    Field field;
+    for (auto _ : state) {
+        field.service->Scan();
+        benchmark::DoNotOptimize(field.graph->node(0).connections);
+    }
+    state.counters["walls"] = static_cast<double>(field.walls->boxes.size());
+}
+BENCHMARK(BM_FullRescan);
+
+// The same walls as box colliders in the physics world.
+void BM_FullRescanPhysics(benchmark::State& state) {
+    Field field;
+    std::vector<engine::GameObject*> objects;
+    for (const auto& b : field.walls->boxes) {
+        engine::GameObject* go = engine::GameObject::Create("wall");
+        go->transform().SetPosition(b.center);
+        go->AddComponent<engine::BoxCollider>()->size = b.size();
+        objects.push_back(go);
+    }
+    field.walls->boxes.clear();
+    field.service->SetObstacleQuery(std::make_shared<engine::PhysicsObstacleQuery>());
+    for (auto _ : state) {
+        field.service->Scan();
+        benchmark::DoNotOptimize(field.graph->node(0).connections);
+    }
+    state.counters["colliders"] = static_cast<double>(engine::Physics::ColliderCount());
+    for (auto* go : objects) engine::Object::DestroyImmediate(go);
+}
+BENCHMARK(BM_FullRescanPhysics);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,81 @@
+#include "engine/physics/Colliders.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/JsonValues.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(true); }
+
+int Collider::layer() const { return gameObject().layer(); }
+
+void Collider::Load(const nlohmann::json& p) {
+    isTrigger = p.value("isTrigger", isTrigger);
+    center = json::Get(p, "center", center, json::ToVector3);
+}
+
+void Collider::OnEnable() { Physics::Add(*this); }
+void Collider::OnDisable() { Physics::Remove(*this); }
+
+Shape BoxCollider::WorldShape() const {
+    const Transform& t = transform();
+    return Shape::Box(t.TransformPoint(center), size * t.lossyScale() * 0.5f, t.rotation());
+}
+
+void BoxCollider::Load(const nlohmann::json& p) {
+    Collider::Load(p);
+    size = json::Get(p, "size", size, json::ToVector3);
+}
+
+Shape SphereCollider::WorldShape() const {
+    const Transform& t = transform();
+    Vector3 s = glm::abs(t.lossyScale());
+    return Shape::Sphere(t.TransformPoint(center), radius * std::max({s.x, s.y, s.z}));
+}
+
+void SphereCollider::Load(const nlohmann::json& p) {
+    Collider::Load(p);
+    radius = p.value("radius", radius);
+}
+
+Shape CapsuleCollider::WorldShape() const {
+    const Transform& t = transform();
+    Vector3 s = glm::abs(t.lossyScale());
+    int d = std::clamp(direction, 0, 2);
+    float along = s[d];
+    float across = std::max(s[(d + 1) % 3], s[(d + 2) % 3]);
+    float r = radius * across;
+    float half = std::max(height * along * 0.5f - r, 0.f);
+    Vector3 axis(0.f);
+    axis[d] = 1.f;
+    Vector3 c = t.TransformPoint(center);
+    Vector3 dir = t.rotation() * axis;
+    return Shape::Capsule(c - dir * half, c + dir * half, r);
+}
+
+void CapsuleCollider::Load(const nlohmann::json& p) {
+    Collider::Load(p);
+    radius = p.value("radius", radius);
+    height = p.value("height", height);
+    direction = p.value("direction", direction);
+}
+
+void Rigidbody::Load(const nlohmann::json& p) { isKinematic = p.value("isKinematic", isKinematic); }
+
+void RegisterPhysicsComponents() {
+    auto& r = ComponentRegistry::Instance();
+    r.Register<BoxCollider>("BoxCollider");
+    r.Register<SphereCollider>("SphereCollider");
+    r.Register<CapsuleCollider>("CapsuleCollider");
+    r.Register<Rigidbody>("Rigidbody");
+}
+
+} // namespace engine

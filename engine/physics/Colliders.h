@@ -1,0 +1,71 @@
+#pragma once
+#include "engine/physics/Shape.h"
+#include "engine/scene/Bounds.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Rigidbody;
+
+// Base of the collider kinds. A collider takes part in contacts and queries while it
+// is enabled on an active object; its layer is its object's layer. Contacts are
+// reported for pairs where at least one side has a Rigidbody (on its object or an
+// ancestor): trigger notices when either side is a trigger, collision notices when
+// neither is and at least one body is not kinematic.
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    // In the object's local space.
+    Vector3 center{0.f};
+
+    virtual Shape WorldShape() const = 0;
+    Bounds bounds() const { return WorldShape().bounds(); }
+    Rigidbody* attachedRigidbody() const;
+    int layer() const;
+    Vector3 ClosestPoint(const Vector3& p) const { return WorldShape().ClosestPoint(p); }
+    void Load(const nlohmann::json& properties) override;
+
+protected:
+    Collider() = default;
+    Collider(const Collider&) = default;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class BoxCollider : public ComponentOf<BoxCollider, Collider> {
+public:
+    Vector3 size{1.f};
+    Shape WorldShape() const override;
+    void Load(const nlohmann::json& properties) override;
+};
+
+class SphereCollider : public ComponentOf<SphereCollider, Collider> {
+public:
+    float radius = 0.5f;
+    Shape WorldShape() const override;
+    void Load(const nlohmann::json& properties) override;
+};
+
+class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
+public:
+    float radius = 0.5f;
+    float height = 2.f;
+    // The long axis: 0 x, 1 y, 2 z.
+    int direction = 1;
+    Shape WorldShape() const override;
+    void Load(const nlohmann::json& properties) override;
+};
+
+// Marks an object as a moving body for contacts. There is no simulated motion: game
+// code places the objects.
+class Rigidbody : public ComponentOf<Rigidbody> {
+public:
+    bool isKinematic = false;
+    void Load(const nlohmann::json& properties) override;
+};
+
+// Registers the physics kinds ("BoxCollider", "SphereCollider", "CapsuleCollider",
+// "Rigidbody") with the component registry.
+void RegisterPhysicsComponents();
+
+} // namespace engine

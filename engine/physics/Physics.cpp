@@ -1,0 +1,263 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/physics/Colliders.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/routine/FixedStep.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+struct Contact {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool trigger;
+    bool seen;
+};
+
+struct World {
+    std::vector<Ref<Collider>> colliders;
+    std::map<Key, Contact> contacts;
+    bool hitTriggers = true;
+    int listener = 0;
+};
+
+World& W() {
+    static World w;
+    return w;
+}
+
+constexpr int kStepOrder = 0;  // before the fixed-update waits of routines
+
+bool Live(const Collider* c) { return c && c->isActiveAndEnabled(); }
+
+bool Accepts(const Collider& c, std::uint32_t mask, QueryTriggerInteraction q) {
+    if (!Live(&c)) return false;
+    int layer = c.layer();
+    if (layer < 0 || layer > 31 || !((mask >> layer) & 1u)) return false;
+    if (c.isTrigger) {
+        if (q == QueryTriggerInteraction::Ignore) return false;
+        if (q == QueryTriggerInteraction::UseGlobal && !W().hitTriggers) return false;
+    }
+    return true;
+}
+
+std::vector<Collider*> Snapshot() {
+    std::vector<Collider*> out;
+    for (auto& r : W().colliders) {
+        if (Collider* c = r.get()) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<Ref<Component>> Listeners(Collider& c) {
+    std::vector<Ref<Component>> out;
+    auto collect = [&out](GameObject& go) {
+        for (std::size_t i = 0; i < go.ComponentCount(); ++i) {
+            Component* comp = go.ComponentAt(i);
+            if (dynamic_cast<ContactListener*>(comp)) out.emplace_back(comp);
+        }
+    };
+    collect(c.gameObject());
+    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &c.gameObject()) collect(rb->gameObject());
+    return out;
+}
+
+enum class Notice { Enter, Stay, Exit };
+
+void Tell(Collider* self, Collider* other, bool trigger, Notice notice) {
+    if (!self || !other || !self->IsAlive() || !other->IsAlive()) return;
+    Collision collision;
+    if (!trigger) {
+        collision.collider = other;
+        collision.thisCollider = self;
+        collision.point = (self->ClosestPoint(other->bounds().center) + other->ClosestPoint(self->bounds().center)) * 0.5f;
+    }
+    for (auto& ref : Listeners(*self)) {
+        Component* comp = ref.get();
+        if (!comp || !comp->isActiveAndEnabled() || !other->IsAlive()) continue;
+        auto* l = dynamic_cast<ContactListener*>(comp);
+        if (trigger) {
+            if (notice == Notice::Enter) l->OnTriggerEnter(*other);
+            if (notice == Notice::Stay) l->OnTriggerStay(*other);
+            if (notice == Notice::Exit) l->OnTriggerExit(*other);
+        } else {
+            if (notice == Notice::Enter) l->OnCollisionEnter(collision);
+            if (notice == Notice::Stay) l->OnCollisionStay(collision);
+            if (notice == Notice::Exit) l->OnCollisionExit(collision);
+        }
+    }
+}
+
+void EnsureListener() {
+    World& w = W();
+    if (!w.listener) w.listener = FixedStep::Instance().AddListener(kStepOrder, [] { Physics::Simulate(); });
+}
+} // namespace
+
+bool Physics::queriesHitTriggers() { return W().hitTriggers; }
+void Physics::setQueriesHitTriggers(bool value) { W().hitTriggers = value; }
+
+void Physics::Add(Collider& collider) {
+    EnsureListener();
+    auto& list = W().colliders;
+    if (std::none_of(list.begin(), list.end(), [&](const Ref<Collider>& r) { return r == &collider; }))
+        list.emplace_back(&collider);
+}
+
+void Physics::Remove(Collider& collider) {
+    auto& list = W().colliders;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Collider>& r) { return r.get() == &collider || !r.Exists(); }),
+               list.end());
+}
+
+std::size_t Physics::ColliderCount() { return Snapshot().size(); }
+
+void Physics::Reset() {
+    World& w = W();
+    if (w.listener) FixedStep::Instance().RemoveListener(w.listener);
+    w = World{};
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
+                      QueryTriggerInteraction triggers) {
+    auto all = RaycastAll(ray, maxDistance, layerMask, triggers);
+    if (all.empty()) return false;
+    hit = all.front();
+    return true;
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    return Raycast(Ray(origin, direction), hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                                            QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    if (glm::length(ray.direction) < 0.5f) return hits;
+    for (Collider* c : Snapshot()) {
+        if (!Accepts(*c, layerMask, triggers)) continue;
+        if (auto h = shapes::Raycast(c->WorldShape(), ray, maxDistance)) {
+            RaycastHit hit;
+            hit.collider = c;
+            hit.distance = h->distance;
+            hit.point = ray.GetPoint(h->distance);
+            hit.normal = h->normal;
+            hits.push_back(hit);
+        }
+    }
+    // Nearest first; ties keep enable order.
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<Collider*> Physics::Overlap(const Shape& shape, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    std::vector<Collider*> out;
+    Bounds b = shape.bounds();
+    for (Collider* c : Snapshot()) {
+        if (!Accepts(*c, layerMask, triggers)) continue;
+        Shape s = c->WorldShape();
+        if (s.bounds().Intersects(b) && shapes::Overlap(shape, s)) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
+                                              QueryTriggerInteraction triggers) {
+    return Overlap(Shape::Sphere(center, radius), layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                                           std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    return Overlap(Shape::Box(center, halfExtents, rotation), layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapCapsule(const Vector3& p0, const Vector3& p1, float radius,
+                                               std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    return Overlap(Shape::Capsule(p0, p1, radius), layerMask, triggers);
+}
+
+bool Physics::CheckSphere(const Vector3& center, float radius, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    return !OverlapSphere(center, radius, layerMask, triggers).empty();
+}
+
+bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
+                       std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    return !OverlapBox(center, halfExtents, rotation, layerMask, triggers).empty();
+}
+
+bool Physics::CheckCapsule(const Vector3& p0, const Vector3& p1, float radius, std::uint32_t layerMask,
+                           QueryTriggerInteraction triggers) {
+    return !OverlapCapsule(p0, p1, radius, layerMask, triggers).empty();
+}
+
+void Physics::Simulate() {
+    World& w = W();
+    std::vector<Collider*> all;
+    for (Collider* c : Snapshot()) {
+        if (Live(c)) all.push_back(c);
+    }
+    std::vector<Shape> shapes;
+    std::vector<Bounds> bounds;
+    std::vector<Rigidbody*> bodies;
+    for (Collider* c : all) {
+        shapes.push_back(c->WorldShape());
+        bounds.push_back(shapes.back().bounds());
+        bodies.push_back(c->attachedRigidbody());
+    }
+    for (auto& [key, contact] : w.contacts) contact.seen = false;
+
+    struct Event {
+        Ref<Collider> a, b;
+        bool trigger;
+        Notice notice;
+    };
+    std::vector<Event> events;
+    std::set<Key> visited;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!bodies[i]) continue;
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            if (k == i || (bodies[k] && bodies[k] == bodies[i])) continue;
+            std::uint64_t ia = all[i]->GetInstanceID(), ib = all[k]->GetInstanceID();
+            Key key = ia < ib ? Key{ia, ib} : Key{ib, ia};
+            if (!visited.insert(key).second) continue;
+            bool trigger = all[i]->isTrigger || all[k]->isTrigger;
+            if (!trigger) {
+                bool dynamic = (bodies[i] && !bodies[i]->isKinematic) || (bodies[k] && !bodies[k]->isKinematic);
+                if (!dynamic) continue;
+            }
+            if (!bounds[i].Intersects(bounds[k]) || !shapes::Overlap(shapes[i], shapes[k])) continue;
+            Collider* a = ia < ib ? all[i] : all[k];
+            Collider* b = ia < ib ? all[k] : all[i];
+            auto it = w.contacts.find(key);
+            if (it == w.contacts.end() || it->second.trigger != trigger) {
+                w.contacts[key] = Contact{Ref<Collider>(a), Ref<Collider>(b), trigger, true};
+                events.push_back(Event{Ref<Collider>(a), Ref<Collider>(b), trigger, Notice::Enter});
+            } else {
+                it->second.seen = true;
+                events.push_back(Event{Ref<Collider>(a), Ref<Collider>(b), trigger, Notice::Stay});
+            }
+        }
+    }
+    for (auto it = w.contacts.begin(); it != w.contacts.end();) {
+        if (!it->second.seen) {
+            events.push_back(Event{it->second.a, it->second.b, it->second.trigger, Notice::Exit});
+            it = w.contacts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& e : events) {
+        Collider* a = e.a.get();
+        Collider* b = e.b.get();
+        Tell(a, b, e.trigger, e.notice);
+        Tell(b, a, e.trigger, e.notice);
+    }
+}
+
+} // namespace engine

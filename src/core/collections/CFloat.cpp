@@ -1,0 +1,62 @@
+#include "core/collections/CFloat.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+
+namespace KV {
+namespace {
+constexpr float ImmediateTime = 0.03f;
+constexpr float ImmediateDifference = 0.01f;
+}
+
+CFloat::CFloat(float number) : UnbindableValue(number) {}
+
+CFloat::CFloat(float number, const Listener& listener) : UnbindableValue(number, listener) {}
+
+CFloat::CFloat(const CFloat& other) : UnbindableValue(other) {}
+
+CFloat::~CFloat() { growHandle.Cancel(); }
+
+void CFloat::GrowTo(float target, float time, EndCallback endCallback) {
+    growHandle.Cancel();
+    growHandle = qo_Timer::Handle{};
+    const float d = target - value;
+    auto finish = [&] {
+        SetPropert(target);
+        if (endCallback) endCallback();
+    };
+    if (time <= ImmediateTime || std::fabs(d) <= ImmediateDifference) return finish();
+    const float interval = engine::Time::fixedDeltaTime() * 2.f;
+    const float steps = std::floor(time / interval);
+    if (steps <= 0.f) return finish();
+
+    growEndValue = target;
+    growEndCallback = std::move(endCallback);
+    growTempValue = value;
+    growStep = d / steps;
+    qo_Timer::In(0.f, qo_Timer::Callback([this] { GrowAction(); }, "CFloat.GrowAction"), static_cast<int>(steps),
+                 interval, qo_Timer::Callback([this] { GrowEndCallback(); }, "CFloat.GrowEndCallback"), &growHandle);
+}
+
+void CFloat::ClearGrow() {
+    if (!growHandle.Active()) return;
+    growHandle.Cancel();
+    GrowEndCallback();
+}
+
+void CFloat::GrowAction() {
+    growTempValue += growStep;
+    if ((growStep > 0.f && growTempValue <= growEndValue) || (growStep < 0.f && growTempValue >= growEndValue))
+        SetPropert(growTempValue);
+}
+
+void CFloat::GrowEndCallback() {
+    EndCallback callback = std::move(growEndCallback);
+    growEndCallback = {};
+    growHandle = qo_Timer::Handle{};
+    SetPropert(growEndValue);
+    if (callback) callback();
+}
+
+} // namespace KV

@@ -1,0 +1,37 @@
+#pragma once
+#include "core/collections/MulticastDelegate.h"
+
+namespace KV {
+
+// A value with a change event: every set calls all listeners, equal or not.
+template <typename T>
+class CGameObject {
+public:
+    using Listener = Delegate<T>;
+
+    explicit CGameObject(T v) : value(std::move(v)) {}
+    CGameObject(T v, const Listener& listener) : value(std::move(v)) { setValue_Evnt.Add(listener); }
+    // Value and listeners copied.
+    CGameObject(const CGameObject& other) : value(other.value), setValue_Evnt(other.setValue_Evnt) {}
+    CGameObject& operator=(const CGameObject&) = delete;
+
+    const T& Value() const { return value; }
+    void SetPropert(T v) {
+        value = std::move(v);
+        setValue_Evnt.Invoke(value);
+    }
+    void SetPropert(const CGameObject& other) { SetPropert(other.value); }
+    // Adds the listener, then calls every listener with the current value.
+    void Bind(const Listener& action) {
+        setValue_Evnt.Add(action);
+        setValue_Evnt.Invoke(value);
+    }
+    void AddListener(const Listener& l) { setValue_Evnt.Add(l); }
+    void RemoveListener(const Listener& l) { setValue_Evnt.Remove(l); }
+
+private:
+    T value;
+    MulticastDelegate<T> setValue_Evnt;
+};
+
+} // namespace KV
