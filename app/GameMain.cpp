@@ -2,13 +2,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <thread>
 
-#include "Registrations.h"
-#include "core/helpers/RandomHelper.h"
-#include "core/hub/FlowProcess.h"
+#include "Boot.h"
 #include "core/hub/SingetonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/store/DataBase.h"
@@ -27,7 +24,6 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/WorldView.h"
 #endif
-#include "engine/resources/Resources.h"
 
 namespace app {
 namespace {
@@ -47,17 +43,8 @@ void AddRenderPasses() {
 } // namespace
 
 int RunGame(const AppOptions& options) {
-    if (!options.logFile.empty()) engine::log::AddFileSink(options.logFile);
-    if (options.seed) KV::RandomHelper::Seed(*options.seed);
-    if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
-    if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
-
-    engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");
-    RegisterLibraries();
+    PrepareProcess(options);
     AddRenderPasses();
-    // The two volumes live in the store's float key/value table.
-    KV::AudioSystem::SetVolumeStore({[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
-                                     [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
 
 #if BASTION_HAS_SDL
     std::unique_ptr<engine::SdlWindow> window;
@@ -80,7 +67,7 @@ int RunGame(const AppOptions& options) {
 
     auto& application = engine::Application::Instance();
     KV::SingetonHub& hub = KV::SingetonHub::Instance();
-    KV::Singeton<KV::FlowProcess>::Dock().Active();
+    StartGame();
 
     const float step = 1.f / 60.f;
     int frames = -1;

@@ -1,13 +1,22 @@
 #include "Registrations.h"
 
+#include <memory>
+#include <string>
+
+#include "app/boot/ProvisionalPlayerModel.h"
+#include "app/flows/FlowLinks.h"
 #include "core/ecs/AControler.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
 #include "core/helpers/DiagnosticsComponents.h"
+#include "core/hub/SingetonHub.h"
+#include "core/media/AudioSystem.h"
+#include "data/store/DataBase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace app {
 
@@ -17,12 +26,26 @@ void RegisterLibraries() {
     done = true;
     engine::RegisterPhysicsComponents();
     engine::RegisterPathComponents();
+    engine::RegisterUiComponents();
     KV::RegisterRelayComponents();
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
     KV::RegisterDiagnosticsComponents();
     KV::CoreSystems::Register();
     KV::AControler::RegisterSystems();
+}
+
+void LinkUpperSubsystems() {
+    // The two volumes live in the store's float key/value table.
+    KV::AudioSystem::SetVolumeStore(
+        {[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
+         [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
+    KV::FlowLinks& links = KV::Singeton<KV::FlowLinks>::Dock();
+    // Still to come from the subsystems above the framework: the player model (in
+    // place of the provisional one), the lobby pages, the equipment service, the gift
+    // and level saves, the unit factories, and the start-up services MapData,
+    // EffectGOPrefDictionary, GuideSystem and SDK.
+    links.model = std::make_unique<KV::ProvisionalPlayerModel>();
 }
 
 } // namespace app

@@ -6,4 +6,8 @@ namespace app {
 // registries below them. Runs once at start, before anything reaches a service.
 void RegisterLibraries();
 
+// Fills the flows' links to the subsystems above the framework with what this build
+// holds (see KV::FlowLinks). Runs on a fresh hub, before the start-up.
+void LinkUpperSubsystems();
+
 } // namespace app
