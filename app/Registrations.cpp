@@ -1,9 +1,7 @@
 #include "Registrations.h"
 
-#include <memory>
 #include <string>
 
-#include "app/boot/ProvisionalPlayerModel.h"
 #include "app/flows/FlowLinks.h"
 #include "core/ecs/AControler.h"
 #include "core/ecs/CoreSystems.h"
@@ -40,12 +38,12 @@ void LinkUpperSubsystems() {
     KV::AudioSystem::SetVolumeStore(
         {[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
          [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
-    KV::FlowLinks& links = KV::Singeton<KV::FlowLinks>::Dock();
-    // Still to come from the subsystems above the framework: the player model (in
-    // place of the provisional one), the lobby pages, the equipment service, the gift
-    // and level saves, the unit factories, and the start-up services MapData,
-    // EffectGOPrefDictionary, GuideSystem and SDK.
-    links.model = std::make_unique<KV::ProvisionalPlayerModel>();
+    // Still to come from the subsystems above the framework, linked here once they
+    // exist: the battle models (ModelLinks::MakeBattle), the player model's camera,
+    // screen-fit and vertical-sync operations, the lobby pages, the equipment
+    // service, the gift and level saves, the unit factories, and the start-up
+    // services MapData, EffectGOPrefDictionary, GuideSystem and SDK.
+    KV::Singeton<KV::FlowLinks>::Dock();
 }
 
 } // namespace app

@@ -1,0 +1,175 @@
+#include "app/boot/Bootstrap.h"
+
+#include "app/flows/FlowLinks.h"
+#include "app/flows/InitProcess.h"
+#include "core/define/Define.h"
+#include "core/ecs/EventSystem.h"
+#include "core/ecs/ObjectPool.h"
+#include "core/hub/Dispatcher.h"
+#include "core/hub/FlowProcess.h"
+#include "core/hub/LoadingPage.h"
+#include "core/hub/Source.h"
+#include "core/hub/YielderSystem.h"
+#include "core/hub/qo_Timer.h"
+#include "core/media/AudioSystem.h"
+#include "core/media/InputSystem.h"
+#include "core/media/SpriteDictionary.h"
+#include "data/store/DataBase.h"
+#include "data/store/PrefCentre.h"
+#include "data/store/RecordCentre.h"
+#include "data/tables/combat/BuffTriggerVODictionary.h"
+#include "data/tables/combat/BuffVODictionary.h"
+#include "data/tables/combat/BulletVODictionary.h"
+#include "data/tables/combat/HeroSkillVODictionary.h"
+#include "data/tables/combat/SkillVODictionary.h"
+#include "data/tables/drop/DropVODictionary.h"
+#include "data/tables/effect/EffectVODictionary.h"
+#include "data/tables/effect/SoundEffectVODictionary.h"
+#include "data/tables/item/ComponentVODictionary.h"
+#include "data/tables/item/ConditionVODictionary.h"
+#include "data/tables/item/EquipVODictionary.h"
+#include "data/tables/item/MagicVODictionary.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "data/tables/level/LevelUpVODictionary.h"
+#include "data/tables/level/LevelVODictionary.h"
+#include "data/tables/level/PlayerLevelVODictionary.h"
+#include "data/tables/map/MapNodeVODictionary.h"
+#include "data/tables/map/MapVODictionary.h"
+#include "data/tables/modify/ModifyVODictionary.h"
+#include "data/tables/monster/MonsterAttributeVODictionary.h"
+#include "data/tables/monster/MonsterGroupVODictionary.h"
+#include "data/tables/recharge/RechargeVODictionary.h"
+#include "data/tables/stage/StageReachRewardVODictionary.h"
+#include "data/tables/stage/StageRewardVODictionary.h"
+#include "data/tables/stage/StageVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "data/tables/world/ChanllengeWorldVODictionary.h"
+#include "data/tables/world/WorldVODictionary.h"
+#include "engine/core/Log.h"
+
+namespace KV {
+namespace {
+
+template <typename T>
+Bootstrap::Step Service() {
+    return {TypeNameOf<T>(), [] { Singeton<T>::Dock().Active(); }};
+}
+
+// A service of a subsystem above the framework: activated through the app's link.
+Bootstrap::Step Linked(const std::string& name) {
+    FlowLinks& links = Singeton<FlowLinks>::Dock();
+    auto it = links.services.find(name);
+    return {name, it == links.services.end() ? std::function<void()>{} : it->second};
+}
+
+} // namespace
+
+Bootstrap::Bootstrap() { WantUpdate(); }
+
+std::vector<Bootstrap::Step> Bootstrap::FrameworkServices() {
+    return {Service<InputSystem>(), Service<EventSystem>(),  Service<FlowProcess>(), Service<ObjectPool>(),
+            Service<Dispatcher>(),  Service<YielderSystem>(), Linked("SDK")};
+}
+
+std::vector<Bootstrap::Step> Bootstrap::DataServices() {
+    return {
+        Linked("MapData"),
+        Service<BuffVODictionary>(),
+        Service<BulletVODictionary>(),
+        Service<ComponentVODictionary>(),
+        Service<MonsterGroupVODictionary>(),
+        Service<SkillVODictionary>(),
+        Service<StageVODictionary>(),
+        Service<UnitVODictionary>(),
+        Service<HeroSkillVODictionary>(),
+        Service<DropVODictionary>(),
+        Service<LanguageVODictionary>(),
+        Service<ModifyVODictionary>(),
+        Service<MapVODictionary>(),
+        Service<MapNodeVODictionary>(),
+        Service<StageRewardVODictionary>(),
+        Service<BuffTriggerVODictionary>(),
+        Service<MonsterAttributeVODictionary>(),
+        Service<WorldVODictionary>(),
+        Service<LevelVODictionary>(),
+        Service<LevelUpVODictionary>(),
+        Service<ConditionVODictionary>(),
+        Linked("EffectGOPrefDictionary"),
+        Service<MagicVODictionary>(),
+        Service<RechargeVODictionary>(),
+        Service<StageReachRewardVODictionary>(),
+        Service<EffectVODictionary>(),
+        Service<PlayerLevelVODictionary>(),
+        Service<AudioSystem>(),
+        Service<PrefCentre>(),
+        Service<SoundEffectVODictionary>(),
+        Service<RecordCentre>(),
+        Linked("GuideSystem"),
+        Service<EquipVODictionary>(),
+        Service<ChanllengeWorldVODictionary>(),
+    };
+}
+
+void Bootstrap::Activate(const std::vector<Step>& steps, const char* group) {
+    std::string missing;
+    std::size_t active = 0;
+    for (const Step& step : steps) {
+        if (step.activate) {
+            step.activate();
+            ++active;
+        } else {
+            missing += (missing.empty() ? "" : ", ") + step.name;
+        }
+    }
+    engine::log::Info("Bootstrap: {} active ({} of {})", group, active, steps.size());
+    if (!missing.empty()) engine::log::Info("Bootstrap: not in this build yet: {}", missing);
+}
+
+void Bootstrap::Awake() {
+    FlowLinks::Run(Singeton<FlowLinks>::Dock().configGameEviroment, "Bootstrap: the environment set-up");
+    Singeton<PrefCentre>::Dock().SetInt(Define::PrefName::GuideGateFinish, 1);
+    LoadingPage::InitShow(LoadingText);
+    Activate(FrameworkServices(), "framework services");
+}
+
+void Bootstrap::Update() {
+    if (started_) return;
+    started_ = true;
+    Begin();
+}
+
+void Bootstrap::Begin() {
+    stage_ = Stage::LoadingPublic;
+    engine::log::Info("Bootstrap: loading the public resources");
+    std::weak_ptr<char> alive = life_;
+    Source::Public::Load([this, alive] {
+        if (!alive.expired()) OnPublicLoaded();
+    });
+}
+
+void Bootstrap::OnPublicLoaded() {
+    Singeton<SpriteDictionary>::Dock().Active();
+    stage_ = Stage::WaitingStore;
+    std::weak_ptr<char> alive = life_;
+    qo_Timer::In(StoreDelay, qo_Timer::Callback([this, alive] {
+        if (!alive.expired()) OpenStore();
+    }, "Bootstrap.OpenStore"));
+}
+
+void Bootstrap::OpenStore() {
+    stage_ = Stage::OpeningStore;
+    engine::log::Info("Bootstrap: opening the store");
+    std::weak_ptr<char> alive = life_;
+    DataBase::On([this, alive] {
+        if (!alive.expired()) OnStoreOpen();
+    });
+}
+
+void Bootstrap::OnStoreOpen() {
+    engine::log::Info("Bootstrap: store open");
+    Activate(DataServices(), "tables and data services");
+    stage_ = Stage::Done;
+    FlowProcess::On<InitProcess>();
+}
+
+} // namespace KV

@@ -1,0 +1,26 @@
+#include "app/flows/FlowLinks.h"
+
+#include "core/hub/SingetonHub.h"
+#include "engine/core/Log.h"
+
+namespace KV {
+
+void FlowLinks::SayOnce(const std::string& what) {
+    if (said_.insert(what).second) engine::log::Info("{}: not in this build, skipped", what);
+}
+
+ILobbyScreens* FlowLinks::Screens(const char* caller) {
+    FlowLinks& self = Singeton<FlowLinks>::Dock();
+    if (!self.screens) self.SayOnce(std::string(caller) + ": the pages");
+    return self.screens.get();
+}
+
+void FlowLinks::Run(const Action& action, const char* what) {
+    if (action) {
+        action();
+        return;
+    }
+    Singeton<FlowLinks>::Dock().SayOnce(what);
+}
+
+} // namespace KV

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/flows/ILobbyScreens.h"
+#include "core/hub/ASingeton.h"
+
+namespace KV {
+
+// What the start-up and the flows reach in the subsystems above the framework: the
+// app fills it with what the build holds before the start-up runs. An empty link is
+// skipped with one log line.
+class FlowLinks : public TSingeton<FlowLinks> {
+public:
+    using Action = std::function<void()>;
+
+    std::unique_ptr<ILobbyScreens> screens;
+    // The player model's environment operations: cameras, screen fit and quality
+    // (first thing at start-up), the camera reset, the vertical sync count.
+    Action configGameEviroment;
+    Action cameraReset;
+    std::function<void(int level)> setVSyncCount;
+    // The equipment service's activation (the init flow's decision step).
+    Action activateEquipSystem;
+    // The gifts' and the level system's saves (the lobby flow's exit).
+    Action saveGiftsAndLevels;
+    // Releases the unit factories' pools (the lobby flow's exit).
+    Action releaseUnitFactories;
+    // Activations of start-up services that live above the framework, by service
+    // name ("MapData", "EffectGOPrefDictionary", "GuideSystem", "SDK").
+    std::map<std::string, Action> services;
+
+    // The screens, or null with one log line per caller.
+    static ILobbyScreens* Screens(const char* caller);
+    // Runs the named action when linked; otherwise says once that it is skipped.
+    static void Run(const Action& action, const char* what);
+
+private:
+    void SayOnce(const std::string& what);
+    std::set<std::string> said_;
+};
+
+} // namespace KV

@@ -1,0 +1,119 @@
+#include "app/flows/InitProcess.h"
+
+#include "app/flows/BattleProcess.h"
+#include "app/flows/FlowLinks.h"
+#include "app/flows/LobbyProcess.h"
+#include "battle/common/IBattleModel.h"
+#include "core/define/Define.h"
+#include "core/hub/FlowProcess.h"
+#include "core/hub/KVSceneLoader.h"
+#include "core/hub/LoadingPage.h"
+#include "data/store/DataBase.h"
+#include "data/model/Model.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/ConfigSystem.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace KV {
+
+void InitProcess::OnEnter() {
+    engine::log::Info("InitProcess: loading scene \"{}\"", SceneName);
+    std::weak_ptr<char> alive = life_;
+    load_ = Singeton<KVSceneLoader>::Dock().LoadAsync(SceneName, [this, alive] {
+        if (!alive.expired()) OnSceneLoaded();
+    });
+    // Every frame while the scene loads: the overlay follows the load.
+    qo_Timer::In(
+        SceneProgressTime,
+        qo_Timer::Callback([this, alive] {
+            if (!alive.expired() && load_) LoadingPage::SetProgress(load_->progress());
+        }, "InitProcess.SceneProgress"),
+        qo_Timer::Callback{}, &progress_);
+}
+
+void InitProcess::OnSceneLoaded() {
+    if (progress_.Active()) progress_.Cancel();
+    engine::log::Info("InitProcess: scene \"{}\" loaded", SceneName);
+    FlowLinks::Run(Singeton<FlowLinks>::Dock().cameraReset, "InitProcess: the camera reset");
+    rampStart_ = engine::Time::time();
+    std::weak_ptr<char> alive = life_;
+    qo_Timer::In(
+        RampTime,
+        qo_Timer::Callback([this, alive] {
+            if (!alive.expired()) LoadingPage::SetProgress((engine::Time::time() - rampStart_) / RampTime);
+        }, "InitProcess.Ramp"),
+        qo_Timer::Callback([this, alive] {
+            if (!alive.expired()) Decide();
+        }, "InitProcess.Decide"),
+        &progress_);
+}
+
+bool InitProcess::ReadyToDecide() {
+    DataBase* db = SingetonHub::Instance().Find<DataBase>();
+    bool storeOpen = db && db->IsConnected();
+    ConfigSystem::TablesReport tables = ConfigSystem::Tables();
+    if (storeOpen && tables.Settled()) {
+        engine::log::Info("InitProcess: store open, {} tables loaded, {} failed", tables.loaded.size(),
+                          tables.failed.size());
+        for (const std::string& failure : tables.failed) {
+            engine::log::Error("InitProcess: table failed to load: {}", failure);
+        }
+        return true;
+    }
+    if (!waitReported_) {
+        waitReported_ = true;
+        std::string waiting;
+        for (const std::string& t : tables.loading) waiting += (waiting.empty() ? "" : ", ") + t;
+        engine::log::Info("InitProcess: waiting for {}{}{}", storeOpen ? "" : "the store",
+                          !storeOpen && !waiting.empty() ? " and " : "", waiting.empty() ? "" : "the tables " + waiting);
+    }
+    return false;
+}
+
+std::string InitProcess::DefaultLineUp() {
+    UnitVODictionary& units = Singeton<UnitVODictionary>::Dock();
+    std::string text;
+    std::int32_t hero = -1;
+    for (std::int32_t id : Define::Setting::DefaultDeployMillitery) {
+        text += std::to_string(id) + "_";
+        UnitVO vo = units.GetUnitVOByID(id);
+        if (vo.ID != 0 && vo.isHeroCreaturUnitVO()) hero = id;
+    }
+    return text + std::to_string(hero);
+}
+
+void InitProcess::Decide() {
+    if (!ReadyToDecide()) {
+        std::weak_ptr<char> alive = life_;
+        qo_Timer::NextFrameExcute(qo_Timer::Callback([this, alive] {
+            if (!alive.expired()) Decide();
+        }, "InitProcess.Decide"));
+        return;
+    }
+    FlowLinks::Run(Singeton<FlowLinks>::Dock().activateEquipSystem, "InitProcess: the equipment service");
+    const std::int32_t firstEnter = DataBase::GetInt(FirstEnterKey, 0);
+    IBattleModel* battle = Model::Battle();
+    if (firstEnter != 0) {
+        engine::log::Info("InitProcess: \"{}\" is {}: to the lobby", FirstEnterKey, firstEnter);
+        if (battle) battle->AnlysPreDeployTroop();
+        FlowProcess::Jump<LobbyProcess>();
+        return;
+    }
+    SaveObject& save = Model::SaveObject();
+    if (save.PreSetDeployTroops.empty() && save.NodeTree.empty()) {
+        save.AppVersion = Model::AppVersionID();
+        save.PreSetDeployTroops = DefaultLineUp();
+        engine::log::Info("InitProcess: first run: default line-up \"{}\", new normal battle world",
+                          save.PreSetDeployTroops);
+        Model::StartNewBattleWorld(BattleType::NomalBattle);
+    } else {
+        engine::log::Info("InitProcess: \"{}\" is 0 with a saved run: continuing the normal battle world", FirstEnterKey);
+        if (battle) battle->AnlysPreDeployTroop();
+        Model::ContinuePlayBattleWorld(BattleType::NomalBattle);
+    }
+    FlowProcess::Jump<BattleProcess>();
+}
+
+} // namespace KV

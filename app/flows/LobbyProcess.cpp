@@ -1,0 +1,62 @@
+#include "app/flows/LobbyProcess.h"
+
+#include "app/flows/FlowLinks.h"
+#include "battle/common/IBattleModel.h"
+#include "core/define/Define.h"
+#include "core/hub/KVSceneLoader.h"
+#include "core/hub/LoadingPage.h"
+#include "core/hub/Source.h"
+#include "core/media/AudioSystem.h"
+#include "core/media/GOPool.h"
+#include "data/store/RecordCentre.h"
+#include "data/model/Model.h"
+#include "engine/core/Log.h"
+
+namespace KV {
+
+void LobbyProcess::OnEnter() {
+    engine::log::Info("LobbyProcess: entered");
+    Model::PhysTimeSubmit();
+    std::weak_ptr<char> alive = life_;
+    Source::Lobby::Load([this, alive] {
+        if (alive.expired()) return;
+        Singeton<KVSceneLoader>::Dock().LoadAsync(SceneName, [this, alive] {
+            if (!alive.expired()) OnSceneLoaded();
+        });
+    });
+}
+
+void LobbyProcess::OnSceneLoaded() {
+    engine::log::Info("LobbyProcess: scene \"{}\" loaded", SceneName);
+    FlowLinks& links = Singeton<FlowLinks>::Dock();
+    if (links.setVSyncCount) links.setVSyncCount(1);
+    if (IBattleModel* battle = Model::Battle()) battle->RefreshMapState();
+    LoadingPage::Close();
+    if (ILobbyScreens* screens = FlowLinks::Screens("LobbyProcess")) {
+        screens->CloseAllPages();
+        screens->ShowLobbyPages();
+    }
+    Singeton<AudioSystem>::Dock().LoadMusicPlay(Define::Setting::DefaultHomeMusic);
+}
+
+void LobbyProcess::OnContinue() {
+    ILobbyScreens* screens = FlowLinks::Screens("LobbyProcess");
+    bool hidden = screens && screens->HideStaminaCountdown();
+    Model::PhysTimeSubmit();
+    if (hidden) screens->ShowStaminaCountdown();
+    if (screens) screens->RefreshOnResume();
+}
+
+void LobbyProcess::OnExit() {
+    engine::log::Info("LobbyProcess: leaving");
+    if (ILobbyScreens* screens = FlowLinks::Screens("LobbyProcess")) screens->CloseHud();
+    Singeton<AudioSystem>::Dock().StopMusic(1.f);
+    FlowLinks& links = Singeton<FlowLinks>::Dock();
+    FlowLinks::Run(links.saveGiftsAndLevels, "LobbyProcess: the gift and level saves");
+    RecordCentre::Save();
+    FlowLinks::Run(links.releaseUnitFactories, "LobbyProcess: the unit factories");
+    GOPool::Release();
+    Source::Lobby::Release();
+}
+
+} // namespace KV
