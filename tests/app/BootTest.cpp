@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Boot.h"
+#include "app/boot/Bootstrap.h"
+#include "core/define/Define.h"
+#include "core/hub/FlowProcess.h"
+#include "core/hub/LoadingPage.h"
+#include "core/hub/SingetonHub.h"
+#include "data/model/Model.h"
+#include "data/store/DataBase.h"
+#include "data/store/PrefCentre.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/ConfigSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "support/FrameworkTest.h"
+
+namespace {
+
+// Notes the hub's disposal passes it hears.
+struct PassProbe : KV::TSingeton<PassProbe> {
+    PassProbe() {
+        OnQuit = [this] { passes += "quit "; };
+    }
+    void OnDisppose() override { passes += "dispose "; }
+    void OnLateDisppose() override { passes += "late "; }
+    static inline std::string passes;
+};
+
+// The integer entry as it stands in the database file.
+int StoredInt(const std::filesystem::path& db, const std::string& key) {
+    SQLite::Database file(db.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement q(file, "select [VALUE] from ikv where [KEY] = ?");
+    q.bind(1, key);
+    return q.executeStep() ? q.getColumn(0).getInt() : -1;
+}
+
+using KV::FlowProcess;
+using KV::GameState;
+
+// Both boots of the game on an empty data folder with the packaged content.
+class BootTest : public testing_support::FrameworkTest {
+protected:
+    // The start-up steps are info lines.
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        engine::log::SetLevel(spdlog::level::info);
+    }
+    void TearDown() override {
+        engine::log::SetLevel(spdlog::level::warn);
+        FrameworkTest::TearDown();
+    }
+    void Boot() {
+        app::AppOptions options;
+        options.headless = true;
+        options.dataDir = data.Path().string();
+        options.contentDir = (testing_support::SourceDir() / "content").string();
+        app::PrepareProcess(options);
+        app::StartGame();
+    }
+    // The quit passes, then a fresh process state (the data folder stays).
+    void QuitAndRestart() {
+        engine::Application::Instance().Quit();
+        testing_support::ResetProcessState();
+    }
+
+    testing_support::TempDir data;
+};
+
+// Lines of each start-up step that must appear exactly once in a boot.
+const char* const kOnce[] = {
+    "Bootstrap: loading the public resources", "Bootstrap: opening the store", "Bootstrap: store open",
+    "Bootstrap: tables and data services active", "InitProcess: loading scene \"Main\"",
+    "InitProcess: scene \"Main\" loaded", "InitProcess: store open",
+};
+
+TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
+    {
+        engine::log::Capture log;
+        KV::Singeton<KV::PrefCentre>::Dock().SetInt(KV::Define::PrefName::GuideGateFinish, 7);
+        Boot();
+        Frames(5 * 60);
+        EXPECT_TRUE(FlowProcess::IsIn(GameState::BattleFlow));
+        EXPECT_EQ(KV::Model::SaveObject().PreSetDeployTroops, "1010_1030_1100_-1");
+        EXPECT_EQ(KV::Singeton<KV::PrefCentre>::Dock().GetInt(KV::Define::PrefName::GuideGateFinish), 1);
+        EXPECT_TRUE(KV::ConfigSystem::EveryTableSettled());
+        EXPECT_TRUE(KV::ConfigSystem::Tables().failed.empty());
+        EXPECT_TRUE(KV::ConfigSystem::Tables().notLoaded.empty());
+        EXPECT_FALSE(KV::Singeton<KV::LoadingPage>::Dock().IsShown());
+        for (const char* line : kOnce) EXPECT_EQ(log.Count(line), 1) << line;
+        EXPECT_EQ(log.Count("InitProcess: first run: default line-up \"1010_1030_1100_-1\""), 1);
+        EXPECT_EQ(log.Count("BattleProcess: no battle model is registered"), 1);
+        EXPECT_EQ(log.Count("LobbyProcess"), 0);
+        // What the tutorial writes once the first battle is over; a pause puts it in the file.
+        KV::DataBase::SetInt("FirstEnter", 1);
+        engine::Application::Instance().SetPaused(true);
+        EXPECT_EQ(StoredInt(data.Path() / "database.db", "FirstEnter"), 1);
+        engine::Application::Instance().SetPaused(false);
+        Frames(1);
+    }
+    PassProbe::passes.clear();
+    KV::Singeton<PassProbe>::Dock();
+    QuitAndRestart();
+    EXPECT_EQ(PassProbe::passes, "dispose late quit ");
+    {
+        engine::log::Capture log;
+        Boot();
+        Frames(5 * 60);
+        EXPECT_TRUE(FlowProcess::IsIn(GameState::LobbyFlow));
+        EXPECT_FALSE(KV::Singeton<KV::LoadingPage>::Dock().IsShown());
+        for (const char* line : kOnce) EXPECT_EQ(log.Count(line), 1) << line;
+        EXPECT_EQ(log.Count("InitProcess: \"FirstEnter\" is 1: to the lobby"), 1);
+        EXPECT_EQ(log.Count("LobbyProcess: scene \"Lobby\" loaded"), 1);
+        EXPECT_EQ(log.Count("BattleProcess"), 0);
+    }
+}
+
+} // namespace
