@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <stop_token>
+#include <vector>
+
+#include "core/hub/ASingeton.h"
+#include "core/hub/BackgroundThread.h"
+#include "core/hub/TaskThreadType.h"
+
+namespace KV {
+
+// Keeps at most one long-running background thread per task kind. Used from the main
+// thread only; the tasks guard what they share.
+class ThreadSystem : public TSingeton<ThreadSystem> {
+public:
+    using Task = BackgroundThread::Task;
+
+    ~ThreadSystem() override;
+
+    // Starts `threadTask` on a new thread filed under the kind; false (and nothing
+    // started) when the kind is already filed. The task gets a stop token that is
+    // raised at quit; a task without one must end through its own flag.
+    bool RegisterTaskThread(TaskThreadType taskQueueType, Task threadTask);
+    bool RegisterTaskThread(TaskThreadType taskQueueType, std::function<void()> threadTask);
+    // Forgets the kind's thread without stopping or waiting for it (its owner tells it
+    // to end); the kind can be registered again at once.
+    void RemoveTaskThread(TaskThreadType taskQueueType);
+    bool IsFiled(TaskThreadType taskQueueType) const { return Threads.count(taskQueueType) > 0; }
+
+    // Asks every thread, filed or forgotten, to stop and waits for each up to the limit.
+    void OnDisppose() override;
+
+private:
+    void ReapFinished();
+
+    std::map<TaskThreadType, std::unique_ptr<BackgroundThread>> Threads;
+    // Forgotten threads still running; stopped and joined at quit at the latest.
+    std::vector<std::unique_ptr<BackgroundThread>> retired_;
+};
+
+} // namespace KV
