@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "app/flows/BattleProcess.h"
 #include "app/flows/FlowLinks.h"
+#include "app/flows/InitProcess.h"
+#include "app/flows/LobbyProcess.h"
 #include "core/ecs/AControler.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
 #include "core/helpers/DiagnosticsComponents.h"
+#include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/store/DataBase.h"
@@ -31,6 +35,10 @@ void RegisterLibraries() {
     KV::RegisterDiagnosticsComponents();
     KV::CoreSystems::Register();
     KV::AControler::RegisterSystems();
+    // Screens and battle code jump between the flows by state.
+    KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });
+    KV::FlowProcess::RegisterJump(KV::GameState::LobbyFlow, [] { KV::FlowProcess::Jump<KV::LobbyProcess>(); });
+    KV::FlowProcess::RegisterJump(KV::GameState::BattleFlow, [] { KV::FlowProcess::Jump<KV::BattleProcess>(); });
 }
 
 void LinkUpperSubsystems() {

@@ -24,11 +24,18 @@ void InitProcess::OnEnter() {
     load_ = Singeton<KVSceneLoader>::Dock().LoadAsync(SceneName, [this, alive] {
         if (!alive.expired()) OnSceneLoaded();
     });
-    // Every frame while the scene loads: the overlay follows the load.
+    // Every frame while the scene loads: the overlay follows the load. The progress
+    // line is written once, not every frame.
+    sceneLineWritten_ = false;
     qo_Timer::In(
         SceneProgressTime,
         qo_Timer::Callback([this, alive] {
-            if (!alive.expired() && load_) LoadingPage::SetProgress(load_->progress());
+            if (alive.expired()) return;
+            if (!sceneLineWritten_) {
+                sceneLineWritten_ = true;
+                engine::log::Info("加载场景");
+            }
+            if (load_) LoadingPage::SetProgress(load_->progress());
         }, "InitProcess.SceneProgress"),
         qo_Timer::Callback{}, &progress_);
 }

@@ -36,6 +36,7 @@ private:
     qo_Timer::Handle progress_;
     float rampStart_ = 0.f;
     bool waitReported_ = false;
+    bool sceneLineWritten_ = false;
     std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Boot.h"
+#include "BootFixture.h"
 #include "app/boot/Bootstrap.h"
 #include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"
@@ -42,48 +42,21 @@ int StoredInt(const std::filesystem::path& db, const std::string& key) {
 
 using KV::FlowProcess;
 using KV::GameState;
-
-// Both boots of the game on an empty data folder with the packaged content.
-class BootTest : public testing_support::FrameworkTest {
-protected:
-    // The start-up steps are info lines.
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        engine::log::SetLevel(spdlog::level::info);
-    }
-    void TearDown() override {
-        engine::log::SetLevel(spdlog::level::warn);
-        FrameworkTest::TearDown();
-    }
-    void Boot() {
-        app::AppOptions options;
-        options.headless = true;
-        options.dataDir = data.Path().string();
-        options.contentDir = (testing_support::SourceDir() / "content").string();
-        app::PrepareProcess(options);
-        app::StartGame();
-    }
-    // The quit passes, then a fresh process state (the data folder stays).
-    void QuitAndRestart() {
-        engine::Application::Instance().Quit();
-        testing_support::ResetProcessState();
-    }
-
-    testing_support::TempDir data;
-};
+using testing_support::BootTest;
 
 // Lines of each start-up step that must appear exactly once in a boot.
 const char* const kOnce[] = {
     "Bootstrap: loading the public resources", "Bootstrap: opening the store", "Bootstrap: store open",
     "Bootstrap: tables and data services active", "InitProcess: loading scene \"Main\"",
-    "InitProcess: scene \"Main\" loaded", "InitProcess: store open",
+    "加载场景", "InitProcess: scene \"Main\" loaded", "InitProcess: store open",
 };
 
 TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
     {
         engine::log::Capture log;
+        Prepare();
         KV::Singeton<KV::PrefCentre>::Dock().SetInt(KV::Define::PrefName::GuideGateFinish, 7);
-        Boot();
+        app::StartGame();
         Frames(5 * 60);
         EXPECT_TRUE(FlowProcess::IsIn(GameState::BattleFlow));
         EXPECT_EQ(KV::Model::SaveObject().PreSetDeployTroops, "1010_1030_1100_-1");

@@ -1,0 +1,121 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Boot.h"
+#include "app/flows/FlowLinks.h"
+#include "battle/common/IBattleModel.h"
+#include "core/hub/SingetonHub.h"
+#include "data/model/ModelLinks.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "support/FrameworkTest.h"
+
+namespace testing_support {
+
+// Calls made on the battle model and the screens, in order.
+using CallLog = std::vector<std::string>;
+
+// A battle model that notes what the flows ask of it.
+class RecordingBattleModel : public KV::IBattleModel {
+public:
+    RecordingBattleModel(KV::BattleType type, CallLog& log) : type_(type), log_(log) {}
+    KV::BattleType BattleType() const override { return type_; }
+    std::int32_t MassifType() const override { return massif_; }
+    const std::string& BattleMusic() const override { return music_; }
+    KV::IBattleManager* Manager() const override { return nullptr; }
+    KV::IBattleControler* Controler() const override { return nullptr; }
+    const KV::WorldVO* WorldVO() const override { return nullptr; }
+    KV::MagicObject* MagicObj() const override { return nullptr; }
+    KV::NodeTree* Tree() const override { return nullptr; }
+    void SetMassifType(std::int32_t type) override {
+        massif_ = type < 0 ? 0 : type;
+        log_.push_back("SetMassifType " + std::to_string(type));
+    }
+    void SetMussic(const std::string& clipName) override {
+        music_ = clipName;
+        log_.push_back("SetMussic " + clipName);
+    }
+    void AnlysPreDeployTroop() override { log_.push_back("AnlysPreDeployTroop"); }
+    void RefreshMapState() override { log_.push_back("RefreshMapState"); }
+    void Init() override { log_.push_back("Init"); }
+    void End() override {
+        massif_ = -1;
+        log_.push_back("End");
+    }
+
+private:
+    KV::BattleType type_;
+    CallLog& log_;
+    std::int32_t massif_ = -1;
+    std::string music_;
+};
+
+class RecordingScreens : public KV::ILobbyScreens {
+public:
+    explicit RecordingScreens(CallLog& log) : log_(log) {}
+    void CloseAllPages() override { log_.push_back("CloseAllPages"); }
+    void ShowLobbyPages() override { log_.push_back("ShowLobbyPages"); }
+    void CloseHud() override { log_.push_back("CloseHud"); }
+    bool HideStaminaCountdown() override {
+        log_.push_back("HideStaminaCountdown");
+        return true;
+    }
+    void ShowStaminaCountdown() override { log_.push_back("ShowStaminaCountdown"); }
+    void RefreshOnResume() override { log_.push_back("RefreshOnResume"); }
+
+private:
+    CallLog& log_;
+};
+
+// Boots of the game on a fresh data folder with the packaged content.
+class BootTest : public FrameworkTest {
+protected:
+    // The start-up steps are info lines.
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        engine::log::SetLevel(spdlog::level::info);
+    }
+    void TearDown() override {
+        engine::log::SetLevel(spdlog::level::warn);
+        FrameworkTest::TearDown();
+    }
+    void Prepare() {
+        app::AppOptions options;
+        options.headless = true;
+        options.dataDir = data.Path().string();
+        options.contentDir = (SourceDir() / "content").string();
+        app::PrepareProcess(options);
+    }
+    void Boot() {
+        Prepare();
+        app::StartGame();
+    }
+    // Boots with recording doubles for the battle models and the screens.
+    void BootWithDoubles() {
+        Prepare();
+        auto& model = KV::Singeton<KV::ModelLinks>::Dock();
+        model.MakeBattle = [this](KV::BattleType type) {
+            return std::make_unique<RecordingBattleModel>(type, calls);
+        };
+        auto& links = KV::Singeton<KV::FlowLinks>::Dock();
+        links.screens = std::make_unique<RecordingScreens>(calls);
+        links.saveGiftsAndLevels = [this] { calls.push_back("saveGiftsAndLevels"); };
+        links.releaseUnitFactories = [this] { calls.push_back("releaseUnitFactories"); };
+        links.activateEquipSystem = [this] { calls.push_back("EquipSystem.Active"); };
+        app::StartGame();
+    }
+    // The quit passes, then a fresh process state (the data folder stays).
+    void QuitAndRestart() {
+        engine::Application::Instance().Quit();
+        ResetProcessState();
+    }
+
+    TempDir data;
+    CallLog calls;
+};
+
+} // namespace testing_support
