@@ -46,6 +46,7 @@
 #include "data/tables/world/ChanllengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace KV {
 namespace {
@@ -158,7 +159,7 @@ void Bootstrap::OnPublicLoaded() {
 
 void Bootstrap::OpenStore() {
     stage_ = Stage::OpeningStore;
-    engine::log::Info("Bootstrap: opening the store");
+    engine::log::Info("Bootstrap: opening the store ({:.2f} s of game time)", engine::Time::time());
     std::weak_ptr<char> alive = life_;
     DataBase::On([this, alive] {
         if (!alive.expired()) OnStoreOpen();

@@ -9,6 +9,7 @@
 #include "app/flows/FlowLinks.h"
 #include "battle/common/IBattleModel.h"
 #include "core/hub/SingetonHub.h"
+#include "core/hub/Source.h"
 #include "data/model/ModelLinks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,10 @@ protected:
     }
     void TearDown() override {
         engine::log::SetLevel(spdlog::level::warn);
+        // The resource sets are static: leave none behind for the next test.
+        KV::Source::Battle::Release(-1);
+        KV::Source::Lobby::UnitHeroPreviewPrefabs.reset();
+        KV::Source::Public::Release();
         FrameworkTest::TearDown();
     }
     void Prepare() {
