@@ -8,13 +8,14 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlasManager.h"
 #include "engine/routine/FixedStep.h"
 #include "engine/routine/RoutineScheduler.h"
-#include "engine/resources/SpriteAtlasManager.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
 
@@ -30,6 +31,7 @@ void ResetProcessState() {
     engine::Resources::Reset();
     engine::SpriteAtlasManager::Reset();
     engine::LayerMask::ResetNames();
+    engine::Input::Reset();
     engine::Application::Instance().Reset();
     engine::Time::Reset();
     engine::WallClock::Set(nullptr);

@@ -45,13 +45,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-// The card-offer weight of a reachable level between the lowest u and highest v.
-std::int32_t CardWeight(std::int32_t level, std::int32_t u, std::int32_t v) {
-    if (u == v) return 1;
-    return (v - level) * (400 / (v - u)) + 300;
-}
-
 } // namespace
+
+std::int32_t RechargeVODictionary::CardWeight(std::int32_t level, std::int32_t lowest, std::int32_t highest) {
+    if (lowest == highest) return 1;
+    return (highest - level) * (400 / (highest - lowest)) + 300;
+}
 
 void RechargeVODictionary::OnInit() {
     ASingeton::OnInit();

@@ -60,6 +60,10 @@ public:
     // Today's offer of the record, or none.
     const DailySellOffer* GetDailySell(std::int32_t recordId) const;
 
+    // The weight of a card-offer candidate whose cards reach `level`, among
+    // candidates reaching `lowest` to `highest`.
+    static std::int32_t CardWeight(std::int32_t level, std::int32_t lowest, std::int32_t highest);
+
     std::int64_t LastDailySellTime() const { return lastDailySellTime_; }
 
     FileOrderMap<RechargeVO> m_MapRechargeVO;
