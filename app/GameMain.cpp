@@ -18,6 +18,7 @@
 #include "engine/render/Gui.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #if BASTION_HAS_SDL
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -110,6 +111,9 @@ int RunGame(const AppOptions& options) {
     application.Quit();
     engine::log::Info("Bastion stopped after {} frames", engine::Time::frameCount());
     KV::SingetonHub::DestroyInstance();
+    // The scene graph goes while the application loop it is hooked into still stands.
+    engine::SceneManager::Reset();
+    engine::Resources::Reset();
 #if BASTION_HAS_SDL
     engine::AudioBackend::Set(nullptr);
 #endif

@@ -1,5 +1,5 @@
-// The battle contracts are interfaces only; this unit makes the folder a library
-// and checks that every header stands on its own.
+// The battle contracts are interfaces only; this unit makes the folder a library and
+// compiles its headers with the library's warnings.
 #include "battle/common/IBattleControler.h"
 #include "battle/common/IBattleManager.h"
 #include "battle/common/IBattleModel.h"

@@ -27,9 +27,9 @@ void Ram_Display::Sample() {
     TotalReservedMemory = Mb(engine::MemoryStats::TotalReserved());
     TotalAllocatedMemory = Mb(engine::MemoryStats::TotalAllocated());
     TotalUnusedReservedMemory = Mb(engine::MemoryStats::TotalUnusedReserved());
-    MonoHeapSize = Mb(engine::MemoryStats::ManagedHeapSize());
-    MonoUsedSize = Mb(engine::MemoryStats::ManagedHeapUsed());
-    AllocatedOutsideHeap = TotalAllocatedMemory - MonoUsedSize;
+    ManagedHeapSize = Mb(engine::MemoryStats::ManagedHeapSize());
+    ManagedHeapUse = Mb(engine::MemoryStats::ManagedHeapUsed());
+    AllocatedOutsideHeap = TotalAllocatedMemory - ManagedHeapUse;
     bb.textColor = fontcolor;
     bb.fontSize = fontsize;
 }

@@ -24,8 +24,8 @@ public:
     float TotalReservedMemory = 0.f;
     float TotalAllocatedMemory = 0.f;
     float TotalUnusedReservedMemory = 0.f;
-    float MonoHeapSize = 0.f;
-    float MonoUsedSize = 0.f;
+    float ManagedHeapSize = 0.f;
+    float ManagedHeapUse = 0.f;
     float AllocatedOutsideHeap = 0.f;
 
     int SampleCount() const { return samples_; }

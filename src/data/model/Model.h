@@ -12,6 +12,7 @@ namespace KV {
 
 class IBattleModel;
 class MagicObject;
+class Reward;
 class SaveObject;
 
 // The static player model: the one place through which every subsystem reaches the
@@ -24,6 +25,9 @@ class Model {
 public:
     class Bag;
     using MagicObject = KV::MagicObject;
+    // One reward offer (the progression library defines it; the battle contracts
+    // name it, so it is not nested here).
+    using Reward = KV::Reward;
 
     Model() = delete;
 

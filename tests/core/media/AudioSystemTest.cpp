@@ -225,6 +225,8 @@ TEST_F(AudioSystemTest, MusicThatFailsToLoadIsNotLeftLoading) {
     // A later request tries again.
     Audio().LoadMusicPlay("Missing");
     EXPECT_TRUE(Audio().IsMusicLoading("Missing"));
+    Frames(3);
+    EXPECT_EQ(log.Count("\"Missing\" could not be loaded"), 2);
 }
 
 TEST_F(AudioSystemTest, StartBeyondTheClipLogsAndPlaysFromTheCurrentPosition) {
