@@ -28,6 +28,8 @@ public:
     static std::vector<Step> DataServices();
 
     Bootstrap();
+    // A copy starts its own sequence.
+    Bootstrap(const Bootstrap& other) : ComponentOf(other) {}
 
     void Awake() override;
     void Update() override;

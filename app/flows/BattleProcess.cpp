@@ -70,7 +70,7 @@ void BattleProcess::OnSceneLoaded() {
     engine::log::Info("BattleProcess: scene \"{}\" loaded", SceneName);
     FlowLinks& links = Singeton<FlowLinks>::Dock();
     if (links.setVSyncCount) links.setVSyncCount(2);
-    if (ILobbyScreens* screens = FlowLinks::Screens("BattleProcess")) screens->CloseAllPages();
+    if (IFlowPages* pages = FlowLinks::Pages("BattleProcess")) pages->CloseAllPages();
     if (IBattleModel* battle = CurrentBattle()) {
         battle->Init();
     } else {

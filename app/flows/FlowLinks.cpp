@@ -9,10 +9,10 @@ void FlowLinks::SayOnce(const std::string& what) {
     if (said_.insert(what).second) engine::log::Info("{}: not in this build, skipped", what);
 }
 
-ILobbyScreens* FlowLinks::Screens(const char* caller) {
+IFlowPages* FlowLinks::Pages(const char* caller) {
     FlowLinks& self = Singeton<FlowLinks>::Dock();
-    if (!self.screens) self.SayOnce(std::string(caller) + ": the pages");
-    return self.screens.get();
+    if (!self.pages) self.SayOnce(std::string(caller) + ": the pages");
+    return self.pages.get();
 }
 
 void FlowLinks::Run(const Action& action, const char* what) {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/flows/ILobbyScreens.h"
+#include "app/flows/IFlowPages.h"
 #include "core/hub/ASingeton.h"
 
 namespace KV {
@@ -17,7 +17,7 @@ class FlowLinks : public TSingeton<FlowLinks> {
 public:
     using Action = std::function<void()>;
 
-    std::unique_ptr<ILobbyScreens> screens;
+    std::unique_ptr<IFlowPages> pages;
     // The player model's environment operations: cameras, screen fit and quality
     // (first thing at start-up), the camera reset, the vertical sync count.
     Action configGameEviroment;
@@ -33,8 +33,8 @@ public:
     // name ("MapData", "EffectGOPrefDictionary", "GuideSystem", "SDK").
     std::map<std::string, Action> services;
 
-    // The screens, or null with one log line per caller.
-    static ILobbyScreens* Screens(const char* caller);
+    // The pages, or null with one log line per caller.
+    static IFlowPages* Pages(const char* caller);
     // Runs the named action when linked; otherwise says once that it is skipped.
     static void Run(const Action& action, const char* what);
 

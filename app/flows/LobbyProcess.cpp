@@ -32,24 +32,24 @@ void LobbyProcess::OnSceneLoaded() {
     if (links.setVSyncCount) links.setVSyncCount(1);
     if (IBattleModel* battle = Model::Battle()) battle->RefreshMapState();
     LoadingPage::Close();
-    if (ILobbyScreens* screens = FlowLinks::Screens("LobbyProcess")) {
-        screens->CloseAllPages();
-        screens->ShowLobbyPages();
+    if (IFlowPages* pages = FlowLinks::Pages("LobbyProcess")) {
+        pages->CloseAllPages();
+        pages->ShowLobbyPages();
     }
     Singeton<AudioSystem>::Dock().LoadMusicPlay(Define::Setting::DefaultHomeMusic);
 }
 
 void LobbyProcess::OnContinue() {
-    ILobbyScreens* screens = FlowLinks::Screens("LobbyProcess");
-    bool hidden = screens && screens->HideStaminaCountdown();
+    IFlowPages* pages = FlowLinks::Pages("LobbyProcess");
+    bool hidden = pages && pages->HideStaminaCountdown();
     Model::PhysTimeSubmit();
-    if (hidden) screens->ShowStaminaCountdown();
-    if (screens) screens->RefreshOnResume();
+    if (hidden) pages->ShowStaminaCountdown();
+    if (pages) pages->RefreshOnResume();
 }
 
 void LobbyProcess::OnExit() {
     engine::log::Info("LobbyProcess: leaving");
-    if (ILobbyScreens* screens = FlowLinks::Screens("LobbyProcess")) screens->CloseHud();
+    if (IFlowPages* pages = FlowLinks::Pages("LobbyProcess")) pages->CloseHud();
     Singeton<AudioSystem>::Dock().StopMusic(1.f);
     FlowLinks& links = Singeton<FlowLinks>::Dock();
     FlowLinks::Run(links.saveGiftsAndLevels, "LobbyProcess: the gift and level saves");

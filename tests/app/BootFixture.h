@@ -55,9 +55,9 @@ private:
     std::string music_;
 };
 
-class RecordingScreens : public KV::ILobbyScreens {
+class RecordingPages : public KV::IFlowPages {
 public:
-    explicit RecordingScreens(CallLog& log) : log_(log) {}
+    explicit RecordingPages(CallLog& log) : log_(log) {}
     void CloseAllPages() override { log_.push_back("CloseAllPages"); }
     void ShowLobbyPages() override { log_.push_back("ShowLobbyPages"); }
     void CloseHud() override { log_.push_back("CloseHud"); }
@@ -107,7 +107,7 @@ protected:
             return std::make_unique<RecordingBattleModel>(type, calls);
         };
         auto& links = KV::Singeton<KV::FlowLinks>::Dock();
-        links.screens = std::make_unique<RecordingScreens>(calls);
+        links.pages = std::make_unique<RecordingPages>(calls);
         links.saveGiftsAndLevels = [this] { calls.push_back("saveGiftsAndLevels"); };
         links.releaseUnitFactories = [this] { calls.push_back("releaseUnitFactories"); };
         links.activateEquipSystem = [this] { calls.push_back("EquipSystem.Active"); };

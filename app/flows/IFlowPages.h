@@ -3,9 +3,9 @@
 namespace KV {
 
 // The pages the lobby and battle flows show, close and refresh.
-class ILobbyScreens {
+class IFlowPages {
 public:
-    virtual ~ILobbyScreens() = default;
+    virtual ~IFlowPages() = default;
 
     // Closes every open page but the exempt ones.
     virtual void CloseAllPages() = 0;
