@@ -97,6 +97,7 @@ TEST_F(FlowsTest, AFirstBattleStartsTheBattleModelAndLeavingItReleasesTheSet) {
     ASSERT_TRUE(FlowProcess::IsIn(GameState::LobbyFlow));
     EXPECT_EQ(calls, (CallLog{"End", "RefreshMapState", "CloseAllPages", "ShowLobbyPages"}));
     EXPECT_TRUE(KV::Source::Lobby::UnitHeroPreviewPrefabs.has_value());
+    EXPECT_EQ(KV::Singeton<KV::AudioSystem>::Dock().CurMusicName(), "Home");
 
     // A resume in the lobby hides the stamina countdown around the catch-up.
     calls.clear();
