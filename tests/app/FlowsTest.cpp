@@ -14,7 +14,7 @@
 #include "data/store/DataBase.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/framework/AConfigTable.h"
-#include "data/tables/unit/UnitVO.h"
+#include "data/tables/combat/BuffTriggerVO.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -148,7 +148,7 @@ public:
 
 private:
     void Next() {
-        LoadFile<KV::UnitVO>("/Unit.json", [this](const auto&) {
+        LoadFile<KV::BuffTriggerVO>("/BuffTrigger.json", [this](const auto&) {
             if (++rounds < 200) Next();
         });
     }
