@@ -8,12 +8,18 @@
 #include "engine/resources/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+glm::vec2 UiPaint::ToPixels(const Vector3& world) const {
+    Vector2 s = canvas ? canvas->WorldToScreen(world) : Vector2(world);
+    return {s.x, screenHeight - s.y};
+}
 
 Graphic::Graphic(const Graphic& other)
     : UIBehaviour(other),

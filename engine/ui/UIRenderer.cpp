@@ -17,7 +17,7 @@ void UIRenderer::Draw(IPainter& painter) {
     float height = ui.screenSize().y;
     for (const UiDrawItem& item : CollectDrawList()) {
         if (!item.drawn || item.alpha <= 0.f) continue;
-        UiPaint paint{painter, item.alpha, height};
+        UiPaint paint{painter, item.alpha, height, item.root};
         if (item.clip) {
             if (item.clip->width <= 0.f || item.clip->height <= 0.f) continue;
             painter.PushClip(paint.ToPixels(*item.clip));
