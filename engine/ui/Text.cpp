@@ -6,7 +6,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/UiSystem.h"
 

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-void Mask::Load(const nlohmann::json& p) { showMaskGraphic = p.value("showMaskGraphic", showMaskGraphic); }
-
 namespace {
 struct Walk {
     std::vector<UiDrawItem>& out;

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "tests/engine/ui/UiFixture.h"
 
