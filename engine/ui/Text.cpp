@@ -132,6 +132,12 @@ void Text::ForEachPiece(F f) {
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
     glyphs_.clear();
+    // Only effects that recolour characters need the character quads (shadows and
+    // outlines draw the text again, shifted).
+    bool needed = false;
+    for (auto* e : gameObject().GetComponents<BaseMeshEffect>())
+        needed |= e->isActiveAndEnabled() && !dynamic_cast<const Shadow*>(e);
+    if (!needed) return;
     IPainter& measure = UiSystem::Instance().textMeasurer();
     ForEachPiece([&](const TextLine::Piece& piece, Vector2 topLeft) {
         Color32 c = Color32::From(color() * piece.run.color);

@@ -11,8 +11,10 @@ namespace engine {
 void UIRenderer::Draw(IPainter& painter) {
     UiSystem& ui = UiSystem::Instance();
     ui.SetScreenSize(painter.Size());
-    IPainter* measurer = &painter;
-    ui.SetTextMeasurer(measurer);
+    // Without a measurer of its own (the window's), the UI measures with this painter
+    // while it draws.
+    bool borrowed = !ui.hasTextMeasurer();
+    if (borrowed) ui.SetTextMeasurer(&painter);
     ui.UpdateCanvases();
     float height = ui.screenSize().y;
     for (const UiDrawItem& item : CollectDrawList()) {
@@ -25,7 +27,7 @@ void UIRenderer::Draw(IPainter& painter) {
         item.graphic->Draw(paint);
         if (item.clip) painter.PopClip();
     }
-    ui.SetTextMeasurer(nullptr);
+    if (borrowed) ui.SetTextMeasurer(nullptr);
 }
 
 int UIRenderer::AddToPipeline() {
