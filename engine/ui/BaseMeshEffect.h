@@ -21,3 +21,6 @@ protected:
 };
 
 } // namespace engine
+
+// The shadow kinds, for those who include the base only.
+#include "engine/ui/Shadow.h"

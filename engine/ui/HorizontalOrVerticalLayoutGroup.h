@@ -26,3 +26,6 @@ private:
 };
 
 } // namespace engine
+
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"

@@ -30,3 +30,5 @@ public:
 };
 
 } // namespace engine
+
+#include "engine/ui/ContentSizeFitter.h"

@@ -48,3 +48,7 @@ protected:
 };
 
 } // namespace engine
+
+// The group kinds, for those who include the base only.
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"

@@ -21,3 +21,5 @@ protected:
 };
 
 } // namespace engine
+
+#include "engine/ui/Outline.h"

@@ -84,3 +84,5 @@ private:
 };
 
 } // namespace engine
+
+#include "engine/ui/RichText.h"

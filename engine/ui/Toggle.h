@@ -47,3 +47,5 @@ private:
 };
 
 } // namespace engine
+
+#include "engine/ui/ToggleGroup.h"
