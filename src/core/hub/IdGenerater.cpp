@@ -2,6 +2,8 @@
 
 #include <uuid/uuid.h>
 
+#include <random>
+
 namespace KV {
 namespace {
 std::int64_t g_instanceId = 100000;
@@ -13,8 +15,21 @@ std::uint64_t IdGenerater::GenerateUniqueID() { return ++g_uniqueId; }
 std::int64_t IdGenerater::GenerateInstanceId() { return ++g_instanceId; }
 
 std::uint64_t IdGenerater::GetGuidULong() {
-    uuid_t id;
-    uuid_generate_random(id);
+    // A version-4 GUID drawn from a generator seeded once from the system's entropy:
+    // reading the entropy source for every object made pooled objects costly to create.
+    static std::mt19937_64 generator = [] {
+        uuid_t seed;
+        uuid_generate_random(seed);
+        std::seed_seq seq(seed, seed + sizeof(uuid_t));
+        return std::mt19937_64(seq);
+    }();
+    unsigned char id[16];
+    for (int half = 0; half < 2; ++half) {
+        std::uint64_t bits = generator();
+        for (int i = 0; i < 8; ++i) id[half * 8 + i] = static_cast<unsigned char>(bits >> (8 * i));
+    }
+    id[6] = static_cast<unsigned char>((id[6] & 0x0F) | 0x40);  // version 4
+    id[8] = static_cast<unsigned char>((id[8] & 0x3F) | 0x80);  // RFC 4122 variant
     std::uint64_t value = 0;
     for (int i = 7; i >= 0; --i) value = (value << 8) | id[i];
     return value;

@@ -11,6 +11,7 @@
 
 #include "core/hub/MessageRecord.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace KV {
 namespace {
@@ -69,25 +70,10 @@ std::int32_t IntField(const json& o, const char* name, std::int32_t lo, std::int
 bool WriteWhole(const fs::path& file, const std::string& text) {
     std::error_code ec;
     if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-    fs::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            engine::log::Error("MessageRecorder: cannot write {}", temp.string());
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, file, ec);
-    if (ec) {
-        engine::log::Error("MessageRecorder: cannot replace {}: {}", file.string(), ec.message());
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    std::string error;
+    if (engine::AtomicFile::Write(file, text, error)) return true;
+    engine::log::Error("MessageRecorder: cannot write {}: {}", file.string(), error);
+    return false;
 }
 
 std::optional<json> ReadJson(const fs::path& file) {

@@ -7,6 +7,7 @@
 #include "core/hub/Message.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Paths.h"
 
 namespace KV {
 namespace fs = std::filesystem;
@@ -15,9 +16,13 @@ MessageRecorder::MessageRecorder() {
     OnUpdate = [this] { Tick(); };
 }
 
-fs::path MessageRecorder::RecordFile(int id) const { return folder_ / (std::to_string(id) + ".record"); }
+fs::path MessageRecorder::RecordFolder() const {
+    return folder_.empty() ? fs::path(engine::Paths::PersistentFolder()) : folder_;
+}
 
-fs::path MessageRecorder::CountFile() const { return folder_ / "r_Count.count"; }
+fs::path MessageRecorder::RecordFile(int id) const { return RecordFolder() / (std::to_string(id) + ".record"); }
+
+fs::path MessageRecorder::CountFile() const { return RecordFolder() / "r_Count.count"; }
 
 void MessageRecorder::ReturnMessages(std::vector<Message*>& messages) {
     ObjectPool& pools = Singeton<ObjectPool>::Dock();
@@ -60,9 +65,7 @@ void MessageRecorder::EndRecord() {
         data.push_back(std::move(d));
     }
     // The count moves on only when the record itself was written.
-    if (folder_.empty())
-        engine::log::Error("MessageRecorder: no record folder is set; the recording is not kept");
-    else if (MessageRecordFile::WriteBook(RecordFile(recordID), data))
+    if (MessageRecordFile::WriteBook(RecordFile(recordID), data))
         MessageRecordFile::WriteCount(CountFile(), RecordCount{recordID});
     for (Record& r : recordBook->records) ReturnMessages(r.Messages);
     recordBook.reset();
@@ -142,13 +145,10 @@ void MessageRecorder::PlayStep() {
     }
 }
 
-int MessageRecorder::GetRecordCount() const {
-    return folder_.empty() ? 0 : MessageRecordFile::ReadCount(CountFile()).count;
-}
+int MessageRecorder::GetRecordCount() const { return MessageRecordFile::ReadCount(CountFile()).count; }
 
 void MessageRecorder::DeleteAllRecord() {
     std::error_code ec;
-    if (folder_.empty()) return;
     if (!fs::exists(CountFile(), ec)) return;
     for (int id = GetRecordCount(); id >= 1; --id) fs::remove(RecordFile(id), ec);
     fs::remove(CountFile(), ec);

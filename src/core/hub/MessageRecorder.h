@@ -15,7 +15,7 @@ class Message;
 
 // Records the Operate messages of the bus frame by frame into numbered record files
 // ("<n>.record", the last number in "r_Count.count") and plays them back through the bus.
-// The files live in the record folder, which the start-up sets to the persistent folder.
+// The files live in the persistent folder unless another record folder is set.
 class MessageRecorder : public TSingeton<MessageRecorder> {
 public:
     using Callback = std::function<void()>;
@@ -25,7 +25,7 @@ public:
 
     RecordMode Mode() const { return m_Mode; }
     void SetRecordFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
-    const std::filesystem::path& RecordFolder() const { return folder_; }
+    std::filesystem::path RecordFolder() const;
 
     void StartRecord(Callback startAction = {}, Callback endAction = {});
     // Keeps a delivered message for the current frame's record.
