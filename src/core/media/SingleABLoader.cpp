@@ -34,10 +34,12 @@ engine::Routine SingleABLoader::LoadAssetBundle(Define::AssetBundleDelLoadComple
                              _ABName, _ABDownLoadPath);
     } else {
         _AssetLoader = std::make_unique<AssetLoader>(request.bundle);
-        if (_LoadCompleteHandle) _LoadCompleteHandle(_ABName);
-        if (OnEveryLoaded) OnEveryLoaded(_ABName);
+        // Registered before the callbacks run, so that they find the bundle loaded.
         if (auto m = master.lock()) m->Regist(self);
         IsLoadSucceed = true;
+        IsLoad = true;
+        if (_LoadCompleteHandle) _LoadCompleteHandle(_ABName);
+        if (OnEveryLoaded) OnEveryLoaded(_ABName);
     }
     IsLoad = true;
 }

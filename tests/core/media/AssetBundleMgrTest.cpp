@@ -36,7 +36,7 @@ protected:
                                          {"Effects", {}}});
         ASSERT_TRUE(result.ok) << result.error;
         fs::create_directories(dir.Path() / "res");
-        std::ofstream(dir.Path() / "res/bundlePackFolders.txt") << "ui;Effects";
+        std::ofstream(dir.Path() / "res/bundlePackFolders.txt") << "Effects;fx";
         engine::Resources::SetRoot(dir.Path() / "res");
     }
     void TearDown() override {
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(AssetBundleMgrTest, DependenciesLoadFirstUnderTheirOwnFolderAndServeTheirAssets) {
     AssetBundleMgr& mgr = Ready();
-    EXPECT_EQ(mgr.PackedFolders(), (std::vector<std::string>{"ui", "effects"}));
+    EXPECT_EQ(mgr.PackedFolders(), (std::vector<std::string>{"effects", "fx"}));
     int first = 0, every = 0;
     auto onFirst = [&](const std::string& name) { first += name == "material/uigray.ab"; };
     auto onEvery = [&](const std::string&) { ++every; };
