@@ -15,6 +15,7 @@
 #include "data/tables/map/MapVODictionary.h"
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "support/FrameworkTest.h"
 
@@ -50,6 +51,12 @@ public:
     std::vector<KV::MapUnitPlacement> units;
     std::vector<KV::MapUnitPlacement> buildings;
     KV::MapModifyLimits limits{2, 1, 2};  // rows 2 .. 20 open to pieces
+};
+
+// Lets info lines through to the log while it lives (tests show warnings and errors only).
+struct InfoLines {
+    InfoLines() { engine::log::SetLevel(spdlog::level::info); }
+    ~InfoLines() { engine::log::SetLevel(spdlog::level::warn); }
 };
 
 // The map service over a small set of tables in a temporary packaged folder.
