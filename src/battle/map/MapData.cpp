@@ -61,6 +61,12 @@ const IntGrid* MapData::Shape(std::int32_t appearance) const {
     return &evTypeShapes[static_cast<std::size_t>(appearance - 1)];
 }
 
+const IntGrid* MapData::PieceShape(std::int32_t type) const {
+    if (const IntGrid* shape = Shape(type)) return shape;
+    const auto appearance = Appearance(type);
+    return appearance ? Shape(*appearance) : nullptr;
+}
+
 void MapData::PullMapData() {
     CurEvaList = {};
     CurEvaPlusUnits = {};

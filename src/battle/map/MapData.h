@@ -88,6 +88,9 @@ public:
     std::optional<std::int32_t> PlusUnit(std::int32_t type) const;
     // The shape of an appearance or tile type 1..5; null for any other.
     const IntGrid* Shape(std::int32_t appearance) const;
+    // The shape the placement checks give a piece of that tile type: the shape at the
+    // tile type, else the one of its appearance; null when neither exists.
+    const IntGrid* PieceShape(std::int32_t type) const;
 
     // ---- Terrain edit transaction ----
     void StartModify();

@@ -27,7 +27,7 @@ const std::vector<EvaPairPtr> kNoPieces;
 // ---------------------------------------------------------------- placement checks
 
 bool MapData::isEvaInBattleModifyArea(int x, int y, std::int32_t type) {
-    const IntGrid* shape = Shape(type);
+    const IntGrid* shape = PieceShape(type);
     if (!shape || !host_ || !host_->HasBattleManager()) return false;
     const MapModifyLimits limits = host_->ModifyLimits();
     if (x < 0) return false;
@@ -39,8 +39,8 @@ bool MapData::isEvaInBattleModifyArea(int x, int y, std::int32_t type) {
 bool MapData::isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, const IntGrid* _shape1,
                             const IntGrid* _shape2) const {
     if (!eva1 || !eva2) return false;
-    const IntGrid* shape1 = _shape1 ? _shape1 : Shape(eva1->Value);
-    const IntGrid* shape2 = _shape2 ? _shape2 : Shape(eva2->Value);
+    const IntGrid* shape1 = _shape1 ? _shape1 : PieceShape(eva1->Value);
+    const IntGrid* shape2 = _shape2 ? _shape2 : PieceShape(eva2->Value);
     if (!shape1 || !shape2) return false;
     const bool firstLeft = eva1->Key.x <= eva2->Key.x;
     const EvaPair& left = firstLeft ? *eva1 : *eva2;
@@ -85,7 +85,7 @@ bool MapData::isEvaConflictEquipedUnits(const EvaPairPtr& EvaPair) {
 }
 
 bool MapData::isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const {
-    const IntGrid* shape = eva ? Shape(eva->Value) : nullptr;
+    const IntGrid* shape = eva ? PieceShape(eva->Value) : nullptr;
     if (!shape) return false;
     for (int i = 0; i < shape->Length(0); ++i)
         for (int j = 0; j < shape->Length(1); ++j)

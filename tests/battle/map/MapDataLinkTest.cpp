@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include <fmt/format.h>
@@ -43,9 +44,12 @@ TEST_F(MapDataLinkTest, NewMapFromItsPackageThenRestoredFromTheSave) {
     ASSERT_EQ(m.CurEvaList.size(), 2u);
     EXPECT_EQ(m.CurEvaList[0]->Key, glm::ivec2(4, 6));
     EXPECT_EQ(m.CurEvaList[0]->Value, 30);
-    ASSERT_EQ(m.CurEvaPlusUnits.size(), 1u);
+    // The refused piece still keeps its plus unit.
+    ASSERT_EQ(m.CurEvaPlusUnits.size(), 2u);
     EXPECT_EQ(m.CurEvaPlusUnits.begin()->first, m.CurEvaList[0]);
     EXPECT_EQ(m.CurEvaPlusUnits.begin()->second, 8001);
+    EXPECT_EQ(std::next(m.CurEvaPlusUnits.begin())->first->Value, 4);
+    EXPECT_EQ(std::next(m.CurEvaPlusUnits.begin())->second, 20002);
 
     EXPECT_EQ(host->tileList, "T|8002>props,hp:120,ix:7,iz:8");
     EXPECT_EQ(host->preUnits, "U|6>6>1>0|6>2>22>1");

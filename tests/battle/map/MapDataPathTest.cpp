@@ -219,7 +219,7 @@ TEST_F(MapDataPathTest, SavingTheMapIntoItsTable) {
     for (const auto& r : db.SelectFullTableData(MapData::BattleMapTable))
         rows.push_back(r[1].AsText() + " " + r[2].AsText() + " " + r[3].AsText() + " " + r[4].AsText() + " " +
                        r[5].AsText());
-    EXPECT_EQ(rows, (std::vector<std::string>{"1 30 4 6 Null", "1 5 2 3 Null", "9 4 1 2 text", "3 8001 4 6 30",
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 30 4 6 Null", "1 5 2 3 Null", "9 4 1 2 text", "3 8001 4 6 30", "3 20002 2 3 4",
                                               "4 2 0 0 Null"}));
     EXPECT_EQ(map().SetableUnits.Count(), 0u);
 

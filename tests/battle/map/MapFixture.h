@@ -60,7 +60,8 @@ struct InfoLines {
 };
 
 // The map service over a small set of tables in a temporary packaged folder.
-//   tile types 1..5 plain pieces; 30 appearance 3 carrying unit 8001; 31 appearance 2
+//   tile types 1..5 pieces (4 has appearance 2 and carries the path-blocking unit
+//   20002, the others are plain); 30 appearance 3 carrying unit 8001; 31 appearance 2
 //   carrying the path-blocking unit 20002; 40 a unit tile of unit 8002 (HP 120);
 //   6 a pre-unit tile. Reward group 500 prices tile types 2 (5 stars) and 3 (7 stars).
 class MapTest : public FrameworkTest {
@@ -73,7 +74,7 @@ protected:
         Write("Map.json", R"({"Data": []})");
         Write("MapTile.json", R"({"Data": [
             {"ID": 1, "TileType": 1}, {"ID": 2, "TileType": 2}, {"ID": 3, "TileType": 3},
-            {"ID": 4, "TileType": 4}, {"ID": 5, "TileType": 5}, {"ID": 6, "TileType": 6},
+            {"ID": 4, "TileType": 4, "Foundation": 2, "Unit": 20002}, {"ID": 5, "TileType": 5}, {"ID": 6, "TileType": 6},
             {"ID": 30, "TileType": 30, "Foundation": 3, "Unit": 8001},
             {"ID": 31, "TileType": 31, "Foundation": 2, "Unit": 20002},
             {"ID": 40, "TileType": 40, "Foundation": -1, "Unit": 8002}]})");
