@@ -8,6 +8,7 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/physics/Physics.h"
@@ -30,6 +31,7 @@ void ResetProcessState() {
     engine::Resources::Reset();
     engine::SpriteAtlasManager::Reset();
     engine::LayerMask::ResetNames();
+    engine::Input::Reset();
     engine::Application::Instance().Reset();
     engine::Time::Reset();
     engine::WallClock::Set(nullptr);
