@@ -244,9 +244,11 @@ bool UnitTileMapManager::IsConflictExistUnit(const IMapEffectUnit* unit) {
 void UnitTileMapManager::RegsiterUnitToCheckCell(const IMapEffectUnit* aUnit) {
     if (!aUnit || isDepposed_.load()) return;
     const std::uint64_t id = aUnit->MapUniqueID();
+    MapUnitSnapshot snapshot = RequestSnapshot(*aUnit);
     {
         std::lock_guard lock(addToMapLockObj);
         AddUnique(toAddUnitToMap, id);
+        requestSnapshots_[id] = std::move(snapshot);
     }
     std::lock_guard lock(removeFromMapLockObj);
     RemoveId(toRemoveUnitFromMap, id);

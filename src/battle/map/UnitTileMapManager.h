@@ -152,6 +152,7 @@ private:
     IBattleManager* Battle() const;
     IMapEffectUnit* FindUnit(std::uint64_t uniqueId) const;
     static MapUnitSnapshot TakeSnapshot(const IMapEffectUnit& unit);
+    MapUnitSnapshot RequestSnapshot(const IMapEffectUnit& unit) const;
     void PublishSnapshots();
     void StartWorker();
     void StopWorker();
@@ -202,6 +203,8 @@ private:
     std::vector<std::uint64_t> toAddUnitToMap, toAdd2UnitToMap, toRemoveUnitFromMap, toRemove2UnitFremMap;
     // Unit copies the main thread hands to the worker (double buffer under snapshotLock).
     std::map<std::uint64_t, MapUnitSnapshot> snapshotsToWork_, snapshotsInWork_;
+    // The copy taken with each watch request (under addToMapLockObj).
+    std::map<std::uint64_t, MapUnitSnapshot> requestSnapshots_;
 
     // Baskets.
     std::unique_ptr<std::array<std::array<std::int64_t, Rows>, Columns>> MapCellBaskets;

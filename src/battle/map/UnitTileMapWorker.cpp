@@ -34,6 +34,14 @@ MapUnitSnapshot UnitTileMapManager::TakeSnapshot(const IMapEffectUnit& unit) {
     return s;
 }
 
+// The copy a watch request carries; a unit that is not among the battle's active
+// units is recorded as absent, so the worker drops the request.
+MapUnitSnapshot UnitTileMapManager::RequestSnapshot(const IMapEffectUnit& unit) const {
+    MapUnitSnapshot s = TakeSnapshot(unit);
+    if (FindUnit(s.UniqueID) != &unit) s.UniqueID = 0;
+    return s;
+}
+
 // Main thread, while the worker waits: copies of every watched unit and of every unit
 // asked to be watched. A unit that is not among the battle's active units is handed
 // over as absent (a watch request for it is dropped, a watched one counts as dead).
@@ -120,6 +128,8 @@ void UnitTileMapManager::UpadetUnitPosState() {
         // Requests that came after the last hand-over wait in toAdd2 for their copy.
         toAdd2UnitToMap.insert(toAdd2UnitToMap.end(), toAddUnitToMap.begin(), toAddUnitToMap.end());
         toAddUnitToMap.clear();
+        for (auto& [id, snapshot] : requestSnapshots_) snapshotsInWork_.try_emplace(id, std::move(snapshot));
+        requestSnapshots_.clear();
     }
     std::vector<std::uint64_t> waiting;
     for (std::uint64_t id : toAdd2UnitToMap) {
@@ -331,6 +341,7 @@ void UnitTileMapManager::OnDisppose() {
         toAdd2UnitToMap.clear();
         toRemoveUnitFromMap.clear();
         toRemove2UnitFremMap.clear();
+        requestSnapshots_.clear();
     }
     {
         std::lock_guard lock(basketLockObject);

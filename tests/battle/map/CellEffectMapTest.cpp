@@ -229,7 +229,6 @@ TEST_F(CellEffectMapTest, EffectsReachWatchedUnitsByTheTable) {
     EXPECT_EQ(warrior.inWater, 1);
     EXPECT_EQ(enemyInWater.inWater, 0);
     EXPECT_EQ(enemyInWater.outWater, 2);  // outside water, and a monster not on ice
-    EXPECT_TRUE(map->IsConflictExistUnit(&warrior));
 
     // The worker sees the unit as the main thread handed it over at the last pass.
     warrior.StandOn(9, 12);
@@ -267,12 +266,15 @@ TEST_F(CellEffectMapTest, TheLastWatchRequestOfAFrameWins) {
     EXPECT_EQ(a.outWater, 0);
     EXPECT_EQ(b.outWater, 2);  // not in water, and a monster not on ice
 
+    // Readers see the footprints of the last finished pass once the next pass swaps them in.
+    FakeMapUnit walker;
+    walker.StandOn(6, 6);
+    EXPECT_FALSE(map->IsConflictExistUnit(&walker));
+    map->RunWorkerPass();
     FakeMapUnit flyer;
     flyer.fly = true;
     flyer.StandOn(6, 6);
     EXPECT_FALSE(map->IsConflictExistUnit(&flyer));
-    FakeMapUnit walker;
-    walker.StandOn(6, 6);
     EXPECT_TRUE(map->IsConflictExistUnit(&walker));
 
     map->OnDisppose();
