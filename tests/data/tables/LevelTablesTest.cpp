@@ -69,7 +69,7 @@ TEST_F(LevelTablesTest, ALevelFileThatCannotBeConvertedIsReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        testing_support::ResetProcessState();
+        SingetonHub::Instance().UnRegister(std::type_index(typeid(LevelVODictionary)));
         Write("Level.json", c.file);
         engine::log::Capture log;
         auto& levels = Singeton<LevelVODictionary>::Dock();

@@ -148,7 +148,7 @@ TEST_F(MapTablesTest, GroundsByIdAndMissingFiles) {
 
 TEST_F(MapTablesTest, TwoTilesOfOneKindLeaveTheTableUnloaded) {
     Write("MapTile.json", R"({"Data": [{"ID": 1, "TileType": 20}, {"ID": 2, "TileType": 20}]})");
-    testing_support::ResetProcessState();
+    SingetonHub::Instance().UnRegister(std::type_index(typeid(MapVODictionary)));
     engine::log::Capture log;
     auto& fresh = Singeton<MapVODictionary>::Dock();
     Settle();
