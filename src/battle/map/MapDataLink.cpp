@@ -76,6 +76,12 @@ void MapData::LinkSaved(const std::shared_ptr<LinkJob>& job) {
 
     const std::int32_t groundId = save.MapGroupVoID;
     const std::int32_t packageId = save.MapNodeID;
+    if (groundId < 0) {
+        // The map was made without a ground record: its ground was the default one.
+        FillGround(nullptr);
+        LoadPackage(job, -packageId, false);
+        return;
+    }
     Singeton<MapVODictionary>::Dock().LoadMapGroundVO(groundId, [this, job, groundId, packageId](
                                                                     MapVODictionary::Ground ground) {
         if (job->alive.expired() || job->ended) return;
@@ -122,8 +128,9 @@ void MapData::LoadPackage(const std::shared_ptr<LinkJob>& job, std::int32_t load
         onGround = [this, job, live](MapVODictionary::Ground ground) {
             if (!live()) return;
             FillGround(ground.get());
-            if (SaveObject* save = host_ ? host_->CurSaveObject() : nullptr; save && ground)
-                save->MapGroupVoID = ground->ID;
+            // Without a record the id of an earlier map's ground must not stay behind.
+            if (SaveObject* save = host_ ? host_->CurSaveObject() : nullptr)
+                save->MapGroupVoID = ground ? ground->ID : -1;
         };
     }
     auto onTiles = [job, live](const std::vector<MapTileItem>& tiles) {

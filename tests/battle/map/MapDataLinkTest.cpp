@@ -83,6 +83,7 @@ TEST_F(MapDataLinkTest, NewMapFromItsPackageThenRestoredFromTheSave) {
 
 TEST_F(MapDataLinkTest, DrawnFromAGroupWithoutTilesOrGround) {
     host->save.MapGroup = 8;
+    host->save.MapGroupVoID = 1;  // an earlier map's ground
     ASSERT_EQ(Link(), true);
     MapData& m = map();
     EXPECT_EQ(host->save.MapGroup, -8);
@@ -97,6 +98,11 @@ TEST_F(MapDataLinkTest, DrawnFromAGroupWithoutTilesOrGround) {
     EXPECT_EQ((*m.Base_Ground)(5, 18), 329);
     EXPECT_EQ((*m.Base_Ground)(13, 18), 0);
     EXPECT_EQ((*m.Base_Ground)(13, 17), 319);
+
+    // Restored, it takes the default ground again.
+    m.Release();
+    ASSERT_EQ(Link(), true);
+    EXPECT_EQ((*m.Base_Ground)(5, 18), 329);
 }
 
 TEST_F(MapDataLinkTest, AReplacementAreaRefillsTheOpenDeployAreas) {
