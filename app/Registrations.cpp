@@ -1,5 +1,6 @@
 #include "Registrations.h"
 
+#include "battle/map/MapComponents.h"
 #include "core/ecs/AControler.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -19,6 +20,7 @@ void RegisterLibraries() {
     engine::RegisterPhysicsComponents();
     engine::RegisterPathComponents();
     KV::RegisterRelayComponents();
+    KV::RegisterMapComponents();
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
     engine::RegisterUiComponents();
