@@ -26,6 +26,8 @@ public:
     // Forgets every canvas, the queues and the screen size; resets the event system.
     static void Reset();
 
+    // The screen the canvases fit: the device screen's size until a painter (or a
+    // test) sets another.
     Vector2 screenSize() const { return screen_; }
     void SetScreenSize(Vector2 size);
 
@@ -59,7 +61,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Component>> layoutQueue_;
     std::vector<Ref<Component>> graphicQueue_;
-    Vector2 screen_{1280.f, 720.f};
+    Vector2 screen_{0.f};
     IPainter* measurer_ = nullptr;
     std::unique_ptr<RecordingPainter> fallback_;
     unsigned long long serial_ = 0;

@@ -131,7 +131,7 @@ void VirtualList::UpdateVisible() {
         first = n;
         for (int i = 0; i < n; ++i) {
             float a = offsets_[static_cast<std::size_t>(i)], e = a + sizes_[static_cast<std::size_t>(i)];
-            if (e >= from && a <= to) {
+            if (e > from && a < to) {
                 first = std::min(first, i);
                 last = i;
             }
