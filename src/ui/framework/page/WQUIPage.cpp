@@ -9,6 +9,7 @@
 #include "engine/routine/YieldInstruction.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/framework/root/WQUIBind.h"

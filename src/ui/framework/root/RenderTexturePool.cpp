@@ -10,7 +10,7 @@ namespace {
 struct Target {
     std::shared_ptr<engine::Texture> texture;
     int depthBits = 0;
-    engine::RenderTextureFormat format = engine::RenderTextureFormat::Default;
+    engine::RenderTextureFormat format{};
     bool inUse = false;
 };
 

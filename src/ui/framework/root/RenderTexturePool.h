@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "engine/render/Camera.h"
 #include "engine/resources/Texture.h"
+
+namespace engine {
+enum class RenderTextureFormat;
+}
 
 namespace KV {
 

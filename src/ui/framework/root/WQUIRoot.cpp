@@ -4,13 +4,15 @@
 #include <deque>
 
 #include "core/hub/YielderSystem.h"
-#include "core/media/GameObejctExtension.h"
 #include "core/media/ResourceMgr.h"
 #include "engine/core/Log.h"
 #include "engine/routine/YieldInstruction.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
@@ -65,13 +67,6 @@ engine::Transform* Child(engine::Transform& top, const char* name) {
     engine::Transform* t = top.Find(name);
     if (!t) engine::log::Error("[UI] the UI root template has no child \"{}\".", name);
     return t;
-}
-
-void CopyMainCamera(engine::Camera& camera) {
-    if (engine::Camera* main = engine::Camera::main()) {
-        camera.orthographicSize = main->orthographicSize;
-        camera.rect = main->rect;
-    }
 }
 
 void SetLayerBelow(engine::Transform& t, int layer) {
@@ -131,15 +126,7 @@ void WQUIRoot::FindParts() {
     fixedRoot = Child(top, "FixedRoot");
     normalRoot = Child(top, "NormalRoot");
     popupRoot = Child(top, "PopupRoot");
-    if (auto* t = Child(top, "UICamera")) {
-        uiCamera = t->gameObject().GetComponent<engine::Camera>();
-        if (uiCamera) CopyMainCamera(*uiCamera);
-    }
-    if (auto* t = Child(top, "UIModelRenderCamera")) {
-        uiModelRenderCamera = t->gameObject().GetComponent<engine::Camera>();
-        if (uiModelRenderCamera) CopyMainCamera(*uiModelRenderCamera);
-        t->gameObject().SetActive(false);
-    }
+    SetUpCameras();
     if (auto* t = Child(top, "Transmit")) {
         Mask = t->gameObject().GetComponent<engine::Image>();
         t->gameObject().SetActive(false);
@@ -149,7 +136,7 @@ void WQUIRoot::FindParts() {
 void WQUIRoot::FitScreen() {
     if (!State().screenScaleFit || !uiCamera) return;
     if (auto* scaler = root->gameObject().GetComponent<engine::CanvasScaler>())
-        scaler->matchWidthOrHeight = uiCamera->aspect() / ReferenceAspect;
+        scaler->matchWidthOrHeight = UICameraAspect() / ReferenceAspect;
 }
 
 void WQUIRoot::AddToPreload(std::type_index type) {
@@ -186,12 +173,6 @@ engine::Routine WQUIRoot::PreLoad(std::function<void()> callback) {
 void WQUIRoot::Render3DModel(engine::GameObject* gameObject, engine::RawImage* rawImage, engine::Vector3 offset,
                              engine::Vector3 sizeOffect) {
     if (!gameObject || !rawImage || FindPreview(gameObject)) return;
-    WQUIRoot* self = Instance();
-    engine::Camera* cameraTemplate = self ? self->uiModelRenderCamera.get() : nullptr;
-    if (!cameraTemplate) {
-        engine::log::Error("[UI] no preview camera to show {} with.", gameObject->name());
-        return;
-    }
     const int layer = engine::LayerMask::NameToLayer(ModelLayer);
     if (layer < 0) engine::log::Error("[UI] the layer \"{}\" is not named; the preview keeps its layers.", ModelLayer);
     else SetLayerBelow(gameObject->transform(), layer);
@@ -200,17 +181,15 @@ void WQUIRoot::Render3DModel(engine::GameObject* gameObject, engine::RawImage* r
     auto& previews = Previews();
     ModelPreview preview;
     preview.slot = FreeSlot(previews);
-    preview.texture = RenderTexturePool::GetTemporary(PreviewTextureSize, PreviewTextureSize, 16,
-                                                      engine::RenderTextureFormat::ARGB32);
-    engine::GameObject* camera = GameObejctExtension::Clone(&cameraTemplate->gameObject(), true);
-    camera->SetActive(true);
+    if (!StartPreviewCamera(preview)) {
+        engine::log::Error("[UI] no preview camera to show {} with.", gameObject->name());
+        return;
+    }
     const float x = 1000.f + 100.f * static_cast<float>(preview.slot);
-    camera->transform().SetPosition({x, 1000.f, 1000.f});
     gameObject->transform().SetPosition(engine::Vector3(x, 1000.f, 1006.f) + offset);
     rawImage->SetTexture(preview.texture);
     rawImage->SetTextureName(preview.texture->name());
     preview.model = gameObject;
-    preview.camera = camera;
     preview.rawImage = rawImage;
     previews.push_back(std::move(preview));
 }

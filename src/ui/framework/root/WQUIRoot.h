@@ -4,14 +4,20 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/render/Camera.h"
-#include "engine/resources/Texture.h"
 #include "engine/routine/RoutineHost.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
+
+// The camera and the UI kinds are only declared here: the render layer's and the UI
+// toolkit's headers cannot meet in one file (both define engine::Rect), so the
+// root's camera work lives in WQUIRootCameras.cpp and its UI work in WQUIRoot.cpp.
+namespace engine {
+class Camera;
+class Canvas;
+class Image;
+class RawImage;
+class Texture;
+} // namespace engine
 
 namespace KV {
 
@@ -84,7 +90,13 @@ protected:
 
 private:
     void FindParts();
+    // The two cameras: found, set like the main camera; the preview template kept off.
+    void SetUpCameras();
+    // Width over height of the UI camera's view; 0 without a UI camera.
+    float UICameraAspect() const;
     void FitScreen();
+    // A clone of the preview camera at the preview's place and its render target.
+    static bool StartPreviewCamera(ModelPreview& preview);
 };
 
 } // namespace KV

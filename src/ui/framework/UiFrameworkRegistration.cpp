@@ -1,0 +1,28 @@
+#include "ui/framework/UiFrameworkRegistration.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/framework/root/WQUIRoot.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/framework/trigger/UIDragTrigger.h"
+#include "ui/framework/trigger/UIPressTrigger.h"
+
+namespace KV {
+
+void RegisterUiFrameworkComponents() {
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<UIBaseTrigger>("UIBaseTrigger");
+    r.Register<UIDragTrigger>("UIDragTrigger");
+    r.Register<UIPressTrigger>("UIPressTrigger");
+}
+
+void RegisterUiFrameworkPages() {}
+
+void ResetUiFrameworkState() {
+    WQUIPage::ResetAll();
+    WQUIPageRegistry::Reset();
+    WQUIRoot::ResetStatics();
+}
+
+} // namespace KV

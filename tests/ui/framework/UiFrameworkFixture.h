@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "support/FrameworkTest.h"
+#include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/root/WQUIBind.h"
+
+namespace ui_framework_test {
+
+// A fresh process with the packaged resources, every component kind registered and a
+// portrait screen of 750 x 1334; the UI framework's own state is reset around each test.
+class UiFrameworkTest : public testing_support::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        KV::ResetUiFrameworkState();
+        engine::RegisterUiComponents();
+        engine::RegisterRenderComponents();
+        KV::RegisterUiFrameworkComponents();
+        engine::Screen::SetSize(750, 1334);
+        engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
+        engine::Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
+    }
+    void TearDown() override {
+        KV::ResetUiFrameworkState();
+        FrameworkTest::TearDown();
+    }
+    // Runs frames for `seconds` of game time in steps of `dt`.
+    void Seconds(float seconds, float dt = 0.05f) {
+        int n = static_cast<int>(seconds / dt + 0.5f);
+        Frames(n, dt);
+    }
+};
+
+// A detached template of one rectangle object with optional named children.
+inline std::shared_ptr<engine::GameObject> RectTemplate(const std::string& name,
+                                                        const std::vector<std::string>& children = {}) {
+    std::shared_ptr<engine::GameObject> root = engine::GameObject::CreateTemplate(name);
+    root->AddComponent<engine::RectTransform>();
+    for (const auto& c : children) {
+        auto child = engine::GameObject::CreateTemplate(c);
+        child->AddComponent<engine::RectTransform>();
+        root->AddTemplateChild(std::move(child));
+    }
+    return root;
+}
+
+} // namespace ui_framework_test
