@@ -8,7 +8,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiComponents.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -43,16 +42,6 @@ protected:
 };
 
 // A detached template of one rectangle object with optional named children.
-inline std::shared_ptr<engine::GameObject> RectTemplate(const std::string& name,
-                                                        const std::vector<std::string>& children = {}) {
-    std::shared_ptr<engine::GameObject> root = engine::GameObject::CreateTemplate(name);
-    root->AddComponent<engine::RectTransform>();
-    for (const auto& c : children) {
-        auto child = engine::GameObject::CreateTemplate(c);
-        child->AddComponent<engine::RectTransform>();
-        root->AddTemplateChild(std::move(child));
-    }
-    return root;
-}
+std::shared_ptr<engine::GameObject> RectTemplate(const std::string& name, const std::vector<std::string>& children = {});
 
 } // namespace ui_framework_test
