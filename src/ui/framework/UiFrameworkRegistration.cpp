@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -17,7 +18,7 @@ void RegisterUiFrameworkComponents() {
     r.Register<UIPressTrigger>("UIPressTrigger");
 }
 
-void RegisterUiFrameworkPages() {}
+void RegisterUiFrameworkPages() { WQUIPageRegistry::Register<UIPopUp>(); }
 
 void ResetUiFrameworkState() {
     WQUIPage::ResetAll();

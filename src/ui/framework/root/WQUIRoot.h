@@ -77,6 +77,10 @@ public:
     // A new object "canvas" on the layer "UI" under `parent`, stretched over it.
     static engine::GameObject* CreateSubCanvasForRoot(engine::Transform* parent, int sort);
 
+    // The length in UI space of one world unit as the UI camera sees it (screen
+    // height over twice its orthographic size); 100 without a UI camera.
+    static float WorldUnit();
+
     // Whether the start-up camera set-up narrowed the main camera to the reference
     // aspect (the model's screen-fit flag); read when the root is built.
     static void SetScreenScaleFit(bool fit);
