@@ -101,6 +101,9 @@ WQUIRoot* WQUIRoot::InitRoot() {
     top->transform().SetAsFirstSibling();
     self->FindParts();
     self->FitScreen();
+    // A screen-space canvas stands where the screen puts it: fit it now, so that the
+    // pages built by the preload below read their parts' places from the screen.
+    if (engine::Canvas* canvas = self->MainCanvas.get()) canvas->FitToScreen();
 
     auto& list = State().preloadList;
     for (std::type_index type : WQUIPageRegistry::PreloadTypes())
