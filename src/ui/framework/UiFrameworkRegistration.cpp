@@ -1,6 +1,9 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/framework/language/LocalizedRichText.h"
+#include "ui/framework/language/LocalizedText.h"
+#include "ui/framework/language/UILanguageChange.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
@@ -16,14 +19,20 @@ void RegisterUiFrameworkComponents() {
     r.Register<UIBaseTrigger>("UIBaseTrigger");
     r.Register<UIDragTrigger>("UIDragTrigger");
     r.Register<UIPressTrigger>("UIPressTrigger");
+    r.Register<LocalizedText>("LocalizedText");
+    r.Register<LocalizedRichText>("LocalizedRichText");
 }
 
-void RegisterUiFrameworkPages() { WQUIPageRegistry::Register<UIPopUp>(); }
+void RegisterUiFrameworkPages() {
+    WQUIPageRegistry::Register<UIPopUp>();
+    WQUIPageRegistry::Register<UILanguageChange>();
+}
 
 void ResetUiFrameworkState() {
     WQUIPage::ResetAll();
     WQUIPageRegistry::Reset();
     WQUIRoot::ResetStatics();
+    UILanguageChange::ChangeLanguageEvent().Clear();
 }
 
 } // namespace KV
