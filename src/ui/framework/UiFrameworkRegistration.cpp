@@ -1,6 +1,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/framework/hud/UIHud.h"
 #include "ui/framework/language/LocalizedRichText.h"
 #include "ui/framework/language/LocalizedText.h"
 #include "ui/framework/language/UILanguageChange.h"
@@ -26,6 +27,7 @@ void RegisterUiFrameworkComponents() {
 void RegisterUiFrameworkPages() {
     WQUIPageRegistry::Register<UIPopUp>();
     WQUIPageRegistry::Register<UILanguageChange>();
+    WQUIPageRegistry::Register<UIHud>();
 }
 
 void ResetUiFrameworkState() {
