@@ -316,4 +316,43 @@ TEST_F(PageStackTest, DelayedShowKeepsTheBlackMaskUpUntilThePageShows) {
     EXPECT_FALSE(mask->gameObject().activeSelf());
 }
 
+struct Holding : IWait {
+    bool holding = true;
+    bool IsHolding() const override { return holding; }
+};
+
+TEST_F(PageStackTest, FadeTransitionsRunTheirActionsAroundTheMask) {
+    engine::Image* mask = WQUIRoot::Instance()->Mask.get();
+    std::vector<std::string> steps;
+    auto note = [&](const char* s) { return [&steps, s] { steps.push_back(s); }; };
+    WQUIPage::FadeTransmit(0.5f, 0.5f, engine::Vector4(1.f), true, note("in"), note("mid"), note("out"));
+    EXPECT_EQ(steps, (std::vector<std::string>{"in"}));
+    EXPECT_TRUE(mask->gameObject().activeSelf());
+    EXPECT_EQ(mask->alpha(), 0.f);
+    EXPECT_TRUE(mask->raycastTarget());
+    Seconds(0.45f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"in"}));
+    EXPECT_NEAR(mask->alpha(), 0.6561f, 1e-3f);  // quartic ease-in at 0.9
+    Seconds(0.1f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"in", "mid"}));
+    Seconds(0.5f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"in", "mid", "out"}));
+    EXPECT_FALSE(mask->gameObject().activeSelf());
+    EXPECT_FALSE(mask->raycastTarget());
+
+    // With a wait the mask stays up until the wait lets go.
+    auto wait = std::make_shared<Holding>();
+    steps.clear();
+    WQUIPage::FadeTransmit(0.2f, 0.2f, engine::Vector4(0.f, 0.f, 0.f, 1.f), false, {}, note("mid"), note("out"), wait);
+    Seconds(1.f);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(mask->gameObject().activeSelf());
+    wait->holding = false;
+    Seconds(0.1f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"mid"}));
+    Seconds(0.3f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"mid", "out"}));
+    EXPECT_FALSE(mask->gameObject().activeSelf());
+}
+
 } // namespace
