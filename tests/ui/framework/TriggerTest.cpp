@@ -123,6 +123,21 @@ TEST_F(TriggerTest, SilentHandlersPlayNoSoundAndDragEndsAreNoClicks) {
     calls.clear();
     d->OnPointerClick(click);
     EXPECT_EQ(calls.front(), "click");
+
+    // The drag relays run the plain handler, then the one with the event.
+    calls.clear();
+    d->onBeginDrag += [this](engine::GameObject*) { calls.push_back("begin"); };
+    d->onEvenDrag += [this](engine::GameObject*, engine::PointerEventData&) { calls.push_back("evenDrag"); };
+    d->onDrag += [this](engine::GameObject*) { calls.push_back("drag"); };
+    d->onEndDrag += [this](engine::GameObject*) { calls.push_back("end"); };
+    d->OnBeginDrag(dragging);
+    d->OnDrag(dragging);
+    d->OnEndDrag(dragging);
+    EXPECT_EQ(calls, (std::vector<std::string>{"begin", "drag", "evenDrag", "end"}));
+    d->ClearAllEvents();
+    calls.clear();
+    d->OnDrag(dragging);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(TriggerTest, ClearAllEventsKeepsTheSilentAndDeselectHandlers) {
