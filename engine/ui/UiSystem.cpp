@@ -15,6 +15,8 @@
 namespace engine {
 namespace {
 std::unique_ptr<UiSystem>& Slot() {
+    // The loop is made first so that it outlives the instance, whose end unhooks it.
+    Application::Instance();
     static std::unique_ptr<UiSystem> instance;
     return instance;
 }

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+void VirtualListCell::Load(const nlohmann::json& p) { cellIdentifier = p.value("cellIdentifier", cellIdentifier); }
+
 VirtualList::VirtualList(const VirtualList& other)
     : ComponentOf<VirtualList, UIBehaviour>(other), orientation(other.orientation), spacing(other.spacing), padding(other.padding) {}
 
