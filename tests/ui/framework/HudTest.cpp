@@ -5,6 +5,7 @@
 
 #include "core/hub/SingetonHub.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/MainCameraFixture.h"
@@ -157,8 +158,11 @@ TEST_F(HudTest, PublicTextsFollowThePointTheMainCameraSees) {
     for (Texts::HudObject* o : texts().LiveObjects("MonsterDamge"))
         if (o->component->text() == "-30") shown = o;
     ASSERT_NE(shown, nullptr);
-    EXPECT_NEAR(shown->transform->position().x, 375.f + 100.f, 0.5f);
-    EXPECT_NEAR(shown->transform->position().y, 667.f, 0.5f);
+    // 1 unit right of the centre is 100 pixels right of it, on the UI root's canvas plane.
+    const Vector3 expected = WQUIRoot::Instance()->MainCanvas->ScreenToWorld({475.f, 667.f});
+    EXPECT_NEAR(shown->transform->position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(shown->transform->position().y, expected.y, 1e-3f);
+    EXPECT_NEAR(shown->transform->position().z, expected.z, 1e-3f);
     Frames(1, 0.1f);
     EXPECT_NE(shown->moveTween, nullptr);
     Frames(10, 0.1f);

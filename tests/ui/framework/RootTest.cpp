@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/model/Model.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
@@ -75,11 +76,11 @@ TEST_F(RootTest, AScreenWiderThanTheReferenceMatchesTheCanvasByAspect) {
         int width, height;
         float match;
     };
-    const Case cases[] = {{true, 900, 1334, (900.f / 1334.f) / WQUIRoot::ReferenceAspect}, {false, 900, 1334, 0.f}};
+    const Case cases[] = {{true, 900, 1334, (900.f / 1334.f) / WQUIRoot::ReferenceAspect}, {false, 700, 1334, 0.f}};
     for (const Case& c : cases) {
         KV::ResetUiFrameworkState();
         engine::Screen::SetSize(c.width, c.height);
-        WQUIRoot::SetScreenScaleFit(c.fit);
+        EXPECT_EQ(Model::FitScreen(c.width, c.height, 18.f).isScreenScaleFit, c.fit);
         WQUIRoot* root = WQUIRoot::Instance();
         auto* scaler = root->gameObject().GetComponent<engine::CanvasScaler>();
         ASSERT_NE(scaler, nullptr);

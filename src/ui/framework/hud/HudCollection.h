@@ -31,6 +31,7 @@
 #include "ui/framework/hud/IHudCollection.h"
 #include "ui/framework/root/MainCameraView.h"
 #include "ui/framework/root/UIScreenPoint.h"
+#include "ui/framework/root/WQUIRoot.h"
 
 namespace KV {
 
@@ -105,7 +106,7 @@ public:
             std::optional<engine::Vector3> screen = MainCameraView::WorldToUIScreenPoint(_pos);
             engine::RectTransform* rect = rectTransform.get();
             if (screen && rect &&
-                UIScreenPoint::ScreenPointToWorldPointInRectangle(*rect, {screen->x, screen->y}, hit))
+                UIScreenPoint::ScreenPointToWorldPointInRectangle(*rect, {screen->x, screen->y}, UICanvas(), hit))
                 t->SetPosition(hit);
             else
                 t->SetPosition(OutOfSight);
@@ -169,6 +170,12 @@ public:
             rectTransform.reset();
         }
     };
+
+    // The canvas the HUD objects are cast through: the UI root's main canvas.
+    static const engine::Canvas* UICanvas() {
+        WQUIRoot* root = WQUIRoot::HasInstance() ? WQUIRoot::Instance() : nullptr;
+        return root ? root->MainCanvas.get() : nullptr;
+    }
 
     HudCollection() {
         this->OnUpdate = [this] { Update(); };

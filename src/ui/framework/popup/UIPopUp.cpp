@@ -60,7 +60,7 @@ void UIPopUp::Awake(engine::GameObject* go) {
     }
     if (engine::GameObject* tips = Part("Tips")) {
         Tips1 = tips->GetComponent<engine::Text>();
-        tips_oPos = tips->transform().position() + engine::Vector3(0.f, WQUIRoot::WorldUnit(), 0.f);
+        tips_oPos = tips->transform().position() + engine::Vector3(0.f, 1.f, 0.f);
         tips->SetActive(false);
     }
     BuildBubble(left_, "BubbleMessageLeft", true);
@@ -230,7 +230,7 @@ void UIPopUp::SetTips(const std::string& tip) {
         if (engine::Text* l = ref.get()) l->transform().SetPosition(start);
     });
     seq->Append(engine::Tweens::Fade(*label, 1.f, 0.f));
-    auto rise = engine::Tweens::Move(label->transform(), engine::Vector3(0.f, 2.f * WQUIRoot::WorldUnit(), 0.f), 1.f);
+    auto rise = engine::Tweens::Move(label->transform(), engine::Vector3(0.f, 2.f, 0.f), 1.f);
     rise->SetRelative().SetEase(engine::Ease::OutQuad);
     seq->Append(rise);
     seq->Insert(0.7f, engine::Tweens::Fade(*label, 0.f, 0.3f));

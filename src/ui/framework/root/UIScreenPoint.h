@@ -2,16 +2,18 @@
 #include "engine/scene/Math.h"
 
 namespace engine {
+class Canvas;
 class RectTransform;
-}
+} // namespace engine
 
 namespace KV {
 
 struct UIScreenPoint {
-    // Casts a UI-space screen point straight into the screen onto the plane of the
-    // rectangle; false when the plane is edge-on to the screen or behind the point.
+    // Casts a screen point (UI pixels, y up) through the camera of `canvas` (straight
+    // into the screen for a canvas without one) onto the plane of the rectangle; false
+    // when the plane is edge-on to the cast or behind it.
     static bool ScreenPointToWorldPointInRectangle(const engine::RectTransform& rect, engine::Vector2 screenPoint,
-                                                   engine::Vector3& worldPoint);
+                                                   const engine::Canvas* canvas, engine::Vector3& worldPoint);
 };
 
 } // namespace KV

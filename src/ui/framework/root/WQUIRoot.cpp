@@ -5,6 +5,7 @@
 
 #include "core/hub/YielderSystem.h"
 #include "core/media/ResourceMgr.h"
+#include "data/model/Model.h"
 #include "engine/core/Log.h"
 #include "engine/routine/YieldInstruction.h"
 #include "engine/scene/LayerMask.h"
@@ -25,7 +26,6 @@ struct RootState {
     engine::Ref<WQUIRoot> instance;
     std::vector<std::type_index> preloadList;
     std::vector<WQUIRoot::ModelPreview> previews;
-    bool screenScaleFit = false;
 };
 
 RootState& State() {
@@ -137,7 +137,7 @@ void WQUIRoot::FindParts() {
 }
 
 void WQUIRoot::FitScreen() {
-    if (!State().screenScaleFit || !uiCamera) return;
+    if (!Model::isScreenScaleFit() || !uiCamera) return;
     if (auto* scaler = root->gameObject().GetComponent<engine::CanvasScaler>())
         scaler->matchWidthOrHeight = UICameraAspect() / ReferenceAspect;
 }
@@ -226,15 +226,11 @@ engine::GameObject* WQUIRoot::CreateSubCanvasForRoot(engine::Transform* parent, 
     return go;
 }
 
-void WQUIRoot::SetScreenScaleFit(bool fit) { State().screenScaleFit = fit; }
-bool WQUIRoot::ScreenScaleFit() { return State().screenScaleFit; }
-
 void WQUIRoot::ResetStatics() {
     RootState& s = State();
     s.instance.reset();
     s.preloadList.clear();
     s.previews.clear();
-    s.screenScaleFit = false;
     RenderTexturePool::Reset();
 }
 

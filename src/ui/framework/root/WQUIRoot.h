@@ -8,9 +8,6 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 
-// The camera and the UI kinds are only declared here: the render layer's and the UI
-// toolkit's headers cannot meet in one file (both define engine::Rect), so the
-// root's camera work lives in WQUIRootCameras.cpp and its UI work in WQUIRoot.cpp.
 namespace engine {
 class Camera;
 class Canvas;
@@ -76,15 +73,6 @@ public:
 
     // A new object "canvas" on the layer "UI" under `parent`, stretched over it.
     static engine::GameObject* CreateSubCanvasForRoot(engine::Transform* parent, int sort);
-
-    // The length in UI space of one world unit as the UI camera sees it (screen
-    // height over twice its orthographic size); 100 without a UI camera.
-    static float WorldUnit();
-
-    // Whether the start-up camera set-up narrowed the main camera to the reference
-    // aspect (the model's screen-fit flag); read when the root is built.
-    static void SetScreenScaleFit(bool fit);
-    static bool ScreenScaleFit();
 
     // Forgets the root, the preload list and the previews (tests, fresh boots).
     static void ResetStatics();

@@ -1,8 +1,7 @@
-// The UI root's camera work (kept apart from the UI toolkit's headers).
+// The UI root's cameras: the UI camera, the preview camera and its clones.
 #include "core/media/GameObejctExtension.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiSystem.h"
 #include "ui/framework/root/RenderTexturePool.h"
 #include "ui/framework/root/WQUIRoot.h"
 
@@ -40,13 +39,6 @@ void WQUIRoot::SetUpCameras() {
 float WQUIRoot::UICameraAspect() const {
     engine::Camera* camera = uiCamera.get();
     return camera ? camera->aspect() : 0.f;
-}
-
-float WQUIRoot::WorldUnit() {
-    WQUIRoot* self = HasInstance() ? Instance() : nullptr;
-    engine::Camera* camera = self ? self->uiCamera.get() : nullptr;
-    if (!camera || !(camera->orthographicSize > 0.f)) return 100.f;
-    return engine::UiSystem::Instance().screenSize().y * camera->rect.height / (2.f * camera->orthographicSize);
 }
 
 bool WQUIRoot::StartPreviewCamera(ModelPreview& preview) {
