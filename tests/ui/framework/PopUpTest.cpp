@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/hub/SingetonHub.h"
+#include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UiFrameworkFixture.h"
@@ -12,6 +13,7 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
 using namespace KV;
+using engine::Vector3;
 
 namespace {
 
@@ -207,6 +209,40 @@ TEST_F(PopUpTest, TheContextTipsCloseOnAClickOnTheBackground) {
     UIBaseTrigger::Get(popup->BGGO.get())->OnPointerClick(e);
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(Visible(popup->contenxtTipsTf));
+}
+
+TEST_F(PopUpTest, TheComponentPanelShowsOneNameAndOneLineForTwoSeconds) {
+    Singeton<ComponentVODictionary>::Dock();
+    Settle();
+    const ComponentVO* record = Singeton<ComponentVODictionary>::Dock().GetComponentInfoByID(1);
+    ASSERT_NE(record, nullptr);
+    auto& language = Singeton<LanguageVODictionary>::Dock();
+    Show().ShowBufferTips(1, {});
+    Seconds(1.f);
+    popup->ShowBufferTips(1, {});  // the lines are replaced, and the 2 s start again
+    ASSERT_EQ(popup->buffers.size(), 2u);
+    Frames(1);
+    EXPECT_EQ(popup->bufferInfoTF->childCount(), 4);  // the two templates and two lines
+    EXPECT_EQ(popup->buffers[0]->GetComponent<engine::Text>()->text(),
+              "<color=" + UIPopUp::comNameCols[static_cast<std::size_t>(record->Quality)] + ">" +
+                  language.GetLanguageByTextID(record->Name) + "</color>");
+    EXPECT_EQ(popup->buffers[1]->GetComponent<engine::Text>()->text(),
+              language.GetLanguageByTextID(record->Describe.front()));
+    Seconds(0.3f);
+    EXPECT_EQ(popup->bufferInfoTF->localScale(), Vector3(1.f, 1.f, 0.f));
+    Seconds(1.65f);
+    EXPECT_TRUE(Shown());
+    Seconds(0.1f);
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(popup->bufferInfoTF->gameObject().activeSelf());  // scaling away
+    Seconds(0.25f);
+    EXPECT_FALSE(popup->bufferInfoTF->gameObject().activeSelf());
+
+    Show().ShowBufferTips(1, {});
+    popup->CloseBufferTips();
+    EXPECT_FALSE(Shown());
+    Seconds(2.5f);
+    EXPECT_FALSE(popup->bufferInfoTF->gameObject().activeSelf());
 }
 
 } // namespace

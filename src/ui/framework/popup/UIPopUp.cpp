@@ -1,12 +1,19 @@
 #include "ui/framework/popup/UIPopUp.h"
 
+#include <algorithm>
+
 #include "core/hub/SingetonHub.h"
 #include "core/media/GameObejctExtension.h"
+#include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/framework/root/MainCameraView.h"
+#include "ui/framework/root/UIScreenPoint.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
@@ -341,6 +348,71 @@ void UIPopUp::ShowContenxtTips() {
     }
     if (engine::Transform* label = panel->Find("Contenxt"))
         if (auto* t = label->gameObject().GetComponent<engine::Text>()) t->SetText(text);
+}
+
+// ---- The component info panel ----
+
+void UIPopUp::ShowBufferTips(std::int32_t compId, const engine::Vector3& pos) {
+    engine::Transform* panel = bufferInfoTF.get();
+    if (!panel) return;
+    for (auto& line : buffers)
+        if (engine::GameObject* go = line.get()) engine::Object::Destroy(go);
+    buffers.clear();
+
+    panel->gameObject().SetActive(true);
+    if (bufferInfoTw) bufferInfoTw->Kill();
+    bufferInfoTw = engine::Tweens::Scale(*panel, engine::Vector3(1.f, 1.f, 0.f), BufferTipsScaleTime);
+
+    const ComponentVO* record = Singeton<ComponentVODictionary>::Dock().GetComponentInfoByID(compId);
+    if (record) {
+        const std::size_t quality = static_cast<std::size_t>(std::clamp(record->Quality, 0, 3));
+        if (record->Quality != static_cast<std::int32_t>(quality))
+            engine::log::Warning("[UI] UIPopUp: component {} has the quality {}; shown as {}.", compId, record->Quality,
+                                 quality);
+        auto line = [this, panel](const engine::Ref<engine::GameObject>& prefab, const std::string& text) {
+            if (!prefab) return;
+            engine::GameObject* clone = GameObejctExtension::Clone(prefab.get(), panel);
+            if (auto* label = clone->GetComponent<engine::Text>()) label->SetText(text);
+            buffers.emplace_back(clone);
+        };
+        line(bufferNamePref, "<color=" + comNameCols[quality] + ">" + Language(record->Name) + "</color>");
+        line(bufferPropertyPref, record->Describe.empty() ? std::string() : Language(record->Describe.front()));
+    }
+
+    if (std::optional<engine::Vector3> screen = MainCameraView::WorldToUIScreenPoint(pos)) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(panel);
+        WQUIRoot* root = WQUIRoot::HasInstance() ? WQUIRoot::Instance() : nullptr;
+        engine::Vector3 at{0.f};
+        if (rect && UIScreenPoint::ScreenPointToWorldPointInRectangle(*rect, {screen->x, screen->y},
+                                                                     root ? root->MainCanvas.get() : nullptr, at))
+            panel->SetPosition(at);
+    }
+
+    qo_Timer::In(
+        BufferTipsLife,
+        [this] {
+            HideBufferPanel();
+            CloseSelf();
+        },
+        &showBufferHandle);
+}
+
+void UIPopUp::HideBufferPanel() {
+    engine::Transform* panel = bufferInfoTF.get();
+    if (!panel) return;
+    if (bufferInfoTw) bufferInfoTw->Kill();
+    engine::Ref<engine::Transform> ref(panel);
+    auto out = engine::Tweens::Scale(*panel, engine::Vector3(0.f), BufferTipsScaleTime);
+    out->OnComplete([ref] {
+        if (engine::Transform* t = ref.get()) t->gameObject().SetActive(false);
+    });
+    bufferInfoTw = out;
+}
+
+void UIPopUp::CloseBufferTips() {
+    HideBufferPanel();
+    showBufferHandle.Cancel();
+    CloseSelf();
 }
 
 } // namespace KV

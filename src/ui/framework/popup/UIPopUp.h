@@ -37,6 +37,8 @@ public:
     static constexpr float BubbleSwapDelay = 0.8f;
     static constexpr float BubbleSwapLife = 3.f;
     static constexpr int ContextTextIds[3] = {900706, 900707, 900708};
+    static constexpr float BufferTipsLife = 2.f;
+    static constexpr float BufferTipsScaleTime = 0.2f;
     // Rich-text colours of a component name by the component's quality 0 to 3.
     static inline const std::array<std::string, 4> comNameCols = {"#FFFFFF", "#5ABBFF", "#D854F9", "#FFB347"};
 
@@ -68,6 +70,10 @@ public:
     void ShowWaitting();
     void ShowChangeLanguage();
     void ShowContenxtTips();
+    // The name and short description of a component near the world position `pos`,
+    // for 2 s; then the page closes.
+    void ShowBufferTips(std::int32_t compId, const engine::Vector3& pos);
+    void CloseBufferTips();
     // Hides and clears every overlay but the info panel.
     void Reset();
 
@@ -123,6 +129,8 @@ private:
     void CloseSelf();
     bool Built() const { return gameObject() != nullptr; }
     engine::GameObject* Part(const char* path) const;
+    // Scales the info panel away and deactivates it at the end.
+    void HideBufferPanel();
 
     Bubble left_{&bubbleLeftCloseHandle, {}, &isBubbleLeftOn, &BubbleLeftTF, &BublleLeftText, &bubbleLeftTween};
     Bubble right_{&bubbleRightCloseHandle, {}, &isBubbleRightOn, &BubbleRightTF, &BublleRightText, &bubbleRightTween};
