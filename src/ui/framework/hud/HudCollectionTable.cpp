@@ -5,9 +5,18 @@
 namespace KV {
 namespace {
 
+// Set once the table is gone at exit, so that a collection that outlives it (a hub
+// left standing) does not reach into it.
+bool tableGone = false;
+
+struct TableHolder {
+    std::vector<std::pair<std::type_index, IHudCollection*>> entries;
+    ~TableHolder() { tableGone = true; }
+};
+
 std::vector<std::pair<std::type_index, IHudCollection*>>& Table() {
-    static std::vector<std::pair<std::type_index, IHudCollection*>> table;
-    return table;
+    static TableHolder table;
+    return table.entries;
 }
 
 } // namespace
@@ -18,6 +27,7 @@ void HudCollectionTable::Add(std::type_index type, IHudCollection* collection) {
 }
 
 void HudCollectionTable::Remove(IHudCollection* collection) {
+    if (tableGone) return;
     std::erase_if(Table(), [collection](const auto& e) { return e.second == collection; });
 }
 

@@ -39,7 +39,13 @@ std::string Language(std::int32_t id) { return Singeton<LanguageVODictionary>::D
 UIPopUp::UIPopUp()
     : TWQUIPage(UIType::PopUp, UIMode::NeedBack, UICollider::Normal, UISType::Nomal, UIExcptable::False) {}
 
-engine::GameObject* UIPopUp::Part(const char* path) const {
+UIPopUp::~UIPopUp() {
+    for (engine::TweenPtr* t : {&bubbleLeftTween, &bubbleRightTween, &bufferInfoTw})
+        if (*t) (*t)->Kill();
+    if (tipMoveTween) tipMoveTween->Kill();
+}
+
+engine::GameObject* UIPopUp::Child(const char* path) const {
     engine::Transform* t = transform() ? transform()->Find(path) : nullptr;
     if (!t) engine::log::Error("[UI] UIPopUp: the template has no \"{}\".", path);
     return t ? &t->gameObject() : nullptr;
@@ -47,11 +53,11 @@ engine::GameObject* UIPopUp::Part(const char* path) const {
 
 void UIPopUp::Awake(engine::GameObject* go) {
     WQUIPage::Awake(go);
-    BGGO = Part("BG");
+    BGGO = Child("BG");
     SetActive(BGGO, false);
-    waitting = Part("Waitting");
+    waitting = Child("Waitting");
     SetActive(waitting, false);
-    if (engine::GameObject* box = Part("PopFrame")) {
+    if (engine::GameObject* box = Child("PopFrame")) {
         boxTF_B = &box->transform();
         if (auto* t = box->transform().Find("Text01")) text01_B = t->gameObject().GetComponent<engine::Text>();
         box->SetActive(false);
@@ -65,30 +71,30 @@ void UIPopUp::Awake(engine::GameObject* go) {
         option02_Text_B = option->gameObject().GetComponentInChildren<engine::Text>(true);
         option->onClick += [this](engine::GameObject*) { OnOption02(); };
     }
-    if (engine::GameObject* tips = Part("Tips")) {
+    if (engine::GameObject* tips = Child("Tips")) {
         Tips1 = tips->GetComponent<engine::Text>();
         tips_oPos = tips->transform().position() + engine::Vector3(0.f, 1.f, 0.f);
         tips->SetActive(false);
     }
     BuildBubble(left_, "BubbleMessageLeft", true);
     BuildBubble(right_, "BubbleMessageRight", false);
-    if (engine::GameObject* panel = Part("Buffers")) {
+    if (engine::GameObject* panel = Child("Buffers")) {
         bufferInfoTF = &panel->transform();
         panel->transform().SetLocalScale(engine::Vector3(0.f));
-        bufferNamePref = Part("Buffers/Name");
-        bufferPropertyPref = Part("Buffers/info");
+        bufferNamePref = Child("Buffers/Name");
+        bufferPropertyPref = Child("Buffers/info");
         bufferInfoTw = engine::Tweens::Scale(panel->transform(), engine::Vector3(1.f, 1.f, 0.f), 0.2f);
         SetActive(bufferNamePref, false);
         SetActive(bufferPropertyPref, false);
         panel->SetActive(false);
     }
-    if (engine::GameObject* panel = Part("ContenxtTips")) contenxtTipsTf = &panel->transform();
-    chageLanguageBg = Part("LanguageChanging");
+    if (engine::GameObject* panel = Child("ContenxtTips")) contenxtTipsTf = &panel->transform();
+    chageLanguageBg = Child("LanguageChanging");
     SetActive(chageLanguageBg, false);
 }
 
 void UIPopUp::BuildBubble(Bubble& bubble, const char* path, bool alongX) {
-    engine::GameObject* go = Part(path);
+    engine::GameObject* go = Child(path);
     if (!go) return;
     *bubble.tf = &go->transform();
     *bubble.text = go->GetComponentInChildren<engine::Text>(true);

@@ -43,6 +43,8 @@ public:
     static inline const std::array<std::string, 4> comNameCols = {"#FFFFFF", "#5ABBFF", "#D854F9", "#FFB347"};
 
     UIPopUp();
+    // The page's tweens call back into it: they stop with it.
+    ~UIPopUp() override;
 
     void Awake(engine::GameObject* go) override;
     void Hide() override;
@@ -128,7 +130,7 @@ private:
     bool AnyOn() const { return isBoxOn_B || isTipsOn || isBubbleLeftOn || isBubbleRightOn; }
     void CloseSelf();
     bool Built() const { return gameObject() != nullptr; }
-    engine::GameObject* Part(const char* path) const;
+    engine::GameObject* Child(const char* path) const;
     // Scales the info panel away and deactivates it at the end.
     void HideBufferPanel();
 
