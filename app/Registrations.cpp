@@ -10,6 +10,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace app {
 
@@ -25,6 +26,8 @@ void RegisterLibraries() {
     engine::RegisterAudioComponents();
     engine::RegisterUiComponents();
     KV::RegisterDiagnosticsComponents();
+    KV::RegisterUiFrameworkComponents();
+    KV::RegisterUiFrameworkPages();
     KV::CoreSystems::Register();
     KV::AControler::RegisterSystems();
 }
