@@ -6,6 +6,7 @@
 #include "app/flows/FlowLinks.h"
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
+#include "battle/map/MapComponents.h"
 #include "core/ecs/AControler.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace app {
 
@@ -28,11 +30,14 @@ void RegisterLibraries() {
     done = true;
     engine::RegisterPhysicsComponents();
     engine::RegisterPathComponents();
-    engine::RegisterUiComponents();
     KV::RegisterRelayComponents();
+    KV::RegisterMapComponents();
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
+    engine::RegisterUiComponents();
     KV::RegisterDiagnosticsComponents();
+    KV::RegisterUiFrameworkComponents();
+    KV::RegisterUiFrameworkPages();
     KV::CoreSystems::Register();
     KV::AControler::RegisterSystems();
     // Screens and battle code jump between the flows by state.

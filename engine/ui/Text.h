@@ -83,7 +83,6 @@ private:
     std::vector<TextRun> glyphs_;  // the character of each quad in the mesh
 };
 
-// The second label kind: the same text label, as a component kind of its own.
-class RichText : public ComponentOf<RichText, Text> {};
-
 } // namespace engine
+
+#include "engine/ui/RichText.h"

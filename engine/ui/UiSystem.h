@@ -31,9 +31,11 @@ public:
     Vector2 screenSize() const { return screen_; }
     void SetScreenSize(Vector2 size);
 
-    // Text is measured through this painter (the window's, once there is one); without
-    // one a recording painter's estimate is used.
+    // Text is measured through this painter: the window sets its own for as long as it
+    // lives; without one a recording painter's estimate is used, and a draw without one
+    // measures with the painter it draws with.
     void SetTextMeasurer(IPainter* painter) { measurer_ = painter; }
+    bool hasTextMeasurer() const { return measurer_ != nullptr; }
     IPainter& textMeasurer();
 
     void Register(Canvas* canvas);

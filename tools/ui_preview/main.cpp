@@ -18,6 +18,8 @@
 #include "engine/ui/UiComponents.h"
 
 int main(int argc, char** argv) {
+    // Made first so that the loop outlives the singletons that unhook from it at exit.
+    engine::Application::Instance();
     if (argc < 3) {
         engine::log::Error("usage: ui_preview TEMPLATE.prefab.json OUT.png [WIDTH HEIGHT] [--resources DIR]");
         return 2;

@@ -5,12 +5,15 @@
 
 #include "engine/render/RecordingPainter.h"
 #include "engine/resources/Sprite.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -216,4 +219,44 @@ TEST_F(UiTest, UiTweensOnTheFrameClock) {
     Frames(3, 0.25f);
     EXPECT_FLOAT_EQ(RT(go).anchoredPosition().x, 200.f);
     EXPECT_FLOAT_EQ(image->alpha(), 0.f);
+}
+
+namespace {
+// Paints every vertex red, as a gradient effect would recolour them.
+class AllRed : public ComponentOf<AllRed, BaseMeshEffect> {
+public:
+    void ModifyMesh(VertexHelper& vh) override {
+        std::vector<UIVertex> stream;
+        vh.GetUIVertexStream(stream);
+        for (auto& v : stream) v.color = Color32{255, 0, 0, 255};
+        vh.Clear();
+        vh.AddUIVertexTriangleStream(stream);
+    }
+};
+} // namespace
+
+TEST_F(UiTest, MeshEffectsWorkOnSixVerticesPerCharacter) {
+    auto* canvas = MakeCanvas();
+    auto* go = MakeRect("Label", canvas, {200.f, 20.f});
+    auto* text = go->AddComponent<Text>();
+    text->SetFontSize(10);
+    text->SetText("a<color=lime>b</color>c");
+    go->AddComponent<AllRed>();
+    EXPECT_EQ(text->mesh().currentIndexCount(), 18);  // three characters
+    RecordingPainter p({800.f, 600.f});
+    UiPaint paint{p, 1.f, 600.f};
+    text->Draw(paint);
+    ASSERT_EQ(p.Calls().size(), 3u);
+    for (const auto& call : p.Calls()) EXPECT_NE(call.find("#ff0000ff"), std::string::npos) << call;
+
+    // A shadow on an image is a second copy of its mesh, drawn first.
+    auto* box = MakeRect("Box", canvas, {50.f, 50.f});
+    auto* image = box->AddComponent<Image>();
+    auto* shadow = box->AddComponent<Shadow>();
+    shadow->effectDistance = {4.f, -4.f};
+    image->SetVerticesDirty();
+    const auto& vh = image->mesh();
+    ASSERT_EQ(vh.currentIndexCount(), 12);
+    EXPECT_FLOAT_EQ(vh.vertices()[0].position.x, -25.f + 4.f);
+    EXPECT_EQ(vh.vertices()[0].color, Color32::From(shadow->effectColor));
 }
