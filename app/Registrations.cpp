@@ -1,9 +1,11 @@
 #include "Registrations.h"
 
+#include <memory>
 #include <string>
 
 #include "app/flows/BattleProcess.h"
 #include "app/flows/FlowLinks.h"
+#include "app/flows/FlowPages.h"
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
 #include "battle/map/MapComponents.h"
@@ -51,12 +53,13 @@ void LinkUpperSubsystems() {
     KV::AudioSystem::SetVolumeStore(
         {[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
          [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
+    KV::FlowLinks& links = KV::Singeton<KV::FlowLinks>::Dock();
+    if (!links.pages) links.pages = std::make_unique<KV::FlowPages>();
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the battle models (ModelLinks::MakeBattle), the player model's camera,
-    // screen-fit and vertical-sync operations, the lobby pages, the equipment
-    // service, the gift and level saves, the unit factories, and the start-up
-    // services MapData, EffectGOPrefDictionary, GuideSystem and SDK.
-    KV::Singeton<KV::FlowLinks>::Dock();
+    // screen-fit and vertical-sync operations, the lobby's own pages (FlowPages), the
+    // equipment service, the gift and level saves, the unit factories, and the
+    // start-up services MapData, EffectGOPrefDictionary, GuideSystem and SDK.
 }
 
 } // namespace app

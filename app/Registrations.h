@@ -7,7 +7,8 @@ namespace app {
 void RegisterLibraries();
 
 // Fills the flows' links to the subsystems above the framework with what this build
-// holds (see KV::FlowLinks). Runs on a fresh hub, before the start-up.
+// holds (see KV::FlowLinks); a link already set stays. Runs on a fresh hub, before
+// the start-up.
 void LinkUpperSubsystems();
 
 } // namespace app

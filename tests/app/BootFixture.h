@@ -14,6 +14,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "support/FrameworkTest.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/root/WQUIRoot.h"
 
 namespace testing_support {
 
@@ -78,6 +80,7 @@ protected:
     // The start-up steps are info lines.
     void SetUp() override {
         FrameworkTest::SetUp();
+        ResetPages();
         engine::log::SetLevel(spdlog::level::info);
     }
     void TearDown() override {
@@ -87,6 +90,12 @@ protected:
         KV::Source::Lobby::UnitHeroPreviewPrefabs.reset();
         KV::Source::Public::Release();
         FrameworkTest::TearDown();
+        ResetPages();
+    }
+    // The page table and the UI root outlive a process reset; the page classes stay.
+    static void ResetPages() {
+        KV::WQUIPage::ResetAll();
+        KV::WQUIRoot::ResetStatics();
     }
     void Prepare() {
         app::AppOptions options;
@@ -117,6 +126,7 @@ protected:
     void QuitAndRestart() {
         engine::Application::Instance().Quit();
         ResetProcessState();
+        ResetPages();
     }
 
     TempDir data;

@@ -18,6 +18,8 @@
 #include "data/tables/ConfigSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "ui/framework/hud/UIHud.h"
+#include "ui/framework/page/WQUIPage.h"
 #include "support/FrameworkTest.h"
 
 namespace {
@@ -89,6 +91,7 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         for (const char* line : kOnce) EXPECT_EQ(log.Count(line), 1) << line;
         EXPECT_EQ(log.Count("InitProcess: \"FirstEnter\" is 1: to the lobby"), 1);
         EXPECT_EQ(log.Count("LobbyProcess: scene \"Lobby\" loaded"), 1);
+        EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UIHud>());
         EXPECT_EQ(log.Count("BattleProcess"), 0);
     }
 }

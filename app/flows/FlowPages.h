@@ -1,0 +1,18 @@
+#pragma once
+#include "app/flows/IFlowPages.h"
+
+namespace KV {
+
+// The flows' pages over the page system: the page table, the HUD, and the lobby's own
+// pages by class name once their subsystem registers them.
+class FlowPages : public IFlowPages {
+public:
+    void CloseAllPages() override;
+    void ShowLobbyPages() override;
+    void CloseHud() override;
+    bool HideStaminaCountdown() override;
+    void ShowStaminaCountdown() override;
+    void RefreshOnResume() override;
+};
+
+} // namespace KV
