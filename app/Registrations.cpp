@@ -9,6 +9,7 @@
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
 #include "battle/map/MapComponents.h"
+#include "battle/map/MapData.h"
 #include "core/ecs/AControler.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -55,11 +56,13 @@ void LinkUpperSubsystems() {
          [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
     KV::FlowLinks& links = KV::Singeton<KV::FlowLinks>::Dock();
     if (!links.pages) links.pages = std::make_unique<KV::FlowPages>();
+    // The start-up's services of the subsystems above the framework.
+    links.services.try_emplace("MapData", [] { KV::Singeton<KV::MapData>::Dock().Active(); });
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the battle models (ModelLinks::MakeBattle), the player model's camera,
     // screen-fit and vertical-sync operations, the lobby's own pages (FlowPages), the
     // equipment service, the gift and level saves, the unit factories, and the
-    // start-up services MapData, EffectGOPrefDictionary, GuideSystem and SDK.
+    // start-up services EffectGOPrefDictionary, GuideSystem and SDK.
 }
 
 } // namespace app
