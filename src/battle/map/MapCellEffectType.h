@@ -1,5 +1,6 @@
 #pragma once
 #include "battle/common/MapCellEffectType.h"
+#include "core/hub/MepCellEffectGameObject.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,8 +9,6 @@ namespace KV {
 
 inline constexpr std::size_t MapCellEffectTypeCount = 6;
 
-// The view shown on a cell for an effect.
-enum class MepCellEffectGameObject : std::int32_t { None = 0, RedFire = 1, BlueFire = 2 };
 
 // Effect state times: -10 absent, -1 permanent, above 0 seconds left.
 inline constexpr float CellStateAbsent = -10.f;
