@@ -1,22 +1,75 @@
 #include "GameMain.h"
 
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <thread>
 
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Gui.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderPipeline.h"
+#if BASTION_HAS_SDL
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/WorldView.h"
+#endif
 
 namespace app {
+namespace {
+
+constexpr int WindowWidth = 540;
+constexpr int WindowHeight = 960;
+
+// The passes every presented frame is drawn with: the world, then the overlay.
+void AddRenderPasses() {
+    auto& pipeline = engine::RenderPipeline::Instance();
+#if BASTION_HAS_SDL
+    pipeline.AddPass(engine::RenderPipeline::WorldOrder, [](engine::IPainter& p) { engine::WorldView::Draw(p); });
+#endif
+    pipeline.AddPass(engine::RenderPipeline::OverlayOrder, [](engine::IPainter& p) { engine::Gui::DrawOverlay(p); });
+}
+
+} // namespace
 
 int RunGame(const AppOptions& options) {
     if (!options.logFile.empty()) engine::log::AddFileSink(options.logFile);
     if (options.seed) KV::RandomHelper::Seed(*options.seed);
     if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
     if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
+
+    engine::RegisterRenderComponents();
+    engine::RegisterAudioComponents();
+    AddRenderPasses();
+
+#if BASTION_HAS_SDL
+    std::unique_ptr<engine::SdlWindow> window;
+    std::shared_ptr<engine::SdlAudioBackend> audio;
+    if (!options.headless) {
+        window = std::make_unique<engine::SdlWindow>();
+        if (window->Open("Bastion", WindowWidth, WindowHeight)) {
+            audio = std::make_shared<engine::SdlAudioBackend>();
+            if (audio->IsOpen()) engine::AudioBackend::Set(audio);
+        } else {
+            engine::log::Info("no display: running headless");
+            window.reset();
+        }
+    }
+    const bool windowed = window != nullptr;
+#else
+    const bool windowed = false;
+    if (!options.headless) engine::log::Info("no window backend in this build: running headless");
+#endif
 
     auto& application = engine::Application::Instance();
     KV::SingetonHub& hub = KV::SingetonHub::Instance();
@@ -26,21 +79,47 @@ int RunGame(const AppOptions& options) {
     int frames = -1;
     if (options.frames) frames = *options.frames;
     if (options.seconds) frames = static_cast<int>(std::ceil(*options.seconds / step - 1e-4f));
-    if (!options.headless) engine::log::Info("no window backend in this build: running headless");
-    if (frames < 0) frames = 60 * 60 * 60;  // an hour of game time without a bound
+    // Headless runs without a bound stop after an hour of game time; a window runs until closed.
+    if (frames < 0 && !windowed) frames = 60 * 60 * 60;
 
-    engine::log::Info("Bastion starting (headless, {} frames of {:.4f} s)", frames, step);
-    for (int i = 0; i < frames && !application.QuitRequested(); ++i) {
+    engine::log::Info("Bastion starting ({}, {} frames of {:.4f} s)", windowed ? "window" : "headless",
+                      frames < 0 ? std::string("unbounded") : std::to_string(frames), step);
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; (frames < 0 || i < frames) && !application.QuitRequested(); ++i) {
+        auto start = Clock::now();
+#if BASTION_HAS_SDL
+        if (window && !window->PumpEvents()) application.RequestQuit();
+#endif
         application.Frame(step);
         if (i < 3) {
             engine::log::Info("frame {}: before-update pass {} services, update pass {} services",
                               engine::Time::frameCount(), hub.LastBeforeUpdateCount(), hub.LastUpdateCount());
         }
+#if BASTION_HAS_SDL
+        if (window) {
+            window->Present();
+            // Keep a window run near real time; headless runs go as fast as they can.
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+        }
+#endif
+        (void)start;
+    }
+    int exitCode = 0;
+    if (!options.screenshot.empty()) {
+#if BASTION_HAS_SDL
+        if (!engine::SaveScreenshot(options.screenshot, engine::Screen::Width(), engine::Screen::Height())) exitCode = 1;
+#else
+        engine::log::Error("--screenshot needs the SDL backend, which this build leaves out");
+        exitCode = 1;
+#endif
     }
     application.Quit();
     engine::log::Info("Bastion stopped after {} frames", engine::Time::frameCount());
     KV::SingetonHub::DestroyInstance();
-    return 0;
+#if BASTION_HAS_SDL
+    engine::AudioBackend::Set(nullptr);
+#endif
+    return exitCode;
 }
 
 } // namespace app

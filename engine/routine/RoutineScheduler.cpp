@@ -38,6 +38,8 @@ RoutineScheduler& RoutineScheduler::Instance() {
 
 void RoutineScheduler::Reset() { Slot().reset(); }
 
+bool RoutineScheduler::HasInstance() { return Slot() != nullptr; }
+
 RoutineScheduler::RoutineScheduler() {
     auto& app = Application::Instance();
     hooks_.push_back(app.AddUpdate(FrameOrder::Routines, [this] { Pass(Wait::Kind::NextFrame); }));
@@ -48,7 +50,10 @@ RoutineScheduler::RoutineScheduler() {
 RoutineScheduler::~RoutineScheduler() {
     for (int id : hooks_) Application::Instance().Remove(id);
     FixedStep::Instance().RemoveListener(fixedListener_);
-    for (auto& [id, entry] : tasks_) Destroy(*entry.task);
+    // Frames being torn down may ask to stop others: let them find nothing.
+    auto tasks = std::move(tasks_);
+    tasks_.clear();
+    for (auto& [id, entry] : tasks) Destroy(*entry.task);
 }
 
 Coroutine RoutineScheduler::Start(Routine routine, Component* host) {

@@ -20,6 +20,7 @@ class RoutineScheduler {
 public:
     static RoutineScheduler& Instance();
     static void Reset();
+    static bool HasInstance();
 
     // Runs the first step at once; an empty Coroutine when it ended in that step.
     Coroutine Start(Routine routine, Component* host);

@@ -8,6 +8,7 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/physics/Physics.h"
@@ -17,19 +18,24 @@
 #include "engine/resources/SpriteAtlasManager.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 
 namespace testing_support {
 
 void ResetProcessState() {
     KV::SingetonHub::DestroyInstance();
     KV::qo_Timer::Reset();
+    engine::TweenManager::Reset();
     engine::SceneManager::Reset();
+    engine::UiSystem::Reset();
     engine::RoutineScheduler::Reset();
     engine::Physics::Reset();
     engine::FixedStep::Reset();
     engine::Resources::Reset();
     engine::SpriteAtlasManager::Reset();
     engine::LayerMask::ResetNames();
+    engine::Input::Reset();
     engine::Application::Instance().Reset();
     engine::Time::Reset();
     engine::WallClock::Set(nullptr);

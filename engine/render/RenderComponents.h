@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+// Registers the render layer's component kinds with the component registry
+// ("Camera", "SpriteRenderer", "LineRenderer", "MeshRenderer", "SkinnedMeshRenderer",
+// "ParticleSystem", "ParticleSystemRenderer", "Animator").
+void RegisterRenderComponents();
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/resources/Sprite.h"
+
+namespace engine {
+
+// How a placeholder (a sprite without a texture, or no sprite) is drawn.
+enum class SpriteShape { Square, Disc };
+
+// A flat image at its object's place. In the world view it lies on the ground plane
+// (x, z) and covers `worldSize()` there; without texture art it is drawn as a plain
+// shape in its colour with an optional short label.
+class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
+public:
+    void Load(const nlohmann::json& properties) override;
+
+    std::shared_ptr<Sprite> sprite;
+    Vector4 color{1.f};
+    bool flipX = false;
+    bool flipY = false;
+    // Size in world units when there is no sprite (or the sprite is drawn tiled/sliced).
+    Vector2 size{1.f, 1.f};
+    SpriteShape shape = SpriteShape::Square;
+    std::string label;
+
+    // Width (along x) and depth (along z) on the ground plane: the sprite's own x and y
+    // with the object's scale.
+    Vector2 worldSize() const;
+    Bounds bounds() const override;
+};
+
+} // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/sdl/WorldView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+const glm::vec4 Ground{0.20f, 0.27f, 0.20f, 1.f};
+const glm::vec4 GridColor{1.f, 1.f, 1.f, 0.08f};
+const glm::vec4 AxisColor{1.f, 1.f, 1.f, 0.22f};
+
+glm::vec4 MaterialColor(const Renderer& r, const glm::vec4& fallback) {
+    auto m = r.sharedMaterial();
+    return m ? m->color() : fallback;
+}
+
+// The ground rectangle in view: where rays through the painter's corners meet y = 0.
+void VisibleGround(const Camera* cam, glm::vec2 size, float& x0, float& x1, float& z0, float& z1) {
+    if (!cam) {
+        float half = WorldView::FallbackHalfHeight;
+        float aspect = size.y > 0.f ? size.x / size.y : 1.f;
+        x0 = -half * aspect;
+        x1 = half * aspect;
+        z0 = -half;
+        z1 = half;
+        return;
+    }
+    x0 = z0 = 1e9f;
+    x1 = z1 = -1e9f;
+    float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
+    for (glm::vec2 c : {glm::vec2(0, 0), glm::vec2(sw, 0), glm::vec2(0, sh), glm::vec2(sw, sh)}) {
+        Ray ray = cam->ScreenPointToRay(Vector3(c, 0.f));
+        float d = 200.f;
+        if (ray.direction.y < -1e-4f) d = std::min(d, -ray.origin.y / ray.direction.y);
+        Vector3 p = ray.GetPoint(std::max(d, 0.f));
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        z0 = std::min(z0, p.z);
+        z1 = std::max(z1, p.z);
+    }
+    x0 = std::max(x0, -200.f);
+    z0 = std::max(z0, -200.f);
+    x1 = std::min(x1, 200.f);
+    z1 = std::min(z1, 200.f);
+}
+
+struct Projector {
+    const Camera* cam;
+    glm::vec2 size;
+    bool operator()(const Vector3& w, glm::vec2& out) const { return WorldView::ToPixels(cam, size, w, out); }
+};
+
+void DrawGrid(IPainter& p, const Projector& proj) {
+    float x0, x1, z0, z1;
+    VisibleGround(proj.cam, proj.size, x0, x1, z0, z1);
+    if (x1 - x0 > 400.f || z1 - z0 > 400.f) return;
+    auto line = [&](Vector3 a, Vector3 b, const glm::vec4& color) {
+        glm::vec2 pa, pb;
+        if (proj(a, pa) && proj(b, pb)) p.DrawLine(pa, pb, color, 1.f);
+    };
+    for (float x = std::ceil(x0); x <= x1; x += 1.f) line({x, 0, z0}, {x, 0, z1}, x == 0.f ? AxisColor : GridColor);
+    for (float z = std::ceil(z0); z <= z1; z += 1.f) line({x0, 0, z}, {x1, 0, z}, z == 0.f ? AxisColor : GridColor);
+}
+
+// The footprint of a centre and extents on the ground, as a quad of painter points.
+bool Footprint(const Projector& proj, const Vector3& c, float halfX, float halfZ, glm::vec2 out[4]) {
+    const Vector3 corners[4] = {c + Vector3(-halfX, 0, -halfZ), c + Vector3(halfX, 0, -halfZ),
+                                c + Vector3(halfX, 0, halfZ), c + Vector3(-halfX, 0, halfZ)};
+    for (int i = 0; i < 4; ++i) {
+        if (!proj(corners[i], out[i])) return false;
+    }
+    return true;
+}
+
+void FillQuad(IPainter& p, const glm::vec2 q[4], const glm::vec4& color) {
+    std::vector<PaintVertex> v;
+    for (int i = 0; i < 4; ++i) v.push_back(PaintVertex{q[i], color, {0.f, 0.f}});
+    p.DrawGeometry(v, {0, 1, 2, 0, 2, 3}, "");
+}
+
+void DrawSprite(IPainter& p, const Projector& proj, const SpriteRenderer& s) {
+    Vector3 c = s.transform().position();
+    Vector2 size = s.worldSize();
+    glm::vec4 color = s.color * MaterialColor(s, glm::vec4(1.f));
+    if (s.sprite) color *= s.sprite->color;
+    glm::vec2 centre;
+    if (!proj(c, centre)) return;
+    float fontPx = 0.f;
+    if (s.shape == SpriteShape::Disc) {
+        glm::vec2 edge;
+        if (!proj(c + Vector3(size.x * 0.5f, 0, 0), edge)) return;
+        float radius = glm::length(edge - centre);
+        p.FillCircle(centre, radius, color);
+        fontPx = radius;
+    } else {
+        glm::vec2 q[4];
+        if (!Footprint(proj, c, size.x * 0.5f, size.y * 0.5f, q)) return;
+        if (s.sprite && s.sprite->texture && !s.sprite->texture->resourceName().empty()) {
+            const auto& tex = *s.sprite->texture;
+            float tw = static_cast<float>(std::max(1, tex.width())), th = static_cast<float>(std::max(1, tex.height()));
+            float u0 = s.sprite->rect.x / tw, u1 = (s.sprite->rect.x + s.sprite->rect.z) / tw;
+            float v1 = 1.f - s.sprite->rect.y / th, v0 = 1.f - (s.sprite->rect.y + s.sprite->rect.w) / th;
+            if (s.flipX) std::swap(u0, u1);
+            if (s.flipY) std::swap(v0, v1);
+            std::vector<PaintVertex> v = {{q[0], color, {u0, v1}}, {q[1], color, {u1, v1}},
+                                          {q[2], color, {u1, v0}}, {q[3], color, {u0, v0}}};
+            p.DrawGeometry(v, {0, 1, 2, 0, 2, 3}, tex.resourceName());
+        } else {
+            FillQuad(p, q, color);
+        }
+        fontPx = std::fabs(q[2].y - q[0].y) * 0.5f;
+    }
+    if (!s.label.empty() && fontPx >= 4.f) {
+        int fontSize = std::clamp(static_cast<int>(fontPx), 8, 64);
+        float w = 4.f * fontPx;
+        p.DrawText(s.label, {centre.x - w * 0.5f, centre.y - fontPx, w, 2.f * fontPx}, fontSize,
+                   {1.f, 1.f, 1.f, color.a}, TextAlign::MiddleCenter);
+    }
+}
+
+void DrawBox(IPainter& p, const Projector& proj, const Renderer& r) {
+    Bounds b = r.bounds();
+    glm::vec2 q[4];
+    if (!Footprint(proj, b.center, b.extents.x, b.extents.z, q)) return;
+    glm::vec4 color = MaterialColor(r, glm::vec4(0.7f, 0.7f, 0.7f, 1.f));
+    FillQuad(p, q, color);
+    for (int i = 0; i < 4; ++i) p.DrawLine(q[i], q[(i + 1) % 4], {0.f, 0.f, 0.f, 0.5f * color.a}, 1.f);
+}
+
+void DrawLineRenderer(IPainter& p, const Projector& proj, const LineRenderer& l) {
+    auto points = l.WorldPositions();
+    if (points.size() < 2) return;
+    glm::vec2 a, b, c0;
+    if (!proj(points.front(), c0) || !proj(points.front() + Vector3(l.startWidth * l.widthMultiplier, 0, 0), b)) return;
+    float width = std::max(1.f, glm::length(b - c0));
+    std::size_t n = points.size() + (l.loop ? 1 : 0);
+    for (std::size_t i = 1; i < n; ++i) {
+        if (proj(points[i - 1], a) && proj(points[i % points.size()], b)) {
+            float t = static_cast<float>(i) / static_cast<float>(n - 1);
+            p.DrawLine(a, b, l.startColor + (l.endColor - l.startColor) * t, width);
+        }
+    }
+}
+
+void DrawParticles(IPainter& p, const Projector& proj, const ParticleSystem& ps) {
+    for (const auto& particle : ps.particles()) {
+        glm::vec2 c, e;
+        if (!proj(particle.position, c) || !proj(particle.position + Vector3(particle.size * 0.5f, 0, 0), e)) continue;
+        p.FillCircle(c, std::max(1.f, glm::length(e - c)), particle.color);
+    }
+}
+
+} // namespace
+
+bool WorldView::ToPixels(const Camera* cam, glm::vec2 size, const Vector3& w, glm::vec2& out) {
+    if (!cam) {
+        float scale = size.y / (2.f * FallbackHalfHeight);
+        out = {size.x * 0.5f + w.x * scale, size.y * 0.5f - w.z * scale};
+        return true;
+    }
+    Vector3 s = cam->WorldToScreenPoint(w);
+    if (s.z <= 0.f) return false;
+    float sx = size.x / static_cast<float>(std::max(1, Screen::Width()));
+    float sy = size.y / static_cast<float>(std::max(1, Screen::Height()));
+    out = {s.x * sx, size.y - s.y * sy};
+    return true;
+}
+
+void WorldView::Draw(IPainter& painter) {
+    Camera* cam = Camera::main();
+    glm::vec2 size = painter.Size();
+    glm::vec4 clear = Ground;
+    if (cam && cam->clearFlags == CameraClearFlags::SolidColor) clear = cam->backgroundColor;
+    painter.Clear(clear);
+    Projector proj{cam, size};
+    DrawGrid(painter, proj);
+
+    auto all = Renderer::All();
+    std::vector<std::pair<Renderer*, std::size_t>> list;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Renderer* r = all[i];
+        if (!r->isVisible()) continue;
+        if (cam && !cam->SeesLayer(r->gameObject().layer())) continue;
+        list.emplace_back(r, i);
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder < b.first->sortingOrder;
+        float ya = a.first->transform().position().y, yb = b.first->transform().position().y;
+        if (ya != yb) return ya < yb;
+        return a.second < b.second;
+    });
+    for (const auto& entry : list) {
+        Renderer* r = entry.first;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
+            DrawSprite(painter, proj, *s);
+        } else if (auto* l = dynamic_cast<LineRenderer*>(r)) {
+            DrawLineRenderer(painter, proj, *l);
+        } else if (dynamic_cast<ParticleSystemRenderer*>(r)) {
+            // drawn with the particles below
+        } else {
+            DrawBox(painter, proj, *r);
+        }
+    }
+    // Particles over everything else.
+    for (ParticleSystem* ps : ParticleSystem::All()) {
+        if (!cam || cam->SeesLayer(ps->gameObject().layer())) DrawParticles(painter, proj, *ps);
+    }
+    if (cam) cam->Rendered(RenderTextureFormat::ARGB32);
+}
+
+} // namespace engine

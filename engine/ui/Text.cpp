@@ -1,0 +1,198 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiJson.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Text::Load(const nlohmann::json& p) {
+    Graphic::Load(p);
+    static const std::string_view hw[] = {"Wrap", "Overflow"};
+    static const std::string_view vw[] = {"Truncate", "Overflow"};
+    text_ = p.value("text", text_);
+    fontSize_ = p.value("fontSize", fontSize_);
+    alignment_ = uijson::Anchor(p, "alignment", alignment_);
+    horizontalOverflow_ = uijson::Enum(p, "horizontalOverflow", horizontalOverflow_, hw);
+    verticalOverflow_ = uijson::Enum(p, "verticalOverflow", verticalOverflow_, vw);
+    lineSpacing_ = p.value("lineSpacing", lineSpacing_);
+    richText_ = p.value("supportRichText", p.value("richText", richText_));
+    font = p.value("font", font);
+}
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    SetAllDirty();
+}
+void Text::SetFontSize(int size) {
+    fontSize_ = std::max(1, size);
+    SetAllDirty();
+}
+void Text::SetAlignment(TextAnchor a) {
+    alignment_ = a;
+    SetVerticesDirty();
+}
+void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
+    horizontalOverflow_ = m;
+    SetAllDirty();
+}
+void Text::SetVerticalOverflow(VerticalWrapMode m) {
+    verticalOverflow_ = m;
+    SetAllDirty();
+}
+void Text::SetLineSpacing(float s) {
+    lineSpacing_ = s;
+    SetAllDirty();
+}
+void Text::SetSupportRichText(bool v) {
+    richText_ = v;
+    SetAllDirty();
+}
+
+std::vector<TextRun> Text::Runs() const { return ParseRichText(text_, Vector4(1.f), fontSize_, richText_); }
+
+TextBlock Text::Build(float wrapWidth) const {
+    return LayoutText(Runs(), wrapWidth, lineSpacing_, UiSystem::Instance().textMeasurer());
+}
+
+const TextBlock& Text::Layout() {
+    float width = rectTransform() ? rectTransform()->rect().width : 0.f;
+    bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    Cache& c = cache_;
+    if (!c.valid || c.text != text_ || c.width != width || c.size != fontSize_ || c.spacing != lineSpacing_ ||
+        c.wrap != wrap || c.rich != richText_) {
+        c.text = text_;
+        c.width = width;
+        c.size = fontSize_;
+        c.spacing = lineSpacing_;
+        c.wrap = wrap;
+        c.rich = richText_;
+        c.block = Build(wrap ? std::max(width, 0.001f) : 0.f);
+        c.valid = true;
+    }
+    return c.block;
+}
+
+std::size_t Text::VisibleLineCount() {
+    const TextBlock& b = Layout();
+    if (verticalOverflow_ == VerticalWrapMode::Overflow || !rectTransform()) return b.lines.size();
+    float limit = rectTransform()->rect().height + 0.01f;
+    float y = 0.f;
+    std::size_t n = 0;
+    for (const auto& line : b.lines) {
+        if (y + line.height > limit) break;
+        y += line.height * lineSpacing_;
+        ++n;
+    }
+    return n;
+}
+
+float Text::preferredWidth() const { return Build(0.f).width; }
+
+float Text::preferredHeight() const {
+    bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    float width = rectTransform() ? rectTransform()->rect().width : 0.f;
+    return Build(wrap ? std::max(width, 0.001f) : 0.f).height;
+}
+
+template <typename F>
+void Text::ForEachPiece(F f) {
+    if (!rectTransform()) return;
+    Rect r = rectTransform()->rect();
+    const TextBlock& block = Layout();
+    std::size_t shown = VisibleLineCount();
+    float height = 0.f;
+    for (std::size_t i = 0; i < shown; ++i)
+        height += i + 1 < shown ? block.lines[i].height * lineSpacing_ : block.lines[i].height;
+    float top = r.y + r.height - (r.height - height) * AlignmentOnAxis(alignment_, 1);
+    float y = top;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const TextLine& line = block.lines[i];
+        float x = r.x + (r.width - line.width) * AlignmentOnAxis(alignment_, 0);
+        for (const auto& piece : line.pieces) {
+            // Pieces sit on the line's bottom (smaller text beside larger).
+            f(piece, Vector2(x + piece.x, y - (line.height - piece.size.y)));
+        }
+        y -= line.height * lineSpacing_;
+    }
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+    glyphs_.clear();
+    IPainter& measure = UiSystem::Instance().textMeasurer();
+    ForEachPiece([&](const TextLine::Piece& piece, Vector2 topLeft) {
+        Color32 c = Color32::From(color() * piece.run.color);
+        float x = topLeft.x;
+        const std::string& s = piece.run.text;
+        for (std::size_t i = 0; i < s.size();) {
+            std::size_t len = 1;
+            auto lead = static_cast<unsigned char>(s[i]);
+            if (lead >= 0xF0) len = 4; else if (lead >= 0xE0) len = 3; else if (lead >= 0xC0) len = 2;
+            len = std::min(len, s.size() - i);
+            TextRun g = piece.run;
+            g.text = s.substr(i, len);
+            Vector2 size = measure.MeasureText(g.text, g.size);
+            float y0 = topLeft.y - piece.size.y, y1 = topLeft.y;
+            int at = vh.currentVertCount();
+            vh.AddVert({x, y0, 0.f}, c, {0.f, 0.f});
+            vh.AddVert({x, y1, 0.f}, c, {0.f, 1.f});
+            vh.AddVert({x + size.x, y1, 0.f}, c, {1.f, 1.f});
+            vh.AddVert({x + size.x, y0, 0.f}, c, {1.f, 0.f});
+            vh.AddTriangle(at, at + 1, at + 2);
+            vh.AddTriangle(at + 2, at + 3, at);
+            glyphs_.push_back(std::move(g));
+            x += size.x;
+            i += len;
+        }
+    });
+}
+
+void Text::Draw(UiPaint& paint) {
+    float scale = std::abs(transform().lossyScale().y);
+    if (scale <= 0.f) return;
+    bool effects = false;
+    for (auto* e : gameObject().GetComponents<BaseMeshEffect>()) effects |= e->isActiveAndEnabled();
+    Matrix4x4 m = transform().localToWorldMatrix();
+    auto box = [&](Vector2 lo, Vector2 hi) {
+        Vector3 a = Vector3(m * Vector4(lo.x, lo.y, 0.f, 1.f));
+        Vector3 b = Vector3(m * Vector4(hi.x, hi.y, 0.f, 1.f));
+        return paint.ToPixels(Rect::MinMax(glm::min(Vector2(a), Vector2(b)), glm::max(Vector2(a), Vector2(b))));
+    };
+    if (!effects) {
+        Vector4 base = DrawColor(paint.alpha);
+        ForEachPiece([&](const TextLine::Piece& piece, Vector2 topLeft) {
+            PixelRect px = box({topLeft.x, topLeft.y - piece.size.y}, {topLeft.x + piece.size.x, topLeft.y});
+            int size = std::max(1, static_cast<int>(static_cast<float>(piece.run.size) * scale + 0.5f));
+            paint.painter.DrawText(piece.run.text, px, size, base * piece.run.color, engine::TextAlign::UpperLeft);
+        });
+        return;
+    }
+    // With mesh effects: one character per six vertices of the modified mesh.
+    const VertexHelper& vh = mesh();
+    std::vector<UIVertex> stream;
+    vh.GetUIVertexStream(stream);
+    if (glyphs_.empty()) return;
+    Vector4 mul = tint();
+    mul.a *= paint.alpha;
+    for (std::size_t q = 0; q + 6 <= stream.size(); q += 6) {
+        const TextRun& g = glyphs_[(q / 6) % glyphs_.size()];
+        Vector2 lo(1e9f), hi(-1e9f);
+        Vector4 c(0.f);
+        for (std::size_t k = 0; k < 6; ++k) {
+            lo = glm::min(lo, Vector2(stream[q + k].position));
+            hi = glm::max(hi, Vector2(stream[q + k].position));
+            c += stream[q + k].color.ToVector();
+        }
+        int size = std::max(1, static_cast<int>(static_cast<float>(g.size) * scale + 0.5f));
+        paint.painter.DrawText(g.text, box(lo, hi), size, c / 6.f * mul, engine::TextAlign::UpperLeft);
+    }
+}
+
+} // namespace engine

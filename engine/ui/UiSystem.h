@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class IPainter;
+class RecordingPainter;
+
+// The UI's frame work: the live canvases, the screen size, the text measurer, and the
+// canvas update at the end of every frame (screen fit, layout, mesh rebuilds). Also
+// keeps the queues of elements waiting for a layout or a mesh rebuild.
+class UiSystem {
+public:
+    // After the scene's late updates, before the scene frees destroyed objects.
+    static constexpr int EndOfFrameOrder = 900;
+    static constexpr int UpdateOrder = 25;
+
+    static UiSystem& Instance();
+    // Forgets every canvas, the queues and the screen size; resets the event system.
+    static void Reset();
+
+    Vector2 screenSize() const { return screen_; }
+    void SetScreenSize(Vector2 size);
+
+    // Text is measured through this painter (the window's, once there is one); without
+    // one a recording painter's estimate is used.
+    void SetTextMeasurer(IPainter* painter) { measurer_ = painter; }
+    IPainter& textMeasurer();
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    // Live canvases that draw as batches of their own, in draw order.
+    std::vector<Canvas*> Batches() const;
+    std::vector<Canvas*> RootCanvases() const;
+    unsigned long long NextSerial() { return ++serial_; }
+
+    // Fits the root canvases, lays out every tree and rebuilds dirty meshes.
+    void UpdateCanvases();
+
+    // Rebuild queues (elements are dropped from them by UpdateCanvases).
+    void QueueLayout(Component* element);
+    void QueueGraphic(Component* element);
+    std::vector<Component*> LayoutQueue() const;
+    std::vector<Component*> GraphicQueue() const;
+
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+private:
+    UiSystem();
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<Component>> layoutQueue_;
+    std::vector<Ref<Component>> graphicQueue_;
+    Vector2 screen_{1280.f, 720.f};
+    IPainter* measurer_ = nullptr;
+    std::unique_ptr<RecordingPainter> fallback_;
+    unsigned long long serial_ = 0;
+    int endHook_ = 0;
+    int updateHook_ = 0;
+};
+
+} // namespace engine
