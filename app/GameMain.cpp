@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
+#include "Registrations.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Gui.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/resources/Resources.h"
 #if BASTION_HAS_SDL
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -47,6 +50,8 @@ int RunGame(const AppOptions& options) {
     if (options.seed) KV::RandomHelper::Seed(*options.seed);
     if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
     if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
+    engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");
+    RegisterLibraries();
 
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();

@@ -42,7 +42,8 @@ public:
     bool operator==(const Ref<U>& other) const {
         return ptr_ == other.ptr_ && !life_.owner_before(other.life_) && !other.life_.owner_before(life_);
     }
-    bool operator==(const T* target) const { return target ? get() == target : IsEmpty(); }
+    // Against null: true when the target is gone (destroyed) or there never was one.
+    bool operator==(const T* target) const { return target ? get() == target : !Exists(); }
 
 private:
     template <typename U>

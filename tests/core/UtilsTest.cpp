@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/helpers/Utils.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "support/FrameworkTest.h"
 
 using KV::Utils;
@@ -53,4 +55,16 @@ TEST(UtilsTest, DebugArreyLines) {
     auto padded = Utils::DebugArreyLines(grid, 2, true, true);
     EXPECT_EQ(padded[0], "00 ->0:01 1*:2 ");
     EXPECT_EQ(padded[1], "01 ->0:00 1:30 ");
+}
+
+class UtilsSceneTest : public testing_support::FrameworkTest {};
+
+TEST_F(UtilsSceneTest, ClearChildDestroysEveryChild) {
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    for (int i = 0; i < 3; ++i) engine::GameObject::Create("child", &parent->transform());
+    ASSERT_EQ(parent->transform().childCount(), 3);
+    Utils::ClearChild(&parent->transform());
+    Frames(1);
+    EXPECT_EQ(parent->transform().childCount(), 0);
+    Utils::ClearChild(nullptr);
 }

@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace KV {
 
@@ -127,6 +129,11 @@ std::string Utils::GetFileText(const std::string& path) {
     std::ostringstream o;
     o << in.rdbuf();
     return o.str();
+}
+
+void Utils::ClearChild(engine::Transform* go) {
+    if (!go) return;
+    for (int i = go->childCount() - 1; i >= 0; --i) engine::Object::Destroy(&go->GetChild(i)->gameObject());
 }
 
 // The desktop build has no network state of its own to report.

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+
 namespace KV {
 
 // Static utilities. The shared text builder belongs to the main thread: a user clears
@@ -33,6 +37,8 @@ struct Utils {
     // MD5 of a file's bytes; throws std::runtime_error("md5file() fail, error:...") on failure.
     static std::string md5file(const std::string& file);
     static std::string GetFileText(const std::string& path);
+    // Destroys every child object of `go`, the last child first; nothing for none.
+    static void ClearChild(engine::Transform* go);
     static bool NetAvailable();
     static bool IsWifi();
 

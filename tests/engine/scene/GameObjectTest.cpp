@@ -88,8 +88,10 @@ TEST_F(GameObjectTest, ComponentLookup) {
     EXPECT_EQ(root->ComponentCount(), 2u);
 
     Ref<Other> ref(o);
+    EXPECT_FALSE(ref == nullptr);
     Object::Destroy(o);
     EXPECT_FALSE(ref.Exists());
+    EXPECT_TRUE(ref == nullptr);  // a destroyed target reads as null
     EXPECT_EQ(root->GetComponent<Other>(), nullptr);
     EXPECT_EQ(root->ComponentCount(), 1u);
 

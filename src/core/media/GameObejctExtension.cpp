@@ -1,0 +1,69 @@
+#include "core/media/GameObejctExtension.h"
+
+#include <vector>
+
+#include "core/media/ResourceMgr.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+namespace KV {
+namespace {
+engine::Ref<engine::GameObject>& ClonesRoot() {
+    static engine::Ref<engine::GameObject> root;
+    return root;
+}
+std::shared_ptr<engine::Material>& Gray() {
+    static std::shared_ptr<engine::Material> gray;
+    return gray;
+}
+} // namespace
+
+void GameObejctExtension::Distroy(engine::GameObject* go, float time) {
+    if (!go) return;
+    engine::Object::Destroy(go, time > 0.f ? time : 0.f);
+}
+
+engine::Transform& GameObejctExtension::CloneCollectionsTF() {
+    auto& root = ClonesRoot();
+    if (!root.Exists()) {
+        engine::GameObject* go = engine::GameObject::Create("Clones");
+        engine::Object::DontDestroyOnLoad(go);
+        root = engine::Ref<engine::GameObject>(go);
+    }
+    return root->transform();
+}
+
+engine::GameObject* GameObejctExtension::Clone(const engine::GameObject* go, bool PerentInherit) {
+    if (!go) return nullptr;
+    engine::Transform* parent = PerentInherit && !go->IsTemplate() ? go->transform().parent() : nullptr;
+    return Clone(go, parent ? parent : &CloneCollectionsTF(), true);
+}
+
+engine::GameObject* GameObejctExtension::Clone(const engine::GameObject* go, engine::Transform* parent, bool enble) {
+    if (!go) return nullptr;
+    engine::GameObject* copy = engine::Object::Instantiate(*go, parent);
+    if (copy) copy->SetActive(enble);
+    return copy;
+}
+
+std::shared_ptr<engine::Material> GameObejctExtension::GrayMaterial() {
+    auto& gray = Gray();
+    if (!gray) gray = ResourceMgr::Load<engine::Material>("Material/UIGray.mat");
+    return gray;
+}
+
+void GameObejctExtension::SetSelfScale(engine::GameObject* go, const engine::Vector3& scale) {
+    if (!go) return;
+    engine::Transform& t = go->transform();
+    t.SetLocalScale(engine::math::One());
+    std::vector<engine::Transform*> kids;
+    for (int i = t.childCount() - 1; i >= 0; --i) {
+        engine::Transform* child = t.GetChild(i);
+        child->SetParent(t.parent(), true);
+        kids.push_back(child);
+    }
+    t.SetLocalScale(scale);
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) (*it)->SetParent(&t, true);
+}
+
+} // namespace KV

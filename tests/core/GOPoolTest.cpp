@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/helpers/Utils.h"
+#include "core/hub/SingetonHub.h"
+#include "core/media/GOPool.h"
+#include "core/media/GameObejctExtension.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateLoader.h"
+#include "support/FrameworkTest.h"
+
+using namespace KV;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+class GOPoolTest : public testing_support::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        bullet = engine::TemplateLoader::Parse(nlohmann::json::parse(R"({"name": "Bullet", "children": [{"name": "Trail"}]})"), "Bullet");
+        pool = &Singeton<GOPool>::Dock();
+    }
+    std::unique_ptr<GameObject> bullet;
+    GOPool* pool = nullptr;
+};
+} // namespace
+
+TEST_F(GOPoolTest, HandedBackObjectsParkOnTheNextUpdate) {
+    int made = 0;
+    auto count = [&made](GameObject*) { ++made; };
+    GameObject* first = GOPool::Create(bullet.get(), false, count);
+    EXPECT_EQ(first->name(), "Bullet");
+    EXPECT_EQ(first->transform().parent(), &GOPool::PoolParentTF());
+    EXPECT_TRUE(first->transform().Find("Trail"));
+    first->transform().SetPosition({3, 0, 3});
+
+    EXPECT_TRUE(GOPool::Recicle(first));
+    // Pending: out of sight at once, still active.
+    EXPECT_TRUE(engine::math::Approximately(first->transform().position(), Utils::max));
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(pool->PendingCount(), 1u);
+
+    GameObject* second = GOPool::Create(bullet.get(), false, count);
+    EXPECT_NE(second, first);  // the first is only pending
+    EXPECT_EQ(made, 2);
+
+    Frames(1);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(pool->ParkedCount("Bullet"), 1u);
+    GameObject* again = GOPool::Create(bullet.get(), false, count);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(again->activeSelf());
+    EXPECT_TRUE(engine::math::Approximately(again->transform().position(), {0, 0, 0}));
+    EXPECT_EQ(pool->KnownCount("Bullet"), 2u);
+}
+
+TEST_F(GOPoolTest, UnknownObjectsAreDestroyedAndLogged) {
+    engine::log::Capture capture;
+    GameObject* stray = GameObject::Create("Stray");
+    Ref<GameObject> ref(stray);
+    EXPECT_FALSE(GOPool::Recicle(stray));
+    EXPECT_FALSE(ref.Exists());
+    EXPECT_TRUE(capture.Contains("回收物品不在GO对象池内 name: Stray; --> 已直接删除"));
+
+    // A known name, but an object the pool did not make: left alone.
+    GOPool::Create(bullet.get());
+    GameObject* lookalike = GameObject::Create("Bullet");
+    EXPECT_FALSE(GOPool::Recicle(lookalike));
+    EXPECT_TRUE(Ref<GameObject>(lookalike).Exists());
+    EXPECT_FALSE(GOPool::Recicle(nullptr));
+    EXPECT_EQ(GOPool::Create(static_cast<const GameObject*>(nullptr)), nullptr);
+    EXPECT_TRUE(capture.Contains("模板模型为空"));
+}
+
+TEST_F(GOPoolTest, DoubleHandBackParksOnce) {
+    GameObject* b = GOPool::Create(bullet.get());
+    EXPECT_TRUE(GOPool::Recicle(b));
+    EXPECT_TRUE(GOPool::Recicle(b));
+    Frames(1);
+    EXPECT_EQ(pool->ParkedCount("Bullet"), 1u);
+    EXPECT_EQ(GOPool::Create(bullet.get()), b);
+    EXPECT_NE(GOPool::Create(bullet.get()), b);
+}
+
+TEST_F(GOPoolTest, PreloadedCopiesAreReusedWithoutFirstCreate) {
+    GOPool::PreLoad(bullet.get(), 3);
+    GOPool::PreLoad(bullet.get(), 0);
+    GOPool::PreLoad(nullptr, 2);
+    Frames(1);
+    EXPECT_EQ(pool->ParkedCount("Bullet"), 3u);
+    int made = 0;
+    for (int i = 0; i < 3; ++i) GOPool::Create(bullet.get(), false, [&made](GameObject*) { ++made; });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(pool->KnownCount("Bullet"), 3u);
+}
+
+TEST_F(GOPoolTest, ReleasingCacheNamesAndEverything) {
+    GameObject* inUse = GOPool::Create(bullet.get());
+    GameObject* back = GOPool::Create(bullet.get());
+    Ref<GameObject> inUseRef(inUse), backRef(back);
+    GOPool::Recicle(back);
+    GOPool::ReleseCache();  // the pending one goes too
+    EXPECT_FALSE(backRef.Exists());
+    EXPECT_TRUE(inUseRef.Exists());
+    EXPECT_EQ(pool->KnownCount("Bullet"), 1u);
+    EXPECT_TRUE(GOPool::Recicle(inUse));  // still known
+
+    GOPool::Release("Nothing");  // unknown: nothing
+    GameObject* other = GOPool::Create("Marker");
+    Ref<GameObject> otherRef(other);
+    GOPool::Release("Bullet");  // handed back and released in one frame
+    EXPECT_FALSE(inUseRef.Exists());
+    Frames(1);  // the pending entry is skipped
+    EXPECT_EQ(pool->KnownCount("Bullet"), 0u);
+    EXPECT_TRUE(otherRef.Exists());
+    GOPool::Release();
+    EXPECT_FALSE(otherRef.Exists());
+    EXPECT_EQ(pool->KnownCount("Marker"), 0u);
+}
+
+TEST_F(GOPoolTest, PlacementOfTheForms) {
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform().SetPosition({10, 0, 0});
+    holder->transform().SetLocalScale({2, 2, 2});
+
+    GameObject* b = GOPool::Create(bullet.get(), &holder->transform());
+    EXPECT_EQ(b->transform().parent(), &holder->transform());
+    EXPECT_TRUE(engine::math::Approximately(b->transform().localPosition(), {0, 0, 0}));
+
+    GameObject* c = GOPool::Create("Marker", &holder->transform());
+    EXPECT_EQ(c->name(), "Marker");
+    EXPECT_EQ(c->transform().parent(), &holder->transform());
+
+    GameObject* d = GOPool::Create(bullet.get(), Vector3(12, 0, 2), Vector3(1, 1, 1), engine::math::Euler(0, 90, 0),
+                                   &holder->transform());
+    EXPECT_EQ(d->transform().parent(), &holder->transform());
+    EXPECT_TRUE(engine::math::Approximately(d->transform().position(), {12, 0, 2}));
+    EXPECT_TRUE(engine::math::Approximately(d->transform().lossyScale(), {1, 1, 1}));
+    EXPECT_NEAR(d->transform().eulerAngles().y, 90.f, 1e-3f);
+
+    // The pool's root survives scene loads, with what waits under it.
+    GOPool::Recicle(b);
+    engine::SceneManager::Instance().LoadScene("Battle");
+    Frames(1);
+    EXPECT_EQ(pool->ParkedCount("Bullet"), 1u);
+    EXPECT_EQ(GOPool::PoolParentTF().gameObject().scene(), &engine::SceneManager::Instance().PersistentScene());
+}
+
+TEST_F(GOPoolTest, ObjectExtensions) {
+    GameObject* a = GameObject::Create("a");
+    Ref<GameObject> ra(a);
+    GameObejctExtension::Distroy(a, 0.f);
+    EXPECT_FALSE(ra.Exists());
+    GameObject* b = GameObject::Create("b");
+    Ref<GameObject> rb(b);
+    GameObejctExtension::Distroy(b, 2.5f);
+    Frames(9, 0.25f);
+    EXPECT_TRUE(rb.Exists());
+    Frames(1, 0.25f);
+    EXPECT_FALSE(rb.Exists());
+    GameObejctExtension::Distroy(nullptr);
+
+    bullet->SetActive(false);
+    GameObject* copy = GameObejctExtension::Clone(bullet.get(), true);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().parent(), &GameObejctExtension::CloneCollectionsTF());
+    EXPECT_EQ(GameObejctExtension::CloneCollectionsTF().gameObject().name(), "Clones");
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(GameObejctExtension::Clone(nullptr), nullptr);
+    GameObject* idle = GameObejctExtension::Clone(copy, &copy->transform(), false);
+    EXPECT_FALSE(idle->activeSelf());
+    GameObject* sibling = GameObejctExtension::Clone(idle, true);
+    EXPECT_EQ(sibling->transform().parent(), &copy->transform());
+
+    TriggerEvent* relay = GameObejctExtension::OnTriggerIn(copy);
+    EXPECT_EQ(GameObejctExtension::OnTriggerIn(copy), relay);
+    relay->SetEnabled(false);
+    EXPECT_EQ(GameObejctExtension::GetOrAddComponent<TriggerEvent>(relay, true), relay);
+    EXPECT_TRUE(relay->enabled());
+    GameObejctExtension::GetOrAddComponent<TriggerEvent>(copy, false);
+    EXPECT_FALSE(relay->enabled());
+}
+
+TEST_F(GOPoolTest, SetSelfScaleKeepsChildrenSizeAndOrder) {
+    GameObject* p = GameObject::Create("p");
+    for (const char* n : {"c0", "c1", "c2"}) GameObject::Create(n, &p->transform())->transform().SetLocalPosition({1, 0, 0});
+    GameObejctExtension::SetSelfScale(p, {2, 2, 2});
+    EXPECT_TRUE(engine::math::Approximately(p->transform().localScale(), {2, 2, 2}));
+    ASSERT_EQ(p->transform().childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        engine::Transform* c = p->transform().GetChild(i);
+        EXPECT_EQ(c->gameObject().name(), "c" + std::to_string(i));
+        EXPECT_TRUE(engine::math::Approximately(c->lossyScale(), {1, 1, 1}));
+        EXPECT_TRUE(engine::math::Approximately(c->position(), {1, 0, 0}));
+    }
+}

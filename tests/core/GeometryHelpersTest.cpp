@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/helpers/CTransformer.h"
+#include "core/helpers/PositionHelper.h"
+#include "core/helpers/TransformExtension.h"
+#include "core/helpers/VectorExtension.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "support/FrameworkTest.h"
+
+using namespace KV;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+class GeometryHelpersTest : public testing_support::FrameworkTest {};
+
+// Counts the writes to its own placement.
+class CountingTransform : public engine::ComponentOf<CountingTransform, engine::Transform> {
+public:
+    int writes = 0;
+
+protected:
+    void OnPlacementChanged() override { ++writes; }
+};
+
+bool Near(const Vector3& a, const Vector3& b) { return engine::math::Approximately(a, b, 1e-4f); }
+} // namespace
+
+TEST_F(GeometryHelpersTest, GroundDistanceScalesDepth) {
+    EXPECT_NEAR(VectorExtension::NomalDistance({0, 0, 0}, {0, 5, 3}), 2.0001f, 1e-5f);
+    EXPECT_FLOAT_EQ(VectorExtension::NomalDistance({0, 0, 0}, {3, 0, 0}), 3.f);
+    EXPECT_FLOAT_EQ(VectorExtension::MyDistance({0, 9, 0}, {3, 0, 4}), 5.f);
+
+    struct Case {
+        float x, min, max;
+        int expected;
+    };
+    for (Case c : {Case{1.9f, 2, -1, -1}, Case{2.f, 2, -1, 1}, Case{5.f, 2, -1, 1}, Case{2.f, 2, 4, 0},
+                   Case{3.f, 2, 4, 0}, Case{4.1f, 2, 4, 1}, Case{0.f, -1, -1, 0}}) {
+        EXPECT_EQ(VectorExtension::InDistance({0, 0, 0}, {c.x, 0, 0}, c.min, c.max), c.expected)
+            << c.x << " in " << c.min << ".." << c.max;
+    }
+    EXPECT_FLOAT_EQ(VectorExtension::MathAbs(Vector3(-1, 2, -3)), 6.f);
+}
+
+TEST_F(GeometryHelpersTest, DirectionsAndRings) {
+    const auto& dirs = VectorExtension::Dirs();
+    EXPECT_TRUE(Near(dirs[0], {1, 0, 0}));
+    EXPECT_TRUE(Near(dirs[3], {0, 0, -1.5f}));  // a positive turn takes x towards -z
+    EXPECT_TRUE(Near(dirs[1], {std::cos(glm::radians(30.f)), 0, -1.5f * 0.5f}));
+
+    Vector3 at(10, 0, 10);
+    auto ring = VectorExtension::RotateRoundFix(at, 3.7f);
+    ASSERT_EQ(ring.size(), 36u);
+    EXPECT_TRUE(Near(ring[0], at + dirs[0] * 3.7f));
+    EXPECT_TRUE(Near(ring[12], at + dirs[0] * 2.f));
+    EXPECT_TRUE(Near(ring[35], at + dirs[11] * 3.f));
+    for (float range : {1.2f, 2.4f}) {
+        auto small = VectorExtension::RotateRoundFix(at, range);
+        ASSERT_EQ(small.size(), 12u) << range;
+        EXPECT_TRUE(Near(small[6], at + dirs[6] * range));
+    }
+    EXPECT_EQ(VectorExtension::RotateRoundFix(at, 2.5f).size(), 24u);  // floor(2.5 - 0.5) = 2 rings
+    EXPECT_TRUE(Near(VectorExtension::RotateRound({1, 0, 0}, {0, 0, 0}, {0, 1, 0}, 90), {0, 0, -1}));
+}
+
+TEST_F(GeometryHelpersTest, ChildSearchesAndWalks) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", &root->transform());
+    GameObject* ax = GameObject::Create("x", &a->transform());
+    GameObject* x = GameObject::Create("x", &root->transform());
+    GameObject* deep = GameObject::Create("deep", &ax->transform());
+
+    // The direct lookup wins over an earlier, deeper match.
+    EXPECT_EQ(TransformExtension::FindInChildren(&root->transform(), "x"), &x->transform());
+    EXPECT_EQ(TransformExtension::FindInChildren(&root->transform(), "deep"), &deep->transform());
+    EXPECT_EQ(TransformExtension::FindInChildren(&root->transform(), "a/x/deep"), &deep->transform());
+    EXPECT_EQ(TransformExtension::FindInChildren(&root->transform(), "none"), nullptr);
+    EXPECT_EQ(TransformExtension::FindInChildren(nullptr, "x"), nullptr);
+    EXPECT_EQ(CTransformer::FindChild<engine::Transform>(&root->transform(), "deep"), &deep->transform());
+
+    std::vector<std::string> walk, direct;
+    TransformExtension::DoForEveryChild(&root->transform(), [&](engine::Transform& t) { walk.push_back(t.gameObject().name()); });
+    TransformExtension::DoForEveryChild(&root->transform(), [&](engine::Transform& t) { direct.push_back(t.gameObject().name()); }, false);
+    EXPECT_EQ(walk, (std::vector<std::string>{"a", "x", "deep", "x"}));
+    EXPECT_EQ(direct, (std::vector<std::string>{"a", "x"}));
+
+    engine::Transform* added = TransformExtension::AddChildFromPrefab(&x->transform(), a->transform(), "copy");
+    EXPECT_EQ(added->gameObject().name(), "copy");
+    EXPECT_EQ(added->parent(), &x->transform());
+    EXPECT_NE(added->Find("x/deep"), nullptr);
+
+    engine::Ref<GameObject> ra(a);
+    TransformExtension::DestroyChildren(&root->transform());
+    EXPECT_EQ(root->transform().childCount(), 0);
+    EXPECT_FALSE(ra.Exists());
+}
+
+TEST_F(GeometryHelpersTest, SideTestsAndSingleCoordinates) {
+    GameObject* me = GameObject::Create("me");
+    GameObject* other = GameObject::Create("other");
+    me->transform().SetPosition({0, 2, 0});
+    EXPECT_TRUE(TransformExtension::IsInDirection(me->transform(), other->transform(), Direction::Up));
+    EXPECT_FALSE(TransformExtension::IsInDirection(me->transform(), other->transform(), Direction::Down));
+    EXPECT_TRUE(TransformExtension::IsInDirection(me->transform(), other->transform(), Direction::Up, 3.f));
+    EXPECT_FALSE(TransformExtension::IsInDirection(me->transform(), other->transform(), Direction::Up, 1.f));
+    other->transform().SetPosition({1, 0, -1});
+    EXPECT_TRUE(TransformExtension::IsInDirection(me->transform(), other->transform(), Direction::AX));
+    EXPECT_TRUE(TransformExtension::IsInDirection(me->transform(), other->transform(), Direction::Z));
+
+    auto* t = me->AddComponent<CountingTransform>();
+    EXPECT_EQ(&me->transform(), t);
+    int before = t->writes;
+    TransformExtension::SetPosX(*t, 0.f + 1e-7f);  // about the same: untouched
+    EXPECT_EQ(t->writes, before);
+    TransformExtension::SetPosZ(*t, 4.f);
+    EXPECT_EQ(t->writes, before + 1);
+    EXPECT_TRUE(Near(t->position(), {0, 2, 4}));
+}
+
+TEST_F(GeometryHelpersTest, PositionHelperAngles) {
+    EXPECT_FLOAT_EQ(PositionHelper::Vector3ToAngle360({1, 0, 0}, {1, 0, 0}), 360.f);
+    EXPECT_NEAR(PositionHelper::Vector3ToAngle360({1, 0, 0}, {0, 0, -1}), 90.f, 1e-4f);
+    EXPECT_NEAR(PositionHelper::Vector3ToAngle360({1, 0, 0}, {0, 0, 1}), 270.f, 1e-4f);
+    EXPECT_TRUE(Near(PositionHelper::GetAngleToQuaternion(0) * engine::math::Forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(PositionHelper::AngleToQuaternion(90) * engine::math::Forward(), {0, 0, 1}));
+    engine::Quaternion zero = PositionHelper::GetVector3ToQuaternion({1, 1, 1}, {1, 1, 1});
+    EXPECT_EQ(zero, engine::Quaternion(0, 0, 0, 0));
+    EXPECT_TRUE(Near(PositionHelper::GetVector3ToQuaternion({0, 0, 0}, {0, 0, -5}) * engine::math::Forward(), {0, 0, -1}));
+    EXPECT_FLOAT_EQ(PositionHelper::DistanceOfPointToVector({0, 0, 0}, {10, 5, 0}, {3, 9, 4}), 4.f);
+    EXPECT_FLOAT_EQ(PositionHelper::GGTheorem(3, 4), 5.f);
+    float dist = -1.f;
+    EXPECT_TRUE(PositionHelper::RayCastSphere(engine::Ray({0, 0, 0}, {0, 0, 1}), {0, 0.6f, 5}, 1.f, dist));
+    EXPECT_NEAR(dist, 4.2f, 1e-4f);
+    EXPECT_FALSE(PositionHelper::RayCastSphere(engine::Ray({0, 0, 0}, {0, 0, 1}), {0, 1.5f, 5}, 1.f, dist));
+    EXPECT_EQ(dist, 0.f);
+    EXPECT_TRUE(PositionHelper::PointOnLeftSideOfVector({0, 0, 1}, {0, 0, 0}, {-1, 0, 3}));
+    EXPECT_FALSE(PositionHelper::PointOnLeftSideOfVector({0, 0, 1}, {0, 0, 0}, {1, 0, 3}));
+    EXPECT_FLOAT_EQ(PositionHelper::Distance2D(Vector3(0, 5, 0), Vector3(3, -2, 4)), 5.f);
+}
+
+TEST_F(GeometryHelpersTest, ViewConeSearchAndTurning) {
+    GameObject* eye = GameObject::Create("eye");  // looks along +z
+    auto tagged = [](const char* name, const char* tag, Vector3 at) {
+        GameObject* go = GameObject::Create(name);
+        go->SetTag(tag);
+        go->transform().SetPosition(at);
+        return &go->transform();
+    };
+    engine::Transform* ahead = tagged("ahead", "Unit", {0, 0, 5});
+    tagged("behind", "Unit", {0, 0, -5});
+    tagged("far", "Unit", {0, 0, 50});
+    engine::Transform* side = tagged("side", "Tower", {4, 0, 4});  // 45 degrees off
+    auto found = CTransformer::CalculateAroundObjects(eye->transform(), {"Tower", "Unit"}, 10.f, 90.f);
+    EXPECT_EQ(found, (std::vector<engine::Transform*>{side, ahead}));
+    EXPECT_EQ(CTransformer::CalculateAroundObjects(eye->transform(), {"Tower", "Unit"}, 10.f, 60.f),
+              (std::vector<engine::Transform*>{ahead}));
+
+    Frames(1, 0.5f);
+    CTransformer::LookDirection(eye->transform(), {1, 0, 0}, 1.f);  // half way
+    EXPECT_NEAR(eye->transform().eulerAngles().y, 45.f, 1e-3f);
+    CTransformer::LookPosition(eye->transform(), {10, 0, 0}, 2.f);  // all the way
+    EXPECT_TRUE(Near(eye->transform().forward(), {1, 0, 0}));
+}

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "support/FrameworkTest.h"
+
+using namespace engine;
+
+// The packaged resources the framework reaches by name load cleanly.
+TEST(ContentResourcesTest, FrameworkResourcesLoad) {
+    testing_support::ResetProcessState();
+    log::Capture capture;
+    Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
+    EXPECT_EQ(LayerMask::NameToLayer("Earth"), 9);
+    EXPECT_EQ(LayerMask::NameToLayer("ObscleUnitMask"), 14);
+    for (const char* scene : {"Main", "Lobby", "Battle"}) {
+        SceneManager::Instance().LoadScene(scene);
+        EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), scene);
+    }
+    EXPECT_TRUE(Resources::Load<SpriteAtlas>("Atlas/UIAtlas"));
+    EXPECT_TRUE(Resources::Load<SpriteAtlas>("Atlas/UIStaticAtlas"));
+    EXPECT_TRUE(Resources::Load<Material>("Material/UIGray"));
+    EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
+    testing_support::ResetProcessState();
+}
