@@ -70,6 +70,8 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    // The coast runs on the object's routine host and must not outlive this component.
+    void OnDestroy() override { StopInertia(); }
 
 private:
     void StopInertia();

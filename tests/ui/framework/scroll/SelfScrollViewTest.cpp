@@ -149,3 +149,17 @@ TEST_F(SelfScrollViewTest, ContentFollowsThePointerAndStaysInItsBounds) {
     view->OnBeginDrag(begin);
     EXPECT_FALSE(view->IsCoasting());
 }
+
+TEST_F(SelfScrollViewTest, RemovingTheViewEndsItsCoast) {
+    Build(10, 3, 250.f);
+    SetY(50.f);
+    RectTransform* content = &Content();
+    view->offsetY = -0.02f;
+    auto e = At({400.f, 300.f});
+    view->OnEndDrag(e);
+    Frames(1, Time::fixedDeltaTime());
+    float at = content->anchoredPosition().y;
+    Object::Destroy(view);
+    Frames(5, Time::fixedDeltaTime());
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, at);
+}
