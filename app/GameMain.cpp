@@ -10,17 +10,18 @@
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
+#include "core/media/AudioSystem.h"
+#include "data/store/DataBase.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Gui.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 #if BASTION_HAS_SDL
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -50,12 +51,13 @@ int RunGame(const AppOptions& options) {
     if (options.seed) KV::RandomHelper::Seed(*options.seed);
     if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
     if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
+
     engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");
     RegisterLibraries();
-
-    engine::RegisterRenderComponents();
-    engine::RegisterAudioComponents();
     AddRenderPasses();
+    // The two volumes live in the store's float key/value table.
+    KV::AudioSystem::SetVolumeStore({[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
+                                     [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
 
 #if BASTION_HAS_SDL
     std::unique_ptr<engine::SdlWindow> window;
@@ -121,6 +123,9 @@ int RunGame(const AppOptions& options) {
     application.Quit();
     engine::log::Info("Bastion stopped after {} frames", engine::Time::frameCount());
     KV::SingetonHub::DestroyInstance();
+    // The scene graph goes while the application loop it is hooked into still stands.
+    engine::SceneManager::Reset();
+    engine::Resources::Reset();
 #if BASTION_HAS_SDL
     engine::AudioBackend::Set(nullptr);
 #endif

@@ -1,9 +1,13 @@
 #include "Registrations.h"
 
+#include "core/ecs/AControler.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
+#include "core/helpers/DiagnosticsComponents.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/RenderComponents.h"
 
 namespace app {
 
@@ -14,7 +18,11 @@ void RegisterLibraries() {
     engine::RegisterPhysicsComponents();
     engine::RegisterPathComponents();
     KV::RegisterRelayComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterAudioComponents();
+    KV::RegisterDiagnosticsComponents();
     KV::CoreSystems::Register();
+    KV::AControler::RegisterSystems();
 }
 
 } // namespace app

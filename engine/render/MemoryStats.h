@@ -3,8 +3,9 @@
 
 namespace engine {
 
-// The process's memory figures, in bytes, from the allocator. There is no
-// garbage-collected heap here: its size and use read as the allocator's heap.
+// The process's memory figures, in bytes, from the allocator (or the resident size when
+// the allocator reports none). There is no garbage-collected heap here: its size and
+// use read as the allocator's heap.
 class MemoryStats {
 public:
     // Obtained from the system.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -26,6 +28,13 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
         return false;
     }
     videoStarted_ = true;
+    // Without a display SDL falls back to drivers that show nothing; unless one was
+    // asked for, that counts as no display.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        log::Warning("window: no display (only the {} video driver)", driver);
+        return false;
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE);
     if (!window_) {

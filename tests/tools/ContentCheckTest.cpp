@@ -26,37 +26,69 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST_F(ContentCheckTest, ThePackagedContentPasses) {
     const content_check::Report report = content_check::Check(testing_support::SourceDir() / "content");
     EXPECT_TRUE(report.Ok()) << joined(report.problems);
-    EXPECT_EQ(report.tables, 10);
+    EXPECT_EQ(report.tables, 32);
     EXPECT_GT(report.records, 0);
 }
 
-TEST_F(ContentCheckTest, BrokenCopiesOfTheContentFail) {
-    struct Case {
-        const char* file;
-        std::function<void(Json&)> change;  // on the document, or null to write broken text
-        const char* expected;
-    };
-    auto record = [](Json& doc, int id) -> Json& {
-        for (Json& r : doc["Data"])
-            if (r.value("ID", 0) == id) return r;
-        throw std::runtime_error("no record " + std::to_string(id));
-    };
-    const std::vector<Case> cases = {
-        {"Bullet.json", [&](Json& d) { record(d, 101030)["Skill"].push_back(299999); },
+// A broken copy of the content: one file changed, and a problem the check must report.
+struct BrokenCase {
+    const char* file;
+    std::function<void(Json&)> change;  // on the document, or null to write broken text
+    const char* expected;
+};
+
+Json& record(Json& doc, int id) {
+    for (Json& r : doc["Data"])
+        if (r.value("ID", 0) == id) return r;
+    throw std::runtime_error("no record " + std::to_string(id));
+}
+
+const std::vector<BrokenCase>& BrokenCases() {
+    static const std::vector<BrokenCase> cases = {
+        {"Bullet.json", [](Json& d) { record(d, 101030)["Skill"].push_back(299999); },
          "Bullet.json: bullet 101030: skill 299999 does not resolve"},
-        {"Unit.json", [&](Json& d) { record(d, 1010)["Bullet"] = 7; }, "Unit.json: unit 1010: bullet 7 does not resolve"},
-        {"Buff.json", [&](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
+        {"Unit.json", [](Json& d) { record(d, 1010)["Bullet"] = 7; }, "Unit.json: unit 1010: bullet 7 does not resolve"},
+        {"Buff.json", [](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
          "buff 300110: buff trigger 5 does not resolve"},
-        {"Skill.json", [&](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 7: duplicate ID"},
-        {"Language.json", [&](Json& d) { d["Data"].erase(d["Data"].begin()); }, "text 900095 does not resolve"},
-        {"Language.json", [&](Json& d) { d["Data"][0]["JP"] = ""; }, "text 900095: a column is empty"},
-        {"AbilityEdit.json", [&](Json& d) { d["Data"][0]["Phrase"] = 4030; }, "edit 1: phrase 4030 names no field"},
+        {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 10: duplicate ID 201010"},
+        {"Language.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "text 900095 does not resolve"},
+        {"Language.json", [](Json& d) { d["Data"][0]["JP"] = ""; }, "text 900095: a column is empty"},
+        {"AbilityEdit.json", [](Json& d) { d["Data"][0]["Phrase"] = 4030; }, "edit 1: phrase 4030 names no field"},
         {"Effect.json", nullptr, "/Effect.json"},
-        {"Unit.json", [&](Json& d) { d["Data"].erase(d["Data"].begin()); }, "the game's constants: unit 1 does not resolve"},
+        {"Unit.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "the game's constants: unit 1 does not resolve"},
+        {"World.json", [](Json& d) { d["Data"][1]["ID"] = 3; }, "world ids must run from 1 without gaps; 2 is missing"},
+        {"MapNode.json", [](Json& d) { d["Data"][0]["MonsterGroupLevel"] = 9; },
+         "monster group 101 of package 1 has no composition of level 9"},
+        {"MapNode.json", [](Json& d) { d["Data"][0]["LayerMax"] = 40; }, "node rule 1: layers 1 to 40 are outside its tree"},
+        {"MapPackage.json", [](Json& d) { d["Data"][0]["MapUnit"][2]["Point"] = 5; },
+         "package 1: monster list 1011 spawns at birth point 1, which the package lacks"},
+        {"MapPackage.json", [](Json& d) { d["Data"][0]["GroundGroup"] = 77; }, "ground group 77 has no ground"},
+        {"MapGround.json", [](Json& d) { d["Data"][0]["GroundTile"].erase(0); }, "ground 1: needs 336 cells"},
+        {"MonsterGroupData.json", [](Json& d) { d["Data"][0]["Value"][0]["Probability"] = 0; },
+         "monster list 1011: monster 5001 needs a positive weight"},
+        {"MonsterGroup.json", [](Json& d) { d["Data"][0]["Monster2"] = 999; }, "monster list 999 does not resolve"},
+        {"DropDetail.json", [](Json& d) { d["Data"][6]["RewardValue"] = 4242; }, "unit 4242 does not resolve"},
+        {"Drop.json", [](Json& d) { d["Data"][0]["Detail"][0]["GroupID"] = 99; }, "drop 3001: detail group 99 does not resolve"},
+        {"StageReward.json", [](Json& d) { d["Data"][0]["DropID"] = 1; }, "reward 1: drop 1 does not resolve"},
+        {"Level.json", [](Json& d) { d["Data"].erase(d["Data"].end() - 3, d["Data"].end()); }, "level group 30003 does not resolve"},
+        {"LevelUp.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "unit 2000: a player unit without a level-up"},
+        {"Magic.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "duplicate ID 1"},
+        {"Magic.json", [](Json& d) { d["Data"][1]["Level"] = 1; }, "record 1: duplicate magic 1 level 1"},
+        {"Equip.json", [](Json& d) { d["Data"][0]["Quality"] = 5; }, "quality 5 is not one of 1 to 4"},
+        {"Recharge.json", [](Json& d) { d["Data"][9]["Amount"][4] = 123; }, "offer 10: drop 123 does not resolve"},
+        {"MonsterAttributeConfig.json", [](Json& d) { d["Data"][0]["MonsterAttributeIds"] = Json::array({77}); },
+         "config 1: attribute set 77 does not resolve"},
+        {"Skill.json", [](Json& d) { d["Data"][9]["Condition"] = Json::array({42}); }, "condition 42 does not resolve"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        testing_support::ResetProcessState();
+    return cases;
+}
+
+class BrokenContentTest : public testing_support::FrameworkTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BrokenContentTest, IsReported) {
+    const BrokenCase& c = BrokenCases()[GetParam()];
+    SCOPED_TRACE(c.expected);
+    {
         testing_support::TempDir copy;
         std::filesystem::copy(testing_support::SourceDir() / "content" / "Config", copy.Path() / "Config");
         const auto path = copy.Path() / "Config" / c.file;
@@ -74,5 +106,7 @@ TEST_F(ContentCheckTest, BrokenCopiesOfTheContentFail) {
             << joined(report.problems);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ContentCheckTest, BrokenContentTest, testing::Range<std::size_t>(0, BrokenCases().size()));
 
 } // namespace

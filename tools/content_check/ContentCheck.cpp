@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -16,11 +17,31 @@
 #include "data/tables/combat/BulletVODictionary.h"
 #include "data/tables/combat/HeroSkillVODictionary.h"
 #include "data/tables/combat/SkillVODictionary.h"
+#include "data/tables/drop/DropVODictionary.h"
 #include "data/tables/effect/EffectVODictionary.h"
 #include "data/tables/effect/SoundEffectVODictionary.h"
+#include "data/tables/item/ComponentVODictionary.h"
+#include "data/tables/item/ConditionVODictionary.h"
+#include "data/tables/item/EquipVODictionary.h"
+#include "data/tables/item/MagicVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
+#include "data/tables/level/LevelUpVODictionary.h"
+#include "data/tables/level/LevelVODictionary.h"
+#include "data/tables/level/PlayerLevelVODictionary.h"
+#include "data/tables/map/MapNodeVODictionary.h"
+#include "data/tables/map/MapVODictionary.h"
 #include "data/tables/modify/ModifyVODictionary.h"
+#include "data/tables/monster/MonsterAttributeVODictionary.h"
+#include "data/tables/monster/MonsterGroupDataVODictionary.h"
+#include "data/tables/monster/MonsterGroupVODictionary.h"
+#include "data/tables/recharge/RechargeVODictionary.h"
+#include "data/tables/stage/StageBonusRewardVODictionary.h"
+#include "data/tables/stage/StageReachRewardVODictionary.h"
+#include "data/tables/stage/StageRewardVODictionary.h"
+#include "data/tables/stage/StageVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
+#include "data/tables/world/ChanllengeWorldVODictionary.h"
+#include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Paths.h"
 
@@ -141,9 +162,387 @@ public:
         for (int b : kFixedBuffs) Ref(code, "buff", b, buffs);
         for (int e : kFixedEffects) Ref(code, "effect", e, effects);
         for (int t : kFixedTexts) Ref(code, "text", t, texts);
+
+        CheckGameTables(units, bullets, skills, buffs, triggers, edits, texts);
     }
 
+    // The packages and grounds are read on demand by the game; here every record
+    // of both files is read through the same loader.
+    std::vector<KV::MapDataVO> packages;
+    std::vector<KV::MapGroundVO> grounds;
+
 private:
+    template <typename Units, typename Bullets, typename Skills, typename Buffs, typename Triggers, typename Texts>
+    void CheckGameTables(const Units& units, const Bullets& bullets, const Skills& skills, const Buffs& buffs,
+                         const Triggers& triggers, const KV::ModifyVODictionary& edits, const Texts& texts) {
+        const auto& worlds = Singeton<KV::WorldVODictionary>::Dock().m_MapWorldVO;
+        const auto& campaigns = Singeton<KV::ChanllengeWorldVODictionary>::Dock().m_MapWorldVO;
+        const auto& stages = Singeton<KV::StageVODictionary>::Dock().m_MapStageVO;
+        const auto& rewards = Singeton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs;
+        const auto& reaches = Singeton<KV::StageReachRewardVODictionary>::Dock().m_MapStageReachVO;
+        const auto& bonusTable = Singeton<KV::StageBonusRewardVODictionary>::Dock();
+        const auto& maps = Singeton<KV::MapVODictionary>::Dock();
+        const auto& nodes = Singeton<KV::MapNodeVODictionary>::Dock().m_MapMapNodeVO;
+        const auto& monsterGroups = Singeton<KV::MonsterGroupVODictionary>::Dock().m_MapMonsterGroupVO;
+        const auto& monsterListTable = Singeton<KV::MonsterGroupDataVODictionary>::Dock();
+        const auto& attributes = Singeton<KV::MonsterAttributeVODictionary>::Dock();
+        const auto& drops = Singeton<KV::DropVODictionary>::Dock();
+        const auto& levels = Singeton<KV::LevelVODictionary>::Dock().m_MapLevelVO;
+        const auto& levelUps = Singeton<KV::LevelUpVODictionary>::Dock().m_MapLevelUpVO;
+        const auto& playerLevels = Singeton<KV::PlayerLevelVODictionary>::Dock().mPlayerLevelDic;
+        const auto& components = Singeton<KV::ComponentVODictionary>::Dock().m_MapComponentVO;
+        const auto& conditions = Singeton<KV::ConditionVODictionary>::Dock().m_MapConditionVO;
+        const auto& equips = Singeton<KV::EquipVODictionary>::Dock();
+        const auto& magics = Singeton<KV::MagicVODictionary>::Dock();
+        const auto& recharges = Singeton<KV::RechargeVODictionary>::Dock().m_MapRechargeVO;
+        static const KV::FileOrderMap<KV::MonsterGroupDataVO> noLists;
+        static const KV::FileOrderMap<KV::StageBonusRewardVO> noBonus;
+        const auto& monsterLists = monsterListTable.map ? *monsterListTable.map : noLists;
+        const auto& bonuses = bonusTable.map ? *bonusTable.map : noBonus;
+
+        // The keys the records are referred to by.
+        std::set<std::int32_t> dropIds, detailGroups, levelGroups, editGroups, rewardGroups, packageGroups,
+            groundGroups, tileKinds, monsterGroupIds, treeWorlds;
+        std::map<std::int32_t, std::int64_t> packageWeight, groundWeight;
+        for (const auto& [id, list] : drops.m_DropVOList) dropIds.insert(id);
+        for (const auto& [id, list] : drops.m_DropDetailVO) detailGroups.insert(id);
+        for (const auto& row : levels) levelGroups.insert(row.LevelGroup);
+        for (const auto& [id, list] : edits.m_GroupMapModifyVOs) editGroups.insert(id);
+        for (const auto& r : rewards) rewardGroups.insert(r.RewardGroup);
+        for (const auto& p : packages) {
+            packageGroups.insert(p.MapGroup);
+            packageWeight[p.MapGroup] += p.Probability;
+        }
+        for (const auto& g : grounds) {
+            groundGroups.insert(g.GroundGroup);
+            groundWeight[g.GroundGroup] += g.Probability;
+        }
+        for (const auto& [kind, tile] : maps.m_MapMapTile) tileKinds.insert(kind);
+        for (const auto& g : monsterGroups) monsterGroupIds.insert(g.GroupID);
+        for (const auto& tree : maps.m_MapMapVO) treeWorlds.insert(tree.WorldID);
+        auto magicRef = [&](const std::string& at, std::int32_t id, std::int32_t level) {
+            if (!magics.m_MapIdMagicVO.count(id)) Problem(at + ": magic " + std::to_string(id) + " does not resolve");
+            else if (level > 0 && !magics.GetMagicVOByMagicId(id, level))
+                Problem(at + ": magic " + std::to_string(id) + " has no level " + std::to_string(level));
+        };
+        auto tree = [&](std::int32_t world, std::int32_t stageTree) { return maps.GetMapVOByWidAndSid(world, stageTree); };
+
+        report_.records += static_cast<int>(
+            worlds.size() + campaigns.size() + stages.size() + rewards.size() + reaches.size() + bonuses.size() +
+            maps.m_MapMapVO.size() + maps.m_MapMapTile.size() + packages.size() + grounds.size() + nodes.size() +
+            monsterGroups.size() + monsterLists.size() + attributes.m_MapMonsterAttributeVOs.size() +
+            attributes.m_MapMonsterAttributeConfigs.size() + levels.size() + levelUps.size() + playerLevels.size() +
+            components.size() + conditions.size() + recharges.size());
+
+        // Worlds: ids 1, 2, ... without gaps; challenge worlds from 1001.
+        for (std::int32_t id = 1; id <= static_cast<std::int32_t>(worlds.size()); ++id)
+            if (!worlds.count(id)) Problem("World.json: world ids must run from 1 without gaps; " + std::to_string(id) + " is missing");
+        auto checkWorld = [&](const std::string& at, const KV::WorldVO& w) {
+            Ref(at, "text", w.Name, texts);
+            Ref(at, "unit combine drop", w.UnitCombineDropID, dropIds, true);
+            for (int m : w.Magics) magicRef(at, m, 0);
+            for (int c : w.Comps) Ref(at, "component", c, components);
+            if (w.InitStar.size() != 2) Problem(at + ": InitStar needs two values");
+            if (!treeWorlds.count(w.ID)) Problem(at + ": no stage tree");
+        };
+        for (const auto& w : worlds) checkWorld(Where("World.json", "world", w.ID), w);
+        for (const auto& w : campaigns) {
+            const std::string at = Where("Campaign.json", "world", w.ID);
+            if (w.ID < 1001) Problem(at + ": challenge world ids start at 1001");
+            checkWorld(at, w);
+        }
+        for (const auto& st : stages) {
+            const std::string at = Where("Stage.json", "stage", st.ID);
+            if (!worlds.count(st.MapID)) Problem(at + ": world " + std::to_string(st.MapID) + " does not resolve");
+            Ref(at, "monster group", st.MonsterGroup, monsterGroupIds, true);
+            for (const auto& m : st.MonsterAttribute) Ref(at, "unit", m.UnitID, units);
+            Ref(at, "drop", st.DropID, dropIds, true);
+        }
+        // Stage rewards: node and battle reward types, or the in-run shop's.
+        std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t> slotWeight;
+        for (const auto& r : rewards) {
+            const std::string at = Where("StageReward.json", "reward", r.ID);
+            if (!((r.Type >= 1 && r.Type <= 7) || r.Type == 11 || (r.Type >= 10 && r.Type <= 15)))
+                Problem(at + ": reward type " + std::to_string(r.Type) + " is unknown");
+            Ref(at, "drop", r.DropID, dropIds);
+            slotWeight[{r.RewardGroup, r.Slot}] += r.Probability;
+        }
+        for (const auto& [slot, weight] : slotWeight)
+            if (weight <= 0)
+                Problem("StageReward.json: group " + std::to_string(slot.first) + " slot " + std::to_string(slot.second) +
+                        " has no positive weight");
+        for (std::int32_t id = 1; id <= static_cast<std::int32_t>(reaches.size()); ++id)
+            if (!reaches.count(id)) Problem("StageReachReward.json: ids must run from 1 without gaps; " + std::to_string(id) + " is missing");
+        for (const auto& r : reaches) {
+            const std::string at = Where("StageReachReward.json", "reach reward", r.ID);
+            if (!worlds.count(r.World)) Problem(at + ": world " + std::to_string(r.World) + " does not resolve");
+            else if (r.Stage < 1 || r.Stage > maps.GetAllWorldMissionsNumByWorldID(r.World))
+                Problem(at + ": stage " + std::to_string(r.Stage) + " is not a stage of its world");
+            Ref(at, "text", r.Describe, texts);
+            for (int d : r.DropID) Ref(at, "drop", d, dropIds);
+        }
+        // Stage trees: numbered from 1 in each world.
+        std::map<std::int32_t, std::set<std::int32_t>> treesOf;
+        for (const auto& t : maps.m_MapMapVO) {
+            const std::string at = Where("Map.json", "stage tree", t.ID);
+            if (!worlds.count(t.WorldID) && !campaigns.count(t.WorldID))
+                Problem(at + ": world " + std::to_string(t.WorldID) + " does not resolve");
+            if (!treesOf[t.WorldID].insert(t.StageTreeID).second) Problem(at + ": stage tree number repeated");
+            if (t.Layers < 1 || t.NodeMin < 1 || t.NodeMin > t.NodeMax || t.StartNodeNum < 1)
+                Problem(at + ": needs layers and 1 <= NodeMin <= NodeMax");
+        }
+        for (const auto& [world, numbers] : treesOf)
+            if (*numbers.rbegin() != static_cast<std::int32_t>(numbers.size()))
+                Problem("Map.json: the stage trees of world " + std::to_string(world) + " must be numbered from 1 without gaps");
+        for (const auto& [kind, tile] : maps.m_MapMapTile) {
+            const std::string at = Where("MapTile.json", "tile kind", kind);
+            Ref(at, "text", tile.Name, texts, true);
+            Ref(at, "text", tile.Describe, texts, true);
+            if (tile.Foundation != 0) Ref(at, "unit", tile.Unit, units);
+            if (tile.Foundation > 0) Ref(at, "foundation tile kind", tile.Foundation, tileKinds);
+        }
+        // Node rules: orders 1, 2, ... per tree, layers inside the tree, maps and rewards that exist.
+        std::map<std::pair<std::int32_t, std::int32_t>, std::set<std::int32_t>> ordersOf;
+        for (const auto& n : nodes) {
+            const std::string at = Where("MapNode.json", "node rule", n.ID);
+            const KV::MapVO* t = tree(n.WorldID, n.StageTreeID);
+            if (!t) {
+                Problem(at + ": stage tree " + std::to_string(n.WorldID) + "-" + std::to_string(n.StageTreeID) + " does not resolve");
+                continue;
+            }
+            if (!ordersOf[{n.WorldID, n.StageTreeID}].insert(n.Order).second) Problem(at + ": order repeated in its tree");
+            if (n.LayerMin < 1 || n.LayerMin > n.LayerMax || n.LayerMax > t->Layers)
+                Problem(at + ": layers " + std::to_string(n.LayerMin) + " to " + std::to_string(n.LayerMax) + " are outside its tree");
+            Kind(at, "node type", n.Type, 1, 8);
+            Ref(at, "reward group", n.Reward, rewardGroups, true);
+            for (int u : n.UnitUnlockPermmission.UnitPermmision) Ref(at, "unit", u, units);
+            if (n.MapGroup == 0) continue;
+            if (packageWeight[n.MapGroup] <= 0) {
+                Problem(at + ": map group " + std::to_string(n.MapGroup) + " has no package of positive weight");
+                continue;
+            }
+            // Every battlefield the rule may draw must offer a composition at the rule's level.
+            for (const auto& p : packages) {
+                if (p.MapGroup != n.MapGroup) continue;
+                for (int g : p.MonsterGroup) {
+                    std::int64_t weight = 0;
+                    for (const auto& m : monsterGroups)
+                        if (m.GroupID == g && m.MonsterGroupLevel == n.MonsterGroupLevel) weight += m.Probability;
+                    if (weight <= 0)
+                        Problem(at + ": monster group " + std::to_string(g) + " of package " + std::to_string(p.ID) +
+                                " has no composition of level " + std::to_string(n.MonsterGroupLevel));
+                }
+            }
+        }
+        for (const auto& [key, orders] : ordersOf)
+            if (*orders.rbegin() != static_cast<std::int32_t>(orders.size()))
+                Problem("MapNode.json: the rules of tree " + std::to_string(key.first) + "-" + std::to_string(key.second) +
+                        " must be ordered from 1 without gaps");
+        // Packages: cells on the grid, tile kinds that exist, grounds and monster groups to draw.
+        auto onGrid = [](std::int32_t x, std::int32_t y) { return x >= 0 && x < 14 && y >= 0 && y < 24; };
+        for (const auto& p : packages) {
+            const std::string at = Where("MapPackage.json", "package", p.ID);
+            std::set<std::int32_t> points;
+            for (const auto& t : p.MapTile) {
+                if (!onGrid(t.X, t.Y)) Problem(at + ": tile off the grid");
+                Ref(at, "tile kind", t.Tile, tileKinds);
+            }
+            for (const auto& u : p.MapUnit) {
+                if (!onGrid(u.X, u.Y)) Problem(at + ": unit off the grid");
+                Ref(at, "tile kind", u.Tile, tileKinds);
+                if (u.Tile == 8) points.insert(u.Point);
+            }
+            for (const auto& a : p.BirthArea) {
+                if (!onGrid(a.X, a.Y) || !onGrid(a.X + a.Width - 1, a.Y + a.Length - 1) || a.Width < 1 || a.Length < 1)
+                    Problem(at + ": deploy area off the grid");
+                if (a.MapGroupID != 0 && packageWeight[a.MapGroupID] <= 0)
+                    Problem(at + ": map group " + std::to_string(a.MapGroupID) + " has no package of positive weight");
+            }
+            if (groundWeight[p.GroundGroup] <= 0)
+                Problem(at + ": ground group " + std::to_string(p.GroundGroup) + " has no ground of positive weight");
+            for (int g : p.MonsterGroup) {
+                Ref(at, "monster group", g, monsterGroupIds);
+                for (const auto& m : monsterGroups) {
+                    if (m.GroupID != g) continue;
+                    for (int list : {m.Monster, m.Monster2, m.Monster3}) {
+                        const KV::MonsterGroupDataVO* data = monsterLists.Find(list);
+                        if (!data) continue;
+                        for (const auto& o : data->Value)
+                            if (!points.count(o.Point))
+                                Problem(at + ": monster list " + std::to_string(list) + " spawns at birth point " +
+                                        std::to_string(o.Point) + ", which the package lacks");
+                    }
+                }
+            }
+        }
+        for (const auto& g : grounds) {
+            const std::string at = Where("MapGround.json", "ground", g.ID);
+            if (g.GroundTile.size() != 14 * 24) Problem(at + ": needs 336 cells, has " + std::to_string(g.GroundTile.size()));
+            std::set<std::int32_t> kinds(g.GroundTile.begin(), g.GroundTile.end());
+            for (int k : kinds) Ref(at, "tile kind", k, tileKinds);
+        }
+        // Monsters.
+        for (const auto& m : monsterGroups) {
+            const std::string at = Where("MonsterGroup.json", "monster group", m.ID);
+            if (m.Probability < 0) Problem(at + ": negative weight");
+            for (int list : {m.Monster, m.Monster2, m.Monster3}) Ref(at, "monster list", list, monsterLists, true);
+        }
+        for (const auto& l : monsterLists) {
+            const std::string at = Where("MonsterGroupData.json", "monster list", l.ID);
+            if (l.Value.empty()) Problem(at + ": no monster");
+            for (const auto& o : l.Value) {
+                Ref(at, "unit", o.UnitID, units);
+                if (o.Probability <= 0) Problem(at + ": monster " + std::to_string(o.UnitID) + " needs a positive weight");
+                if (o.WaitTime.empty() || o.WaitTime.size() > 4) Problem(at + ": 1 to 4 waiting times per monster");
+            }
+        }
+        for (const auto& [id, a] : attributes.m_MapMonsterAttributeVOs)
+            for (const auto& o : a.MonsterAttribute) Ref(Where("MonsterAttribute.json", "attribute set", id), "unit", o.UnitID, units);
+        for (const auto& c : attributes.m_MapMonsterAttributeConfigs) {
+            const std::string at = Where("MonsterAttributeConfig.json", "config", c.ID);
+            const KV::MapVO* t = tree(c.World, c.StageTree);
+            if (!t) Problem(at + ": stage tree " + std::to_string(c.World) + "-" + std::to_string(c.StageTree) + " does not resolve");
+            else if (c.Stage < 1 || c.Stage > t->Layers) Problem(at + ": stage outside its tree");
+            if (c.MonsterAttributeIds.empty()) Problem(at + ": no attribute set");
+            for (int aid : c.MonsterAttributeIds) Ref(at, "attribute set", aid, attributes.m_MapMonsterAttributeVOs);
+        }
+        for (const auto& [id, u] : units)
+            if (u.isTreasureCreatureUnitVO()) Ref(Where("Unit.json", "unit", id), "treasure bonus", u.ATK, bonuses);
+        // Drops.
+        for (const auto& [id, list] : drops.m_DropVOList) {
+            const std::string at = Where("Drop.json", "drop", id);
+            std::int64_t weight = 0;
+            for (const auto& item : list.front().Detail) {
+                Ref(at, "detail group", item.GroupID, detailGroups);
+                weight += item.Probability;
+            }
+            if (weight <= 0) Problem(at + ": no group of positive weight");
+        }
+        for (const auto& [group, list] : drops.m_DropDetailVO) {
+            for (const auto& d : list) {
+                const std::string at = Where("DropDetail.json", "outcome", d.ID);
+                switch (d.RewardType) {
+                    case 0: case 17: Ref(at, "unit", d.RewardValue, units); break;
+                    case 1: Ref(at, "component", d.RewardValue, components); break;
+                    case 4: magicRef(at, d.RewardValue, d.RewardValue2); break;
+                    case 18:
+                        if (!equips.GetBuffInfoByWeaponIDQulity(d.RewardValue, d.RewardValue2))
+                            Problem(at + ": equipment " + std::to_string(d.RewardValue) + " of quality " +
+                                    std::to_string(d.RewardValue2) + " does not resolve");
+                        break;
+                    default: break;
+                }
+                for (int u : d.UnlockUnit) Ref(at, "unit", u, units);
+            }
+        }
+        // Levels: every group a unit or equipment names, every player unit listed.
+        for (const auto& row : levels) {
+            const std::string at = Where("Level.json", "level row", row.ID);
+            if (row.AttributeID.size() != row.Value.size()) Problem(at + ": one value per attribute");
+            for (const auto& f : row.Function) {
+                Ref(at, "text", f.Name, texts, true);
+                Ref(at, "text", f.Discibe, texts, true);
+                for (int v : f.Values) {
+                    if (f.Type == 1) Ref(at, "buff", v, buffs);
+                    if (f.Type == 2) Ref(at, "component", v, components);
+                    if (f.Type == 3) Ref(at, "edit group", v, editGroups);
+                }
+            }
+            if (row.DecomposeTypes.size() != row.DecomposeValues.size()) Problem(at + ": one decompose value per type");
+        }
+        std::set<std::int32_t> playerUnits(KV::Define::Setting::DefaultDeployMillitery.begin(),
+                                           KV::Define::Setting::DefaultDeployMillitery.end());
+        playerUnits.insert({KV::Define::Setting::InitMainCamp, KV::Define::Setting::DefaultLevelUpHero, 1});
+        for (const auto& l : levelUps) {
+            const std::string at = Where("LevelUp.json", "level-up", l.ID);
+            Ref(at, "unit", l.Value, units);
+            Kind(at, "entry type", l.Type, 0, 1);
+            Kind(at, "unlock type", l.UnLockType, 0, 3);
+            if (l.UnLockType == 0 && !worlds.count(l.UnLockValue))
+                Problem(at + ": unlock world " + std::to_string(l.UnLockValue) + " does not resolve");
+            playerUnits.insert(l.Value);
+        }
+        for (int uid : playerUnits) {
+            auto it = units.find(uid);
+            if (it == units.end()) continue;
+            const std::string at = Where("Unit.json", "unit", uid);
+            const KV::UnitVO& u = it->second;
+            bool listed = false;
+            for (const auto& l : levelUps) listed = listed || (l.Value == uid && l.Type == 0);
+            if (!listed) Problem(at + ": a player unit without a level-up record");
+            if (!levelGroups.count(u.LevelGroup)) Problem(at + ": level group " + std::to_string(u.LevelGroup) + " does not resolve");
+        }
+        for (const auto& [id, u] : units) {
+            const std::string at = Where("Unit.json", "unit", id);
+            for (int g : {u.LevelGroup, u.EvolutionLevelGroup, u.StarLevelGroup}) Ref(at, "level group", g, levelGroups, true);
+        }
+        for (std::int32_t lv = 1; lv <= static_cast<std::int32_t>(playerLevels.size()); ++lv)
+            if (std::none_of(playerLevels.begin(), playerLevels.end(), [&](const auto& p) { return p.Level == lv; }))
+                Problem("PlayerLV.json: levels must run from 1 without gaps; " + std::to_string(lv) + " is missing");
+        // Items.
+        for (const auto& [id, c] : components) {
+            const std::string at = Where("Component.json", "component", id);
+            Ref(at, "text", c.Name, texts);
+            for (int d : c.Describe) Ref(at, "text", d, texts);
+            Kind(at, "identify type", c.IdentifyType, 0, 1);
+            for (const auto& e : c.Effect) {
+                if (e.ID == 11) Ref(at, "skill", e.SkillID, skills);
+                if (e.ID == 12) Ref(at, "buff", e.BuffID, buffs);
+                Ref(at, "edit group", e.EditID, editGroups, true);
+                if (e.MagicID != 0) magicRef(at, e.MagicID, e.MagicLevel);
+            }
+        }
+        for (const auto& [id, c] : conditions) {
+            const std::string at = Where("Condition.json", "condition", id);
+            Kind(at, "condition type", c.Type, 0, 2);
+            Kind(at, "target", c.Target, 0, 1);
+        }
+        for (const auto& [id, s] : skills)
+            for (int c : s.Condition) Ref(Where("Skill.json", "skill", id), "condition", c, conditions);
+        for (const auto& [id, t] : triggers)
+            for (int c : t.Condition) Ref(Where("BuffTrigger.json", "buff trigger", id), "condition", c, conditions);
+        for (const auto& [equipId, qualities] : equips.m_MapBuffVO) {
+            for (const auto& [quality, e] : qualities) {
+                const std::string at = Where("Equip.json", "equipment", e.ID);
+                Ref(at, "text", e.Name, texts);
+                Ref(at, "text", e.Discribe, texts);
+                Ref(at, "level group", e.LevelGroup, levelGroups);
+                Kind(at, "quality", quality, 1, 4);
+            }
+        }
+        for (const auto& [magicId, entry] : magics.m_MapIdMagicVO) {
+            for (const auto& [level, m] : entry.Levels) {
+                const std::string at = Where("Magic.json", "magic record", m.ID);
+                Ref(at, "text", m.Name, texts);
+                Ref(at, "text", m.Describe, texts);
+                for (const auto& f : m.Value) {
+                    Ref(at, "buff", f.BuffID, buffs, true);
+                    Ref(at, "unit", f.UnitID, units, true);
+                    Ref(at, "bullet", f.Bullet, bullets, true);
+                    Ref(at, "edit group", f.EditID, editGroups, true);
+                    if (m.Type == 108) Ref(at, "drop", f.Value, dropIds);
+                }
+            }
+        }
+        // Offers.
+        for (const auto& r : recharges) {
+            const std::string at = Where("Recharge.json", "offer", r.ID);
+            Ref(at, "text", r.Name, texts);
+            static const std::set<std::int32_t> kTypes = {0, 1, 2, 3, 4, 5, 100, 200, 300, 1001};
+            if (!kTypes.count(r.Type)) Problem(at + ": offer type " + std::to_string(r.Type) + " is unknown");
+            if (r.Amount.empty()) Problem(at + ": no amount");
+            if (r.Type == static_cast<std::int32_t>(KV::RechargeType::DailySell) && !r.Amount.empty()) {
+                if (r.Amount[0] == 0) {
+                    if (r.Amount.size() < 6 || r.Amount.size() % 2) Problem(at + ": a drop offer needs (drop, rolls) pairs from its fifth amount");
+                    for (std::size_t i = 4; i + 1 < r.Amount.size(); i += 2) Ref(at, "drop", r.Amount[i], dropIds);
+                } else if (r.Amount.size() != 4) {
+                    Problem(at + ": a card offer needs four amounts");
+                }
+            }
+        }
+    }
+
+
     static std::string Where(const char* file, const char* what, std::int32_t id) {
         return std::string(file) + ": " + what + " " + std::to_string(id);
     }
@@ -202,6 +601,26 @@ Report Check(const std::filesystem::path& contentRoot) {
     Singeton<KV::BuffTriggerVODictionary>::Dock();
     Singeton<KV::EffectVODictionary>::Dock();
     Singeton<KV::SoundEffectVODictionary>::Dock();
+    Singeton<KV::ComponentVODictionary>::Dock();
+    Singeton<KV::MonsterGroupVODictionary>::Dock();
+    Singeton<KV::StageVODictionary>::Dock();
+    Singeton<KV::DropVODictionary>::Dock();
+    Singeton<KV::MapVODictionary>::Dock();
+    Singeton<KV::MapNodeVODictionary>::Dock();
+    Singeton<KV::StageRewardVODictionary>::Dock();
+    Singeton<KV::MonsterAttributeVODictionary>::Dock();
+    Singeton<KV::WorldVODictionary>::Dock();
+    Singeton<KV::LevelVODictionary>::Dock();
+    Singeton<KV::LevelUpVODictionary>::Dock();
+    Singeton<KV::ConditionVODictionary>::Dock();
+    Singeton<KV::MagicVODictionary>::Dock();
+    Singeton<KV::RechargeVODictionary>::Dock();
+    Singeton<KV::StageReachRewardVODictionary>::Dock();
+    Singeton<KV::PlayerLevelVODictionary>::Dock();
+    Singeton<KV::EquipVODictionary>::Dock();
+    Singeton<KV::ChanllengeWorldVODictionary>::Dock();
+    Singeton<KV::StageBonusRewardVODictionary>::Dock().Load({});
+    Singeton<KV::MonsterGroupDataVODictionary>::Dock().Load({});
 
     for (int frame = 0; frame < 60 && !KV::ConfigSystem::EveryTableSettled(); ++frame)
         engine::Application::Instance().Frame(1.f / 60.f);
@@ -210,7 +629,18 @@ Report Check(const std::filesystem::path& contentRoot) {
     for (const std::string& name : tables.loading) report.problems.push_back(name + ": still loading");
     for (const std::string& failure : tables.failed) report.problems.push_back(failure);
 
-    Checker(report).Run();
+    Checker checker(report);
+    std::string reason;
+    if (KV::ConfigLoader<KV::MapDataVO>::load("/MapPackage.json", reason))
+        checker.packages = KV::ConfigLoader<KV::MapDataVO>::data().Data;
+    else
+        report.problems.push_back("/MapPackage.json: " + reason);
+    if (KV::ConfigLoader<KV::MapGroundVO>::load("/MapGround.json", reason))
+        checker.grounds = KV::ConfigLoader<KV::MapGroundVO>::data().Data;
+    else
+        report.problems.push_back("/MapGround.json: " + reason);
+    report.tables += 2;
+    checker.Run();
     engine::Paths::Reset();
     return report;
 }

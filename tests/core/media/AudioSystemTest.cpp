@@ -225,6 +225,8 @@ TEST_F(AudioSystemTest, MusicThatFailsToLoadIsNotLeftLoading) {
     // A later request tries again.
     Audio().LoadMusicPlay("Missing");
     EXPECT_TRUE(Audio().IsMusicLoading("Missing"));
+    Frames(3);
+    EXPECT_EQ(log.Count("\"Missing\" could not be loaded"), 2);
 }
 
 TEST_F(AudioSystemTest, StartBeyondTheClipLogsAndPlaysFromTheCurrentPosition) {
@@ -242,6 +244,26 @@ TEST_F(AudioSystemTest, DisposalDestroysTheCarrier) {
     KV::SingetonHub::Instance().Quit();
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find("autio_point"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudioSystemTest, PackagedSoundsLoadAndTheHomeMusicPlays) {
+    engine::Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
+    for (const char* fx : {"SE_UI_Cancel", "SE_UI_Decide", "SE_UI_Summon", "SE_UI_LevelUp", "SE_TowerDeath",
+                           "SE_EnterTheArena", "SE_HeroSkill", "SE_Hit", "SE_Shoot", "SE_Explosion", "SE_Cannon"}) {
+        EXPECT_TRUE(Audio().HasEffectClip(fx)) << fx;
+    }
+    Audio().LoadMusicPlay(KV::Define::Setting::DefaultHomeMusic);
+    Frames(3);
+    EXPECT_EQ(Audio().CurMusicName(), "Home");
+    EXPECT_TRUE(Audio().BGMaudioer()->isPlaying());
+    EXPECT_GT(Audio().BGMaudioer()->clipLength(), 1.f);
+    Audio().LoadMusic(KV::Define::Setting::DefaultBattleMusic);
+    Frames(3);
+    EXPECT_TRUE(Audio().IsMusicLoaded("Battle"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "data/tables/framework/AConfigTable.h"
 
+#include "data/tables/framework/ConfigFile.h"
+
 namespace KV {
 
 TableLoadState AConfigTable::LoadState() const {
@@ -20,6 +22,11 @@ void AConfigTable::EndFile() {
 
 void AConfigTable::MarkFailed(const std::string& configPath, const std::string& reason) {
     failures_.push_back(configPath + ": " + reason);
+}
+
+void AConfigTable::RefuseFile(const std::string& configPath, const std::string& reason) {
+    ConfigFile::ReportFailure(configPath, reason);
+    MarkFailed(configPath, reason);
 }
 
 void AConfigTable::FailFile(const std::string& configPath, const std::string& reason) {

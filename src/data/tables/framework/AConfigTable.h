@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -36,9 +37,10 @@ protected:
     void MarkFailed(const std::string& configPath, const std::string& reason);
 
     // Starts the load of one file of records R; `loaded` gets the records by ID on
-    // success. A table dropped before its file came in is not called back.
+    // success, `failed` (if given) runs after a failure has been recorded. A table
+    // dropped before its file came in is not called back.
     template <typename R, typename F>
-    void LoadFile(const std::string& configPath, F loaded) {
+    void LoadFile(const std::string& configPath, F loaded, std::function<void()> failed = {}) {
         BeginFile();
         std::weak_ptr<char> alive = life_;
         ConfigLoader<R>().Load(
@@ -48,11 +50,15 @@ protected:
                 EndFile();
                 loaded(map);
             },
-            [this, alive, configPath](const std::string& reason) {
+            [this, alive, configPath, failed = std::move(failed)](const std::string& reason) {
                 if (alive.expired()) return;
                 FailFile(configPath, reason);
+                if (failed) failed();
             });
     }
+    // Reports a file whose records the table's own index refused: the error line of
+    // a failed load, and the failure in Failures().
+    void RefuseFile(const std::string& configPath, const std::string& reason);
 
 private:
     void BeginFile();

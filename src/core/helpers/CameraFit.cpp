@@ -1,0 +1,10 @@
+#include "core/helpers/CameraFit.h"
+
+namespace KV {
+
+void CameraFit::OnRenderImage(engine::RenderImage& image) {
+    CurRenderTextureFormat = image.format;
+    SetEnabled(false);
+}
+
+} // namespace KV

@@ -1,0 +1,64 @@
+#include "data/tables/framework/WeightedDraw.h"
+
+#include <limits>
+
+#include "core/helpers/RandomHelper.h"
+
+namespace KV {
+namespace {
+
+// The generator draws ints; a sum beyond that range is clamped (no table comes near).
+int Upper(std::int64_t sum) {
+    const std::int64_t top = std::numeric_limits<int>::max();
+    return static_cast<int>(sum + 1 > top ? top : sum + 1);
+}
+
+} // namespace
+
+std::int64_t WeightedDraw::Sum(const std::vector<std::int32_t>& weights) {
+    std::int64_t sum = 0;
+    for (std::int32_t w : weights) sum += w;
+    return sum;
+}
+
+int WeightedDraw::WalkFromOne(const std::vector<std::int32_t>& weights, std::int64_t draw) {
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        draw -= weights[i];
+        if (draw <= 0) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int WeightedDraw::PickFromOne(const std::vector<std::int32_t>& weights) {
+    if (weights.empty()) return -1;
+    const std::int64_t sum = Sum(weights);
+    if (sum <= 0) return -1;
+    return WalkFromOne(weights, RandomHelper::RandomNumber(1, Upper(sum)));
+}
+
+int WeightedDraw::WalkFromZero(const std::vector<std::int32_t>& weights, std::int64_t draw) {
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        draw -= weights[i];
+        if (draw < 1) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int WeightedDraw::PickFromZero(const std::vector<std::int32_t>& weights) {
+    if (weights.empty()) return -1;
+    const std::int64_t sum = Sum(weights);
+    return WalkFromZero(weights, sum <= 0 ? 0 : RandomHelper::RandomNumber(0, Upper(sum)));
+}
+
+int WeightedDraw::TryInOrder(const std::vector<std::int32_t>& weights) {
+    std::int64_t sum = Sum(weights);
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (sum <= 0) return -1;
+        const int a = RandomHelper::RandomNumber(1, Upper(sum));
+        if (weights[i] >= a) return static_cast<int>(i);
+        sum -= weights[i];
+    }
+    return -1;
+}
+
+} // namespace KV

@@ -1,0 +1,13 @@
+#include "data/tables/stage/StageBonusRewardVO.h"
+
+#include "data/tables/framework/JsonRead.h"
+
+namespace KV {
+
+void ReadConfig(const nlohmann::json& j, StageBonusRewardVO& vo) {
+    using json_read::Read;
+    Read(j, "ID", vo.ID);
+    Read(j, "Value", vo.Value);
+}
+
+} // namespace KV

@@ -1,0 +1,26 @@
+#include "data/tables/stage/StageVODictionary.h"
+
+#include "engine/core/Log.h"
+
+namespace KV {
+
+void StageVODictionary::OnInit() {
+    ASingeton::OnInit();
+    Init("/Stage.json");
+}
+
+void StageVODictionary::Init(const std::string& path) {
+    LoadFile<StageVO>(path, [this](const auto&) {
+        m_MapStageVO = FileOrderMap<StageVO>(ConfigLoader<StageVO>::data().Data);
+        SetIsLoad(true);
+    });
+}
+
+const StageVO* StageVODictionary::GetStageByMapIdAndLevel(std::int32_t mapid, std::int32_t level) const {
+    for (const StageVO& vo : m_MapStageVO)
+        if (vo.MapID == mapid && vo.Level == level) return &vo;
+    engine::log::Error("没有找到关卡{}-{}的信息", mapid, level);
+    return nullptr;
+}
+
+} // namespace KV
