@@ -4,6 +4,7 @@
 #include "ui/framework/effect/GradientAlpha.h"
 #include "ui/framework/effect/GradientColor.h"
 #include "ui/framework/effect/SmepleUIMove.h"
+#include "ui/framework/effect/UIAddMove.h"
 #include "ui/framework/effect/UIGradient.h"
 #include "ui/framework/effect/UIGradientExtension.h"
 #include "ui/framework/effect/UIMeshReBuildingTest.h"
@@ -38,6 +39,7 @@ void RegisterUiWidgetComponents() {
     r.Register<SelfContentSizeFitter>("SelfContentSizeFitter");
     r.Register<LeyoutVerticalScrollViewHightAutoExpend>("LeyoutVerticalScrollViewHightAutoExpend");
 
+    r.Register<UIAddMove>("UIAddMove");
     r.Register<SmepleUIMove>("SmepleUIMove");
     r.Register<UIGradient>("UIGradient");
     r.Register<UIGradientExtension>("UIGradientExtension");
