@@ -21,6 +21,7 @@
 #include "engine/render/Gui.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/scene/SceneManager.h"
 #if BASTION_HAS_SDL
 #include "engine/sdl/Screenshot.h"
@@ -41,6 +42,7 @@ void AddRenderPasses() {
 #if BASTION_HAS_SDL
     pipeline.AddPass(engine::RenderPipeline::WorldOrder, [](engine::IPainter& p) { engine::WorldView::Draw(p); });
 #endif
+    engine::UIRenderer::AddToPipeline();
     pipeline.AddPass(engine::RenderPipeline::OverlayOrder, [](engine::IPainter& p) { engine::Gui::DrawOverlay(p); });
 }
 

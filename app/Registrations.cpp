@@ -8,6 +8,7 @@
 #include "engine/path/PathComponents.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ void RegisterLibraries() {
     KV::RegisterRelayComponents();
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
+    engine::RegisterUiComponents();
     KV::RegisterDiagnosticsComponents();
     KV::CoreSystems::Register();
     KV::AControler::RegisterSystems();

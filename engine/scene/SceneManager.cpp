@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 std::unique_ptr<SceneManager>& Slot() {
+    // The application loop is made first so that it outlives the scene manager,
+    // which unhooks from it when it goes at exit.
+    (void)Application::Instance();
     static std::unique_ptr<SceneManager> slot;
     return slot;
 }

@@ -9,12 +9,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/sdl/SdlPainter.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
+    if (painter_) UiSystem::Instance().SetTextMeasurer(nullptr);
     painter_.reset();
     font_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -49,6 +51,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     }
     font_ = std::make_shared<SdlFont>();
     painter_ = std::make_unique<SdlPainter>(renderer_, font_);
+    // The UI lays texts out with the window's own font metrics.
+    UiSystem::Instance().SetTextMeasurer(painter_.get());
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     Screen::SetSize(width_, height_);
     log::Info("window open: {}x{}", width_, height_);

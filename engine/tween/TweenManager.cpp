@@ -9,6 +9,8 @@ namespace engine {
 
 namespace {
 std::unique_ptr<TweenManager>& Slot() {
+    // The loop is made first so that it outlives the instance, whose end unhooks it.
+    Application::Instance();
     static std::unique_ptr<TweenManager> instance;
     return instance;
 }
@@ -24,15 +26,17 @@ void TweenManager::Reset() {
     auto& slot = Slot();
     if (!slot) return;
     std::unique_ptr<TweenManager> old = std::move(slot);
-    for (auto& t : old->tweens_) t->KillNow(true);
-    old->tweens_.clear();
 }
 
 TweenManager::TweenManager() {
     hook_ = Application::Instance().AddUpdate(UpdateOrder, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
-TweenManager::~TweenManager() { Application::Instance().Remove(hook_); }
+TweenManager::~TweenManager() {
+    Application::Instance().Remove(hook_);
+    // Callbacks may hold their own tween: drop them so that nothing is left behind.
+    for (auto& t : tweens_) t->KillNow(true);
+}
 
 void TweenManager::Add(const TweenPtr& tween) {
     if (tween) tweens_.push_back(tween);

@@ -20,25 +20,7 @@ protected:
     void OnDisable() override;
 };
 
-// A copy of the mesh behind it, shifted and in one colour.
-class Shadow : public ComponentOf<Shadow, BaseMeshEffect> {
-public:
-    void Load(const nlohmann::json& properties) override;
-    void ModifyMesh(VertexHelper& vh) override;
-
-    Vector4 effectColor{0.f, 0.f, 0.f, 0.5f};
-    Vector2 effectDistance{1.f, -1.f};
-    bool useGraphicAlpha = true;
-
-protected:
-    // Adds a shifted copy of the first `count` vertices of `stream`.
-    void AddCopy(std::vector<UIVertex>& stream, std::size_t count, Vector2 offset) const;
-};
-
-// Four shadows around the mesh: an outline.
-class Outline : public ComponentOf<Outline, Shadow> {
-public:
-    void ModifyMesh(VertexHelper& vh) override;
-};
-
 } // namespace engine
+
+// The shadow kinds, for those who include the base only.
+#include "engine/ui/Shadow.h"

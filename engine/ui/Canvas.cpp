@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +23,40 @@ void Canvas::Load(const nlohmann::json& p) {
     overrideSorting = p.value("overrideSorting", overrideSorting);
     planeDistance = p.value("planeDistance", planeDistance);
     referencePixelsPerUnit = p.value("referencePixelsPerUnit", referencePixelsPerUnit);
+    worldCameraPath_ = p.value("worldCamera", worldCameraPath_);
+}
+
+void Canvas::OnCloned(const CloneMap& map) { map.Remap(worldCamera_); }
+
+void Canvas::Awake() {
+    if (worldCamera_.IsEmpty() && !worldCameraPath_.empty()) {
+        if (Transform* t = uijson::Resolve(transform(), worldCameraPath_)) worldCamera_ = t->gameObject().GetComponent<Camera>();
+    }
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+    FitToScreen();
+}
+
+bool Canvas::UsesCamera() const {
+    return renderMode == RenderMode::ScreenSpaceCamera && worldCamera_.get() && isRootCanvas();
+}
+
+Canvas* Canvas::RootOf(const GameObject& go) {
+    auto* c = go.GetComponentInParent<Canvas>(true);
+    return c ? c->rootCanvas() : nullptr;
+}
+
+Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
+    if (!UsesCamera()) return {screen.x, screen.y, 0.f};
+    return worldCamera_->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+}
+
+Vector2 Canvas::WorldToScreen(const Vector3& world) const {
+    if (!UsesCamera()) return {world.x, world.y};
+    Vector3 s = worldCamera_->WorldToScreenPoint(world);
+    return {s.x, s.y};
 }
 
 bool Canvas::isRootCanvas() const {
@@ -53,101 +90,39 @@ void Canvas::FitToScreen() {
     auto* rt = rectTransform();
     if (!rt) return;
     Transform& t = *rt;
-    t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.f});
-    t.SetRotation(math::Identity());
-    t.SetLocalScale(Vector3(scaleFactor_, scaleFactor_, scaleFactor_));
+    if (UsesCamera()) {
+        // In front of the camera, one pixel of the screen per scaled canvas unit. A
+        // camera below the canvas keeps its place in the world while the canvas moves.
+        Camera& cam = *worldCamera_;
+        Transform& ct = cam.transform();
+        bool below = ct.IsChildOf(t);
+        Vector3 camPos = ct.position();
+        Quaternion camRot = ct.rotation();
+        Vector3 centre = cam.ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, planeDistance});
+        // Measured across the whole width, so that rounding far from the origin stays small.
+        Vector3 left = cam.ScreenToWorldPoint({0.f, screen.y * 0.5f, planeDistance});
+        Vector3 right = cam.ScreenToWorldPoint({screen.x, screen.y * 0.5f, planeDistance});
+        float unitsPerPixel = screen.x > 0.f ? glm::length(right - left) / screen.x : 1.f;
+        if (!(unitsPerPixel > 0.f)) unitsPerPixel = 1.f;
+        t.SetPosition(centre);
+        t.SetRotation(camRot);
+        float k = scaleFactor_ * unitsPerPixel;
+        t.SetLocalScale(Vector3(k, k, k));
+        if (below) {
+            ct.SetPosition(camPos);
+            ct.SetRotation(camRot);
+        }
+    } else {
+        t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.f});
+        t.SetRotation(math::Identity());
+        t.SetLocalScale(Vector3(scaleFactor_, scaleFactor_, scaleFactor_));
+    }
     if (rt->anchorMin() != Vector2(0.f) || rt->anchorMax() != Vector2(0.f)) rt->SetAnchors(Vector2(0.f), Vector2(0.f));
     if (rt->pivot() != Vector2(0.5f)) rt->SetPivot(Vector2(0.5f));
     Vector2 size = screen / scaleFactor_;
     if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
     // The screen position was set in world space: keep the anchored position in step.
     rt->Refresh();
-}
-
-void CanvasScaler::Load(const nlohmann::json& p) {
-    static const std::string_view modes[] = {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"};
-    static const std::string_view match[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
-    uiScaleMode = uijson::Enum(p, "uiScaleMode", uiScaleMode, modes);
-    screenMatchMode = uijson::Enum(p, "screenMatchMode", screenMatchMode, match);
-    scaleFactor = p.value("scaleFactor", scaleFactor);
-    referenceResolution = json::Get(p, "referenceResolution", referenceResolution, json::ToVector2);
-    matchWidthOrHeight = p.value("matchWidthOrHeight", matchWidthOrHeight);
-    referencePixelsPerUnit = p.value("referencePixelsPerUnit", referencePixelsPerUnit);
-}
-
-float CanvasScaler::ScaleFor(Vector2 screen) const {
-    switch (uiScaleMode) {
-        case ScaleMode::ConstantPixelSize:
-        case ScaleMode::ConstantPhysicalSize: return scaleFactor;
-        case ScaleMode::ScaleWithScreenSize: break;
-    }
-    if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return 1.f;
-    float w = screen.x / referenceResolution.x;
-    float h = screen.y / referenceResolution.y;
-    switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(w, h);
-        case ScreenMatchMode::Shrink: return std::max(w, h);
-        case ScreenMatchMode::MatchWidthOrHeight: break;
-    }
-    float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
-    float lw = std::log2(w), lh = std::log2(h);
-    return std::pow(2.f, lw + (lh - lw) * m);
-}
-
-void CanvasScaler::Handle(Vector2 screen) {
-    if (auto* c = GetComponent<Canvas>()) {
-        c->SetScaleFactor(ScaleFor(screen));
-        c->referencePixelsPerUnit = referencePixelsPerUnit;
-    }
-}
-
-void CanvasGroup::Load(const nlohmann::json& p) {
-    alpha = p.value("alpha", alpha);
-    interactable = p.value("interactable", interactable);
-    blocksRaycasts = p.value("blocksRaycasts", blocksRaycasts);
-    ignoreParentGroups = p.value("ignoreParentGroups", ignoreParentGroups);
-}
-
-namespace {
-template <typename F>
-void ForGroups(const GameObject& go, F f) {
-    for (const Transform* t = &go.transform(); t; t = t->parent()) {
-        bool stop = false;
-        for (auto* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!f(*g)) return;
-            stop |= g->ignoreParentGroups;
-        }
-        if (stop) return;
-    }
-}
-} // namespace
-
-float CanvasGroup::GroupAlpha(const GameObject& go) {
-    float a = 1.f;
-    ForGroups(go, [&](const CanvasGroup& g) {
-        a *= g.alpha;
-        return true;
-    });
-    return a;
-}
-
-bool CanvasGroup::GroupsAllowInteraction(const GameObject& go) {
-    bool ok = true;
-    ForGroups(go, [&](const CanvasGroup& g) {
-        ok = ok && g.interactable;
-        return ok;
-    });
-    return ok;
-}
-
-bool CanvasGroup::GroupsBlockRaycasts(const GameObject& go) {
-    bool ok = true;
-    ForGroups(go, [&](const CanvasGroup& g) {
-        ok = ok && g.blocksRaycasts;
-        return ok;
-    });
-    return ok;
 }
 
 } // namespace engine

@@ -1,17 +1,26 @@
 #pragma once
+#include <string>
+
+#include "engine/scene/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
+class Camera;
+
 // The root of a UI tree drawn over the world view. A root canvas in a screen-space mode
-// covers the screen: UI space is screen pixels, y up, origin at the lower left, and the
-// canvas rectangle is the screen divided by the scale factor. A canvas below another
-// one draws with its parent unless it overrides the sorting order.
+// covers the screen, its rectangle the screen divided by the scale factor. Without a
+// camera (overlay) UI space is screen pixels, y up, origin at the lower left. With a
+// camera (ScreenSpaceCamera and a world camera) the canvas lies in that camera's world,
+// planeDistance in front of it and scaled so that it fills the view: UI positions are
+// then world units of that camera, and screen points go through it. A canvas below
+// another one draws with its parent unless it overrides the sorting order.
 class Canvas : public ComponentOf<Canvas, UIBehaviour> {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     void Load(const nlohmann::json& properties) override;
+    void OnCloned(const CloneMap& map) override;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // Draw order among canvases: higher draws later (on top).
@@ -33,14 +42,28 @@ public:
     // Order of registration, for stable sorting of equal orders.
     unsigned long long serial() const { return serial_; }
 
+    // Template setting "worldCamera": a path to the camera's object ("UICamera").
+    Camera* worldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(Camera* camera);
+    // True for a root canvas that lies in its camera's world.
+    bool UsesCamera() const;
+    // A screen point (pixels, y up) on the canvas plane in world space, and back.
+    Vector3 ScreenToWorld(Vector2 screen) const;
+    Vector2 WorldToScreen(const Vector3& world) const;
+    // The root canvas above `go` (or on it), or null.
+    static Canvas* RootOf(const GameObject& go);
+
     // Fits a root screen-space canvas to the screen (UiSystem calls it each frame).
     void FitToScreen();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Ref<Camera> worldCamera_;
+    std::string worldCameraPath_;
     float scaleFactor_ = 1.f;
     unsigned long long serial_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -132,7 +133,31 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     selecting_ = false;
 }
 
+void EventSystem::ProcessInput() {
+    for (const Touch& t : Input::touches()) {
+        switch (t.phase) {
+            case TouchPhase::Began: PointerDown(t.fingerId, t.position); break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary: {
+                auto it = pointers_.find(t.fingerId);
+                if (it == pointers_.end() || !it->second.data.pressed)
+                    PointerDown(t.fingerId, t.position);
+                else if (it->second.data.position != t.position)
+                    PointerMove(t.fingerId, t.position);
+                break;
+            }
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: {
+                auto it = pointers_.find(t.fingerId);
+                if (it != pointers_.end() && it->second.data.pressed) PointerUp(t.fingerId, t.position);
+                break;
+            }
+        }
+    }
+}
+
 void EventSystem::Update() {
+    if (sendInput) ProcessInput();
     if (GameObject* go = selected_.get()) {
         BaseEventData e;
         ExecuteEvents::Execute<IUpdateSelectedHandler>(go, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(e); });

@@ -26,8 +26,12 @@ public:
     void PointerUp(int pointerId, Vector2 position);
     void Scroll(int pointerId, Vector2 position, Vector2 delta);
 
-    // Every frame: update-selected to the selected object.
+    // Every frame: the touches of the input layer become pointer events (each finger
+    // its own pointer), then update-selected goes to the selected object.
     void Update();
+    // Feeds this frame's touches of the input layer (Update calls it when sendInput).
+    void ProcessInput();
+    bool sendInput = true;
 
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* go);

@@ -3,6 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/EventInterfaces.h"
 
 namespace engine {

@@ -9,17 +9,20 @@
 
 namespace engine {
 
+class Canvas;
 class Material;
 
 // What a graphic is drawn with in one frame.
 struct UiPaint {
     IPainter& painter;
-    float alpha = 1.f;         // canvas group alpha
-    float screenHeight = 0.f;  // for turning y-up UI space into y-down pixels
-    // A UI-space point into painter pixels.
-    glm::vec2 ToPixels(const Vector3& world) const { return {world.x, screenHeight - world.y}; }
-    PixelRect ToPixels(const Rect& worldRect) const {
-        return {worldRect.x, screenHeight - worldRect.y - worldRect.height, worldRect.width, worldRect.height};
+    float alpha = 1.f;              // canvas group alpha
+    float screenHeight = 0.f;       // for turning y-up screen points into y-down pixels
+    const Canvas* canvas = nullptr; // the root canvas: world to screen (through its camera)
+    // A world point of the UI into painter pixels.
+    glm::vec2 ToPixels(const Vector3& world) const;
+    // A rectangle of screen points (y up) into painter pixels.
+    PixelRect ToPixels(const Rect& screenRect) const {
+        return {screenRect.x, screenHeight - screenRect.y - screenRect.height, screenRect.width, screenRect.height};
     }
 };
 

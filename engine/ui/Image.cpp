@@ -18,7 +18,7 @@ void Image::Load(const nlohmann::json& p) {
     static const std::string_view types[] = {"Simple", "Sliced", "Tiled", "Filled"};
     static const std::string_view methods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
     if (auto it = p.find("sprite"); it != p.end() && it->is_string()) sprite_ = uijson::LoadSprite(it->get<std::string>());
-    type_ = uijson::Enum(p, "type", type_, types);
+    type_ = uijson::Enum(p, "imageType", type_, types);
     fillMethod_ = uijson::Enum(p, "fillMethod", fillMethod_, methods);
     fillAmount_ = std::clamp(p.value("fillAmount", fillAmount_), 0.f, 1.f);
     fillOrigin_ = p.value("fillOrigin", fillOrigin_);

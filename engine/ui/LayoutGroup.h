@@ -30,7 +30,8 @@ public:
 
 protected:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup&) = default;
+    // A copy works out its own children on its first layout pass.
+    LayoutGroup(const LayoutGroup& other) : UIBehaviour(other), padding(other.padding), childAlignment(other.childAlignment) {}
 
     void CollectChildren();
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
@@ -46,68 +47,8 @@ protected:
     float totalFlexible_[2] = {0.f, 0.f};
 };
 
-// Children in a row or a column with spacing, optionally sized to their layout sizes
-// (childControl*) and stretched into the free space (childForceExpand*).
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
-    void Load(const nlohmann::json& properties) override;
-
-    float spacing = 0.f;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
-    bool childControlWidth = true;
-    bool childControlHeight = true;
-
-protected:
-    HorizontalOrVerticalLayoutGroup() = default;
-    HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
-    void CalcAlongAxis(int axis, bool isVertical);
-    void SetChildrenAlongAxis(int axis, bool isVertical);
-
-private:
-    void ChildSizes(RectTransform& child, int axis, bool control, bool expand, float& min, float& pref, float& flex) const;
-};
-
-class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
-public:
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
-};
-
-class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
-public:
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
-};
-
-// Children in cells of one size, filled row by row (or column by column) from a corner,
-// with a free, fixed column or fixed row count.
-class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
-public:
-    enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
-    enum class Axis { Horizontal, Vertical };
-    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-
-    void Load(const nlohmann::json& properties) override;
-
-    Corner startCorner = Corner::UpperLeft;
-    Axis startAxis = Axis::Horizontal;
-    Vector2 cellSize{100.f, 100.f};
-    Vector2 spacing{0.f, 0.f};
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
-
-    void CalculateLayoutInputHorizontal() override;
-    void CalculateLayoutInputVertical() override;
-    void SetLayoutHorizontal() override;
-    void SetLayoutVertical() override;
-
-private:
-    void SetCells();
-};
-
 } // namespace engine
+
+// The group kinds, for those who include the base only.
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"

@@ -1,28 +1,19 @@
 #pragma once
 #include <algorithm>
 
+#include "engine/render/Rect.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
 
-// An axis-aligned rectangle, y up: (x, y) is the lower-left corner.
-struct Rect {
-    float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
-
-    Vector2 min() const { return {x, y}; }
-    Vector2 max() const { return {x + width, y + height}; }
-    Vector2 size() const { return {width, height}; }
-    Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
-    static Rect MinMax(Vector2 lo, Vector2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
-    // The overlap of two rectangles (empty when they do not meet).
-    Rect Intersect(const Rect& o) const {
-        Vector2 lo = glm::max(min(), o.min());
-        Vector2 hi = glm::max(glm::min(max(), o.max()), lo);
-        return MinMax(lo, hi);
-    }
-    bool operator==(const Rect&) const = default;
-};
+// The rectangle between two corners.
+inline Rect RectMinMax(Vector2 lo, Vector2 hi) { return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y); }
+// The overlap of two rectangles (empty when they do not meet).
+inline Rect Intersect(const Rect& a, const Rect& b) {
+    Vector2 lo = glm::max(a.min(), b.min());
+    Vector2 hi = glm::max(glm::min(a.max(), b.max()), lo);
+    return RectMinMax(lo, hi);
+}
 
 // Inner margins of a layout group, in canvas units.
 struct RectOffset {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/JsonValues.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -171,8 +172,18 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 p) const {
-    Vector3 local = InverseTransformPoint({p.x, p.y, 0.f});
+    Canvas* canvas = Canvas::RootOf(gameObject());
+    Vector3 world = canvas ? canvas->ScreenToWorld(p) : Vector3(p.x, p.y, 0.f);
+    Vector3 local = InverseTransformPoint(world);
     return {local.x, local.y};
+}
+
+std::array<Vector2, 4> RectTransform::GetScreenCorners() const {
+    Canvas* canvas = Canvas::RootOf(gameObject());
+    auto w = GetWorldCorners();
+    std::array<Vector2, 4> out;
+    for (std::size_t i = 0; i < 4; ++i) out[i] = canvas ? canvas->WorldToScreen(w[i]) : Vector2(w[i]);
+    return out;
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 p) const { return rect().Contains(ScreenToLocal(p)); }

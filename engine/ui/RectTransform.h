@@ -47,8 +47,10 @@ public:
 
     // World corners: lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> GetWorldCorners() const;
-    // The world point of a screen point (UI space is screen pixels, y up) in this
-    // rectangle's own space; true when it lies inside.
+    // The same corners as screen points (pixels, y up), through the canvas's camera.
+    std::array<Vector2, 4> GetScreenCorners() const;
+    // A screen point (pixels, y up) in this rectangle's own space, through the canvas
+    // (and its camera); true when it lies inside.
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
 

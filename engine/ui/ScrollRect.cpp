@@ -96,7 +96,7 @@ Rect ScrollRect::ContentBounds() const {
             hi[a] += diff * (1.f - pivot[a]);
         }
     }
-    return Rect::MinMax(lo, hi);
+    return RectMinMax(lo, hi);
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {

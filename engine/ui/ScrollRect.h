@@ -4,12 +4,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
-
-class RectTransform;
 
 // A viewport over a larger content rectangle that the pointer drags (and the wheel
 // scrolls) along the allowed axes, with inertia after release and an elastic or

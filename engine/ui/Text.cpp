@@ -6,7 +6,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/UiSystem.h"
 
@@ -66,8 +68,10 @@ const TextBlock& Text::Layout() {
     float width = rectTransform() ? rectTransform()->rect().width : 0.f;
     bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
     Cache& c = cache_;
+    const void* measurer = &UiSystem::Instance().textMeasurer();
     if (!c.valid || c.text != text_ || c.width != width || c.size != fontSize_ || c.spacing != lineSpacing_ ||
-        c.wrap != wrap || c.rich != richText_) {
+        c.wrap != wrap || c.rich != richText_ || c.measurer != measurer) {
+        c.measurer = measurer;
         c.text = text_;
         c.width = width;
         c.size = fontSize_;
@@ -87,7 +91,9 @@ std::size_t Text::VisibleLineCount() {
     float y = 0.f;
     std::size_t n = 0;
     for (const auto& line : b.lines) {
-        if (y + line.height > limit) break;
+        // The first line always shows: fonts differ in line height, and a label whose
+        // box is a little short must not vanish.
+        if (n > 0 && y + line.height > limit) break;
         y += line.height * lineSpacing_;
         ++n;
     }
@@ -126,6 +132,12 @@ void Text::ForEachPiece(F f) {
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
     glyphs_.clear();
+    // Only effects that recolour characters need the character quads (shadows and
+    // outlines draw the text again, shifted).
+    bool needed = false;
+    for (auto* e : gameObject().GetComponents<BaseMeshEffect>())
+        needed |= e->isActiveAndEnabled() && !dynamic_cast<const Shadow*>(e);
+    if (!needed) return;
     IPainter& measure = UiSystem::Instance().textMeasurer();
     ForEachPiece([&](const TextLine::Piece& piece, Vector2 topLeft) {
         Color32 c = Color32::From(color() * piece.run.color);
@@ -154,24 +166,58 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     });
 }
 
-void Text::Draw(UiPaint& paint) {
-    float scale = std::abs(transform().lossyScale().y);
-    if (scale <= 0.f) return;
-    bool effects = false;
-    for (auto* e : gameObject().GetComponents<BaseMeshEffect>()) effects |= e->isActiveAndEnabled();
+namespace {
+// The pixel box of a rectangle of the element's own space.
+PixelRect PixelBox(const UiPaint& paint, const Matrix4x4& m, Vector2 lo, Vector2 hi) {
+    glm::vec2 a = paint.ToPixels(Vector3(m * Vector4(lo.x, lo.y, 0.f, 1.f)));
+    glm::vec2 b = paint.ToPixels(Vector3(m * Vector4(hi.x, hi.y, 0.f, 1.f)));
+    glm::vec2 p = glm::min(a, b), q = glm::max(a, b);
+    return {p.x, p.y, q.x - p.x, q.y - p.y};
+}
+} // namespace
+
+void Text::DrawPieces(UiPaint& paint, Vector2 offset, const Vector4* flat, float scale) {
     Matrix4x4 m = transform().localToWorldMatrix();
-    auto box = [&](Vector2 lo, Vector2 hi) {
-        Vector3 a = Vector3(m * Vector4(lo.x, lo.y, 0.f, 1.f));
-        Vector3 b = Vector3(m * Vector4(hi.x, hi.y, 0.f, 1.f));
-        return paint.ToPixels(Rect::MinMax(glm::min(Vector2(a), Vector2(b)), glm::max(Vector2(a), Vector2(b))));
-    };
+    Vector4 base = DrawColor(paint.alpha);
+    ForEachPiece([&](const TextLine::Piece& piece, Vector2 topLeft) {
+        Vector2 lo(topLeft.x + offset.x, topLeft.y - piece.size.y + offset.y);
+        Vector2 hi(topLeft.x + piece.size.x + offset.x, topLeft.y + offset.y);
+        PixelRect px = PixelBox(paint, m, lo, hi);
+        int size = std::max(1, static_cast<int>(static_cast<float>(piece.run.size) * scale + 0.5f));
+        Vector4 c = base * piece.run.color;
+        if (flat) c = Vector4(Vector3(*flat), flat->a * c.a);
+        paint.painter.DrawText(piece.run.text, px, size, c, engine::TextAlign::UpperLeft);
+    });
+}
+
+void Text::Draw(UiPaint& paint) {
+    // Pixels per unit of the element's own space (the canvas scale, through its camera).
+    Matrix4x4 m = transform().localToWorldMatrix();
+    float scale = glm::length(paint.ToPixels(Vector3(m * Vector4(0.f, 1.f, 0.f, 1.f))) -
+                              paint.ToPixels(Vector3(m * Vector4(0.f, 0.f, 0.f, 1.f))));
+    if (!(scale > 0.f)) return;
+    // Shadows and outlines draw as shifted copies of the text; other mesh effects
+    // recolour single characters, drawn one by one.
+    bool effects = false;
+    std::vector<const Shadow*> shadows;
+    for (auto* e : gameObject().GetComponents<BaseMeshEffect>()) {
+        if (!e->isActiveAndEnabled()) continue;
+        if (auto* sh = dynamic_cast<const Shadow*>(e))
+            shadows.push_back(sh);
+        else
+            effects = true;
+    }
+    auto box = [&](Vector2 lo, Vector2 hi) { return PixelBox(paint, m, lo, hi); };
     if (!effects) {
-        Vector4 base = DrawColor(paint.alpha);
-        ForEachPiece([&](const TextLine::Piece& piece, Vector2 topLeft) {
-            PixelRect px = box({topLeft.x, topLeft.y - piece.size.y}, {topLeft.x + piece.size.x, topLeft.y});
-            int size = std::max(1, static_cast<int>(static_cast<float>(piece.run.size) * scale + 0.5f));
-            paint.painter.DrawText(piece.run.text, px, size, base * piece.run.color, engine::TextAlign::UpperLeft);
-        });
+        for (const Shadow* sh : shadows) {
+            Vector2 d = sh->effectDistance;
+            std::vector<Vector2> offsets{d};
+            if (dynamic_cast<const Outline*>(sh)) offsets = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+            Vector4 c = sh->effectColor;
+            if (!sh->useGraphicAlpha) c.a = sh->effectColor.a;
+            for (Vector2 o : offsets) DrawPieces(paint, o, &c, scale);
+        }
+        DrawPieces(paint, Vector2(0.f), nullptr, scale);
         return;
     }
     // With mesh effects: one character per six vertices of the modified mesh.

@@ -38,7 +38,8 @@ public:
 
     // The laid-out text for the current rectangle.
     const TextBlock& Layout();
-    // The lines that show (all of them unless the bottom cuts some off).
+    // The lines that show: all of them, or with truncation those that fit (the first
+    // line always).
     std::size_t VisibleLineCount();
 
     float minWidth() const override { return 0.f; }
@@ -59,6 +60,7 @@ private:
     // Walks the visible pieces with their top-left corner in the element's space.
     template <typename F>
     void ForEachPiece(F f);
+    void DrawPieces(UiPaint& paint, Vector2 offset, const Vector4* flat, float scale);
 
     std::string text_;
     int fontSize_ = 14;
@@ -74,14 +76,13 @@ private:
         int size = 0;
         float spacing = 0.f;
         bool wrap = false, rich = false;
-        Vector4 color{0.f};
+        const void* measurer = nullptr;
         TextBlock block;
         bool valid = false;
     } cache_;
     std::vector<TextRun> glyphs_;  // the character of each quad in the mesh
 };
 
-// The second label kind: the same text label, as a component kind of its own.
-class RichText : public ComponentOf<RichText, Text> {};
-
 } // namespace engine
+
+#include "engine/ui/RichText.h"

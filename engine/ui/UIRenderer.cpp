@@ -11,13 +11,15 @@ namespace engine {
 void UIRenderer::Draw(IPainter& painter) {
     UiSystem& ui = UiSystem::Instance();
     ui.SetScreenSize(painter.Size());
-    IPainter* measurer = &painter;
-    ui.SetTextMeasurer(measurer);
+    // Without a measurer of its own (the window's), the UI measures with this painter
+    // while it draws.
+    bool borrowed = !ui.hasTextMeasurer();
+    if (borrowed) ui.SetTextMeasurer(&painter);
     ui.UpdateCanvases();
     float height = ui.screenSize().y;
     for (const UiDrawItem& item : CollectDrawList()) {
         if (!item.drawn || item.alpha <= 0.f) continue;
-        UiPaint paint{painter, item.alpha, height};
+        UiPaint paint{painter, item.alpha, height, item.root};
         if (item.clip) {
             if (item.clip->width <= 0.f || item.clip->height <= 0.f) continue;
             painter.PushClip(paint.ToPixels(*item.clip));
@@ -25,7 +27,7 @@ void UIRenderer::Draw(IPainter& painter) {
         item.graphic->Draw(paint);
         if (item.clip) painter.PopClip();
     }
-    ui.SetTextMeasurer(nullptr);
+    if (borrowed) ui.SetTextMeasurer(nullptr);
 }
 
 int UIRenderer::AddToPipeline() {

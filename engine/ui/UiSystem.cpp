@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RecordingPainter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,8 @@
 namespace engine {
 namespace {
 std::unique_ptr<UiSystem>& Slot() {
+    // The loop is made first so that it outlives the instance, whose end unhooks it.
+    Application::Instance();
     static std::unique_ptr<UiSystem> instance;
     return instance;
 }
@@ -36,6 +39,7 @@ void UiSystem::Reset() {
 }
 
 UiSystem::UiSystem() {
+    screen_ = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     endHook_ = Application::Instance().AddEndOfFrame(EndOfFrameOrder, [this] { UpdateCanvases(); });
     updateHook_ = Application::Instance().AddUpdate(UpdateOrder, [] { EventSystem::Instance().Update(); });
 }

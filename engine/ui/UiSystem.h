@@ -26,12 +26,16 @@ public:
     // Forgets every canvas, the queues and the screen size; resets the event system.
     static void Reset();
 
+    // The screen the canvases fit: the device screen's size until a painter (or a
+    // test) sets another.
     Vector2 screenSize() const { return screen_; }
     void SetScreenSize(Vector2 size);
 
-    // Text is measured through this painter (the window's, once there is one); without
-    // one a recording painter's estimate is used.
+    // Text is measured through this painter: the window sets its own for as long as it
+    // lives; without one a recording painter's estimate is used, and a draw without one
+    // measures with the painter it draws with.
     void SetTextMeasurer(IPainter* painter) { measurer_ = painter; }
+    bool hasTextMeasurer() const { return measurer_ != nullptr; }
     IPainter& textMeasurer();
 
     void Register(Canvas* canvas);
@@ -59,7 +63,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Component>> layoutQueue_;
     std::vector<Ref<Component>> graphicQueue_;
-    Vector2 screen_{1280.f, 720.f};
+    Vector2 screen_{0.f};
     IPainter* measurer_ = nullptr;
     std::unique_ptr<RecordingPainter> fallback_;
     unsigned long long serial_ = 0;

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-void Mask::Load(const nlohmann::json& p) { showMaskGraphic = p.value("showMaskGraphic", showMaskGraphic); }
-
 namespace {
 struct Walk {
     std::vector<UiDrawItem>& out;
@@ -21,14 +19,17 @@ struct Walk {
     int order;
     int index;
 
-    Rect WorldRect(RectTransform& rt) {
-        auto c = rt.GetWorldCorners();
-        Vector2 lo(c[0]), hi(c[0]);
-        for (auto& v : c) {
-            lo = glm::min(lo, Vector2(v));
-            hi = glm::max(hi, Vector2(v));
+    const Canvas* root;
+
+    Rect ScreenRect(RectTransform& rt) {
+        auto w = rt.GetWorldCorners();
+        Vector2 lo(1e30f), hi(-1e30f);
+        for (auto& v : w) {
+            Vector2 s = root ? root->WorldToScreen(v) : Vector2(v);
+            lo = glm::min(lo, s);
+            hi = glm::max(hi, s);
         }
-        return Rect::MinMax(lo, hi);
+        return RectMinMax(lo, hi);
     }
 
     void Node(GameObject& go, float alpha, bool blocks, std::optional<Rect> clip, bool top) {
@@ -49,13 +50,13 @@ struct Walk {
             auto* mask2d = go.GetComponent<RectMask2D>();
             bool masks = (mask && mask->isActiveAndEnabled()) || (mask2d && mask2d->isActiveAndEnabled());
             if (masks) {
-                Rect r = WorldRect(*rt);
-                childClip = clip ? clip->Intersect(r) : r;
+                Rect r = ScreenRect(*rt);
+                childClip = clip ? Intersect(*clip, r) : r;
             }
             if (mask && mask->isActiveAndEnabled() && !mask->showMaskGraphic) drawOwn = false;
         }
         if (auto* g = go.GetComponent<Graphic>(); g && g->isActiveAndEnabled() && rt) {
-            out.push_back({g, alpha, clip, blocks, drawOwn, order, index});
+            out.push_back({g, alpha, clip, blocks, drawOwn, order, index, root});
         }
         Transform& t = go.transform();
         for (int i = 0; i < t.childCount(); ++i) Node(t.GetChild(i)->gameObject(), alpha, blocks, childClip, false);
@@ -74,7 +75,7 @@ std::vector<UiDrawItem> CollectDrawList() {
             alpha = CanvasGroup::GroupAlpha(p->gameObject());
             blocks = CanvasGroup::GroupsBlockRaycasts(p->gameObject());
         }
-        Walk w{out, c, c->sortingOrder, index++};
+        Walk w{out, c, c->sortingOrder, index++, c->rootCanvas()};
         w.Node(c->gameObject(), alpha, blocks, std::nullopt, true);
     }
     return out;

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+void VirtualListCell::Load(const nlohmann::json& p) { cellIdentifier = p.value("cellIdentifier", cellIdentifier); }
+
 VirtualList::VirtualList(const VirtualList& other)
     : ComponentOf<VirtualList, UIBehaviour>(other), orientation(other.orientation), spacing(other.spacing), padding(other.padding) {}
 
@@ -131,7 +133,7 @@ void VirtualList::UpdateVisible() {
         first = n;
         for (int i = 0; i < n; ++i) {
             float a = offsets_[static_cast<std::size_t>(i)], e = a + sizes_[static_cast<std::size_t>(i)];
-            if (e >= from && a <= to) {
+            if (e > from && a < to) {
                 first = std::min(first, i);
                 last = i;
             }

@@ -17,6 +17,7 @@ class VirtualList;
 // a row that leaves the view is deactivated (OnDisable) and handed out again later.
 class VirtualListCell : public ComponentOf<VirtualListCell, UIBehaviour> {
 public:
+    void Load(const nlohmann::json& properties) override;
     // Rows are reused only for the template with this key (the template's name).
     std::string cellIdentifier;
     int dataIndex = -1;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -208,4 +209,20 @@ TEST_F(UiTest, DragEventsGoToTheDragHandlerAndClicksAfterADragAreMarked) {
     log.clear();
     es.PointerMove(-1, {700.f, 300.f});  // leaves both
     EXPECT_EQ(log, (Names{"Inner.exit"}));
+}
+
+TEST_F(UiTest, TouchesOfTheInputLayerBecomePointerEvents) {
+    auto* canvas = MakeCanvas();
+    auto* btn = MakeRect("Btn", canvas, {200.f, 100.f});
+    btn->AddComponent<Image>();
+    int clicks = 0;
+    btn->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    Layout();
+    Input::Push({PointerEvent::Kind::Down, 0, {400.f, 300.f}});
+    Frames(1);
+    EXPECT_TRUE(EventSystem::Instance().IsPointerOverGameObject(0));
+    Input::Push({PointerEvent::Kind::Up, 0, {410.f, 305.f}});
+    Frames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(EventSystem::Instance().IsPointerOverGameObject(0));  // a lifted finger leaves
 }

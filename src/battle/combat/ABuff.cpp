@@ -1,0 +1,140 @@
+#include "battle/combat/ABuff.h"
+
+#include <cmath>
+
+#include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/CombatBattle.h"
+#include "core/define/Define.h"
+
+namespace KV {
+
+void ABuff::Init(const BuffVO& record, ICombatUnit* target, ICombatUnit* atker) {
+    vo = record;
+    type = static_cast<BuffType>(vo.Type);
+    _value = vo.Value.Value;
+    effectType = vo.Value.AttributeID;
+    duration = vo.Time;
+    if (atker && vo.Time > 0)
+        duration = static_cast<std::int32_t>((1.f + atker->CurAttr().StatusSustain() / 100.f) * static_cast<float>(vo.Time));
+    holder = target;
+    Attacker = atker;
+    BuffStack = 1;
+    ViewEffects = vo.Effect;
+    StartBuff();
+}
+
+void ABuff::StartBuff() { isEnded_ = false; }
+
+bool ABuff::StartBase() {
+    ABuff::StartBuff();
+    if (!holder || holder->IsDispposed()) return false;
+    PastTime = 0.f;
+    return true;
+}
+
+void ABuff::EndBuff() {
+    if (isEnded_) return;
+    isEnded_ = true;
+    BuffStack = 1;
+    if (holder && holder->HaveActiveBuff(this)) holder->RemoveBuff(this);
+}
+
+void ABuff::OnDormancy() {
+    holder = nullptr;
+    vo = BuffVO{};
+    Attacker = nullptr;
+    ViewEffects.clear();
+}
+
+void ABuff::Growing(float deltaTime) {
+    if (CombatBattle::IsStartFight()) PastTime += deltaTime;
+}
+
+void ABuff::UpdateBuff(float deltaTime) {
+    Growing(deltaTime);
+    if (duration != -1 && PastTime >= static_cast<float>(duration) / 1000.f) EndBuff();
+}
+
+void ABuff::BuffOverlay() {
+    ++BuffStack;
+    PastTime = 0.f;
+    if (holder) holder->ChangeAttribute(CompObj, true);
+}
+
+void ABuff::RefreshBuffTime() { PastTime = 0.f; }
+
+void ABuff::ChangeBuffValue(float addValue) {
+    ComponentObj change;
+    change.AttributeID = CompObj.AttributeID;
+    change.Value = addValue - CompObj.Value;
+    if (holder) holder->ChangeAttribute(change, true);
+    CompObj.Value = addValue;
+}
+
+void TagBuff::StartBuff() { StartBase(); }
+
+bool ChangeAttrBuff::IsFreeze(std::int32_t buffId) {
+    return buffId == 1071 || buffId == 9981 || buffId == 1112970 || buffId == 1122970;
+}
+
+namespace {
+constexpr std::int32_t kDarkTintBuff = 11021010;
+}
+
+void ChangeAttrBuff::StartBuff() {
+    if (!StartBase()) return;
+    CompObj.AttributeID = effectType;
+    CompObj.Value = _value;
+    if (CompObj.Value == 0.f && Attacker) CompObj.Value = static_cast<float>(Attacker->CurAttr().Atk());
+    if (IsFreeze(vo.ID)) {
+        holder->SetDefaultColor(Define::Setting::DefaultFreeseColor);
+        holder->SetDefaultFreneslColor(Define::Setting::DefaultFreeseColor);
+        CompObj.Value = static_cast<float>(holder->CombatIdentify() == Combater::Enemy
+                                               ? Define::Setting::PlayerIceEffectiveValue
+                                               : Define::Setting::EnemyIceEffectiveValue);
+    } else if (vo.ID == kDarkTintBuff) {
+        holder->SetDefaultColor(Define::Setting::DefaultFreeseColor2);
+        holder->SetDefaultFreneslColor(Define::Setting::DefaultFreeseColor2);
+    }
+    holder->ChangeAttribute(CompObj, true);
+}
+
+void ChangeAttrBuff::EndBuff() {
+    if (isEnded_) return;
+    if (holder) {
+        if (IsFreeze(vo.ID)) {
+            holder->ResetDefaultColorToRemoveColor(Define::Setting::DefaultFreeseColor);
+            holder->ResetDefaultFreneslColorToRemoveColor(Define::Setting::DefaultFreeseColor);
+        } else if (vo.ID == kDarkTintBuff) {
+            holder->ResetDefaultColorToRemoveColor(Define::Setting::DefaultFreeseColor2);
+            holder->ResetDefaultFreneslColorToRemoveColor(Define::Setting::DefaultFreeseColor2);
+        }
+        CompObj.Value *= static_cast<float>(BuffStack);
+        holder->ChangeAttribute(CompObj, false);
+    }
+    ABuff::EndBuff();
+}
+
+void ActionLimitBuff::StartBuff() {
+    if (!StartBase()) return;
+    holder->actionLimit() |= effectType;
+}
+
+void ActionLimitBuff::EndBuff() {
+    if (isEnded_) return;
+    if (holder) holder->actionLimit() &= ~effectType;
+    ABuff::EndBuff();
+}
+
+void PreStateSetBuff::StartBuff() {
+    if (!StartBase()) return;
+    holder->PreState() |= effectType;
+}
+
+void PreStateSetBuff::EndBuff() {
+    if (isEnded_) return;
+    if (holder) holder->PreState() &= ~effectType;
+    ABuff::EndBuff();
+}
+
+} // namespace KV

@@ -1,0 +1,47 @@
+#include "core/hub/SingetonHub.h"
+#include "battle/combat/AssistantFactory.h"
+
+#include "battle/common/Combater.h"
+#include "engine/core/Log.h"
+
+namespace KV {
+
+std::optional<std::pair<AssistantType, std::int32_t>> AssistantFactory::KindOf(std::int32_t unitId) {
+    constexpr auto player = static_cast<std::int32_t>(Combater::Player);
+    constexpr auto enemy = static_cast<std::int32_t>(Combater::Enemy);
+    switch (unitId) {
+        case 30000: return std::pair{AssistantType::FireEffectControlr, player};
+        case 30001: return std::pair{AssistantType::FireEffectControlr, enemy};
+        case 30010: return std::pair{AssistantType::FreezeEffectControlr, player};
+        case 30011: return std::pair{AssistantType::FreezeEffectControlr, enemy};
+        default: return std::nullopt;
+    }
+}
+
+IUnit* AssistantFactory::BuildAssistant(UnitVO& unitVO) {
+    const auto kind = KindOf(unitVO.ID);
+    if (!kind) {
+        engine::log::Info("ID 不对 无法生成助手");
+        return nullptr;
+    }
+    unitVO.CombaterIndenety = kind->second;
+    AssistantFactory& self = Singeton<AssistantFactory>::Dock();
+    if (!self.CreateKind) {
+        engine::log::Warning("No assistant kinds registered; assistant {} not built", unitVO.ID);
+        return nullptr;
+    }
+    return self.CreateKind(kind->first, unitVO);
+}
+
+void AssistantFactory::Recicle(IUnit* aUnit) {
+    if (!aUnit) return;
+    AssistantFactory& self = Singeton<AssistantFactory>::Dock();
+    if (self.RecicleKind) self.RecicleKind(*aUnit);
+}
+
+void AssistantFactory::Release() {
+    AssistantFactory& self = Singeton<AssistantFactory>::Dock();
+    if (self.ReleaseKinds) self.ReleaseKinds();
+}
+
+} // namespace KV

@@ -1,0 +1,32 @@
+#include "core/hub/SingetonHub.h"
+#include "battle/combat/CombatBattle.h"
+
+#include "battle/common/IBattleModel.h"
+#include "data/model/Model.h"
+
+namespace KV {
+
+IBattleManager* CombatBattle::Manager() {
+    IBattleModel* battle = Model::Battle();
+    return battle ? battle->Manager() : nullptr;
+}
+
+ICellEffectMap* CombatBattle::EffectMap() {
+    CombatBattle& links = Singeton<CombatBattle>::Dock();
+    return links.CellEffectMap ? links.CellEffectMap() : nullptr;
+}
+
+ICombatUnit* CombatBattle::AsCombatUnit(IUnit* unit) { return dynamic_cast<ICombatUnit*>(unit); }
+
+ICombatUnit* CombatBattle::UnitByUniqueID(std::uint64_t uniqueId) {
+    if (uniqueId == 0) return nullptr;
+    IBattleManager* manager = Manager();
+    return manager ? AsCombatUnit(manager->GetActiveUnitByUniqueID(uniqueId)) : nullptr;
+}
+
+bool CombatBattle::IsStartFight() {
+    IBattleManager* manager = Manager();
+    return manager && manager->IsStartFight();
+}
+
+} // namespace KV

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+#include "battle/common/IBattleManager.h"
+#include "battle/common/ICellEffectMap.h"
+#include "battle/common/ICombatUnit.h"
+#include "core/hub/ASingeton.h"
+
+namespace KV {
+
+// Where combat finds the running battle: the manager of the current battle model,
+// and the fight's cell-effect map through a link that the battle sets up.
+class CombatBattle : public TSingeton<CombatBattle> {
+public:
+    // The cell-effect map of the running fight, or none.
+    std::function<ICellEffectMap*()> CellEffectMap;
+
+    static IBattleManager* Manager();
+    static ICellEffectMap* EffectMap();
+    // The live unit with that unique id as combat sees it, or none.
+    static ICombatUnit* UnitByUniqueID(std::uint64_t uniqueId);
+    static ICombatUnit* AsCombatUnit(IUnit* unit);
+    static bool IsStartFight();
+};
+
+} // namespace KV

@@ -1,0 +1,18 @@
+#include "battle/combat/CombatSystems.h"
+
+#include "battle/combat/BuffSystems.h"
+#include "battle/combat/SkillFactory.h"
+#include "core/ecs/EvenSystemAttribute.h"
+
+namespace KV {
+
+void CombatSystems::Register() {
+    EvenSystemAttribute::Mark<TagBuffUpdateSystem>();
+    EvenSystemAttribute::Mark<ChangeAttrBuffUpdateSystem>();
+    EvenSystemAttribute::Mark<ActionLimitBuffUpdateSystem>();
+    EvenSystemAttribute::Mark<PreStateSetBuffUpdateSystem>();
+    EvenSystemAttribute::Mark<ABuffDormancySystem>();
+    EvenSystemAttribute::Mark<ASkillDormancySystem>();
+}
+
+} // namespace KV

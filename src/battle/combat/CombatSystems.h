@@ -1,0 +1,11 @@
+#pragma once
+
+namespace KV {
+
+// Marks the systems of combat (buff updates, buff and skill dormancy); the start-up
+// calls it with the other libraries' registration functions.
+struct CombatSystems {
+    static void Register();
+};
+
+} // namespace KV
