@@ -1,7 +1,7 @@
 #include "ui/framework/effect/UItoWorldFitler.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "ui/framework/effect/MainCameraPosition.h"
 
 namespace KV {
 
@@ -13,9 +13,9 @@ void UItoWorldFitler::Update() {
         ofset = {0.f, -1.f, 5.f};
     }
     auto* element = rect.get();
-    engine::Vector3 camera;
-    if (!element || !MainCameraPosition(camera)) return;
-    transform().SetPosition(element->position() + camera + ofset);
+    auto* camera = engine::Camera::main();
+    if (!element || !camera) return;
+    transform().SetPosition(element->position() + camera->transform().position() + ofset);
 }
 
 } // namespace KV

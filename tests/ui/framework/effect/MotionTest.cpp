@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/framework/effect/SmepleUIMove.h"
@@ -22,11 +21,9 @@ TEST_F(MotionTest, ElementsMoveAtTheirVelocityAndObjectsFollowTheirElement) {
     Frames(4, 0.25f);
     EXPECT_EQ(RT(moving).anchoredPosition(), Vector2(25.f, -5.f));
 
-    // The camera comes by name: its header and the UI's do not share a source file.
-    RegisterRenderComponents();
     auto* cameraGo = GameObject::Create("Main Camera");
     cameraGo->SetTag("MainCamera");
-    cameraGo->AddComponent(ComponentRegistry::Instance().Create("Camera"));
+    cameraGo->AddComponent<Camera>();
     cameraGo->transform().SetPosition({1.f, 2.f, -10.f});
     auto* follower = GameObject::Create("Model", &moving->transform());
     follower->AddComponent<KV::UItoWorldFitler>();
