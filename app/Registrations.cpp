@@ -1,5 +1,6 @@
 #include "Registrations.h"
 
+#include "battle/map/MapComponents.h"
 #include "core/ecs/AControler.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace app {
 
@@ -19,10 +21,13 @@ void RegisterLibraries() {
     engine::RegisterPhysicsComponents();
     engine::RegisterPathComponents();
     KV::RegisterRelayComponents();
+    KV::RegisterMapComponents();
     engine::RegisterRenderComponents();
     engine::RegisterAudioComponents();
     engine::RegisterUiComponents();
     KV::RegisterDiagnosticsComponents();
+    KV::RegisterUiFrameworkComponents();
+    KV::RegisterUiFrameworkPages();
     KV::CoreSystems::Register();
     KV::AControler::RegisterSystems();
 }

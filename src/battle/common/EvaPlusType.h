@@ -3,7 +3,7 @@
 
 namespace KV {
 
-// The classes of unit that stand on terrain pieces.
+// The kind of a unit standing on a terrain piece.
 enum class EvaPlusType : std::int32_t {
     Ice = 0,
     Grass = 1,

@@ -1,0 +1,261 @@
+#include "battle/map/MapData.h"
+
+#include <fmt/format.h>
+
+#include "battle/map/MapSaveStrings.h"
+#include "core/helpers/RandomHelper.h"
+#include "core/hub/SingetonHub.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/map/MapVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "engine/core/Log.h"
+
+namespace KV {
+
+// The state of one link: kept by the table callbacks of that link only.
+struct MapData::LinkJob {
+    LinkCallback callBack;
+    std::weak_ptr<char> alive;
+    std::vector<MapTileItem> tiles;
+    // The map choice before this link changed it, put back when the link fails
+    // before a package was found.
+    std::int32_t mapGroupBefore = 0;
+    bool packageFound = false;
+    bool ended = false;
+};
+
+void MapData::Link(LinkCallback callBack) {
+    auto job = std::make_shared<LinkJob>();
+    job->callBack = std::move(callBack);
+    job->alive = life_;
+
+    if (CurViewMap) {
+        if (host_) host_->SetMapLinked(true);
+        job->ended = true;
+        if (job->callBack) job->callBack(true);
+        return;
+    }
+    SaveObject* save = host_ ? host_->CurSaveObject() : nullptr;
+    if (!save) {
+        Fail(job, "no save object of a run");
+        return;
+    }
+    BuildAppearanceMaps();
+    if (!Base_Map) Base_Map = IntGrid(row, col, FreeCell);
+    CurEvaList.clear();
+    PullMapData();
+    CurViewMap.reset();
+
+    job->mapGroupBefore = save->MapGroup;
+    if (save->MapGroup < 0) {
+        LinkSaved(job);
+    } else if (save->MapGroup > 0) {
+        const std::int32_t group = save->MapGroup;
+        save->MapGroup = -group;
+        LinkNew(job, group);
+    } else {
+        save->MapGroup = -1;
+        LinkNew(job, -save->MapNodeID);
+    }
+}
+
+void MapData::LinkSaved(const std::shared_ptr<LinkJob>& job) {
+    SaveObject& save = *host_->CurSaveObject();
+    const auto theme = MapSaveStrings::ReadTheme(save.MapTheme);
+    if (!theme) {
+        // The saved map cannot be told apart from its text: take its package afresh.
+        engine::log::Warning("MapData: the saved map is taken again from package {}", save.MapNodeID);
+        save.MapGroup = -1;
+        LinkNew(job, -save.MapNodeID);
+        return;
+    }
+    CurMapTheme = theme->theme;
+    CurMagGameTime = theme->gameTime;
+    CurMapMonsterGroup = theme->monsterGroup;
+    CurMapIsFirstLoad = false;
+
+    const std::int32_t groundId = save.MapGroupVoID;
+    const std::int32_t packageId = save.MapNodeID;
+    if (groundId < 0) {
+        // The map was made without a ground record: its ground was the default one.
+        FillGround(nullptr);
+        LoadPackage(job, -packageId, false);
+        return;
+    }
+    Singeton<MapVODictionary>::Dock().LoadMapGroundVO(groundId, [this, job, groundId, packageId](
+                                                                    MapVODictionary::Ground ground) {
+        if (job->alive.expired() || job->ended) return;
+        if (!ground) {
+            Fail(job, fmt::format("the saved ground {} is not in the ground table", groundId));
+            return;
+        }
+        FillGround(ground.get());
+        LoadPackage(job, -packageId, false);
+    });
+}
+
+void MapData::LinkNew(const std::shared_ptr<LinkJob>& job, std::int32_t loadId) { LoadPackage(job, loadId, true); }
+
+void MapData::LoadPackage(const std::shared_ptr<LinkJob>& job, std::int32_t loadId, bool newMap) {
+    auto live = [job] { return !job->alive.expired() && !job->ended; };
+    auto onPackage = [this, job, live, loadId, newMap](MapVODictionary::Package package) {
+        if (!live()) return;
+        if (!package) {
+            Fail(job, loadId < 0 ? fmt::format("there is no map package {}", -loadId)
+                                 : fmt::format("map group {} has no package", loadId));
+            return;
+        }
+        job->packageFound = true;
+        if (!newMap) return;
+        SaveObject* save = host_ ? host_->CurSaveObject() : nullptr;
+        if (!save) {
+            Fail(job, "the save object went away");
+            return;
+        }
+        if (package->MonsterGroup.empty()) {
+            Fail(job, fmt::format("map package {} names no monster group", package->ID));
+            return;
+        }
+        save->MapNodeID = package->ID;
+        CurMapTheme = package->Theme;
+        CurMagGameTime = package->GameTime;
+        const int pick = RandomHelper::RandomNumber(0, static_cast<int>(package->MonsterGroup.size()));
+        CurMapMonsterGroup = package->MonsterGroup[static_cast<std::size_t>(pick)];
+        save->MapTheme = MapSaveStrings::WriteTheme({CurMapTheme, CurMagGameTime, CurMapMonsterGroup});
+    };
+    MapVODictionary::groundLoadCallback onGround;
+    if (newMap) {
+        onGround = [this, job, live](MapVODictionary::Ground ground) {
+            if (!live()) return;
+            FillGround(ground.get());
+            // Without a record the id of an earlier map's ground must not stay behind.
+            if (SaveObject* save = host_ ? host_->CurSaveObject() : nullptr)
+                save->MapGroupVoID = ground ? ground->ID : -1;
+        };
+    }
+    auto onTiles = [job, live](const std::vector<MapTileItem>& tiles) {
+        if (live()) job->tiles = tiles;
+    };
+    auto onUnits = [this, live](const std::vector<MapUnitItem>& units) {
+        if (live() && host_) host_->SetMapPreUnits(MapSaveStrings::WritePreUnits(units));
+    };
+    auto onAreas = [this, job, live](const std::vector<DeployAreaItem>& areas) {
+        if (live()) Finish(job, areas);
+    };
+    Singeton<MapVODictionary>::Dock().LoadMapData(loadId, std::move(onPackage), std::move(onGround),
+                                                  std::move(onTiles), std::move(onUnits), std::move(onAreas));
+}
+
+void MapData::FillGround(const MapGroundVO* ground) {
+    if (!Base_Ground) Base_Ground = IntGrid(row, col, 0);
+    std::vector<std::int32_t> fallback;
+    if (!ground) {
+        fallback.resize(336);
+        for (std::size_t i = 0; i < fallback.size(); ++i) fallback[i] = static_cast<std::int32_t>(i);
+    }
+    const std::vector<std::int32_t>& list = ground ? ground->GroundTile : fallback;
+    for (std::size_t i = 0; i < list.size() && i <= 431; ++i) {
+        const int x = static_cast<int>(i % Or_Row), y = static_cast<int>(i / Or_Row);
+        if (x <= 13) (*Base_Ground)(x, y) = list[i];
+    }
+}
+
+void MapData::Finish(const std::shared_ptr<LinkJob>& job, const std::vector<DeployAreaItem>& areas) {
+    const DeployAreaItem* replaced = nullptr;
+    for (const DeployAreaItem& area : areas)
+        if (area.MapGroupID != 0) replaced = &area;
+    if (!replaced) {
+        Complete(job, job->tiles, areas);
+        return;
+    }
+    const std::int32_t group = replaced->MapGroupID;
+    Singeton<MapVODictionary>::Dock().LoadReplacementMapDataByGroupId(
+        group, [this, job, areas, group](MapVODictionary::Package package) {
+            if (job->alive.expired() || job->ended) return;
+            if (!package) {
+                Fail(job, fmt::format("replacement map group {} has no package", group));
+                return;
+            }
+            auto inside = [](const MapTileItem& t, const DeployAreaItem& a) {
+                return a.X <= t.X && t.X < a.X + a.Width && a.Y <= t.Y && t.Y < a.Y + a.Length;
+            };
+            auto inOpenArea = [&](const MapTileItem& t) {
+                for (const DeployAreaItem& a : areas)
+                    if (a.MapGroupID == 0 && inside(t, a)) return true;
+                return false;
+            };
+            std::vector<MapTileItem> tiles;
+            for (const MapTileItem& t : package->MapTile)
+                if (inOpenArea(t)) tiles.push_back(t);
+            for (const MapTileItem& t : job->tiles)
+                if (!inOpenArea(t)) tiles.push_back(t);
+            Complete(job, tiles, areas);
+        });
+}
+
+bool MapData::CheckTiles(const std::vector<MapTileItem>& tiles, std::string& reason) const {
+    const auto& tileTable = Singeton<MapVODictionary>::Dock();
+    const auto& units = Singeton<UnitVODictionary>::Dock();
+    for (const MapTileItem& t : tiles) {
+        const MapTileVO* record = tileTable.GetMapTileVOByTileType(t.Tile);
+        if (!record) {
+            reason = fmt::format("tile type {} at ({}, {}) is not in the tile table", t.Tile, t.X, t.Y);
+            return false;
+        }
+        if (record->Foundation < 0 || record->Foundation > 0) {
+            if (units.GetUnitVOByID(record->Unit).ID == 0) {
+                reason = fmt::format("unit {} of tile type {} is not in the unit table", record->Unit, t.Tile);
+                return false;
+            }
+        }
+        if (record->Foundation >= 0) {
+            const auto appearance = Appearance(t.Tile);
+            if (!appearance || !Shape(*appearance)) {
+                reason = fmt::format("tile type {} has no piece appearance 1..5", t.Tile);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void MapData::Complete(const std::shared_ptr<LinkJob>& job, const std::vector<MapTileItem>& tiles,
+                       const std::vector<DeployAreaItem>& areas) {
+    BuildAppearanceMaps();  // the tile table may have come in after the link started
+    std::string reason;
+    if (!CheckTiles(tiles, reason)) {
+        Fail(job, reason);
+        return;
+    }
+    CurViewMap = CreateMapData(tiles);
+
+    const auto& tileTable = Singeton<MapVODictionary>::Dock();
+    const auto& unitTable = Singeton<UnitVODictionary>::Dock();
+    std::vector<MapSaveStrings::TileUnit> units;
+    for (const MapTileItem& t : tiles) {
+        const MapTileVO* record = tileTable.GetMapTileVOByTileType(t.Tile);
+        if (record->Foundation >= 0) continue;
+        const std::int32_t hp = unitTable.GetUnitVOByID(record->Unit).HP;
+        units.push_back({record->Unit, MapSaveStrings::TileSaveValue(hp, t.X, t.Y)});
+    }
+    job->ended = true;
+    if (host_) {
+        host_->SetTileList(MapSaveStrings::WriteTiles(tiles.size(), units));
+        host_->SetPlayerDeployArea(MapSaveStrings::WriteDeployAreas(areas));
+        host_->SetMapLinked(true);
+    }
+    if (job->callBack) job->callBack(true);
+}
+
+void MapData::Fail(const std::shared_ptr<LinkJob>& job, const std::string& reason) {
+    if (job->ended) return;
+    job->ended = true;
+    engine::log::Error("MapData: the map cannot be linked: {}", reason);
+    if (!job->packageFound && host_) {
+        if (SaveObject* save = host_->CurSaveObject()) save->MapGroup = job->mapGroupBefore;
+    }
+    CurViewMap.reset();
+    if (job->callBack) job->callBack(false);
+}
+
+} // namespace KV

@@ -1,0 +1,371 @@
+#include "battle/map/MapData.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/hub/SingetonHub.h"
+#include "data/store/RecordCentre.h"
+#include "data/tables/stage/StageRewardVODictionary.h"
+#include "engine/core/Log.h"
+
+namespace KV {
+namespace {
+
+void Erase(std::vector<EvaPairPtr>& list, const EvaPairPtr& piece) {
+    auto it = std::find(list.begin(), list.end(), piece);
+    if (it != list.end()) list.erase(it);
+}
+
+bool Contains(const std::vector<EvaPairPtr>& list, const EvaPairPtr& piece) {
+    return std::find(list.begin(), list.end(), piece) != list.end();
+}
+
+const std::vector<EvaPairPtr> kNoPieces;
+
+} // namespace
+
+// ---------------------------------------------------------------- placement checks
+
+bool MapData::isEvaInBattleModifyArea(int x, int y, std::int32_t type) {
+    const IntGrid* shape = PieceShape(type);
+    if (!shape || !host_ || !host_->HasBattleManager()) return false;
+    const MapModifyLimits limits = host_->ModifyLimits();
+    if (x < 0) return false;
+    if (y < limits.bottomModifyForbidenBorder) return false;
+    if (x > row - shape->Length(0)) return false;
+    return y <= col - limits.upBorderCelling - limits.upUnControlArea - shape->Length(1);
+}
+
+bool MapData::isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, const IntGrid* _shape1,
+                            const IntGrid* _shape2) const {
+    if (!eva1 || !eva2) return false;
+    const IntGrid* shape1 = _shape1 ? _shape1 : PieceShape(eva1->Value);
+    const IntGrid* shape2 = _shape2 ? _shape2 : PieceShape(eva2->Value);
+    if (!shape1 || !shape2) return false;
+    const bool firstLeft = eva1->Key.x <= eva2->Key.x;
+    const EvaPair& left = firstLeft ? *eva1 : *eva2;
+    const EvaPair& right = firstLeft ? *eva2 : *eva1;
+    const IntGrid& L = firstLeft ? *shape1 : *shape2;
+    const IntGrid& R = firstLeft ? *shape2 : *shape1;
+    const int l0 = L.Length(0), l1 = L.Length(1), r0 = R.Length(0), r1 = R.Length(1);
+    const int dx = right.Key.x - left.Key.x;
+    const int dy = left.Key.y - right.Key.y;
+    if (dx >= l0) return false;
+    if (dy < 0) {
+        if (!(-dy < l1)) return false;
+        for (int j = dx; j < l0; ++j) {
+            const int i = j - dx;
+            if (i >= r0) continue;
+            for (int k = 0; k < r1 && k - dy < l1; ++k)
+                if (L(j, k - dy) == 1 && R(i, k) == 1) return true;
+        }
+        return false;
+    }
+    if (!(dy < r1)) return false;
+    for (int j = dx; j < l0; ++j) {
+        const int i = j - dx;
+        if (i >= r0) continue;
+        for (int k = 0; k < l1 && k + dy < r1; ++k)
+            if (L(j, k) == 1 && R(i, k + dy) == 1) return true;
+    }
+    return false;
+}
+
+std::vector<MapUnitPlacement> MapData::LiveUnits() {
+    if (!host_ || !host_->HasBattleManager()) return {};
+    return host_->ActiveUnitPlacements();
+}
+
+bool MapData::isEvaConflictEquipedUnits(const EvaPairPtr& EvaPair) {
+    for (const MapUnitPlacement& unit : LiveUnits()) {
+        const EvaPairPtr at = MakeEvaPair(unit.Cell.x, unit.Cell.y, 0);
+        if (isEvaConflict(EvaPair, at, nullptr, &unit.Shape)) return true;
+    }
+    return false;
+}
+
+bool MapData::isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const {
+    const IntGrid* shape = eva ? PieceShape(eva->Value) : nullptr;
+    if (!shape) return false;
+    for (int i = 0; i < shape->Length(0); ++i)
+        for (int j = 0; j < shape->Length(1); ++j)
+            if ((*shape)(i, j) == 1 && eva->Key.x + i == posx && eva->Key.y + j == posy) return true;
+    return false;
+}
+
+void MapData::RemoveEvaPlus(const EvaPairPtr& pair) { CurEvaPlusUnits.erase(pair); }
+
+bool MapData::ConflictsWithAny(const EvaPairPtr& piece, const std::vector<EvaPairPtr>& pieces) const {
+    for (const EvaPairPtr& other : pieces)
+        if (isEvaConflict(piece, other)) return true;
+    return false;
+}
+
+void MapData::SwapInCurEvaList(std::vector<EvaPairPtr>& from) {
+    CurEvaList.clear();
+    std::swap(CurEvaList, from);
+}
+
+// ---------------------------------------------------------------- the transaction
+
+void MapData::StartModify() {
+    if (IsModifyOpen()) {
+        engine::log::Warning("MapData: an edit is open already; it goes on");
+        return;
+    }
+    if (!CurViewMap) engine::log::Warning("MapData: an edit starts on a map that is not linked");
+    OldMap = CurViewMap;
+    OldEvaPlusUnits = std::move(CurEvaPlusUnits);
+    CurEvaPlusUnits = {};
+    OldEvaList = std::move(CurEvaList);
+    CurEvaList = {};
+}
+
+IntGrid MapData::GetModifyToNewMap(bool NeedTest, bool ZeroConbine, bool& isAvilable,
+                                   std::vector<EvaPairPtr>& OutEisitsList, std::vector<EvaPairPtr>& OutNewEisitsList,
+                                   EvaPlusMap& OutEvaPlusUnitsList) {
+    IntGrid map = Base_Map ? *Base_Map : IntGrid(row, col, FreeCell);
+    OutEisitsList.clear();
+    OutNewEisitsList.clear();
+    OutEvaPlusUnitsList.clear();
+    const std::vector<EvaPairPtr>& kept = OldEvaList ? *OldEvaList : kNoPieces;
+
+    for (const EvaPairPtr& piece : kept) {
+        if (ZeroConbine && ConflictsWithAny(piece, EvaModifyList)) continue;
+        if (_InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroConbine)) OutEisitsList.push_back(piece);
+    }
+    if (OldEvaPlusUnits) {
+        for (const auto& [piece, unit] : *OldEvaPlusUnits)
+            if (!ConflictsWithAny(piece, EvaModifyList)) OutEvaPlusUnitsList.insert_or_assign(piece, unit);
+    }
+    if (HoldEavPair && HoldEvaAvailable) {
+        if (_InitEvaObj(map, HoldEavPair->Key.x, HoldEavPair->Key.y, HoldEavPair->Value, ZeroConbine)) {
+            OutNewEisitsList.push_back(HoldEavPair);
+            if (const std::int32_t* unit = EvaPlusModifyLists.get(HoldEavPair))
+                OutEvaPlusUnitsList.insert_or_assign(HoldEavPair, *unit);
+        }
+    }
+    isAvilable = true;
+    for (const EvaPairPtr& piece : EvaModifyList) {
+        if (isEvaConflict(piece, HoldEavPair) || isEvaConflictEquipedUnits(piece)) isAvilable = false;
+        if (_InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroConbine)) {
+            if (!(ZeroConbine && piece->Value == 1)) {
+                OutEisitsList.push_back(piece);
+                OutNewEisitsList.push_back(piece);
+            }
+            if (const std::int32_t* unit = EvaPlusModifyLists.get(piece))
+                OutEvaPlusUnitsList.insert_or_assign(piece, *unit);
+        }
+    }
+    if (isAvilable && NeedTest) {
+        isAvilable = TestPathAvilable(map, OutEvaPlusUnitsList, 1, startTestPoint, endTestPoint);
+        if (!isAvilable && HoldEavPair && EvaPlusModifyLists.contains(HoldEavPair))
+            OutEvaPlusUnitsList.erase(HoldEavPair);
+    }
+    return map;
+}
+
+void MapData::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool needTest, bool& isNeedRefresh,
+                                      bool& isAvailable, bool& isCreate) {
+    isNeedRefresh = false;
+    isAvailable = true;
+    HoldEvaAvailable = true;
+    isCreate = false;
+    const std::int32_t a = Appearance(type).value_or(type);
+
+    if (!isEvaInBattleModifyArea(x, y, type)) {
+        isAvailable = false;
+        HoldEvaAvailable = false;
+    }
+    auto check = [&] {
+        if (!isAvailable) return;
+        if (isEvaConflictEquipedUnits(HoldEavPair) || ConflictsWithAny(HoldEavPair, EvaModifyList) ||
+            ConflictsWithAny(HoldEavPair, OldEvaList ? *OldEvaList : kNoPieces)) {
+            isAvailable = false;
+            HoldEvaAvailable = false;
+        }
+    };
+    if (!HoldEavPair) {
+        HoldEavPair = MakeEvaPair(x, y, type);
+        isCreate = true;
+        isNeedRefresh = true;
+    } else if (HoldEavPair->Key.x == x && HoldEavPair->Key.y == y && HoldEavPair->Value == type) {
+        isNeedRefresh = false;
+        check();
+    } else {
+        isNeedRefresh = true;
+        HoldEavPair->Key = glm::ivec2(x, y);
+        HoldEavPair->Value = type;
+        check();
+    }
+    auto registerPlus = [&](bool keep) {
+        if (!isNeedRefresh || type == a) return;
+        if (keep) {
+            if (!EvaPlusModifyLists.contains(HoldEavPair))
+                EvaPlusModifyLists.insert_or_assign(HoldEavPair, PlusUnit(type).value_or(0));
+        } else {
+            EvaPlusModifyLists.erase(HoldEavPair);
+        }
+    };
+    registerPlus(HoldEvaAvailable);
+    if (isNeedRefresh) {
+        bool ok = true;
+        CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+        isAvailable = isAvailable && ok;
+        SwapInCurEvaList(TempModifyAllMassifs);
+    }
+    HoldEvaAvailable = isAvailable;
+    registerPlus(isAvailable);
+}
+
+bool MapData::ClearHoldEvaPair() {
+    if (!HoldEavPair) return false;
+    EvaPlusModifyLists.erase(HoldEavPair);
+    HoldEavPair = nullptr;
+    bool ok = true;
+    CurViewMap = GetModifyToNewMap(false, false, ok, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+    SwapInCurEvaList(TempModifyAllMassifs);
+    return true;
+}
+
+bool MapData::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvailable) {
+    isAvailable = true;
+    testAvailable = true;
+    if (!HoldEavPair) return false;
+    EvaPairPtr p = std::move(HoldEavPair);
+    HoldEavPair = nullptr;
+    if (isEvaConflictEquipedUnits(p) || !isEvaInBattleModifyArea(p->Key.x, p->Key.y, p->Value) ||
+        ConflictsWithAny(p, EvaModifyList) || ConflictsWithAny(p, OldEvaList ? *OldEvaList : kNoPieces)) {
+        isAvailable = false;
+        EvaPlusModifyLists.erase(p);
+        CurEvaPlusUnits.erase(p);
+        return false;
+    }
+    EvaModifyList.push_back(p);
+    IntGrid map =
+        GetModifyToNewMap(needTest, false, testAvailable, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+    if (needTest && testAvailable) {
+        isAvailable = true;
+        CurViewMap = std::move(map);
+        SwapInCurEvaList(TempModifyAllMassifs);
+    } else {
+        Erase(EvaModifyList, p);
+        EvaPlusModifyLists.erase(p);
+        CurEvaPlusUnits.erase(p);
+    }
+    isAvailable = isAvailable && testAvailable;
+    return true;
+}
+
+bool MapData::AddModifyEva(const EvaPairPtr& EvaPair, bool mapCancuflag, bool needTest, bool& isAvailable) {
+    isAvailable = true;
+    if (!EvaPair || isEvaConflictEquipedUnits(EvaPair) ||
+        !isEvaInBattleModifyArea(EvaPair->Key.x, EvaPair->Key.y, EvaPair->Value))
+        return false;
+    if (ConflictsWithAny(EvaPair, EvaModifyList) || ConflictsWithAny(EvaPair, OldEvaList ? *OldEvaList : kNoPieces)) {
+        isAvailable = false;
+        return false;
+    }
+    EvaModifyList.push_back(EvaPair);
+    if (mapCancuflag) {
+        bool ok = true;
+        CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+        isAvailable = isAvailable && ok;
+    }
+    return true;
+}
+
+bool MapData::SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
+    for (const EvaPairPtr& piece : EvaModifyList) {
+        if (piece->Key.x == x && piece->Key.y == y) {
+            EvaPair = piece;
+            return true;
+        }
+    }
+    EvaPair = nullptr;
+    return false;
+}
+
+bool MapData::PullModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) {
+    if (!SelectModifyEvaItem(x, y, EvaPair)) return false;
+    HoldEavPair = EvaPair;
+    Erase(EvaModifyList, EvaPair);
+    return true;
+}
+
+bool MapData::PullModifyEvaItem(const EvaPairPtr& EvaPair) {
+    if (!EvaPair || !Contains(EvaModifyList, EvaPair)) return false;
+    HoldEavPair = EvaPair;
+    Erase(EvaModifyList, EvaPair);
+    return true;
+}
+
+bool MapData::ApplyModify() {
+    if (EvaModifyList.empty() && !HoldEavPair) {
+        // Nothing to apply: the edit closes as it was opened, so that the kept pieces
+        // are back on the map before the next edit opens.
+        RollBack(false);
+        return false;
+    }
+    bool ok = true;
+    CurViewMap = GetModifyToNewMap(false, true, ok, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+    if (ok) {
+        SwapInCurEvaList(TempModifyAllMassifs);
+        TempModifyAllMassifs.clear();
+        TempModifyNewMessifs.clear();
+        OldMap.reset();
+        OldEvaList.reset();
+        OldEvaPlusUnits.reset();
+        engine::log::Info("改造成功");
+    } else {
+        CancelModify();
+    }
+    HoldEavPair = nullptr;
+    EvaModifyList.clear();
+    EvaPlusModifyLists.clear();
+    return true;
+}
+
+void MapData::CancelModify() { RollBack(true); }
+
+void MapData::RollBack(bool refund) {
+    if (!IsModifyOpen()) return;
+    if (refund) Refund(EvaModifyList);
+    HoldEavPair = nullptr;
+    EvaModifyList.clear();
+    EvaPlusModifyLists.clear();
+    CurViewMap = std::move(OldMap);
+    OldMap.reset();
+    CurEvaList.clear();
+    if (OldEvaList) std::swap(CurEvaList, *OldEvaList);
+    OldEvaList.reset();
+    CurEvaPlusUnits.clear();
+    if (OldEvaPlusUnits) std::swap(CurEvaPlusUnits, *OldEvaPlusUnits);
+    OldEvaPlusUnits.reset();
+    TempModifyAllMassifs.clear();
+    TempModifyNewMessifs.clear();
+}
+
+void MapData::Refund(const std::vector<EvaPairPtr>& pieces) {
+    if (pieces.empty()) return;
+    const auto group = host_ ? host_->CurNodeRewardGroup() : std::nullopt;
+    if (!group) {
+        engine::log::Error("MapData: no current node; {} pending pieces are not refunded", pieces.size());
+        return;
+    }
+    std::map<std::int32_t, const StageRewardVO*> byDrop;
+    if (const auto records = Singeton<StageRewardVODictionary>::Dock().GetStageVOsByGroup(*group))
+        for (const StageRewardVO* record : *records) byDrop.emplace(record->DropID, record);
+    const std::int32_t battleType = host_->CurBattleType();
+    for (const EvaPairPtr& piece : pieces) {
+        auto it = byDrop.find(piece->Value);
+        if (it == byDrop.end()) {
+            engine::log::Error("MapData: reward group {} has no record of tile type {}; its refund is skipped",
+                               *group, piece->Value);
+            continue;
+        }
+        RecordCentre::GetRecord(RecordType::BattleStar, it->second->Price, battleType, 0.5f);
+    }
+}
+
+} // namespace KV

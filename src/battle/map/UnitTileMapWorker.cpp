@@ -1,0 +1,402 @@
+#include <exception>
+#include <system_error>
+
+#include "battle/common/IMapEffectUnit.h"
+#include "battle/map/CellEffect.h"
+#include "battle/map/UnitTileMapManager.h"
+#include "core/helpers/Utils.h"
+#include "core/media/GOPool.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace KV {
+
+namespace {
+constexpr std::size_t TypeCount = MapCellEffectTypeCount;
+MapCellEffectType TypeAt(std::size_t t) { return static_cast<MapCellEffectType>(t); }
+} // namespace
+
+// --- Hand-over -------------------------------------------------------------------
+
+MapUnitSnapshot UnitTileMapManager::TakeSnapshot(const IMapEffectUnit& unit) {
+    MapUnitSnapshot s;
+    s.UniqueID = unit.MapUniqueID();
+    s.IsAlive = unit.IsAlive();
+    s.Type = unit.MapUnitType();
+    s.CombatIdentify = unit.CombatIdentify();
+    s.CanWalkInWater = unit.CanWalkInWater();
+    s.CreatureType = unit.CreatureKind();
+    s.CanBeFireBorn = unit.CanBeFireBorn();
+    s.IsFly = unit.IsFlyCreature();
+    unit.GetLocationBodySquare(s.BodyCells);
+    return s;
+}
+
+// The copy a watch request carries; a unit that is not among the battle's active
+// units is recorded as absent, so the worker drops the request.
+MapUnitSnapshot UnitTileMapManager::RequestSnapshot(const IMapEffectUnit& unit) const {
+    MapUnitSnapshot s = TakeSnapshot(unit);
+    if (FindUnit(s.UniqueID) != &unit) s.UniqueID = 0;
+    return s;
+}
+
+// Main thread, while the worker waits: copies of every watched unit and of every unit
+// asked to be watched. A unit that is not among the battle's active units is handed
+// over as absent (a watch request for it is dropped, a watched one counts as dead).
+void UnitTileMapManager::PublishSnapshots() {
+    std::vector<std::uint64_t> ids;
+    ids.reserve(AllEffectedUnit.size() + toAdd2UnitToMap.size());
+    for (const auto& [id, snapshot] : AllEffectedUnit) ids.push_back(id);
+    ids.insert(ids.end(), toAdd2UnitToMap.begin(), toAdd2UnitToMap.end());
+    {
+        std::lock_guard lock(addToMapLockObj);
+        ids.insert(ids.end(), toAddUnitToMap.begin(), toAddUnitToMap.end());
+    }
+    std::map<std::uint64_t, MapUnitSnapshot> snapshots;
+    for (std::uint64_t id : ids) {
+        if (snapshots.contains(id)) continue;
+        if (const IMapEffectUnit* unit = FindUnit(id)) {
+            snapshots.emplace(id, TakeSnapshot(*unit));
+        } else {
+            MapUnitSnapshot absent;
+            absent.UniqueID = 0;  // not among the active units
+            snapshots.emplace(id, std::move(absent));
+        }
+    }
+    std::lock_guard lock(snapshotLock);
+    snapshotsToWork_ = std::move(snapshots);
+}
+
+void UnitTileMapManager::StartWorker() {
+    SecondThreadProgressSetEvent.Reset();
+    SecondThreadProgressExcutive = true;
+    PublishSnapshots();
+    if (!useWorkerThread_) return;
+    try {
+        worker_ = std::thread([this] { SecondThreadProgress(); });
+    } catch (const std::system_error& e) {
+        SecondThreadProgressExcutive = false;
+        engine::log::Error("Cell effect map: the worker thread was refused ({}); the fight runs without cell effects",
+                           e.what());
+    }
+}
+
+void UnitTileMapManager::StopWorker() {
+    SecondThreadProgressExcutive = false;
+    SecondThreadProgressSetEvent.Set();
+    if (worker_.joinable()) worker_.join();
+}
+
+void UnitTileMapManager::SecondThreadProgress() {
+    while (SecondThreadProgressExcutive.load()) {
+        RunWorkerPass();
+        if (!SecondThreadProgressExcutive.load()) break;
+        SecondThreadProgressSetEvent.WaitOne();
+    }
+}
+
+void UnitTileMapManager::RunWorkerPass() {
+    const CheckProgressState s = state_.load(std::memory_order_acquire);
+    if (s != CheckProgressState::None && s != CheckProgressState::ExcuteEnd) return;
+    state_.store(CheckProgressState::CheckProcessing, std::memory_order_relaxed);
+    try {
+        ExcuteOnePass();
+    } catch (const std::exception& e) {
+        engine::log::Error("Cell effect map: a worker pass failed: {}", e.what());
+    } catch (...) {
+        engine::log::Error("Cell effect map: a worker pass failed");
+    }
+    state_.store(CheckProgressState::CheckEnd, std::memory_order_release);
+}
+
+void UnitTileMapManager::ExcuteOnePass() {
+    UpadetUnitPosState();
+    UpdateCellBasketExcute();
+}
+
+// --- Worker ----------------------------------------------------------------------
+
+void UnitTileMapManager::UpadetUnitPosState() {
+    {
+        std::lock_guard lock(snapshotLock);
+        std::swap(snapshotsToWork_, snapshotsInWork_);
+    }
+    {
+        std::lock_guard lock(addToMapLockObj);
+        // Requests that came after the last hand-over wait in toAdd2 for their copy.
+        toAdd2UnitToMap.insert(toAdd2UnitToMap.end(), toAddUnitToMap.begin(), toAddUnitToMap.end());
+        toAddUnitToMap.clear();
+        for (auto& [id, snapshot] : requestSnapshots_) snapshotsInWork_.try_emplace(id, std::move(snapshot));
+        requestSnapshots_.clear();
+    }
+    std::vector<std::uint64_t> waiting;
+    for (std::uint64_t id : toAdd2UnitToMap) {
+        const auto it = snapshotsInWork_.find(id);
+        if (it == snapshotsInWork_.end()) {
+            AddUnique(waiting, id);
+            continue;
+        }
+        if (it->second.UniqueID == id && !AllEffectedUnit.contains(id)) AllEffectedUnit.emplace(id, it->second);
+    }
+    toAdd2UnitToMap = std::move(waiting);
+    {
+        std::lock_guard lock(removeFromMapLockObj);
+        std::swap(toRemoveUnitFromMap, toRemove2UnitFremMap);
+    }
+    for (std::uint64_t id : toRemove2UnitFremMap) {
+        AllEffectedUnit.erase(id);
+        RemoveId(toAdd2UnitToMap, id);
+    }
+    toRemove2UnitFremMap.clear();
+    // Fresh copies of the watched units; one that left the battle counts as dead.
+    for (auto& [id, snapshot] : AllEffectedUnit) {
+        const auto it = snapshotsInWork_.find(id);
+        if (it != snapshotsInWork_.end() && it->second.UniqueID == id)
+            snapshot = it->second;
+        else
+            snapshot.IsAlive = false;
+    }
+    snapshotsInWork_.clear();
+}
+
+void UnitTileMapManager::UpdateCellBasketExcute() {
+    {
+        std::lock_guard lock(unitCellMapObject);
+        std::swap(EarthUnitsCellMap, EarthUnitsCellMap2);
+        std::swap(AirUnitsCellMap, AirUnitsCellMap2);
+    }
+    for (auto& column : *EarthUnitsCellMap2) column.fill(false);
+    for (auto& column : *AirUnitsCellMap2) column.fill(false);
+
+    for (const auto& [id, unit] : AllEffectedUnit) {
+        if (!unit.IsAlive) continue;
+        Grid& grid = unit.Type == UnitType::Creature && unit.IsFly ? *AirUnitsCellMap2 : *EarthUnitsCellMap2;
+        for (const glm::ivec2& c : unit.BodyCells) {
+            if (c.x < 0 || c.y < 0 || c.x >= Columns || c.y >= Rows) continue;
+            {
+                std::lock_guard lock(basketLockObject);
+                if (MapCellBasket* basket = LookUp(c.x, c.y)) basket->AddUnit(id);
+            }
+            grid[static_cast<std::size_t>(c.x)][static_cast<std::size_t>(c.y)] = true;
+        }
+    }
+
+    for (int x = 0; x < Columns; ++x) {
+        for (int y = 0; y < Rows; ++y) {
+            std::lock_guard lock(basketLockObject);
+            MapCellBasket* basket = LookUp(x, y);
+            if (!basket || ExcuteBasket(*basket)) continue;
+            const std::int64_t id = basket->InstanceID();
+            auto owned = std::move(AllBaskets[id]);
+            AllBaskets.erase(id);
+            (*MapCellBaskets)[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = -1;
+            std::lock_guard pool(poolLock);
+            CellBasketPool.push_back(std::move(owned));
+        }
+    }
+}
+
+void UnitTileMapManager::PlanView(MapCellBasket& basket, std::size_t t) {
+    if (basket.viewState[t] != 0) ViewsPlanToDestroy[t].push_back(basket.UniqueID());
+    basket.viewState[t] = basket.StatesProperties[t].View;
+    if (basket.viewState[t] != 0)
+        ViewsPlanToBuild[t].push_back({basket.UniqueID(), basket.pos_x, basket.pos_y, basket.viewState[t]});
+}
+
+bool UnitTileMapManager::ExcuteBasket(MapCellBasket& basket) {
+    const float now = exTime.load();
+    basket.isNeedAcive = false;
+    basket.intevalTime = basket.latsTime > 0.f ? now - basket.latsTime : 0.02f;
+    for (std::size_t t = 0; t < TypeCount; ++t) {
+        basket.temptype = TypeAt(t);
+        if (basket.States[t] > -2.f || basket.StatesProperties[t].EffectValue > 0) basket.isNeedAcive = true;
+        std::lock_guard lock(viewLockobject);
+        const float s = basket.States[t];
+        if (s < 0.f) {
+            if (Approximately(s, CellStatePermanent)) {
+                if (basket.viewState[t] != basket.StatesProperties[t].View) PlanView(basket, t);
+            } else if (Approximately(s, CellStateAbsent) && basket.viewState[t] != 0) {
+                ViewsPlanToDestroy[t].push_back(basket.UniqueID());
+                basket.viewState[t] = 0;
+            }
+        } else {
+            basket.States[t] = s - basket.intevalTime;
+            if (basket.States[t] > 0.f) {
+                if (basket.viewState[t] != basket.StatesProperties[t].View) PlanView(basket, t);
+            } else {
+                basket.States[t] = CellStateAbsent;
+                if (basket.viewState[t] != 0) {
+                    ViewsPlanToDestroy[t].push_back(basket.UniqueID());
+                    basket.viewState[t] = 0;
+                }
+            }
+        }
+    }
+    basket.latsTime = now;
+    for (std::uint64_t id : basket.aUnits) {
+        const auto unit = AllEffectedUnit.find(id);
+        if (unit == AllEffectedUnit.end()) continue;
+        for (std::size_t t = 0; t < TypeCount; ++t) {
+            if (basket.States[t] < -2.f || AllUnitsToUpadate[t].contains(id)) continue;
+            const CellEffect& effect = AllCellEffects(TypeAt(t));
+            if (effect.ExcuteCondition && !effect.ExcuteCondition(unit->second, basket)) continue;
+            AllUnitsToUpadate[t].insert(id);
+            AllUnitsArrgsToUpdate[t][id] = &basket;
+        }
+    }
+    basket.aUnits.clear();
+    return basket.isNeedAcive;
+}
+
+// --- Main thread -----------------------------------------------------------------
+
+void UnitTileMapManager::OnUpdate() {
+    exTime.store(engine::Time::time());
+    if (state_.load(std::memory_order_acquire) == CheckProgressState::CheckEnd) {
+        UpdateEveryUnitExcute();
+        UpdateViews();
+        PublishSnapshots();
+        state_.store(CheckProgressState::ExcuteEnd, std::memory_order_release);
+        SecondThreadProgressSetEvent.Set();
+    }
+    UpdateAbs();
+}
+
+void UnitTileMapManager::UpdateEveryUnitExcute() {
+    for (const auto& [id, snapshot] : AllEffectedUnit) {
+        IMapEffectUnit* unit = FindUnit(id);
+        if (!unit) continue;
+        for (std::size_t t = 0; t < TypeCount; ++t) {
+            const CellEffect& effect = AllCellEffects(TypeAt(t));
+            if (AllUnitsToUpadate[t].contains(id)) {
+                if (effect.ExcuteEffectAction) effect.ExcuteEffectAction(*unit, AllUnitsArrgsToUpdate[t][id]);
+            } else if (effect.UnEffectExcuteAion) {
+                effect.UnEffectExcuteAion(*unit, nullptr);
+            }
+        }
+    }
+    for (auto& set : AllUnitsToUpadate) set.clear();
+    for (auto& map : AllUnitsArrgsToUpdate) map.clear();
+}
+
+void UnitTileMapManager::UpdateViews() {
+    std::lock_guard lock(viewLockobject);
+    for (std::size_t t = 0; t < TypeCount; ++t) {
+        for (std::uint64_t id : ViewsPlanToDestroy[t]) {
+            const auto it = ViewGOs[t].find(id);
+            if (it == ViewGOs[t].end()) continue;
+            GOPool::Recicle(it->second);
+            ViewGOs[t].erase(it);
+        }
+        ViewsPlanToDestroy[t].clear();
+    }
+    IBattleManager* battle = Battle();
+    for (std::size_t t = 0; t < TypeCount; ++t) {
+        for (const ToAddViewData& data : ViewsPlanToBuild[t]) {
+            if (ViewGOs[t].contains(data.UnitUniqueId)) continue;
+            if (data.AddViewEffectGameObject == 0 || data.AddViewEffectGameObject == -1) continue;
+            const engine::GameObject* prefab = viewTemplates_ ? viewTemplates_(data.AddViewEffectGameObject) : nullptr;
+            if (!prefab || !battle) continue;
+            engine::GameObject* view = GOPool::Create(prefab, false);
+            if (!view) continue;
+            view->transform().SetPosition(battle->LocationPostionGridCenter(data.Index_X, data.Index_Y, 1));
+            ViewGOs[t][data.UnitUniqueId] = view;
+        }
+        ViewsPlanToBuild[t].clear();
+    }
+}
+
+std::size_t UnitTileMapManager::ViewCount(MapCellEffectType type) const {
+    return ViewGOs[static_cast<std::size_t>(type)].size();
+}
+
+engine::GameObject* UnitTileMapManager::ViewOf(MapCellEffectType type, std::uint64_t basketUniqueId) const {
+    const auto& views = ViewGOs[static_cast<std::size_t>(type)];
+    const auto it = views.find(basketUniqueId);
+    return it == views.end() ? nullptr : it->second;
+}
+
+void UnitTileMapManager::DebugCellEffetMap(MapCellEffectType mapCellEffectType) {
+    std::vector<std::vector<int>> grid(Columns, std::vector<int>(Rows, 0));
+    std::lock_guard lock(basketLockObject);
+    for (int x = 0; x < Columns; ++x)
+        for (int y = 0; y < Rows; ++y)
+            if (const MapCellBasket* basket = LookUp(x, y)) {
+                const float s = basket->States[MapCellBasket::Index(mapCellEffectType)];
+                grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = s > 0.f || s == -1.f ? 1 : 0;
+            }
+    Utils::DebugArrey(grid, false);
+}
+
+// --- Disposal --------------------------------------------------------------------
+
+void UnitTileMapManager::OnDisppose() {
+    isDepposed_ = true;
+    StopWorker();
+    {
+        std::scoped_lock lock(addToMapLockObj, removeFromMapLockObj);
+        toAddUnitToMap.clear();
+        toAdd2UnitToMap.clear();
+        toRemoveUnitFromMap.clear();
+        toRemove2UnitFremMap.clear();
+        requestSnapshots_.clear();
+    }
+    {
+        std::lock_guard lock(basketLockObject);
+        for (auto& [id, basket] : AllBaskets) basket->Release();
+        AllBaskets.clear();
+        MapCellBaskets.reset();
+    }
+    for (auto& set : AllUnitsToUpadate) set.clear();
+    for (auto& map : AllUnitsArrgsToUpdate) map.clear();
+    for (const auto& [id, snapshot] : AllEffectedUnit)
+        if (IMapEffectUnit* unit = FindUnit(id)) unit->ClearAllMapEffect();
+    AllEffectedUnit.clear();
+    {
+        std::lock_guard lock(unitCellMapObject);
+        EarthUnitsCellMap.reset();
+        EarthUnitsCellMap2.reset();
+        AirUnitsCellMap.reset();
+        AirUnitsCellMap2.reset();
+    }
+    {
+        std::lock_guard lock(viewLockobject);
+        for (auto& views : ViewGOs) {
+            for (auto& [id, go] : views) GOPool::Recicle(go);
+            views.clear();
+        }
+    }
+    PlanToRemoveAll();
+    {
+        std::scoped_lock lock(addToAbsMapLockObj, removeFromAbsMapLockObj);
+        toAddUnitToAbsMap.clear();
+        toAdd2UnitToAbsMap.clear();
+        toRemoveUnitFromAbsMap.clear();
+        toRemove2UnitFremAbsMap.clear();
+    }
+    UnitAbsCellection.clear();
+    UnitAbsPosCellection.clear();
+    ToAddObsInstanceIDs.clear();
+    ToRemoveObsBounds.clear();
+    GOPool::Release(std::string(ObstacleName));
+    {
+        std::lock_guard pool(poolLock);
+        for (auto& basket : CellBasketPool) basket->Release();
+        CellBasketPool.clear();
+    }
+    {
+        std::lock_guard lock(viewLockobject);
+        for (auto& list : ViewsPlanToBuild) list.clear();
+        for (auto& list : ViewsPlanToDestroy) list.clear();
+    }
+    {
+        std::lock_guard lock(snapshotLock);
+        snapshotsToWork_.clear();
+        snapshotsInWork_.clear();
+    }
+    AObject::OnDisppose();
+}
+
+} // namespace KV

@@ -1,0 +1,110 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace KV {
+
+// The names that trigger objects in page templates carry; a page binds its triggers
+// by these names, matched exactly (case included).
+enum class E_UITrigger : std::int32_t {
+    Start_UILobby_ = 0,
+    Home_UIBattle_ = 1,
+    Remain_UIBattle_ = 2,
+    Home_Fail_UIBattle = 3,
+    Home_Win_UIBattle = 4,
+    Cancel_ReformPanel_UIReform = 5,
+    Confirm_ReformPanel_UIReform = 6,
+    GO_Assign_UIBattle = 7,
+    Ok_Fit_UIBattle = 8,
+    Cacel_Fit_UIBattle = 9,
+    Close_Fit_UIBattle = 10,
+    Close_ComponentProperty_UIBattle = 11,
+    ComponentProperty_UIBattle_ = 12,
+    CardConfirm_Panel_UIShop = 13,
+    Back_Assign_UIBattle = 14,
+    OK_Assign_UIBattle = 15,
+    Magic_Assign_UIBattle = 16,
+    Tag01_Assign_UIBattle = 17,
+    Tag02_Assign_UIBattle = 18,
+    Home_UINodeTree_ = 19,
+    SetBatlle_UINodeTree_ = 20,
+    PackgeSelectConfirm_Reward_UIReward = 21,
+    ViewBattle_Reward_UIReward = 22,
+    ReturnMainOptionPanel_Reward_UIReward = 23,
+    TestButton_UINodeTree_ = 24,
+    Map_Container_UILobby = 25,
+    Start_Container_UILobby = 26,
+    Restart_Container_UILobby = 27,
+    Continue_Container_UILobby = 28,
+    Return_World_UILobby = 29,
+    SelectWorld_World_UILobby = 30,
+    CloseLevelUp_Container_UILobby = 31,
+    Upgrade_Container_UILobby = 32,
+    Select_World_UILobby = 33,
+    TempBagItem_Assign_UIBattle = 34,
+    Delete_Fit_UIBattle = 35,
+    Button_Sell_ComponentProperty_UIBattle__UIBattle = 36,
+    Option01_PopFrame_UIPopUp = 37,
+    Option02_PopFrame_UIPopUp = 38,
+    SetBatlle_UIShop_ = 39,
+    Close_SellPanel_UIBattle = 40,
+    cancel_SellPanel_UIBattle = 41,
+    ok_SellPanel_UIBattle = 42,
+    SubmitPanel_UIBattle_ = 43,
+    OpenButton_Assign_UIBattle = 44,
+    Content_RecouryHP_Content_UICraftsman = 45,
+    Content_LevelUpUnit_Content_UICraftsman = 46,
+    Magic_UINodeTree_ = 47,
+    Close_Panel_UIMagic = 48,
+    Manual_TopPanel_UILobby = 49,
+    Close_Manual_UILobby = 50,
+    Close_Diamond_UILobby = 51,
+    Close_Coin_UILobby = 52,
+    Property_Panel_UITowerAssign = 53,
+    UnWeapon_Panel_UITowerAssign = 54,
+    OpenBagButton_Assign_UIBattle = 55,
+    Pay_Reward_UIReward = 56,
+    ADPay_Reward_UIReward = 57,
+    Pay_Replay_UIBattle = 58,
+    ADPay_Replay_UIBattle = 59,
+    GiveUp_Reward_UIReward = 60,
+    CloseManual_Shortcut_UIShotCut = 61,
+    CloseDiamond_Shortcut_UIShotCut = 62,
+    CloseCoin_Shortcut_UIShotCut = 63,
+    Comment_Container_UILobby = 64,
+    Audio_Container_UILobby = 65,
+    Music_Container_UILobby = 66,
+    Back2_Assign_UIBattle = 67,
+    Close_Replay_UIBattle = 68,
+    ViewMagic_Reward_UIReward = 69,
+    Home_Buttons_UIPause = 70,
+    Play_Buttons_UIPause = 71,
+    cancel_Confirm_UIPause = 72,
+    enter_Confirm_UIPause = 73,
+    Return_UIDeploy_ = 74,
+    Go_UIDeploy_ = 75,
+    Ok_Fit_UIFit = 76,
+    Cacel_Fit_UIFit = 77,
+    Delete_Fit_UIFit = 78,
+    Close_ComponentProperty_UIFit = 79,
+    Close_Fit_UIFit = 80,
+    bg_UISettlement_ = 81,
+    BG_UIPause_ = 82,
+    Exit_shopPlane_UIShop = 83,
+    MagicBattun_UIShop_ = 84,
+    Cultivate_Container_UILobby = 85,
+    StartChanllenge_Container_UILobby = 86,
+    RestartChanllenge_Container_UILobby = 87,
+    ContinueChanllenge_Container_UILobby = 88,
+};
+
+inline constexpr int E_UITriggerCount = 89;
+
+// The member name of a value; empty for a value outside the enumeration.
+std::string_view E_UITriggerName(E_UITrigger value);
+// The value an object name stands for, or none.
+std::optional<E_UITrigger> E_UITriggerFromName(std::string_view name);
+
+} // namespace KV

@@ -1,0 +1,51 @@
+#include "ui/framework/page/UISettings.h"
+
+namespace KV {
+
+const char* UITypeName(UIType value) {
+    switch (value) {
+        case UIType::Normal: return "Normal";
+        case UIType::Fixed: return "Fixed";
+        case UIType::PopUp: return "PopUp";
+        case UIType::None: return "None";
+    }
+    return "";
+}
+
+const char* UIModeName(UIMode value) {
+    switch (value) {
+        case UIMode::DoNothing: return "DoNothing";
+        case UIMode::HideOther: return "HideOther";
+        case UIMode::NeedBack: return "NeedBack";
+        case UIMode::NoNeedBack: return "NoNeedBack";
+    }
+    return "";
+}
+
+const char* UIColliderName(UICollider value) {
+    switch (value) {
+        case UICollider::None: return "None";
+        case UICollider::Normal: return "Normal";
+        case UICollider::WithBg: return "WithBg";
+    }
+    return "";
+}
+
+const char* UISTypeName(UISType value) {
+    switch (value) {
+        case UISType::Nomal: return "Nomal";
+        case UISType::First: return "First";
+        case UISType::Last: return "Last";
+    }
+    return "";
+}
+
+const char* UIExcptableName(UIExcptable value) {
+    switch (value) {
+        case UIExcptable::False: return "False";
+        case UIExcptable::True: return "True";
+    }
+    return "";
+}
+
+} // namespace KV

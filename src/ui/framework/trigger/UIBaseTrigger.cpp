@@ -1,0 +1,83 @@
+#include "ui/framework/trigger/UIBaseTrigger.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/hub/SingetonHub.h"
+#include "core/media/AudioSystem.h"
+#include "engine/core/WallClock.h"
+
+namespace KV {
+
+UIBaseTrigger::UIBaseTrigger(const UIBaseTrigger& other) : ComponentOf(other), Throughtime(other.Throughtime) {}
+
+void UIBaseTrigger::Load(const nlohmann::json& p) { Throughtime = p.value("Throughtime", Throughtime); }
+
+UIBaseTrigger* UIBaseTrigger::Get(engine::GameObject* go) {
+    return go ? go->GetOrAddComponent<UIBaseTrigger>() : nullptr;
+}
+
+void UIBaseTrigger::OnPointerClick(engine::PointerEventData& e) {
+    if (e.dragging) return;
+    const std::int64_t now = engine::WallClock::Get().UtcMilliseconds();
+    const double elapsed = (static_cast<double>(now) - static_cast<double>(OnClickTime)) / 1000.0;
+    if (static_cast<double>(Throughtime) > elapsed) {
+        onDoubleClick.Invoke(go());
+        onEvenDoubleClick.Invoke(go(), e);
+        return;
+    }
+    OnClickTime = now;
+    if (!onClick.Empty()) {
+        onClick.Invoke(go());
+        Singeton<AudioSystem>::Dock().PlayAudio(ClickSound, false, 0.f, AudioType::AE);
+    }
+    onEvenClick.Invoke(go(), e);
+    onSilenceClick.Invoke(go());
+}
+
+void UIBaseTrigger::OnPointerDown(engine::PointerEventData& e) {
+    onDown.Invoke(go());
+    onEvenDown.Invoke(go(), e);
+}
+
+void UIBaseTrigger::OnPointerEnter(engine::PointerEventData& e) {
+    onEnter.Invoke(go());
+    onEvenEnter.Invoke(go(), e);
+}
+
+void UIBaseTrigger::OnPointerExit(engine::PointerEventData& e) {
+    onExit.Invoke(go());
+    onEvenExit.Invoke(go(), e);
+}
+
+void UIBaseTrigger::OnPointerUp(engine::PointerEventData& e) {
+    onUp.Invoke(go());
+    onEvenUp.Invoke(go(), e);
+}
+
+void UIBaseTrigger::OnSelect(engine::BaseEventData& e) {
+    onSelect.Invoke(go());
+    onEvenSelect.Invoke(go(), e);
+}
+
+void UIBaseTrigger::OnDeselect(engine::BaseEventData& e) {
+    onDeselect.Invoke(go());
+    onEventDeselect.Invoke(go(), e);
+}
+
+void UIBaseTrigger::OnUpdateSelected(engine::BaseEventData& e) {
+    onUpdateSelect.Invoke(go());
+    onEvenUpdateSelect.Invoke(go(), e);
+}
+
+void UIBaseTrigger::ClearAllEvents() {
+    for (VoidDelegate* d : {&onClick, &onDown, &onEnter, &onExit, &onUp, &onSelect, &onUpdateSelect, &onScoll,
+                            &onDoubleClick})
+        d->Clear();
+    for (EvetnDelegate* d : {&onEvenClick, &onEvenDown, &onEvenEnter, &onEvenExit, &onEvenUp, &onEvenScoll,
+                             &onEvenDoubleClick})
+        d->Clear();
+    onEvenSelect.Clear();
+    onEvenUpdateSelect.Clear();
+}
+
+} // namespace KV

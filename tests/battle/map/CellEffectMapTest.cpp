@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "battle/map/MapData.h"
+#include "battle/map/UnitTileMapManager.h"
+#include "core/hub/SingetonHub.h"
+#include "engine/scene/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "support/FrameworkTest.h"
+#include "tests/battle/map/CellEffectFakes.h"
+
+using KV::MapCellEffectType;
+using KV::UnitTileMapManager;
+using testing_support::FakeMapUnit;
+
+namespace {
+
+class CellEffectMapTest : public testing_support::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        redFire = engine::GameObject::CreateTemplate("RedFire");
+        blueFire = engine::GameObject::CreateTemplate("BlueFire");
+        map = std::make_unique<UnitTileMapManager>();
+        map->SetBattleSource([this] { return &battle; });
+        map->SetViewTemplateSource([this](std::int32_t view) -> const engine::GameObject* {
+            return view == 1 ? redFire.get() : view == 2 ? blueFire.get() : nullptr;
+        });
+        map->UseWorkerThread(false);
+        Frames(1, 0.5f);  // game time away from zero
+    }
+    void TearDown() override {
+        if (!map->IsDispposed()) map->OnDisppose();
+        map.reset();
+        FrameworkTest::TearDown();
+    }
+
+    // One frame of dt: the main step applies the finished pass and hands the map over,
+    // then the worker's pass runs.
+    void Step(float dt) {
+        Frames(1, dt);
+        map->OnUpdate();
+        map->RunWorkerPass();
+    }
+    float State(int x, int y, MapCellEffectType type) {
+        return map->GetCell(x, y)->States[KV::MapCellBasket::Index(type)];
+    }
+
+    testing_support::FakeGridBattle battle;
+    std::unique_ptr<engine::GameObject> redFire, blueFire;
+    std::unique_ptr<UnitTileMapManager> map;
+};
+
+TEST_F(CellEffectMapTest, SettersKeepToTheGridAndWriteOnlyWhatIsGiven) {
+    map->OnAwake();
+    for (auto [x, y] : {std::pair{14, 0}, {0, 24}, {-1, 3}, {3, -1}}) {
+        map->SetCellState(x, y, MapCellEffectType::Fire, 3.f, 10, 2, 7);
+        EXPECT_EQ(map->GetCell(x, y), nullptr);
+    }
+    map->SetCellState(2, 2, MapCellEffectType::Fire, 3.f, 10, 2, 7);
+    auto* cell = map->GetCell(2, 2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->StatesProperties[4].View, 1);
+    map->SetCellState(2, 2, MapCellEffectType::Fire, 5.f, -1, -1, -1);
+    EXPECT_FLOAT_EQ(State(2, 2, MapCellEffectType::Fire), 5.f);
+    EXPECT_EQ(cell->QueryEffectsStatePlusEffectValue(MapCellEffectType::Fire), 10);
+    EXPECT_EQ(cell->QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType::Fire), 7);
+    map->SetCellState(2, 2, MapCellEffectType::Fire, 5.f, -1, 1, -1);
+    EXPECT_EQ(cell->StatesProperties[4].View, 2);
+    map->SetCellState(2, 2, MapCellEffectType::Fire, 5.f, -1, 4, -1);
+    EXPECT_EQ(cell->StatesProperties[4].View, 0);
+    map->SetCellState(2, 2, MapCellEffectType::Water, -1.f, 0, 2, 7);
+    EXPECT_EQ(cell->StatesProperties[1].View, 0);
+
+    // A false condition leaves the basket alone; the callback runs last.
+    int called = 0;
+    map->SetCellState(2, 2, MapCellEffectType::Ice, 4.f, 1, 1, 1, [](const KV::MapCellBasket&) { return false; },
+                      [&](KV::MapCellBasket&) { ++called; });
+    EXPECT_FALSE(cell->Has(MapCellEffectType::Ice));
+    EXPECT_EQ(called, 0);
+
+    for (auto [time, has] : {std::pair{-10.f, false}, {-2.f, false}, {-1.9f, true}, {-1.f, true}, {0.f, true},
+                             {0.5f, true}}) {
+        cell->States[2] = time;
+        EXPECT_EQ(cell->Has(MapCellEffectType::Ice), has) << time;
+    }
+}
+
+TEST_F(CellEffectMapTest, AreasSelectCirclesConesAndClampedBlocks) {
+    map->OnAwake();
+    const glm::vec3 centre = battle.LocationPostionGridCenter(5, 5, 1);
+    auto cells = [&](float radius, float angle, glm::vec3 dir, UnitTileMapManager::Shape shape) {
+        map->OnDisppose();
+        map = std::make_unique<UnitTileMapManager>();
+        map->SetBattleSource([this] { return &battle; });
+        map->UseWorkerThread(false);
+        map->OnAwake();
+        map->SetCellState(centre, radius, angle, dir, MapCellEffectType::Grass, -1.f, 0, 2, 7, {}, {}, shape);
+        std::set<std::pair<int, int>> set;
+        for (int x = 0; x < 14; ++x)
+            for (int y = 0; y < 24; ++y)
+                if (map->GetCell(x, y)) set.emplace(x, y);
+        return set;
+    };
+    using Set = std::set<std::pair<int, int>>;
+    const glm::vec3 east(1.f, 0.f, 0.f);
+    EXPECT_EQ(cells(1.f, 360.f, east, UnitTileMapManager::Shape::Circle),
+              (Set{{4, 5}, {5, 4}, {5, 5}, {5, 6}, {6, 5}}));
+    EXPECT_EQ(cells(0.5f, 360.f, east, UnitTileMapManager::Shape::Circle), (Set{{5, 5}}));
+    EXPECT_EQ(cells(1.f, 90.f, east, UnitTileMapManager::Shape::Circle), (Set{{6, 5}}));
+    EXPECT_TRUE(cells(1.f, 270.f, east, UnitTileMapManager::Shape::Circle).contains({5, 5}));
+    EXPECT_EQ(cells(1.f, 360.f, east, UnitTileMapManager::Shape::Squre).size(), 9u);
+
+    map->SetCellState(glm::vec3(-5.f, 0.f, -5.f), 1.f, 360.f, east, MapCellEffectType::Fire, 1.f, 1, 2, 7, {}, {},
+                      UnitTileMapManager::Shape::Squre);
+    EXPECT_NE(map->GetCell(0, 0), nullptr);
+}
+
+TEST_F(CellEffectMapTest, StartMarksWaterPiecesStonesAndBuildings) {
+    KV::Singeton<KV::MapData>::Dock().evTypeShapes = {KV::IntGrid(1, 1, 1), KV::IntGrid(2, 1, 1)};
+    battle.hasPieces = true;
+    battle.pieces.push_back(std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(3, 4), 2));
+    battle.pieces.push_back(std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(8, 8), 1));
+    testing_support::FakeEvaPlusUnit stone(KV::EvaPlusType::Stone);
+    stone.StandOn(10, 10);
+    battle.AddPlus(battle.pieces[1], stone);
+    FakeMapUnit tower(KV::UnitType::Tower);
+    tower.StandOn(1, 1);
+    battle.Add(tower);
+
+    map->OnAwake();
+    for (int x : {3, 4}) {
+        auto* cell = map->GetCell(x, 4);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FLOAT_EQ(cell->States[1], -1.f);
+        EXPECT_EQ(cell->QueryEffectsStatePropertyCombatIdentify(MapCellEffectType::Water), 2);
+        EXPECT_EQ(cell->QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType::Water), 7);
+    }
+    EXPECT_EQ(map->GetCell(8, 8), nullptr);
+    EXPECT_FLOAT_EQ(State(10, 10, MapCellEffectType::Obstical), -1.f);
+    EXPECT_FLOAT_EQ(State(1, 1, MapCellEffectType::Obstical), -1.f);
+    map->OnDisppose();  // while the test's units still exist
+}
+
+TEST_F(CellEffectMapTest, FireRunsOutAfterItsTimeAndItsViewGoes) {
+    map->OnAwake();
+    map->SetCellState(3, 3, MapCellEffectType::Fire, 3.f, 10, 2, 7);
+    const std::uint64_t basketId = map->GetCell(3, 3)->UniqueID();
+    map->RunWorkerPass();  // first pass of a new basket counts 0.02 s
+    EXPECT_FLOAT_EQ(State(3, 3, MapCellEffectType::Fire), 2.98f);
+    map->OnUpdate();
+    ASSERT_NE(map->ViewOf(MapCellEffectType::Fire, basketId), nullptr);
+    EXPECT_EQ(map->ViewOf(MapCellEffectType::Fire, basketId)->transform().position(),
+              battle.LocationPostionGridCenter(3, 3, 1));
+
+    engine::Time::setTimeScale(0.f);  // no countdown while the game stands still
+    Step(1.f);
+    Step(1.f);
+    EXPECT_FLOAT_EQ(State(3, 3, MapCellEffectType::Fire), 2.98f);
+    engine::Time::setTimeScale(1.f);
+
+    Step(1.f);
+    Step(1.f);
+    EXPECT_NEAR(State(3, 3, MapCellEffectType::Fire), 0.98f, 1e-4f);
+    EXPECT_EQ(map->ViewCount(MapCellEffectType::Fire), 1u);
+    Step(1.f);
+    EXPECT_FLOAT_EQ(State(3, 3, MapCellEffectType::Fire), -10.f);
+    map->OnUpdate();
+    EXPECT_EQ(map->ViewCount(MapCellEffectType::Fire), 0u);
+    Step(1.f);  // the value is still positive, so the basket keeps its cell
+    EXPECT_NE(map->GetCell(3, 3), nullptr);
+
+    // A basket with nothing left is parked; the next cell reuses it with a new id.
+    map->SetCellState(3, 3, MapCellEffectType::Fire, -10.f, 0, 0, 0);
+    Step(1.f);
+    EXPECT_EQ(map->GetCell(3, 3), nullptr);
+    map->SetCellState(7, 9, MapCellEffectType::Ice, 4.f, 0, 1, 1);
+    auto* reused = map->GetCell(7, 9);
+    EXPECT_NE(reused->UniqueID(), basketId);
+    EXPECT_EQ(reused->pos_x, 7);
+    EXPECT_FLOAT_EQ(reused->States[4], -10.f);
+    EXPECT_EQ(reused->viewState[4], 0);
+}
+
+TEST_F(CellEffectMapTest, OwnerChangeSwapsTheViewAndClearingRemovesIt) {
+    map->OnAwake();
+    map->SetCellState(1, 1, MapCellEffectType::Fire, -1.f, 5, 2, 7);
+    const std::uint64_t id = map->GetCell(1, 1)->UniqueID();
+    Step(0.1f);
+    Step(0.1f);
+    ASSERT_EQ(map->ViewCount(MapCellEffectType::Fire), 1u);
+    engine::GameObject* red = map->ViewOf(MapCellEffectType::Fire, id);
+    EXPECT_EQ(red->name(), "RedFire");
+    map->SetCellState(1, 1, MapCellEffectType::Fire, -1.f, -1, 1, -1);
+    Step(0.1f);
+    Step(0.1f);
+    ASSERT_EQ(map->ViewCount(MapCellEffectType::Fire), 1u);
+    EXPECT_EQ(map->ViewOf(MapCellEffectType::Fire, id)->name(), "BlueFire");
+    map->SetCellState(1, 1, MapCellEffectType::Fire, -10.f);
+    Step(0.1f);
+    Step(0.1f);
+    EXPECT_EQ(map->ViewCount(MapCellEffectType::Fire), 0u);
+}
+
+TEST_F(CellEffectMapTest, EffectsReachWatchedUnitsByTheTable) {
+    map->OnAwake();
+    map->SetCellState(4, 4, MapCellEffectType::Fire, -1.f, 10, 1, 7);
+    map->SetCellState(5, 4, MapCellEffectType::Fire, -1.f, 20, 1, 7);
+    map->SetCellState(8, 8, MapCellEffectType::Water, -1.f, 0, 2, 7);
+    FakeMapUnit monster(KV::UnitType::Creature, 1);
+    monster.StandOn(4, 4);
+    monster.shape = {{1}, {1}};  // covers (4, 4) and (5, 4)
+    FakeMapUnit warrior(KV::UnitType::Creature, 2);
+    warrior.creatureKind = 2;
+    warrior.walkInWater = true;
+    warrior.StandOn(8, 8);
+    FakeMapUnit enemyInWater(KV::UnitType::Creature, 1);
+    enemyInWater.walkInWater = true;
+    enemyInWater.StandOn(8, 8);
+    for (FakeMapUnit* u : {&monster, &warrior, &enemyInWater}) {
+        battle.Add(*u);
+        map->RegsiterUnitToCheckCell(u);
+    }
+    map->RunWorkerPass();
+    map->OnUpdate();
+    EXPECT_EQ(monster.fireHits, std::vector<std::int32_t>{10});
+    EXPECT_EQ(warrior.inWater, 1);
+    EXPECT_EQ(enemyInWater.inWater, 0);
+    EXPECT_EQ(enemyInWater.outWater, 2);  // outside water, and a monster not on ice
+
+    // The worker sees the unit as the main thread handed it over at the last pass.
+    warrior.StandOn(9, 12);
+    Step(0.1f);
+    Step(0.1f);
+    Step(0.1f);
+    EXPECT_EQ(warrior.inWater, 2);
+    EXPECT_EQ(warrior.outWater, 1);
+    EXPECT_EQ(monster.fireHits.size(), 1u);  // not re-armed: no second hit
+
+    // A unit that left the battle is not touched, even when its pass is pending.
+    const int before = warrior.outWater;
+    battle.Remove(warrior);
+    Step(0.1f);
+    Step(0.1f);
+    EXPECT_EQ(warrior.outWater, before);
+    map->OnDisppose();  // while the test's units still exist
+}
+
+TEST_F(CellEffectMapTest, TheLastWatchRequestOfAFrameWins) {
+    map->OnAwake();
+    FakeMapUnit a, b;
+    a.StandOn(2, 2);
+    b.StandOn(6, 6);
+    battle.Add(a);
+    battle.Add(b);
+    map->RegsiterUnitToCheckCell(&a);
+    map->RemoveUnitFormCheckCell(&a);
+    map->RemoveUnitFormCheckCell(&b);
+    map->RegsiterUnitToCheckCell(&b);
+    FakeMapUnit gone;
+    map->RegsiterUnitToCheckCell(&gone);  // not among the active units: dropped
+    map->RunWorkerPass();
+    map->OnUpdate();
+    EXPECT_EQ(map->WatchedCount(), 1u);
+    EXPECT_EQ(a.outWater, 0);
+    EXPECT_EQ(b.outWater, 2);  // not in water, and a monster not on ice
+
+    // Readers see the footprints of the last finished pass once the next pass swaps them in.
+    FakeMapUnit walker;
+    walker.StandOn(6, 6);
+    EXPECT_FALSE(map->IsConflictExistUnit(&walker));
+    map->RunWorkerPass();
+    FakeMapUnit flyer;
+    flyer.fly = true;
+    flyer.StandOn(6, 6);
+    EXPECT_FALSE(map->IsConflictExistUnit(&flyer));
+    EXPECT_TRUE(map->IsConflictExistUnit(&walker));
+
+    map->OnDisppose();
+    EXPECT_EQ(b.cleared, 1);
+    EXPECT_FALSE(map->IsConflictExistUnit(&walker));
+    map->RegsiterUnitToCheckCell(&a);  // ignored after disposal
+    map->OnDisppose();  // while the test's units still exist
+}
+
+TEST_F(CellEffectMapTest, TheWorkerThreadAppliesPassesAndStopsAtDisposal) {
+    map->UseWorkerThread(true);
+    map->OnAwake();
+    ASSERT_TRUE(map->HasWorker());
+    FakeMapUnit monster(KV::UnitType::Creature, 1);
+    monster.StandOn(4, 4);
+    battle.Add(monster);
+    map->RegsiterUnitToCheckCell(&monster);
+    map->SetCellState(4, 4, MapCellEffectType::Fire, -1.f, 7, 2, 7);
+    // Each frame applies at most one finished pass; wait for the hit frame by frame.
+    for (int i = 0; i < 200000 && monster.fireHits.empty(); ++i) {
+        Frames(1, 0.01f);
+        map->OnUpdate();
+        monster.fireBorn = true;
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(monster.fireHits.empty());
+    EXPECT_EQ(monster.fireHits.front(), 7);
+    map->OnDisppose();
+    EXPECT_FALSE(map->HasWorker());
+}
+
+} // namespace

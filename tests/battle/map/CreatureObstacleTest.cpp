@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/map/UnitTileMapManager.h"
+#include "core/media/GOPool.h"
+#include "engine/path/PathService.h"
+#include "engine/path/PhysicsObstacleQuery.h"
+#include "engine/physics/Colliders.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "support/FrameworkTest.h"
+#include "tests/battle/map/CellEffectFakes.h"
+
+using KV::UnitTileMapManager;
+using testing_support::FakeMapUnit;
+
+namespace {
+
+// A ground graph of one node per world unit over the battlefield, blocked by the
+// ground obstacle layer.
+class CreatureObstacleTest : public testing_support::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        engine::LayerMask::SetLayerName(20, "ObscleUnitMask");
+        engine::LayerMask::SetLayerName(21, "AirObscleUnitMask");
+        path = std::make_unique<engine::PathService>();
+        path->SetObstacleQuery(std::make_shared<engine::PhysicsObstacleQuery>());
+        engine::GridGraphSettings settings;
+        settings.width = 14;
+        settings.depth = 36;
+        settings.center = {7.f, 0.f, 18.f};
+        settings.collision.diameter = 0.5f;
+        settings.collision.mask = engine::LayerMask::GetMask({"ObscleUnitMask"});
+        graph = &path->AddGridGraph(settings);
+        path->Scan();
+        map = std::make_unique<UnitTileMapManager>();
+        map->SetBattleSource([this] { return &battle; });
+        map->UseWorkerThread(false);
+        map->OnAwake();
+        creature.position = {3.5f, 0.f, 5.5f};
+        battle.Add(creature);
+    }
+    void TearDown() override {
+        if (!map->IsDispposed()) map->OnDisppose();
+        map.reset();
+        path.reset();
+        engine::LayerMask::ResetNames();
+        FrameworkTest::TearDown();
+    }
+    bool Blocked(float x, float z) const {
+        return !graph->node(graph->NearestNodeIndex({x, 0.f, z})).walkable;
+    }
+
+    testing_support::FakeGridBattle battle;
+    FakeMapUnit creature;
+    std::unique_ptr<engine::PathService> path;
+    engine::GridGraph* graph = nullptr;
+    std::unique_ptr<UnitTileMapManager> map;
+};
+
+TEST_F(CreatureObstacleTest, AnObstacleStandsOneStepAfterItsRequestAndReachesTheGraphInTheNext) {
+    map->RegisterUnitToAbs(&creature);
+    map->RegisterUnitToAbs(&creature);
+    map->UpdateAbs();
+    ASSERT_EQ(map->ObstacleCount(), 1u);
+    engine::CapsuleCollider* collider = map->ObstacleOf(creature.id);
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->gameObject().name(), UnitTileMapManager::ObstacleName);
+    EXPECT_EQ(collider->gameObject().layer(), 20);
+    EXPECT_EQ(collider->gameObject().transform().position(), glm::vec3(3.5f, 0.f, 5.5f));
+    EXPECT_FLOAT_EQ(collider->radius, 0.01f);
+    EXPECT_FLOAT_EQ(collider->height, 2.f);
+    EXPECT_FALSE(Blocked(3.5f, 5.5f));
+    map->UpdateAbs();
+    EXPECT_TRUE(Blocked(3.5f, 5.5f));
+
+    // Pushed by 0.15 in all: it stays. Pushed by 0.25: it follows, and the graph is
+    // updated at the old and the new place in the next step.
+    creature.position = {3.6f, 0.f, 5.55f};
+    map->UpdateAbs();
+    EXPECT_EQ(collider->gameObject().transform().position(), glm::vec3(3.5f, 0.f, 5.5f));
+    creature.position = {5.5f, 0.f, 5.5f};
+    map->UpdateAbs();
+    EXPECT_EQ(collider->gameObject().transform().position(), glm::vec3(5.5f, 0.f, 5.5f));
+    EXPECT_TRUE(Blocked(3.5f, 5.5f));
+    map->UpdateAbs();
+    EXPECT_FALSE(Blocked(3.5f, 5.5f));
+    EXPECT_TRUE(Blocked(5.5f, 5.5f));
+
+    map->RemoveUnitFromAbs(&creature);
+    map->UpdateAbs();
+    EXPECT_EQ(map->ObstacleCount(), 0u);
+    EXPECT_TRUE(Blocked(5.5f, 5.5f));
+    map->UpdateAbs();
+    EXPECT_FALSE(Blocked(5.5f, 5.5f));
+}
+
+TEST_F(CreatureObstacleTest, TheLastRequestOfAFrameWinsAndOnlyCreaturesBecomeObstacles) {
+    map->RegisterUnitToAbs(&creature);
+    map->RemoveUnitFromAbs(&creature);
+    FakeMapUnit flyer;
+    flyer.fly = true;
+    flyer.position = {8.5f, 0.f, 9.5f};
+    battle.Add(flyer);
+    map->RemoveUnitFromAbs(&flyer);
+    map->RegisterUnitToAbs(&flyer);
+    FakeMapUnit tower(KV::UnitType::Tower);
+    battle.Add(tower);
+    map->RegisterUnitToAbs(&tower);
+    FakeMapUnit stranger;
+    map->RegisterUnitToAbs(&stranger);
+    map->UpdateAbs();
+    EXPECT_EQ(map->ObstacleCount(), 1u);
+    ASSERT_NE(map->ObstacleOf(flyer.id), nullptr);
+    EXPECT_EQ(map->ObstacleOf(flyer.id)->gameObject().layer(), 21);
+    EXPECT_FLOAT_EQ(map->ObstacleOf(flyer.id)->gameObject().transform().position().y, 2.3f);
+}
+
+TEST_F(CreatureObstacleTest, DisposalFreesTheGraphOnTheNextTimerTick) {
+    map->RegisterUnitToAbs(&creature);
+    map->UpdateAbs();
+    map->UpdateAbs();
+    ASSERT_TRUE(Blocked(3.5f, 5.5f));
+    map->OnDisppose();
+    map->RegisterUnitToAbs(&creature);  // ignored
+    EXPECT_TRUE(Blocked(3.5f, 5.5f));
+    Frames(2);
+    EXPECT_FALSE(Blocked(3.5f, 5.5f));
+}
+
+} // namespace
