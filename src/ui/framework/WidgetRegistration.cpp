@@ -19,6 +19,7 @@
 #include "ui/framework/scroll/ScrollPageTool.h"
 #include "ui/framework/scroll/ScrollRectEx.h"
 #include "ui/framework/scroll/ScrollRectWithDragEvent.h"
+#include "ui/framework/scroll/ScrollRectWithDragEventWithAnotherDragPanel.h"
 #include "ui/framework/scroll/SelfScrollView.h"
 #include "ui/framework/scroll/UUICenterOnChild.h"
 
@@ -28,6 +29,7 @@ void RegisterUiWidgetComponents() {
     auto& r = engine::ComponentRegistry::Instance();
     r.Register<ScrollRectEx>("ScrollRectEx");
     r.Register<ScrollRectWithDragEvent>("ScrollRectWithDragEvent");
+    r.Register<ScrollRectWithDragEventWithAnotherDragPanel>("ScrollRectWithDragEventWithAnotherDragPanel");
     r.Register<SelfScrollView>("SelfScrollView");
     r.Register<UUICenterOnChild>("UUICenterOnChild");
     r.Register<GridScroller>("GridScroller");

@@ -7,6 +7,7 @@
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/framework/scroll/ScrollRectEx.h"
 #include "ui/framework/scroll/ScrollRectWithDragEvent.h"
+#include "ui/framework/scroll/ScrollRectWithDragEventWithAnotherDragPanel.h"
 
 using namespace engine;
 using KV::ScrollRectEx;
@@ -163,4 +164,38 @@ TEST_F(ScrollRectExTest, DragEventViewReportsTheDragVector) {
     EXPECT_EQ(events, (std::vector<std::string>{"begin", "drag", "end", "vector"}));
     EXPECT_EQ(vector, Vector2(60.f, -20.f));
     EXPECT_EQ(scroll->DragVector, Vector2(60.f, -20.f));
+}
+
+TEST_F(ScrollRectExTest, DragsOnTheHandleScrollTheViewAndRaiseItsEvents) {
+    auto* canvas = MakeCanvas();
+    auto* viewGo = MakeRect("TroopSelect", canvas, {100.f, 100.f});
+    viewGo->SetActive(false);
+    auto* content = MakeRect("Content", viewGo, {500.f, 100.f});
+    auto* handle = MakeRect("Handle", viewGo, {100.f, 20.f}, {0.f, -70.f});
+    auto* view = viewGo->AddComponent<KV::ScrollRectWithDragEventWithAnotherDragPanel>();
+    view->vertical = false;
+    view->inertia = false;
+    view->SetContent(&RT(content));
+    viewGo->SetActive(true);
+    ASSERT_TRUE(view->UIDragTrigger.get());
+    EXPECT_EQ(&view->UIDragTrigger->gameObject(), handle);
+
+    std::vector<std::string> events;
+    view->onBeginDrag.AddListener([&](PointerEventData&) { events.push_back("begin"); });
+    view->onDrag.AddListener([&](PointerEventData&) { events.push_back("drag"); });
+    view->onEndDrag.AddListener([&](PointerEventData&) { events.push_back("end"); });
+    std::vector<float> reports;
+    view->onHorizentalNormalizedPositionCallBack.AddListener([&](float v) { reports.push_back(v); });
+
+    auto begin = Pointer({400.f, 230.f}, {-5.f, 0.f});
+    auto drag = Pointer({360.f, 230.f}, {-40.f, 0.f});
+    auto* relay = view->UIDragTrigger.get();
+    relay->OnBeginDrag(begin);
+    relay->OnDrag(drag);
+    relay->OnEndDrag(drag);
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "drag", "end"}));
+    Frames(1);
+    // 40 pixels of the 400 the content can move.
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NEAR(reports[0], 0.6f, 1e-4f);  // centred content starts half way
 }
