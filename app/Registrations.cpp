@@ -24,6 +24,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/WidgetRegistration.h"
 
 namespace app {
 
@@ -40,6 +41,7 @@ void RegisterLibraries() {
     engine::RegisterUiComponents();
     KV::RegisterDiagnosticsComponents();
     KV::RegisterUiFrameworkComponents();
+    KV::RegisterUiWidgetComponents();
     KV::RegisterUiFrameworkPages();
     KV::CoreSystems::Register();
     KV::AControler::RegisterSystems();

@@ -1,6 +1,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/framework/effect/UIAddMove.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/language/LocalizedRichText.h"
 #include "ui/framework/language/LocalizedText.h"
@@ -35,6 +36,7 @@ void ResetUiFrameworkState() {
     WQUIPageRegistry::Reset();
     WQUIRoot::ResetStatics();
     UILanguageChange::ChangeLanguageEvent().Clear();
+    UIAddMove::ResetShared();
 }
 
 } // namespace KV
