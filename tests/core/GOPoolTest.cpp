@@ -7,11 +7,13 @@
 #include "core/media/GOPool.h"
 #include "core/media/GameObejctExtension.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLoader.h"
+#include "engine/ui/Image.h"
 #include "support/FrameworkTest.h"
 
 using namespace KV;
@@ -201,4 +203,16 @@ TEST_F(GOPoolTest, SetSelfScaleKeepsChildrenSizeAndOrder) {
         EXPECT_TRUE(engine::math::Approximately(c->lossyScale(), {1, 1, 1}));
         EXPECT_TRUE(engine::math::Approximately(c->position(), {1, 0, 0}));
     }
+}
+
+TEST_F(GOPoolTest, GrayInAndOutSwapTheImageMaterial) {
+    engine::Resources::SetRoot(testing_support::SourceDir() / "content" / "Resources");
+    GameObject* go = GameObject::Create("icon");
+    auto* image = go->AddComponent<engine::Image>();
+    ASSERT_NE(GameObejctExtension::GrayMaterial(), nullptr);
+    GameObejctExtension::GrayIn(image);
+    EXPECT_EQ(image->material(), GameObejctExtension::GrayMaterial());
+    GameObejctExtension::GrayOut(image);
+    EXPECT_EQ(image->material(), nullptr);
+    GameObejctExtension::GrayIn(nullptr);
 }

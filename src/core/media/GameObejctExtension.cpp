@@ -5,6 +5,7 @@
 #include "core/media/ResourceMgr.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace KV {
 namespace {
@@ -50,6 +51,14 @@ std::shared_ptr<engine::Material> GameObejctExtension::GrayMaterial() {
     auto& gray = Gray();
     if (!gray) gray = ResourceMgr::Load<engine::Material>("Material/UIGray.mat");
     return gray;
+}
+
+void GameObejctExtension::GrayIn(engine::Image* image) {
+    if (image) image->SetMaterial(GrayMaterial());
+}
+
+void GameObejctExtension::GrayOut(engine::Image* image) {
+    if (image) image->SetMaterial(nullptr);
 }
 
 void GameObejctExtension::SetSelfScale(engine::GameObject* go, const engine::Vector3& scale) {

@@ -9,6 +9,10 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Transform.h"
 
+namespace engine {
+class Image;
+}
+
 namespace KV {
 
 // Scene-object operations that do not go through the pool.
@@ -42,6 +46,9 @@ struct GameObejctExtension {
 
     // The grey user-interface material "Material/UIGray.mat", loaded on first use.
     static std::shared_ptr<engine::Material> GrayMaterial();
+    // Greys an image out with that material, or gives it back its default material.
+    static void GrayIn(engine::Image* image);
+    static void GrayOut(engine::Image* image);
     // The root "Clones", made on first use and kept across scene loads.
     static engine::Transform& CloneCollectionsTF();
 
