@@ -17,14 +17,18 @@
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingetonHub.h"
 #include "core/media/AudioSystem.h"
+#include "data/model/Model.h"
+#include "data/model/ModelLinks.h"
 #include "data/store/DataBase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
+#include "ui/framework/root/WQUIRoot.h"
 
 namespace app {
 
@@ -58,11 +62,20 @@ void LinkUpperSubsystems() {
          [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
     KV::FlowLinks& links = KV::Singeton<KV::FlowLinks>::Dock();
     if (!links.pages) links.pages = std::make_unique<KV::FlowPages>();
+    // The player model's display environment.
+    if (!links.configGameEviroment) links.configGameEviroment = [] { KV::Model::ConfigGameEviroment(); };
+    if (!links.cameraReset) links.cameraReset = [] { KV::Model::CameraReset(); };
+    if (!links.setVSyncCount) links.setVSyncCount = [](int level) { KV::Model::SetVSyncCount(level); };
+    KV::ModelLinks& modelLinks = KV::Singeton<KV::ModelLinks>::Dock();
+    if (!modelLinks.UICamera)
+        modelLinks.UICamera = []() -> engine::Camera* {
+            KV::WQUIRoot* root = KV::WQUIRoot::Instance();
+            return root ? root->uiCamera.get() : nullptr;
+        };
     // The start-up's services of the subsystems above the framework.
     links.services.try_emplace("MapData", [] { KV::Singeton<KV::MapData>::Dock().Active(); });
     // Still to come from the subsystems above the framework, linked here once they
-    // exist: the battle models (ModelLinks::MakeBattle), the player model's camera,
-    // screen-fit and vertical-sync operations, the lobby's own pages (FlowPages), the
+    // exist: the battle models (ModelLinks::MakeBattle), the lobby's own pages (FlowPages), the
     // equipment service, the gift and level saves, the unit factories, and the
     // start-up services EffectGOPrefDictionary, GuideSystem and SDK.
 }

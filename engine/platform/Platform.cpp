@@ -1,10 +1,12 @@
 #include "engine/platform/Platform.h"
 
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
 RuntimePlatform g_platform = RuntimePlatform::Other;
+std::string g_graphicsDevice = "Headless";
 }
 
 RuntimePlatform Platform::Current() { return g_platform; }
@@ -19,6 +21,15 @@ const std::string& Platform::ProductName() {
     static const std::string name = "Bastion";
     return name;
 }
+
+const std::string& Platform::Version() {
+    static const std::string version = "1.0.0";
+    return version;
+}
+
+const std::string& Platform::GraphicsDeviceName() { return g_graphicsDevice; }
+
+void Platform::SetGraphicsDeviceName(std::string name) { g_graphicsDevice = std::move(name); }
 
 std::filesystem::path Platform::ExecutableFolder() {
     std::error_code ec;

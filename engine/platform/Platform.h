@@ -14,6 +14,11 @@ public:
     static void SetCurrent(RuntimePlatform platform);
     static bool IsMobile();
     static const std::string& ProductName();
+    // The application's version text.
+    static const std::string& Version();
+    // The graphics device's name ("Headless" unless a window backend or a test sets one).
+    static const std::string& GraphicsDeviceName();
+    static void SetGraphicsDeviceName(std::string name);
     // The folder that holds the running executable.
     static std::filesystem::path ExecutableFolder();
 };

@@ -51,6 +51,8 @@ Camera::Camera(const Camera& other)
       clearFlags(other.clearFlags),
       backgroundColor(other.backgroundColor),
       depthTextureMode(other.depthTextureMode),
+      allowHDR(other.allowHDR),
+      allowMSAA(other.allowMSAA),
       aspect_(other.aspect_) {}
 
 void Camera::Load(const nlohmann::json& p) {
@@ -62,6 +64,8 @@ void Camera::Load(const nlohmann::json& p) {
     depth = json::Get(p, "depth", depth);
     cullingMask = json::Get(p, "cullingMask", cullingMask);
     depthTextureMode = json::Get(p, "depthTextureMode", depthTextureMode);
+    allowHDR = json::Get(p, "allowHDR", allowHDR);
+    allowMSAA = json::Get(p, "allowMSAA", allowMSAA);
     if (auto it = p.find("rect"); it != p.end()) {
         Vector4 r = json::ToVector4(*it);
         rect = Rect(r.x, r.y, r.z, r.w);

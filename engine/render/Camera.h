@@ -45,6 +45,9 @@ public:
     Vector4 backgroundColor{0.192f, 0.302f, 0.475f, 0.f};
     // Bits of extra textures the camera renders (1 depth, 2 depth and normals).
     int depthTextureMode = 0;
+    // High dynamic range rendering and multisample anti-aliasing.
+    bool allowHDR = true;
+    bool allowMSAA = true;
 
     // Width over height: the viewport's own unless set.
     float aspect() const;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostEffects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -19,6 +20,10 @@ void RegisterRenderComponents() {
     r.Register<ParticleSystem>("ParticleSystem");
     r.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     r.Register<Animator>("Animator");
+    r.Register<BloomEffect>("BloomEffect");
+    r.Register<VignetteEffect>("VignetteEffect");
+    r.Register<OutlineEffect>("OutlineEffect");
+    r.Register<DistortEffect>("DistortEffect");
 }
 
 } // namespace engine

@@ -6,7 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/ui/UiSystem.h"
@@ -49,6 +51,8 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
         log::Warning("window: no renderer ({})", SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) Platform::SetGraphicsDeviceName(info.name);
     font_ = std::make_shared<SdlFont>();
     painter_ = std::make_unique<SdlPainter>(renderer_, font_);
     // The UI lays texts out with the window's own font metrics.
@@ -111,6 +115,11 @@ bool SdlWindow::PumpEvents() {
 
 void SdlWindow::Present() {
     if (!painter_) return;
+    // The renderer syncs every refresh or not at all; any count above 0 turns it on.
+    if (int vSync = QualitySettings::vSyncCount(); vSync != appliedVSync_) {
+        appliedVSync_ = vSync;
+        SDL_RenderSetVSync(renderer_, vSync > 0 ? 1 : 0);
+    }
     painter_->Clear({0.f, 0.f, 0.f, 1.f});
     RenderPipeline::Instance().Draw(*painter_);
     SDL_RenderPresent(renderer_);

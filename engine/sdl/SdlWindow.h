@@ -37,6 +37,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // The vertical sync count last handed to the renderer (-1: none yet).
+    int appliedVSync_ = -1;
     std::unique_ptr<SdlPainter> painter_;
     std::shared_ptr<SdlFont> font_;
     int width_ = 0;

@@ -12,6 +12,8 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlasManager.h"
 #include "engine/routine/FixedStep.h"
@@ -42,6 +44,8 @@ void ResetProcessState() {
     KV::IdGenerater::Reset();
     engine::Paths::Reset();
     engine::Screen::Reset();
+    engine::QualitySettings::Reset();
+    engine::Platform::SetGraphicsDeviceName("Headless");
 }
 
 void FrameworkTest::Frames(int n, float dt) {

@@ -3,10 +3,18 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "battle/common/BattleType.h"
 #include "data/model/ScreenFit.h"
+
+namespace engine {
+class Camera;
+class DistortEffect;
+class OutlineEffect;
+class ShakeTween;
+} // namespace engine
 
 namespace KV {
 
@@ -52,6 +60,35 @@ public:
     // Fits the main camera to a screen of that size whose authored orthographic size
     // is `orthographicSize`; keeps the values and returns what the camera takes.
     static const ScreenFit& FitScreen(int pixelWidth, int pixelHeight, float orthographicSize);
+
+    // The display environment, set up once at start (none of the cameras before).
+    static engine::Camera* MainCamera();
+    static engine::OutlineEffect* MainCameraOutline();
+    // "b_Camera": draws the bullet layer over the main camera.
+    static engine::Camera* BulletCamera();
+    // The UI root's camera.
+    static engine::Camera* UICamera();
+    // "e_Camera": draws the UI effect layer over the UI.
+    static engine::Camera* UIEffectCamera();
+    static engine::DistortEffect* DistortPostEffect();
+    // The camera shake that runs, or none.
+    static std::shared_ptr<engine::ShakeTween> CameraShakeTween();
+    // Takes the main camera, fits it to the screen, makes the bullet and UI effect
+    // cameras, sets quality 1 and keeps the camera across scene loads.
+    static void ConfigGameEviroment();
+    // The quality level and graphics tier; the vignette is on above 0 unless the
+    // device needs its frame rate fixed; bloom and outline off.
+    static void SetQuality(std::int32_t level);
+    // The main camera back at its start position, clearing to a solid colour.
+    static void CameraReset();
+    static void SetVSyncCount(std::int32_t level);
+    // 0 nothing, 1 a light shake, anything else a strong one.
+    static void CameraShake(std::int32_t mode);
+    // Fades the screen distortion in / out (at once with `imme`).
+    static void CameraDistrot();
+    static void CameFadeDistrot(bool imme = false);
+    static void CameraFitPosY(float y = 0.f);
+    static float GetCameraFitY();
 
     // The save object "Save", loaded on first access.
     static KV::SaveObject& NormalSave();

@@ -5,6 +5,10 @@
 #include "battle/common/BattleType.h"
 #include "core/hub/ASingeton.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace KV {
 
 class IBattleModel;
@@ -22,6 +26,8 @@ public:
     std::function<std::unique_ptr<IBattleModel>(BattleType)> MakeBattle;
     // MapData.Reset: releases the linked battle map and drops its table.
     std::function<void()> ResetMapData;
+    // The UI root's UI camera (the root is made on the first call), or none.
+    std::function<engine::Camera*()> UICamera;
     // UnitFactory.BuildUnit(vo): a pooled unit of the record's kind, or none.
     std::function<IUnit*(const UnitVO&)> BuildUnit;
     // UnitFactory.Recicle.
