@@ -12,6 +12,10 @@
 namespace engine {
 namespace {
 std::unique_ptr<RoutineScheduler>& Slot() {
+    // The loop and the fixed-step clock are made first so that they outlive the
+    // scheduler, which unhooks from both when it goes at exit.
+    (void)Application::Instance();
+    (void)FixedStep::Instance();
     static std::unique_ptr<RoutineScheduler> slot;
     return slot;
 }
