@@ -301,45 +301,39 @@ void MagicObject::DetachBattleMagics() {
 }
 
 void MagicObject::SetPreSetUnitProperty(const MagicVO& magic, bool needSaveEdit) {
-    IBattleManager* manager = Manager();
-    if (!manager) return;
-    if (magic.Type == static_cast<std::int32_t>(MagicType::AddPreSetUnitProperty) && manager->PlayerTroop()) {
-        const auto& units = Singeton<UnitVODictionary>::Dock();
-        manager->PlayerTroop()->ForEach([&](std::int32_t unitId) {
-            UnitVO unit = units.GetUnitVOByID(unitId);
-            for (const FuntionObj& entry : magic.Value)
-                if ((entry.MagicTag & unit.MagicTag) != 0)
-                    manager->PushComponentPreSetProperty(entry.SummonAttributeID, entry.Value, unitId);
-        });
-    }
-    bool pushed = false;
-    for (const FuntionObj& entry : magic.Value) {
-        if (entry.EditID == 0) continue;
-        manager->PushMagicTagVOModifys(entry.MagicTag, entry.Camp, entry.EditID);
-        pushed = true;
-    }
-    if (pushed && needSaveEdit) manager->CodeMagicTagVOModifysAndSave();
+    ChangePreSetUnitProperty(magic, needSaveEdit, true);
 }
 
 void MagicObject::UnsetSetPreSetUnitProperty(const MagicVO& magic, bool needSaveEdit) {
+    ChangePreSetUnitProperty(magic, needSaveEdit, false);
+}
+
+void MagicObject::ChangePreSetUnitProperty(const MagicVO& magic, bool needSaveEdit, bool add) {
     IBattleManager* manager = Manager();
     if (!manager) return;
     if (magic.Type == static_cast<std::int32_t>(MagicType::AddPreSetUnitProperty) && manager->PlayerTroop()) {
         const auto& units = Singeton<UnitVODictionary>::Dock();
         manager->PlayerTroop()->ForEach([&](std::int32_t unitId) {
             UnitVO unit = units.GetUnitVOByID(unitId);
-            for (const FuntionObj& entry : magic.Value)
-                if ((entry.MagicTag & unit.MagicTag) != 0)
+            for (const FuntionObj& entry : magic.Value) {
+                if ((entry.MagicTag & unit.MagicTag) == 0) continue;
+                if (add)
+                    manager->PushComponentPreSetProperty(entry.SummonAttributeID, entry.Value, unitId);
+                else
                     manager->RemoveComponentPreSetProperty(entry.SummonAttributeID, entry.Value, unitId);
+            }
         });
     }
-    bool removed = false;
+    bool changed = false;
     for (const FuntionObj& entry : magic.Value) {
         if (entry.EditID == 0) continue;
-        manager->RemoveMagicTagVOModifys(entry.MagicTag, entry.Camp, entry.EditID);
-        removed = true;
+        if (add)
+            manager->PushMagicTagVOModifys(entry.MagicTag, entry.Camp, entry.EditID);
+        else
+            manager->RemoveMagicTagVOModifys(entry.MagicTag, entry.Camp, entry.EditID);
+        changed = true;
     }
-    if (removed && needSaveEdit) manager->CodeMagicTagVOModifysAndSave();
+    if (changed && needSaveEdit) manager->CodeMagicTagVOModifysAndSave();
 }
 
 void MagicObject::SetBattleAssistantProperty(const MagicVO& magic) {

@@ -92,6 +92,8 @@ private:
     void DetachBattleMagics();
     void SetPreSetUnitProperty(const MagicVO& magic, bool needSaveEdit = true);
     void UnsetSetPreSetUnitProperty(const MagicVO& magic, bool needSaveEdit = true);
+    // Adds (or removes) the pre-set unit properties and edit rows of a magic.
+    void ChangePreSetUnitProperty(const MagicVO& magic, bool needSaveEdit, bool add);
     void SetBattleAssistantProperty(const MagicVO& magic);
     void GrantRewards(const MagicVO& magic);
     void Store(const MagicVO& vo);

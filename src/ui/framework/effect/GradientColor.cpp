@@ -50,12 +50,7 @@ void GradientColor::SetSplitTextGradient(bool v) {
 
 void GradientColor::ModifyMesh(engine::VertexHelper& vh) {
     if (!IsActive()) return;
-    auto list = UiEffectListPool<engine::UIVertex>::Get();
-    vh.GetUIVertexStream(*list);
-    ModifyVertices(*list);
-    vh.Clear();
-    vh.AddUIVertexTriangleStream(*list);
-    UiEffectListPool<engine::UIVertex>::Release(std::move(list));
+    ModifyVertexStream(vh, [this](std::vector<engine::UIVertex>& list) { ModifyVertices(list); });
 }
 
 void GradientColor::ModifyVertices(std::vector<engine::UIVertex>& list) const {

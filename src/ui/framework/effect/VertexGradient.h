@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/VertexHelper.h"
+#include "ui/framework/effect/UiEffectListPool.h"
 
 namespace KV {
 
@@ -24,5 +26,17 @@ private:
     bool split_;
     float xMin_ = 0.f, xMax_ = 0.f, yMin_ = 0.f, yMax_ = 0.f;
 };
+
+// Runs `modify` over the mesh's vertex stream (taken from the shared list pool) and
+// puts the changed stream back as the mesh.
+template <typename Modify>
+void ModifyVertexStream(engine::VertexHelper& vh, Modify&& modify) {
+    auto list = UiEffectListPool<engine::UIVertex>::Get();
+    vh.GetUIVertexStream(*list);
+    modify(*list);
+    vh.Clear();
+    vh.AddUIVertexTriangleStream(*list);
+    UiEffectListPool<engine::UIVertex>::Release(std::move(list));
+}
 
 } // namespace KV
