@@ -26,10 +26,9 @@ void MonsterFindEnemyTaskQueue::Process(std::stop_token stop) {
         if (!next) break;
         if (next->count() > 0) SleepFor(*next, stop);
     }
-    {
-        std::lock_guard lock(workerLock_);
-        workerAlive_ = false;
-    }
+    // Notified under the lock: once the owner sees the flag it may destroy the queue.
+    std::lock_guard lock(workerLock_);
+    workerAlive_ = false;
     workerCv_.notify_all();
 }
 
