@@ -9,7 +9,9 @@
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
 #include "battle/map/MapComponents.h"
+#include "battle/combat/CombatSystems.h"
 #include "battle/map/MapData.h"
+#include "battle/map/MapSystems.h"
 #include "core/ecs/AControler.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -48,6 +50,8 @@ void RegisterLibraries() {
     KV::RegisterUiWidgetComponents();
     KV::RegisterUiFrameworkPages();
     KV::CoreSystems::Register();
+    KV::MapSystems::Register();
+    KV::CombatSystems::Register();
     KV::AControler::RegisterSystems();
     // Screens and battle code jump between the flows by state.
     KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "battle/map/MapData.h"
+#include "battle/map/MapSystems.h"
+#include "core/ecs/ObjectPool.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "core/hub/SingetonHub.h"
 #include "engine/scene/Transform.h"
@@ -306,6 +308,31 @@ TEST_F(CellEffectMapTest, TheWorkerThreadAppliesPassesAndStopsAtDisposal) {
     EXPECT_EQ(monster.fireHits.front(), 7);
     map->OnDisppose();
     EXPECT_FALSE(map->HasWorker());
+}
+
+} // namespace
+
+namespace {
+
+class PooledCellEffectMapTest : public testing_support::FrameworkTest {};
+
+// Taken from the object pool, the map starts through its awake system and is stepped
+// by its update system; released, it is disposed.
+TEST_F(PooledCellEffectMapTest, PoolStartsStepsAndDisposesTheMap) {
+    KV::MapSystems::Register();
+    testing_support::FakeGridBattle battle;
+    UnitTileMapManager& map = KV::ObjectPoolOf<UnitTileMapManager>::Create([&](UnitTileMapManager& m) {
+        m.SetBattleSource([&battle] { return &battle; });
+        m.UseWorkerThread(false);
+    });
+    EXPECT_FALSE(map.IsDepposed());
+    map.SetCellState(2, 3, MapCellEffectType::Fire, 0.5f, 10, 2, -1);
+    for (int i = 0; i < 40; ++i) {
+        Frames(1, 0.05f);
+        map.RunWorkerPass();
+    }
+    EXPECT_LT(map.GetCell(2, 3)->States[KV::MapCellBasket::Index(MapCellEffectType::Fire)], 0.f);
+    KV::ObjectPoolOf<UnitTileMapManager>::Release(map);
 }
 
 } // namespace

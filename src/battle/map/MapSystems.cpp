@@ -1,0 +1,15 @@
+#include "battle/map/MapSystems.h"
+
+#include "battle/map/MonsterFindEnemyTaskQueueSystems.h"
+#include "battle/map/UnitTileMapManagerSystems.h"
+#include "core/ecs/EvenSystemAttribute.h"
+
+namespace KV {
+
+void MapSystems::Register() {
+    EvenSystemAttribute::Mark<UnitTileMapManagerAwakeSystem>();
+    EvenSystemAttribute::Mark<UnitTileMapManagerUpdateSystem>();
+    TargetSearchSystems::Register();
+}
+
+} // namespace KV
