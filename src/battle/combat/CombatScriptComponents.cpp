@@ -3,8 +3,11 @@
 #include "battle/combat/AnimPlay.h"
 #include "battle/combat/AnimatorEvent.h"
 #include "battle/combat/ArrowParticalClear.h"
+#include "battle/combat/CubeProjector.h"
+#include "battle/combat/DistortPostEffect.h"
 #include "battle/combat/FX_MaterialOffset.h"
 #include "battle/combat/PEDestoryTimed.h"
+#include "battle/combat/ProjectorShadow.h"
 #include "battle/combat/RegularMove.h"
 #include "battle/combat/RegularRamdomParticals.h"
 #include "battle/combat/RegularUIMove.h"
@@ -34,6 +37,9 @@ void RegisterCombatScriptComponents() {
     r.Register<ArrowParticalClear>("ArrowParticalClear");
     r.Register<FX_MaterialOffset>("FX_MaterialOffset");
     r.Register<PEDestoryTimed>("PEDestoryTimed");
+    r.Register<ProjectorShadow>("ProjectorShadow");
+    r.Register<CubeProjector>("CubeProjector");
+    r.Register<DistortPostEffect>("DistortPostEffect");
     engine::StateMachineBehaviourRegistry::Instance().Register<ResetAnimationSpeed>("ResetAnimationSpeed");
 }
 
