@@ -52,6 +52,15 @@ void Animator::Load(const nlohmann::json& p) {
             st.length = json::Get(s, "length", st.length);
             st.loop = json::Get(s, "loop", st.loop);
             st.speed = json::Get(s, "speed", st.speed);
+            if (auto b = s.find("behaviours"); b != s.end()) {
+                for (const auto& name : *b) {
+                    const std::string kind = name.get<std::string>();
+                    if (auto made = StateMachineBehaviourRegistry::Instance().Create(kind))
+                        st.behaviours.push_back(std::move(made));
+                    else
+                        log::Warning("Animator: state \"{}\" names an unknown behaviour \"{}\"", st.name, kind);
+                }
+            }
             states.push_back(st);
         }
     }
@@ -152,6 +161,12 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime) {
     current_ = state.name;
     normalized_ = normalizedTime;
     played_.push_back(state.name);
+    if (state.behaviours.empty()) return;
+    const auto behaviours = state.behaviours;  // a behaviour may change the states
+    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
+    for (const auto& b : behaviours) {
+        if (b) b->OnStateEnter(*this, info, 0);
+    }
 }
 
 void Animator::Play(std::string_view stateName, int, float normalizedTime) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/StateMachineBehaviour.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ struct AnimatorState {
     float length = 1.f;
     bool loop = false;
     float speed = 1.f;
+    // Called each time the state is entered (shared by copies of the animator).
+    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 };
 
 struct AnimatorCondition {

@@ -13,7 +13,7 @@ namespace engine {
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 // The pixel layouts a camera image can have.
-enum class RenderTextureFormat { ARGB32, RGB565, ARGBHalf, Default };
+enum class RenderTextureFormat { ARGB32, RGB565, ARGBHalf, Default, RGB111110Float };
 
 // A view of the world from the camera's object: it looks along its forward (+z),
 // with y up. Screen points are pixels of the screen (engine::Screen) with the origin

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostEffects.h"
+#include "engine/render/Projector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -24,6 +25,7 @@ void RegisterRenderComponents() {
     r.Register<VignetteEffect>("VignetteEffect");
     r.Register<OutlineEffect>("OutlineEffect");
     r.Register<DistortEffect>("DistortEffect");
+    r.Register<Projector>("Projector");
 }
 
 } // namespace engine

@@ -4,7 +4,8 @@ namespace engine {
 
 // Registers the render layer's component kinds with the component registry
 // ("Camera", "SpriteRenderer", "LineRenderer", "MeshRenderer", "SkinnedMeshRenderer",
-// "ParticleSystem", "ParticleSystemRenderer", "Animator").
+// "ParticleSystem", "ParticleSystemRenderer", "Animator", the screen effects and
+// "Projector").
 void RegisterRenderComponents();
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "battle/combat/CombatSystems.h"
 
 #include "battle/combat/BuffSystems.h"
+#include "battle/combat/CombatScriptComponents.h"
 #include "battle/combat/SkillFactory.h"
 #include "core/ecs/EvenSystemAttribute.h"
 
@@ -13,6 +14,7 @@ void CombatSystems::Register() {
     EvenSystemAttribute::Mark<PreStateSetBuffUpdateSystem>();
     EvenSystemAttribute::Mark<ABuffDormancySystem>();
     EvenSystemAttribute::Mark<ASkillDormancySystem>();
+    RegisterCombatScriptComponents();
 }
 
 } // namespace KV

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "core/media/ISpriteFlash.h"
 #include "core/media/ResourceMgr.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
@@ -45,6 +49,30 @@ engine::GameObject* GameObejctExtension::Clone(const engine::GameObject* go, eng
     engine::GameObject* copy = engine::Object::Instantiate(*go, parent);
     if (copy) copy->SetActive(enble);
     return copy;
+}
+
+void GameObejctExtension::FlashIn(engine::SpriteRenderer* renderer) {
+    if (!renderer) return;
+    engine::GameObject& go = renderer->gameObject();
+    ISpriteFlash* flash = go.GetComponent<ISpriteFlash>();
+    if (!flash) {
+        const std::string_view name = ISpriteFlash::ComponentName;
+        engine::Component* added = go.AddComponent(engine::ComponentRegistry::Instance().Create(name));
+        flash = dynamic_cast<ISpriteFlash*>(added);
+        if (!flash) {
+            engine::log::Error("FlashIn: no sprite flash component \"{}\" for \"{}\"", name, go.name());
+            if (added) engine::Object::Destroy(added);
+            return;
+        }
+    }
+    auto* component = dynamic_cast<engine::Component*>(flash);
+    if (component && !component->enabled()) component->SetEnabled(true);
+    flash->In();
+}
+
+void GameObejctExtension::FlashOut(engine::SpriteRenderer* renderer) {
+    if (!renderer) return;
+    if (ISpriteFlash* flash = renderer->gameObject().GetComponent<ISpriteFlash>()) flash->Out();
 }
 
 std::shared_ptr<engine::Material> GameObejctExtension::GrayMaterial() {

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Image;
-}
+class SpriteRenderer;
+} // namespace engine
 
 namespace KV {
 
@@ -43,6 +44,12 @@ struct GameObejctExtension {
     static Trigger2DEvent* On2DTriggerIn(engine::GameObject* go) { return GetOrAddComponent<Trigger2DEvent>(go); }
     static CollisionEvent* OnCollisionIn(engine::GameObject* go) { return GetOrAddComponent<CollisionEvent>(go); }
     static Collision2DEvent* On2DCollisionIn(engine::GameObject* go) { return GetOrAddComponent<Collision2DEvent>(go); }
+
+    // Flashes the renderer's sprite in: its object's sprite flash, added (by its registered
+    // type name) when missing, enabled. Null is ignored.
+    static void FlashIn(engine::SpriteRenderer* renderer);
+    // Fades the sprite flash of the renderer's object back out, when it has one.
+    static void FlashOut(engine::SpriteRenderer* renderer);
 
     // The grey user-interface material "Material/UIGray.mat", loaded on first use.
     static std::shared_ptr<engine::Material> GrayMaterial();
