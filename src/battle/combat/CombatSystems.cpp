@@ -1,6 +1,7 @@
 #include "battle/combat/CombatSystems.h"
 
 #include "battle/combat/BuffSystems.h"
+#include "battle/combat/BulletSystems.h"
 #include "battle/combat/SkillFactory.h"
 #include "core/ecs/EvenSystemAttribute.h"
 
@@ -13,6 +14,13 @@ void CombatSystems::Register() {
     EvenSystemAttribute::Mark<PreStateSetBuffUpdateSystem>();
     EvenSystemAttribute::Mark<ABuffDormancySystem>();
     EvenSystemAttribute::Mark<ASkillDormancySystem>();
+    EvenSystemAttribute::Mark<CurveBulletUpdateSystem>();
+    EvenSystemAttribute::Mark<TargetPosBulletUpdateSystem>();
+    EvenSystemAttribute::Mark<CampBulletUpdateSystem>();
+    EvenSystemAttribute::Mark<MortarBulletUpdateSystem>();
+    EvenSystemAttribute::Mark<TriggerBulletUpdateSystem>();
+    EvenSystemAttribute::Mark<AuraBulletUpdateSystem>();
+    EvenSystemAttribute::Mark<CampABulleDormancytSystem>();
 }
 
 } // namespace KV

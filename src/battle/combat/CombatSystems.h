@@ -2,7 +2,7 @@
 
 namespace KV {
 
-// Marks the systems of combat (buff updates, buff and skill dormancy); the start-up
+// Marks the systems of combat (buff updates, bullet flights, buff, skill and bullet dormancy); the start-up
 // calls it with the other libraries' registration functions.
 struct CombatSystems {
     static void Register();

@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -17,6 +19,10 @@
 #include "battle/common/IBattleModel.h"
 #include "battle/common/ICombatUnit.h"
 #include "battle/common/IUnit.h"
+#include "data/tables/combat/SkillVO.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "data/model/Model.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/combat/BuffTriggerVODictionary.h"
@@ -77,6 +83,27 @@ public:
     void TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool) override {
         shots.emplace_back(bulletid, target);
     }
+    void TriggerAttack(std::int32_t triggerType, ICombatUnit* target, bool ignoreAlive, std::int32_t tag) override {
+        occasions.push_back({triggerType, tag});
+        holder_.TriggerAttack(static_cast<TriggerType>(triggerType), target, ignoreAlive, tag);
+    }
+    void EffectEditSkillVO(SkillVO& vo) override {
+        if (editSkill) editSkill(vo);
+    }
+    UnitState State() const override { return state; }
+    engine::Transform* TF() const override { return body ? &body->transform() : nullptr; }
+    engine::Transform* Pivot() const override { return Point(pivot_); }
+    engine::Transform* HitPoint() const override { return Point(hit_); }
+    engine::Transform* HudPoint() const override { return Point(hud_); }
+    engine::Transform* FireTF(std::int32_t index) const override {
+        return index >= 0 && index < 3 ? Point(fire_[static_cast<std::size_t>(index)]) : nullptr;
+    }
+    void AddWatcher(IWatchTargert* w) override {
+        if (std::find(watchers.begin(), watchers.end(), w) == watchers.end()) watchers.push_back(w);
+    }
+    void RemoveWatcher(IWatchTargert* w) override {
+        watchers.erase(std::remove(watchers.begin(), watchers.end(), w), watchers.end());
+    }
     void SetDefaultColor(const glm::vec4& c) override { tints.push_back(c); }
     void SetDefaultFreneslColor(const glm::vec4&) override {}
     void ResetDefaultColorToRemoveColor(const glm::vec4& c) override {
@@ -97,11 +124,40 @@ public:
     void AddBuff(std::int32_t buffid, FakeCombatUnit* atker) { holder_.AddBuff(buffid, atker); }
     void AddBuff(std::int32_t buffid, std::nullptr_t) { holder_.AddBuff(buffid, nullptr); }
 
+    // A scene body at `at`: pivot 0.5 up, hit point 0.8 up, HUD point 2 up and three fire
+    // points 1 up (the second and third 0.2 to either side).
+    void Place(const glm::vec3& at) {
+        if (!body) {
+            body = engine::GameObject::Create("unit");
+            auto child = [&](const char* name, const glm::vec3& local) {
+                engine::GameObject* g = engine::GameObject::Create(name, &body->transform());
+                g->transform().SetLocalPosition(local);
+                return engine::Ref<engine::GameObject>(g);
+            };
+            pivot_ = child("CenterTF", {0.f, 0.5f, 0.f});
+            hit_ = child("HitPoint", {0.f, 0.8f, 0.f});
+            hud_ = child("HudPoint", {0.f, 2.f, 0.f});
+            fire_ = {child("FireTF1", {0.f, 1.f, 0.f}), child("FireTF2", {-0.2f, 1.f, 0.f}),
+                     child("FireTF3", {0.2f, 1.f, 0.f})};
+        }
+        body->transform().SetPosition(at);
+    }
+    // Leaves the field the way a unit goes back to its pool: its watchers drop it.
+    void Leave() {
+        std::vector<IWatchTargert*> copy = watchers;
+        for (IWatchTargert* w : copy) w->ReleaseTarget();
+        watchers.clear();
+    }
     BuffHolder& Holder() { return holder_; }
     void SetHP(std::int32_t hp) { change_.ViewHPValue.SetPropert(hp); }
 
     UnitType type = UnitType::Tower;
+    UnitState state = UnitState::Idle;
     bool disposed = false;
+    engine::GameObject* body = nullptr;
+    std::vector<IWatchTargert*> watchers;
+    std::vector<std::pair<std::int32_t, std::int32_t>> occasions;
+    std::function<void(SkillVO&)> editSkill;
     Shape shape;
     std::optional<EvaPlusType> evaKind;
     ICombatHero* hero = nullptr;
@@ -112,6 +168,12 @@ public:
     std::vector<glm::vec4> tints;
 
 private:
+    static engine::Transform* Point(const engine::Ref<engine::GameObject>& g) {
+        engine::GameObject* o = g.get();
+        return o ? &o->transform() : nullptr;
+    }
+    engine::Ref<engine::GameObject> pivot_, hit_, hud_;
+    std::array<engine::Ref<engine::GameObject>, 3> fire_;
     UnitVO vo_;
     Combater side_;
     std::uint64_t id_;
