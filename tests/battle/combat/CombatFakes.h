@@ -15,10 +15,15 @@
 #include "battle/combat/BuffFactory.h"
 #include "battle/combat/BuffHolder.h"
 #include "battle/combat/CombatBattle.h"
+#include "battle/combat/ABullet.h"
+#include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/common/IBattleModel.h"
 #include "battle/common/ICombatUnit.h"
 #include "battle/common/IUnit.h"
+#include "core/ecs/MonoMap.h"
+#include "core/hub/AObject.h"
+#include "engine/physics/Colliders.h"
 #include "data/tables/combat/SkillVO.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -29,6 +34,11 @@
 #include "data/tables/combat/BuffVODictionary.h"
 #include "data/tables/item/ComponentObj.h"
 #include "data/tables/item/ConditionVODictionary.h"
+#include "data/tables/combat/SkillVODictionary.h"
+#include "data/tables/effect/EffectVODictionary.h"
+#include "data/tables/effect/SoundEffectVODictionary.h"
+#include "core/hub/Source.h"
+#include <glm/geometric.hpp>
 #include "../../data/model/ModelFakes.h"
 
 namespace KV::doubles {
@@ -185,9 +195,36 @@ private:
     float cd_ = 0.f;
 };
 
-// A manager that knows its units, its terrain pieces and whether the fight runs.
+// A fake unit that is also a framework object, so that a collider of its body leads
+// back to it.
+class FakeBodyUnit : public AObject, public FakeCombatUnit {
+public:
+    using FakeCombatUnit::FakeCombatUnit;
+    using FakeCombatUnit::IsDispposed;
+    std::uint64_t UniqueID() const override { return FakeCombatUnit::UniqueID(); }
+    // A box collider on the body, linked to the unit.
+    void AddBox(const glm::vec3& size = glm::vec3(0.6f)) {
+        auto* box = body->AddComponent<engine::BoxCollider>();
+        box->size = size;
+        Singeton<MonoMap>::Dock().Register<engine::BoxCollider>(*this, body, false);
+    }
+};
+
+// A manager that knows its units, its terrain pieces and whether the fight runs, and
+// records the view calls of bullets.
 class FakeCombatManager : public NullBattleManager {
 public:
+    void SetScreenFlush(float v) override { flushes.push_back(v); }
+    void EndScreenFlush() override { flushes.push_back(-1.f); }
+    void SetTimeFlix(float v, const Delegate<>&) override { flicks.push_back(v); }
+    void ModifySkillVO(std::int32_t, Combater, SkillVO& vo) override {
+        if (modifySkill) modifySkill(vo);
+    }
+    void AttachUnitEffectPos(IUnit* unit, AEffect* effect) override { posFiled.emplace_back(unit, effect); }
+    void AttachUnitEffectRotate(IUnit* unit, AEffect* effect) override { rotateFiled.emplace_back(unit, effect); }
+    std::vector<float> flushes, flicks;
+    std::function<void(SkillVO&)> modifySkill;
+    std::vector<std::pair<IUnit*, AEffect*>> posFiled, rotateFiled;
     bool IsStartFight() const override { return fighting; }
     IUnit* GetActiveUnitByUniqueID(std::uint64_t id) const override {
         auto it = ActiveUnits_.find(id);
@@ -198,6 +235,7 @@ public:
         return it == pieces.end() ? nullptr : it->second;
     }
     void Add(FakeCombatUnit& u) { ActiveUnits_[u.UniqueID()] = &u; }
+    void Remove(FakeCombatUnit& u) { ActiveUnits_.erase(u.UniqueID()); }
     // A piece whose footprint starts at (x, y); every covered cell finds it.
     void AddPiece(FakeCombatUnit& u, std::int32_t x, std::int32_t y) {
         for (std::size_t i = 0; i < u.shape.size(); ++i)
@@ -235,6 +273,97 @@ protected:
 
     FakeCombatManager manager;
     FakeBattleModel battle{BattleType::NomalBattle};
+};
+
+// A fixture for bullets: skill, effect and sound tables, fake units with bodies on
+// the field, and a shot helper.
+class BulletTestBase : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        Write("Condition.json", R"({"Data": []})");
+        // 1: all units, full attack; 2: all units, half; 3: units that are not ground
+        // units; 4: ground units.
+        Write("Skill.json", R"({"Data": [
+            {"ID": 1, "Type": 0, "Value": 10000, "TargetHeight": 0},
+            {"ID": 2, "Type": 0, "Value": 5000, "TargetHeight": 0},
+            {"ID": 3, "Type": 0, "Value": 10000, "TargetHeight": 1},
+            {"ID": 4, "Type": 0, "Value": 10000, "TargetHeight": 2}]})");
+        Write("Effect.json", R"({"Data": [
+            {"ID": 1, "EffectID": 3020, "TimePoint": 0, "StartPos": 0},
+            {"ID": 2, "EffectID": 3021, "TimePoint": 1, "StartPos": 4},
+            {"ID": 3, "EffectID": 3022, "TimePoint": 2, "StartPos": 4}]})");
+        Write("Sound.json", R"({"Data": [{"ID": 1, "FileName": "hit", "TimePoint": 2}]})");
+        Singeton<ConditionVODictionary>::Dock();
+        Singeton<SkillVODictionary>::Dock();
+        Singeton<EffectVODictionary>::Dock();
+        Singeton<SoundEffectVODictionary>::Dock();
+        Settle();
+    }
+    void TearDown() override {
+        BulletFactory::Release();
+        units.clear();
+        Source::Battle::BulletPrefabs.reset();
+        CombatTest::TearDown();
+    }
+
+    static UnitVO UnitRecord(float hitRadius = 0.5f, std::int32_t terrestrial = 1) {
+        UnitVO vo = Record();
+        vo.Type = 1;
+        vo.HitRadius = hitRadius;
+        vo.Terrestrial = terrestrial;
+        vo.RangeMax = 4.f;
+        return vo;
+    }
+    // A unit of that side with its body at `at`, on the field.
+    FakeBodyUnit& Unit(Combater side, const glm::vec3& at, float hitRadius = 0.5f, std::int32_t terrestrial = 1) {
+        units.push_back(std::make_unique<FakeBodyUnit>(UnitRecord(hitRadius, terrestrial), side));
+        FakeBodyUnit& u = *units.back();
+        u.Place(at);
+        manager.Add(u);
+        return u;
+    }
+    // A record of that kind hitting the opposite side's units (type bit 1) with skill 1.
+    static BulletVO Bullet(std::int32_t type) {
+        BulletVO vo;
+        vo.ID = 900;
+        vo.Type = type;
+        vo.Size = 1.f;
+        vo.Camp = 1;
+        vo.Object = 1;
+        vo.Tag = 5;
+        vo.Skill = {1};
+        return vo;
+    }
+    // Builds the bullet with a hit record of attack 10 aimed from the shooter's pivot at
+    // the target's pivot (or at `at`), and shoots it when `subShoot` is given.
+    ABullet* Fire(const BulletVO& vo, FakeCombatUnit& shooter, FakeCombatUnit* target,
+                  std::optional<glm::vec3> at = std::nullopt, std::optional<std::int32_t> subShoot = 0) {
+        auto hit = UnitInterActiveObject::Get();
+        hit->AttackerUniqueid = shooter.UniqueID();
+        hit->TargetUniquceid = target ? target->UniqueID() : 0;
+        hit->Atk = 10;
+        hit->ExcuteStartPos = ABullet::PivotPosition(&shooter);
+        hit->ExcuteTargetPos = at ? *at : ABullet::PivotPosition(target);
+        glm::vec3 d = hit->ExcuteTargetPos - hit->ExcuteStartPos;
+        d.y = 0.f;
+        if (glm::length(d) > 0.f) hit->ExcuteDir = glm::normalize(d);
+        ABullet* b = BulletFactory::BuildBullet(vo, std::move(hit));
+        if (b && subShoot) b->Shoot(*subShoot);
+        return b;
+    }
+    // A bullet template with a trigger sphere and a kinematic body.
+    static void AddTemplate(const std::string& name, float radius = 0.3f) {
+        std::shared_ptr<engine::GameObject> t = engine::GameObject::CreateTemplate(name);
+        auto* sphere = t->AddComponent<engine::SphereCollider>();
+        sphere->isTrigger = true;
+        sphere->radius = radius;
+        t->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        if (!Source::Battle::BulletPrefabs) Source::Battle::BulletPrefabs.emplace();
+        (*Source::Battle::BulletPrefabs)[name] = std::move(t);
+    }
+
+    std::vector<std::unique_ptr<FakeBodyUnit>> units;
 };
 
 } // namespace KV::doubles
