@@ -55,6 +55,27 @@ TEST_F(BulletTest, HomingBallHitsALiveTargetAndFliesOnToTheLastPivotOfADeadOne) 
     EXPECT_NEAR(b->TF()->position().z, 0.f, 0.35f);
 }
 
+TEST_F(BulletTest, BulletsWatchOnlyTheirCurrentTargetAndDropItWhenItLeaves) {
+    FakeBodyUnit& shooter = Unit(Combater::Player, {0.f, 0.f, 0.f});
+    FakeBodyUnit& first = Unit(Combater::Enemy, {3.f, 0.f, 0.f});
+    FakeBodyUnit& second = Unit(Combater::Enemy, {0.f, 0.f, 3.f});
+    BulletVO vo = Bullet(1);
+    vo.AppearanceType = 3;
+    vo.Speed = 6;
+    ABullet* b = Fire(vo, shooter, &first);
+    ASSERT_EQ(first.watchers.size(), 1u);
+    b->SetTarget(&second);
+    EXPECT_TRUE(first.watchers.empty());
+    EXPECT_EQ(second.watchers.size(), 1u);
+    Frames(5);
+    second.Leave();  // handed back in flight
+    EXPECT_EQ(b->Target(), nullptr);
+    Frames(60);
+    EXPECT_TRUE(first.damages.empty());
+    EXPECT_TRUE(second.damages.empty());
+    EXPECT_EQ(BulletFactory::ActiveCount(), 0u);
+}
+
 TEST_F(BulletTest, ArcOfAStillShapeStrikesOnItsTenthUpdateWhileItsObjectStaysAtTheLaunchPoint) {
     FakeBodyUnit& shooter = Unit(Combater::Player, {0.f, 0.f, 0.f});
     FakeBodyUnit& target = Unit(Combater::Enemy, {2.f, 0.f, 3.f});
