@@ -293,14 +293,17 @@ bool ABullet::CheckTargetEffectable(ICombatUnit* aUnit) {
 }
 
 void ABullet::CollectCircleTargets(UnitList& all, UnitList& ground, UnitList& air) {
-    CollectHalfCircleTargets(all, ground, air);
+    Collect(all, ground, air, false);
 }
 
 void ABullet::CollectHalfCircleTargets(UnitList& all, UnitList& ground, UnitList& air) {
+    Collect(all, ground, air, true);
+}
+
+void ABullet::Collect(UnitList& all, UnitList& ground, UnitList& air, bool sector) {
     if (!Attacker()) return;
     IBattleManager* manager = CombatBattle::Manager();
     if (!manager) return;
-    const bool sector = rangeType == 2;
     engine::Transform* t = tf.get();
     const Vector3 apex = t ? t->position() : targetPos;
     const Vector3 facing = Forward();

@@ -165,6 +165,9 @@ protected:
     qo_Timer::Handle recicleHandle;
 
 private:
+    // The units of the battle in reach of the target position, within the sector
+    // seen from the bullet's transform when `sector` is set.
+    void Collect(UnitList& all, UnitList& ground, UnitList& air, bool sector);
     void recicle();
     bool active_ = false;
 };
