@@ -1,6 +1,8 @@
 #include "battle/combat/CombatSystems.h"
 
 #include "battle/combat/BuffSystems.h"
+#include "battle/combat/EffectComponents.h"
+#include "battle/combat/EffectSystems.h"
 #include "battle/combat/SkillFactory.h"
 #include "core/ecs/EvenSystemAttribute.h"
 
@@ -13,6 +15,10 @@ void CombatSystems::Register() {
     EvenSystemAttribute::Mark<PreStateSetBuffUpdateSystem>();
     EvenSystemAttribute::Mark<ABuffDormancySystem>();
     EvenSystemAttribute::Mark<ASkillDormancySystem>();
+    EvenSystemAttribute::Mark<AEffectAwakeSystem>();
+    EvenSystemAttribute::Mark<AEffectUpdateSystem>();
+    EvenSystemAttribute::Mark<AEffectDormancySystem>();
+    RegisterEffectComponents();
 }
 
 } // namespace KV

@@ -2,7 +2,8 @@
 
 namespace KV {
 
-// Marks the systems of combat (buff updates, buff and skill dormancy); the start-up
+// Marks the systems of combat (buff updates, buff and skill dormancy, the effects'
+// awake, update and dormancy) and registers the effect scripts; the start-up
 // calls it with the other libraries' registration functions.
 struct CombatSystems {
     static void Register();
