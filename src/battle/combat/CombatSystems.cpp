@@ -2,6 +2,8 @@
 
 #include "battle/combat/BuffSystems.h"
 #include "battle/combat/BulletSystems.h"
+#include "battle/combat/EffectComponents.h"
+#include "battle/combat/EffectSystems.h"
 #include "battle/combat/SkillFactory.h"
 #include "core/ecs/EvenSystemAttribute.h"
 
@@ -21,6 +23,10 @@ void CombatSystems::Register() {
     EvenSystemAttribute::Mark<TriggerBulletUpdateSystem>();
     EvenSystemAttribute::Mark<AuraBulletUpdateSystem>();
     EvenSystemAttribute::Mark<CampABulleDormancytSystem>();
+    EvenSystemAttribute::Mark<AEffectAwakeSystem>();
+    EvenSystemAttribute::Mark<AEffectUpdateSystem>();
+    EvenSystemAttribute::Mark<AEffectDormancySystem>();
+    RegisterEffectComponents();
 }
 
 } // namespace KV

@@ -2,8 +2,9 @@
 
 namespace KV {
 
-// Marks the systems of combat (buff updates, bullet flights, buff, skill and bullet dormancy); the start-up
-// calls it with the other libraries' registration functions.
+// Marks the systems of combat (buff updates, bullet flights, buff, skill and bullet
+// dormancy, the effects' awake, update and dormancy) and registers the effect
+// scripts; the start-up calls it with the other libraries' registration functions.
 struct CombatSystems {
     static void Register();
 };
