@@ -103,7 +103,7 @@ TEST_F(BulletCollectTest, TwoSkillsOnThreeUnitsDamageSixTimesAndShowTheDamageEff
     vo.RangeType = 1;
     vo.RangeValue = 2.f;
     vo.Skill = {1, 2};
-    vo.Effect = {3022};  // damage moment
+    vo.Effect = {224};  // damage moment
     const std::size_t before = qo_Timer::ActiveCount();
     Fire(vo, shooter, nullptr, glm::vec3(0.f, 0.f, 4.f));
     for (FakeBodyUnit* u : near) EXPECT_EQ(u->damages, (std::vector<std::int32_t>{10, 5}));

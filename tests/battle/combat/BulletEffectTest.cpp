@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "CombatFakes.h"
+#include "battle/combat/AEffect.h"
 #include "battle/combat/BulletEffectPlacement.h"
+#include "core/ecs/Hub.h"
+#include "core/hub/AFlow.h"
+#include "core/hub/FlowProcess.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resources/Resources.h"
 
 using namespace KV;
 using namespace KV::doubles;
@@ -97,6 +103,100 @@ TEST_F(BulletEffectTest, PluggedEffectsFollowTheTransformsOfTheirAnchor) {
     const auto gone = BulletEffectPlacement::FollowOf(4, nullptr, &shooter, nullptr);
     EXPECT_EQ(gone.position, nullptr);
     EXPECT_EQ(BulletEffectPlacement::FollowOf(0, nullptr, &shooter, &target).position, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+struct BattleFlowStub : AFlow {
+    BattleFlowStub() : AFlow(GameState::BattleFlow) {}
+};
+
+// Bullets whose effects are built: the game's effect templates and the battle flow.
+class BulletEffectBuildTest : public BulletTestBase {
+protected:
+    void SetUp() override {
+        BulletTestBase::SetUp();
+        engine::RegisterRenderComponents();
+        engine::Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
+    }
+    void EnterBattle() {
+        FlowProcess::Jump<BattleFlowStub>();
+        Frames(2);
+        ASSERT_TRUE(FlowProcess::IsIn(GameState::BattleFlow));
+    }
+    static AEffect* Built(EffectType kind) {
+        AEffect* found = nullptr;
+        Singeton<Hub<AEffect>>::Dock().DoForeach([&](AEffect& e) {
+            if (e.EffecType() == kind) found = &e;
+        });
+        return found;
+    }
+    static int Live() { return Singeton<Hub<AEffect>>::Dock().GetAllHubCount(); }
+};
+
+TEST_F(BulletEffectBuildTest, EffectsAreBuiltOnlyInTheBattleFlow) {
+    FakeBodyUnit& shooter = Unit(Combater::Player, {0.f, 0.f, 0.f});
+    BulletVO vo = Bullet(6);
+    vo.Effect = {215};
+    Fire(vo, shooter, nullptr, glm::vec3(0.f));
+    Frames(3);
+    EXPECT_EQ(Live(), 0);
+    EnterBattle();
+    Fire(vo, shooter, nullptr, glm::vec3(0.f));
+    Frames(2);
+    EXPECT_EQ(Live(), 1);
+}
+
+TEST_F(BulletEffectBuildTest, SkillStartEffectsWaitTheirDelayAndPluggedOnesFollowTheirAnchor) {
+    EnterBattle();
+    FakeBodyUnit& shooter = Unit(Combater::Player, {0.f, 0.f, 0.f});
+    FakeBodyUnit& target = Unit(Combater::Enemy, {2.f, 0.f, 0.f});
+    BulletVO vo = Bullet(0);
+    vo.HitTime = 0.1f;
+    vo.EffectBornTime = 0.25f;
+    vo.Effect = {215, 220, 229};
+    Fire(vo, shooter, &target);
+    Frames(2);  // the shooting moment's records on the timer's next pass
+    ASSERT_NE(Built(EffectType::FX_Universal_Hit), nullptr);
+    AEffect* raised = Built(EffectType::ItemSparkleBlue);
+    ASSERT_NE(raised, nullptr);
+    EXPECT_NEAR(raised->TF()->position().y, 1.f + 1.5f, 1e-4f);  // fire point at 1, plus the offset
+    EXPECT_EQ(target.damages.size(), 0u);
+
+    Frames(6);  // arrival at 0.1 s
+    ASSERT_EQ(target.damages.size(), 1u);
+    Frames(12);  // 0.2 s later
+    EXPECT_EQ(Built(EffectType::MagicEnchantBlue), nullptr);
+    Frames(6);
+    AEffect* plugged = Built(EffectType::MagicEnchantBlue);
+    ASSERT_NE(plugged, nullptr);
+    EXPECT_EQ(plugged->AttachedPosTF(), target.Pivot());
+    EXPECT_EQ(plugged->AttachedRotateTF(), nullptr);
+    ASSERT_EQ(manager.posFiled.size(), 1u);  // filed under the shooter
+    EXPECT_EQ(manager.posFiled[0].first, static_cast<IUnit*>(&shooter));
+    EXPECT_EQ(manager.posFiled[0].second, plugged);
+}
+
+TEST_F(BulletEffectBuildTest, AnEffectOfABulletHandedBackIsBuiltWhereItWasPlacedAndFollowsNothing) {
+    EnterBattle();
+    FakeBodyUnit& shooter = Unit(Combater::Player, {3.f, 0.f, 0.f});
+    FakeBodyUnit& target = Unit(Combater::Enemy, {5.f, 0.f, 0.f});
+    BulletVO vo = Bullet(0);
+    vo.EffectBornTime = 0.25f;
+    vo.Effect = {230};
+    Fire(vo, shooter, &target);
+    Frames(3);
+    ASSERT_EQ(target.damages.size(), 1u);
+    EXPECT_EQ(BulletFactory::ActiveCount(), 0u);
+    Frames(20);
+    AEffect* e = Built(EffectType::SmokeExplosionWhite);
+    ASSERT_NE(e, nullptr);
+    EXPECT_NEAR(glm::distance(e->TF()->position(), glm::vec3(3.f, 1.f, 0.f)), 0.f, 1e-4f);
+    EXPECT_EQ(e->AttachedPosTF(), nullptr);
+    EXPECT_EQ(e->AttachedRotateTF(), nullptr);
+    EXPECT_TRUE(manager.posFiled.empty());
 }
 
 } // namespace

@@ -59,10 +59,15 @@ protected:
             {"ID": 2, "Type": 0, "Value": 5000, "TargetHeight": 0},
             {"ID": 3, "Type": 0, "Value": 10000, "TargetHeight": 1},
             {"ID": 4, "Type": 0, "Value": 10000, "TargetHeight": 2}]})");
+        // Kinds with templates: at shooting 215 (at the bullet) and 229 (1.5 above it);
+        // at the skills' start 220 (plugged to the target's pivot) and 230 (plugged to
+        // the bullet); at the first damage 224.
         Write("Effect.json", R"({"Data": [
-            {"ID": 1, "EffectID": 3020, "TimePoint": 0, "StartPos": 0},
-            {"ID": 2, "EffectID": 3021, "TimePoint": 1, "StartPos": 4},
-            {"ID": 3, "EffectID": 3022, "TimePoint": 2, "StartPos": 4}]})");
+            {"ID": 1, "EffectID": 215, "TimePoint": 0, "StartPos": 0},
+            {"ID": 2, "EffectID": 229, "TimePoint": 0, "StartPos": 0, "OffsetY": 1.5},
+            {"ID": 3, "EffectID": 220, "TimePoint": 1, "StartPos": 4, "Plug": 1},
+            {"ID": 4, "EffectID": 230, "TimePoint": 1, "StartPos": 0, "Plug": 1},
+            {"ID": 5, "EffectID": 224, "TimePoint": 2, "StartPos": 4}]})");
         Write("Sound.json", R"({"Data": [{"ID": 1, "FileName": "hit", "TimePoint": 2}]})");
         Singeton<ConditionVODictionary>::Dock();
         Singeton<SkillVODictionary>::Dock();
