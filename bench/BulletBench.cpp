@@ -125,3 +125,5 @@ void BM_BulletFrame(benchmark::State& state) {
 BENCHMARK(BM_BulletFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
