@@ -8,6 +8,7 @@
 #include "battle/combat/ASkill.h"
 #include "battle/combat/AttributeChangeVO.h"
 #include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/BuffType.h"
 #include "battle/combat/BulletEffects.h"
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
@@ -239,7 +240,8 @@ void ABullet::Shoot(std::int32_t subShoot) {
     if (subShoot < 0) return;
     ICombatUnit* shooter = Attacker();
     if (shooter)
-        shooter->TriggerAttack(1 /* BulletTag */, target_ ? target_ : shooter, false, Tag);
+        shooter->TriggerAttack(static_cast<std::int32_t>(TriggerType::BulletTag), target_ ? target_ : shooter, false,
+                               Tag);
     GenerateEffects(shooter, target_, bulletStartEffects, false);
     GenerateSounds(bulletStartSounds);
 }
