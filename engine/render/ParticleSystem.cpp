@@ -50,6 +50,11 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       startColor(o.startColor),
       gravityModifier(o.gravityModifier),
       simulationSpeed(o.simulationSpeed),
+      startSize3D(o.startSize3D),
+      startSizeYMultiplier(o.startSizeYMultiplier),
+      startSizeMultiplier(o.startSizeMultiplier),
+      simulationSpace(o.simulationSpace),
+      customSimulationSpace(o.customSimulationSpace),
       maxParticles(o.maxParticles),
       playOnAwake(o.playOnAwake),
       useUnscaledTime(o.useUnscaledTime),
@@ -57,6 +62,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       rateOverTime(o.rateOverTime),
       bursts(o.bursts),
       shapeRadius(o.shapeRadius),
+      shapeSkinnedMeshRenderer(o.shapeSkinnedMeshRenderer),
       randomSeed(o.randomSeed) {}
 
 void ParticleSystem::Load(const nlohmann::json& p) {
@@ -154,6 +160,8 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Spawn(int count) {
     Vector3 origin = transform().position();
+    Transform* space = simulationSpace == ParticleSystemSimulationSpace::Custom ? customSimulationSpace.get() : nullptr;
+    if (space) origin = space->InverseTransformPoint(origin);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Vector3 dir(Uniform(rng_) * 2.f - 1.f, Uniform(rng_) * 2.f - 1.f, Uniform(rng_) * 2.f - 1.f);
         float len = glm::length(dir);
@@ -162,7 +170,7 @@ void ParticleSystem::Spawn(int count) {
         p.position = origin + dir * shapeRadius * Uniform(rng_);
         p.velocity = dir * startSpeed.Sample(rng_);
         p.lifetime = startLifetime.Sample(rng_);
-        p.size = startSize.Sample(rng_);
+        p.size = startSize.Sample(rng_) * startSizeMultiplier;
         p.color = startColor;
         if (p.lifetime > 0.f) particles_.push_back(p);
     }
@@ -208,6 +216,17 @@ void ParticleSystem::Step(float dt) {
         }
     }
     if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    if (out.size() < particles_.size()) out.resize(particles_.size());
+    std::copy(particles_.begin(), particles_.end(), out.begin());
+    return static_cast<int>(particles_.size());
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& in, int count) {
+    count = std::clamp(count, 0, static_cast<int>(in.size()));
+    particles_.assign(in.begin(), in.begin() + count);
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::All() { return Live(); }

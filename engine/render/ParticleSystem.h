@@ -5,6 +5,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -44,6 +45,10 @@ struct Particle {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
+// Where particle positions are kept: the world, or the space of a chosen transform
+// (positions relative to it, so that transform is the origin).
+enum class ParticleSystemSimulationSpace { World, Custom };
+
 // Particles emitted from the object's place in random directions within a sphere of
 // `shapeRadius`, moving at their start speed under gravity, until their life ends. The
 // settings are the ones the game changes; the window draws the live particles as dots.
@@ -64,6 +69,13 @@ public:
     Vector4 startColor{1.f};
     float gravityModifier = 0.f;
     float simulationSpeed = 1.f;
+    // Per-axis start size: the vertical size is the start size times the y multiplier.
+    bool startSize3D = false;
+    float startSizeYMultiplier = 1.f;
+    // Scales every start size.
+    float startSizeMultiplier = 1.f;
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::World;
+    Ref<Transform> customSimulationSpace;
     int maxParticles = 1000;
     bool playOnAwake = true;
     bool useUnscaledTime = false;
@@ -73,6 +85,8 @@ public:
     std::vector<ParticleBurst> bursts;
     // Shape.
     float shapeRadius = 1.f;
+    // Emission from a skinned mesh instead of the sphere (kept for the view).
+    Ref<SkinnedMeshRenderer> shapeSkinnedMeshRenderer;
     // 0: derived from the object's id.
     std::uint32_t randomSeed = 0;
 
@@ -95,6 +109,10 @@ public:
     // Seconds into the current cycle.
     float time() const { return time_; }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Copies the live particles into `out` (resized to fit at least them); their count.
+    int GetParticles(std::vector<Particle>& out) const;
+    // Replaces the live particles by the first `count` of `in`.
+    void SetParticles(const std::vector<Particle>& in, int count);
     // Systems on active objects, in enabling order.
     static const std::vector<ParticleSystem*>& All();
 

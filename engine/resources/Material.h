@@ -58,11 +58,25 @@ public:
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
+    // Placement of a texture property: its tiling (scale) and offset, kept in the vector
+    // "NAME_ST" as (scale x, scale y, offset x, offset y); unset: scale 1, offset 0.
+    Vector2 GetTextureOffset(const std::string& p) const { return Vector2(Tiling(p).z, Tiling(p).w); }
+    void SetTextureOffset(const std::string& p, const Vector2& v) {
+        Vector4 st = Tiling(p);
+        SetVector(p + "_ST", Vector4(st.x, st.y, v.x, v.y));
+    }
+    Vector2 GetTextureScale(const std::string& p) const { return Vector2(Tiling(p).x, Tiling(p).y); }
+    void SetTextureScale(const std::string& p, const Vector2& v) {
+        Vector4 st = Tiling(p);
+        SetVector(p + "_ST", Vector4(v.x, v.y, st.z, st.w));
+    }
+
     // Reads a material document; bad entries are logged and skipped.
     static std::shared_ptr<Material> Parse(const nlohmann::json& document, std::string name, const std::string& source,
                                            const std::function<std::shared_ptr<Texture>(const std::string&)>& loadTexture);
 
 private:
+    Vector4 Tiling(const std::string& p) const { return Find(vectors_, p + "_ST", Vector4(1.f, 1.f, 0.f, 0.f)); }
     template <typename M, typename V>
     static V Find(const M& map, const std::string& key, V fallback) {
         auto it = map.find(key);

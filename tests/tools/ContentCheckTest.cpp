@@ -47,6 +47,8 @@ const std::vector<BrokenCase>& BrokenCases() {
     static const std::vector<BrokenCase> cases = {
         {"Bullet.json", [](Json& d) { record(d, 101030)["Skill"].push_back(299999); },
          "Bullet.json: bullet 101030: skill 299999 does not resolve"},
+        {"Bullet.json", [](Json& d) { record(d, 101030)["Appearance"] = 4; },
+         "bullet 101030: appearance 4 has no bullet template \"Cannon_Bullet\""},
         {"Unit.json", [](Json& d) { record(d, 1010)["Bullet"] = 7; }, "Unit.json: unit 1010: bullet 7 does not resolve"},
         {"Buff.json", [](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
          "buff 300110: buff trigger 5 does not resolve"},
@@ -91,6 +93,9 @@ TEST_P(BrokenContentTest, IsReported) {
     {
         testing_support::TempDir copy;
         std::filesystem::copy(testing_support::SourceDir() / "content" / "Config", copy.Path() / "Config");
+        std::filesystem::create_directories(copy.Path() / "Resources");
+        std::filesystem::copy(testing_support::SourceDir() / "content" / "Resources" / "BulletPrefab",
+                              copy.Path() / "Resources" / "BulletPrefab");
         const auto path = copy.Path() / "Config" / c.file;
         std::string text = "{\"Data\": [";
         if (c.change) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -9,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/combat/BulletShape.h"
 #include "core/define/Define.h"
 #include "core/hub/SingetonHub.h"
 #include "data/tables/ConfigSystem.h"
@@ -63,6 +65,9 @@ class Checker {
 public:
     explicit Checker(Report& report) : report_(report) {}
 
+    // The resource folder of the content (bullet templates).
+    std::filesystem::path resources;
+
     void Run() {
         auto& units = Singeton<KV::UnitVODictionary>::Dock().m_MapUnitVO;
         auto& bullets = Singeton<KV::BulletVODictionary>::Dock().m_MapBulletVO;
@@ -95,6 +100,11 @@ public:
             for (int s : b.Skill) Ref(at, "skill", s, skills);
             for (int e : b.Effect) Ref(at, "effect", e, effects);
             for (int s : b.Sound) Ref(at, "sound", s, sounds);
+            if (b.Appearance != 0) {
+                const std::string name = KV::BulletShapeName(b.Appearance);
+                if (!std::filesystem::exists(resources / "BulletPrefab" / (name + ".prefab.json")))
+                    Problem(at + ": appearance " + std::to_string(b.Appearance) + " has no bullet template \"" + name + "\"");
+            }
         }
         for (const auto& [id, s] : skills) {
             const std::string at = Where("Skill.json", "skill", id);
@@ -630,6 +640,7 @@ Report Check(const std::filesystem::path& contentRoot) {
     for (const std::string& failure : tables.failed) report.problems.push_back(failure);
 
     Checker checker(report);
+    checker.resources = contentRoot / "Resources";
     std::string reason;
     if (KV::ConfigLoader<KV::MapDataVO>::load("/MapPackage.json", reason))
         checker.packages = KV::ConfigLoader<KV::MapDataVO>::data().Data;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "battle/combat/BulletType.h"
+
 namespace KV {
 
 enum class SkillType : std::int32_t {
@@ -18,8 +20,6 @@ enum class ConditionType : std::int32_t { TargetBuff = 0, HpPercent = 1, UnitTyp
 enum class ElementType : std::int32_t { None = 0, Normal = 1, Fire = 2, Ice = 3, Thunder = 4 };
 // The side a skill's damage text is shown for.
 enum class AffiliationDeploy : std::int32_t { Player = 0, Enermy = 1, Their = 2, None = 3 };
-// Kinds of bullet that carry skills.
-enum class BulletType : std::int32_t { Melee = 0, TargetEnemy = 1, TargetPos = 2, Direction = 3, Self = 4, Trigger = 5, Aura = 6 };
 // Edit codes of skill record fields.
 enum class Skill_Modify : std::int32_t { Tag = 3010, Element = 3020, ElementValue = 3030, Type = 3040, Value = 3050 };
 

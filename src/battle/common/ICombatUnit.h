@@ -7,11 +7,18 @@
 
 #include "battle/common/Combater.h"
 #include "battle/common/EvaPlusType.h"
+#include "battle/common/IWatchTargert.h"
+#include "battle/common/UnitState.h"
 #include "battle/common/UnitType.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace KV {
 
 struct UnitVO;
+struct SkillVO;
 struct ComponentObj;
 struct UnitInterActiveObject;
 class AttributeCurVO;
@@ -79,6 +86,27 @@ public:
     virtual void ChangeAttackCD(float time) = 0;
     // Fires the bullet record at the target (see the units' TriggerAttack).
     virtual void TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool ignoreAlive) = 0;
+    // Fires the unit's buff triggers of one occasion (a TriggerType value) towards the
+    // target; bullet-tag and skill-tag occasions only those whose tags hold compareTag.
+    virtual void TriggerAttack(std::int32_t triggerType, ICombatUnit* target, bool ignoreAlive,
+                               std::int32_t compareTag) = 0;
+    // Applies a creature's own edit rows (phrase codes 3000 to 3999) to a skill record
+    // copy; other units leave it as it is.
+    virtual void EffectEditSkillVO(SkillVO& vo) = 0;
+
+    virtual UnitState State() const = 0;
+    // Scene points: the unit's transform, its "CenterTF" pivot, where hits land, where
+    // its HUD sits, and its fire points FireTF1..FireTF3 (index 0..2). Each is none when
+    // the unit has no such point (fire points: units that do not attack).
+    virtual engine::Transform* TF() const = 0;
+    virtual engine::Transform* Pivot() const = 0;
+    virtual engine::Transform* HitPoint() const = 0;
+    virtual engine::Transform* HudPoint() const = 0;
+    virtual engine::Transform* FireTF(std::int32_t index) const = 0;
+    // Things aiming at the unit; each is told to drop its aim when the unit goes back
+    // to its pool.
+    virtual void AddWatcher(IWatchTargert* watcher) = 0;
+    virtual void RemoveWatcher(IWatchTargert* watcher) = 0;
 
     // Tint and rim colour lists.
     virtual void SetDefaultColor(const glm::vec4& color) = 0;

@@ -1,151 +1,21 @@
 #pragma once
-#include <algorithm>
-#include <cstddef>
-#include <map>
+#include <glm/geometric.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "../common/NullBattleManager.h"
-#include "battle/combat/AttributeCurVO.h"
-#include "battle/combat/BuffFactory.h"
-#include "battle/combat/BuffHolder.h"
-#include "battle/combat/CombatBattle.h"
-#include "battle/combat/CombatSystems.h"
-#include "battle/common/IBattleModel.h"
-#include "battle/common/ICombatUnit.h"
-#include "battle/common/IUnit.h"
-#include "data/model/Model.h"
+#include "CombatUnitFakes.h"
+#include "battle/combat/ABullet.h"
+#include "battle/combat/BulletFactory.h"
+#include "core/hub/Source.h"
 #include "data/tables/TablesFixture.h"
-#include "data/tables/combat/BuffTriggerVODictionary.h"
-#include "data/tables/combat/BuffVODictionary.h"
-#include "data/tables/item/ComponentObj.h"
-#include "data/tables/item/ConditionVODictionary.h"
-#include "../../data/model/ModelFakes.h"
+#include "data/tables/combat/SkillVODictionary.h"
+#include "data/tables/effect/EffectVODictionary.h"
+#include "data/tables/effect/SoundEffectVODictionary.h"
 
 namespace KV::doubles {
-
-// A unit as combat sees it: real attributes and buff holder, recorded hits.
-class FakeCombatUnit : public ICombatUnit, public IUnit {
-public:
-    explicit FakeCombatUnit(UnitVO vo, Combater side = Combater::Player, std::uint64_t id = 0)
-        : vo_(std::move(vo)), side_(side), id_(id ? id : ++nextId()), cur_(vo_, change_), holder_(*this) {
-        change_.ViewHPValue.SetPropert(cur_.HP());
-    }
-    ~FakeCombatUnit() override { holder_.OnDormancy(); }
-
-    static std::uint64_t& nextId() {
-        static std::uint64_t n = 1000;
-        return n;
-    }
-
-    // ICombatUnit
-    std::uint64_t UniqueID() const override { return id_; }
-    Combater CombatIdentify() const override { return side_; }
-    UnitType UType() const override { return type; }
-    const UnitVO& VO() const override { return vo_; }
-    bool IsAlive() const override { return change_.ViewHPValue.Value() > 0; }
-    bool IsDispposed() const override { return disposed; }
-    AttributeCurVO& CurAttr() override { return cur_; }
-    AttributeChangeVO& ChangeAttr() override { return change_; }
-    const Shape& UnitShape() const override { return shape; }
-    std::optional<EvaPlusType> EvaPlusKind() const override { return evaKind; }
-    ICombatHero* AsHero() override { return hero; }
-    void ChangeAttribute(const ComponentObj& c, bool isAdd) override {
-        const float v = isAdd ? c.Value : -c.Value;
-        applied[c.AttributeID] += v;
-        if (c.AttributeID == 3) change_.Atk(change_.Atk() + static_cast<std::int32_t>(v));
-        if (c.AttributeID == 13) change_.AtkP(change_.AtkP() + v);
-    }
-    std::int32_t& actionLimit() override { return actionLimit_; }
-    std::int32_t& PreState() override { return preState_; }
-    const std::vector<ABuff*>& Buffs() const override { return holder_.Buffs(); }
-    bool HaveActiveBuff(const ABuff* b) const override { return holder_.HaveActiveBuff(b); }
-    void AddBuff(std::int32_t buffid, ICombatUnit* atker) override { holder_.AddBuff(buffid, atker); }
-    void RemoveBuff(std::int32_t buffid) override { holder_.RemoveBuff(buffid); }
-    void RemoveBuff(ABuff* b) override { holder_.RemoveBuff(b); }
-    void Damage(std::int32_t damage, const UnitInterActiveObject*, const ASkill*) override {
-        damages.push_back(damage);
-        change_.ViewHPValue.SetPropert(change_.ViewHPValue.Value() - damage);
-    }
-    void RecoverHP(std::int32_t value) override { heals.push_back(value); }
-    float CD() const override { return cd_; }
-    void CD(float value) override { cd_ = value <= 0.f ? 0.f : value; }
-    void ChangeAttackCD(float time) override { cd_ = std::max(cd_ + time, 0.f); }
-    void TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool) override {
-        shots.emplace_back(bulletid, target);
-    }
-    void SetDefaultColor(const glm::vec4& c) override { tints.push_back(c); }
-    void SetDefaultFreneslColor(const glm::vec4&) override {}
-    void ResetDefaultColorToRemoveColor(const glm::vec4& c) override {
-        tints.erase(std::remove(tints.begin(), tints.end(), c), tints.end());
-    }
-    void ResetDefaultFreneslColorToRemoveColor(const glm::vec4&) override {}
-
-    // IUnit
-    Combater Side() const override { return side_; }
-    void Hook() override {}
-    std::string ToSaveValue() const override { return {}; }
-    void FromSaveValue(const std::string&) override {}
-    void AttachMagic(const MagicVO&) override {}
-    void DetachMagic(const MagicVO&) override {}
-    void AddBuff(std::int32_t buffid, IUnit* atker) override { holder_.AddBuff(buffid, CombatBattle::AsCombatUnit(atker)); }
-    void LevelUP() override {}
-    // Test calls pick these over the two interface overloads.
-    void AddBuff(std::int32_t buffid, FakeCombatUnit* atker) { holder_.AddBuff(buffid, atker); }
-    void AddBuff(std::int32_t buffid, std::nullptr_t) { holder_.AddBuff(buffid, nullptr); }
-
-    BuffHolder& Holder() { return holder_; }
-    void SetHP(std::int32_t hp) { change_.ViewHPValue.SetPropert(hp); }
-
-    UnitType type = UnitType::Tower;
-    bool disposed = false;
-    Shape shape;
-    std::optional<EvaPlusType> evaKind;
-    ICombatHero* hero = nullptr;
-    std::map<std::int32_t, float> applied;
-    std::vector<std::int32_t> damages;
-    std::vector<std::int32_t> heals;
-    std::vector<std::pair<std::int32_t, ICombatUnit*>> shots;
-    std::vector<glm::vec4> tints;
-
-private:
-    UnitVO vo_;
-    Combater side_;
-    std::uint64_t id_;
-    AttributeChangeVO change_;
-    AttributeCurVO cur_;
-    BuffHolder holder_;
-    std::int32_t actionLimit_ = 0;
-    std::int32_t preState_ = 0;
-    float cd_ = 0.f;
-};
-
-// A manager that knows its units, its terrain pieces and whether the fight runs.
-class FakeCombatManager : public NullBattleManager {
-public:
-    bool IsStartFight() const override { return fighting; }
-    IUnit* GetActiveUnitByUniqueID(std::uint64_t id) const override {
-        auto it = ActiveUnits_.find(id);
-        return it == ActiveUnits_.end() ? nullptr : it->second;
-    }
-    IUnit* GetEvaPlusUnitByXY(std::int32_t x, std::int32_t y) const override {
-        auto it = pieces.find({x, y});
-        return it == pieces.end() ? nullptr : it->second;
-    }
-    void Add(FakeCombatUnit& u) { ActiveUnits_[u.UniqueID()] = &u; }
-    // A piece whose footprint starts at (x, y); every covered cell finds it.
-    void AddPiece(FakeCombatUnit& u, std::int32_t x, std::int32_t y) {
-        for (std::size_t i = 0; i < u.shape.size(); ++i)
-            for (std::size_t j = 0; j < u.shape[i].size(); ++j)
-                pieces[{x + static_cast<int>(i), y + static_cast<int>(j)}] = &u;
-        EvaPlugUnits_.Add(std::make_shared<EvaPair>(glm::ivec2{x, y}, 0), &u);
-    }
-    bool fighting = false;
-    std::map<std::pair<int, int>, IUnit*> pieces;
-};
 
 // A fixture with the combat systems, writable tables and a running battle.
 class CombatTest : public testing_support::TablesTest {
@@ -173,6 +43,102 @@ protected:
 
     FakeCombatManager manager;
     FakeBattleModel battle{BattleType::NomalBattle};
+};
+
+// A fixture for bullets: skill, effect and sound tables, fake units with bodies on
+// the field, and a shot helper.
+class BulletTestBase : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        Write("Condition.json", R"({"Data": []})");
+        // 1: all units, full attack; 2: all units, half; 3: units that are not ground
+        // units; 4: ground units.
+        Write("Skill.json", R"({"Data": [
+            {"ID": 1, "Type": 0, "Value": 10000, "TargetHeight": 0},
+            {"ID": 2, "Type": 0, "Value": 5000, "TargetHeight": 0},
+            {"ID": 3, "Type": 0, "Value": 10000, "TargetHeight": 1},
+            {"ID": 4, "Type": 0, "Value": 10000, "TargetHeight": 2}]})");
+        // Kinds with templates: at shooting 215 (at the bullet) and 229 (1.5 above it);
+        // at the skills' start 220 (plugged to the target's pivot) and 230 (plugged to
+        // the bullet); at the first damage 224.
+        Write("Effect.json", R"({"Data": [
+            {"ID": 1, "EffectID": 215, "TimePoint": 0, "StartPos": 0},
+            {"ID": 2, "EffectID": 229, "TimePoint": 0, "StartPos": 0, "OffsetY": 1.5},
+            {"ID": 3, "EffectID": 220, "TimePoint": 1, "StartPos": 4, "Plug": 1},
+            {"ID": 4, "EffectID": 230, "TimePoint": 1, "StartPos": 0, "Plug": 1},
+            {"ID": 5, "EffectID": 224, "TimePoint": 2, "StartPos": 4}]})");
+        Write("Sound.json", R"({"Data": [{"ID": 1, "FileName": "hit", "TimePoint": 2}]})");
+        Singeton<ConditionVODictionary>::Dock();
+        Singeton<SkillVODictionary>::Dock();
+        Singeton<EffectVODictionary>::Dock();
+        Singeton<SoundEffectVODictionary>::Dock();
+        Settle();
+    }
+    void TearDown() override {
+        BulletFactory::Release();
+        units.clear();
+        Source::Battle::BulletPrefabs.reset();
+        CombatTest::TearDown();
+    }
+
+    static UnitVO UnitRecord(float hitRadius = 0.5f, std::int32_t terrestrial = 1) {
+        UnitVO vo = Record();
+        vo.Type = 1;
+        vo.HitRadius = hitRadius;
+        vo.Terrestrial = terrestrial;
+        vo.RangeMax = 4.f;
+        return vo;
+    }
+    // A unit of that side with its body at `at`, on the field.
+    FakeBodyUnit& Unit(Combater side, const glm::vec3& at, float hitRadius = 0.5f, std::int32_t terrestrial = 1) {
+        units.push_back(std::make_unique<FakeBodyUnit>(UnitRecord(hitRadius, terrestrial), side));
+        FakeBodyUnit& u = *units.back();
+        u.Place(at);
+        manager.Add(u);
+        return u;
+    }
+    // A record of that kind hitting the opposite side's units (type bit 1) with skill 1.
+    static BulletVO Bullet(std::int32_t type) {
+        BulletVO vo;
+        vo.ID = 900;
+        vo.Type = type;
+        vo.Size = 1.f;
+        vo.Camp = 1;
+        vo.Object = 1;
+        vo.Tag = 5;
+        vo.Skill = {1};
+        return vo;
+    }
+    // Builds the bullet with a hit record of attack 10 aimed from the shooter's pivot at
+    // the target's pivot (or at `at`), and shoots it when `subShoot` is given.
+    ABullet* Fire(const BulletVO& vo, FakeCombatUnit& shooter, FakeCombatUnit* target,
+                  std::optional<glm::vec3> at = std::nullopt, std::optional<std::int32_t> subShoot = 0) {
+        auto hit = UnitInterActiveObject::Get();
+        hit->AttackerUniqueid = shooter.UniqueID();
+        hit->TargetUniquceid = target ? target->UniqueID() : 0;
+        hit->Atk = 10;
+        hit->ExcuteStartPos = ABullet::PivotPosition(&shooter);
+        hit->ExcuteTargetPos = at ? *at : ABullet::PivotPosition(target);
+        glm::vec3 d = hit->ExcuteTargetPos - hit->ExcuteStartPos;
+        d.y = 0.f;
+        if (glm::length(d) > 0.f) hit->ExcuteDir = glm::normalize(d);
+        ABullet* b = BulletFactory::BuildBullet(vo, std::move(hit));
+        if (b && subShoot) b->Shoot(*subShoot);
+        return b;
+    }
+    // A bullet template with a trigger sphere and a kinematic body.
+    static void AddTemplate(const std::string& name, float radius = 0.3f) {
+        std::shared_ptr<engine::GameObject> t = engine::GameObject::CreateTemplate(name);
+        auto* sphere = t->AddComponent<engine::SphereCollider>();
+        sphere->isTrigger = true;
+        sphere->radius = radius;
+        t->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        if (!Source::Battle::BulletPrefabs) Source::Battle::BulletPrefabs.emplace();
+        (*Source::Battle::BulletPrefabs)[name] = std::move(t);
+    }
+
+    std::vector<std::unique_ptr<FakeBodyUnit>> units;
 };
 
 } // namespace KV::doubles

@@ -1,0 +1,12 @@
+#include "battle/combat/BulletKinds.h"
+
+namespace KV {
+
+void AuraBullet::Shoot(std::int32_t subShoot) {
+    GenerateSkills();
+    arrival = true;
+    ABullet::Shoot(subShoot);
+    Destory();
+}
+
+} // namespace KV

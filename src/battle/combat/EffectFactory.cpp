@@ -1,0 +1,72 @@
+#include "battle/combat/EffectFactory.h"
+
+#include <functional>
+#include <map>
+
+#include "battle/combat/EffectGOPrefDictionary.h"
+#include "battle/combat/EffectKinds.h"
+#include "core/ecs/Hub.h"
+#include "engine/core/Log.h"
+
+namespace KV {
+namespace {
+
+using SetUp = std::function<void(AEffect&)>;
+using Builder = AEffect* (*)(const SetUp&);
+
+template <typename Kind>
+AEffect* Build(const SetUp& setUp) {
+    return &Singeton<Hub<AEffect>>::Dock().Create<Kind>([&setUp](Kind& e) { setUp(e); });
+}
+
+const std::map<EffectType, Builder>& Builders() {
+    static const std::map<EffectType, Builder> builders = {
+#define BASTION_EFFECT_BUILDER(name) {EffectType::name, &Build<::name>},
+        BASTION_BUILT_EFFECT_TYPES(BASTION_EFFECT_BUILDER)
+#undef BASTION_EFFECT_BUILDER
+    };
+    return builders;
+}
+
+AEffect* Create(EffectType eType, const SetUp& setUp) {
+    auto it = Builders().find(eType);
+    if (it == Builders().end()) return nullptr;
+    const engine::GameObject* prefab = nullptr;
+    if (!Singeton<EffectGOPrefDictionary>::Dock().GetPrefabTyType(eType, prefab)) {
+        engine::log::Error("[Effect] no template for effect {}; nothing is shown",
+                           EnumHelper<EffectType>::ToString(eType).value_or("?"));
+        return nullptr;
+    }
+    return it->second(setUp);
+}
+
+} // namespace
+
+bool EffectFactory::IsBuilt(EffectType eType) { return Builders().count(eType) != 0; }
+
+AEffect* EffectFactory::BuildEffect(EffectType eType, const glm::vec3& pos, float lifeTime) {
+    return Create(eType, [&](AEffect& e) {
+        e.SetLifeTime(lifeTime);
+        if (engine::Transform* t = e.TF()) t->SetPosition(pos);
+    });
+}
+
+AEffect* EffectFactory::BuildEffect(const EffectVO& vo, const glm::vec3& pos) {
+    return Create(static_cast<EffectType>(vo.EffectID), [&](AEffect& e) {
+        e.Init(vo);
+        if (engine::Transform* t = e.TF()) t->SetPosition(pos);
+    });
+}
+
+void EffectFactory::Recicle(AEffect* aEffect) {
+    if (!aEffect) return;
+    Singeton<Hub<AEffect>>::Dock().Recicle(aEffect->InstanceID(), typeid(*aEffect));
+}
+
+void EffectFactory::Recicle(const EffectRef& effect) { Recicle(effect.Get()); }
+
+void EffectFactory::Release() { Singeton<Hub<AEffect>>::Dock().ReleaseAll(); }
+
+void EffectFactory::ReleaseCanche() { Singeton<Hub<AEffect>>::Dock().ReleaseCanche(); }
+
+} // namespace KV

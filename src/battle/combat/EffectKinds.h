@@ -1,0 +1,17 @@
+#pragma once
+// Every effect kind's class.
+#include "battle/combat/FX_Arc_Line.h"
+#include "battle/combat/FX_Arc_Wave.h"
+#include "battle/combat/FreezeMeshEffect.h"
+#include "battle/combat/HealField.h"
+#include "battle/combat/IceFreezeEffect.h"
+#include "battle/combat/MagicNovaYellow.h"
+#include "battle/combat/MonsterBoomEffect.h"
+#include "battle/combat/MortarBoomEffect.h"
+#include "battle/combat/NovaEffect.h"
+#include "battle/combat/NovaPink.h"
+#include "battle/combat/ParticleFlyEffect.h"
+#include "battle/combat/PlainEffectKinds.h"
+#include "battle/combat/SwordSpinEffect.h"
+#include "battle/combat/SwordWaveYellow.h"
+#include "battle/combat/UniformScaleEffect.h"

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+
+#include "battle/combat/EffectScriptRef.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/resources/Material.h"
+#include "engine/scene/Component.h"
+
+namespace KV {
+
+// An animated ice block: grows for 0.25 s, holds its shape, breaks at the end.
+class FX_Freeze_Cube : public engine::ComponentOf<FX_Freeze_Cube> {
+public:
+    FX_Freeze_Cube() { WantUpdate(); }
+    FX_Freeze_Cube(const FX_Freeze_Cube& other);
+    void Load(const nlohmann::json& p) override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+    void Play(float freezeDuration);
+    void OnShattered();
+    void OnBreakFinished();
+
+    EffectScriptRef<engine::ParticleSystem> iceCube;
+    EffectScriptRef<engine::ParticleSystem> iceFloor;
+    EffectScriptRef<engine::ParticleSystem> iceSmoke_popup;
+    EffectScriptRef<engine::ParticleSystem> iceSmoke_break;
+    EffectScriptRef<engine::ParticleSystem> iceDebris;
+    EffectScriptRef<engine::Animator> iceCubeAnimator;
+    float timer = 0.f;
+    float duration = 0.f;
+    // Whether the per-frame step is set.
+    bool updateAction = false;
+    // The template's materials, remembered at the first play.
+    std::shared_ptr<engine::Material> iceCubeMaterial;
+    std::shared_ptr<engine::Material> iceFloorMaterial;
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+} // namespace KV

@@ -1,0 +1,44 @@
+#include "battle/combat/BulletKinds.h"
+
+namespace KV {
+
+void TriggerBullet::Init(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> attach) {
+    ABullet::Init(vo, std::move(attach));
+    isInstant = tf.get() == nullptr;
+}
+
+void TriggerBullet::Shoot(std::int32_t subShoot) {
+    if (isInstant) {
+        GenerateSkills();
+        arrival = true;
+        ABullet::Shoot(subShoot);
+        Destory();
+        return;
+    }
+    if (engine::Transform* t = tf.get()) t->SetPosition(LaunchPosition(Attacker(), LaunchPoint));
+    start = true;
+    ABullet::Shoot(subShoot);
+}
+
+void TriggerBullet::OnUpdate() {
+    const float dt = DeltaTime();
+    lifeTime += dt;
+    if (arrival || !start) return;
+    ICombatUnit* aim = target_;
+    if (aim && aim->IsAlive()) {
+        if (shapeType == KV::BulletShapeType::FromToTarget) {
+            if (lifeTime <= effectTime) return;
+        } else if (shapeType == KV::BulletShapeType::Ball) {
+            if (engine::Transform* m = movetf.get()) {
+                const glm::vec3 hit = HitPosition(aim);
+                m->SetPosition(MoveTowards(m->position(), hit, static_cast<float>(speed) * dt));
+                if (!Reached(m->position(), hit)) return;
+            }
+        }
+        GenerateSkills();
+    }
+    arrival = true;
+    Destory();
+}
+
+} // namespace KV
