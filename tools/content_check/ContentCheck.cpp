@@ -100,6 +100,8 @@ public:
             for (int s : b.Skill) Ref(at, "skill", s, skills);
             for (int e : b.Effect) Ref(at, "effect", e, effects);
             for (int s : b.Sound) Ref(at, "sound", s, sounds);
+            if (b.Object <= 0) Problem(at + ": object mask " + std::to_string(b.Object) + " lets it hit no unit");
+            if (b.Camp <= 0) Problem(at + ": camp mask " + std::to_string(b.Camp) + " lets it hit no unit");
             if (b.Appearance != 0) {
                 const std::string name = KV::BulletShapeName(b.Appearance);
                 if (!std::filesystem::exists(resources / "BulletPrefab" / (name + ".prefab.json")))
