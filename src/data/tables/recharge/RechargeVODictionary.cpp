@@ -346,11 +346,11 @@ void RechargeVODictionary::SaveDailySells() {
     std::string text = std::to_string(lastDailySellTime_);
     if (DailySells) {
         for (const DailySellOffer& offer : *DailySells) {
-            text += "|" + std::to_string(offer.RecordID) + ":" + std::to_string(offer.Key);
+            text.append("|").append(std::to_string(offer.RecordID)).append(":").append(std::to_string(offer.Key));
             for (std::size_t i = 0; i < offer.Values.size(); ++i) {
                 // A bought offer of amount 0 is written "-0", so that it reads back bought.
                 const bool boughtZero = i == 0 && offer.Bought && offer.Values[0] == 0;
-                text += ":" + (boughtZero ? std::string("-0") : std::to_string(offer.Values[i]));
+                text.append(":").append(boughtZero ? std::string("-0") : std::to_string(offer.Values[i]));
             }
         }
     }
