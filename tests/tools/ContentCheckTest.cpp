@@ -83,6 +83,7 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"MonsterAttributeConfig.json", [](Json& d) { d["Data"][0]["MonsterAttributeIds"] = Json::array({77}); },
          "config 1: attribute set 77 does not resolve"},
         {"Skill.json", [](Json& d) { d["Data"][9]["Condition"] = Json::array({42}); }, "condition 42 does not resolve"},
+        {"Effect.json", [](Json& d) { d["Data"][0]["EffectID"] = 217; }, "effect kind 217 is not one the game builds"},
     };
     return cases;
 }
@@ -112,6 +113,19 @@ TEST_P(BrokenContentTest, IsReported) {
                                 [&](const std::string& p) { return p.find(c.expected) != std::string::npos; }))
             << joined(report.problems);
     }
+}
+
+TEST_F(ContentCheckTest, EveryBuiltEffectKindNeedsItsTemplate) {
+    testing_support::TempDir copy;
+    std::filesystem::copy(testing_support::SourceDir() / "content", copy.Path(), std::filesystem::copy_options::recursive);
+    const auto effects = copy.Path() / "Resources" / "Effects";
+    std::filesystem::remove(effects / "NovaFrost.prefab.json");
+    std::ofstream(effects / "HealField.prefab.json", std::ios::trunc) << R"({"name": "Healfield"})";
+    const content_check::Report report = content_check::Check(copy.Path());
+    const std::string all = joined(report.problems);
+    EXPECT_EQ(report.problems.size(), 2u) << all;
+    EXPECT_NE(all.find("effect kind NovaFrost: no template"), std::string::npos) << all;
+    EXPECT_NE(all.find("HealField.prefab.json is not named HealField"), std::string::npos) << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentCheckTest, BrokenContentTest, testing::Range<std::size_t>(0, BrokenCases().size()));

@@ -1,5 +1,7 @@
 #include "content_check/ContentCheck.h"
 
+#include "content_check/EffectTemplateCheck.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -654,6 +656,7 @@ Report Check(const std::filesystem::path& contentRoot) {
         report.problems.push_back("/MapGround.json: " + reason);
     report.tables += 2;
     checker.Run();
+    CheckEffectTemplates(contentRoot, Singeton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);
     engine::Paths::Reset();
     return report;
 }

@@ -4,7 +4,11 @@
 
 #include "battle/combat/AttributeCurVO.h"
 #include "battle/combat/CombatBattle.h"
+#include "battle/combat/EffectFactory.h"
+#include "battle/common/IEffectHolder.h"
 #include "core/define/Define.h"
+#include "data/tables/effect/EffectVODictionary.h"
+#include "engine/scene/Transform.h"
 
 namespace KV {
 
@@ -23,7 +27,68 @@ void ABuff::Init(const BuffVO& record, ICombatUnit* target, ICombatUnit* atker) 
     StartBuff();
 }
 
-void ABuff::StartBuff() { isEnded_ = false; }
+void ABuff::StartBuff() {
+    isEnded_ = false;
+    if (ViewEffects.empty()) return;
+    ShowViewEffects();
+}
+
+void ABuff::ShowViewEffects() {
+    // A restart shows the effects once, not once more.
+    RecicleViewEffects();
+    auto* place = dynamic_cast<IEffectHolder*>(holder);
+    for (std::int32_t id : ViewEffects) {
+        const EffectVO* record = Singeton<EffectVODictionary>::Dock().GetEffectVO(id);
+        if (!record || !place || !holder) {
+            buffEffects.emplace_back();
+            continue;
+        }
+        engine::Transform* follow = nullptr;
+        engine::Transform* turn = nullptr;
+        glm::vec3 position = place->PivotPosition();
+        switch (record->StartPos) {
+            case 1:  // at the holder's pivot, on the ground
+                follow = place->PivotTF();
+                if (follow) position = {follow->position().x, 0.15f, follow->position().z};
+                break;
+            case 2: follow = place->HitTF(); break;
+            case 3: follow = turn = place->FireTF1(); break;
+            case 7: follow = place->HudTF(); break;
+            default: break;
+        }
+        if (follow && record->StartPos != 1) position = follow->position();
+        const bool byHitRadius = record->EffectID >= 3010 && record->EffectID <= 3012;
+        const float range = byHitRadius ? holder->VO().HitRadius : holder->CurAttr().RangeValue();
+        AEffect* effect = GenerateEffect(*record, position + glm::vec3(0.f, record->OffsetY, 0.f), {0.f, 0.f, 1.f}, range);
+        buffEffects.emplace_back(effect);
+        if (!effect) continue;
+        IBattleManager* manager = CombatBattle::Manager();
+        if (follow) {
+            effect->AttachPositionTF(follow);
+            if (manager) manager->AttachUnitEffectPos(place->AsEffectUnit(), effect);
+        }
+        if (turn) {
+            effect->AttachRotateTF(turn);
+            if (manager) manager->AttachUnitEffectRotate(place->AsEffectUnit(), effect);
+        }
+    }
+}
+
+AEffect* ABuff::GenerateEffect(const EffectVO& effectVO, const glm::vec3& position, const glm::vec3& direction,
+                               float range) {
+    AEffect* effect = EffectFactory::BuildEffect(effectVO, position);
+    if (effect) {
+        effect->SetRange(range);
+        effect->SetDirection(direction);
+    }
+    return effect;
+}
+
+void ABuff::RecicleViewEffects() {
+    // An entry whose effect already ended (or was never built) is skipped.
+    for (const EffectRef& e : buffEffects) EffectFactory::Recicle(e);
+    buffEffects.clear();
+}
 
 bool ABuff::StartBase() {
     ABuff::StartBuff();
@@ -35,6 +100,7 @@ bool ABuff::StartBase() {
 void ABuff::EndBuff() {
     if (isEnded_) return;
     isEnded_ = true;
+    RecicleViewEffects();
     BuffStack = 1;
     if (holder && holder->HaveActiveBuff(this)) holder->RemoveBuff(this);
 }
@@ -44,6 +110,7 @@ void ABuff::OnDormancy() {
     vo = BuffVO{};
     Attacker = nullptr;
     ViewEffects.clear();
+    RecicleViewEffects();
 }
 
 void ABuff::Growing(float deltaTime) {

@@ -2,12 +2,16 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "battle/combat/BuffType.h"
+#include "battle/combat/EffectRef.h"
 #include "battle/common/ICombatUnit.h"
 #include "core/ecs/FrameworkType.h"
 #include "core/ecs/IPoolObject.h"
 #include "core/hub/AObject.h"
 #include "data/tables/combat/BuffVO.h"
+#include "data/tables/effect/EffectVO.h"
 #include "data/tables/item/ComponentObj.h"
 
 namespace KV {
@@ -25,6 +29,8 @@ public:
     virtual void StartBuff();
     virtual void EndBuff();
     virtual void OnDormancy();
+    // Builds one view effect from its record, sized and aimed; null when none is built.
+    AEffect* GenerateEffect(const EffectVO& effectVO, const glm::vec3& position, const glm::vec3& direction, float range);
     // Per-frame step of the update systems: ages, then ends when the time is up.
     void UpdateBuff(float deltaTime);
 
@@ -47,6 +53,8 @@ public:
     ComponentObj CompObj;
     ICombatUnit* Attacker = nullptr;
     std::vector<std::int32_t> ViewEffects;
+    // The view effects shown now, one entry per record id (empty when none was built).
+    std::vector<EffectRef> buffEffects;
 
 protected:
     explicit ABuff(BuffType kind) : type(kind) {}
@@ -62,6 +70,9 @@ protected:
     bool isEnded_ = false;
 
 private:
+    void ShowViewEffects();
+    void RecicleViewEffects();
+
     bool active_ = false;
 };
 
