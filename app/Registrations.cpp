@@ -10,6 +10,7 @@
 #include "app/flows/LobbyProcess.h"
 #include "battle/map/MapComponents.h"
 #include "battle/combat/CombatSystems.h"
+#include "battle/combat/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
 #include "core/ecs/AControler.h"
@@ -78,10 +79,12 @@ void LinkUpperSubsystems() {
         };
     // The start-up's services of the subsystems above the framework.
     links.services.try_emplace("MapData", [] { KV::Singeton<KV::MapData>::Dock().Active(); });
+    links.services.try_emplace("EffectGOPrefDictionary",
+                               [] { KV::Singeton<KV::EffectGOPrefDictionary>::Dock().Active(); });
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the battle models (ModelLinks::MakeBattle), the lobby's own pages (FlowPages), the
     // equipment service, the gift and level saves, the unit factories, and the
-    // start-up services EffectGOPrefDictionary, GuideSystem and SDK.
+    // start-up services GuideSystem and SDK.
 }
 
 } // namespace app

@@ -35,7 +35,7 @@ protected:
     }
     static engine::Animator* Clips(engine::GameObject* go, std::initializer_list<const char*> names) {
         auto* a = go->AddComponent<engine::Animator>();
-        for (const char* n : names) a->states.push_back({n, 1.f, false, 1.f});
+        for (const char* n : names) a->states.push_back({n, 1.f, false, 1.f, {}});
         return a;
     }
 };
