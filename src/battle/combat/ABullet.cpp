@@ -75,6 +75,18 @@ ABullet::Vector3 ABullet::LaunchPosition(ICombatUnit* shooter, std::int32_t laun
 
 bool ABullet::Reached(const Vector3& a, const Vector3& b) { return VectorExtension::NomalSqurDistance(a, b) < 0.1f; }
 
+bool ABullet::CloseOnTarget(ICombatUnit* aim, float dt) {
+    if (shapeType == KV::BulletShapeType::FromToTarget) return lifeTime > effectTime;
+    if (shapeType == KV::BulletShapeType::Ball) {
+        if (engine::Transform* m = movetf.get()) {
+            const Vector3 hit = HitPosition(aim);
+            m->SetPosition(MoveTowards(m->position(), hit, static_cast<float>(speed) * dt));
+            return Reached(m->position(), hit);
+        }
+    }
+    return true;
+}
+
 ABullet::Vector3 ABullet::MoveTowards(const Vector3& from, const Vector3& to, float maxStep) {
     const Vector3 d = to - from;
     const float len = glm::length(d);

@@ -129,6 +129,10 @@ protected:
     static float DeltaTime();
     // The facing used where the bullet has no transform: world forward.
     Vector3 Forward() const;
+    // One frame of closing on a living target: a FromToTarget line waits out its
+    // effect time, a Ball moves its transform towards the target's hit point; other
+    // shapes strike at once. True when the bullet may strike this frame.
+    bool CloseOnTarget(ICombatUnit* aim, float dt);
     void BulletShapeFix();
     // True once Destory ran for this use of the bullet.
     bool ended = false;

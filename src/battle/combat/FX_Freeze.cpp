@@ -4,43 +4,22 @@ namespace KV {
 
 FX_Freeze::FX_Freeze(const FX_Freeze& o)
     : engine::ComponentOf<FX_Freeze>(o),
-      iceCube(o.iceCube),
-      iceFloor(o.iceFloor),
-      iceSmoke_popup(o.iceSmoke_popup),
-      iceSmoke_break(o.iceSmoke_break),
-      iceDebris(o.iceDebris),
-      iceCubeAnimator(o.iceCubeAnimator),
+      IceBlockParts(o),
       iceCubeMaterial(o.iceCubeMaterial),
       iceFloorMaterial(o.iceFloorMaterial) {}
 
 FX_Freeze::~FX_Freeze() { freezeHandle.Cancel(); }
 
 void FX_Freeze::Load(const nlohmann::json& p) {
-    iceCube.Load(p, "iceCube");
-    iceFloor.Load(p, "iceFloor");
-    iceSmoke_popup.Load(p, "iceSmoke_popup");
-    iceSmoke_break.Load(p, "iceSmoke_break");
-    iceDebris.Load(p, "iceDebris");
-    iceCubeAnimator.Load(p, "iceCubeAnimator");
+    LoadParts(p);
 }
 
 void FX_Freeze::OnCloned(const engine::CloneMap& map) {
-    iceCube.Remap(map);
-    iceFloor.Remap(map);
-    iceSmoke_popup.Remap(map);
-    iceSmoke_break.Remap(map);
-    iceDebris.Remap(map);
-    iceCubeAnimator.Remap(map);
+    RemapParts(map);
 }
 
 void FX_Freeze::Awake() {
-    engine::Transform& t = transform();
-    iceCube.Resolve(t);
-    iceFloor.Resolve(t);
-    iceSmoke_popup.Resolve(t);
-    iceSmoke_break.Resolve(t);
-    iceDebris.Resolve(t);
-    iceCubeAnimator.Resolve(t);
+    ResolveParts(transform());
 }
 
 void FX_Freeze::Play(float freezeDuration) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "battle/combat/EffectScriptRef.h"
+#include "battle/combat/IceBlockParts.h"
 #include "core/hub/qo_Timer.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,7 +11,7 @@
 namespace KV {
 
 // An ice block that shows, holds for a time, then breaks into debris and smoke.
-class FX_Freeze : public engine::ComponentOf<FX_Freeze> {
+class FX_Freeze : public engine::ComponentOf<FX_Freeze>, public IceBlockParts {
 public:
     FX_Freeze() = default;
     FX_Freeze(const FX_Freeze& other);
@@ -25,12 +25,6 @@ public:
     // Whether a shatter is pending.
     bool IsFreezing() const { return freezeHandle.Active(); }
 
-    EffectScriptRef<engine::ParticleSystem> iceCube;
-    EffectScriptRef<engine::ParticleSystem> iceFloor;
-    EffectScriptRef<engine::ParticleSystem> iceSmoke_popup;
-    EffectScriptRef<engine::ParticleSystem> iceSmoke_break;
-    EffectScriptRef<engine::ParticleSystem> iceDebris;
-    EffectScriptRef<engine::Animator> iceCubeAnimator;
     float timer = 0.f;
     float duration = 0.f;
     std::shared_ptr<engine::Material> iceCubeMaterial;

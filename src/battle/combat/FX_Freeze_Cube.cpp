@@ -18,41 +18,20 @@ std::shared_ptr<engine::Material> OwnCopy(engine::ParticleSystem* ps) {
 
 FX_Freeze_Cube::FX_Freeze_Cube(const FX_Freeze_Cube& o)
     : engine::ComponentOf<FX_Freeze_Cube>(o),
-      iceCube(o.iceCube),
-      iceFloor(o.iceFloor),
-      iceSmoke_popup(o.iceSmoke_popup),
-      iceSmoke_break(o.iceSmoke_break),
-      iceDebris(o.iceDebris),
-      iceCubeAnimator(o.iceCubeAnimator) {
+      IceBlockParts(o) {
     WantUpdate();
 }
 
 void FX_Freeze_Cube::Load(const nlohmann::json& p) {
-    iceCube.Load(p, "iceCube");
-    iceFloor.Load(p, "iceFloor");
-    iceSmoke_popup.Load(p, "iceSmoke_popup");
-    iceSmoke_break.Load(p, "iceSmoke_break");
-    iceDebris.Load(p, "iceDebris");
-    iceCubeAnimator.Load(p, "iceCubeAnimator");
+    LoadParts(p);
 }
 
 void FX_Freeze_Cube::OnCloned(const engine::CloneMap& map) {
-    iceCube.Remap(map);
-    iceFloor.Remap(map);
-    iceSmoke_popup.Remap(map);
-    iceSmoke_break.Remap(map);
-    iceDebris.Remap(map);
-    iceCubeAnimator.Remap(map);
+    RemapParts(map);
 }
 
 void FX_Freeze_Cube::Awake() {
-    engine::Transform& t = transform();
-    iceCube.Resolve(t);
-    iceFloor.Resolve(t);
-    iceSmoke_popup.Resolve(t);
-    iceSmoke_break.Resolve(t);
-    iceDebris.Resolve(t);
-    iceCubeAnimator.Resolve(t);
+    ResolveParts(transform());
 }
 
 void FX_Freeze_Cube::Play(float freezeDuration) {

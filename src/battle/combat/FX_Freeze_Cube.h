@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "battle/combat/EffectScriptRef.h"
+#include "battle/combat/IceBlockParts.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Material.h"
@@ -10,7 +10,7 @@
 namespace KV {
 
 // An animated ice block: grows for 0.25 s, holds its shape, breaks at the end.
-class FX_Freeze_Cube : public engine::ComponentOf<FX_Freeze_Cube> {
+class FX_Freeze_Cube : public engine::ComponentOf<FX_Freeze_Cube>, public IceBlockParts {
 public:
     FX_Freeze_Cube() { WantUpdate(); }
     FX_Freeze_Cube(const FX_Freeze_Cube& other);
@@ -21,12 +21,6 @@ public:
     void OnShattered();
     void OnBreakFinished();
 
-    EffectScriptRef<engine::ParticleSystem> iceCube;
-    EffectScriptRef<engine::ParticleSystem> iceFloor;
-    EffectScriptRef<engine::ParticleSystem> iceSmoke_popup;
-    EffectScriptRef<engine::ParticleSystem> iceSmoke_break;
-    EffectScriptRef<engine::ParticleSystem> iceDebris;
-    EffectScriptRef<engine::Animator> iceCubeAnimator;
     float timer = 0.f;
     float duration = 0.f;
     // Whether the per-frame step is set.

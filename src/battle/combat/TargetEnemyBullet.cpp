@@ -19,16 +19,9 @@ void TargetEnemyBullet::OnUpdate() {
     if (arrival || !start) return;
     ICombatUnit* aim = target_;
     if (aim && aim->IsAlive()) {
-        if (shapeType == KV::BulletShapeType::FromToTarget) {
-            if (lifeTime <= effectTime) return;
-        } else if (shapeType == KV::BulletShapeType::Ball) {
-            if (engine::Transform* m = movetf.get()) {
-                const glm::vec3 hit = HitPosition(aim);
-                m->SetPosition(MoveTowards(m->position(), hit, static_cast<float>(speed) * dt));
-                deadDest = PivotPosition(aim);
-                if (!Reached(m->position(), hit)) return;
-            }
-        }
+        // A Ball remembers where its target stood, to fly on there should it die.
+        if (shapeType == KV::BulletShapeType::Ball && movetf.get()) deadDest = PivotPosition(aim);
+        if (!CloseOnTarget(aim, dt)) return;
         GenerateSkills();
     } else {
         if (deadDest == NotSet) deadDest = targetPos;

@@ -26,15 +26,7 @@ void TriggerBullet::OnUpdate() {
     if (arrival || !start) return;
     ICombatUnit* aim = target_;
     if (aim && aim->IsAlive()) {
-        if (shapeType == KV::BulletShapeType::FromToTarget) {
-            if (lifeTime <= effectTime) return;
-        } else if (shapeType == KV::BulletShapeType::Ball) {
-            if (engine::Transform* m = movetf.get()) {
-                const glm::vec3 hit = HitPosition(aim);
-                m->SetPosition(MoveTowards(m->position(), hit, static_cast<float>(speed) * dt));
-                if (!Reached(m->position(), hit)) return;
-            }
-        }
+        if (!CloseOnTarget(aim, dt)) return;
         GenerateSkills();
     }
     arrival = true;
