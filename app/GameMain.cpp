@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "Boot.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/store/DataBase.h"
 #include "engine/audio/AudioBackend.h"
@@ -69,7 +69,7 @@ int RunGame(const AppOptions& options) {
 #endif
 
     auto& application = engine::Application::Instance();
-    KV::SingetonHub& hub = KV::SingetonHub::Instance();
+    KV::SingletonHub& hub = KV::SingletonHub::Instance();
     StartGame();
 
     const float step = 1.f / 60.f;
@@ -112,7 +112,7 @@ int RunGame(const AppOptions& options) {
     }
     application.Quit();
     engine::log::Info("Bastion stopped after {} frames", engine::Time::frameCount());
-    KV::SingetonHub::DestroyInstance();
+    KV::SingletonHub::DestroyInstance();
     // The scene graph goes while the application loop it is hooked into still stands.
     engine::SceneManager::Reset();
     engine::Resources::Reset();

@@ -13,12 +13,12 @@
 #include "battle/combat/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
-#include "core/ecs/AControler.h"
+#include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
 #include "core/helpers/DiagnosticsComponents.h"
 #include "core/hub/FlowProcess.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/model/Model.h"
 #include "data/model/ModelLinks.h"
@@ -53,7 +53,7 @@ void RegisterLibraries() {
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
-    KV::AControler::RegisterSystems();
+    KV::AController::RegisterSystems();
     // Screens and battle code jump between the flows by state.
     KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });
     KV::FlowProcess::RegisterJump(KV::GameState::LobbyFlow, [] { KV::FlowProcess::Jump<KV::LobbyProcess>(); });
@@ -65,22 +65,22 @@ void LinkUpperSubsystems() {
     KV::AudioSystem::SetVolumeStore(
         {[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
          [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
-    KV::FlowLinks& links = KV::Singeton<KV::FlowLinks>::Dock();
+    KV::FlowLinks& links = KV::Singleton<KV::FlowLinks>::Dock();
     if (!links.pages) links.pages = std::make_unique<KV::FlowPages>();
     // The player model's display environment.
-    if (!links.configGameEviroment) links.configGameEviroment = [] { KV::Model::ConfigGameEviroment(); };
+    if (!links.configGameEnvironment) links.configGameEnvironment = [] { KV::Model::ConfigGameEnvironment(); };
     if (!links.cameraReset) links.cameraReset = [] { KV::Model::CameraReset(); };
     if (!links.setVSyncCount) links.setVSyncCount = [](int level) { KV::Model::SetVSyncCount(level); };
-    KV::ModelLinks& modelLinks = KV::Singeton<KV::ModelLinks>::Dock();
+    KV::ModelLinks& modelLinks = KV::Singleton<KV::ModelLinks>::Dock();
     if (!modelLinks.UICamera)
         modelLinks.UICamera = []() -> engine::Camera* {
             KV::WQUIRoot* root = KV::WQUIRoot::Instance();
             return root ? root->uiCamera.get() : nullptr;
         };
     // The start-up's services of the subsystems above the framework.
-    links.services.try_emplace("MapData", [] { KV::Singeton<KV::MapData>::Dock().Active(); });
+    links.services.try_emplace("MapData", [] { KV::Singleton<KV::MapData>::Dock().Active(); });
     links.services.try_emplace("EffectGOPrefDictionary",
-                               [] { KV::Singeton<KV::EffectGOPrefDictionary>::Dock().Active(); });
+                               [] { KV::Singleton<KV::EffectGOPrefDictionary>::Dock().Active(); });
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the battle models (ModelLinks::MakeBattle), the lobby's own pages (FlowPages), the
     // equipment service, the gift and level saves, the unit factories, and the

@@ -10,7 +10,7 @@
 
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/tables/combat/SkillVODictionary.h"
 #include "engine/core/Application.h"
@@ -29,7 +29,7 @@ constexpr float kFrame = 1.f / 60.f;
 
 struct Field {
     FakeCombatManager manager;
-    FakeBattleModel battle{BattleType::NomalBattle};
+    FakeBattleModel battle{BattleType::NormalBattle};
     std::vector<std::unique_ptr<FakeCombatUnit>> units;
     std::mt19937 rng{7};
     std::vector<BulletVO> kinds;
@@ -39,7 +39,7 @@ struct Field {
         CombatSystems::Register();
         battle.manager = &manager;
         Model::Battle(&battle);
-        SkillVODictionary& skills = Singeton<SkillVODictionary>::Dock();
+        SkillVODictionary& skills = Singleton<SkillVODictionary>::Dock();
         for (int i = 0; i < 2; ++i) engine::Application::Instance().Frame(kFrame);
         SkillVO hit;
         hit.ID = 1;
@@ -89,7 +89,7 @@ struct Field {
         BulletFactory::Release();
         units.clear();
         Model::Battle(nullptr);
-        SingetonHub::DestroyInstance();
+        SingletonHub::DestroyInstance();
     }
 
     void TopUp() {
@@ -99,13 +99,13 @@ struct Field {
             FakeCombatUnit& t = *units[static_cast<std::size_t>(target(rng))];
             auto hit = UnitInterActiveObject::Get();
             hit->AttackerUniqueid = s.UniqueID();
-            hit->TargetUniquceid = t.UniqueID();
+            hit->TargetUniqueId = t.UniqueID();
             hit->Atk = 10;
-            hit->ExcuteStartPos = ABullet::PivotPosition(&s);
-            hit->ExcuteTargetPos = ABullet::PivotPosition(&t);
-            glm::vec3 d = hit->ExcuteTargetPos - hit->ExcuteStartPos;
+            hit->ExecuteStartPos = ABullet::PivotPosition(&s);
+            hit->ExecuteTargetPos = ABullet::PivotPosition(&t);
+            glm::vec3 d = hit->ExecuteTargetPos - hit->ExecuteStartPos;
             d.y = 0.f;
-            hit->ExcuteDir = glm::length(d) > 0.f ? glm::normalize(d) : glm::vec3(0.f, 0.f, 1.f);
+            hit->ExecuteDir = glm::length(d) > 0.f ? glm::normalize(d) : glm::vec3(0.f, 0.f, 1.f);
             if (ABullet* b = BulletFactory::BuildBullet(kinds[n % kinds.size()], std::move(hit))) b->Shoot(0);
         }
     }

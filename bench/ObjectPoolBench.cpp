@@ -11,7 +11,7 @@
 #include "core/ecs/IPoolObject.h"
 #include "core/ecs/ObjectPool.h"
 #include "core/hub/AObject.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -49,7 +49,7 @@ struct ABoltDormancySystem : ASystem<ABolt> {
 };
 
 void Fresh() {
-    SingetonHub::DestroyInstance();
+    SingletonHub::DestroyInstance();
     qo_Timer::Reset();
     engine::Application::Instance().Reset();
     engine::Time::Reset();
@@ -64,12 +64,12 @@ void Fresh() {
 void BM_TakeUpdateHandBack(benchmark::State& state) {
     Fresh();
     const int n = static_cast<int>(state.range(0));
-    ObjectPool& pools = Singeton<ObjectPool>::Dock();
+    ObjectPool& pools = Singleton<ObjectPool>::Dock();
     std::vector<FireBolt*> taken(static_cast<std::size_t>(n));
     for (auto _ : state) {
         for (int i = 0; i < n; ++i) taken[static_cast<std::size_t>(i)] = &pools.Create<FireBolt>();
         engine::Application::Instance().Frame(1.f / 60.f);
-        for (FireBolt* b : taken) pools.RecicleObj(*b);
+        for (FireBolt* b : taken) pools.RecycleObj(*b);
     }
     state.SetItemsProcessed(state.iterations() * n);
     Fresh();
@@ -80,13 +80,13 @@ BENCHMARK(BM_TakeUpdateHandBack)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_TakeUpdateHandBackReused(benchmark::State& state) {
     Fresh();
     const int n = static_cast<int>(state.range(0));
-    ObjectPool& pools = Singeton<ObjectPool>::Dock();
+    ObjectPool& pools = Singleton<ObjectPool>::Dock();
     pools.GetPool<FireBolt>().CacheCount = n;
     std::vector<FireBolt*> taken(static_cast<std::size_t>(n));
     for (auto _ : state) {
         for (int i = 0; i < n; ++i) taken[static_cast<std::size_t>(i)] = &pools.Create<FireBolt>();
         engine::Application::Instance().Frame(1.f / 60.f);
-        for (FireBolt* b : taken) pools.RecicleObj(*b);
+        for (FireBolt* b : taken) pools.RecycleObj(*b);
     }
     state.SetItemsProcessed(state.iterations() * n);
     Fresh();
@@ -97,7 +97,7 @@ BENCHMARK(BM_TakeUpdateHandBackReused)->Arg(10000)->Unit(benchmark::kMillisecond
 void BM_UpdatePass(benchmark::State& state) {
     Fresh();
     const int n = static_cast<int>(state.range(0));
-    ObjectPool& pools = Singeton<ObjectPool>::Dock();
+    ObjectPool& pools = Singleton<ObjectPool>::Dock();
     for (int i = 0; i < n; ++i) pools.Create<FireBolt>();
     for (auto _ : state) engine::Application::Instance().Frame(1.f / 60.f);
     state.SetItemsProcessed(state.iterations() * n);

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
 #include "data/store/DataBase.h"
 #include "engine/core/Application.h"
@@ -28,11 +28,11 @@ struct Store {
         bool ready = false;
         KV::DataBase::On([&] { ready = true; });
         for (int i = 0; i < 10 && !ready; ++i) engine::Application::Instance().Frame(1.f / 60.f);
-        db = &KV::Singeton<KV::DataBase>::Dock();
+        db = &KV::Singleton<KV::DataBase>::Dock();
         db->CreateTable("Record", {"recordType", "Count", "Limit"}, {"int", "int", "int"});
     }
     ~Store() {
-        KV::SingetonHub::DestroyInstance();
+        KV::SingletonHub::DestroyInstance();
         KV::qo_Timer::Reset();
         engine::Application::Instance().Reset();
         std::error_code ec;
@@ -53,7 +53,7 @@ void BM_UpsertBatches(benchmark::State& state) {
                 values.push_back({key, std::to_string(round), "0"});
                 conditions.push_back({"recordType", key});
             }
-            store.db->InsertOrUpdataDataBatchs("Record", values, conditions);
+            store.db->InsertOrUpdateDataBatches("Record", values, conditions);
         }
         store.db->Flush();
     }

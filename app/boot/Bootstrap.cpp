@@ -43,7 +43,7 @@
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "data/tables/stage/StageVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
-#include "data/tables/world/ChanllengeWorldVODictionary.h"
+#include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -53,12 +53,12 @@ namespace {
 
 template <typename T>
 Bootstrap::Step Service() {
-    return {TypeNameOf<T>(), [] { Singeton<T>::Dock().Active(); }};
+    return {TypeNameOf<T>(), [] { Singleton<T>::Dock().Active(); }};
 }
 
 // A service of a subsystem above the framework: activated through the app's link.
 Bootstrap::Step Linked(const std::string& name) {
-    FlowLinks& links = Singeton<FlowLinks>::Dock();
+    FlowLinks& links = Singleton<FlowLinks>::Dock();
     auto it = links.services.find(name);
     return {name, it == links.services.end() ? std::function<void()>{} : it->second};
 }
@@ -107,7 +107,7 @@ std::vector<Bootstrap::Step> Bootstrap::DataServices() {
         Service<RecordCentre>(),
         Linked("GuideSystem"),
         Service<EquipVODictionary>(),
-        Service<ChanllengeWorldVODictionary>(),
+        Service<ChallengeWorldVODictionary>(),
     };
 }
 
@@ -127,8 +127,8 @@ void Bootstrap::Activate(const std::vector<Step>& steps, const char* group) {
 }
 
 void Bootstrap::Awake() {
-    FlowLinks::Run(Singeton<FlowLinks>::Dock().configGameEviroment, "Bootstrap: the environment set-up");
-    Singeton<PrefCentre>::Dock().SetInt(Define::PrefName::GuideGateFinish, 1);
+    FlowLinks::Run(Singleton<FlowLinks>::Dock().configGameEnvironment, "Bootstrap: the environment set-up");
+    Singleton<PrefCentre>::Dock().SetInt(Define::PrefName::GuideGateFinish, 1);
     LoadingPage::InitShow(LoadingText);
     Activate(FrameworkServices(), "framework services");
 }
@@ -149,7 +149,7 @@ void Bootstrap::Begin() {
 }
 
 void Bootstrap::OnPublicLoaded() {
-    Singeton<SpriteDictionary>::Dock().Active();
+    Singleton<SpriteDictionary>::Dock().Active();
     stage_ = Stage::WaitingStore;
     std::weak_ptr<char> alive = life_;
     qo_Timer::In(StoreDelay, qo_Timer::Callback([this, alive] {

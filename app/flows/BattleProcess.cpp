@@ -1,7 +1,7 @@
 #include "app/flows/BattleProcess.h"
 
 #include "app/flows/FlowLinks.h"
-#include "battle/common/IBattleModel.h"
+#include "contracts/IBattleModel.h"
 #include "core/hub/KVSceneLoader.h"
 #include "core/hub/LoadingPage.h"
 #include "core/hub/Source.h"
@@ -13,7 +13,7 @@
 #include "data/store/SaveObject.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "data/tables/map/MapVODictionary.h"
-#include "data/tables/world/ChanllengeWorldVODictionary.h"
+#include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
 
@@ -23,24 +23,24 @@ IBattleModel* BattleProcess::CurrentBattle() { return Model::Battle(); }
 
 void BattleProcess::OnEnter() {
     engine::log::Info("BattleProcess: entered");
-    LoadingPage::InitShow(Singeton<LanguageVODictionary>::Dock().GetLanguageByTextID(LoadingTextID));
+    LoadingPage::InitShow(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(LoadingTextID));
 
     IBattleModel* battle = CurrentBattle();
     const std::int32_t mapId = Model::SaveObject().MapID;
-    const MapVO* map = Singeton<MapVODictionary>::Dock().GetMapVOByWorldID(mapId);
+    const MapVO* map = Singleton<MapVODictionary>::Dock().GetMapVOByWorldID(mapId);
     if (!map) engine::log::Error("BattleProcess: no map record for world {}; theme 0", mapId);
     const std::int32_t theme = map ? map->Theme : 0;
-    const bool challenge = battle && battle->BattleType() != BattleType::NomalBattle;
-    music_ = challenge ? Singeton<ChanllengeWorldVODictionary>::Dock().GetWorldInfoById(mapId).Music
-                       : Singeton<WorldVODictionary>::Dock().GetWorldInfoById(mapId).Music;
+    const bool challenge = battle && battle->BattleType() != BattleType::NormalBattle;
+    music_ = challenge ? Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(mapId).Music
+                       : Singleton<WorldVODictionary>::Dock().GetWorldInfoById(mapId).Music;
     massifType_ = theme < 0 ? 0 : theme;
     if (battle) {
         battle->SetMassifType(theme);
-        battle->SetMussic(music_);
+        battle->SetMusic(music_);
     }
 
     std::weak_ptr<char> alive = life_;
-    qo_Timer::NextFrameExcute(qo_Timer::Callback([this, alive] {
+    qo_Timer::NextFrameExecute(qo_Timer::Callback([this, alive] {
         if (alive.expired()) return;
         IBattleModel* b = CurrentBattle();
         Source::Battle::Load([this, alive] {
@@ -54,21 +54,21 @@ void BattleProcess::OnSetLoaded() {
     const std::string music = battle ? battle->BattleMusic() : music_;
     engine::log::Info("BattleProcess: battle resources loaded (massif type {}, music \"{}\")",
                       Source::Battle::curMassifType, music);
-    if (!music.empty()) Singeton<AudioSystem>::Dock().LoadMusicPlay(music);
+    if (!music.empty()) Singleton<AudioSystem>::Dock().LoadMusicPlay(music);
     std::weak_ptr<char> alive = life_;
-    loadingOpreate = Singeton<KVSceneLoader>::Dock().LoadAsync(SceneName, [this, alive] {
+    loadingOperate = Singleton<KVSceneLoader>::Dock().LoadAsync(SceneName, [this, alive] {
         if (!alive.expired()) OnSceneLoaded();
     });
 }
 
 void BattleProcess::OnUpdate() {
-    if (loadingOpreate) LoadingPage::SetProgress(loadingOpreate->progress() + 0.1f);
+    if (loadingOperate) LoadingPage::SetProgress(loadingOperate->progress() + 0.1f);
 }
 
 void BattleProcess::OnSceneLoaded() {
-    loadingOpreate.reset();
+    loadingOperate.reset();
     engine::log::Info("BattleProcess: scene \"{}\" loaded", SceneName);
-    FlowLinks& links = Singeton<FlowLinks>::Dock();
+    FlowLinks& links = Singleton<FlowLinks>::Dock();
     if (links.setVSyncCount) links.setVSyncCount(2);
     if (IFlowPages* pages = FlowLinks::Pages("BattleProcess")) pages->CloseAllPages();
     if (IBattleModel* battle = CurrentBattle()) {
@@ -76,13 +76,13 @@ void BattleProcess::OnSceneLoaded() {
     } else {
         engine::log::Warning("BattleProcess: no battle model is registered; staying in scene \"{}\"", SceneName);
     }
-    qo_Timer::NextFrameExcute(qo_Timer::Callback([] { LoadingPage::Close(); }, "BattleProcess.CloseLoading"));
+    qo_Timer::NextFrameExecute(qo_Timer::Callback([] { LoadingPage::Close(); }, "BattleProcess.CloseLoading"));
 }
 
 void BattleProcess::OnExit() {
     engine::log::Info("BattleProcess: leaving");
-    Singeton<AudioSystem>::Dock().StopMusic(1.f);
-    loadingOpreate.reset();
+    Singleton<AudioSystem>::Dock().StopMusic(1.f);
+    loadingOperate.reset();
     IBattleModel* battle = CurrentBattle();
     if (battle) battle->End();
     RecordCentre::Save();

@@ -23,14 +23,14 @@ public:
     void OnUpdate() override;
     void OnExit() override;
 
-    bool IsLoadingScene() const { return loadingOpreate != nullptr; }
+    bool IsLoadingScene() const { return loadingOperate != nullptr; }
 
 private:
     void OnSetLoaded();
     void OnSceneLoaded();
     static IBattleModel* CurrentBattle();
 
-    std::shared_ptr<engine::AsyncOperation> loadingOpreate;
+    std::shared_ptr<engine::AsyncOperation> loadingOperate;
     // The theme and music of the battle when no battle model holds them.
     std::int32_t massifType_ = 0;
     std::string music_;

@@ -1,6 +1,6 @@
 #include "app/flows/FlowLinks.h"
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
 
 namespace KV {
@@ -10,7 +10,7 @@ void FlowLinks::SayOnce(const std::string& what) {
 }
 
 IFlowPages* FlowLinks::Pages(const char* caller) {
-    FlowLinks& self = Singeton<FlowLinks>::Dock();
+    FlowLinks& self = Singleton<FlowLinks>::Dock();
     if (!self.pages) self.SayOnce(std::string(caller) + ": the pages");
     return self.pages.get();
 }
@@ -20,7 +20,7 @@ void FlowLinks::Run(const Action& action, const char* what) {
         action();
         return;
     }
-    Singeton<FlowLinks>::Dock().SayOnce(what);
+    Singleton<FlowLinks>::Dock().SayOnce(what);
 }
 
 } // namespace KV

@@ -6,21 +6,21 @@
 #include <string>
 
 #include "app/flows/IFlowPages.h"
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 
 namespace KV {
 
 // What the start-up and the flows reach in the subsystems above the framework: the
 // app fills it with what the build holds before the start-up runs. An empty link is
 // skipped with one log line.
-class FlowLinks : public TSingeton<FlowLinks> {
+class FlowLinks : public TSingleton<FlowLinks> {
 public:
     using Action = std::function<void()>;
 
     std::unique_ptr<IFlowPages> pages;
     // The player model's environment operations: cameras, screen fit and quality
     // (first thing at start-up), the camera reset, the vertical sync count.
-    Action configGameEviroment;
+    Action configGameEnvironment;
     Action cameraReset;
     std::function<void(int level)> setVSyncCount;
     // The equipment service's activation (the init flow's decision step).

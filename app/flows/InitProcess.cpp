@@ -3,7 +3,7 @@
 #include "app/flows/BattleProcess.h"
 #include "app/flows/FlowLinks.h"
 #include "app/flows/LobbyProcess.h"
-#include "battle/common/IBattleModel.h"
+#include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/KVSceneLoader.h"
@@ -21,7 +21,7 @@ namespace KV {
 void InitProcess::OnEnter() {
     engine::log::Info("InitProcess: loading scene \"{}\"", SceneName);
     std::weak_ptr<char> alive = life_;
-    load_ = Singeton<KVSceneLoader>::Dock().LoadAsync(SceneName, [this, alive] {
+    load_ = Singleton<KVSceneLoader>::Dock().LoadAsync(SceneName, [this, alive] {
         if (!alive.expired()) OnSceneLoaded();
     });
     // Every frame while the scene loads: the overlay follows the load. The progress
@@ -43,7 +43,7 @@ void InitProcess::OnEnter() {
 void InitProcess::OnSceneLoaded() {
     if (progress_.Active()) progress_.Cancel();
     engine::log::Info("InitProcess: scene \"{}\" loaded", SceneName);
-    FlowLinks::Run(Singeton<FlowLinks>::Dock().cameraReset, "InitProcess: the camera reset");
+    FlowLinks::Run(Singleton<FlowLinks>::Dock().cameraReset, "InitProcess: the camera reset");
     rampStart_ = engine::Time::time();
     std::weak_ptr<char> alive = life_;
     qo_Timer::In(
@@ -58,7 +58,7 @@ void InitProcess::OnSceneLoaded() {
 }
 
 bool InitProcess::ReadyToDecide() {
-    DataBase* db = SingetonHub::Instance().Find<DataBase>();
+    DataBase* db = SingletonHub::Instance().Find<DataBase>();
     bool storeOpen = db && db->IsConnected();
     ConfigSystem::TablesReport tables = ConfigSystem::Tables();
     if (storeOpen && tables.Settled()) {
@@ -80,13 +80,13 @@ bool InitProcess::ReadyToDecide() {
 }
 
 std::string InitProcess::DefaultLineUp() {
-    UnitVODictionary& units = Singeton<UnitVODictionary>::Dock();
+    UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
     std::string text;
     std::int32_t hero = -1;
-    for (std::int32_t id : Define::Setting::DefaultDeployMillitery) {
+    for (std::int32_t id : Define::Setting::DefaultDeployMilitary) {
         text += std::to_string(id) + "_";
         UnitVO vo = units.GetUnitVOByID(id);
-        if (vo.ID != 0 && vo.isHeroCreaturUnitVO()) hero = id;
+        if (vo.ID != 0 && vo.isHeroCreatureUnitVO()) hero = id;
     }
     return text + std::to_string(hero);
 }
@@ -94,12 +94,12 @@ std::string InitProcess::DefaultLineUp() {
 void InitProcess::Decide() {
     if (!ReadyToDecide()) {
         std::weak_ptr<char> alive = life_;
-        qo_Timer::NextFrameExcute(qo_Timer::Callback([this, alive] {
+        qo_Timer::NextFrameExecute(qo_Timer::Callback([this, alive] {
             if (!alive.expired()) Decide();
         }, "InitProcess.Decide"));
         return;
     }
-    FlowLinks::Run(Singeton<FlowLinks>::Dock().activateEquipSystem, "InitProcess: the equipment service");
+    FlowLinks::Run(Singleton<FlowLinks>::Dock().activateEquipSystem, "InitProcess: the equipment service");
     const std::int32_t firstEnter = DataBase::GetInt(FirstEnterKey, 0);
     IBattleModel* battle = Model::Battle();
     if (firstEnter != 0) {
@@ -114,11 +114,11 @@ void InitProcess::Decide() {
         save.PreSetDeployTroops = DefaultLineUp();
         engine::log::Info("InitProcess: first run: default line-up \"{}\", new normal battle world",
                           save.PreSetDeployTroops);
-        Model::StartNewBattleWorld(BattleType::NomalBattle);
+        Model::StartNewBattleWorld(BattleType::NormalBattle);
     } else {
         engine::log::Info("InitProcess: \"{}\" is 0 with a saved run: continuing the normal battle world", FirstEnterKey);
         if (battle) battle->AnlysPreDeployTroop();
-        Model::ContinuePlayBattleWorld(BattleType::NomalBattle);
+        Model::ContinuePlayBattleWorld(BattleType::NormalBattle);
     }
     FlowProcess::Jump<BattleProcess>();
 }

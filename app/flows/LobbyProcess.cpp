@@ -1,7 +1,7 @@
 #include "app/flows/LobbyProcess.h"
 
 #include "app/flows/FlowLinks.h"
-#include "battle/common/IBattleModel.h"
+#include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
 #include "core/hub/KVSceneLoader.h"
 #include "core/hub/LoadingPage.h"
@@ -20,7 +20,7 @@ void LobbyProcess::OnEnter() {
     std::weak_ptr<char> alive = life_;
     Source::Lobby::Load([this, alive] {
         if (alive.expired()) return;
-        Singeton<KVSceneLoader>::Dock().LoadAsync(SceneName, [this, alive] {
+        Singleton<KVSceneLoader>::Dock().LoadAsync(SceneName, [this, alive] {
             if (!alive.expired()) OnSceneLoaded();
         });
     });
@@ -28,7 +28,7 @@ void LobbyProcess::OnEnter() {
 
 void LobbyProcess::OnSceneLoaded() {
     engine::log::Info("LobbyProcess: scene \"{}\" loaded", SceneName);
-    FlowLinks& links = Singeton<FlowLinks>::Dock();
+    FlowLinks& links = Singleton<FlowLinks>::Dock();
     if (links.setVSyncCount) links.setVSyncCount(1);
     if (IBattleModel* battle = Model::Battle()) battle->RefreshMapState();
     LoadingPage::Close();
@@ -36,7 +36,7 @@ void LobbyProcess::OnSceneLoaded() {
         pages->CloseAllPages();
         pages->ShowLobbyPages();
     }
-    Singeton<AudioSystem>::Dock().LoadMusicPlay(Define::Setting::DefaultHomeMusic);
+    Singleton<AudioSystem>::Dock().LoadMusicPlay(Define::Setting::DefaultHomeMusic);
 }
 
 void LobbyProcess::OnContinue() {
@@ -50,8 +50,8 @@ void LobbyProcess::OnContinue() {
 void LobbyProcess::OnExit() {
     engine::log::Info("LobbyProcess: leaving");
     if (IFlowPages* pages = FlowLinks::Pages("LobbyProcess")) pages->CloseHud();
-    Singeton<AudioSystem>::Dock().StopMusic(1.f);
-    FlowLinks& links = Singeton<FlowLinks>::Dock();
+    Singleton<AudioSystem>::Dock().StopMusic(1.f);
+    FlowLinks& links = Singleton<FlowLinks>::Dock();
     FlowLinks::Run(links.saveGiftsAndLevels, "LobbyProcess: the gift and level saves");
     RecordCentre::Save();
     FlowLinks::Run(links.releaseUnitFactories, "LobbyProcess: the unit factories");

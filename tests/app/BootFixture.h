@@ -7,8 +7,8 @@
 
 #include "Boot.h"
 #include "app/flows/FlowLinks.h"
-#include "battle/common/IBattleModel.h"
-#include "core/hub/SingetonHub.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "data/model/ModelLinks.h"
 #include "engine/core/Application.h"
@@ -30,7 +30,7 @@ public:
     std::int32_t MassifType() const override { return massif_; }
     const std::string& BattleMusic() const override { return music_; }
     KV::IBattleManager* Manager() const override { return nullptr; }
-    KV::IBattleControler* Controler() const override { return nullptr; }
+    KV::IBattleController* Controller() const override { return nullptr; }
     const KV::WorldVO* WorldVO() const override { return nullptr; }
     KV::MagicObject* MagicObj() const override { return nullptr; }
     KV::NodeTree* Tree() const override { return nullptr; }
@@ -38,9 +38,9 @@ public:
         massif_ = type < 0 ? 0 : type;
         log_.push_back("SetMassifType " + std::to_string(type));
     }
-    void SetMussic(const std::string& clipName) override {
+    void SetMusic(const std::string& clipName) override {
         music_ = clipName;
-        log_.push_back("SetMussic " + clipName);
+        log_.push_back("SetMusic " + clipName);
     }
     void AnlysPreDeployTroop() override { log_.push_back("AnlysPreDeployTroop"); }
     void RefreshMapState() override { log_.push_back("RefreshMapState"); }
@@ -111,11 +111,11 @@ protected:
     // Boots with recording doubles for the battle models and the screens.
     void BootWithDoubles() {
         Prepare();
-        auto& model = KV::Singeton<KV::ModelLinks>::Dock();
+        auto& model = KV::Singleton<KV::ModelLinks>::Dock();
         model.MakeBattle = [this](KV::BattleType type) {
             return std::make_unique<RecordingBattleModel>(type, calls);
         };
-        auto& links = KV::Singeton<KV::FlowLinks>::Dock();
+        auto& links = KV::Singleton<KV::FlowLinks>::Dock();
         links.pages = std::make_unique<RecordingPages>(calls);
         links.saveGiftsAndLevels = [this] { calls.push_back("saveGiftsAndLevels"); };
         links.releaseUnitFactories = [this] { calls.push_back("releaseUnitFactories"); };

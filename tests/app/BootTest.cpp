@@ -10,7 +10,7 @@
 #include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/LoadingPage.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/DataBase.h"
 #include "data/store/PrefCentre.h"
@@ -25,12 +25,12 @@
 namespace {
 
 // Notes the hub's disposal passes it hears.
-struct PassProbe : KV::TSingeton<PassProbe> {
+struct PassProbe : KV::TSingleton<PassProbe> {
     PassProbe() {
         OnQuit = [this] { passes += "quit "; };
     }
-    void OnDisppose() override { passes += "dispose "; }
-    void OnLateDisppose() override { passes += "late "; }
+    void OnDispose() override { passes += "dispose "; }
+    void OnLateDispose() override { passes += "late "; }
     static inline std::string passes;
 };
 
@@ -57,16 +57,16 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
     {
         engine::log::Capture log;
         Prepare();
-        KV::Singeton<KV::PrefCentre>::Dock().SetInt(KV::Define::PrefName::GuideGateFinish, 7);
+        KV::Singleton<KV::PrefCentre>::Dock().SetInt(KV::Define::PrefName::GuideGateFinish, 7);
         app::StartGame();
         Frames(5 * 60);
         EXPECT_TRUE(FlowProcess::IsIn(GameState::BattleFlow));
         EXPECT_EQ(KV::Model::SaveObject().PreSetDeployTroops, "1010_1030_1100_-1");
-        EXPECT_EQ(KV::Singeton<KV::PrefCentre>::Dock().GetInt(KV::Define::PrefName::GuideGateFinish), 1);
+        EXPECT_EQ(KV::Singleton<KV::PrefCentre>::Dock().GetInt(KV::Define::PrefName::GuideGateFinish), 1);
         EXPECT_TRUE(KV::ConfigSystem::EveryTableSettled());
         EXPECT_TRUE(KV::ConfigSystem::Tables().failed.empty());
         EXPECT_TRUE(KV::ConfigSystem::Tables().notLoaded.empty());
-        EXPECT_FALSE(KV::Singeton<KV::LoadingPage>::Dock().IsShown());
+        EXPECT_FALSE(KV::Singleton<KV::LoadingPage>::Dock().IsShown());
         for (const char* line : kOnce) EXPECT_EQ(log.Count(line), 1) << line;
         EXPECT_EQ(log.Count("InitProcess: first run: default line-up \"1010_1030_1100_-1\""), 1);
         EXPECT_EQ(log.Count("BattleProcess: no battle model is registered"), 1);
@@ -79,7 +79,7 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         Frames(1);
     }
     PassProbe::passes.clear();
-    KV::Singeton<PassProbe>::Dock();
+    KV::Singleton<PassProbe>::Dock();
     QuitAndRestart();
     EXPECT_EQ(PassProbe::passes, "dispose late quit ");
     {
@@ -87,7 +87,7 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         Boot();
         Frames(5 * 60);
         EXPECT_TRUE(FlowProcess::IsIn(GameState::LobbyFlow));
-        EXPECT_FALSE(KV::Singeton<KV::LoadingPage>::Dock().IsShown());
+        EXPECT_FALSE(KV::Singleton<KV::LoadingPage>::Dock().IsShown());
         for (const char* line : kOnce) EXPECT_EQ(log.Count(line), 1) << line;
         EXPECT_EQ(log.Count("InitProcess: \"FirstEnter\" is 1: to the lobby"), 1);
         EXPECT_EQ(log.Count("LobbyProcess: scene \"Lobby\" loaded"), 1);

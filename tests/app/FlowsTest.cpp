@@ -31,7 +31,7 @@ protected:
         auto it = std::find(calls.begin(), calls.end(), first);
         return CallLog(it, calls.end());
     }
-    void Jump(GameState state) { FlowProcess::JumpAcion().at(state)(); }
+    void Jump(GameState state) { FlowProcess::JumpAction().at(state)(); }
 };
 
 TEST_F(FlowsTest, TheStoreOpensHalfASecondAfterThePublicSetAndEveryServiceIsUpBeforeTheInitFlow) {
@@ -43,7 +43,7 @@ TEST_F(FlowsTest, TheStoreOpensHalfASecondAfterThePublicSetAndEveryServiceIsUpBe
     ASSERT_EQ(bootstrap->stage(), KV::Bootstrap::Stage::WaitingStore);
     const float publicLoaded = engine::Time::time();
     while (bootstrap->stage() == KV::Bootstrap::Stage::WaitingStore) {
-        EXPECT_EQ(KV::SingetonHub::Instance().Find<KV::DataBase>(), nullptr);
+        EXPECT_EQ(KV::SingletonHub::Instance().Find<KV::DataBase>(), nullptr);
         Frames(1);
     }
     EXPECT_GE(engine::Time::time() - publicLoaded, KV::Bootstrap::StoreDelay - 1e-4f);
@@ -52,12 +52,12 @@ TEST_F(FlowsTest, TheStoreOpensHalfASecondAfterThePublicSetAndEveryServiceIsUpBe
     // Every service of the order is registered and active, in the order's sequence;
     // the init flow comes in on a later frame.
     std::vector<std::string> order;
-    for (KV::ASingeton* s : KV::SingetonHub::Instance().Services()) order.push_back(s->Name());
+    for (KV::ASingleton* s : KV::SingletonHub::Instance().Services()) order.push_back(s->Name());
     std::size_t last = 0;
     for (const auto& step : KV::Bootstrap::DataServices()) {
         if (!step.activate) continue;
-        KV::ASingeton* service = nullptr;
-        for (KV::ASingeton* s : KV::SingetonHub::Instance().Services()) {
+        KV::ASingleton* service = nullptr;
+        for (KV::ASingleton* s : KV::SingletonHub::Instance().Services()) {
             if (s->Name() == step.name) service = s;
         }
         ASSERT_NE(service, nullptr) << step.name;
@@ -69,7 +69,7 @@ TEST_F(FlowsTest, TheStoreOpensHalfASecondAfterThePublicSetAndEveryServiceIsUpBe
             last = at;
         }
     }
-    EXPECT_FALSE(KV::Singeton<FlowProcess>::Dock().IsOn());
+    EXPECT_FALSE(KV::Singleton<FlowProcess>::Dock().IsOn());
     Frames(1);
     EXPECT_TRUE(FlowProcess::IsIn(GameState::InitFlow));
 }
@@ -83,21 +83,21 @@ TEST_F(FlowsTest, AFirstBattleStartsTheBattleModelAndLeavingItReleasesTheSet) {
     // World 1: map theme 1, music "Battle"; the set loaded for that theme; Init once
     // after scene "Battle" came in; the overlay is closed.
     EXPECT_EQ(From("SetMassifType 1"),
-              (CallLog{"SetMassifType 1", "SetMussic Battle", "CloseAllPages", "Init"}));
+              (CallLog{"SetMassifType 1", "SetMusic Battle", "CloseAllPages", "Init"}));
     EXPECT_EQ(KV::Source::Battle::curMassifType, 1);
-    EXPECT_FALSE(KV::Singeton<KV::LoadingPage>::Dock().IsShown());
+    EXPECT_FALSE(KV::Singleton<KV::LoadingPage>::Dock().IsShown());
 
     calls.clear();
     Jump(GameState::LobbyFlow);
     EXPECT_EQ(calls, (CallLog{"End"}));
     EXPECT_EQ(KV::Source::Battle::curMassifType, -1);
     EXPECT_FALSE(KV::Source::Battle::UnitTowerPrefabs);
-    EXPECT_FLOAT_EQ(KV::Singeton<KV::LoadingPage>::Dock().Fill(), 1.f);
+    EXPECT_FLOAT_EQ(KV::Singleton<KV::LoadingPage>::Dock().Fill(), 1.f);
     Frames(2 * 60);
     ASSERT_TRUE(FlowProcess::IsIn(GameState::LobbyFlow));
     EXPECT_EQ(calls, (CallLog{"End", "RefreshMapState", "CloseAllPages", "ShowLobbyPages"}));
     EXPECT_TRUE(KV::Source::Lobby::UnitHeroPreviewPrefabs.has_value());
-    EXPECT_EQ(KV::Singeton<KV::AudioSystem>::Dock().CurMusicName(), "Home");
+    EXPECT_EQ(KV::Singleton<KV::AudioSystem>::Dock().CurMusicName(), "Home");
 
     // A resume in the lobby hides the stamina countdown around the catch-up.
     calls.clear();
@@ -158,7 +158,7 @@ TEST_F(FlowsTest, TheInitFlowDecidesOnlyOnceEveryTableHasLoaded) {
     engine::log::Capture log;
     SlowTable::rounds = 0;
     BootWithDoubles();
-    KV::Singeton<SlowTable>::Dock();
+    KV::Singleton<SlowTable>::Dock();
     Frames(150);
     // The ramp is over, the table is not: the decision waits.
     EXPECT_TRUE(FlowProcess::IsIn(GameState::InitFlow));

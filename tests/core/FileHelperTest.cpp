@@ -32,7 +32,7 @@ class FileHelperTest : public testing_support::FrameworkTest {
 protected:
     void TearDown() override {
         Platform::SetCurrent(RuntimePlatform::Other);
-        Define::LoacalMode = true;
+        Define::LocalMode = true;
         engine::Paths::Reset();
         FrameworkTest::TearDown();
     }
@@ -53,11 +53,11 @@ TEST_F(FileHelperTest, FolderRulesPerPlatform) {
     EXPECT_EQ(PathTools::GetStreamingAssetsFilePath(), data + "/StreamingAssets/");
     EXPECT_EQ(PathHelper::AppHotfixResPath(), data + "/StreamingAssets/");
     EXPECT_EQ(PathTools::GetABLoadFilePath(), data + "/StreamingAssets/Android/");
-    Define::LoacalMode = false;
+    Define::LocalMode = false;
     EXPECT_EQ(PathTools::GetABLoadWWWPath(), "file:///home/p/.local/share/bastion/Android/");
     EXPECT_EQ(PathTools::GetABLoadFilePath(), "/home/p/.local/share/bastion/Android/");
     EXPECT_EQ(PathTools::GetABBuildOutPath(), data + "/../AssetBundles/Android");
-    Define::LoacalMode = true;
+    Define::LocalMode = true;
 
     Platform::SetCurrent(RuntimePlatform::WindowsPlayer);
     EXPECT_EQ(PathTools::GetABBuildOutPath(), "/game/content/Android");

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         events.clear();
-        Singeton<FlowProcess>::Dock().Active();
+        Singleton<FlowProcess>::Dock().Active();
     }
 };
 } // namespace
@@ -73,7 +73,7 @@ TEST_F(FlowProcessTest, JumpWhilePausedEntersButUpdatesOnlyAfterResume) {
 }
 
 TEST_F(FlowProcessTest, FlowObjectsAreCachedPerClass) {
-    auto& fp = Singeton<FlowProcess>::Dock();
+    auto& fp = Singleton<FlowProcess>::Dock();
     EXPECT_EQ(&fp.GetFlow<SecondFlow>(), &fp.GetFlow<SecondFlow>());
     FlowProcess::On<SecondFlow>();
     Frames(2);
@@ -91,7 +91,7 @@ TEST_F(FlowProcessTest, NoFlowUpdateBeforeTheFirstEntryNorWhileInactive) {
     EXPECT_TRUE(events.empty());
     FlowProcess::On<FirstFlow>();
     Frames(2);
-    Singeton<FlowProcess>::Dock().EnActive();
+    Singleton<FlowProcess>::Dock().EnActive();
     events.clear();
     Frames(2);
     EXPECT_TRUE(events.empty());

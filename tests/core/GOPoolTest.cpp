@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/helpers/Utils.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/GOPool.h"
-#include "core/media/GameObejctExtension.h"
+#include "core/media/GameObjectExtension.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         bullet = engine::TemplateLoader::Parse(nlohmann::json::parse(R"({"name": "Bullet", "children": [{"name": "Trail"}]})"), "Bullet");
-        pool = &Singeton<GOPool>::Dock();
+        pool = &Singleton<GOPool>::Dock();
     }
     std::unique_ptr<GameObject> bullet;
     GOPool* pool = nullptr;
@@ -43,7 +43,7 @@ TEST_F(GOPoolTest, HandedBackObjectsParkOnTheNextUpdate) {
     EXPECT_TRUE(first->transform().Find("Trail"));
     first->transform().SetPosition({3, 0, 3});
 
-    EXPECT_TRUE(GOPool::Recicle(first));
+    EXPECT_TRUE(GOPool::Recycle(first));
     // Pending: out of sight at once, still active.
     EXPECT_TRUE(engine::math::Approximately(first->transform().position(), Utils::max));
     EXPECT_TRUE(first->activeSelf());
@@ -68,24 +68,24 @@ TEST_F(GOPoolTest, UnknownObjectsAreDestroyedAndLogged) {
     engine::log::Capture capture;
     GameObject* stray = GameObject::Create("Stray");
     Ref<GameObject> ref(stray);
-    EXPECT_FALSE(GOPool::Recicle(stray));
+    EXPECT_FALSE(GOPool::Recycle(stray));
     EXPECT_FALSE(ref.Exists());
     EXPECT_TRUE(capture.Contains("回收物品不在GO对象池内 name: Stray; --> 已直接删除"));
 
     // A known name, but an object the pool did not make: left alone.
     GOPool::Create(bullet.get());
     GameObject* lookalike = GameObject::Create("Bullet");
-    EXPECT_FALSE(GOPool::Recicle(lookalike));
+    EXPECT_FALSE(GOPool::Recycle(lookalike));
     EXPECT_TRUE(Ref<GameObject>(lookalike).Exists());
-    EXPECT_FALSE(GOPool::Recicle(nullptr));
+    EXPECT_FALSE(GOPool::Recycle(nullptr));
     EXPECT_EQ(GOPool::Create(static_cast<const GameObject*>(nullptr)), nullptr);
     EXPECT_TRUE(capture.Contains("模板模型为空"));
 }
 
 TEST_F(GOPoolTest, DoubleHandBackParksOnce) {
     GameObject* b = GOPool::Create(bullet.get());
-    EXPECT_TRUE(GOPool::Recicle(b));
-    EXPECT_TRUE(GOPool::Recicle(b));
+    EXPECT_TRUE(GOPool::Recycle(b));
+    EXPECT_TRUE(GOPool::Recycle(b));
     Frames(1);
     EXPECT_EQ(pool->ParkedCount("Bullet"), 1u);
     EXPECT_EQ(GOPool::Create(bullet.get()), b);
@@ -108,12 +108,12 @@ TEST_F(GOPoolTest, ReleasingCacheNamesAndEverything) {
     GameObject* inUse = GOPool::Create(bullet.get());
     GameObject* back = GOPool::Create(bullet.get());
     Ref<GameObject> inUseRef(inUse), backRef(back);
-    GOPool::Recicle(back);
-    GOPool::ReleseCache();  // the pending one goes too
+    GOPool::Recycle(back);
+    GOPool::ReleasePoolCache();  // the pending one goes too
     EXPECT_FALSE(backRef.Exists());
     EXPECT_TRUE(inUseRef.Exists());
     EXPECT_EQ(pool->KnownCount("Bullet"), 1u);
-    EXPECT_TRUE(GOPool::Recicle(inUse));  // still known
+    EXPECT_TRUE(GOPool::Recycle(inUse));  // still known
 
     GOPool::Release("Nothing");  // unknown: nothing
     GameObject* other = GOPool::Create("Marker");
@@ -149,7 +149,7 @@ TEST_F(GOPoolTest, PlacementOfTheForms) {
     EXPECT_NEAR(d->transform().eulerAngles().y, 90.f, 1e-3f);
 
     // The pool's root survives scene loads, with what waits under it.
-    GOPool::Recicle(b);
+    GOPool::Recycle(b);
     engine::SceneManager::Instance().LoadScene("Battle");
     Frames(1);
     EXPECT_EQ(pool->ParkedCount("Bullet"), 1u);
@@ -159,42 +159,42 @@ TEST_F(GOPoolTest, PlacementOfTheForms) {
 TEST_F(GOPoolTest, ObjectExtensions) {
     GameObject* a = GameObject::Create("a");
     Ref<GameObject> ra(a);
-    GameObejctExtension::Distroy(a, 0.f);
+    GameObjectExtension::Destroy(a, 0.f);
     EXPECT_FALSE(ra.Exists());
     GameObject* b = GameObject::Create("b");
     Ref<GameObject> rb(b);
-    GameObejctExtension::Distroy(b, 2.5f);
+    GameObjectExtension::Destroy(b, 2.5f);
     Frames(9, 0.25f);
     EXPECT_TRUE(rb.Exists());
     Frames(1, 0.25f);
     EXPECT_FALSE(rb.Exists());
-    GameObejctExtension::Distroy(nullptr);
+    GameObjectExtension::Destroy(nullptr);
 
     bullet->SetActive(false);
-    GameObject* copy = GameObejctExtension::Clone(bullet.get(), true);
+    GameObject* copy = GameObjectExtension::Clone(bullet.get(), true);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->transform().parent(), &GameObejctExtension::CloneCollectionsTF());
-    EXPECT_EQ(GameObejctExtension::CloneCollectionsTF().gameObject().name(), "Clones");
+    EXPECT_EQ(copy->transform().parent(), &GameObjectExtension::CloneCollectionsTF());
+    EXPECT_EQ(GameObjectExtension::CloneCollectionsTF().gameObject().name(), "Clones");
     EXPECT_TRUE(copy->activeSelf());
-    EXPECT_EQ(GameObejctExtension::Clone(nullptr), nullptr);
-    GameObject* idle = GameObejctExtension::Clone(copy, &copy->transform(), false);
+    EXPECT_EQ(GameObjectExtension::Clone(nullptr), nullptr);
+    GameObject* idle = GameObjectExtension::Clone(copy, &copy->transform(), false);
     EXPECT_FALSE(idle->activeSelf());
-    GameObject* sibling = GameObejctExtension::Clone(idle, true);
+    GameObject* sibling = GameObjectExtension::Clone(idle, true);
     EXPECT_EQ(sibling->transform().parent(), &copy->transform());
 
-    TriggerEvent* relay = GameObejctExtension::OnTriggerIn(copy);
-    EXPECT_EQ(GameObejctExtension::OnTriggerIn(copy), relay);
+    TriggerEvent* relay = GameObjectExtension::OnTriggerIn(copy);
+    EXPECT_EQ(GameObjectExtension::OnTriggerIn(copy), relay);
     relay->SetEnabled(false);
-    EXPECT_EQ(GameObejctExtension::GetOrAddComponent<TriggerEvent>(relay, true), relay);
+    EXPECT_EQ(GameObjectExtension::GetOrAddComponent<TriggerEvent>(relay, true), relay);
     EXPECT_TRUE(relay->enabled());
-    GameObejctExtension::GetOrAddComponent<TriggerEvent>(copy, false);
+    GameObjectExtension::GetOrAddComponent<TriggerEvent>(copy, false);
     EXPECT_FALSE(relay->enabled());
 }
 
 TEST_F(GOPoolTest, SetSelfScaleKeepsChildrenSizeAndOrder) {
     GameObject* p = GameObject::Create("p");
     for (const char* n : {"c0", "c1", "c2"}) GameObject::Create(n, &p->transform())->transform().SetLocalPosition({1, 0, 0});
-    GameObejctExtension::SetSelfScale(p, {2, 2, 2});
+    GameObjectExtension::SetSelfScale(p, {2, 2, 2});
     EXPECT_TRUE(engine::math::Approximately(p->transform().localScale(), {2, 2, 2}));
     ASSERT_EQ(p->transform().childCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -209,10 +209,10 @@ TEST_F(GOPoolTest, GrayInAndOutSwapTheImageMaterial) {
     engine::Resources::SetRoot(testing_support::SourceDir() / "content" / "Resources");
     GameObject* go = GameObject::Create("icon");
     auto* image = go->AddComponent<engine::Image>();
-    ASSERT_NE(GameObejctExtension::GrayMaterial(), nullptr);
-    GameObejctExtension::GrayIn(image);
-    EXPECT_EQ(image->material(), GameObejctExtension::GrayMaterial());
-    GameObejctExtension::GrayOut(image);
+    ASSERT_NE(GameObjectExtension::GrayMaterial(), nullptr);
+    GameObjectExtension::GrayIn(image);
+    EXPECT_EQ(image->material(), GameObjectExtension::GrayMaterial());
+    GameObjectExtension::GrayOut(image);
     EXPECT_EQ(image->material(), nullptr);
-    GameObejctExtension::GrayIn(nullptr);
+    GameObjectExtension::GrayIn(nullptr);
 }

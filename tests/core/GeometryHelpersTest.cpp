@@ -32,8 +32,8 @@ bool Near(const Vector3& a, const Vector3& b) { return engine::math::Approximate
 } // namespace
 
 TEST_F(GeometryHelpersTest, GroundDistanceScalesDepth) {
-    EXPECT_NEAR(VectorExtension::NomalDistance({0, 0, 0}, {0, 5, 3}), 2.0001f, 1e-5f);
-    EXPECT_FLOAT_EQ(VectorExtension::NomalDistance({0, 0, 0}, {3, 0, 0}), 3.f);
+    EXPECT_NEAR(VectorExtension::NormalDistance({0, 0, 0}, {0, 5, 3}), 2.0001f, 1e-5f);
+    EXPECT_FLOAT_EQ(VectorExtension::NormalDistance({0, 0, 0}, {3, 0, 0}), 3.f);
     EXPECT_FLOAT_EQ(VectorExtension::MyDistance({0, 9, 0}, {3, 0, 4}), 5.f);
 
     struct Case {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/ResourceMgr.h"
 #include "core/media/SpriteDictionary.h"
 #include "engine/core/Log.h"
@@ -48,8 +48,8 @@ public:
         if (loaded) loaded();
     }
     void DisposeAsset(const std::string& f, const std::string& b) override { calls.push_back("DisposeAsset " + f + " " + b); }
-    void DisposeAssetNoRelase(const std::string& f, const std::string& b) override {
-        calls.push_back("DisposeAssetNoRelase " + f + " " + b);
+    void DisposeAssetNoRelease(const std::string& f, const std::string& b) override {
+        calls.push_back("DisposeAssetNoRelease " + f + " " + b);
     }
     void DisposeAllAssets(const std::string& f) override { calls.push_back("DisposeAllAssets " + f); }
     void DisposeAllAssetsNoRelease(const std::string& f) override { calls.push_back("DisposeAllAssetsNoRelease " + f); }
@@ -67,7 +67,7 @@ protected:
         ResourceMgr::SetProgressReporter({});
         FrameworkTest::TearDown();
     }
-    ResourceMgr& mgr() { return Singeton<ResourceMgr>::Dock(); }
+    ResourceMgr& mgr() { return Singleton<ResourceMgr>::Dock(); }
 };
 } // namespace
 
@@ -121,7 +121,7 @@ TEST_F(ResourceMgrTest, PreloadQueueIsDroppedOutsideBundleLoads) {
         ResourceMgr::AddPreLoadAsset("UIPrefab/Page.prefab");
         ResourceMgr::AddPreLoadAsset("Audio/AudioEffect");
         int called = 0;
-        ResourceMgr::StartPreLoadSquence([&] { ++called; });
+        ResourceMgr::StartPreLoadSequence([&] { ++called; });
         EXPECT_EQ(called, 1);
         EXPECT_EQ(ResourceMgr::PreLoadCount(), 0u);
     }
@@ -138,7 +138,7 @@ TEST_F(ResourceMgrTest, BundlePreloadReportsProgressBeforeEachBundle) {
     engine::log::SetLevel(spdlog::level::info);  // the sequence writes info lines
     engine::log::Capture capture;
     bool done = false;
-    ResourceMgr::StartPreLoadSquence([&] { done = true; });
+    ResourceMgr::StartPreLoadSequence([&] { done = true; });
     EXPECT_TRUE(ResourceMgr::IsHolding());
     Frames(5);
     EXPECT_TRUE(done);
@@ -154,7 +154,7 @@ TEST_F(ResourceMgrTest, BundlePreloadReportsProgressBeforeEachBundle) {
     // An empty queue: no progress, both lines, the callback in the first step.
     order.clear();
     int called = 0;
-    ResourceMgr::StartPreLoadSquence([&] { ++called; });
+    ResourceMgr::StartPreLoadSequence([&] { ++called; });
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(order.empty());
     EXPECT_EQ(capture.Count("End PreLoad"), 2);
@@ -167,12 +167,12 @@ TEST_F(ResourceMgrTest, BundlePreloadReportsProgressBeforeEachBundle) {
     ResourceMgr::Release("Material");
     EXPECT_EQ(bundles.calls, (std::vector<std::string>{"LoadAsset material material/uigray.ab UIGray.mat",
                                                        "LoadAssets unitprefab/tower unitprefab/tower/tower.ab",
-                                                       "DisposeAssetNoRelase material material/uigray.ab",
+                                                       "DisposeAssetNoRelease material material/uigray.ab",
                                                        "DisposeAllAssets material"}));
 }
 
 TEST_F(ResourceMgrTest, SpriteDictionaryKeepsAtlasesAndAnswersRequests) {
-    SpriteDictionary& sd = Singeton<SpriteDictionary>::Dock();
+    SpriteDictionary& sd = Singleton<SpriteDictionary>::Dock();
     EXPECT_EQ(sd.GetAtlases().size(), 1u);  // the fixtures have no "UIStaticAtlas"
     auto first = sd.GetAtlases().at("UIAtlas");
     EXPECT_FALSE(sd.AddAtlas("UIAtlas"));

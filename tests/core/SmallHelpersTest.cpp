@@ -44,12 +44,12 @@ TEST(RandomHelperTest, RangesAndDraws) {
     }
     EXPECT_EQ(seen.size(), 4u);
 
-    auto perm = RandomHelper::GetSeprateRandomsIn(0, 5, 5);
+    auto perm = RandomHelper::GetSeparateRandomsIn(0, 5, 5);
     ASSERT_TRUE(perm.has_value());
     std::vector<int> sorted = *perm;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_FALSE(RandomHelper::GetSeprateRandomsIn(0, 3, 4).has_value());
+    EXPECT_FALSE(RandomHelper::GetSeparateRandomsIn(0, 3, 4).has_value());
 
     std::string s = RandomHelper::GenerateRandomString(8);
     EXPECT_EQ(s.size(), 8u);
@@ -63,9 +63,9 @@ TEST(RandomHelperTest, RangesAndDraws) {
 
 TEST(RandomHelperTest, SameSeedSameDraws) {
     RandomHelper::Seed(7);
-    auto a = RandomHelper::GetRomdomsIn(0, 1000, 10);
+    auto a = RandomHelper::GetRandomsIn(0, 1000, 10);
     RandomHelper::Seed(7);
-    EXPECT_EQ(RandomHelper::GetRomdomsIn(0, 1000, 10), a);
+    EXPECT_EQ(RandomHelper::GetRandomsIn(0, 1000, 10), a);
 }
 
 TEST(ColorHelperTest, HexColours) {
@@ -137,7 +137,7 @@ TEST(LogSwitchTest, WritesOnlyWhileDebugIsOn) {
 }
 
 TEST(DefineTest, TuningValues) {
-    EXPECT_EQ(Define::Setting::DefaultDeployMillitery, (std::vector<std::int32_t>{1010, 1030, 1100}));
+    EXPECT_EQ(Define::Setting::DefaultDeployMilitary, (std::vector<std::int32_t>{1010, 1030, 1100}));
     EXPECT_EQ(&Define::AnimationConditionMap(), &Define::AnimationConditionMap());
     EXPECT_EQ(Define::AnimationConditionMap().size(), 6u);
     EXPECT_EQ(Define::Setting::PBRayDecay, 1.6f);

@@ -109,14 +109,14 @@ TEST_F(MarkerTest, LineAndRayPlaceTheirMarkers) {
     EXPECT_EQ(ray.GetPosition(3.f, dir), Vector3(0.f));
     EXPECT_EQ(dir, Vector3(1, 0, 0));
     ray.SetState({0, 0, 0}, {-1, -1, 0});
-    EXPECT_TRUE(ray.reaby);
+    EXPECT_TRUE(ray.ready);
     EXPECT_LT(ray.a, 0.f);
     EXPECT_NEAR(ray.b, 1.f, 1e-4f);
     Vector3 p = ray.GetPosition(2.f, dir);
     EXPECT_NEAR(p.x, 2.f, 1e-5f);
     EXPECT_NEAR(p.y, ray.a * 4.f + ray.b * 2.f, 1e-5f);
     ray.OnDormancy();
-    EXPECT_FALSE(ray.reaby);
+    EXPECT_FALSE(ray.ready);
     EXPECT_EQ(ray.a, 0.f);
 }
 

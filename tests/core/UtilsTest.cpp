@@ -48,11 +48,11 @@ TEST(UtilsTest, Md5OfTextAndFile) {
     }
 }
 
-TEST(UtilsTest, DebugArreyLines) {
+TEST(UtilsTest, DebugArrayLines) {
     std::vector<std::vector<int>> grid{{1, -2}, {0, 30}};
-    auto plain = Utils::DebugArreyLines(grid, 0, false, false);
+    auto plain = Utils::DebugArrayLines(grid, 0, false, false);
     EXPECT_EQ(plain[0], "00 ->1 -2 ");
-    auto padded = Utils::DebugArreyLines(grid, 2, true, true);
+    auto padded = Utils::DebugArrayLines(grid, 2, true, true);
     EXPECT_EQ(padded[0], "00 ->0:01 1*:2 ");
     EXPECT_EQ(padded[1], "01 ->0:00 1:30 ");
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/hub/HubSceneObject.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/YielderSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -34,7 +34,7 @@ engine::Routine Failing(Journal& j) {
 
 class YielderSystemTest : public testing_support::FrameworkTest {
 protected:
-    YielderSystem& ys() { return Singeton<YielderSystem>::Dock(); }
+    YielderSystem& ys() { return Singleton<YielderSystem>::Dock(); }
     Journal j;
 };
 } // namespace
@@ -120,8 +120,8 @@ TEST_F(YielderSystemTest, EndOfFrameEventOncePerFrameUntilQuit) {
     YielderSystem::EnqueueCoroutine(Step(j, "q", 5));
     Frames(1);
     YielderSystem::EnqueueCoroutine(Step(j, "waiting", 0));
-    SingetonHub::Instance().Quit();
-    EXPECT_TRUE(ys().IsDispposed());
+    SingletonHub::Instance().Quit();
+    EXPECT_TRUE(ys().IsDisposed());
     EXPECT_FALSE(ys().IsQueueRunning());
     EXPECT_EQ(ys().QueueLength(), 0u);
     int before = raised;

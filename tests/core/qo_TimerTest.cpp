@@ -97,8 +97,8 @@ TEST_F(TimerTest, SchedulingThroughAnActiveHandleReplacesItsEvent) {
 TEST_F(TimerTest, NextFrameCallsOfOneFrameRunTogetherLatestFirst) {
     std::vector<int> order;
     Frames(1, 0.1f);
-    qo_Timer::NextFrameExcute([&] { order.push_back(1); });
-    qo_Timer::NextFrameExcute([&] { order.push_back(2); });
+    qo_Timer::NextFrameExecute([&] { order.push_back(1); });
+    qo_Timer::NextFrameExecute([&] { order.push_back(2); });
     Frames(1, 0.1f);
     EXPECT_TRUE(order.empty() || order == (std::vector<int>{2, 1}));
     Frames(1, 0.1f);

@@ -41,7 +41,7 @@ TEST_F(DataBaseTest, FirstRunCopiesThePackagedDatabaseBeforeReadingIt) {
     EXPECT_TRUE(second);
     EXPECT_TRUE(fs::exists(DbFile()));
     EXPECT_EQ(DataBase::GetInt("FirstEnter", -1), 3);
-    auto& db = Singeton<DataBase>::Dock();
+    auto& db = Singleton<DataBase>::Dock();
     EXPECT_TRUE(db.IsExitTable("skv"));
     EXPECT_TRUE(db.IsExitTable("fkv"));
     EXPECT_FALSE(db.IsInMemory());
@@ -62,7 +62,7 @@ TEST_F(DataBaseTest, KeyValuesKeepOneRowPerKeyAndRoundTripAnyText) {
     DataBase::SetFloat("BGM_VOL", 0.25f);
     const std::string tricky = "it's \"quoted\" | 中文 ''; DROP TABLE ikv; --";
     DataBase::SetString(tricky, tricky);
-    Singeton<DataBase>::Dock().Flush();
+    Singleton<DataBase>::Dock().Flush();
 
     auto peek = Peek(DbFile());
     auto ints = kvRows(*peek, "ikv");
@@ -85,7 +85,7 @@ TEST_F(DataBaseTest, ValuesLeftInTheDevicePreferencesMoveIntoTheTables) {
     // Before the store is open the device preferences answer and nothing is stored.
     EXPECT_FLOAT_EQ(DataBase::GetFloat("AE_VOL", 1.f), 0.5f);
     EXPECT_EQ(DataBase::GetInt("Guide", -1), -1);
-    EXPECT_FALSE(Singeton<DataBase>::Dock().IsConnected());
+    EXPECT_FALSE(Singleton<DataBase>::Dock().IsConnected());
 
     OpenStore();
     DataBase::SetFloat("AE_VOL", 0.75f);
@@ -104,10 +104,10 @@ TEST_F(DataBaseTest, WritesReachTheFileInTheOrderTheyWereMade) {
         if (i % 100 == 0) {
             DataBase::Queue values{{"1", std::to_string(i), "0"}, {"3", "0", "0"}},
                 conditions{{"recordType", "1"}, {"recordType", "3"}};
-            db.InsertOrUpdataDataBatchs("Record", values, conditions);
+            db.InsertOrUpdateDataBatches("Record", values, conditions);
             EXPECT_TRUE(values.empty() && conditions.empty());
         }
-        db.InsertOrUpdataValue("Record", {"2", std::to_string(i), "0"}, {"recordType", "2"});
+        db.InsertOrUpdateValue("Record", {"2", std::to_string(i), "0"}, {"recordType", "2"});
     }
     // An at-once read sees every write made before it.
     DbRows rows = db.SelectData("Record", {"Count"}, {"recordType", "2"});
@@ -170,7 +170,7 @@ TEST_F(DataBaseTest, ClearingRestartsRowIdsAndBatchInsertIsAllOrNothing) {
     db.InsertBatchValues("CampBag", one);
     EXPECT_EQ(db.SelectFullTableData("CampBag")[0][0].integer, 1);
 
-    db.ExcuteNoQuery("CREATE TRIGGER no_five BEFORE INSERT ON CampBag WHEN NEW.id = 5 "
+    db.ExecuteNoQuery("CREATE TRIGGER no_five BEFORE INSERT ON CampBag WHEN NEW.id = 5 "
                      "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
     std::vector<DataBase::Row> failing{{"1", "7", "B|"}, {"2", "5", "B|"}};
     EXPECT_THROW(db.InsertBatchValues("CampBag", failing), DbError);
@@ -196,7 +196,7 @@ TEST_F(DataBaseTest, AFailedKeyValueWriteIsWrittenAgain) {
     auto& db = OpenStore();
     // ROLLBACK ends the whole transaction, so writes batched with the failing one are
     // undone too; each must be reported and written again.
-    db.ExcuteNoQuery("CREATE TRIGGER refuse BEFORE INSERT ON ikv WHEN NEW.[KEY] = 'Guide' "
+    db.ExecuteNoQuery("CREATE TRIGGER refuse BEFORE INSERT ON ikv WHEN NEW.[KEY] = 'Guide' "
                      "BEGIN SELECT RAISE(ROLLBACK, 'disk full'); END;");
     engine::log::Capture log;
     for (int round = 0; round < 20; ++round) {
@@ -208,7 +208,7 @@ TEST_F(DataBaseTest, AFailedKeyValueWriteIsWrittenAgain) {
     EXPECT_TRUE(log.Contains("disk full"));
     EXPECT_EQ(kvRows(*Peek(DbFile()), "ikv").count("Guide"), 0u);
     EXPECT_EQ(DataBase::GetInt("Guide", 0), 19);  // the game goes on with the value
-    db.ExcuteNoQuery("DROP TRIGGER refuse");
+    db.ExecuteNoQuery("DROP TRIGGER refuse");
     db.Flush();
     auto rows = kvRows(*Peek(DbFile()), "ikv");
     EXPECT_EQ(rows.size(), 41u);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/define/Define.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/PrefCentre.h"
 #include "engine/platform/PreferenceStore.h"
 #include "StoreFixture.h"
@@ -12,7 +12,7 @@ using engine::PreferenceStore;
 class PrefCentreTest : public testing_support::StoreTest {};
 
 TEST_F(PrefCentreTest, MissesAreCachedAndWritesReachTheDevice) {
-    auto& prefs = Singeton<PrefCentre>::Dock();
+    auto& prefs = Singleton<PrefCentre>::Dock();
     EXPECT_EQ(prefs.GetInt("never"), PrefCentre::MissingNumber);
     // Later changes made to the device store by other code are not seen.
     PreferenceStore::Device().SetInt("never", 5);
@@ -30,12 +30,12 @@ TEST_F(PrefCentreTest, MissesAreCachedAndWritesReachTheDevice) {
 
 TEST_F(PrefCentreTest, ConstructionPreloadsTheKnownKeysAndDisposalDropsTheCaches) {
     PreferenceStore::Device().SetInt(Define::PrefName::AimGuideInt, 3);
-    auto& prefs = Singeton<PrefCentre>::Dock();
+    auto& prefs = Singleton<PrefCentre>::Dock();
     PreferenceStore::Device().SetInt(Define::PrefName::AimGuideInt, 4);
     EXPECT_EQ(prefs.GetInt(Define::PrefName::AimGuideInt), 3);
-    prefs.OnDisppose();
+    prefs.OnDispose();
     EXPECT_EQ(prefs.GetInt(Define::PrefName::AimGuideInt), 4);
-    prefs.DeltAllKey();
+    prefs.DeleteAllKey();
     EXPECT_FALSE(PreferenceStore::Device().HasKey(Define::PrefName::AimGuideInt));
     EXPECT_EQ(prefs.GetInt(Define::PrefName::AimGuideInt), PrefCentre::MissingNumber);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "engine/core/Application.h"
@@ -15,7 +15,7 @@ class RecordCentreTest : public testing_support::StoreTest {
 protected:
     DataBase& Start() {
         DataBase& db = OpenStore();
-        Singeton<RecordCentre>::Dock().Active();
+        Singleton<RecordCentre>::Dock().Active();
         db.Flush();
         return db;
     }
@@ -68,14 +68,14 @@ TEST_F(RecordCentreTest, ClaimsCountAtOnceAndSettleIntoTheAmount) {
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 50);
     RecordCentre::ClearClaims(id);
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 50);
-    EXPECT_EQ(Singeton<RecordCentre>::Dock().Records[RecordType::Coin][0], 50);
+    EXPECT_EQ(Singleton<RecordCentre>::Dock().Records[RecordType::Coin][0], 50);
     RecordCentre::ClearClaims(id);  // no longer a claim
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 50);
 
     RecordCentre::GetClaims(RecordType::Diamond, 3);
     RecordCentre::GetClaims(RecordType::Diamond, 4);
     EXPECT_TRUE(RecordCentre::GetRecord(RecordType::Diamond, 1));  // settles both first
-    EXPECT_EQ(Singeton<RecordCentre>::Dock().Records[RecordType::Diamond][0], 8);
+    EXPECT_EQ(Singleton<RecordCentre>::Dock().Records[RecordType::Diamond][0], 8);
 }
 
 TEST_F(RecordCentreTest, PauseWritesChangedRowsOnceAndRowsRoundTrip) {
@@ -107,7 +107,7 @@ TEST_F(RecordCentreTest, BadRowsAreSkippedWithALogLine) {
                                     {"3", "lots", "0"}, {"4", "9", "none"}, {"-1", "1", "0"}};
     db.InsertBatchValues("Record", rows);
     engine::log::Capture log;
-    Singeton<RecordCentre>::Dock().Active();
+    Singleton<RecordCentre>::Dock().Active();
     EXPECT_EQ(log.Count("is not a record; skipped"), 4);
     EXPECT_TRUE(log.Contains("not a number; it has no limit"));
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 120);
@@ -122,18 +122,18 @@ TEST_F(RecordCentreTest, AFailedWriteIsWrittenAgainAndNothingIsWrittenBeforeTheT
     db.CreateTable("Record", {"recordType", "Count", "Limit"}, {"int", "int", "int"});
     std::vector<DataBase::Row> rows{{"1", "3", "0"}};
     db.InsertBatchValues("Record", rows);
-    Singeton<RecordCentre>::Dock();  // reached early, e.g. by a page binding a view
+    Singleton<RecordCentre>::Dock();  // reached early, e.g. by a page binding a view
     engine::Application::Instance().SetPaused(true);
     engine::Application::Instance().SetPaused(false);
     EXPECT_EQ(Count(db, 1), 3);
 
-    Singeton<RecordCentre>::Dock().Active();
-    db.ExcuteNoQuery("CREATE TRIGGER refuse BEFORE INSERT ON Record WHEN NEW.recordType = 2 "
+    Singleton<RecordCentre>::Dock().Active();
+    db.ExecuteNoQuery("CREATE TRIGGER refuse BEFORE INSERT ON Record WHEN NEW.recordType = 2 "
                      "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
     EXPECT_TRUE(RecordCentre::GetRecord(RecordType::Coin, 5));
     db.Flush();
     EXPECT_EQ(Count(db, 2), -1);
-    db.ExcuteNoQuery("DROP TRIGGER refuse");
+    db.ExecuteNoQuery("DROP TRIGGER refuse");
     RecordCentre::Save();
     db.Flush();
     EXPECT_EQ(Count(db, 2), 5);

@@ -19,7 +19,7 @@ TEST_F(SaveObjectTest, FirstStartWritesEveryPropertyOnceThenOnlyChangedRows) {
     EXPECT_EQ(rows[0][1].AsText(), "AppVersion");
     EXPECT_EQ(rows[50][1].AsText(), "ShowChallengeRed");
     EXPECT_EQ(save.CampCannon, 2000);
-    EXPECT_EQ(save.FarmHavestTime, "0");
+    EXPECT_EQ(save.FarmHarvestTime, "0");
 
     CountWrites("Save", "Property");
     save.Save();
@@ -69,7 +69,7 @@ TEST_F(SaveObjectTest, BadRowsAreSkippedAndRowsOfDroppedPropertiesDeleted) {
 TEST_F(SaveObjectTest, ARowWhoseWriteFailedIsWrittenByTheNextSave) {
     auto& db = OpenStore();
     SaveObject save = SaveObject::Load("Save");
-    db.ExcuteNoQuery("CREATE TRIGGER refuse BEFORE INSERT ON Save WHEN NEW.Property = 'MaxMission' "
+    db.ExecuteNoQuery("CREATE TRIGGER refuse BEFORE INSERT ON Save WHEN NEW.Property = 'MaxMission' "
                      "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
     save.MaxMission = 3;
     save.Level = 2;
@@ -77,7 +77,7 @@ TEST_F(SaveObjectTest, ARowWhoseWriteFailedIsWrittenByTheNextSave) {
     db.Flush();
     // One background write for the batch: nothing of it was kept.
     EXPECT_EQ(db.SelectData("Save", {"Value"}, {"Property", "Level"})[0][0].AsText(), "1");
-    db.ExcuteNoQuery("DROP TRIGGER refuse");
+    db.ExecuteNoQuery("DROP TRIGGER refuse");
     save.Save();
     db.Flush();
     EXPECT_EQ(db.SelectData("Save", {"Value"}, {"Property", "MaxMission"})[0][0].AsText(), "3");
@@ -106,4 +106,42 @@ TEST_F(SaveObjectTest, ResetClearsTheRunAndKeepsTheProgress) {
     EXPECT_EQ(save.PhysicalTime, 99);
     save.Reset();
     EXPECT_EQ(save.CampCannon, 2000);
+}
+
+// Rows as a save of an earlier version wrote them: some property keys carry the
+// spelling they were first stored under.
+TEST_F(SaveObjectTest, ASaveWithTheEarlierStoredKeysLoadsEveryValueAndKeepsItsRows) {
+    auto& db = OpenStore();
+    db.CreateTable("Save", {"Property", "Value"}, {"String", "String"});
+    std::vector<DataBase::Row> rows{
+        {"RechageDaily", "3|1|0"},
+        {"IDVOModifys", "1010:2"},
+        {"MagicTagVOModifys", "7:1"},
+        {"TroopDeployControlerCanche", "1030,2"},
+        {"TroopDeployControlerCallCanche", "1100,1"},
+        {"FarmHavestTime", "1700000000"},
+        {"StateSkillDeliverPermmisionAdd", "4"},
+        {"MaxMap", "2"},
+        {"Level", "3"},
+    };
+    db.InsertBatchValues("Save", rows);
+    SaveObject save = SaveObject::Load("Save");
+    EXPECT_EQ(save.RechargeDaily, "3|1|0");
+    EXPECT_EQ(save.IDVOModifies, "1010:2");
+    EXPECT_EQ(save.MagicTagVOModifies, "7:1");
+    EXPECT_EQ(save.TroopDeployControllerCache, "1030,2");
+    EXPECT_EQ(save.TroopDeployControllerCallCache, "1100,1");
+    EXPECT_EQ(save.FarmHarvestTime, "1700000000");
+    EXPECT_EQ(save.StateSkillDeliverPermissionAdd, 4);
+    EXPECT_EQ(save.MaxMap, 2);
+    EXPECT_EQ(save.Level, 3);
+
+    save.FarmHarvestTime = "1800000000";
+    save.Save();
+    db.Flush();
+    for (const auto& row : rows)
+        EXPECT_EQ(db.SelectData("Save", {"Property"}, {"Property", row[0]}).size(), 1u) << row[0];
+    EXPECT_EQ(db.SelectData("Save", {"Value"}, {"Property", "FarmHavestTime"})[0][0].AsText(), "1800000000");
+    EXPECT_TRUE(db.SelectData("Save", {"Value"}, {"Property", "FarmHarvestTime"}).empty());
+    EXPECT_EQ(SaveObject::Load("Save").FarmHarvestTime, "1800000000");
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
 #include "data/store/DbConnection.h"
 #include "engine/platform/Paths.h"
@@ -30,7 +30,7 @@ protected:
         KV::DataBase::On([&ready] { ready = true; });
         for (int i = 0; i < 10 && !ready; ++i) Frames(1);
         EXPECT_TRUE(ready) << "the store did not open";
-        return KV::Singeton<KV::DataBase>::Dock();
+        return KV::Singleton<KV::DataBase>::Dock();
     }
     std::filesystem::path DbFile() const { return persistent_.Path() / "database.db"; }
     // A second, independent connection to a database file.
@@ -43,16 +43,16 @@ protected:
     // Counts the rows written into `table` from now on (inserts and replacements),
     // by name column `column`; read them with WrittenRows().
     static void CountWrites(const std::string& table, const std::string& column) {
-        auto& db = KV::Singeton<KV::DataBase>::Dock();
-        db.ExcuteNoQuery("CREATE TABLE IF NOT EXISTS written(name)");
-        db.ExcuteNoQuery("CREATE TRIGGER count_" + table + " AFTER INSERT ON " + table +
+        auto& db = KV::Singleton<KV::DataBase>::Dock();
+        db.ExecuteNoQuery("CREATE TABLE IF NOT EXISTS written(name)");
+        db.ExecuteNoQuery("CREATE TRIGGER count_" + table + " AFTER INSERT ON " + table +
                          " BEGIN INSERT INTO written VALUES (NEW." + column + "); END");
     }
     static std::vector<std::string> WrittenRows() {
         std::vector<std::string> names;
-        for (const auto& row : KV::Singeton<KV::DataBase>::Dock().ExcuteQuery("select name from written"))
+        for (const auto& row : KV::Singleton<KV::DataBase>::Dock().ExecuteQuery("select name from written"))
             names.push_back(row[0].AsText());
-        KV::Singeton<KV::DataBase>::Dock().ExcuteNoQuery("DELETE FROM written");
+        KV::Singleton<KV::DataBase>::Dock().ExecuteNoQuery("DELETE FROM written");
         return names;
     }
     std::filesystem::path Persistent() const { return persistent_.Path(); }

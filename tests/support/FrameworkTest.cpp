@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/hub/IdGenerater.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/IdGenerator.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -26,7 +26,7 @@
 namespace testing_support {
 
 void ResetProcessState() {
-    KV::SingetonHub::DestroyInstance();
+    KV::SingletonHub::DestroyInstance();
     KV::qo_Timer::Reset();
     engine::TweenManager::Reset();
     engine::SceneManager::Reset();
@@ -41,7 +41,7 @@ void ResetProcessState() {
     engine::Application::Instance().Reset();
     engine::Time::Reset();
     engine::WallClock::Set(nullptr);
-    KV::IdGenerater::Reset();
+    KV::IdGenerator::Reset();
     engine::Paths::Reset();
     engine::Screen::Reset();
     engine::QualitySettings::Reset();

@@ -14,7 +14,7 @@
 
 #include "battle/combat/BulletShape.h"
 #include "core/define/Define.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/ConfigSystem.h"
 #include "data/tables/combat/BuffTriggerVODictionary.h"
 #include "data/tables/combat/BuffVODictionary.h"
@@ -44,7 +44,7 @@
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "data/tables/stage/StageVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
-#include "data/tables/world/ChanllengeWorldVODictionary.h"
+#include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Paths.h"
@@ -52,7 +52,7 @@
 namespace content_check {
 namespace {
 
-using KV::Singeton;
+using KV::Singleton;
 
 // Ids the game's code names directly.
 const std::vector<std::int32_t> kFixedWall = {1};
@@ -71,16 +71,16 @@ public:
     std::filesystem::path resources;
 
     void Run() {
-        auto& units = Singeton<KV::UnitVODictionary>::Dock().m_MapUnitVO;
-        auto& bullets = Singeton<KV::BulletVODictionary>::Dock().m_MapBulletVO;
-        auto& skills = Singeton<KV::SkillVODictionary>::Dock().m_MapSkillVO;
-        auto& buffs = Singeton<KV::BuffVODictionary>::Dock().m_MapBuffVO;
-        auto& triggers = Singeton<KV::BuffTriggerVODictionary>::Dock().m_MapBuffTriggerVO;
-        auto& unitSkills = Singeton<KV::HeroSkillVODictionary>::Dock().m_MapSkillVO;
-        auto& edits = Singeton<KV::ModifyVODictionary>::Dock();
-        auto& effects = Singeton<KV::EffectVODictionary>::Dock().m_EffectVOMap;
-        auto& sounds = Singeton<KV::SoundEffectVODictionary>::Dock().m_AeVOMap;
-        auto& language = Singeton<KV::LanguageVODictionary>::Dock();
+        auto& units = Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO;
+        auto& bullets = Singleton<KV::BulletVODictionary>::Dock().m_MapBulletVO;
+        auto& skills = Singleton<KV::SkillVODictionary>::Dock().m_MapSkillVO;
+        auto& buffs = Singleton<KV::BuffVODictionary>::Dock().m_MapBuffVO;
+        auto& triggers = Singleton<KV::BuffTriggerVODictionary>::Dock().m_MapBuffTriggerVO;
+        auto& unitSkills = Singleton<KV::HeroSkillVODictionary>::Dock().m_MapSkillVO;
+        auto& edits = Singleton<KV::ModifyVODictionary>::Dock();
+        auto& effects = Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap;
+        auto& sounds = Singleton<KV::SoundEffectVODictionary>::Dock().m_AeVOMap;
+        auto& language = Singleton<KV::LanguageVODictionary>::Dock();
         static const std::map<std::int32_t, KV::LanguageVO> none;
         const auto& texts = language.m_MapLanguageVO ? *language.m_MapLanguageVO : none;
 
@@ -165,7 +165,7 @@ public:
 
         // The ids the game's constants and code name.
         const std::string code = "the game's constants";
-        std::vector<std::int32_t> namedUnits = KV::Define::Setting::DefaultDeployMillitery;
+        std::vector<std::int32_t> namedUnits = KV::Define::Setting::DefaultDeployMilitary;
         for (auto list : {KV::Define::Setting::DefaultDeployBuildings, KV::Define::Setting::DefaultDeploySkillDelivers,
                           kFixedWall, kAssistants})
             namedUnits.insert(namedUnits.end(), list.begin(), list.end());
@@ -189,26 +189,26 @@ private:
     template <typename Units, typename Bullets, typename Skills, typename Buffs, typename Triggers, typename Texts>
     void CheckGameTables(const Units& units, const Bullets& bullets, const Skills& skills, const Buffs& buffs,
                          const Triggers& triggers, const KV::ModifyVODictionary& edits, const Texts& texts) {
-        const auto& worlds = Singeton<KV::WorldVODictionary>::Dock().m_MapWorldVO;
-        const auto& campaigns = Singeton<KV::ChanllengeWorldVODictionary>::Dock().m_MapWorldVO;
-        const auto& stages = Singeton<KV::StageVODictionary>::Dock().m_MapStageVO;
-        const auto& rewards = Singeton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs;
-        const auto& reaches = Singeton<KV::StageReachRewardVODictionary>::Dock().m_MapStageReachVO;
-        const auto& bonusTable = Singeton<KV::StageBonusRewardVODictionary>::Dock();
-        const auto& maps = Singeton<KV::MapVODictionary>::Dock();
-        const auto& nodes = Singeton<KV::MapNodeVODictionary>::Dock().m_MapMapNodeVO;
-        const auto& monsterGroups = Singeton<KV::MonsterGroupVODictionary>::Dock().m_MapMonsterGroupVO;
-        const auto& monsterListTable = Singeton<KV::MonsterGroupDataVODictionary>::Dock();
-        const auto& attributes = Singeton<KV::MonsterAttributeVODictionary>::Dock();
-        const auto& drops = Singeton<KV::DropVODictionary>::Dock();
-        const auto& levels = Singeton<KV::LevelVODictionary>::Dock().m_MapLevelVO;
-        const auto& levelUps = Singeton<KV::LevelUpVODictionary>::Dock().m_MapLevelUpVO;
-        const auto& playerLevels = Singeton<KV::PlayerLevelVODictionary>::Dock().mPlayerLevelDic;
-        const auto& components = Singeton<KV::ComponentVODictionary>::Dock().m_MapComponentVO;
-        const auto& conditions = Singeton<KV::ConditionVODictionary>::Dock().m_MapConditionVO;
-        const auto& equips = Singeton<KV::EquipVODictionary>::Dock();
-        const auto& magics = Singeton<KV::MagicVODictionary>::Dock();
-        const auto& recharges = Singeton<KV::RechargeVODictionary>::Dock().m_MapRechargeVO;
+        const auto& worlds = Singleton<KV::WorldVODictionary>::Dock().m_MapWorldVO;
+        const auto& campaigns = Singleton<KV::ChallengeWorldVODictionary>::Dock().m_MapWorldVO;
+        const auto& stages = Singleton<KV::StageVODictionary>::Dock().m_MapStageVO;
+        const auto& rewards = Singleton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs;
+        const auto& reaches = Singleton<KV::StageReachRewardVODictionary>::Dock().m_MapStageReachVO;
+        const auto& bonusTable = Singleton<KV::StageBonusRewardVODictionary>::Dock();
+        const auto& maps = Singleton<KV::MapVODictionary>::Dock();
+        const auto& nodes = Singleton<KV::MapNodeVODictionary>::Dock().m_MapMapNodeVO;
+        const auto& monsterGroups = Singleton<KV::MonsterGroupVODictionary>::Dock().m_MapMonsterGroupVO;
+        const auto& monsterListTable = Singleton<KV::MonsterGroupDataVODictionary>::Dock();
+        const auto& attributes = Singleton<KV::MonsterAttributeVODictionary>::Dock();
+        const auto& drops = Singleton<KV::DropVODictionary>::Dock();
+        const auto& levels = Singleton<KV::LevelVODictionary>::Dock().m_MapLevelVO;
+        const auto& levelUps = Singleton<KV::LevelUpVODictionary>::Dock().m_MapLevelUpVO;
+        const auto& playerLevels = Singleton<KV::PlayerLevelVODictionary>::Dock().mPlayerLevelDic;
+        const auto& components = Singleton<KV::ComponentVODictionary>::Dock().m_MapComponentVO;
+        const auto& conditions = Singleton<KV::ConditionVODictionary>::Dock().m_MapConditionVO;
+        const auto& equips = Singleton<KV::EquipVODictionary>::Dock();
+        const auto& magics = Singleton<KV::MagicVODictionary>::Dock();
+        const auto& recharges = Singleton<KV::RechargeVODictionary>::Dock().m_MapRechargeVO;
         static const KV::FileOrderMap<KV::MonsterGroupDataVO> noLists;
         static const KV::FileOrderMap<KV::StageBonusRewardVO> noBonus;
         const auto& monsterLists = monsterListTable.map ? *monsterListTable.map : noLists;
@@ -329,7 +329,7 @@ private:
                 Problem(at + ": layers " + std::to_string(n.LayerMin) + " to " + std::to_string(n.LayerMax) + " are outside its tree");
             Kind(at, "node type", n.Type, 1, 8);
             Ref(at, "reward group", n.Reward, rewardGroups, true);
-            for (int u : n.UnitUnlockPermmission.UnitPermmision) Ref(at, "unit", u, units);
+            for (int u : n.UnitUnlockPermission.UnitPermission) Ref(at, "unit", u, units);
             if (n.MapGroup == 0) continue;
             if (packageWeight[n.MapGroup] <= 0) {
                 Problem(at + ": map group " + std::to_string(n.MapGroup) + " has no package of positive weight");
@@ -440,7 +440,7 @@ private:
                     case 1: Ref(at, "component", d.RewardValue, components); break;
                     case 4: magicRef(at, d.RewardValue, d.RewardValue2); break;
                     case 18:
-                        if (!equips.GetBuffInfoByWeaponIDQulity(d.RewardValue, d.RewardValue2))
+                        if (!equips.GetBuffInfoByWeaponIDQuality(d.RewardValue, d.RewardValue2))
                             Problem(at + ": equipment " + std::to_string(d.RewardValue) + " of quality " +
                                     std::to_string(d.RewardValue2) + " does not resolve");
                         break;
@@ -455,7 +455,7 @@ private:
             if (row.AttributeID.size() != row.Value.size()) Problem(at + ": one value per attribute");
             for (const auto& f : row.Function) {
                 Ref(at, "text", f.Name, texts, true);
-                Ref(at, "text", f.Discibe, texts, true);
+                Ref(at, "text", f.Describe, texts, true);
                 for (int v : f.Values) {
                     if (f.Type == 1) Ref(at, "buff", v, buffs);
                     if (f.Type == 2) Ref(at, "component", v, components);
@@ -464,8 +464,8 @@ private:
             }
             if (row.DecomposeTypes.size() != row.DecomposeValues.size()) Problem(at + ": one decompose value per type");
         }
-        std::set<std::int32_t> playerUnits(KV::Define::Setting::DefaultDeployMillitery.begin(),
-                                           KV::Define::Setting::DefaultDeployMillitery.end());
+        std::set<std::int32_t> playerUnits(KV::Define::Setting::DefaultDeployMilitary.begin(),
+                                           KV::Define::Setting::DefaultDeployMilitary.end());
         playerUnits.insert({KV::Define::Setting::InitMainCamp, KV::Define::Setting::DefaultLevelUpHero, 1});
         for (const auto& l : levelUps) {
             const std::string at = Where("LevelUp.json", "level-up", l.ID);
@@ -519,7 +519,7 @@ private:
             for (const auto& [quality, e] : qualities) {
                 const std::string at = Where("Equip.json", "equipment", e.ID);
                 Ref(at, "text", e.Name, texts);
-                Ref(at, "text", e.Discribe, texts);
+                Ref(at, "text", e.Describe, texts);
                 Ref(at, "level group", e.LevelGroup, levelGroups);
                 Kind(at, "quality", quality, 1, 4);
             }
@@ -605,36 +605,36 @@ Report Check(const std::filesystem::path& contentRoot) {
     ScratchFolder scratch;
     engine::Paths::SetPackagedFolder(contentRoot);
     engine::Paths::SetPersistentFolder(scratch.Path());
-    Singeton<KV::BuffVODictionary>::Dock();
-    Singeton<KV::BulletVODictionary>::Dock();
-    Singeton<KV::SkillVODictionary>::Dock();
-    Singeton<KV::UnitVODictionary>::Dock();
-    Singeton<KV::HeroSkillVODictionary>::Dock();
-    Singeton<KV::LanguageVODictionary>::Dock();
-    Singeton<KV::ModifyVODictionary>::Dock();
-    Singeton<KV::BuffTriggerVODictionary>::Dock();
-    Singeton<KV::EffectVODictionary>::Dock();
-    Singeton<KV::SoundEffectVODictionary>::Dock();
-    Singeton<KV::ComponentVODictionary>::Dock();
-    Singeton<KV::MonsterGroupVODictionary>::Dock();
-    Singeton<KV::StageVODictionary>::Dock();
-    Singeton<KV::DropVODictionary>::Dock();
-    Singeton<KV::MapVODictionary>::Dock();
-    Singeton<KV::MapNodeVODictionary>::Dock();
-    Singeton<KV::StageRewardVODictionary>::Dock();
-    Singeton<KV::MonsterAttributeVODictionary>::Dock();
-    Singeton<KV::WorldVODictionary>::Dock();
-    Singeton<KV::LevelVODictionary>::Dock();
-    Singeton<KV::LevelUpVODictionary>::Dock();
-    Singeton<KV::ConditionVODictionary>::Dock();
-    Singeton<KV::MagicVODictionary>::Dock();
-    Singeton<KV::RechargeVODictionary>::Dock();
-    Singeton<KV::StageReachRewardVODictionary>::Dock();
-    Singeton<KV::PlayerLevelVODictionary>::Dock();
-    Singeton<KV::EquipVODictionary>::Dock();
-    Singeton<KV::ChanllengeWorldVODictionary>::Dock();
-    Singeton<KV::StageBonusRewardVODictionary>::Dock().Load({});
-    Singeton<KV::MonsterGroupDataVODictionary>::Dock().Load({});
+    Singleton<KV::BuffVODictionary>::Dock();
+    Singleton<KV::BulletVODictionary>::Dock();
+    Singleton<KV::SkillVODictionary>::Dock();
+    Singleton<KV::UnitVODictionary>::Dock();
+    Singleton<KV::HeroSkillVODictionary>::Dock();
+    Singleton<KV::LanguageVODictionary>::Dock();
+    Singleton<KV::ModifyVODictionary>::Dock();
+    Singleton<KV::BuffTriggerVODictionary>::Dock();
+    Singleton<KV::EffectVODictionary>::Dock();
+    Singleton<KV::SoundEffectVODictionary>::Dock();
+    Singleton<KV::ComponentVODictionary>::Dock();
+    Singleton<KV::MonsterGroupVODictionary>::Dock();
+    Singleton<KV::StageVODictionary>::Dock();
+    Singleton<KV::DropVODictionary>::Dock();
+    Singleton<KV::MapVODictionary>::Dock();
+    Singleton<KV::MapNodeVODictionary>::Dock();
+    Singleton<KV::StageRewardVODictionary>::Dock();
+    Singleton<KV::MonsterAttributeVODictionary>::Dock();
+    Singleton<KV::WorldVODictionary>::Dock();
+    Singleton<KV::LevelVODictionary>::Dock();
+    Singleton<KV::LevelUpVODictionary>::Dock();
+    Singleton<KV::ConditionVODictionary>::Dock();
+    Singleton<KV::MagicVODictionary>::Dock();
+    Singleton<KV::RechargeVODictionary>::Dock();
+    Singleton<KV::StageReachRewardVODictionary>::Dock();
+    Singleton<KV::PlayerLevelVODictionary>::Dock();
+    Singleton<KV::EquipVODictionary>::Dock();
+    Singleton<KV::ChallengeWorldVODictionary>::Dock();
+    Singleton<KV::StageBonusRewardVODictionary>::Dock().Load({});
+    Singleton<KV::MonsterGroupDataVODictionary>::Dock().Load({});
 
     for (int frame = 0; frame < 60 && !KV::ConfigSystem::EveryTableSettled(); ++frame)
         engine::Application::Instance().Frame(1.f / 60.f);
@@ -656,7 +656,7 @@ Report Check(const std::filesystem::path& contentRoot) {
         report.problems.push_back("/MapGround.json: " + reason);
     report.tables += 2;
     checker.Run();
-    CheckEffectTemplates(contentRoot, Singeton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);
+    CheckEffectTemplates(contentRoot, Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);
     engine::Paths::Reset();
     return report;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content_check/ContentCheck.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     // Only problems are worth a line; the tables' own load failures are listed below.
     engine::log::SetLevel(spdlog::level::off);
     const content_check::Report report = content_check::Check(root);
-    KV::SingetonHub::DestroyInstance();
+    KV::SingletonHub::DestroyInstance();
     for (const std::string& problem : report.problems) std::printf("%s\n", problem.c_str());
     std::printf("content_check: %s: %d tables, %d records, %zu problem%s\n", root.string().c_str(), report.tables,
                 report.records, report.problems.size(), report.problems.size() == 1 ? "" : "s");

@@ -5,7 +5,7 @@
 #include "battle/combat/AttributeCurVO.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
-#include "battle/common/IEffectHolder.h"
+#include "contracts/IEffectHolder.h"
 #include "core/define/Define.h"
 #include "data/tables/effect/EffectVODictionary.h"
 #include "engine/scene/Transform.h"
@@ -35,10 +35,10 @@ void ABuff::StartBuff() {
 
 void ABuff::ShowViewEffects() {
     // A restart shows the effects once, not once more.
-    RecicleViewEffects();
+    RecycleViewEffects();
     auto* place = dynamic_cast<IEffectHolder*>(holder);
     for (std::int32_t id : ViewEffects) {
-        const EffectVO* record = Singeton<EffectVODictionary>::Dock().GetEffectVO(id);
+        const EffectVO* record = Singleton<EffectVODictionary>::Dock().GetEffectVO(id);
         if (!record || !place || !holder) {
             buffEffects.emplace_back();
             continue;
@@ -84,15 +84,15 @@ AEffect* ABuff::GenerateEffect(const EffectVO& effectVO, const glm::vec3& positi
     return effect;
 }
 
-void ABuff::RecicleViewEffects() {
+void ABuff::RecycleViewEffects() {
     // An entry whose effect already ended (or was never built) is skipped.
-    for (const EffectRef& e : buffEffects) EffectFactory::Recicle(e);
+    for (const EffectRef& e : buffEffects) EffectFactory::Recycle(e);
     buffEffects.clear();
 }
 
 bool ABuff::StartBase() {
     ABuff::StartBuff();
-    if (!holder || holder->IsDispposed()) return false;
+    if (!holder || holder->IsDisposed()) return false;
     PastTime = 0.f;
     return true;
 }
@@ -100,7 +100,7 @@ bool ABuff::StartBase() {
 void ABuff::EndBuff() {
     if (isEnded_) return;
     isEnded_ = true;
-    RecicleViewEffects();
+    RecycleViewEffects();
     BuffStack = 1;
     if (holder && holder->HaveActiveBuff(this)) holder->RemoveBuff(this);
 }
@@ -110,7 +110,7 @@ void ABuff::OnDormancy() {
     vo = BuffVO{};
     Attacker = nullptr;
     ViewEffects.clear();
-    RecicleViewEffects();
+    RecycleViewEffects();
 }
 
 void ABuff::Growing(float deltaTime) {
@@ -154,14 +154,14 @@ void ChangeAttrBuff::StartBuff() {
     CompObj.Value = _value;
     if (CompObj.Value == 0.f && Attacker) CompObj.Value = static_cast<float>(Attacker->CurAttr().Atk());
     if (IsFreeze(vo.ID)) {
-        holder->SetDefaultColor(Define::Setting::DefaultFreeseColor);
-        holder->SetDefaultFreneslColor(Define::Setting::DefaultFreeseColor);
+        holder->SetDefaultColor(Define::Setting::DefaultFreezeColor);
+        holder->SetDefaultFresnelColor(Define::Setting::DefaultFreezeColor);
         CompObj.Value = static_cast<float>(holder->CombatIdentify() == Combater::Enemy
                                                ? Define::Setting::PlayerIceEffectiveValue
                                                : Define::Setting::EnemyIceEffectiveValue);
     } else if (vo.ID == kDarkTintBuff) {
-        holder->SetDefaultColor(Define::Setting::DefaultFreeseColor2);
-        holder->SetDefaultFreneslColor(Define::Setting::DefaultFreeseColor2);
+        holder->SetDefaultColor(Define::Setting::DefaultFreezeColor2);
+        holder->SetDefaultFresnelColor(Define::Setting::DefaultFreezeColor2);
     }
     holder->ChangeAttribute(CompObj, true);
 }
@@ -170,11 +170,11 @@ void ChangeAttrBuff::EndBuff() {
     if (isEnded_) return;
     if (holder) {
         if (IsFreeze(vo.ID)) {
-            holder->ResetDefaultColorToRemoveColor(Define::Setting::DefaultFreeseColor);
-            holder->ResetDefaultFreneslColorToRemoveColor(Define::Setting::DefaultFreeseColor);
+            holder->ResetDefaultColorToRemoveColor(Define::Setting::DefaultFreezeColor);
+            holder->ResetDefaultFresnelColorToRemoveColor(Define::Setting::DefaultFreezeColor);
         } else if (vo.ID == kDarkTintBuff) {
-            holder->ResetDefaultColorToRemoveColor(Define::Setting::DefaultFreeseColor2);
-            holder->ResetDefaultFreneslColorToRemoveColor(Define::Setting::DefaultFreeseColor2);
+            holder->ResetDefaultColorToRemoveColor(Define::Setting::DefaultFreezeColor2);
+            holder->ResetDefaultFresnelColorToRemoveColor(Define::Setting::DefaultFreezeColor2);
         }
         CompObj.Value *= static_cast<float>(BuffStack);
         holder->ChangeAttribute(CompObj, false);

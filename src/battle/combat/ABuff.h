@@ -6,7 +6,7 @@
 
 #include "battle/combat/BuffType.h"
 #include "battle/combat/EffectRef.h"
-#include "battle/common/ICombatUnit.h"
+#include "contracts/ICombatUnit.h"
 #include "core/ecs/FrameworkType.h"
 #include "core/ecs/IPoolObject.h"
 #include "core/hub/AObject.h"
@@ -71,7 +71,7 @@ protected:
 
 private:
     void ShowViewEffects();
-    void RecicleViewEffects();
+    void RecycleViewEffects();
 
     bool active_ = false;
 };

@@ -1,4 +1,4 @@
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "battle/combat/ABullet.h"
 
 #include <glm/geometric.hpp>
@@ -14,7 +14,7 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/SkillFactory.h"
 #include "battle/combat/StartTimePoint.h"
-#include "battle/common/IBattleManager.h"
+#include "contracts/IBattleManager.h"
 #include "core/collections/CollectionPool.h"
 #include "core/helpers/Utils.h"
 #include "core/helpers/VectorExtension.h"
@@ -34,7 +34,7 @@ namespace KV {
 namespace {
 
 const char* const kNullShape = "nullShapeBullet";
-const char* const kMarker = "bulletTaget";
+const char* const kMarker = "bulletTarget";
 
 using SkillList = std::vector<ASkill*>;
 using UnitList = ABullet::UnitList;
@@ -73,7 +73,7 @@ ABullet::Vector3 ABullet::LaunchPosition(ICombatUnit* shooter, std::int32_t laun
     return fire ? fire->position() : Vector3(0.f);
 }
 
-bool ABullet::Reached(const Vector3& a, const Vector3& b) { return VectorExtension::NomalSqurDistance(a, b) < 0.1f; }
+bool ABullet::Reached(const Vector3& a, const Vector3& b) { return VectorExtension::NormalSqurDistance(a, b) < 0.1f; }
 
 bool ABullet::CloseOnTarget(ICombatUnit* aim, float dt) {
     if (shapeType == KV::BulletShapeType::FromToTarget) return lifeTime > effectTime;
@@ -191,13 +191,13 @@ void ABullet::Init(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> re
     ended = false;
 
     if (!vo.Effect.empty()) {
-        const EffectVODictionary& effects = Singeton<EffectVODictionary>::Dock();
+        const EffectVODictionary& effects = Singleton<EffectVODictionary>::Dock();
         for (std::int32_t id : vo.Effect)
             if (const EffectVO* e = effects.GetEffectVO(id))
                 SortByMoment(*e, bulletStartEffects, skillStartEffects, damageEffects);
     }
     if (!vo.Sound.empty()) {
-        const SoundEffectVODictionary& sounds = Singeton<SoundEffectVODictionary>::Dock();
+        const SoundEffectVODictionary& sounds = Singleton<SoundEffectVODictionary>::Dock();
         for (std::int32_t id : vo.Sound)
             if (const SoundVO* s = sounds.GetSoundVO(id)) SortByMoment(*s, bulletStartSounds, skillStartSounds, damageSounds);
     }
@@ -229,16 +229,16 @@ void ABullet::Init(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> re
     }
     if (engine::Transform* t = tf.get()) t->SetLocalScale(Vector3(vo.Size));
     lifeTime = 0.f;
-    recicleHandle = qo_Timer::Handle{};
+    recycleHandle = qo_Timer::Handle{};
 
     Attacker(CombatBattle::UnitByUniqueID(attach->AttackerUniqueid));
-    if (ICombatUnit* t = CombatBattle::UnitByUniqueID(attach->TargetUniquceid)) SetTarget(t);
-    targetPos = attach->ExcuteTargetPos;
-    TargetDir(attach->ExcuteDir);
+    if (ICombatUnit* t = CombatBattle::UnitByUniqueID(attach->TargetUniqueId)) SetTarget(t);
+    targetPos = attach->ExecuteTargetPos;
+    TargetDir(attach->ExecuteDir);
     skills.insert(skills.end(), attach->AddSkills.begin(), attach->AddSkills.end());
 
     ICombatUnit* shooter = Attacker();
-    needFlushScreen = shooter && shooter->VO().isDevliverUnitVO();
+    needFlushScreen = shooter && shooter->VO().isDeliverUnitVO();
     if (needFlushScreen)
         if (IBattleManager* manager = CombatBattle::Manager()) manager->SetScreenFlush(0.3f);
 }
@@ -269,7 +269,7 @@ void ABullet::GenerateSkills() {
         manager->SetScreenFlush(0.5f);
     }
     std::unique_ptr<SkillList> list = CollectionPool<SkillList>::Fetch();
-    const SkillVODictionary& table = Singeton<SkillVODictionary>::Dock();
+    const SkillVODictionary& table = Singleton<SkillVODictionary>::Dock();
     for (std::int32_t id : skills) {
         std::optional<SkillVO> vo = table.GetSkillVOByID(id);
         if (!vo) continue;
@@ -278,7 +278,7 @@ void ABullet::GenerateSkills() {
         ASkill* skill = SkillFactory::BuildSkill(*vo);
         if (!skill) continue;
         skill->affiliation =
-            shooter->CombatIdentify() == Combater::Enemy ? AffiliationDeploy::Enermy : AffiliationDeploy::Player;
+            shooter->CombatIdentify() == Combater::Enemy ? AffiliationDeploy::Enemy : AffiliationDeploy::Player;
         list->push_back(skill);
     }
     GenerateEffects(shooter, target_, skillStartEffects, true);
@@ -326,7 +326,7 @@ void ABullet::Collect(UnitList& all, UnitList& ground, UnitList& air, bool secto
         if (!CheckTargetEffectable(u)) continue;
         const Vector3 p = PivotPosition(u);
         const float reach = u->VO().HitRadius + rangeValue;
-        if (VectorExtension::NomalSqurDistance(targetPos, p) >= reach * reach) continue;
+        if (VectorExtension::NormalSqurDistance(targetPos, p) >= reach * reach) continue;
         if (sector) {
             const Vector3 to = p - apex;
             const float len = glm::length(to);
@@ -377,7 +377,7 @@ bool ABullet::CollectTarget(std::vector<ASkill*>& list) {
                         hit = true;
                     }
                 }
-            skill->Destory();
+            skill->Destroy();
         }
     }
     for (auto* l : {&all, &ground, &air}) {
@@ -401,23 +401,23 @@ void ABullet::GenerateEffect(ICombatUnit* attacker, ICombatUnit* target, const E
 
 void ABullet::GenerateSounds(const std::vector<SoundVO>& audioEffectVOs) {
     if (audioEffectVOs.empty()) return;
-    AudioSystem& audio = Singeton<AudioSystem>::Dock();
+    AudioSystem& audio = Singleton<AudioSystem>::Dock();
     for (const SoundVO& s : audioEffectVOs) audio.PlayAudio(s.FileName, false, 0.f, AudioType::AE);
 }
 
 // ---- end ----
 
-void ABullet::Destory() {
+void ABullet::Destroy() {
     // A bullet ends once per use; a second end would hand back an object already parked.
     if (ended) return;
     ended = true;
     if (DestroyDelay < 0.01f)
-        recicle();
+        recycle();
     else
-        qo_Timer::In(DestroyDelay, [this] { recicle(); }, &recicleHandle);
+        qo_Timer::In(DestroyDelay, [this] { recycle(); }, &recycleHandle);
 }
 
-void ABullet::recicle() { BulletFactory::Recicle(this); }
+void ABullet::recycle() { BulletFactory::Recycle(this); }
 
 void ABullet::OnDormancy() {
     if (needFlushScreen)
@@ -427,10 +427,10 @@ void ABullet::OnDormancy() {
     UnitInterActiveObject::In(std::move(attach));
     skills.clear();
     if (fixHandle.Active()) fixHandle.Cancel();
-    if (recicleHandle.Active()) recicleHandle.Cancel();
+    if (recycleHandle.Active()) recycleHandle.Cancel();
     if (shapeType == KV::BulletShapeType::FromToTarget) {
         effectTime = 0.f;
-        if (engine::GameObject* m = marker.get()) GOPool::Recicle(m);
+        if (engine::GameObject* m = marker.get()) GOPool::Recycle(m);
     }
     marker.reset();
     movetf.reset();
@@ -452,16 +452,16 @@ void ABullet::OnDormancy() {
     for (auto* l : {&bulletStartSounds, &skillStartSounds, &damageSounds}) l->clear();
     tf.reset();
     pivot.reset();
-    if (engine::GameObject* g = go.get()) GOPool::Recicle(g);
+    if (engine::GameObject* g = go.get()) GOPool::Recycle(g);
     go.reset();
 }
 
-void ABullet::OnDisppose() {
+void ABullet::OnDispose() {
     if (fixHandle.Active()) fixHandle.Cancel();
-    if (recicleHandle.Active()) recicleHandle.Cancel();
+    if (recycleHandle.Active()) recycleHandle.Cancel();
     ReleaseTarget();
     Path.clear();
-    AObject::OnDisppose();
+    AObject::OnDispose();
 }
 
 } // namespace KV

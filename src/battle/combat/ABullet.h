@@ -8,9 +8,9 @@
 #include "battle/combat/BulletShape.h"
 #include "battle/combat/BulletShapeType.h"
 #include "battle/combat/BulletType.h"
-#include "battle/common/ICombatUnit.h"
-#include "battle/common/IWatchTargert.h"
-#include "battle/common/UnitInterActiveObject.h"
+#include "contracts/ICombatUnit.h"
+#include "contracts/IWatchTarget.h"
+#include "contracts/UnitInterActiveObject.h"
 #include "core/ecs/FrameworkType.h"
 #include "core/ecs/IPoolObject.h"
 #include "core/hub/AObject.h"
@@ -30,7 +30,7 @@ class ASkill;
 // it travels and when it arrives; the base sets it up from its record and hit record,
 // shows its effects, builds and applies its skills, collects the units it reaches and
 // hands itself back to the pool.
-class ABullet : public AObject, public IPoolObject, public IWatchTargert {
+class ABullet : public AObject, public IPoolObject, public IWatchTarget {
 public:
     KV_FRAMEWORK_PARENT(ABullet, AObject)
     using Vector3 = glm::vec3;
@@ -39,7 +39,7 @@ public:
     bool Active() const override { return active_; }
     void SetActive(bool active) override { active_ = active; }
 
-    // IWatchTargert. Setting a target first drops the watch on the previous one.
+    // IWatchTarget. Setting a target first drops the watch on the previous one.
     ICombatUnit* Target() const override { return target_; }
     void SetTarget(ICombatUnit* aUnit) override;
     void ReleaseTarget() override;
@@ -58,9 +58,9 @@ public:
     void CollectCircleTargets(UnitList& all, UnitList& ground, UnitList& air);
     void CollectHalfCircleTargets(UnitList& all, UnitList& ground, UnitList& air);
     // Ends the bullet: back to the pool now, or after its record's delay.
-    virtual void Destory();
+    virtual void Destroy();
     virtual void OnDormancy();
-    void OnDisppose() override;
+    void OnDispose() override;
 
     // Effects and sounds of the bullet's moments.
     void GenerateEffects(ICombatUnit* attacker, ICombatUnit* target, const std::vector<EffectVO>& effectVOs,
@@ -134,7 +134,7 @@ protected:
     // shapes strike at once. True when the bullet may strike this frame.
     bool CloseOnTarget(ICombatUnit* aim, float dt);
     void BulletShapeFix();
-    // True once Destory ran for this use of the bullet.
+    // True once Destroy ran for this use of the bullet.
     bool ended = false;
 
     BulletType type;
@@ -166,13 +166,13 @@ protected:
     bool arrival = false;
     bool start = false;
     qo_Timer::Handle fixHandle;
-    qo_Timer::Handle recicleHandle;
+    qo_Timer::Handle recycleHandle;
 
 private:
     // The units of the battle in reach of the target position, within the sector
     // seen from the bullet's transform when `sector` is set.
     void Collect(UnitList& all, UnitList& ground, UnitList& air, bool sector);
-    void recicle();
+    void recycle();
     bool active_ = false;
 };
 

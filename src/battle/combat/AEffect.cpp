@@ -4,7 +4,7 @@
 #include "battle/combat/EffectGOPrefDictionary.h"
 #include "core/ecs/Hub.h"
 #include "core/media/GOPool.h"
-#include "core/media/GameObejctExtension.h"
+#include "core/media/GameObjectExtension.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
@@ -12,12 +12,12 @@
 namespace KV {
 
 AEffect::AEffect(EffectType effectType, const std::type_info& type)
-    : AEntity(EntityType::Effect, type), effecType(effectType), concreteType(type) {
+    : AEntity(EntityType::Effect, type), effectType(effectType), concreteType(type) {
     const engine::GameObject* prefab = nullptr;
-    if (!Singeton<EffectGOPrefDictionary>::Dock().GetPrefabTyType(effectType, prefab) || !prefab) return;
-    if (engine::GameObject* clone = GameObejctExtension::Clone(prefab, false)) {
+    if (!Singleton<EffectGOPrefDictionary>::Dock().GetPrefabTyType(effectType, prefab) || !prefab) return;
+    if (engine::GameObject* clone = GameObjectExtension::Clone(prefab, false)) {
         SetGO(clone);
-        orignalScale = prefab->transform().localScale();
+        originalScale = prefab->transform().localScale();
     }
 }
 
@@ -27,7 +27,7 @@ AEffect::~AEffect() {
 
 void AEffect::SetRange(float) {}
 
-void AEffect::SetPostion(const glm::vec3& pos) {
+void AEffect::SetPosition(const glm::vec3& pos) {
     if (engine::Transform* t = TF()) t->SetPosition(pos);
 }
 
@@ -37,11 +37,11 @@ void AEffect::SetDirection(const glm::vec3& dir) {
 
 void AEffect::Terminate() {
     OnTerminate.Invoke(*this);
-    Singeton<Hub<AEffect>>::Dock().Recicle(InstanceID(), concreteType);
+    Singleton<Hub<AEffect>>::Dock().Recycle(InstanceID(), concreteType);
 }
 
 void AEffect::Init(const EffectVO& effectVO) {
-    if (engine::Transform* t = TF()) t->SetLocalScale(orignalScale);
+    if (engine::Transform* t = TF()) t->SetLocalScale(originalScale);
     vo = effectVO;
     SetLifeTime(effectVO.Life);
 }
@@ -49,7 +49,7 @@ void AEffect::Init(const EffectVO& effectVO) {
 void AEffect::SetLifeTime(float time) {
     if (hasLifeHandle) lifeHandle.Cancel();
     if (time <= 0.f) {
-        curLifeStyle = LifeStyle::UnLimied;
+        curLifeStyle = LifeStyle::UnLimited;
     } else {
         curLifeStyle = LifeStyle::Limited;
         lifeHandle = qo_Timer::Handle{};
@@ -89,7 +89,7 @@ void AEffect::OnDormancy() {
     attachedRotateTF.reset();
     if (manager) manager->DetachUnitEffectRotateByEffect(this);
     if (engine::Transform* t = TF()) {
-        t->SetLocalScale(orignalScale);
+        t->SetLocalScale(originalScale);
         t->SetParent(&GOPool::PoolParentTF(), true);
     }
     if (Enable()) SetEnable(false);
@@ -100,11 +100,11 @@ void AEffect::SetState(EffectState effectState, const std::any&) { curState_ = e
 
 void AEffect::SetRenderTex() {}
 
-void AEffect::OnDisppose() {
-    orignalScale = glm::vec3(1.f);
-    if (engine::GameObject* g = GO()) GameObejctExtension::Distroy(g, -1.f);
+void AEffect::OnDispose() {
+    originalScale = glm::vec3(1.f);
+    if (engine::GameObject* g = GO()) GameObjectExtension::Destroy(g, -1.f);
     SetGO(nullptr);
-    AEntity::OnDisppose();
+    AEntity::OnDispose();
 }
 
 } // namespace KV

@@ -25,13 +25,13 @@ class AEffect : public AEntity {
 public:
     KV_FRAMEWORK_PARENT(AEffect, AEntity)
 
-    enum class LifeStyle : std::int32_t { None = 0, Limited = 1, UnLimied = 2 };
+    enum class LifeStyle : std::int32_t { None = 0, Limited = 1, UnLimited = 2 };
 
     ~AEffect() override;
 
     // Sizes the effect to a length in world units (kinds that size themselves).
     virtual void SetRange(float range);
-    virtual void SetPostion(const glm::vec3& pos);
+    virtual void SetPosition(const glm::vec3& pos);
     // Looks along `dir` with the world up vector.
     virtual void SetDirection(const glm::vec3& dir);
     // Raises OnTerminate, then hands the effect back to the effect hub.
@@ -43,7 +43,7 @@ public:
     virtual void OnDormancy();
     virtual void SetState(EffectState effectState, const std::any& value = {});
     virtual void SetRenderTex();
-    void OnDisppose() override;
+    void OnDispose() override;
 
     // Restores the template scale, keeps the record and takes its life time.
     void Init(const EffectVO& effectVO);
@@ -55,14 +55,14 @@ public:
     engine::Transform* AttachedPosTF() const { return attachedPosTF.get(); }
     engine::Transform* AttachedRotateTF() const { return attachedRotateTF.get(); }
 
-    EffectType EffecType() const { return effecType; }
+    EffectType GetEffectType() const { return effectType; }
     EffectState curState() const { return curState_; }
     float LifeTime() const { return lifeTime; }
     float LifeExistLength() const { return lifeExistLength; }
     LifeStyle CurLifeStyle() const { return curLifeStyle; }
     // The record of a record build; null otherwise and while dormant.
     const EffectVO* VO() const { return vo ? &*vo : nullptr; }
-    const glm::vec3& OrignalScale() const { return orignalScale; }
+    const glm::vec3& OriginalScale() const { return originalScale; }
 
     // Raised by Terminate just before the hand-back; emptied at dormancy.
     MulticastDelegate<AEffect&> OnTerminate;
@@ -71,12 +71,12 @@ protected:
     AEffect(EffectType effectType, const std::type_info& type);
 
 private:
-    EffectType effecType;
+    EffectType effectType;
     EffectState curState_ = EffectState::None;
     float lifeTime = 0.f;
     float lifeExistLength = 0.f;
     std::optional<EffectVO> vo;
-    glm::vec3 orignalScale{1.f};
+    glm::vec3 originalScale{1.f};
     LifeStyle curLifeStyle = LifeStyle::None;
     qo_Timer::Handle lifeHandle;
     bool hasLifeHandle = false;

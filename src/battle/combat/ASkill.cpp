@@ -1,4 +1,4 @@
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "battle/combat/ASkill.h"
 
 #include <vector>
@@ -34,7 +34,7 @@ bool ASkill::CanApply(ICombatUnit* unit, bool logMissing, const char* failLine) 
 bool ASkill::JudgeCondition(ICombatUnit& unit) {
     if (!skillvo) return true;
     bool result = true;
-    const ConditionVODictionary& table = Singeton<ConditionVODictionary>::Dock();
+    const ConditionVODictionary& table = Singleton<ConditionVODictionary>::Dock();
     ICombatUnit* attacker = nullptr;
     bool attackerLooked = false;
     auto measured = [&](bool hit) -> ICombatUnit* {
@@ -128,7 +128,7 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
                               [map](std::int32_t x, std::int32_t y) {
                                   return !map->HasCellState(x, y, MapCellEffectType::Water) &&
                                          !map->HasCellState(x, y, MapCellEffectType::Ice) &&
-                                         !map->HasCellState(x, y, MapCellEffectType::Obstical);
+                                         !map->HasCellState(x, y, MapCellEffectType::Obstacle);
                               },
                               {});
             touchPieces();
@@ -170,6 +170,6 @@ void ASkill::OnDormancy() {
     affiliation = AffiliationDeploy::None;
 }
 
-void ASkill::Destory() { SkillFactory::Recicle(this); }
+void ASkill::Destroy() { SkillFactory::Recycle(this); }
 
 } // namespace KV

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "battle/combat/SkillType.h"
-#include "battle/common/ICombatUnit.h"
-#include "battle/common/UnitInterActiveObject.h"
+#include "contracts/ICombatUnit.h"
+#include "contracts/UnitInterActiveObject.h"
 #include "core/ecs/FrameworkType.h"
 #include "core/ecs/IPoolObject.h"
 #include "core/hub/AObject.h"
@@ -31,7 +31,7 @@ public:
     // The elemental effect on the fight's cell-effect map around a point.
     virtual void ElementEffect(const glm::vec3& collectPos, float radius, const glm::vec3& angledir, float angle);
     virtual void OnDormancy();
-    virtual void Destory();
+    virtual void Destroy();
 
     template <typename T>
     static bool JudgeOp(std::int32_t op, T per, T goal) {

@@ -1,7 +1,7 @@
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "battle/combat/AssistantFactory.h"
 
-#include "battle/common/Combater.h"
+#include "contracts/Combater.h"
 #include "engine/core/Log.h"
 
 namespace KV {
@@ -10,10 +10,10 @@ std::optional<std::pair<AssistantType, std::int32_t>> AssistantFactory::KindOf(s
     constexpr auto player = static_cast<std::int32_t>(Combater::Player);
     constexpr auto enemy = static_cast<std::int32_t>(Combater::Enemy);
     switch (unitId) {
-        case 30000: return std::pair{AssistantType::FireEffectControlr, player};
-        case 30001: return std::pair{AssistantType::FireEffectControlr, enemy};
-        case 30010: return std::pair{AssistantType::FreezeEffectControlr, player};
-        case 30011: return std::pair{AssistantType::FreezeEffectControlr, enemy};
+        case 30000: return std::pair{AssistantType::FireEffectController, player};
+        case 30001: return std::pair{AssistantType::FireEffectController, enemy};
+        case 30010: return std::pair{AssistantType::FreezeEffectController, player};
+        case 30011: return std::pair{AssistantType::FreezeEffectController, enemy};
         default: return std::nullopt;
     }
 }
@@ -24,8 +24,8 @@ IUnit* AssistantFactory::BuildAssistant(UnitVO& unitVO) {
         engine::log::Info("ID 不对 无法生成助手");
         return nullptr;
     }
-    unitVO.CombaterIndenety = kind->second;
-    AssistantFactory& self = Singeton<AssistantFactory>::Dock();
+    unitVO.CombaterIdentity = kind->second;
+    AssistantFactory& self = Singleton<AssistantFactory>::Dock();
     if (!self.CreateKind) {
         engine::log::Warning("No assistant kinds registered; assistant {} not built", unitVO.ID);
         return nullptr;
@@ -33,14 +33,14 @@ IUnit* AssistantFactory::BuildAssistant(UnitVO& unitVO) {
     return self.CreateKind(kind->first, unitVO);
 }
 
-void AssistantFactory::Recicle(IUnit* aUnit) {
+void AssistantFactory::Recycle(IUnit* aUnit) {
     if (!aUnit) return;
-    AssistantFactory& self = Singeton<AssistantFactory>::Dock();
-    if (self.RecicleKind) self.RecicleKind(*aUnit);
+    AssistantFactory& self = Singleton<AssistantFactory>::Dock();
+    if (self.RecycleKind) self.RecycleKind(*aUnit);
 }
 
 void AssistantFactory::Release() {
-    AssistantFactory& self = Singeton<AssistantFactory>::Dock();
+    AssistantFactory& self = Singleton<AssistantFactory>::Dock();
     if (self.ReleaseKinds) self.ReleaseKinds();
 }
 

@@ -6,7 +6,7 @@ void AuraBullet::Shoot(std::int32_t subShoot) {
     GenerateSkills();
     arrival = true;
     ABullet::Shoot(subShoot);
-    Destory();
+    Destroy();
 }
 
 } // namespace KV

@@ -8,7 +8,7 @@ namespace KV {
 namespace {
 template <typename Kind>
 ABuff* Build(const BuffVO& vo, ICombatUnit* target, ICombatUnit* atker) {
-    return &Singeton<Hub<ABuff>>::Dock().Create<Kind>([&](Kind& buff) { buff.Init(vo, target, atker); });
+    return &Singleton<Hub<ABuff>>::Dock().Create<Kind>([&](Kind& buff) { buff.Init(vo, target, atker); });
 }
 } // namespace
 
@@ -28,9 +28,9 @@ ABuff* BuffFactory::BuildBuff(const BuffVO& vo, ICombatUnit* target, ICombatUnit
     return nullptr;
 }
 
-void BuffFactory::Recicle(ABuff* aBuff) {
+void BuffFactory::Recycle(ABuff* aBuff) {
     if (!aBuff) return;
-    Singeton<Hub<ABuff>>::Dock().Recicle(aBuff->InstanceID(), typeid(*aBuff));
+    Singleton<Hub<ABuff>>::Dock().Recycle(aBuff->InstanceID(), typeid(*aBuff));
 }
 
 std::unique_ptr<BuffTrigger> BuffFactory::BuildBuffTrigger() {
@@ -41,7 +41,7 @@ std::unique_ptr<BuffTrigger> BuffFactory::BuildBuffTrigger() {
     return trigger;
 }
 
-void BuffFactory::Recicle(std::unique_ptr<BuffTrigger> trigger) {
+void BuffFactory::Recycle(std::unique_ptr<BuffTrigger> trigger) {
     auto& parked = pool();
     if (!parked) parked = std::make_unique<std::deque<std::unique_ptr<BuffTrigger>>>();
     if (!trigger) return;
@@ -49,13 +49,13 @@ void BuffFactory::Recicle(std::unique_ptr<BuffTrigger> trigger) {
     if (parked->size() <= 4) parked->push_back(std::move(trigger));
 }
 
-void BuffFactory::ReleaseCanche() {
-    Singeton<Hub<ABuff>>::Dock().ReleaseCanche();
+void BuffFactory::ReleaseCache() {
+    Singleton<Hub<ABuff>>::Dock().ReleaseCache();
     pool().reset();
 }
 
 void BuffFactory::Release() {
-    Singeton<Hub<ABuff>>::Dock().ReleaseAll();
+    Singleton<Hub<ABuff>>::Dock().ReleaseAll();
     pool().reset();
 }
 

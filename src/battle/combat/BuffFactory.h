@@ -12,12 +12,12 @@ class BuffFactory {
 public:
     // None, with a log line, for a type the factory does not build.
     static ABuff* BuildBuff(const BuffVO& vo, ICombatUnit* target, ICombatUnit* atker);
-    static void Recicle(ABuff* aBuff);
+    static void Recycle(ABuff* aBuff);
     static std::unique_ptr<BuffTrigger> BuildBuffTrigger();
     // Parks the trigger while 4 or fewer are parked; drops it otherwise.
-    static void Recicle(std::unique_ptr<BuffTrigger> trigger);
+    static void Recycle(std::unique_ptr<BuffTrigger> trigger);
     // Drops the hub's parked buffs and the parked triggers.
-    static void ReleaseCanche();
+    static void ReleaseCache();
     // Hands back every buff and drops the parked triggers.
     static void Release();
     static std::size_t ParkedTriggerCount();

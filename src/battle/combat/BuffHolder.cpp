@@ -1,4 +1,4 @@
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "battle/combat/BuffHolder.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ BuffHolder::~BuffHolder() = default;
 std::size_t BuffHolder::Index(std::int32_t occasion) { return static_cast<std::size_t>(occasion); }
 
 void BuffHolder::AddBuff(std::int32_t buffid, ICombatUnit* atker) {
-    std::optional<BuffVO> found = Singeton<BuffVODictionary>::Dock().GetBuffInfoByID(buffid);
+    std::optional<BuffVO> found = Singleton<BuffVODictionary>::Dock().GetBuffInfoByID(buffid);
     if (!found) {
         engine::log::Warning("No buff record {}", buffid);
         return;
@@ -61,7 +61,7 @@ void BuffHolder::AddBuff(std::int32_t buffid, ICombatUnit* atker) {
 void BuffHolder::AddTrigger(ABuff* aBuff, const BuffVO& buffvo) {
     IBattleManager* manager = CombatBattle::Manager();
     for (std::int32_t id : buffvo.Trigger) {
-        std::optional<BuffTriggerVO> found = Singeton<BuffTriggerVODictionary>::Dock().GetBuffTriggerVOByID(id);
+        std::optional<BuffTriggerVO> found = Singleton<BuffTriggerVODictionary>::Dock().GetBuffTriggerVOByID(id);
         if (!found) {
             engine::log::Warning("No buff trigger record {}", id);
             continue;
@@ -113,12 +113,12 @@ bool BuffHolder::Queued(const BuffTrigger* trigger) const {
     return std::find(removeTriggers_.begin(), removeTriggers_.end(), trigger) != removeTriggers_.end();
 }
 
-void BuffHolder::ExcuteRemoveBuffs() {
+void BuffHolder::ExecuteRemoveBuffs() {
     std::vector<ABuff*> gone;
     gone.swap(removeBuffs_);
     for (ABuff* b : gone) {
         buffs_.erase(std::remove(buffs_.begin(), buffs_.end(), b), buffs_.end());
-        BuffFactory::Recicle(b);
+        BuffFactory::Recycle(b);
     }
     std::vector<const BuffTrigger*> parked;
     parked.swap(removeTriggers_);
@@ -128,7 +128,7 @@ void BuffHolder::ExcuteRemoveBuffs() {
             if (it == list.end()) continue;
             std::unique_ptr<BuffTrigger> owned = std::move(*it);
             list.erase(it);
-            BuffFactory::Recicle(std::move(owned));
+            BuffFactory::Recycle(std::move(owned));
             break;
         }
 }
@@ -144,13 +144,13 @@ void BuffHolder::UpdateTimeTriggers(float deltaTime) {
                           manager->GetActiveUnitByUniqueID(owner_.UniqueID()) != nullptr;
     if (fighting) {
         const auto step = static_cast<std::int64_t>(std::trunc(deltaTime * 1000.f));
-        for (auto& t : bufftriggers_[Index(TriggerType::Unlimit)]) t->CD -= step;
+        for (auto& t : bufftriggers_[Index(TriggerType::Unlimited)]) t->CD -= step;
     }
-    TriggerAttack(TriggerType::Unlimit, &owner_, false, 0);
+    TriggerAttack(TriggerType::Unlimited, &owner_, false, 0);
 }
 
 void BuffHolder::Fire(BuffTrigger& trigger, ICombatUnit* target, bool ignoreAlive) {
-    if (trigger.RemainExcuteTimes != -1) --trigger.RemainExcuteTimes;
+    if (trigger.RemainExecuteTimes != -1) --trigger.RemainExecuteTimes;
     owner_.TriggerAttack(trigger.VO.Bullet, target, ignoreAlive);
 }
 
@@ -162,10 +162,10 @@ void BuffHolder::TriggerAttack(TriggerType triggerType, ICombatUnit* target, boo
         if (i >= list.size()) continue;
         BuffTrigger& t = *list[i];
         if (Queued(&t)) continue;
-        const bool remains = t.RemainExcuteTimes > 0 || t.RemainExcuteTimes == -1;
+        const bool remains = t.RemainExecuteTimes > 0 || t.RemainExecuteTimes == -1;
         if (!remains) continue;
         switch (triggerType) {
-            case TriggerType::Unlimit:
+            case TriggerType::Unlimited:
                 if (t.CD > 0) continue;
                 t.CD = t.VO.Cooldown;
                 break;
@@ -190,12 +190,12 @@ void BuffHolder::OnDormancy() {
     std::vector<ABuff*> all;
     all.swap(buffs_);
     removeBuffs_.clear();
-    for (ABuff* b : all) BuffFactory::Recicle(b);
+    for (ABuff* b : all) BuffFactory::Recycle(b);
     removeTriggers_.clear();
     for (TriggerList& list : bufftriggers_) {
         TriggerList owned;
         owned.swap(list);
-        for (auto& t : owned) BuffFactory::Recicle(std::move(t));
+        for (auto& t : owned) BuffFactory::Recycle(std::move(t));
     }
 }
 

@@ -29,7 +29,7 @@ public:
     void RemoveBuff(std::int32_t buffid);
     void RemoveBuff(ABuff* aBuff);
     // Recycles the queued buffs and parks the queued triggers.
-    void ExcuteRemoveBuffs();
+    void ExecuteRemoveBuffs();
     // Every trigger's CD becomes its record's FirstTime.
     void ActiveBuffTriggers();
     // Occasion 0 for one frame: counts down while the unit fights, then fires.

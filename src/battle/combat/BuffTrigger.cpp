@@ -2,12 +2,12 @@
 
 namespace KV {
 
-BuffTrigger& BuffTrigger::Set(ABuff* owener, const BuffTriggerVO& btvo, std::int32_t buffid) {
+BuffTrigger& BuffTrigger::Set(ABuff* owner, const BuffTriggerVO& btvo, std::int32_t buffid) {
     VO = btvo;
-    RemainExcuteTimes = btvo.MaxTime > 0 ? btvo.MaxTime : -1;
+    RemainExecuteTimes = btvo.MaxTime > 0 ? btvo.MaxTime : -1;
     BuffId = buffid;
     CD = ParkedCD;
-    Owner = owener;
+    Owner = owner;
     ActivateOccasion = btvo.ActivateOccasion;
     return *this;
 }

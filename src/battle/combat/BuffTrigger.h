@@ -13,13 +13,13 @@ public:
     // CD until the fight starts and sets it to the record's FirstTime.
     static constexpr std::int64_t ParkedCD = 100000000;
 
-    BuffTrigger& Set(ABuff* owener, const BuffTriggerVO& btvo, std::int32_t buffid);
+    BuffTrigger& Set(ABuff* owner, const BuffTriggerVO& btvo, std::int32_t buffid);
     void Clear();
 
     std::int32_t BuffId = 0;
     std::int64_t CD = ParkedCD;
     // Firings left; -1 for unlimited.
-    std::int32_t RemainExcuteTimes = -1;
+    std::int32_t RemainExecuteTimes = -1;
     std::int32_t ActivateOccasion = 0;
     BuffTriggerVO VO;
     ABuff* Owner = nullptr;

@@ -54,7 +54,7 @@ BulletEffectPlacement::Call BulletEffectPlacement::Place(const EffectVO& vo, con
         case EffectStartPosPoint::AtTargetHitPoint:
             if (target) at(target->HitPoint(), *target, true);
             break;
-        case EffectStartPosPoint::AtTargetFirPoint:
+        case EffectStartPosPoint::AtTargetFirePoint:
             if (target && FiresFromPoint(*target)) at(target->FireTF(0), *target, true);
             break;
         case EffectStartPosPoint::AtHolderHudPoint:
@@ -96,7 +96,7 @@ BulletEffectPlacement::Follow BulletEffectPlacement::FollowOf(std::int32_t start
             engine::Transform* t = target ? target->HitPoint() : nullptr;
             return {t, t};
         }
-        case EffectStartPosPoint::AtTargetFirPoint: {
+        case EffectStartPosPoint::AtTargetFirePoint: {
             engine::Transform* t = target && FiresFromPoint(*target) ? target->FireTF(0) : nullptr;
             return {t, t};
         }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "battle/common/ICombatUnit.h"
+#include "contracts/ICombatUnit.h"
 #include "data/tables/effect/EffectVO.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
-#include "battle/combat/ParticalFromTagertSetter.h"
+#include "battle/combat/ParticleFromTargetSetter.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/qo_Timer.h"
 
@@ -28,7 +28,7 @@ void BulletEffects::Build(const BulletEffectPlacement::Call& call, std::uint64_t
     IUnit* shooterUnit = manager && call.attackerId ? manager->GetActiveUnitByUniqueID(call.attackerId) : nullptr;
     ICombatUnit* shooter = CombatBattle::AsCombatUnit(shooterUnit);
     ICombatUnit* target = CombatBattle::UnitByUniqueID(call.targetId);
-    ABullet* bullet = BulletFactory::QueryActiveBulle(bulletUniqueId);
+    ABullet* bullet = BulletFactory::QueryActiveBullet(bulletUniqueId);
     const BulletEffectPlacement::Follow follow =
         BulletEffectPlacement::FollowOf(call.effectVO.StartPos, bullet ? bullet->TF() : nullptr, shooter, target);
     // Filed under the shooter, for target anchors too: they are detached with its effects.
@@ -46,7 +46,7 @@ void BulletEffects::PlayFromTo(ABullet& bullet, const glm::vec3& to) {
     engine::GameObject* go = bullet.GO();
     engine::Transform* tf = bullet.TF();
     if (!go || !tf) return;
-    if (auto* line = go->GetComponentInChildren<ParticalFromTagertSetter>(true))
+    if (auto* line = go->GetComponentInChildren<ParticleFromTargetSetter>(true))
         line->Play(tf->position(), to, bullet.EffectTime());
 }
 

@@ -8,7 +8,7 @@ namespace KV {
 namespace {
 template <typename Kind>
 ABullet* Build(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject>& attach) {
-    return &Singeton<Hub<ABullet>>::Dock().Create<Kind>([&](Kind& bullet) { bullet.Init(vo, std::move(attach)); });
+    return &Singleton<Hub<ABullet>>::Dock().Create<Kind>([&](Kind& bullet) { bullet.Init(vo, std::move(attach)); });
 }
 } // namespace
 
@@ -28,29 +28,29 @@ ABullet* BulletFactory::BuildBullet(const BulletVO& vo, std::unique_ptr<UnitInte
         UnitInterActiveObject::In(std::move(_attach));
         return nullptr;
     }
-    Singeton<Actives>::Dock().ActiveBullet[bullet->UniqueID()] = bullet;
+    Singleton<Actives>::Dock().ActiveBullet[bullet->UniqueID()] = bullet;
     return bullet;
 }
 
-ABullet* BulletFactory::QueryActiveBulle(std::uint64_t UniqueID) {
-    auto& map = Singeton<Actives>::Dock().ActiveBullet;
+ABullet* BulletFactory::QueryActiveBullet(std::uint64_t UniqueID) {
+    auto& map = Singleton<Actives>::Dock().ActiveBullet;
     auto it = map.find(UniqueID);
     return it == map.end() ? nullptr : it->second;
 }
 
-void BulletFactory::Recicle(ABullet* aBullet) {
+void BulletFactory::Recycle(ABullet* aBullet) {
     if (!aBullet) return;
-    Singeton<Actives>::Dock().ActiveBullet.erase(aBullet->UniqueID());
-    Singeton<Hub<ABullet>>::Dock().Recicle(aBullet->InstanceID(), typeid(*aBullet));
+    Singleton<Actives>::Dock().ActiveBullet.erase(aBullet->UniqueID());
+    Singleton<Hub<ABullet>>::Dock().Recycle(aBullet->InstanceID(), typeid(*aBullet));
 }
 
 void BulletFactory::Release() {
-    Singeton<Hub<ABullet>>::Dock().ReleaseAll();
-    // Released bullets did not pass Recicle.
-    Singeton<Actives>::Dock().ActiveBullet.clear();
+    Singleton<Hub<ABullet>>::Dock().ReleaseAll();
+    // Released bullets did not pass Recycle.
+    Singleton<Actives>::Dock().ActiveBullet.clear();
     UnitInterActiveObject::ReleasePool();
 }
 
-std::size_t BulletFactory::ActiveCount() { return Singeton<Actives>::Dock().ActiveBullet.size(); }
+std::size_t BulletFactory::ActiveCount() { return Singleton<Actives>::Dock().ActiveBullet.size(); }
 
 } // namespace KV

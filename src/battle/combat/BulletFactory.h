@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "battle/combat/ABullet.h"
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 
 namespace KV {
 
@@ -15,15 +15,15 @@ public:
     // None, with a log line, for a type the factory does not build. The caller shoots
     // the bullet it gets.
     static ABullet* BuildBullet(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> _attach);
-    static ABullet* QueryActiveBulle(std::uint64_t UniqueID);
-    static void Recicle(ABullet* aBullet);
+    static ABullet* QueryActiveBullet(std::uint64_t UniqueID);
+    static void Recycle(ABullet* aBullet);
     // Hands back every bullet, releases the bullet pools and drops the parked hit records.
     static void Release();
     static std::size_t ActiveCount();
 
 private:
     // The bullets in use, by unique id; a service, so it goes with the other services.
-    struct Actives : TSingeton<Actives> {
+    struct Actives : TSingleton<Actives> {
         std::unordered_map<std::uint64_t, ABullet*> ActiveBullet;
     };
 };

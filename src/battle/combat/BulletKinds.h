@@ -15,7 +15,7 @@ public:
     void Effective();
     void OnDormancy() override;
 
-    float EffectDeley = 0.f;
+    float EffectDelay = 0.f;
 
 private:
     qo_Timer::Handle shootHandle;
@@ -31,7 +31,7 @@ public:
     void Init(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> attach) override;
     void Shoot(std::int32_t subShoot) override;
     void OnUpdate();
-    void Destory() override;
+    void Destroy() override;
 
 private:
     glm::vec3 deadDest = NotSet;

@@ -19,9 +19,9 @@ struct MortarBulletUpdateSystem : BulletUpdateSystem<SelfBullet> {};
 struct TriggerBulletUpdateSystem : BulletUpdateSystem<TriggerBullet> {};
 struct AuraBulletUpdateSystem : BulletUpdateSystem<AuraBullet> {};
 
-class CampABulleDormancytSystem : public ASystem<ABullet> {
+class CampABulletDormancySystem : public ASystem<ABullet> {
 public:
-    CampABulleDormancytSystem() : ASystem(CEvent::Dormancy) {}
+    CampABulletDormancySystem() : ASystem(CEvent::Dormancy) {}
     void Run(ABullet& bullet, const Action&) override { bullet.OnDormancy(); }
 };
 

@@ -1,9 +1,9 @@
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "battle/combat/CampAttributeCurVO.h"
 
 #include <utility>
 
-#include "battle/common/IBattleModel.h"
+#include "contracts/IBattleModel.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/framework/TableLinks.h"
@@ -30,7 +30,7 @@ std::int32_t CampAttributeCurVO::WallLevelHp(std::int32_t wallId) {
         for (const LevelEntryInfo& entry : links->GetLevelUpList(0))
             if (entry.UnitId == wallId) level = entry.Level;
     std::int32_t next = 0;
-    return Singeton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(1, level, wallId, next);
+    return Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(1, level, wallId, next);
 }
 
 void CampAttributeCurVO::RefreshValue() {

@@ -1,7 +1,7 @@
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "battle/combat/CombatBattle.h"
 
-#include "battle/common/IBattleModel.h"
+#include "contracts/IBattleModel.h"
 #include "data/model/Model.h"
 
 namespace KV {
@@ -12,7 +12,7 @@ IBattleManager* CombatBattle::Manager() {
 }
 
 ICellEffectMap* CombatBattle::EffectMap() {
-    CombatBattle& links = Singeton<CombatBattle>::Dock();
+    CombatBattle& links = Singleton<CombatBattle>::Dock();
     return links.CellEffectMap ? links.CellEffectMap() : nullptr;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 #include <functional>
 
-#include "battle/common/IBattleManager.h"
-#include "battle/common/ICellEffectMap.h"
-#include "battle/common/ICombatUnit.h"
-#include "core/hub/ASingeton.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/ICellEffectMap.h"
+#include "contracts/ICombatUnit.h"
+#include "core/hub/ASingleton.h"
 
 namespace KV {
 
 // Where combat finds the running battle: the manager of the current battle model,
 // and the fight's cell-effect map through a link that the battle sets up.
-class CombatBattle : public TSingeton<CombatBattle> {
+class CombatBattle : public TSingleton<CombatBattle> {
 public:
     // The cell-effect map of the running fight, or none.
     std::function<ICellEffectMap*()> CellEffectMap;

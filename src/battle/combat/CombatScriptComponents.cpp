@@ -2,14 +2,14 @@
 
 #include "battle/combat/AnimPlay.h"
 #include "battle/combat/AnimatorEvent.h"
-#include "battle/combat/ArrowParticalClear.h"
+#include "battle/combat/ArrowParticleClear.h"
 #include "battle/combat/CubeProjector.h"
 #include "battle/combat/DistortPostEffect.h"
 #include "battle/combat/FX_MaterialOffset.h"
-#include "battle/combat/PEDestoryTimed.h"
+#include "battle/combat/PEDestroyTimed.h"
 #include "battle/combat/ProjectorShadow.h"
 #include "battle/combat/RegularMove.h"
-#include "battle/combat/RegularRamdomParticals.h"
+#include "battle/combat/RegularRandomParticles.h"
 #include "battle/combat/RegularUIMove.h"
 #include "battle/combat/ResetAnimationSpeed.h"
 #include "battle/combat/RotationController.h"
@@ -33,10 +33,10 @@ void RegisterCombatScriptComponents() {
     r.Register<RegularMove>("RegularMove");
     r.Register<RegularUIMove>("RegularUIMove");
     r.Register<RotationController>("RotationController");
-    r.Register<RegularRamdomParticals>("RegularRamdomParticals");
-    r.Register<ArrowParticalClear>("ArrowParticalClear");
+    r.Register<RegularRandomParticles>("RegularRandomParticles");
+    r.Register<ArrowParticleClear>("ArrowParticleClear");
     r.Register<FX_MaterialOffset>("FX_MaterialOffset");
-    r.Register<PEDestoryTimed>("PEDestoryTimed");
+    r.Register<PEDestroyTimed>("PEDestroyTimed");
     r.Register<ProjectorShadow>("ProjectorShadow");
     r.Register<CubeProjector>("CubeProjector");
     r.Register<DistortPostEffect>("DistortPostEffect");

@@ -23,7 +23,7 @@ void CombatSystems::Register() {
     EvenSystemAttribute::Mark<MortarBulletUpdateSystem>();
     EvenSystemAttribute::Mark<TriggerBulletUpdateSystem>();
     EvenSystemAttribute::Mark<AuraBulletUpdateSystem>();
-    EvenSystemAttribute::Mark<CampABulleDormancytSystem>();
+    EvenSystemAttribute::Mark<CampABulletDormancySystem>();
     EvenSystemAttribute::Mark<AEffectAwakeSystem>();
     EvenSystemAttribute::Mark<AEffectUpdateSystem>();
     EvenSystemAttribute::Mark<AEffectDormancySystem>();

@@ -61,9 +61,9 @@ void DestinyParabolaRay::Clear() {
 
 void DestinyParabolaRay::OnDormancy() { Clear(); }
 
-void DestinyParabolaRay::OnDisppose() {
+void DestinyParabolaRay::OnDispose() {
     Clear();
-    AObject::OnDisppose();
+    AObject::OnDispose();
 }
 
 } // namespace KV

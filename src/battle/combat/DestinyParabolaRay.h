@@ -25,7 +25,7 @@ public:
     void GetPosition(float z, Vector3& pos, Vector3& rot);
 
     void OnDormancy();
-    void OnDisppose() override;
+    void OnDispose() override;
 
     float time = 0.f;
     Vector3 from{0.f};

@@ -1,4 +1,4 @@
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "battle/combat/BulletKinds.h"
 
 #include <glm/geometric.hpp>
@@ -9,7 +9,7 @@
 #include "battle/combat/CombatBattle.h"
 #include "core/ecs/MonoMap.h"
 #include "core/helpers/VectorExtension.h"
-#include "core/media/GameObejctExtension.h"
+#include "core/media/GameObjectExtension.h"
 #include "data/model/Model.h"
 #include "data/tables/unit/UnitVO.h"
 #include "engine/render/Camera.h"
@@ -21,7 +21,7 @@ void DirectionBullet::Init(const BulletVO& vo, std::unique_ptr<UnitInterActiveOb
     isReflectable = vo.Rebound == 1;
     ShootVoRange = vo.RangeMax;
     type = static_cast<KV::BulletType>(vo.Type);
-    TriggerEvent* relay = GameObejctExtension::OnTriggerIn(go.get());
+    TriggerEvent* relay = GameObjectExtension::OnTriggerIn(go.get());
     triggerEvent = relay;
     if (relay) relay->OnTrigger = [this](engine::Collider& other) { OnTrigger(other); };
     ReCount = reflectCount;
@@ -60,7 +60,7 @@ void DirectionBullet::Shoot(std::int32_t subShoot) {
 
 void DirectionBullet::End() {
     arrival = true;
-    Destory();
+    Destroy();
 }
 
 void DirectionBullet::OnUpdate() {
@@ -121,7 +121,7 @@ void DirectionBullet::OnTrigger(engine::Collider& other) {
     // A bullet that has arrived only waits to go back to its pool: it hits nothing more.
     if (arrival) return;
     if (typeid(other) != typeid(engine::BoxCollider)) return;
-    AObject* owner = Singeton<MonoMap>::Dock().LocatComponent<engine::BoxCollider>(static_cast<engine::BoxCollider*>(&other));
+    AObject* owner = Singleton<MonoMap>::Dock().LocateComponent<engine::BoxCollider>(static_cast<engine::BoxCollider*>(&other));
     ICombatUnit* unit = dynamic_cast<ICombatUnit*>(owner);
     if (!unit || !unit->IsAlive() || !CheckTargetEffectable(unit)) return;
     SetTarget(unit);

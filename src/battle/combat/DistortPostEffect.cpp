@@ -11,14 +11,14 @@ namespace KV {
 DistortPostEffect::DistortPostEffect(const DistortPostEffect& other)
     : ComponentOf(other),
       DistortTimeFactor(other.DistortTimeFactor),
-      DistortFrenquece(other.DistortFrenquece),
+      DistortFrequency(other.DistortFrequency),
       NoiseTexture(other.NoiseTexture),
       shader(other.shader) {}
 
 void DistortPostEffect::Load(const nlohmann::json& p) {
     DistortEffect::Load(p);
     DistortTimeFactor = engine::json::Get(p, "DistortTimeFactor", DistortTimeFactor);
-    DistortFrenquece = engine::json::Get(p, "DistortFrenquece", DistortFrenquece);
+    DistortFrequency = engine::json::Get(p, "DistortFrequency", DistortFrequency);
     shader = engine::json::Get(p, "shader", shader);
     if (auto it = p.find("NoiseTexture"); it != p.end()) {
         const std::string name = it->get<std::string>();
@@ -48,7 +48,7 @@ void DistortPostEffect::OnRenderImage(engine::RenderImage&) {
     if (!material) return;
     material->SetFloat("_DistortTimeFactor", DistortTimeFactor);
     material->SetFloat("_DistortStrength", DistortStrength);
-    material->SetFloat("_DistortFrenquece", DistortFrenquece);
+    material->SetFloat("_DistortFrequency", DistortFrequency);
     material->SetFloat("_Angle", Angle);
 }
 

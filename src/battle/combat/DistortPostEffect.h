@@ -23,7 +23,7 @@ public:
     std::shared_ptr<engine::Material> Material();
 
     float DistortTimeFactor = 0.15f;
-    float DistortFrenquece = 1.f;
+    float DistortFrequency = 1.f;
     std::shared_ptr<engine::Texture> NoiseTexture;
     // The distortion shader's name.
     std::string shader;

@@ -11,7 +11,7 @@
 #include "battle/combat/FX_Mortar_Explosion.h"
 #include "battle/combat/MonsterFitEffector.h"
 #include "battle/combat/Monster_2_Bullet.h"
-#include "battle/combat/ParticalFromTagertSetter.h"
+#include "battle/combat/ParticleFromTargetSetter.h"
 #include "battle/combat/ParticleFlyEffector.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -19,7 +19,7 @@ namespace KV {
 
 void RegisterEffectComponents() {
     auto& r = engine::ComponentRegistry::Instance();
-    r.Register<ParticalFromTagertSetter>("ParticalFromTagertSetter");
+    r.Register<ParticleFromTargetSetter>("ParticleFromTargetSetter");
     r.Register<FX_Mortar_Explosion>("FX_Mortar_Explosion");
     r.Register<Monster_8_FitEffector>("Monster_8_FitEffector");
     r.Register<Monster_10_FitEffector>("Monster_10_FitEffector");

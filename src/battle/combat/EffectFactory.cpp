@@ -16,7 +16,7 @@ using Builder = AEffect* (*)(const SetUp&);
 
 template <typename Kind>
 AEffect* Build(const SetUp& setUp) {
-    return &Singeton<Hub<AEffect>>::Dock().Create<Kind>([&setUp](Kind& e) { setUp(e); });
+    return &Singleton<Hub<AEffect>>::Dock().Create<Kind>([&setUp](Kind& e) { setUp(e); });
 }
 
 const std::map<EffectType, Builder>& Builders() {
@@ -32,7 +32,7 @@ AEffect* Create(EffectType eType, const SetUp& setUp) {
     auto it = Builders().find(eType);
     if (it == Builders().end()) return nullptr;
     const engine::GameObject* prefab = nullptr;
-    if (!Singeton<EffectGOPrefDictionary>::Dock().GetPrefabTyType(eType, prefab)) {
+    if (!Singleton<EffectGOPrefDictionary>::Dock().GetPrefabTyType(eType, prefab)) {
         engine::log::Error("[Effect] no template for effect {}; nothing is shown",
                            EnumHelper<EffectType>::ToString(eType).value_or("?"));
         return nullptr;
@@ -58,15 +58,15 @@ AEffect* EffectFactory::BuildEffect(const EffectVO& vo, const glm::vec3& pos) {
     });
 }
 
-void EffectFactory::Recicle(AEffect* aEffect) {
+void EffectFactory::Recycle(AEffect* aEffect) {
     if (!aEffect) return;
-    Singeton<Hub<AEffect>>::Dock().Recicle(aEffect->InstanceID(), typeid(*aEffect));
+    Singleton<Hub<AEffect>>::Dock().Recycle(aEffect->InstanceID(), typeid(*aEffect));
 }
 
-void EffectFactory::Recicle(const EffectRef& effect) { Recicle(effect.Get()); }
+void EffectFactory::Recycle(const EffectRef& effect) { Recycle(effect.Get()); }
 
-void EffectFactory::Release() { Singeton<Hub<AEffect>>::Dock().ReleaseAll(); }
+void EffectFactory::Release() { Singleton<Hub<AEffect>>::Dock().ReleaseAll(); }
 
-void EffectFactory::ReleaseCanche() { Singeton<Hub<AEffect>>::Dock().ReleaseCanche(); }
+void EffectFactory::ReleaseCache() { Singleton<Hub<AEffect>>::Dock().ReleaseCache(); }
 
 } // namespace KV

@@ -16,13 +16,13 @@ struct EffectFactory {
     // The kind is vo.EffectID; the life time vo.Life; the record is kept in VO.
     static AEffect* BuildEffect(const EffectVO& vo, const glm::vec3& pos);
     // Hands the effect back without raising OnTerminate; null is ignored.
-    static void Recicle(AEffect* aEffect);
+    static void Recycle(AEffect* aEffect);
     // The same for a kept reference; nothing once that use has ended.
-    static void Recicle(const EffectRef& effect);
+    static void Recycle(const EffectRef& effect);
     // Hands every live effect back and releases the effect pools.
     static void Release();
     // Disposes the parked effects; live ones stay.
-    static void ReleaseCanche();
+    static void ReleaseCache();
     // Whether the factory builds the kind.
     static bool IsBuilt(EffectType eType);
 };

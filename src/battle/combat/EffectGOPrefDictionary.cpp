@@ -7,7 +7,7 @@
 namespace KV {
 
 void EffectGOPrefDictionary::OnInit() {
-    TSingeton<EffectGOPrefDictionary>::OnInit();
+    TSingleton<EffectGOPrefDictionary>::OnInit();
     Init();
 }
 
@@ -28,15 +28,15 @@ void EffectGOPrefDictionary::Init() {
         engine::log::Warning("[Effect] no template for WinFireWorksEffect");
 }
 
-bool EffectGOPrefDictionary::GetPrefabTyType(EffectType effecType, const engine::GameObject*& prefab) const {
-    auto it = effectGODic_.find(effecType);
+bool EffectGOPrefDictionary::GetPrefabTyType(EffectType effectType, const engine::GameObject*& prefab) const {
+    auto it = effectGODic_.find(effectType);
     prefab = it == effectGODic_.end() ? nullptr : it->second.get();
     return prefab != nullptr;
 }
 
-void EffectGOPrefDictionary::OnDisppose() {
+void EffectGOPrefDictionary::OnDispose() {
     effectGODic_.clear();
-    TSingeton<EffectGOPrefDictionary>::OnDisppose();
+    TSingleton<EffectGOPrefDictionary>::OnDispose();
 }
 
 } // namespace KV

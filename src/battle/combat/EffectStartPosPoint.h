@@ -11,7 +11,7 @@ enum class EffectStartPosPoint : std::int32_t {
     AtHolderFirePoint = 3,
     AtTargetPivot = 4,
     AtTargetHitPoint = 5,
-    AtTargetFirPoint = 6,
+    AtTargetFirePoint = 6,
     AtHolderHudPoint = 7,
     AtTargetHudPoint = 8,
 };

@@ -13,7 +13,7 @@ FX_Bat_Beam::FX_Bat_Beam() { WantUpdate(); }
 
 // A copy keeps the settings, not the play in progress or its owner's callback.
 FX_Bat_Beam::FX_Bat_Beam(const FX_Bat_Beam& o)
-    : engine::ComponentOf<FX_Bat_Beam, ParticalFromTagertSetter>(o),
+    : engine::ComponentOf<FX_Bat_Beam, ParticleFromTargetSetter>(o),
       speed(o.speed),
       lineRenderer(o.lineRenderer),
       rootParticle(o.rootParticle) {}

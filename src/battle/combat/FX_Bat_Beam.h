@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/combat/EffectScriptRef.h"
-#include "battle/combat/ParticalFromTagertSetter.h"
+#include "battle/combat/ParticleFromTargetSetter.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Material.h"
@@ -12,7 +12,7 @@ namespace KV {
 
 // A beam that grows from the start point to its full length in 0.1 s, scrolls its
 // texture for the play's duration, then fades out in 0.1 s.
-class FX_Bat_Beam : public engine::ComponentOf<FX_Bat_Beam, ParticalFromTagertSetter> {
+class FX_Bat_Beam : public engine::ComponentOf<FX_Bat_Beam, ParticleFromTargetSetter> {
 public:
     enum class Step { None, Loop, Fade };
 
@@ -20,7 +20,7 @@ public:
     FX_Bat_Beam(const FX_Bat_Beam& other);
     void Load(const nlohmann::json& p) override;
     void OnCloned(const engine::CloneMap& map) override;
-    void Play(const glm::vec3& startPos, const glm::vec3& enPos, float Duretion) override;
+    void Play(const glm::vec3& startPos, const glm::vec3& enPos, float Duration) override;
     void Stop();
 
     float speed = 1.f;

@@ -4,18 +4,18 @@ namespace KV {
 
 void MeleeBullet::Init(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> attach) {
     ABullet::Init(vo, std::move(attach));
-    EffectDeley = vo.HitTime;
+    EffectDelay = vo.HitTime;
 }
 
 void MeleeBullet::Shoot(std::int32_t subShoot) {
-    qo_Timer::In(EffectDeley, [this] { Effective(); }, &shootHandle);
+    qo_Timer::In(EffectDelay, [this] { Effective(); }, &shootHandle);
     ABullet::Shoot(subShoot);
 }
 
 void MeleeBullet::Effective() {
     GenerateSkills();
     arrival = true;
-    Destory();
+    Destroy();
 }
 
 void MeleeBullet::OnDormancy() {

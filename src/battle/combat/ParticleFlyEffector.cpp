@@ -7,7 +7,7 @@
 
 #include "core/helpers/RandomHelper.h"
 #include "core/media/GOPool.h"
-#include "core/media/GameObejctExtension.h"
+#include "core/media/GameObjectExtension.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -40,14 +40,14 @@ engine::GameObject* ParticleFlyEffector::GetTempGO(const std::string& name) {
     return engine::GameObject::Create(name, &GOPool::PoolParentTF());
 }
 
-void ParticleFlyEffector::RecicleTempGO(engine::GameObject* marker) {
+void ParticleFlyEffector::RecycleTempGO(engine::GameObject* marker) {
     if (!marker) return;
     auto& parked = tempGOs();
     std::erase_if(parked, [](const engine::Ref<engine::GameObject>& r) { return !r.Exists(); });
     if (static_cast<int>(parked.size()) < MaxTempGOs)
         parked.emplace_back(marker);
     else
-        GameObejctExtension::Distroy(marker, -1.f);
+        GameObjectExtension::Destroy(marker, -1.f);
 }
 
 int ParticleFlyEffector::ParkedTempGOs() {
@@ -68,8 +68,8 @@ void ParticleFlyEffector::OnEnable() {
 }
 
 void ParticleFlyEffector::OnDisable() {
-    if (engine::Transform* f = f_pos.get()) RecicleTempGO(&f->gameObject());
-    if (engine::Transform* t = t_pos.get()) RecicleTempGO(&t->gameObject());
+    if (engine::Transform* f = f_pos.get()) RecycleTempGO(&f->gameObject());
+    if (engine::Transform* t = t_pos.get()) RecycleTempGO(&t->gameObject());
     f_pos.reset();
     t_pos.reset();
     m_pStarter.clear();
@@ -77,21 +77,21 @@ void ParticleFlyEffector::OnDisable() {
 }
 
 ParticleFlyEffector* ParticleFlyEffector::Set(const engine::Transform& _from, const engine::Transform& _to,
-                                              const glm::vec3& _fromOfset, const glm::vec3& _toOfset, int _MaxSize,
+                                              const glm::vec3& _fromOffset, const glm::vec3& _toOffset, int _MaxSize,
                                               float WHrate, EndAction _p_EndAction, float size) {
     if (!particleSys) return nullptr;
     _MaxSize = std::max(_MaxSize, 0);
-    fromOfset = _fromOfset;
-    toOfset = _toOfset;
+    fromOffset = _fromOffset;
+    toOffset = _toOffset;
     p_EndAction = std::move(_p_EndAction);
     // A second flight of the same effect hands its former markers back first.
-    if (engine::Transform* f = f_pos.get()) RecicleTempGO(&f->gameObject());
-    if (engine::Transform* t = t_pos.get()) RecicleTempGO(&t->gameObject());
-    engine::GameObject* from = GetTempGO("Fly_Particel_From");
-    from->transform().SetPosition(_from.position() + fromOfset);
+    if (engine::Transform* f = f_pos.get()) RecycleTempGO(&f->gameObject());
+    if (engine::Transform* t = t_pos.get()) RecycleTempGO(&t->gameObject());
+    engine::GameObject* from = GetTempGO("Fly_Particle_From");
+    from->transform().SetPosition(_from.position() + fromOffset);
     f_pos = &from->transform();
-    engine::GameObject* to = GetTempGO("Fly_Particel_Target");
-    to->transform().SetPosition(_to.position() + toOfset);
+    engine::GameObject* to = GetTempGO("Fly_Particle_Target");
+    to->transform().SetPosition(_to.position() + toOffset);
     t_pos = &to->transform();
     transform().SetPosition(from->transform().position());
 

@@ -26,13 +26,13 @@ public:
     // Starts a flight of at most `_MaxSize` particles from `_from` to `_to` (their places
     // now, plus the offsets); `WHrate` is each particle's height over its width, `size`
     // its size factor. Null when there is no particle system.
-    ParticleFlyEffector* Set(const engine::Transform& _from, const engine::Transform& _to, const glm::vec3& _fromOfset,
-                             const glm::vec3& _toOfset, int _MaxSize, float WHrate, EndAction _p_EndAction,
+    ParticleFlyEffector* Set(const engine::Transform& _from, const engine::Transform& _to, const glm::vec3& _fromOffset,
+                             const glm::vec3& _toOffset, int _MaxSize, float WHrate, EndAction _p_EndAction,
                              float size);
 
     // The marker pool shared by every flight.
     static engine::GameObject* GetTempGO(const std::string& name);
-    static void RecicleTempGO(engine::GameObject* marker);
+    static void RecycleTempGO(engine::GameObject* marker);
     static int ParkedTempGOs();
 
     engine::Ref<engine::Transform> f_pos;
@@ -44,8 +44,8 @@ public:
     std::vector<float> m_pStarter;
     std::vector<float> m_pLerp;
     EndAction p_EndAction;
-    glm::vec3 fromOfset{0.f};
-    glm::vec3 toOfset{0.f};
+    glm::vec3 fromOffset{0.f};
+    glm::vec3 toOffset{0.f};
 
 protected:
     void Awake() override;

@@ -36,7 +36,7 @@ void RegularMove::OnEnable() {
     nextPoint = (curPoint + 1) % count;
     transform().SetPosition(movePoints[static_cast<std::size_t>(curPoint)]);
     DrawTimes();
-    Procdure = true;
+    Procedure = true;
 }
 
 void RegularMove::OnDisable() {
@@ -53,14 +53,14 @@ void RegularMove::Update() {
         curPoint = nextPoint % count;
         nextPoint = (curPoint + 1) % count;
         DrawTimes();
-        Procdure = true;
-    } else if (!Procdure) {
+        Procedure = true;
+    } else if (!Procedure) {
         return;
     }
     waitTime -= engine::Time::deltaTime();
     if (waitTime <= 0.f) {
         move_ = engine::Tweens::Move(transform(), movePoints[static_cast<std::size_t>(nextPoint)], doTime);
-        Procdure = false;
+        Procedure = false;
     }
 }
 

@@ -24,7 +24,7 @@ public:
     float waitTime = 0.f;
     float doTime = 0.f;
     // Waiting to start the next leg.
-    bool Procdure = false;
+    bool Procedure = false;
 
 protected:
     void OnEnable() override;

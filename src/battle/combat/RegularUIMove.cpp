@@ -18,7 +18,7 @@ RegularUIMove::RegularUIMove(const RegularUIMove& other)
       moveSpeed(other.moveSpeed),
       Loop(other.Loop),
       loopTimes(other.loopTimes),
-      StartIndexRamdom(other.StartIndexRamdom),
+      StartIndexRandom(other.StartIndexRandom),
       StartIndex(other.StartIndex),
       DoTimeRange(other.DoTimeRange),
       WaitTimeRange(other.WaitTimeRange) {}
@@ -28,7 +28,7 @@ void RegularUIMove::Load(const nlohmann::json& p) {
     moveSpeed = json::Get(p, "moveSpeed", moveSpeed);
     Loop = json::Get(p, "Loop", Loop);
     loopTimes = json::Get(p, "loopTimes", loopTimes);
-    StartIndexRamdom = json::Get(p, "StartIndexRamdom", StartIndexRamdom);
+    StartIndexRandom = json::Get(p, "StartIndexRandom", StartIndexRandom);
     StartIndex = json::Get(p, "StartIndex", StartIndex);
     DoTimeRange = json::Get(p, "DoTimeRange", DoTimeRange, json::ToVector2);
     WaitTimeRange = json::Get(p, "WaitTimeRange", WaitTimeRange, json::ToVector2);
@@ -51,7 +51,7 @@ void RegularUIMove::OnEnable() {
         return;
     }
     const int count = static_cast<int>(movePoints.size());
-    int start = StartIndexRamdom ? ScriptRandom::Range(0, count) : std::max(StartIndex, 0);
+    int start = StartIndexRandom ? ScriptRandom::Range(0, count) : std::max(StartIndex, 0);
     if (start >= count) {
         engine::log::Warning("RegularUIMove on \"{}\": start index {} is past the last of {} points; it starts at the last",
                              gameObject().name(), start, count);
@@ -63,7 +63,7 @@ void RegularUIMove::OnEnable() {
         rt->SetAnchoredPosition(movePoints[static_cast<std::size_t>(curPoint)]);
     DrawTimes();
     loopCount = 0;
-    Procdure = true;
+    Procedure = true;
 }
 
 void RegularUIMove::OnDisable() {
@@ -80,13 +80,13 @@ void RegularUIMove::Update() {
         curPoint = nextPoint % count;
         nextPoint = (curPoint + 1) % count;
         DrawTimes();
-        Procdure = true;
-    } else if (!Procdure) {
+        Procedure = true;
+    } else if (!Procedure) {
         return;
     }
     waitTime -= engine::Time::deltaTime();
     if (waitTime > 0.f) return;
-    Procdure = false;
+    Procedure = false;
     if (curPoint == count - 1) ++loopCount;
     if (Running()) {
         move_ = engine::Tweens::AnchorPos(*rt, movePoints[static_cast<std::size_t>(nextPoint)], doTime);

@@ -24,7 +24,7 @@ public:
     float moveSpeed = 1.f;
     bool Loop = true;
     int loopTimes = 1;
-    bool StartIndexRamdom = true;
+    bool StartIndexRandom = true;
     // Used without a random start; below 0 counts as 0, past the last point as the last.
     int StartIndex = 0;
     engine::Vector2 DoTimeRange{5.f, 20.f};
@@ -34,7 +34,7 @@ public:
     int nextPoint = 1;
     float waitTime = 0.f;
     float doTime = 0.f;
-    bool Procdure = false;
+    bool Procedure = false;
 
 protected:
     void Awake() override;

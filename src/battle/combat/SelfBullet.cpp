@@ -9,7 +9,7 @@ void SelfBullet::Shoot(std::int32_t subShoot) {
     GenerateSkills();
     ABullet::Shoot(subShoot);
     arrival = true;
-    Destory();
+    Destroy();
 }
 
 } // namespace KV

@@ -8,7 +8,7 @@ namespace KV {
 namespace {
 template <typename Kind>
 ASkill* Build(const SkillVO& vo) {
-    return &Singeton<Hub<ASkill>>::Dock().Create<Kind>([&](Kind& skill) { skill.Init(vo); });
+    return &Singleton<Hub<ASkill>>::Dock().Create<Kind>([&](Kind& skill) { skill.Init(vo); });
 }
 } // namespace
 
@@ -28,11 +28,11 @@ ASkill* SkillFactory::BuildSkill(const SkillVO& vo) {
     return nullptr;
 }
 
-void SkillFactory::Recicle(ASkill* aSkill) {
+void SkillFactory::Recycle(ASkill* aSkill) {
     if (!aSkill) return;
-    Singeton<Hub<ASkill>>::Dock().Recicle(aSkill->InstanceID(), typeid(*aSkill));
+    Singleton<Hub<ASkill>>::Dock().Recycle(aSkill->InstanceID(), typeid(*aSkill));
 }
 
-void SkillFactory::Release() { Singeton<Hub<ASkill>>::Dock().ReleaseAll(); }
+void SkillFactory::Release() { Singleton<Hub<ASkill>>::Dock().ReleaseAll(); }
 
 } // namespace KV

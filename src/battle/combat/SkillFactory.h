@@ -9,7 +9,7 @@ class SkillFactory {
 public:
     // None, with a log line, for a type the factory does not build.
     static ASkill* BuildSkill(const SkillVO& vo);
-    static void Recicle(ASkill* aSkill);
+    static void Recycle(ASkill* aSkill);
     // Hands back every skill and releases the skill pools.
     static void Release();
 };

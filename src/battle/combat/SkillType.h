@@ -19,7 +19,7 @@ enum class SkillType : std::int32_t {
 enum class ConditionType : std::int32_t { TargetBuff = 0, HpPercent = 1, UnitType = 2 };
 enum class ElementType : std::int32_t { None = 0, Normal = 1, Fire = 2, Ice = 3, Thunder = 4 };
 // The side a skill's damage text is shown for.
-enum class AffiliationDeploy : std::int32_t { Player = 0, Enermy = 1, Their = 2, None = 3 };
+enum class AffiliationDeploy : std::int32_t { Player = 0, Enemy = 1, Their = 2, None = 3 };
 // Edit codes of skill record fields.
 enum class Skill_Modify : std::int32_t { Tag = 3010, Element = 3020, ElementValue = 3030, Type = 3040, Value = 3050 };
 

@@ -31,12 +31,12 @@ void TargetEnemyBullet::OnUpdate() {
         }
     }
     arrival = true;
-    Destory();
+    Destroy();
 }
 
-void TargetEnemyBullet::Destory() {
+void TargetEnemyBullet::Destroy() {
     deadDest = NotSet;
-    ABullet::Destory();
+    ABullet::Destroy();
 }
 
 } // namespace KV

@@ -28,7 +28,7 @@ void TargetPosBullet::OnUpdate() {
     if (pathIdx >= count) {
         engine::log::Error("pathidx = {} path.count = {}", pathIdx, count);
         arrival = true;
-        Destory();
+        Destroy();
         return;
     }
     const bool moves = shapeType == KV::BulletShapeType::FromToTarget || shapeType == KV::BulletShapeType::Ball;
@@ -40,7 +40,7 @@ void TargetPosBullet::OnUpdate() {
     if (pathIdx == count - 1) {
         GenerateSkills();
         arrival = true;
-        Destory();
+        Destroy();
     } else {
         ++pathIdx;
     }

@@ -12,7 +12,7 @@ void TriggerBullet::Shoot(std::int32_t subShoot) {
         GenerateSkills();
         arrival = true;
         ABullet::Shoot(subShoot);
-        Destory();
+        Destroy();
         return;
     }
     if (engine::Transform* t = tf.get()) t->SetPosition(LaunchPosition(Attacker(), LaunchPoint));
@@ -30,7 +30,7 @@ void TriggerBullet::OnUpdate() {
         GenerateSkills();
     }
     arrival = true;
-    Destory();
+    Destroy();
 }
 
 } // namespace KV

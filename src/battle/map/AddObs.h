@@ -6,11 +6,11 @@
 namespace KV {
 
 // Makes a box-shaped object an obstacle of the path graphs two seconds after it
-// starts: it moves to the layer "ObscleMask" and the graphs are updated over its box.
+// starts: it moves to the layer "ObstacleMask" and the graphs are updated over its box.
 class AddObs : public engine::ComponentOf<AddObs> {
 public:
     static constexpr float Delay = 2.f;
-    static constexpr const char* ObstacleLayer = "ObscleMask";
+    static constexpr const char* ObstacleLayer = "ObstacleMask";
 
     AddObs() = default;
     AddObs(const AddObs& other);

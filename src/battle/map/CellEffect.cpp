@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/common/IMapEffectUnit.h"
+#include "contracts/IMapEffectUnit.h"
 #include "battle/map/MapCellBasket.h"
 #include "battle/map/MapUnitSnapshot.h"
 
@@ -28,7 +28,7 @@ std::array<CellEffect, MapCellEffectTypeCount> BuildTable() {
     const auto alive = [](const MapUnitSnapshot& u, const MapCellBasket&) { return u.IsAlive; };
     std::array<CellEffect, MapCellEffectTypeCount> table;
 
-    table[0] = {MapCellEffectType::Nomral, alive, {}, {}};
+    table[0] = {MapCellEffectType::Normal, alive, {}, {}};
     table[1] = {MapCellEffectType::Water,
                 [](const MapUnitSnapshot& u, const MapCellBasket& b) {
                     const std::int32_t owner = b.QueryEffectsStatePropertyCombatIdentify(MapCellEffectType::Water);
@@ -59,10 +59,10 @@ std::array<CellEffect, MapCellEffectTypeCount> BuildTable() {
                 },
                 [](IMapEffectUnit& unit, const MapCellBasket* basket) {
                     if (unit.MapUnitType() == UnitType::Creature && basket)
-                        unit.FireDamege(basket->QueryEffectsStatePlusEffectValue(MapCellEffectType::Fire));
+                        unit.FireDamage(basket->QueryEffectsStatePlusEffectValue(MapCellEffectType::Fire));
                 },
                 {}};
-    table[5] = {MapCellEffectType::Obstical, alive, {}, {}};
+    table[5] = {MapCellEffectType::Obstacle, alive, {}, {}};
     return table;
 }
 

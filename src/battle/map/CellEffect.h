@@ -16,10 +16,10 @@ struct CellEffect {
     using Condition = std::function<bool(const MapUnitSnapshot&, const MapCellBasket&)>;
     using Action = std::function<void(IMapEffectUnit&, const MapCellBasket*)>;
 
-    MapCellEffectType EffectType = MapCellEffectType::Nomral;
-    Condition ExcuteCondition;
-    Action ExcuteEffectAction;
-    Action UnEffectExcuteAion;
+    MapCellEffectType EffectType = MapCellEffectType::Normal;
+    Condition ExecuteCondition;
+    Action ExecuteEffectAction;
+    Action UnEffectExecuteAction;
 
     // The relation bit of a unit of side `unitIdentity` to an effect owned by `owner`:
     // 2 same side, 1 enemy against player, 4 any other pairing.

@@ -18,7 +18,7 @@ class SaveObject;
 struct MapUnitPlacement {
     std::uint64_t UniqueID = 0;
     // The grid cell of the unit's position (IBattleManager.LocationIndex), or for a
-    // building its anchor cell (IBattleManager.BuildingPostions).
+    // building its anchor cell (IBattleManager.BuildingPositions).
     glm::ivec2 Cell{0, 0};
     // AUnit.Shape: 1 marks a covered cell, first index along x.
     IntGrid Shape;
@@ -28,8 +28,8 @@ struct MapUnitPlacement {
 
 // The battle manager's row limits of the terrain edit.
 struct MapModifyLimits {
-    int bottomModifyForbidenBorder = 0;
-    int upBorderCelling = 0;
+    int bottomModifyForbiddenBorder = 0;
+    int upBorderCeiling = 0;
     int upUnControlArea = 0;
 };
 
@@ -56,12 +56,12 @@ public:
     virtual bool HasBattleManager() = 0;
     // IBattleManager.ActiveUnits in the map's order, each at its LocationIndex cell.
     virtual std::vector<MapUnitPlacement> ActiveUnitPlacements() = 0;
-    // IBattleManager.BuildingPostions with the shape and type of each building.
+    // IBattleManager.BuildingPositions with the shape and type of each building.
     virtual std::vector<MapUnitPlacement> BuildingPlacements() = 0;
     virtual MapModifyLimits ModifyLimits() = 0;
-    // IBattleManager.LocationIndex (gives back x, z) and LocationPostion.
+    // IBattleManager.LocationIndex (gives back x, z) and LocationPosition.
     virtual void LocationIndex(const glm::vec3& position, int& x, int& z) = 0;
-    virtual glm::vec3 LocationPostion(int x, int z) = 0;
+    virtual glm::vec3 LocationPosition(int x, int z) = 0;
 };
 
 } // namespace KV

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "battle/map/MapData.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 
 namespace KV {
 namespace {
@@ -16,13 +16,13 @@ bool Covers(const MapUnitPlacement& building, const Location& at) {
 
 } // namespace
 
-bool LocationExtension::isContain(const std::vector<Location>& thisLocationList, int type, const std::string& objtType,
+bool LocationExtension::isContain(const std::vector<Location>& thisLocationList, int type, const std::string& objType,
                                   std::uint64_t withOutUnit, const std::vector<MapUnitPlacement>& buildings) {
     if (type != 1 && type != 2) return false;
     for (const Location& at : thisLocationList) {
         for (const MapUnitPlacement& building : buildings) {
             if (withOutUnit != 0 && building.UniqueID == withOutUnit) continue;
-            if (building.ObjType != objtType) continue;
+            if (building.ObjType != objType) continue;
             if (type == 2 && (std::abs(building.Cell.x - at.x) > 1 || std::abs(building.Cell.y - at.y) > 1)) continue;
             if (Covers(building, at)) return true;
         }
@@ -30,11 +30,11 @@ bool LocationExtension::isContain(const std::vector<Location>& thisLocationList,
     return false;
 }
 
-bool LocationExtension::isContain(const std::vector<Location>& thisLocationList, int type, const std::string& objtType,
+bool LocationExtension::isContain(const std::vector<Location>& thisLocationList, int type, const std::string& objType,
                                   std::uint64_t withOutUnit) {
-    IMapDataHost* host = Singeton<MapData>::Dock().Host();
+    IMapDataHost* host = Singleton<MapData>::Dock().Host();
     if (!host || !host->HasBattleManager()) return false;
-    return isContain(thisLocationList, type, objtType, withOutUnit, host->BuildingPlacements());
+    return isContain(thisLocationList, type, objType, withOutUnit, host->BuildingPlacements());
 }
 
 } // namespace KV

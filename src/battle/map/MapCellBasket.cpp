@@ -1,6 +1,6 @@
 #include "battle/map/MapCellBasket.h"
 
-#include "core/hub/IdGenerater.h"
+#include "core/hub/IdGenerator.h"
 
 namespace KV {
 
@@ -9,27 +9,27 @@ namespace {
 // The view an owner gives an effect: fire shows red for the player, blue for the enemy.
 std::int32_t EffectView(MapCellEffectType type, std::int32_t identity) {
     if (type != MapCellEffectType::Fire) return 0;
-    if (identity == 2) return static_cast<std::int32_t>(MepCellEffectGameObject::RedFire);
-    if (identity == 1) return static_cast<std::int32_t>(MepCellEffectGameObject::BlueFire);
+    if (identity == 2) return static_cast<std::int32_t>(MapCellEffectGameObject::RedFire);
+    if (identity == 1) return static_cast<std::int32_t>(MapCellEffectGameObject::BlueFire);
     return 0;
 }
 
 } // namespace
 
-MapCellBasket::MapCellBasket(int x, int y) : instanceId_(IdGenerater::GenerateInstanceId()) { SetXY(x, y); }
+MapCellBasket::MapCellBasket(int x, int y) : instanceId_(IdGenerator::GenerateInstanceId()) { SetXY(x, y); }
 
 void MapCellBasket::SetXY(int x, int y) {
     pos_x = x;
     pos_y = y;
-    UpdateUniquID();
+    UpdateUniqueID();
     States.fill(CellStateAbsent);
     StatesProperties.fill(StateProperty{});
     viewState.fill(0);
     aUnits.clear();
-    latsTime = -1.f;
+    lastTime = -1.f;
 }
 
-void MapCellBasket::UpdateUniquID() { uniqueId_ = IdGenerater::GenerateUniqueID(); }
+void MapCellBasket::UpdateUniqueID() { uniqueId_ = IdGenerator::GenerateUniqueID(); }
 
 void MapCellBasket::SetEffectState(MapCellEffectType type, float time) {
     float& state = States[Index(type)];

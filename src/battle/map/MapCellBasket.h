@@ -24,7 +24,7 @@ public:
 
     // The reset for a new cell: new unique id, every state absent.
     void SetXY(int x, int y);
-    void UpdateUniquID();
+    void UpdateUniqueID();
     std::uint64_t UniqueID() const { return uniqueId_; }
     std::int64_t InstanceID() const { return instanceId_; }
 
@@ -49,10 +49,10 @@ public:
     PerType<float> States{};
     PerType<StateProperty> StatesProperties{};
     PerType<std::int32_t> viewState{};
-    MapCellEffectType temptype = MapCellEffectType::Nomral;
-    bool isNeedAcive = false;
-    float latsTime = -1.f;
-    float intevalTime = 0.f;
+    MapCellEffectType temptype = MapCellEffectType::Normal;
+    bool isNeedActive = false;
+    float lastTime = -1.f;
+    float intervalTime = 0.f;
 
 private:
     std::int64_t instanceId_;

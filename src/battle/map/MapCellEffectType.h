@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/common/MapCellEffectType.h"
-#include "core/hub/MepCellEffectGameObject.h"
+#include "contracts/MapCellEffectType.h"
+#include "core/hub/MapCellEffectGameObject.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
 #include "data/tables/map/MapVODictionary.h"
 #include "engine/core/Log.h"
@@ -20,39 +20,39 @@ MapData::MapData()
 
 MapData::~MapData() = default;
 
-void MapData::OnInit() { ASingeton::OnInit(); }
+void MapData::OnInit() { ASingleton::OnInit(); }
 
-void MapData::OnDisppose() {
+void MapData::OnDispose() {
     Release();
     CurEvaList.clear();
     CurEvaPlusUnits.clear();
     TempModifyAllMassifs.clear();
-    TempModifyNewMessifs.clear();
+    TempModifyNewMassifs.clear();
     life_.reset();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 void MapData::BuildAppearanceMaps() {
-    if (!MassseifAppearencesMap.empty()) return;
-    for (const auto& [type, tile] : Singeton<MapVODictionary>::Dock().m_MapMapTile) {
+    if (!MassifAppearancesMap.empty()) return;
+    for (const auto& [type, tile] : Singleton<MapVODictionary>::Dock().m_MapMapTile) {
         if (tile.Foundation != 0) {
-            MassseifAppearencesMap[type] = tile.Foundation;
-            MassseifPlusUnitMap[type] = tile.Unit;
+            MassifAppearancesMap[type] = tile.Foundation;
+            MassifPlusUnitMap[type] = tile.Unit;
         } else {
-            MassseifAppearencesMap[type] = type;
+            MassifAppearancesMap[type] = type;
         }
     }
 }
 
 std::optional<std::int32_t> MapData::Appearance(std::int32_t type) const {
-    auto it = MassseifAppearencesMap.find(type);
-    if (it == MassseifAppearencesMap.end()) return std::nullopt;
+    auto it = MassifAppearancesMap.find(type);
+    if (it == MassifAppearancesMap.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<std::int32_t> MapData::PlusUnit(std::int32_t type) const {
-    auto it = MassseifPlusUnitMap.find(type);
-    if (it == MassseifPlusUnitMap.end()) return std::nullopt;
+    auto it = MassifPlusUnitMap.find(type);
+    if (it == MassifPlusUnitMap.end()) return std::nullopt;
     return it->second;
 }
 
@@ -74,7 +74,7 @@ void MapData::PullMapData() {
 
 IntGrid MapData::CreateMapData(const std::vector<MapTileItem>& tiles) {
     IntGrid map = Base_Map ? *Base_Map : IntGrid(row, col, FreeCell);
-    const auto& tileTable = Singeton<MapVODictionary>::Dock();
+    const auto& tileTable = Singleton<MapVODictionary>::Dock();
     for (const MapTileItem& tile : tiles) {
         const MapTileVO* record = tileTable.GetMapTileVOByTileType(tile.Tile);
         if (record && record->Foundation < 0) continue;
@@ -91,7 +91,7 @@ IntGrid MapData::CreateMapData(const std::vector<MapTileItem>& tiles) {
     return map;
 }
 
-bool MapData::_InitEvaObj(IntGrid& map, int i, int j, std::int32_t type, bool ZeroCombin) {
+bool MapData::_InitEvaObj(IntGrid& map, int i, int j, std::int32_t type, bool ZeroCombine) {
     if (i < 0 || j < 0 || i >= map.Length(0) || j >= map.Length(1)) return false;
     const auto appearance = Appearance(type);
     const IntGrid* shape = appearance ? Shape(*appearance) : nullptr;
@@ -107,7 +107,7 @@ bool MapData::_InitEvaObj(IntGrid& map, int i, int j, std::int32_t type, bool Ze
             if ((*shape)(x, y) == 1 && map(i + x, j + y) != FreeCell) return false;
     for (int x = 0; x < s0; ++x)
         for (int y = 0; y < s1; ++y) {
-            if (a == 1) map(i + x, j + y) = ZeroCombin ? FreeCell : EraserCell;
+            if (a == 1) map(i + x, j + y) = ZeroCombine ? FreeCell : EraserCell;
             else if ((*shape)(x, y) == 1) map(i + x, j + y) = CoveredCell;
         }
     if (a != 1 && type != 1) map(i, j) = a;
@@ -115,10 +115,10 @@ bool MapData::_InitEvaObj(IntGrid& map, int i, int j, std::int32_t type, bool Ze
 }
 
 void MapData::ClearSetObjs() {
-    SetableUnits.ForeachValue([](const std::int32_t&, const std::int32_t&, std::shared_ptr<SetObjs>& objs) {
+    SettableUnits.ForeachValue([](const std::int32_t&, const std::int32_t&, std::shared_ptr<SetObjs>& objs) {
         if (objs) objs->Clear();
     });
-    SetableUnits.Clear();
+    SettableUnits.Clear();
 }
 
 void MapData::Release() {
@@ -131,13 +131,13 @@ void MapData::Release() {
     Base_Map.reset();
     Base_Ground.reset();
     TempModifyAllMassifs.clear();
-    TempModifyNewMessifs.clear();
+    TempModifyNewMassifs.clear();
     if (host_) host_->SetMapLinked(false);
 }
 
 void MapData::Reset() {
     Release();
-    DataBase* db = SingetonHub::Instance().Find<DataBase>();
+    DataBase* db = SingletonHub::Instance().Find<DataBase>();
     if (!db || !db->IsConnected()) {
         engine::log::Warning("MapData: the store is not open; the table \"{}\" was not dropped", BattleMapTable);
         return;

@@ -15,8 +15,8 @@
 #include "battle/map/IntGrid.h"
 #include "battle/map/Location.h"
 #include "battle/map/SquareGrid.h"
-#include "core/collections/TrippleDictionary.h"
-#include "core/hub/ASingeton.h"
+#include "core/collections/TripleDictionary.h"
+#include "core/hub/ASingleton.h"
 #include "data/tables/map/DeployAreaItem.h"
 #include "data/tables/map/MapGroundVO.h"
 #include "data/tables/map/MapTileItem.h"
@@ -32,13 +32,13 @@ namespace KV {
 // View-map cells: 1 free; 9999 covered by a piece of appearance 1 laid without
 // zero-combination (free for the path test); -1 covered by a piece of another
 // appearance; 2..5 the anchor cell of a piece of that appearance.
-class MapData : public TSingeton<MapData> {
+class MapData : public TSingleton<MapData> {
 public:
     // Called when a link ends: true once the map is complete, false when it could not
     // be made (the reason is in the log); the map then stays unlinked.
     using LinkCallback = std::function<void(bool linked)>;
     // Settable objects of one cell: (type, id) -> text.
-    using SetObjs = TrippleDictionary<std::int32_t, std::int32_t, std::string>;
+    using SetObjs = TripleDictionary<std::int32_t, std::int32_t, std::string>;
 
     static constexpr int row = 14;  // columns, x 0..13
     static constexpr int col = 24;  // rows, y 0..23
@@ -61,7 +61,7 @@ public:
     ~MapData() override;
 
     void OnInit() override;
-    void OnDisppose() override;
+    void OnDispose() override;
 
     // The model side of the map (save object, battle texts, running battle).
     void SetHost(std::unique_ptr<IMapDataHost> host) { host_ = std::move(host); }
@@ -76,7 +76,7 @@ public:
     // A copy of Base_Map with the tiles marked; fills CurEvaList and CurEvaPlusUnits.
     IntGrid CreateMapData(const std::vector<MapTileItem>& tiles);
     // Marks one piece on `map`; true when the piece counts as placed.
-    bool _InitEvaObj(IntGrid& map, int i, int j, std::int32_t type, bool ZeroCombin);
+    bool _InitEvaObj(IntGrid& map, int i, int j, std::int32_t type, bool ZeroCombine);
     void ClearSetObjs();
     // Forgets the battle's map.
     void Release();
@@ -102,21 +102,21 @@ public:
     bool SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const;
     bool PullModifyEvaItem(int x, int y, EvaPairPtr& EvaPair);
     bool PullModifyEvaItem(const EvaPairPtr& EvaPair);
-    IntGrid GetModifyToNewMap(bool NeedTest, bool ZeroConbine, bool& isAvilable, std::vector<EvaPairPtr>& OutEisitsList,
-                              std::vector<EvaPairPtr>& OutNewEisitsList, EvaPlusMap& OutEvaPlusUnitsList);
+    IntGrid GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvailable, std::vector<EvaPairPtr>& OutExistsList,
+                              std::vector<EvaPairPtr>& OutNewExistsList, EvaPlusMap& OutEvaPlusUnitsList);
     bool ApplyModify();
     void CancelModify();
     bool isEvaInBattleModifyArea(int x, int y, std::int32_t type);
     bool isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, const IntGrid* _shape1 = nullptr,
                        const IntGrid* _shape2 = nullptr) const;
-    bool isEvaConflictEquipedUnits(const EvaPairPtr& EvaPair);
+    bool isEvaConflictEquippedUnits(const EvaPairPtr& EvaPair);
     bool isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const;
     void RemoveEvaPlus(const EvaPairPtr& pair);
     // An edit is open (StartModify ran and no apply or cancel closed it since).
     bool IsModifyOpen() const { return OldEvaList.has_value() || OldEvaPlusUnits.has_value(); }
 
     // ---- Path test, weight grids and path queries ----
-    bool TestPathAvilable(IntGrid& map, const EvaPlusMap& ePluslist, int type, const Location& start,
+    bool TestPathAvailable(IntGrid& map, const EvaPlusMap& ePluslist, int type, const Location& start,
                           const Location& end);
     void SetPathFindMapGridWeight(const IntGrid& _weightmap, int type);
     void SetPathFindMapWeight(int type, const Location& location, int weight);
@@ -125,19 +125,19 @@ public:
     int GetWeightByLocation(int type, const Location& location) const { return GetWeightByLocation(type, location.x, location.y); }
     // The path from the goal back to the start, both included; none when the grid of
     // that type does not exist or the goal cannot be reached.
-    std::optional<std::vector<Location>> GetOreginalPath(int type, const Location& start, const Location& goal);
+    std::optional<std::vector<Location>> GetOriginalPath(int type, const Location& start, const Location& goal);
     // The simplified path from start to goal; empty when the goal cannot be reached.
     std::vector<Location> GetPath(int type, const Location& start, const Location& goal);
     std::vector<Location> GetPath(int type, const Location& start, const Location& goal,
                                   const std::string& isContainObjType, bool& isContain);
     std::vector<Location> SimplePath(int type, const std::vector<Location>& locations) const;
-    void SimplyLocationList(int type, const std::vector<Location>& points, int x,
-                            std::vector<int>& SimpleyPathIndex) const;
+    void SimplifyLocationList(int type, const std::vector<Location>& points, int x,
+                            std::vector<int>& SimplifiedPathIndex) const;
     bool IsReachDirective(int type, Location a, Location b, int weight) const;
     static int GetYFromX(int x_temp, int x1, int x2, int y1, int y2);
     static int GetXFromY(int y_temp, int x1, int x2, int y1, int y2);
     void LocationIndexWithBorder(const glm::vec3& pos, int& x, int& z);
-    glm::vec3 LocationPostionWithBorder(int x, int z);
+    glm::vec3 LocationPositionWithBorder(int x, int z);
 
     // ---- Settable objects, smoothing, the table "BattleMap" ----
     void AddSetObj(std::int32_t type, std::int32_t id, int i, int j, const std::string& value);
@@ -171,16 +171,16 @@ public:
     std::vector<EvaPairPtr> CurEvaList;
     std::optional<EvaPlusMap> OldEvaPlusUnits;
     EvaPlusMap CurEvaPlusUnits;
-    TrippleDictionary<std::int32_t, std::int32_t, std::shared_ptr<SetObjs>> SetableUnits;
+    TripleDictionary<std::int32_t, std::int32_t, std::shared_ptr<SetObjs>> SettableUnits;
 
     std::vector<EvaPairPtr> EvaModifyList;
     EvaPlusMap EvaPlusModifyLists;
-    EvaPairPtr HoldEavPair;
+    EvaPairPtr HoldEvaPair;
     std::vector<EvaPairPtr> TempModifyAllMassifs;
-    std::vector<EvaPairPtr> TempModifyNewMessifs;
+    std::vector<EvaPairPtr> TempModifyNewMassifs;
 
-    std::map<std::int32_t, std::int32_t> MassseifAppearencesMap;
-    std::map<std::int32_t, std::int32_t> MassseifPlusUnitMap;
+    std::map<std::int32_t, std::int32_t> MassifAppearancesMap;
+    std::map<std::int32_t, std::int32_t> MassifPlusUnitMap;
 
     Location startTestPoint{5, 0};
     Location endTestPoint{5, 27};

@@ -4,7 +4,7 @@
 
 #include "battle/map/MapSaveStrings.h"
 #include "core/helpers/RandomHelper.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/map/MapVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -82,7 +82,7 @@ void MapData::LinkSaved(const std::shared_ptr<LinkJob>& job) {
         LoadPackage(job, -packageId, false);
         return;
     }
-    Singeton<MapVODictionary>::Dock().LoadMapGroundVO(groundId, [this, job, groundId, packageId](
+    Singleton<MapVODictionary>::Dock().LoadMapGroundVO(groundId, [this, job, groundId, packageId](
                                                                     MapVODictionary::Ground ground) {
         if (job->alive.expired() || job->ended) return;
         if (!ground) {
@@ -142,7 +142,7 @@ void MapData::LoadPackage(const std::shared_ptr<LinkJob>& job, std::int32_t load
     auto onAreas = [this, job, live](const std::vector<DeployAreaItem>& areas) {
         if (live()) Finish(job, areas);
     };
-    Singeton<MapVODictionary>::Dock().LoadMapData(loadId, std::move(onPackage), std::move(onGround),
+    Singleton<MapVODictionary>::Dock().LoadMapData(loadId, std::move(onPackage), std::move(onGround),
                                                   std::move(onTiles), std::move(onUnits), std::move(onAreas));
 }
 
@@ -169,7 +169,7 @@ void MapData::Finish(const std::shared_ptr<LinkJob>& job, const std::vector<Depl
         return;
     }
     const std::int32_t group = replaced->MapGroupID;
-    Singeton<MapVODictionary>::Dock().LoadReplacementMapDataByGroupId(
+    Singleton<MapVODictionary>::Dock().LoadReplacementMapDataByGroupId(
         group, [this, job, areas, group](MapVODictionary::Package package) {
             if (job->alive.expired() || job->ended) return;
             if (!package) {
@@ -194,8 +194,8 @@ void MapData::Finish(const std::shared_ptr<LinkJob>& job, const std::vector<Depl
 }
 
 bool MapData::CheckTiles(const std::vector<MapTileItem>& tiles, std::string& reason) const {
-    const auto& tileTable = Singeton<MapVODictionary>::Dock();
-    const auto& units = Singeton<UnitVODictionary>::Dock();
+    const auto& tileTable = Singleton<MapVODictionary>::Dock();
+    const auto& units = Singleton<UnitVODictionary>::Dock();
     for (const MapTileItem& t : tiles) {
         const MapTileVO* record = tileTable.GetMapTileVOByTileType(t.Tile);
         if (!record) {
@@ -229,8 +229,8 @@ void MapData::Complete(const std::shared_ptr<LinkJob>& job, const std::vector<Ma
     }
     CurViewMap = CreateMapData(tiles);
 
-    const auto& tileTable = Singeton<MapVODictionary>::Dock();
-    const auto& unitTable = Singeton<UnitVODictionary>::Dock();
+    const auto& tileTable = Singleton<MapVODictionary>::Dock();
+    const auto& unitTable = Singleton<UnitVODictionary>::Dock();
     std::vector<MapSaveStrings::TileUnit> units;
     for (const MapTileItem& t : tiles) {
         const MapTileVO* record = tileTable.GetMapTileVOByTileType(t.Tile);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "engine/core/Log.h"
@@ -31,9 +31,9 @@ bool MapData::isEvaInBattleModifyArea(int x, int y, std::int32_t type) {
     if (!shape || !host_ || !host_->HasBattleManager()) return false;
     const MapModifyLimits limits = host_->ModifyLimits();
     if (x < 0) return false;
-    if (y < limits.bottomModifyForbidenBorder) return false;
+    if (y < limits.bottomModifyForbiddenBorder) return false;
     if (x > row - shape->Length(0)) return false;
-    return y <= col - limits.upBorderCelling - limits.upUnControlArea - shape->Length(1);
+    return y <= col - limits.upBorderCeiling - limits.upUnControlArea - shape->Length(1);
 }
 
 bool MapData::isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, const IntGrid* _shape1,
@@ -76,7 +76,7 @@ std::vector<MapUnitPlacement> MapData::LiveUnits() {
     return host_->ActiveUnitPlacements();
 }
 
-bool MapData::isEvaConflictEquipedUnits(const EvaPairPtr& EvaPair) {
+bool MapData::isEvaConflictEquippedUnits(const EvaPairPtr& EvaPair) {
     for (const MapUnitPlacement& unit : LiveUnits()) {
         const EvaPairPtr at = MakeEvaPair(unit.Cell.x, unit.Cell.y, 0);
         if (isEvaConflict(EvaPair, at, nullptr, &unit.Shape)) return true;
@@ -121,46 +121,46 @@ void MapData::StartModify() {
     CurEvaList = {};
 }
 
-IntGrid MapData::GetModifyToNewMap(bool NeedTest, bool ZeroConbine, bool& isAvilable,
-                                   std::vector<EvaPairPtr>& OutEisitsList, std::vector<EvaPairPtr>& OutNewEisitsList,
+IntGrid MapData::GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvailable,
+                                   std::vector<EvaPairPtr>& OutExistsList, std::vector<EvaPairPtr>& OutNewExistsList,
                                    EvaPlusMap& OutEvaPlusUnitsList) {
     IntGrid map = Base_Map ? *Base_Map : IntGrid(row, col, FreeCell);
-    OutEisitsList.clear();
-    OutNewEisitsList.clear();
+    OutExistsList.clear();
+    OutNewExistsList.clear();
     OutEvaPlusUnitsList.clear();
     const std::vector<EvaPairPtr>& kept = OldEvaList ? *OldEvaList : kNoPieces;
 
     for (const EvaPairPtr& piece : kept) {
-        if (ZeroConbine && ConflictsWithAny(piece, EvaModifyList)) continue;
-        if (_InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroConbine)) OutEisitsList.push_back(piece);
+        if (ZeroCombine && ConflictsWithAny(piece, EvaModifyList)) continue;
+        if (_InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroCombine)) OutExistsList.push_back(piece);
     }
     if (OldEvaPlusUnits) {
         for (const auto& [piece, unit] : *OldEvaPlusUnits)
             if (!ConflictsWithAny(piece, EvaModifyList)) OutEvaPlusUnitsList.insert_or_assign(piece, unit);
     }
-    if (HoldEavPair && HoldEvaAvailable) {
-        if (_InitEvaObj(map, HoldEavPair->Key.x, HoldEavPair->Key.y, HoldEavPair->Value, ZeroConbine)) {
-            OutNewEisitsList.push_back(HoldEavPair);
-            if (const std::int32_t* unit = EvaPlusModifyLists.get(HoldEavPair))
-                OutEvaPlusUnitsList.insert_or_assign(HoldEavPair, *unit);
+    if (HoldEvaPair && HoldEvaAvailable) {
+        if (_InitEvaObj(map, HoldEvaPair->Key.x, HoldEvaPair->Key.y, HoldEvaPair->Value, ZeroCombine)) {
+            OutNewExistsList.push_back(HoldEvaPair);
+            if (const std::int32_t* unit = EvaPlusModifyLists.get(HoldEvaPair))
+                OutEvaPlusUnitsList.insert_or_assign(HoldEvaPair, *unit);
         }
     }
-    isAvilable = true;
+    isAvailable = true;
     for (const EvaPairPtr& piece : EvaModifyList) {
-        if (isEvaConflict(piece, HoldEavPair) || isEvaConflictEquipedUnits(piece)) isAvilable = false;
-        if (_InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroConbine)) {
-            if (!(ZeroConbine && piece->Value == 1)) {
-                OutEisitsList.push_back(piece);
-                OutNewEisitsList.push_back(piece);
+        if (isEvaConflict(piece, HoldEvaPair) || isEvaConflictEquippedUnits(piece)) isAvailable = false;
+        if (_InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroCombine)) {
+            if (!(ZeroCombine && piece->Value == 1)) {
+                OutExistsList.push_back(piece);
+                OutNewExistsList.push_back(piece);
             }
             if (const std::int32_t* unit = EvaPlusModifyLists.get(piece))
                 OutEvaPlusUnitsList.insert_or_assign(piece, *unit);
         }
     }
-    if (isAvilable && NeedTest) {
-        isAvilable = TestPathAvilable(map, OutEvaPlusUnitsList, 1, startTestPoint, endTestPoint);
-        if (!isAvilable && HoldEavPair && EvaPlusModifyLists.contains(HoldEavPair))
-            OutEvaPlusUnitsList.erase(HoldEavPair);
+    if (isAvailable && NeedTest) {
+        isAvailable = TestPathAvailable(map, OutEvaPlusUnitsList, 1, startTestPoint, endTestPoint);
+        if (!isAvailable && HoldEvaPair && EvaPlusModifyLists.contains(HoldEvaPair))
+            OutEvaPlusUnitsList.erase(HoldEvaPair);
     }
     return map;
 }
@@ -179,38 +179,38 @@ void MapData::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool need
     }
     auto check = [&] {
         if (!isAvailable) return;
-        if (isEvaConflictEquipedUnits(HoldEavPair) || ConflictsWithAny(HoldEavPair, EvaModifyList) ||
-            ConflictsWithAny(HoldEavPair, OldEvaList ? *OldEvaList : kNoPieces)) {
+        if (isEvaConflictEquippedUnits(HoldEvaPair) || ConflictsWithAny(HoldEvaPair, EvaModifyList) ||
+            ConflictsWithAny(HoldEvaPair, OldEvaList ? *OldEvaList : kNoPieces)) {
             isAvailable = false;
             HoldEvaAvailable = false;
         }
     };
-    if (!HoldEavPair) {
-        HoldEavPair = MakeEvaPair(x, y, type);
+    if (!HoldEvaPair) {
+        HoldEvaPair = MakeEvaPair(x, y, type);
         isCreate = true;
         isNeedRefresh = true;
-    } else if (HoldEavPair->Key.x == x && HoldEavPair->Key.y == y && HoldEavPair->Value == type) {
+    } else if (HoldEvaPair->Key.x == x && HoldEvaPair->Key.y == y && HoldEvaPair->Value == type) {
         isNeedRefresh = false;
         check();
     } else {
         isNeedRefresh = true;
-        HoldEavPair->Key = glm::ivec2(x, y);
-        HoldEavPair->Value = type;
+        HoldEvaPair->Key = glm::ivec2(x, y);
+        HoldEvaPair->Value = type;
         check();
     }
     auto registerPlus = [&](bool keep) {
         if (!isNeedRefresh || type == a) return;
         if (keep) {
-            if (!EvaPlusModifyLists.contains(HoldEavPair))
-                EvaPlusModifyLists.insert_or_assign(HoldEavPair, PlusUnit(type).value_or(0));
+            if (!EvaPlusModifyLists.contains(HoldEvaPair))
+                EvaPlusModifyLists.insert_or_assign(HoldEvaPair, PlusUnit(type).value_or(0));
         } else {
-            EvaPlusModifyLists.erase(HoldEavPair);
+            EvaPlusModifyLists.erase(HoldEvaPair);
         }
     };
     registerPlus(HoldEvaAvailable);
     if (isNeedRefresh) {
         bool ok = true;
-        CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+        CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
         isAvailable = isAvailable && ok;
         SwapInCurEvaList(TempModifyAllMassifs);
     }
@@ -219,11 +219,11 @@ void MapData::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool need
 }
 
 bool MapData::ClearHoldEvaPair() {
-    if (!HoldEavPair) return false;
-    EvaPlusModifyLists.erase(HoldEavPair);
-    HoldEavPair = nullptr;
+    if (!HoldEvaPair) return false;
+    EvaPlusModifyLists.erase(HoldEvaPair);
+    HoldEvaPair = nullptr;
     bool ok = true;
-    CurViewMap = GetModifyToNewMap(false, false, ok, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+    CurViewMap = GetModifyToNewMap(false, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
     SwapInCurEvaList(TempModifyAllMassifs);
     return true;
 }
@@ -231,10 +231,10 @@ bool MapData::ClearHoldEvaPair() {
 bool MapData::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvailable) {
     isAvailable = true;
     testAvailable = true;
-    if (!HoldEavPair) return false;
-    EvaPairPtr p = std::move(HoldEavPair);
-    HoldEavPair = nullptr;
-    if (isEvaConflictEquipedUnits(p) || !isEvaInBattleModifyArea(p->Key.x, p->Key.y, p->Value) ||
+    if (!HoldEvaPair) return false;
+    EvaPairPtr p = std::move(HoldEvaPair);
+    HoldEvaPair = nullptr;
+    if (isEvaConflictEquippedUnits(p) || !isEvaInBattleModifyArea(p->Key.x, p->Key.y, p->Value) ||
         ConflictsWithAny(p, EvaModifyList) || ConflictsWithAny(p, OldEvaList ? *OldEvaList : kNoPieces)) {
         isAvailable = false;
         EvaPlusModifyLists.erase(p);
@@ -243,7 +243,7 @@ bool MapData::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvail
     }
     EvaModifyList.push_back(p);
     IntGrid map =
-        GetModifyToNewMap(needTest, false, testAvailable, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+        GetModifyToNewMap(needTest, false, testAvailable, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
     if (needTest && testAvailable) {
         isAvailable = true;
         CurViewMap = std::move(map);
@@ -259,7 +259,7 @@ bool MapData::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvail
 
 bool MapData::AddModifyEva(const EvaPairPtr& EvaPair, bool mapCancuflag, bool needTest, bool& isAvailable) {
     isAvailable = true;
-    if (!EvaPair || isEvaConflictEquipedUnits(EvaPair) ||
+    if (!EvaPair || isEvaConflictEquippedUnits(EvaPair) ||
         !isEvaInBattleModifyArea(EvaPair->Key.x, EvaPair->Key.y, EvaPair->Value))
         return false;
     if (ConflictsWithAny(EvaPair, EvaModifyList) || ConflictsWithAny(EvaPair, OldEvaList ? *OldEvaList : kNoPieces)) {
@@ -269,7 +269,7 @@ bool MapData::AddModifyEva(const EvaPairPtr& EvaPair, bool mapCancuflag, bool ne
     EvaModifyList.push_back(EvaPair);
     if (mapCancuflag) {
         bool ok = true;
-        CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+        CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
         isAvailable = isAvailable && ok;
     }
     return true;
@@ -288,31 +288,31 @@ bool MapData::SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
 
 bool MapData::PullModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) {
     if (!SelectModifyEvaItem(x, y, EvaPair)) return false;
-    HoldEavPair = EvaPair;
+    HoldEvaPair = EvaPair;
     Erase(EvaModifyList, EvaPair);
     return true;
 }
 
 bool MapData::PullModifyEvaItem(const EvaPairPtr& EvaPair) {
     if (!EvaPair || !Contains(EvaModifyList, EvaPair)) return false;
-    HoldEavPair = EvaPair;
+    HoldEvaPair = EvaPair;
     Erase(EvaModifyList, EvaPair);
     return true;
 }
 
 bool MapData::ApplyModify() {
-    if (EvaModifyList.empty() && !HoldEavPair) {
+    if (EvaModifyList.empty() && !HoldEvaPair) {
         // Nothing to apply: the edit closes as it was opened, so that the kept pieces
         // are back on the map before the next edit opens.
         RollBack(false);
         return false;
     }
     bool ok = true;
-    CurViewMap = GetModifyToNewMap(false, true, ok, TempModifyAllMassifs, TempModifyNewMessifs, CurEvaPlusUnits);
+    CurViewMap = GetModifyToNewMap(false, true, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
     if (ok) {
         SwapInCurEvaList(TempModifyAllMassifs);
         TempModifyAllMassifs.clear();
-        TempModifyNewMessifs.clear();
+        TempModifyNewMassifs.clear();
         OldMap.reset();
         OldEvaList.reset();
         OldEvaPlusUnits.reset();
@@ -320,7 +320,7 @@ bool MapData::ApplyModify() {
     } else {
         CancelModify();
     }
-    HoldEavPair = nullptr;
+    HoldEvaPair = nullptr;
     EvaModifyList.clear();
     EvaPlusModifyLists.clear();
     return true;
@@ -331,7 +331,7 @@ void MapData::CancelModify() { RollBack(true); }
 void MapData::RollBack(bool refund) {
     if (!IsModifyOpen()) return;
     if (refund) Refund(EvaModifyList);
-    HoldEavPair = nullptr;
+    HoldEvaPair = nullptr;
     EvaModifyList.clear();
     EvaPlusModifyLists.clear();
     CurViewMap = std::move(OldMap);
@@ -343,7 +343,7 @@ void MapData::RollBack(bool refund) {
     if (OldEvaPlusUnits) std::swap(CurEvaPlusUnits, *OldEvaPlusUnits);
     OldEvaPlusUnits.reset();
     TempModifyAllMassifs.clear();
-    TempModifyNewMessifs.clear();
+    TempModifyNewMassifs.clear();
 }
 
 void MapData::Refund(const std::vector<EvaPairPtr>& pieces) {
@@ -354,7 +354,7 @@ void MapData::Refund(const std::vector<EvaPairPtr>& pieces) {
         return;
     }
     std::map<std::int32_t, const StageRewardVO*> byDrop;
-    if (const auto records = Singeton<StageRewardVODictionary>::Dock().GetStageVOsByGroup(*group))
+    if (const auto records = Singleton<StageRewardVODictionary>::Dock().GetStageVOsByGroup(*group))
         for (const StageRewardVO* record : *records) byDrop.emplace(record->DropID, record);
     const std::int32_t battleType = host_->CurBattleType();
     for (const EvaPairPtr& piece : pieces) {

@@ -9,7 +9,7 @@
 
 namespace KV {
 
-bool MapData::TestPathAvilable(IntGrid& map, const EvaPlusMap& ePluslist, int /*type*/, const Location& start,
+bool MapData::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePluslist, int /*type*/, const Location& start,
                                const Location& end) {
     const int width = map.Length(0);
     const int height = map.Length(1) + 2 * newWeightMapBorder;
@@ -29,7 +29,7 @@ bool MapData::TestPathAvilable(IntGrid& map, const EvaPlusMap& ePluslist, int /*
     }
     newWeightMap = std::move(weights);
     SetPathFindMapGridWeight(*newWeightMap, 2);
-    const auto path = GetOreginalPath(2, start, end);
+    const auto path = GetOriginalPath(2, start, end);
     return path && path->size() > 1;
 }
 
@@ -87,7 +87,7 @@ int MapData::GetWeightByLocation(int type, int x, int y) const {
     return weight;
 }
 
-std::optional<std::vector<Location>> MapData::GetOreginalPath(int type, const Location& start, const Location& goal) {
+std::optional<std::vector<Location>> MapData::GetOriginalPath(int type, const Location& start, const Location& goal) {
     const SquareGrid* grid = type == 1 ? battleGrid01.get() : type == 2 ? battleGrid02.get() : nullptr;
     if (!grid) return std::nullopt;
     const AStarSearch search(*grid, start, goal);
@@ -104,7 +104,7 @@ std::optional<std::vector<Location>> MapData::GetOreginalPath(int type, const Lo
 }
 
 std::vector<Location> MapData::GetPath(int type, const Location& start, const Location& goal) {
-    const auto path = GetOreginalPath(type, start, goal);
+    const auto path = GetOriginalPath(type, start, goal);
     if (!path) return {};
     return SimplePath(type, *path);
 }
@@ -120,15 +120,15 @@ std::vector<Location> MapData::SimplePath(int type, const std::vector<Location>&
     if (locations.empty()) return {};
     std::vector<Location> points(locations.rbegin(), locations.rend());
     std::vector<int> indexes{0};
-    SimplyLocationList(type, points, 0, indexes);
+    SimplifyLocationList(type, points, 0, indexes);
     std::vector<Location> kept;
     kept.reserve(indexes.size());
     for (int i : indexes) kept.push_back(points[static_cast<std::size_t>(i)]);
     return kept;
 }
 
-void MapData::SimplyLocationList(int type, const std::vector<Location>& points, int x,
-                                 std::vector<int>& SimpleyPathIndex) const {
+void MapData::SimplifyLocationList(int type, const std::vector<Location>& points, int x,
+                                 std::vector<int>& SimplifiedPathIndex) const {
     const int last = static_cast<int>(points.size()) - 1;
     while (x < last) {
         const int w = GetWeightByLocation(type, points[static_cast<std::size_t>(x)]);
@@ -141,7 +141,7 @@ void MapData::SimplyLocationList(int type, const std::vector<Location>& points, 
             }
         }
         x = next;
-        SimpleyPathIndex.push_back(x);
+        SimplifiedPathIndex.push_back(x);
     }
 }
 
@@ -203,9 +203,9 @@ void MapData::LocationIndexWithBorder(const glm::vec3& pos, int& x, int& z) {
     z += newWeightMapBorder;
 }
 
-glm::vec3 MapData::LocationPostionWithBorder(int x, int z) {
+glm::vec3 MapData::LocationPositionWithBorder(int x, int z) {
     if (!host_ || !host_->HasBattleManager()) return glm::vec3(0.f);
-    return host_->LocationPostion(x, z - newWeightMapBorder);
+    return host_->LocationPosition(x, z - newWeightMapBorder);
 }
 
 } // namespace KV

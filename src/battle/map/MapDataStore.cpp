@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
 #include "engine/core/Log.h"
 
@@ -11,18 +11,18 @@ namespace KV {
 
 void MapData::AddSetObj(std::int32_t type, std::int32_t id, int i, int j, const std::string& value) {
     std::shared_ptr<SetObjs> objs;
-    if (!SetableUnits.TryGetByTKey(i, j, objs) || !objs) {
+    if (!SettableUnits.TryGetByTKey(i, j, objs) || !objs) {
         objs = std::make_shared<SetObjs>();
-        SetableUnits.TryRemove(i, j);
-        SetableUnits.TryAdd(i, j, objs);
+        SettableUnits.TryRemove(i, j);
+        SettableUnits.TryAdd(i, j, objs);
     }
     objs->TryAdd(type, id, value);
 }
 
 void MapData::RemoveSetObj(std::int32_t type, std::int32_t id, int i, int j) {
     std::shared_ptr<SetObjs> objs;
-    if (SetableUnits.TryGetByTKey(i, j, objs) && objs) objs->TryRemove(type, id);
-    SetableUnits.TryRemove(i, j);
+    if (SettableUnits.TryGetByTKey(i, j, objs) && objs) objs->TryRemove(type, id);
+    SettableUnits.TryRemove(i, j);
 }
 
 IntGrid MapData::SmoothMapArray(const IntGrid& array) const {
@@ -60,7 +60,7 @@ std::int32_t MapData::CheckNeighborWalls(const IntGrid& array, int i, int j, int
 
 void MapData::SaveMap() {
     CancelModify();
-    DataBase* db = SingetonHub::Instance().Find<DataBase>();
+    DataBase* db = SingletonHub::Instance().Find<DataBase>();
     if (!db || !db->IsConnected()) {
         engine::log::Warning("MapData: the store is not open; the map is not saved");
         return;
@@ -72,7 +72,7 @@ void MapData::SaveMap() {
         for (const EvaPairPtr& piece : CurEvaList)
             rows.push_back({"1", std::to_string(piece->Value), std::to_string(piece->Key.x),
                             std::to_string(piece->Key.y), "Null"});
-        SetableUnits.ForeachValue([&](const std::int32_t& x, const std::int32_t& y, std::shared_ptr<SetObjs>& objs) {
+        SettableUnits.ForeachValue([&](const std::int32_t& x, const std::int32_t& y, std::shared_ptr<SetObjs>& objs) {
             if (!objs) return;
             objs->ForeachValue([&](const std::int32_t& type, const std::int32_t& id, std::string& text) {
                 rows.push_back({std::to_string(type), std::to_string(id), std::to_string(x), std::to_string(y), text});

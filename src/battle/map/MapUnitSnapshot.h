@@ -4,7 +4,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "battle/common/UnitType.h"
+#include "contracts/UnitType.h"
 
 namespace KV {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "battle/map/MapWeightModifyer.h"
+#include "battle/map/MapWeightModifier.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/scene/Ref.h"
 
@@ -12,8 +12,8 @@ namespace KV {
 
 // The path weight modifier's state: one for the process.
 struct MapWeightState {
-    using Outline = MapWeightModifyer::Outline;
-    using EvaPairPtr = MapWeightModifyer::EvaPairPtr;
+    using Outline = MapWeightModifier::Outline;
+    using EvaPairPtr = MapWeightModifier::EvaPairPtr;
     using EvaBorders = std::map<std::int32_t, std::map<EvaPairPtr, Outline>>;
     using PlusBorders = std::map<EvaPairPtr, std::pair<IUnit*, Outline>>;
 
@@ -26,11 +26,11 @@ struct MapWeightState {
     std::map<IUnit*, Outline> innerUnitBorders, outerUnitBorders;
     EvaBorders innerEvaBorders, outerEvaBorders;
     PlusBorders innerEvaUnitPlusBorders, outerEvaUnitPlusBorders;
-    MapWeightModifyer::Action MapWeightReBuildCallback;
-    std::deque<MapWeightModifyer::ScanPass> scanProcesActions, ScanProcesActions2;
+    MapWeightModifier::Action MapWeightReBuildCallback;
+    std::deque<MapWeightModifier::ScanPass> scanProcessActions, ScanProcessActions2;
     bool passesBuilt = false;
-    bool isScaning = false;
-    bool InScaning = false;
+    bool isScanning = false;
+    bool InScanning = false;
     engine::Coroutine CurProcess;
     // Raised by every scan start and stop: a node walk queued by an earlier scan that
     // runs late finds another number and leaves the graph alone.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/common/IBattleModel.h"
-#include "battle/common/ITargetFindMonster.h"
-#include "battle/common/ITargetFindUnit.h"
-#include "battle/common/IUnit.h"
+#include "contracts/IBattleModel.h"
+#include "contracts/ITargetFindMonster.h"
+#include "contracts/ITargetFindUnit.h"
+#include "contracts/IUnit.h"
 #include "core/helpers/VectorExtension.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/ThreadSystem.h"
 #include "data/model/Model.h"
 #include "data/tables/monster/MonsterObj.h"
@@ -98,7 +98,7 @@ TargetFindView MonsterFindEnemyTaskQueue::TakeView() const {
     IBattleManager* battle = Battle();
     if (!battle) return view;
     view.HasBattle = true;
-    view.InScaningMap = battle->isInScaningMap();
+    view.InScanningMap = battle->isInScanningMap();
     const auto* camp = dynamic_cast<const ITargetFindUnit*>(battle->Camp());
     view.CampAlive = camp && camp->IsAlive();
     for (std::uint64_t id : referencedUnits_)
@@ -121,7 +121,7 @@ void MonsterFindEnemyTaskQueue::PublishView() {
 // --- Life cycle ------------------------------------------------------------------
 
 void MonsterFindEnemyTaskQueue::Init() {
-    ClearDispposed();
+    ClearDisposed();
     life_ = std::make_shared<int>(0);
     {
         std::lock_guard search(searchLock_);
@@ -132,7 +132,7 @@ void MonsterFindEnemyTaskQueue::Init() {
             farCheckNodes[t];
         }
         std::lock_guard planned(plannedLock_);
-        PlanedCheckMonsters = std::make_unique<std::deque<std::uint64_t>>();
+        PlannedCheckMonsters = std::make_unique<std::deque<std::uint64_t>>();
     }
     initialised_ = true;
     ScanPointNode();
@@ -147,7 +147,7 @@ void MonsterFindEnemyTaskQueue::StartWorker() {
         wake_ = false;
     }
     workerRun_ = true;
-    registered_ = Singeton<ThreadSystem>::Dock().RegisterTaskThread(
+    registered_ = Singleton<ThreadSystem>::Dock().RegisterTaskThread(
         TaskThreadType::MonsterFindingTower, ThreadSystem::Task([this](std::stop_token stop) { Process(stop); }));
     if (!registered_) {
         workerRun_ = false;
@@ -173,8 +173,8 @@ void MonsterFindEnemyTaskQueue::StopWorker() {
     workerCv_.notify_all();
     if (registered_) {
         registered_ = false;
-        if (SingetonHub::HasInstance())
-            if (auto* threads = SingetonHub::Instance().Find<ThreadSystem>())
+        if (SingletonHub::HasInstance())
+            if (auto* threads = SingletonHub::Instance().Find<ThreadSystem>())
                 threads->RemoveTaskThread(TaskThreadType::MonsterFindingTower);
     }
     std::unique_lock lock(workerLock_);
@@ -189,10 +189,10 @@ void MonsterFindEnemyTaskQueue::OnAppPause() {
 
 void MonsterFindEnemyTaskQueue::OnAppContinue() {
     appPaused_ = false;
-    if (initialised_ && !IsDispposed()) StartWorker();
+    if (initialised_ && !IsDisposed()) StartWorker();
 }
 
-void MonsterFindEnemyTaskQueue::OnDisppose() {
+void MonsterFindEnemyTaskQueue::OnDispose() {
     StopWorker();
     life_.reset();
     std::vector<std::uint64_t> monsters;
@@ -205,7 +205,7 @@ void MonsterFindEnemyTaskQueue::OnDisppose() {
         farCheckNodes.clear();
         {
             std::lock_guard planned(plannedLock_);
-            PlanedCheckMonsters.reset();
+            PlannedCheckMonsters.reset();
         }
         ToCheckQueue.reset();
         CurCheckMonster = 0;
@@ -227,7 +227,7 @@ void MonsterFindEnemyTaskQueue::OnDisppose() {
     plannedMonsters_.clear();
     referencedUnits_.clear();
     initialised_ = false;
-    AObject::OnDisppose();
+    AObject::OnDispose();
 }
 
 // --- Arrival points ----------------------------------------------------------------
@@ -251,7 +251,7 @@ void MonsterFindEnemyTaskQueue::ScanPointNodeLocked() {
     pathCacheCount.clear();
     {
         std::lock_guard planned(plannedLock_);
-        if (PlanedCheckMonsters) PlanedCheckMonsters->clear();
+        if (PlannedCheckMonsters) PlannedCheckMonsters->clear();
         CurCheckMonster = 0;
         ToCheckQueue.reset();
     }
@@ -277,7 +277,7 @@ void MonsterFindEnemyTaskQueue::ScanPointNodeLocked() {
         std::set<std::int32_t> done;
         for (const MonsterObj& obj : *plan) {
             const UnitVO vo = battle->GetUnitResetVO(obj.UnitID, -1);
-            if (vo.isMeleeCreaturUnitVO() || !done.insert(obj.UnitID).second) continue;
+            if (vo.isMeleeCreatureUnitVO() || !done.insert(obj.UnitID).second) continue;
             RegisterFar(unit, obj.UnitID, vo.RangeMax);
         }
     };
@@ -314,7 +314,7 @@ CheckType ListOf(const ITargetFindUnit& unit) {
         type = CheckType::Tower;
     else if (flags & 32)
         type = CheckType::Wall;
-    if (type != CheckType::None && unit.HasCompnent(MonsterFindEnemyTaskQueue::LastTargetComponent))
+    if (type != CheckType::None && unit.HasComponent(MonsterFindEnemyTaskQueue::LastTargetComponent))
         type = CheckType::Last;
     return type;
 }
@@ -356,7 +356,7 @@ void MonsterFindEnemyTaskQueue::RegisterFar(IUnit* aUnit, std::int32_t masterId,
 
 // --- Requests -------------------------------------------------------------------------
 
-void MonsterFindEnemyTaskQueue::SetMoterToCheckTarget(IUnit* aMonster) {
+void MonsterFindEnemyTaskQueue::SetMonsterToCheckTarget(IUnit* aMonster) {
     auto* monster = dynamic_cast<ITargetFindMonster*>(aMonster);
     if (!monster || !initialised_) return;
     const std::uint64_t id = monster->FindUniqueID();
@@ -368,8 +368,8 @@ void MonsterFindEnemyTaskQueue::SetMoterToCheckTarget(IUnit* aMonster) {
     plannedMonsters_.insert(id);
     {
         std::lock_guard planned(plannedLock_);
-        if (!PlanedCheckMonsters) return;
-        PlanedCheckMonsters->push_back(id);
+        if (!PlannedCheckMonsters) return;
+        PlannedCheckMonsters->push_back(id);
     }
     monster->SetInFindProcess(true);
     {
@@ -413,13 +413,13 @@ void MonsterFindEnemyTaskQueue::ClearHooks(ITargetFindMonster* monster) {
 }
 
 void MonsterFindEnemyTaskQueue::OnUpdate() {
-    if (!initialised_ || IsDispposed()) return;
+    if (!initialised_ || IsDisposed()) return;
     PublishView();
     // Monsters no longer planned leave the copies.
     {
         std::lock_guard planned(plannedLock_);
         std::set<std::uint64_t> still;
-        if (PlanedCheckMonsters) still.insert(PlanedCheckMonsters->begin(), PlanedCheckMonsters->end());
+        if (PlannedCheckMonsters) still.insert(PlannedCheckMonsters->begin(), PlannedCheckMonsters->end());
         plannedMonsters_ = std::move(still);
     }
     if (onUpdatebool.load()) {

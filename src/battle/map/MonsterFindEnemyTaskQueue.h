@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/IBattleManager.h"
+#include "contracts/IBattleManager.h"
 #include "battle/map/CheckNode.h"
 #include "battle/map/TargetFindSnapshot.h"
 #include "core/hub/AObject.h"
@@ -63,16 +63,16 @@ public:
     void ScanPointNode();
     void RegisterNearTowerArrivalPoint(IUnit* aUnit);
     void RegisterFarTowerArrivalPoint(IUnit* aUnit, std::int32_t masterId, float dis);
-    void SetMoterToCheckTarget(IUnit* aMonster);
+    void SetMonsterToCheckTarget(IUnit* aMonster);
     void RemoveTargetFindUnit(IUnit* Aunit);
-    void RefreshCanche() { IsNeddRefrschCanche = true; }
+    void RefreshCache() { IsNeedRefreshCache = true; }
     void OnUpdate();
     bool OnReachAndEffectiveHandle();
     void OnAiSetPathTrueCall();
     void OnAiSetPathFalseCall();
     void OnAppPause();
     void OnAppContinue();
-    void OnDisppose() override;
+    void OnDispose() override;
     void ShowDebug();
 
     // One turn of the worker's loop without sleeping; answers how long the worker would
@@ -122,7 +122,7 @@ private:
     void StartFindProcessNode(int x);
     void CheckLoop(CheckType checkType, FallOff fallOff, int funInIndex);
     static bool CompareType(std::int32_t type, const std::vector<std::int32_t>& compareTypes);
-    void SetResult(std::uint64_t aUnit, bool isCanche);
+    void SetResult(std::uint64_t aUnit, bool isCache);
     void EndWithoutTarget();
     bool GroundTagFree(const glm::vec3& point) const;
     void PathHook(bool found, bool reachable);
@@ -165,9 +165,9 @@ private:
     // Hand-over between the threads.
     std::atomic<std::uint64_t> CurCheckMonster{0};
     std::atomic<bool> onUpdatebool{false};
-    std::atomic<bool> IsNeddRefrschCanche{false};
+    std::atomic<bool> IsNeedRefreshCache{false};
 
-    std::unique_ptr<std::deque<std::uint64_t>> PlanedCheckMonsters;  // plannedLock_
+    std::unique_ptr<std::deque<std::uint64_t>> PlannedCheckMonsters;  // plannedLock_
     std::deque<std::uint64_t> toRemovePathUnits;                     // removeLock_
     std::deque<std::uint64_t> resultMs;                              // resultMsLock_
     std::deque<Delivery> resultTs;                                   // resultTsLock_

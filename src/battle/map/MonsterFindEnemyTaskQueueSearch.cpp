@@ -2,9 +2,9 @@
 #include <cmath>
 #include <exception>
 
-#include "battle/common/ITargetFindMonster.h"
-#include "battle/common/ITargetFindUnit.h"
-#include "battle/common/IUnit.h"
+#include "contracts/ITargetFindMonster.h"
+#include "contracts/ITargetFindUnit.h"
+#include "contracts/IUnit.h"
 #include "battle/map/MonsterFindEnemyTaskQueue.h"
 #include "core/helpers/VectorExtension.h"
 #include "engine/core/Log.h"
@@ -43,7 +43,7 @@ bool MonsterFindEnemyTaskQueue::WaitWorkerIdle(std::chrono::milliseconds limit) 
     return workerCv_.wait_for(lock, limit, [this] {
         {
             std::lock_guard planned(plannedLock_);
-            if (PlanedCheckMonsters && !PlanedCheckMonsters->empty()) return false;
+            if (PlannedCheckMonsters && !PlannedCheckMonsters->empty()) return false;
         }
         return CurCheckMonster.load() == 0 || onUpdatebool.load();
     });
@@ -55,18 +55,18 @@ std::optional<std::chrono::milliseconds> MonsterFindEnemyTaskQueue::RunWorkerTur
     TargetFindView view;
     {
         std::lock_guard lock(snapshotLock_);
-        if (published_.InScaningMap) return BusySleep;
+        if (published_.InScanningMap) return BusySleep;
         view = published_;
     }
     std::lock_guard search(searchLock_);
     std::uint64_t id = 0;
     {
         std::lock_guard planned(plannedLock_);
-        if (!PlanedCheckMonsters) return std::nullopt;
+        if (!PlannedCheckMonsters) return std::nullopt;
         if (!view.HasBattle) return IdleSleep;
-        if (!PlanedCheckMonsters->empty()) {
-            id = PlanedCheckMonsters->front();
-            PlanedCheckMonsters->pop_front();
+        if (!PlannedCheckMonsters->empty()) {
+            id = PlannedCheckMonsters->front();
+            PlannedCheckMonsters->pop_front();
             CurCheckMonster = id;
         }
     }
@@ -98,8 +98,8 @@ void MonsterFindEnemyTaskQueue::StartFindingProcess() {
         std::lock_guard removal(removeLock_);
         removals = !toRemovePathUnits.empty();
     }
-    if (removals || IsNeddRefrschCanche.load()) {
-        IsNeddRefrschCanche = false;
+    if (removals || IsNeedRefreshCache.load()) {
+        IsNeedRefreshCache = false;
         pathCache.clear();
         engine::log::Info("remove");
     }
@@ -240,7 +240,7 @@ void MonsterFindEnemyTaskQueue::CheckLoop(CheckType checkType, FallOff fallOff, 
             if (!unit || unit->State == UnitState::None || !unit->IsAlive ||
                 !CompareType(unit->TypeFlags, monster->SearchSequence))
                 continue;
-            const float d = VectorExtension::NomalSqurDistance(monster->Pivot, unit->Pivot);
+            const float d = VectorExtension::NormalSqurDistance(monster->Pivot, unit->Pivot);
             if (d < h && d < monster->SqurRangeMax && d > monster->SqurRangeMin) {
                 Trace(lt + " out-> p1:" + std::to_string(unit->UniqueID));
                 ToCheckQueue.reset();
@@ -252,8 +252,8 @@ void MonsterFindEnemyTaskQueue::CheckLoop(CheckType checkType, FallOff fallOff, 
         std::vector<CheckNode> sorted = *list;
         const glm::vec3 from = monster->Pivot;
         std::stable_sort(sorted.begin(), sorted.end(), [&](const CheckNode& a, const CheckNode& b) {
-            return VectorExtension::NomalSqurDistance(a.TargetPoint, from) <
-                   VectorExtension::NomalSqurDistance(b.TargetPoint, from);
+            return VectorExtension::NormalSqurDistance(a.TargetPoint, from) <
+                   VectorExtension::NormalSqurDistance(b.TargetPoint, from);
         });
         ToCheckQueue.emplace(sorted.begin(), sorted.end());
     }
@@ -297,7 +297,7 @@ void MonsterFindEnemyTaskQueue::CheckLoop(CheckType checkType, FallOff fallOff, 
     }
 }
 
-void MonsterFindEnemyTaskQueue::SetResult(std::uint64_t aUnit, bool isCanche) {
+void MonsterFindEnemyTaskQueue::SetResult(std::uint64_t aUnit, bool isCache) {
     const std::uint64_t current = CurCheckMonster.load();
     const TargetFindMonsterSnapshot* monster = view_.Monster(current);
     if (current == 0 || !monster) {
@@ -305,7 +305,7 @@ void MonsterFindEnemyTaskQueue::SetResult(std::uint64_t aUnit, bool isCanche) {
         CurCheckMonster = 0;
         return;
     }
-    if (isCanche) {
+    if (isCache) {
         if (aUnit != 0) {
             const TargetFindUnitSnapshot* unit = view_.Unit(aUnit);
             Trace("---> " + B(unit && unit->IsAlive));
@@ -344,7 +344,7 @@ void MonsterFindEnemyTaskQueue::PathHook(bool found, bool reachable) {
     view_ = TakeView();
     const TargetFindMonsterSnapshot* monster = view_.Monster(current);
     const std::string lt = std::to_string(loopTime);
-    if (!monster || !monster->IsAlive || monster->isSearchingCancel || (found && view_.InScaningMap)) {
+    if (!monster || !monster->IsAlive || monster->isSearchingCancel || (found && view_.InScanningMap)) {
         Trace(lt + (found ? " out-> p7," : " out-> p5,"));
         EndWithoutTarget();
         return;

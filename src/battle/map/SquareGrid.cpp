@@ -7,15 +7,15 @@ namespace KV {
 SquareGrid::SquareGrid(int width_, int height_) : width(width_), height(height_) {}
 
 void SquareGrid::AddOrChangeLocationWeight(const Location& location, int weight) {
-    if (loactionXYWeights.ContainMainKeyAndSubKey(location.x, location.y))
-        loactionXYWeights[location.x].insert_or_assign(location.y, weight);
+    if (locationXYWeights.ContainMainKeyAndSubKey(location.x, location.y))
+        locationXYWeights[location.x].insert_or_assign(location.y, weight);
     else
-        loactionXYWeights.TryAdd(location.x, location.y, weight);
+        locationXYWeights.TryAdd(location.x, location.y, weight);
 }
 
 int SquareGrid::Weight(const Location& id) const {
     std::int32_t weight = 1;
-    if (loactionXYWeights.TryGetByTKey(id.x, id.y, weight)) return weight;
+    if (locationXYWeights.TryGetByTKey(id.x, id.y, weight)) return weight;
     return 1;
 }
 

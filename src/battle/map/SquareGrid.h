@@ -5,7 +5,7 @@
 
 #include "battle/map/Location.h"
 #include "battle/map/WeightedGraph.h"
-#include "core/collections/TrippleDictionary.h"
+#include "core/collections/TripleDictionary.h"
 
 namespace KV {
 
@@ -38,7 +38,7 @@ public:
     int width = 0;
     int height = 0;
     std::unordered_set<Location> walls;
-    TrippleDictionary<std::int32_t, std::int32_t, std::int32_t> loactionXYWeights;
+    TripleDictionary<std::int32_t, std::int32_t, std::int32_t> locationXYWeights;
 };
 
 } // namespace KV

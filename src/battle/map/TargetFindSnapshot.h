@@ -6,8 +6,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "battle/common/UnitState.h"
-#include "battle/common/UnitType.h"
+#include "contracts/UnitState.h"
+#include "contracts/UnitType.h"
 #include "engine/path/GridGraph.h"
 
 namespace KV {
@@ -45,7 +45,7 @@ struct TargetFindMonsterSnapshot {
 // Everything a search step reads of the battle, copied on the main thread.
 struct TargetFindView {
     bool HasBattle = false;
-    bool InScaningMap = false;
+    bool InScanningMap = false;
     bool CampAlive = false;
     std::map<std::uint64_t, TargetFindUnitSnapshot> Units;
     std::map<std::uint64_t, TargetFindMonsterSnapshot> Monsters;

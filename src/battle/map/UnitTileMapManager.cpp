@@ -5,11 +5,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "battle/common/IBattleModel.h"
-#include "battle/common/IEvaPlusUnit.h"
-#include "battle/common/IMapEffectUnit.h"
+#include "contracts/IBattleModel.h"
+#include "contracts/IEvaPlusUnit.h"
+#include "contracts/IMapEffectUnit.h"
 #include "battle/map/MapData.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "engine/core/Time.h"
 
@@ -157,18 +157,18 @@ void UnitTileMapManager::AreaCells(const glm::vec3& pos, float radius, Shape sha
     battle->LocationIndex(pos, cx, cy);
     const int x0 = std::max(0, std::min(cx - r, Columns - 1)), x1 = std::max(0, std::min(cx + r, Columns - 1));
     const int y0 = std::max(0, std::min(cy - r, Rows - 1)), y1 = std::max(0, std::min(cy + r, Rows - 1));
-    const glm::vec3 c = battle->LocationPostionGridCenter(cx, cy, 1);
+    const glm::vec3 c = battle->LocationPositionGridCenter(cx, cy, 1);
     const bool cone = !Approximately(angle, 360.f);
     const float cosHalf = std::cos(angle * 0.5f * 0.017453292f);
     const float reach = (static_cast<float>(r) + 0.1f) * (static_cast<float>(r) + 0.1f);
     for (int x = x0; x <= x1; ++x) {
         for (int y = y0; y <= y1; ++y) {
-            if (shape == Shape::Squre) {
+            if (shape == Shape::Square) {
                 cells.emplace_back(x, y);
                 continue;
             }
             if (shape != Shape::Circle) continue;
-            const glm::vec3 p = battle->LocationPostionGridCenter(x, y, 1);
+            const glm::vec3 p = battle->LocationPositionGridCenter(x, y, 1);
             const float dx = p.x - c.x, dz = (p.z - c.z) * 0.6667f;
             if (!(reach > dx * dx + dz * dz)) continue;
             if (cone) {
@@ -182,13 +182,13 @@ void UnitTileMapManager::AreaCells(const glm::vec3& pos, float radius, Shape sha
     }
 }
 
-void UnitTileMapManager::SetCellState(const glm::vec3& pos, float radios, float angle, const glm::vec3& angleDir,
+void UnitTileMapManager::SetCellState(const glm::vec3& pos, float radius, float angle, const glm::vec3& angleDir,
                                       MapCellEffectType effectType, float time, std::int32_t EffectValue,
                                       std::int32_t EffectIdentify, std::int32_t EffectTargetCamp,
                                       const Condition& OnInitCallBackCondition, const Callback& OnInitCallBack,
                                       Shape shape) {
     std::vector<glm::ivec2> cells;
-    AreaCells(pos, radios, shape, angleDir, angle, cells);
+    AreaCells(pos, radius, shape, angleDir, angle, cells);
     for (const glm::ivec2& c : cells)
         SetCellState(c.x, c.y, effectType, time, EffectValue, EffectIdentify, EffectTargetCamp,
                      OnInitCallBackCondition, OnInitCallBack);
@@ -216,10 +216,10 @@ std::unique_ptr<std::vector<MapCellBasket*>> UnitTileMapManager::GetCellStates(c
     return list;
 }
 
-std::vector<MapCellBasket*> UnitTileMapManager::GetCellStates(const glm::vec3& pos, float radias, Shape shape,
+std::vector<MapCellBasket*> UnitTileMapManager::GetCellStates(const glm::vec3& pos, float radius, Shape shape,
                                                               const glm::vec3& angleDir, float angle) {
     std::vector<glm::ivec2> cells;
-    AreaCells(pos, radias, shape, angleDir, angle, cells);
+    AreaCells(pos, radius, shape, angleDir, angle, cells);
     std::vector<MapCellBasket*> list;
     for (const glm::ivec2& c : cells) list.push_back(GetCell(c.x, c.y));
     return list;
@@ -241,8 +241,8 @@ bool UnitTileMapManager::IsConflictExistUnit(const IMapEffectUnit* unit) {
 
 // --- Requests --------------------------------------------------------------------
 
-void UnitTileMapManager::RegsiterUnitToCheckCell(const IMapEffectUnit* aUnit) {
-    if (!aUnit || isDepposed_.load()) return;
+void UnitTileMapManager::RegisterUnitToCheckCell(const IMapEffectUnit* aUnit) {
+    if (!aUnit || isDisposed_.load()) return;
     const std::uint64_t id = aUnit->MapUniqueID();
     MapUnitSnapshot snapshot = RequestSnapshot(*aUnit);
     {
@@ -255,7 +255,7 @@ void UnitTileMapManager::RegsiterUnitToCheckCell(const IMapEffectUnit* aUnit) {
 }
 
 void UnitTileMapManager::RemoveUnitFormCheckCell(const IMapEffectUnit* aUnit) {
-    if (!aUnit || isDepposed_.load()) return;
+    if (!aUnit || isDisposed_.load()) return;
     const std::uint64_t id = aUnit->MapUniqueID();
     {
         std::lock_guard lock(addToMapLockObj);
@@ -268,13 +268,13 @@ void UnitTileMapManager::RemoveUnitFormCheckCell(const IMapEffectUnit* aUnit) {
 // --- Start -----------------------------------------------------------------------
 
 void UnitTileMapManager::OnAwake() {
-    isDepposed_ = false;
+    isDisposed_ = false;
     state_.store(CheckProgressState::None);
     for (auto& list : ViewsPlanToBuild) list.clear();
     for (auto& list : ViewsPlanToDestroy) list.clear();
     for (auto& views : ViewGOs) views.clear();
-    for (auto& set : AllUnitsToUpadate) set.clear();
-    for (auto& map : AllUnitsArrgsToUpdate) map.clear();
+    for (auto& set : AllUnitsToUpdate) set.clear();
+    for (auto& map : AllUnitsArgsToUpdate) map.clear();
     AllBaskets.clear();
     MapCellBaskets = std::make_unique<std::array<std::array<std::int64_t, Rows>, Columns>>();
     for (auto& column : *MapCellBaskets) column.fill(-1);
@@ -282,7 +282,7 @@ void UnitTileMapManager::OnAwake() {
     EarthUnitsCellMap2 = std::make_unique<Grid>();
     AirUnitsCellMap = std::make_unique<Grid>();
     AirUnitsCellMap2 = std::make_unique<Grid>();
-    AllEffectedUnit.clear();
+    AllAffectedUnit.clear();
     exTime.store(engine::Time::time());
     MarkFieldAtStart();
     StartWorker();
@@ -292,7 +292,7 @@ void UnitTileMapManager::MarkFieldAtStart() {
     IBattleManager* battle = Battle();
     if (!battle) return;
     if (const auto* pieces = battle->EvaList()) {
-        const auto& shapes = Singeton<MapData>::Dock().evTypeShapes;
+        const auto& shapes = Singleton<MapData>::Dock().evTypeShapes;
         for (const auto& piece : *pieces) {
             if (!piece || piece->Value != 2) continue;
             const std::size_t index = static_cast<std::size_t>(piece->Value - 1);
@@ -305,7 +305,7 @@ void UnitTileMapManager::MarkFieldAtStart() {
         const auto* mapUnit = dynamic_cast<const IMapEffectUnit*>(unit);
         if (!plus || !mapUnit) return;
         switch (plus->EvaPlusType()) {
-        case EvaPlusType::Stone: SetCellState(mapUnit, MapCellEffectType::Obstical, -1.f, 0, 2, 7); break;
+        case EvaPlusType::Stone: SetCellState(mapUnit, MapCellEffectType::Obstacle, -1.f, 0, 2, 7); break;
         case EvaPlusType::Grass: SetCellState(mapUnit, MapCellEffectType::Grass, -1.f, 0, 2, 7); break;
         case EvaPlusType::Ice: SetCellState(mapUnit, MapCellEffectType::Ice, -1.f, 0, 2, 7); break;
         default: break;
@@ -316,7 +316,7 @@ void UnitTileMapManager::MarkFieldAtStart() {
         if (!mapUnit) continue;
         const UnitType type = mapUnit->MapUnitType();
         if (type == UnitType::Camp || type == UnitType::Tower || type == UnitType::Wall)
-            SetCellState(mapUnit, MapCellEffectType::Obstical, -1.f, 0, 2, 7);
+            SetCellState(mapUnit, MapCellEffectType::Obstacle, -1.f, 0, 2, 7);
     }
 }
 

@@ -13,7 +13,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "battle/common/IBattleManager.h"
+#include "contracts/IBattleManager.h"
 #include "battle/map/AutoResetEvent.h"
 #include "battle/map/IntGrid.h"
 #include "battle/map/MapCellBasket.h"
@@ -46,10 +46,10 @@ class IMapEffectUnit;
 class UnitTileMapManager : public AObject {
 public:
     using MapCellEffectType = KV::MapCellEffectType;
-    using MepCellEffectGameObject = KV::MepCellEffectGameObject;
+    using MapCellEffectGameObject = KV::MapCellEffectGameObject;
     using MapCellBasket = KV::MapCellBasket;
-    enum class Shape : std::int32_t { Squre = 0, Circle = 1 };
-    enum class CheckProgressState : std::int32_t { None = 0, CheckProcessing = 1, CheckEnd = 2, ExcuteEnd = 3 };
+    enum class Shape : std::int32_t { Square = 0, Circle = 1 };
+    enum class CheckProgressState : std::int32_t { None = 0, CheckProcessing = 1, CheckEnd = 2, ExecuteEnd = 3 };
 
     using Condition = std::function<bool(const MapCellBasket&)>;
     using Callback = std::function<void(MapCellBasket&)>;
@@ -66,7 +66,7 @@ public:
     // Pool flag.
     bool Active() const { return active_; }
     void SetActive(bool active) { active_ = active; }
-    bool IsDepposed() const { return isDepposed_.load(); }
+    bool IsDisposed() const { return isDisposed_.load(); }
 
     // Set-up before OnAwake. The battle defaults to Model::Battle()->Manager(); the
     // view templates (the battle resources' cell-effect views) default to none.
@@ -89,7 +89,7 @@ public:
                       std::int32_t EffectValue = -1, std::int32_t EffectIdentify = -1,
                       std::int32_t EffectTargetCamp = -1, const Condition& OnInitCallBackCondition = {},
                       const Callback& OnInitCallBack = {});
-    void SetCellState(const glm::vec3& pos, float radios, float angle, const glm::vec3& angleDir,
+    void SetCellState(const glm::vec3& pos, float radius, float angle, const glm::vec3& angleDir,
                       MapCellEffectType effectType, float time, std::int32_t EffectValue = -1,
                       std::int32_t EffectIdentify = -1, std::int32_t EffectTargetCamp = -1,
                       const Condition& OnInitCallBackCondition = {}, const Callback& OnInitCallBack = {},
@@ -103,13 +103,13 @@ public:
     MapCellBasket* GetCell(const glm::vec3& pos);
     // Null for a null unit; null entries for cells without a basket.
     std::unique_ptr<std::vector<MapCellBasket*>> GetCellStates(const IMapEffectUnit* aUnit);
-    std::vector<MapCellBasket*> GetCellStates(const glm::vec3& pos, float radias, Shape shape,
+    std::vector<MapCellBasket*> GetCellStates(const glm::vec3& pos, float radius, Shape shape,
                                               const glm::vec3& angleDir, float angle);
     // Whether the unit's body covers a cell taken by a watched unit in the last pass.
     bool IsConflictExistUnit(const IMapEffectUnit* unit);
 
     // Watching requests; the last request in a frame wins.
-    void RegsiterUnitToCheckCell(const IMapEffectUnit* aUnit);
+    void RegisterUnitToCheckCell(const IMapEffectUnit* aUnit);
     void RemoveUnitFormCheckCell(const IMapEffectUnit* aUnit);
     // Obstacle requests; the last request in a frame wins.
     void RegisterUnitToAbs(const IMapEffectUnit* aUnit);
@@ -117,28 +117,28 @@ public:
 
     void OnAwake();
     void OnUpdate();
-    void OnDisppose() override;
+    void OnDispose() override;
 
     // One turn of the worker's loop without waiting: a pass when the map is handed to
     // the worker. What the worker thread runs between its waits.
     void RunWorkerPass();
-    CheckProgressState EffectExcuteProgressState() const { return state_.load(std::memory_order_acquire); }
+    CheckProgressState EffectExecuteProgressState() const { return state_.load(std::memory_order_acquire); }
     bool HasWorker() const { return worker_.joinable(); }
 
     // Debug view: writes the cells where the type is timed or permanent to the log.
-    void DebugCellEffetMap(MapCellEffectType mapCellEffectType);
+    void DebugCellEffectMap(MapCellEffectType mapCellEffectType);
 
     // Obstacles: the obstacle step, run by OnUpdate every frame.
     void UpdateAbs();
     void PlanToRemoveAll();
     static void RemoveAllObsFun(std::vector<engine::Bounds>& boundsList);
     engine::CapsuleCollider* ObstacleOf(std::uint64_t uniqueId) const;
-    std::size_t ObstacleCount() const { return UnitAbsCellection.size(); }
+    std::size_t ObstacleCount() const { return UnitAbsCollection.size(); }
 
     // Views shown, by effect type (tests and debug).
     std::size_t ViewCount(MapCellEffectType type) const;
     engine::GameObject* ViewOf(MapCellEffectType type, std::uint64_t basketUniqueId) const;
-    std::size_t WatchedCount() const { return AllEffectedUnit.size(); }
+    std::size_t WatchedCount() const { return AllAffectedUnit.size(); }
 
 private:
     using Grid = std::array<std::array<bool, Rows>, Columns>;
@@ -157,7 +157,7 @@ private:
     void StartWorker();
     void StopWorker();
     void SecondThreadProgress();
-    void ExcuteOnePass();
+    void ExecuteOnePass();
 
     // Registry access under basketLockObject.
     MapCellBasket* LookUp(int x, int y);
@@ -170,20 +170,20 @@ private:
     void MarkFieldAtStart();
 
     // Worker side.
-    void UpadetUnitPosState();
-    void UpdateCellBasketExcute();
-    bool ExcuteBasket(MapCellBasket& basket);
+    void UpdateUnitPosState();
+    void UpdateCellBasketExecute();
+    bool ExecuteBasket(MapCellBasket& basket);
     void PlanView(MapCellBasket& basket, std::size_t t);
 
     // Main side.
-    void UpdateEveryUnitExcute();
+    void UpdateEveryUnitExecute();
     void UpdateViews();
 
     static void AddUnique(std::vector<std::uint64_t>& list, std::uint64_t id);
     static void RemoveId(std::vector<std::uint64_t>& list, std::uint64_t id);
 
     bool active_ = false;
-    std::atomic<bool> isDepposed_{true};
+    std::atomic<bool> isDisposed_{true};
     bool useWorkerThread_ = true;
     BattleSource battleSource_;
     ViewTemplateSource viewTemplates_;
@@ -191,7 +191,7 @@ private:
     // Hand-over.
     std::atomic<CheckProgressState> state_{CheckProgressState::None};
     AutoResetEvent SecondThreadProgressSetEvent;
-    std::atomic<bool> SecondThreadProgressExcutive{false};
+    std::atomic<bool> SecondThreadProgressExecutive{false};
     std::atomic<float> exTime{0.f};
     std::thread worker_;
 
@@ -200,7 +200,7 @@ private:
         snapshotLock, addToAbsMapLockObj, removeFromAbsMapLockObj;
 
     // Watching requests (double buffers).
-    std::vector<std::uint64_t> toAddUnitToMap, toAdd2UnitToMap, toRemoveUnitFromMap, toRemove2UnitFremMap;
+    std::vector<std::uint64_t> toAddUnitToMap, toAdd2UnitToMap, toRemoveUnitFromMap, toRemove2UnitFromMap;
     // Unit copies the main thread hands to the worker (double buffer under snapshotLock).
     std::map<std::uint64_t, MapUnitSnapshot> snapshotsToWork_, snapshotsInWork_;
     // The copy taken with each watch request (under addToMapLockObj).
@@ -215,9 +215,9 @@ private:
     std::unique_ptr<Grid> EarthUnitsCellMap, EarthUnitsCellMap2, AirUnitsCellMap, AirUnitsCellMap2;
 
     // Results of a pass (worker during CheckProcessing, main during CheckEnd).
-    std::map<std::uint64_t, MapUnitSnapshot> AllEffectedUnit;
-    std::array<std::set<std::uint64_t>, MapCellEffectTypeCount> AllUnitsToUpadate;
-    std::array<std::map<std::uint64_t, MapCellBasket*>, MapCellEffectTypeCount> AllUnitsArrgsToUpdate;
+    std::map<std::uint64_t, MapUnitSnapshot> AllAffectedUnit;
+    std::array<std::set<std::uint64_t>, MapCellEffectTypeCount> AllUnitsToUpdate;
+    std::array<std::map<std::uint64_t, MapCellBasket*>, MapCellEffectTypeCount> AllUnitsArgsToUpdate;
 
     // Views (under viewLockobject).
     std::array<std::vector<ToAddViewData>, MapCellEffectTypeCount> ViewsPlanToBuild;
@@ -228,9 +228,9 @@ private:
     std::vector<glm::ivec2> workCells_;
 
     // Obstacles (main thread; request lists under their locks).
-    std::vector<std::uint64_t> toAddUnitToAbsMap, toAdd2UnitToAbsMap, toRemoveUnitFromAbsMap, toRemove2UnitFremAbsMap;
-    std::map<std::uint64_t, engine::CapsuleCollider*> UnitAbsCellection;
-    std::map<std::uint64_t, glm::vec3> UnitAbsPosCellection;
+    std::vector<std::uint64_t> toAddUnitToAbsMap, toAdd2UnitToAbsMap, toRemoveUnitFromAbsMap, toRemove2UnitFromAbsMap;
+    std::map<std::uint64_t, engine::CapsuleCollider*> UnitAbsCollection;
+    std::map<std::uint64_t, glm::vec3> UnitAbsPosCollection;
     std::vector<std::uint64_t> ToAddObsInstanceIDs;
     std::vector<engine::Bounds> ToRemoveObsBounds;
 };

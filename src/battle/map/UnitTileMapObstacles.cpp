@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "battle/common/IMapEffectUnit.h"
+#include "contracts/IMapEffectUnit.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "core/hub/qo_Timer.h"
 #include "core/media/GOPool.h"
@@ -27,7 +27,7 @@ float ObstacleHeight(const IMapEffectUnit& unit) { return unit.IsFlyCreature() ?
 } // namespace
 
 void UnitTileMapManager::RegisterUnitToAbs(const IMapEffectUnit* aUnit) {
-    if (!aUnit || isDepposed_.load()) return;
+    if (!aUnit || isDisposed_.load()) return;
     const std::uint64_t id = aUnit->MapUniqueID();
     {
         std::lock_guard lock(addToAbsMapLockObj);
@@ -38,7 +38,7 @@ void UnitTileMapManager::RegisterUnitToAbs(const IMapEffectUnit* aUnit) {
 }
 
 void UnitTileMapManager::RemoveUnitFromAbs(const IMapEffectUnit* aUnit) {
-    if (!aUnit || isDepposed_.load()) return;
+    if (!aUnit || isDisposed_.load()) return;
     const std::uint64_t id = aUnit->MapUniqueID();
     {
         std::lock_guard lock(addToAbsMapLockObj);
@@ -49,8 +49,8 @@ void UnitTileMapManager::RemoveUnitFromAbs(const IMapEffectUnit* aUnit) {
 }
 
 engine::CapsuleCollider* UnitTileMapManager::ObstacleOf(std::uint64_t uniqueId) const {
-    const auto it = UnitAbsCellection.find(uniqueId);
-    return it == UnitAbsCellection.end() ? nullptr : it->second;
+    const auto it = UnitAbsCollection.find(uniqueId);
+    return it == UnitAbsCollection.end() ? nullptr : it->second;
 }
 
 void UnitTileMapManager::UpdateAbs() {
@@ -77,30 +77,30 @@ void UnitTileMapManager::UpdateAbs() {
 
     {
         std::lock_guard lock(removeFromAbsMapLockObj);
-        std::swap(toRemoveUnitFromAbsMap, toRemove2UnitFremAbsMap);
+        std::swap(toRemoveUnitFromAbsMap, toRemove2UnitFromAbsMap);
     }
-    for (std::uint64_t id : toRemove2UnitFremAbsMap) {
+    for (std::uint64_t id : toRemove2UnitFromAbsMap) {
         engine::CapsuleCollider* collider = ObstacleOf(id);
         if (!collider) continue;
         ToRemoveObsBounds.push_back(Widened(collider->bounds()));
-        GOPool::Recicle(&collider->gameObject());
-        UnitAbsCellection.erase(id);
-        UnitAbsPosCellection.erase(id);
+        GOPool::Recycle(&collider->gameObject());
+        UnitAbsCollection.erase(id);
+        UnitAbsPosCollection.erase(id);
     }
-    toRemove2UnitFremAbsMap.clear();
+    toRemove2UnitFromAbsMap.clear();
 
     IBattleManager* battle = Battle();
-    for (const auto& [id, collider] : UnitAbsCellection) {
+    for (const auto& [id, collider] : UnitAbsCollection) {
         if (!battle || !battle->ActiveUnits().contains(id)) continue;
         const IMapEffectUnit* unit = FindUnit(id);
         if (!unit || !unit->IsAlive()) continue;
         const glm::vec3 pivot = unit->PivotPosition();
-        const glm::vec3 d = UnitAbsPosCellection[id] - pivot;
+        const glm::vec3 d = UnitAbsPosCollection[id] - pivot;
         if (std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z) < 0.2f) continue;
         ToRemoveObsBounds.push_back(Widened(collider->bounds()));
         const glm::vec3 to(pivot.x, ObstacleHeight(*unit), pivot.z);
         collider->gameObject().transform().SetPosition(to);
-        UnitAbsPosCellection[id] = to;
+        UnitAbsPosCollection[id] = to;
         ToAddObsInstanceIDs.push_back(id);
     }
 
@@ -109,12 +109,12 @@ void UnitTileMapManager::UpdateAbs() {
         std::swap(toAddUnitToAbsMap, toAdd2UnitToAbsMap);
     }
     for (std::uint64_t id : toAdd2UnitToAbsMap) {
-        if (!battle || !battle->ActiveUnits().contains(id) || UnitAbsCellection.contains(id)) continue;
+        if (!battle || !battle->ActiveUnits().contains(id) || UnitAbsCollection.contains(id)) continue;
         const IMapEffectUnit* unit = FindUnit(id);
         if (!unit || unit->MapUnitType() != UnitType::Creature) continue;
         engine::GameObject* go = GOPool::Create(std::string(ObstacleName));
         if (!go) continue;
-        const int layer = engine::LayerMask::NameToLayer(unit->IsFlyCreature() ? "AirObscleUnitMask" : "ObscleUnitMask");
+        const int layer = engine::LayerMask::NameToLayer(unit->IsFlyCreature() ? "AirObstacleUnitMask" : "ObstacleUnitMask");
         if (layer >= 0) go->SetLayer(layer);
         const glm::vec3 position = unit->Position();
         const glm::vec3 at(position.x, ObstacleHeight(*unit), position.z);
@@ -123,8 +123,8 @@ void UnitTileMapManager::UpdateAbs() {
         collider->center = glm::vec3(0.f, 1.f, 0.f);
         collider->radius = 0.01f;
         collider->height = 2.f;
-        UnitAbsCellection[id] = collider;
-        UnitAbsPosCellection[id] = at;
+        UnitAbsCollection[id] = collider;
+        UnitAbsPosCollection[id] = at;
         ToAddObsInstanceIDs.push_back(id);
     }
     toAdd2UnitToAbsMap.clear();
@@ -132,7 +132,7 @@ void UnitTileMapManager::UpdateAbs() {
 
 void UnitTileMapManager::PlanToRemoveAll() {
     std::vector<engine::Bounds> bounds;
-    for (const auto& [id, collider] : UnitAbsCellection)
+    for (const auto& [id, collider] : UnitAbsCollection)
         if (collider) bounds.push_back(Widened(collider->bounds()));
     bounds.insert(bounds.end(), ToRemoveObsBounds.begin(), ToRemoveObsBounds.end());
     qo_Timer::In(0.f, [bounds = std::move(bounds)]() mutable { RemoveAllObsFun(bounds); });

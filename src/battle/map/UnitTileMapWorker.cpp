@@ -1,7 +1,7 @@
 #include <exception>
 #include <system_error>
 
-#include "battle/common/IMapEffectUnit.h"
+#include "contracts/IMapEffectUnit.h"
 #include "battle/map/CellEffect.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "core/helpers/Utils.h"
@@ -47,8 +47,8 @@ MapUnitSnapshot UnitTileMapManager::RequestSnapshot(const IMapEffectUnit& unit) 
 // over as absent (a watch request for it is dropped, a watched one counts as dead).
 void UnitTileMapManager::PublishSnapshots() {
     std::vector<std::uint64_t> ids;
-    ids.reserve(AllEffectedUnit.size() + toAdd2UnitToMap.size());
-    for (const auto& [id, snapshot] : AllEffectedUnit) ids.push_back(id);
+    ids.reserve(AllAffectedUnit.size() + toAdd2UnitToMap.size());
+    for (const auto& [id, snapshot] : AllAffectedUnit) ids.push_back(id);
     ids.insert(ids.end(), toAdd2UnitToMap.begin(), toAdd2UnitToMap.end());
     {
         std::lock_guard lock(addToMapLockObj);
@@ -71,38 +71,38 @@ void UnitTileMapManager::PublishSnapshots() {
 
 void UnitTileMapManager::StartWorker() {
     SecondThreadProgressSetEvent.Reset();
-    SecondThreadProgressExcutive = true;
+    SecondThreadProgressExecutive = true;
     PublishSnapshots();
     if (!useWorkerThread_) return;
     try {
         worker_ = std::thread([this] { SecondThreadProgress(); });
     } catch (const std::system_error& e) {
-        SecondThreadProgressExcutive = false;
+        SecondThreadProgressExecutive = false;
         engine::log::Error("Cell effect map: the worker thread was refused ({}); the fight runs without cell effects",
                            e.what());
     }
 }
 
 void UnitTileMapManager::StopWorker() {
-    SecondThreadProgressExcutive = false;
+    SecondThreadProgressExecutive = false;
     SecondThreadProgressSetEvent.Set();
     if (worker_.joinable()) worker_.join();
 }
 
 void UnitTileMapManager::SecondThreadProgress() {
-    while (SecondThreadProgressExcutive.load()) {
+    while (SecondThreadProgressExecutive.load()) {
         RunWorkerPass();
-        if (!SecondThreadProgressExcutive.load()) break;
+        if (!SecondThreadProgressExecutive.load()) break;
         SecondThreadProgressSetEvent.WaitOne();
     }
 }
 
 void UnitTileMapManager::RunWorkerPass() {
     const CheckProgressState s = state_.load(std::memory_order_acquire);
-    if (s != CheckProgressState::None && s != CheckProgressState::ExcuteEnd) return;
+    if (s != CheckProgressState::None && s != CheckProgressState::ExecuteEnd) return;
     state_.store(CheckProgressState::CheckProcessing, std::memory_order_relaxed);
     try {
-        ExcuteOnePass();
+        ExecuteOnePass();
     } catch (const std::exception& e) {
         engine::log::Error("Cell effect map: a worker pass failed: {}", e.what());
     } catch (...) {
@@ -111,14 +111,14 @@ void UnitTileMapManager::RunWorkerPass() {
     state_.store(CheckProgressState::CheckEnd, std::memory_order_release);
 }
 
-void UnitTileMapManager::ExcuteOnePass() {
-    UpadetUnitPosState();
-    UpdateCellBasketExcute();
+void UnitTileMapManager::ExecuteOnePass() {
+    UpdateUnitPosState();
+    UpdateCellBasketExecute();
 }
 
 // --- Worker ----------------------------------------------------------------------
 
-void UnitTileMapManager::UpadetUnitPosState() {
+void UnitTileMapManager::UpdateUnitPosState() {
     {
         std::lock_guard lock(snapshotLock);
         std::swap(snapshotsToWork_, snapshotsInWork_);
@@ -138,20 +138,20 @@ void UnitTileMapManager::UpadetUnitPosState() {
             AddUnique(waiting, id);
             continue;
         }
-        if (it->second.UniqueID == id && !AllEffectedUnit.contains(id)) AllEffectedUnit.emplace(id, it->second);
+        if (it->second.UniqueID == id && !AllAffectedUnit.contains(id)) AllAffectedUnit.emplace(id, it->second);
     }
     toAdd2UnitToMap = std::move(waiting);
     {
         std::lock_guard lock(removeFromMapLockObj);
-        std::swap(toRemoveUnitFromMap, toRemove2UnitFremMap);
+        std::swap(toRemoveUnitFromMap, toRemove2UnitFromMap);
     }
-    for (std::uint64_t id : toRemove2UnitFremMap) {
-        AllEffectedUnit.erase(id);
+    for (std::uint64_t id : toRemove2UnitFromMap) {
+        AllAffectedUnit.erase(id);
         RemoveId(toAdd2UnitToMap, id);
     }
-    toRemove2UnitFremMap.clear();
+    toRemove2UnitFromMap.clear();
     // Fresh copies of the watched units; one that left the battle counts as dead.
-    for (auto& [id, snapshot] : AllEffectedUnit) {
+    for (auto& [id, snapshot] : AllAffectedUnit) {
         const auto it = snapshotsInWork_.find(id);
         if (it != snapshotsInWork_.end() && it->second.UniqueID == id)
             snapshot = it->second;
@@ -161,7 +161,7 @@ void UnitTileMapManager::UpadetUnitPosState() {
     snapshotsInWork_.clear();
 }
 
-void UnitTileMapManager::UpdateCellBasketExcute() {
+void UnitTileMapManager::UpdateCellBasketExecute() {
     {
         std::lock_guard lock(unitCellMapObject);
         std::swap(EarthUnitsCellMap, EarthUnitsCellMap2);
@@ -170,7 +170,7 @@ void UnitTileMapManager::UpdateCellBasketExcute() {
     for (auto& column : *EarthUnitsCellMap2) column.fill(false);
     for (auto& column : *AirUnitsCellMap2) column.fill(false);
 
-    for (const auto& [id, unit] : AllEffectedUnit) {
+    for (const auto& [id, unit] : AllAffectedUnit) {
         if (!unit.IsAlive) continue;
         Grid& grid = unit.Type == UnitType::Creature && unit.IsFly ? *AirUnitsCellMap2 : *EarthUnitsCellMap2;
         for (const glm::ivec2& c : unit.BodyCells) {
@@ -187,7 +187,7 @@ void UnitTileMapManager::UpdateCellBasketExcute() {
         for (int y = 0; y < Rows; ++y) {
             std::lock_guard lock(basketLockObject);
             MapCellBasket* basket = LookUp(x, y);
-            if (!basket || ExcuteBasket(*basket)) continue;
+            if (!basket || ExecuteBasket(*basket)) continue;
             const std::int64_t id = basket->InstanceID();
             auto owned = std::move(AllBaskets[id]);
             AllBaskets.erase(id);
@@ -205,13 +205,13 @@ void UnitTileMapManager::PlanView(MapCellBasket& basket, std::size_t t) {
         ViewsPlanToBuild[t].push_back({basket.UniqueID(), basket.pos_x, basket.pos_y, basket.viewState[t]});
 }
 
-bool UnitTileMapManager::ExcuteBasket(MapCellBasket& basket) {
+bool UnitTileMapManager::ExecuteBasket(MapCellBasket& basket) {
     const float now = exTime.load();
-    basket.isNeedAcive = false;
-    basket.intevalTime = basket.latsTime > 0.f ? now - basket.latsTime : 0.02f;
+    basket.isNeedActive = false;
+    basket.intervalTime = basket.lastTime > 0.f ? now - basket.lastTime : 0.02f;
     for (std::size_t t = 0; t < TypeCount; ++t) {
         basket.temptype = TypeAt(t);
-        if (basket.States[t] > -2.f || basket.StatesProperties[t].EffectValue > 0) basket.isNeedAcive = true;
+        if (basket.States[t] > -2.f || basket.StatesProperties[t].EffectValue > 0) basket.isNeedActive = true;
         std::lock_guard lock(viewLockobject);
         const float s = basket.States[t];
         if (s < 0.f) {
@@ -222,7 +222,7 @@ bool UnitTileMapManager::ExcuteBasket(MapCellBasket& basket) {
                 basket.viewState[t] = 0;
             }
         } else {
-            basket.States[t] = s - basket.intevalTime;
+            basket.States[t] = s - basket.intervalTime;
             if (basket.States[t] > 0.f) {
                 if (basket.viewState[t] != basket.StatesProperties[t].View) PlanView(basket, t);
             } else {
@@ -234,20 +234,20 @@ bool UnitTileMapManager::ExcuteBasket(MapCellBasket& basket) {
             }
         }
     }
-    basket.latsTime = now;
+    basket.lastTime = now;
     for (std::uint64_t id : basket.aUnits) {
-        const auto unit = AllEffectedUnit.find(id);
-        if (unit == AllEffectedUnit.end()) continue;
+        const auto unit = AllAffectedUnit.find(id);
+        if (unit == AllAffectedUnit.end()) continue;
         for (std::size_t t = 0; t < TypeCount; ++t) {
-            if (basket.States[t] < -2.f || AllUnitsToUpadate[t].contains(id)) continue;
+            if (basket.States[t] < -2.f || AllUnitsToUpdate[t].contains(id)) continue;
             const CellEffect& effect = AllCellEffects(TypeAt(t));
-            if (effect.ExcuteCondition && !effect.ExcuteCondition(unit->second, basket)) continue;
-            AllUnitsToUpadate[t].insert(id);
-            AllUnitsArrgsToUpdate[t][id] = &basket;
+            if (effect.ExecuteCondition && !effect.ExecuteCondition(unit->second, basket)) continue;
+            AllUnitsToUpdate[t].insert(id);
+            AllUnitsArgsToUpdate[t][id] = &basket;
         }
     }
     basket.aUnits.clear();
-    return basket.isNeedAcive;
+    return basket.isNeedActive;
 }
 
 // --- Main thread -----------------------------------------------------------------
@@ -255,30 +255,30 @@ bool UnitTileMapManager::ExcuteBasket(MapCellBasket& basket) {
 void UnitTileMapManager::OnUpdate() {
     exTime.store(engine::Time::time());
     if (state_.load(std::memory_order_acquire) == CheckProgressState::CheckEnd) {
-        UpdateEveryUnitExcute();
+        UpdateEveryUnitExecute();
         UpdateViews();
         PublishSnapshots();
-        state_.store(CheckProgressState::ExcuteEnd, std::memory_order_release);
+        state_.store(CheckProgressState::ExecuteEnd, std::memory_order_release);
         SecondThreadProgressSetEvent.Set();
     }
     UpdateAbs();
 }
 
-void UnitTileMapManager::UpdateEveryUnitExcute() {
-    for (const auto& [id, snapshot] : AllEffectedUnit) {
+void UnitTileMapManager::UpdateEveryUnitExecute() {
+    for (const auto& [id, snapshot] : AllAffectedUnit) {
         IMapEffectUnit* unit = FindUnit(id);
         if (!unit) continue;
         for (std::size_t t = 0; t < TypeCount; ++t) {
             const CellEffect& effect = AllCellEffects(TypeAt(t));
-            if (AllUnitsToUpadate[t].contains(id)) {
-                if (effect.ExcuteEffectAction) effect.ExcuteEffectAction(*unit, AllUnitsArrgsToUpdate[t][id]);
-            } else if (effect.UnEffectExcuteAion) {
-                effect.UnEffectExcuteAion(*unit, nullptr);
+            if (AllUnitsToUpdate[t].contains(id)) {
+                if (effect.ExecuteEffectAction) effect.ExecuteEffectAction(*unit, AllUnitsArgsToUpdate[t][id]);
+            } else if (effect.UnEffectExecuteAction) {
+                effect.UnEffectExecuteAction(*unit, nullptr);
             }
         }
     }
-    for (auto& set : AllUnitsToUpadate) set.clear();
-    for (auto& map : AllUnitsArrgsToUpdate) map.clear();
+    for (auto& set : AllUnitsToUpdate) set.clear();
+    for (auto& map : AllUnitsArgsToUpdate) map.clear();
 }
 
 void UnitTileMapManager::UpdateViews() {
@@ -287,7 +287,7 @@ void UnitTileMapManager::UpdateViews() {
         for (std::uint64_t id : ViewsPlanToDestroy[t]) {
             const auto it = ViewGOs[t].find(id);
             if (it == ViewGOs[t].end()) continue;
-            GOPool::Recicle(it->second);
+            GOPool::Recycle(it->second);
             ViewGOs[t].erase(it);
         }
         ViewsPlanToDestroy[t].clear();
@@ -301,7 +301,7 @@ void UnitTileMapManager::UpdateViews() {
             if (!prefab || !battle) continue;
             engine::GameObject* view = GOPool::Create(prefab, false);
             if (!view) continue;
-            view->transform().SetPosition(battle->LocationPostionGridCenter(data.Index_X, data.Index_Y, 1));
+            view->transform().SetPosition(battle->LocationPositionGridCenter(data.Index_X, data.Index_Y, 1));
             ViewGOs[t][data.UnitUniqueId] = view;
         }
         ViewsPlanToBuild[t].clear();
@@ -318,7 +318,7 @@ engine::GameObject* UnitTileMapManager::ViewOf(MapCellEffectType type, std::uint
     return it == views.end() ? nullptr : it->second;
 }
 
-void UnitTileMapManager::DebugCellEffetMap(MapCellEffectType mapCellEffectType) {
+void UnitTileMapManager::DebugCellEffectMap(MapCellEffectType mapCellEffectType) {
     std::vector<std::vector<int>> grid(Columns, std::vector<int>(Rows, 0));
     std::lock_guard lock(basketLockObject);
     for (int x = 0; x < Columns; ++x)
@@ -327,20 +327,20 @@ void UnitTileMapManager::DebugCellEffetMap(MapCellEffectType mapCellEffectType) 
                 const float s = basket->States[MapCellBasket::Index(mapCellEffectType)];
                 grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = s > 0.f || s == -1.f ? 1 : 0;
             }
-    Utils::DebugArrey(grid, false);
+    Utils::DebugArray(grid, false);
 }
 
 // --- Disposal --------------------------------------------------------------------
 
-void UnitTileMapManager::OnDisppose() {
-    isDepposed_ = true;
+void UnitTileMapManager::OnDispose() {
+    isDisposed_ = true;
     StopWorker();
     {
         std::scoped_lock lock(addToMapLockObj, removeFromMapLockObj);
         toAddUnitToMap.clear();
         toAdd2UnitToMap.clear();
         toRemoveUnitFromMap.clear();
-        toRemove2UnitFremMap.clear();
+        toRemove2UnitFromMap.clear();
         requestSnapshots_.clear();
     }
     {
@@ -349,11 +349,11 @@ void UnitTileMapManager::OnDisppose() {
         AllBaskets.clear();
         MapCellBaskets.reset();
     }
-    for (auto& set : AllUnitsToUpadate) set.clear();
-    for (auto& map : AllUnitsArrgsToUpdate) map.clear();
-    for (const auto& [id, snapshot] : AllEffectedUnit)
+    for (auto& set : AllUnitsToUpdate) set.clear();
+    for (auto& map : AllUnitsArgsToUpdate) map.clear();
+    for (const auto& [id, snapshot] : AllAffectedUnit)
         if (IMapEffectUnit* unit = FindUnit(id)) unit->ClearAllMapEffect();
-    AllEffectedUnit.clear();
+    AllAffectedUnit.clear();
     {
         std::lock_guard lock(unitCellMapObject);
         EarthUnitsCellMap.reset();
@@ -364,7 +364,7 @@ void UnitTileMapManager::OnDisppose() {
     {
         std::lock_guard lock(viewLockobject);
         for (auto& views : ViewGOs) {
-            for (auto& [id, go] : views) GOPool::Recicle(go);
+            for (auto& [id, go] : views) GOPool::Recycle(go);
             views.clear();
         }
     }
@@ -374,10 +374,10 @@ void UnitTileMapManager::OnDisppose() {
         toAddUnitToAbsMap.clear();
         toAdd2UnitToAbsMap.clear();
         toRemoveUnitFromAbsMap.clear();
-        toRemove2UnitFremAbsMap.clear();
+        toRemove2UnitFromAbsMap.clear();
     }
-    UnitAbsCellection.clear();
-    UnitAbsPosCellection.clear();
+    UnitAbsCollection.clear();
+    UnitAbsPosCollection.clear();
     ToAddObsInstanceIDs.clear();
     ToRemoveObsBounds.clear();
     GOPool::Release(std::string(ObstacleName));
@@ -396,7 +396,7 @@ void UnitTileMapManager::OnDisppose() {
         snapshotsToWork_.clear();
         snapshotsInWork_.clear();
     }
-    AObject::OnDisppose();
+    AObject::OnDispose();
 }
 
 } // namespace KV

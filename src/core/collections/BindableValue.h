@@ -25,12 +25,12 @@ public:
 
     T Value() const { return value; }
 
-    void SetPropert(T number) {
+    void SetProperty(T number) {
         auto list = setValue_Evnt.Current();
         value = number;
         MulticastDelegate<T>::Invoke(list, number);
     }
-    void SetPropert(const Self& other) { SetPropert(other.value); }
+    void SetProperty(const Self& other) { SetProperty(other.value); }
 
     void Bind(const Listener& listener) {
         setValue_Evnt.Add(listener);
@@ -74,7 +74,7 @@ protected:
     ~BindableValue() = default;
 
     Self& Set(T number) {
-        SetPropert(number);
+        SetProperty(number);
         return static_cast<Self&>(*this);
     }
 

@@ -23,7 +23,7 @@ void CFloat::GrowTo(float target, float time, EndCallback endCallback) {
     growHandle = qo_Timer::Handle{};
     const float d = target - value;
     auto finish = [&] {
-        SetPropert(target);
+        SetProperty(target);
         if (endCallback) endCallback();
     };
     if (time <= ImmediateTime || std::fabs(d) <= ImmediateDifference) return finish();
@@ -48,14 +48,14 @@ void CFloat::ClearGrow() {
 void CFloat::GrowAction() {
     growTempValue += growStep;
     if ((growStep > 0.f && growTempValue <= growEndValue) || (growStep < 0.f && growTempValue >= growEndValue))
-        SetPropert(growTempValue);
+        SetProperty(growTempValue);
 }
 
 void CFloat::GrowEndCallback() {
     EndCallback callback = std::move(growEndCallback);
     growEndCallback = {};
     growHandle = qo_Timer::Handle{};
-    SetPropert(growEndValue);
+    SetProperty(growEndValue);
     if (callback) callback();
 }
 

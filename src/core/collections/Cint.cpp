@@ -26,7 +26,7 @@ void Cint::GrowTo(std::int32_t target, float time, EndCallback endCallback) {
     const std::int64_t d = static_cast<std::int64_t>(target) - value;
     const std::int64_t n = std::llabs(d);
     auto finish = [&] {
-        SetPropert(target);
+        SetProperty(target);
         if (endCallback) endCallback();
     };
     if (time <= ImmediateTime || n <= 1) return finish();
@@ -54,15 +54,15 @@ void Cint::GrowAction() {
     growTempValue += growStep;
     const float end = static_cast<float>(growEndValue);
     if (growStep > 0.f && growTempValue <= end)
-        SetPropert(static_cast<std::int32_t>(std::floor(growTempValue)));
+        SetProperty(static_cast<std::int32_t>(std::floor(growTempValue)));
     else if (growStep < 0.f && growTempValue >= end)
-        SetPropert(static_cast<std::int32_t>(std::ceil(growTempValue)));
+        SetProperty(static_cast<std::int32_t>(std::ceil(growTempValue)));
 }
 
 void Cint::GrowEndCallback() {
     // Held locally: a listener may destroy this value.
     EndCallback callback = growEndCallback;
-    SetPropert(growEndValue);
+    SetProperty(growEndValue);
     if (callback) callback();
 }
 

@@ -120,19 +120,19 @@ public:
     }
 
     // Every main key stays with an empty first-level map.
-    void ClaarTKey1() {
+    void ClearTKey1() {
         for (auto& [k, l1] : m_Dic) {
             for (auto& [k1, l2] : *l1) l2->clear();
             l1->clear();
         }
     }
     // Every main key and first sub key stays with an empty second-level map.
-    void ClaarTKey2() {
+    void ClearTKey2() {
         for (auto& [k, l1] : m_Dic)
             for (auto& [k1, l2] : *l1) l2->clear();
     }
     void Clear() {
-        ClaarTKey1();
+        ClearTKey1();
         m_Dic.clear();
     }
 

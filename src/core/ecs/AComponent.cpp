@@ -35,7 +35,7 @@ void AComponent::SetGO(engine::GameObject* value) {
     engine::GameObject* old = go.get();
     if (old && old != value) {
         value->transform().SetParent(old->transform().parent());
-        SceneObjectReturn::Recicle(*old);
+        SceneObjectReturn::Recycle(*old);
     }
     go = value;
     tf = &value->transform();
@@ -44,8 +44,8 @@ void AComponent::SetGO(engine::GameObject* value) {
 }
 
 bool AComponent::Alive(std::type_index type, std::uint64_t instanceId) {
-    if (!SingetonHub::HasInstance()) return false;
-    ObjectPool* pools = SingetonHub::Instance().Find<ObjectPool>();
+    if (!SingletonHub::HasInstance()) return false;
+    ObjectPool* pools = SingletonHub::Instance().Find<ObjectPool>();
     IPool* pool = pools ? pools->FindPool(type) : nullptr;
     return pool && pool->Owns(instanceId);
 }
@@ -67,7 +67,7 @@ void AComponent::File(AComponent& child, std::type_index type) {
     Components[type].try_emplace(child.UniqueID(), Child{&child, child.InstanceID(), type});
 }
 
-void AComponent::HandBack(const Child& child) { ObjectPool::RecicleObject(child.instanceId, child.type); }
+void AComponent::HandBack(const Child& child) { ObjectPool::RecycleObject(child.instanceId, child.type); }
 
 std::vector<AComponent*> AComponent::GetComponents() const {
     std::vector<AComponent*> out;
@@ -87,13 +87,13 @@ void AComponent::ClearComponents() {
     for (const Child& c : children) HandBack(c);
 }
 
-void AComponent::OnDisppose() {
+void AComponent::OnDispose() {
     if (engine::GameObject* g = go.get()) engine::Object::Destroy(g);
     go.reset();
     tf.reset();
     pivot.reset();
     ClearComponents();
-    AObject::OnDisppose();
+    AObject::OnDispose();
 }
 
 } // namespace KV

@@ -50,7 +50,7 @@ public:
 
     // Takes a T from its pool, makes this its parent and files it.
     template <typename T>
-    T& AddComponnent(bool TFLink = false, const std::function<void(T&)>& preCallback = {});
+    T& AddComponent(bool TFLink = false, const std::function<void(T&)>& preCallback = {});
     template <typename T>
     T* GetComponent() const;
     template <typename T>
@@ -64,7 +64,7 @@ public:
     void ClearComponents() override;
 
     // Destroys the scene object at once, hands every child back, marks the object disposed.
-    void OnDisppose() override;
+    void OnDispose() override;
 
 protected:
     AComponent(KV::ComponentType componentType, const std::type_info& type);
@@ -99,9 +99,9 @@ private:
 };
 
 template <typename T>
-T& AComponent::AddComponnent(bool TFLink, const std::function<void(T&)>& preCallback) {
+T& AComponent::AddComponent(bool TFLink, const std::function<void(T&)>& preCallback) {
     static_assert(std::is_base_of_v<AComponent, T>, "children are components");
-    T& child = Singeton<ObjectPool>::Dock().Create<T>(preCallback);
+    T& child = Singleton<ObjectPool>::Dock().Create<T>(preCallback);
     child.SetParent(this, TFLink);
     File(child, typeid(T));
     return child;

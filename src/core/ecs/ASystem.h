@@ -10,9 +10,9 @@ namespace KV {
 // A system class passes its event from a parameterless constructor and is marked
 // with EvenSystemAttribute::Mark<System>() at start-up.
 template <typename T>
-class ASystem : public IEventSystem, public IEventExcute<T> {
+class ASystem : public IEventSystem, public IEventExecute<T> {
 public:
-    using Action = typename IEventExcute<T>::Action;
+    using Action = typename IEventExecute<T>::Action;
 
     explicit ASystem(CEvent event) : m_eventType(event) {}
 
@@ -30,9 +30,9 @@ private:
 
 // Base of an id system (receives the object through its unique-id interface).
 template <typename T>
-class AIDSystem : public IEventSystem, public IEventExcuteID<T> {
+class AIDSystem : public IEventSystem, public IEventExecuteID<T> {
 public:
-    using Action = typename IEventExcuteID<T>::Action;
+    using Action = typename IEventExecuteID<T>::Action;
 
     explicit AIDSystem(CEvent event) : m_eventType(event) {}
 

@@ -16,11 +16,11 @@ public:
     CGameObject& operator=(const CGameObject&) = delete;
 
     const T& Value() const { return value; }
-    void SetPropert(T v) {
+    void SetProperty(T v) {
         value = std::move(v);
         setValue_Evnt.Invoke(value);
     }
-    void SetPropert(const CGameObject& other) { SetPropert(other.value); }
+    void SetProperty(const CGameObject& other) { SetProperty(other.value); }
     // Adds the listener, then calls every listener with the current value.
     void Bind(const Listener& action) {
         setValue_Evnt.Add(action);

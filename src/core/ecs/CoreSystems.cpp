@@ -2,13 +2,13 @@
 
 #include "core/ecs/EvenSystemAttribute.h"
 #include "core/ecs/RectComponent.h"
-#include "core/hub/MemssageOperateSystem.h"
+#include "core/hub/MessageOperateSystem.h"
 
 namespace KV {
 
 void CoreSystems::Register() {
     EvenSystemAttribute::Mark<RectComponentUpdateSystem>();
-    EvenSystemAttribute::Mark<MemssageOperateSystem>();
+    EvenSystemAttribute::Mark<MessageOperateSystem>();
 }
 
 } // namespace KV

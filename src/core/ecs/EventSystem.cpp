@@ -21,27 +21,27 @@ void EventSystem::OnInit() {
     ++version_;
 }
 
-void EventSystem::RegisterPellet(std::type_index type, ASingeton& systemPellet) {
+void EventSystem::RegisterPellet(std::type_index type, ASingleton& systemPellet) {
     EventSystemPellets.try_emplace(type, &systemPellet);
     systemPellet.Active();
 }
 
 void EventSystem::Active() {
-    ASingeton::Active();
+    ASingleton::Active();
     for (auto& [type, pellet] : EventSystemPellets) pellet->Active();
 }
 
 void EventSystem::EnActive() {
-    ASingeton::EnActive();
+    ASingleton::EnActive();
     for (auto& [type, pellet] : EventSystemPellets) pellet->EnActive();
 }
 
-void EventSystem::OnLateDisppose() {
+void EventSystem::OnLateDispose() {
     AllEventSystems.Clear();
     types.Clear();
     EventSystemPellets.clear();
     ++version_;
-    ASingeton::OnLateDisppose();
+    ASingleton::OnLateDispose();
 }
 
 IEventSystem* EventSystem::FindSystem(CEvent eventType, std::type_index type, EventSystemType kind) const {

@@ -10,22 +10,22 @@
 #include "core/collections/UnOrderMultiMap.h"
 #include "core/ecs/CEvent.h"
 #include "core/ecs/IEventSystem.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 
 namespace KV {
 
 // The event service: finds the marked system classes once, files one instance of
 // each under (event, handled class, kind), and keeps the per-class dispatchers.
-class EventSystem : public TSingeton<EventSystem> {
+class EventSystem : public TSingleton<EventSystem> {
 public:
     // Files the systems of every class marked with EvenSystemAttribute.
     void OnInit() override;
     // Files a dispatcher under its handled class (unless one is filed) and activates it.
-    void RegisterPellet(std::type_index type, ASingeton& systemPellet);
+    void RegisterPellet(std::type_index type, ASingleton& systemPellet);
     // The service's own flag, passed on to every dispatcher. Dispatch does not read it.
     void Active() override;
     void EnActive() override;
-    void OnLateDisppose() override;
+    void OnLateDispose() override;
 
     // Shortcuts to the dispatcher of T (made on first use); the pools call them.
     template <typename T>
@@ -47,7 +47,7 @@ public:
 private:
     UnOrderMultiMap<std::type_index, std::type_index> types;
     FourDictionary<CEvent, std::type_index, EventSystemType, IEventSystem*> AllEventSystems;
-    OrderedMap<std::type_index, ASingeton*> EventSystemPellets;
+    OrderedMap<std::type_index, ASingleton*> EventSystemPellets;
     std::vector<std::unique_ptr<IEventSystem>> instances_;
     std::uint64_t version_ = 1;
 };

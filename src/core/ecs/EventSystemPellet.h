@@ -11,7 +11,7 @@
 #include "core/ecs/EventSystem.h"
 #include "core/ecs/FrameworkType.h"
 #include "core/ecs/IdQueue.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/TypeName.h"
 #include "engine/core/Log.h"
 
@@ -22,7 +22,7 @@ namespace KV {
 // first, then T's own. Update, pause and continue serve the objects in the order they
 // entered the queue, over two halves that swap after each pass.
 template <typename T>
-class EventSystemPellet : public TSingeton<EventSystemPellet<T>> {
+class EventSystemPellet : public TSingleton<EventSystemPellet<T>> {
 public:
     using Action = std::function<void(T&)>;
     using BaseType = BaseTypeOf<T>;
@@ -38,11 +38,11 @@ public:
     // The id form: the base class's object system, then T's id system.
     void Handle(AObject& ider, CEvent eventType, const Action& action = {});
 
-    void Update() { Pass(updates, updates2, CEvent::Update, tempUpateID, tempUpateEvent); }
+    void Update() { Pass(updates, updates2, CEvent::Update, tempUpdateID, tempUpdateEvent); }
     void OnAppPause() { Pass(pauses, pauses2, CEvent::AppPause, tempPauseID, tempPauseEvent); }
     void OnAppContinue() { Pass(continues, continues2, CEvent::AppContinue, tempContinueID, tempContinueEvent); }
     void OnAppQuit();
-    void OnLateDisppose() override;
+    void OnLateDispose() override;
 
     std::type_index B_Type() const { return typeid(BaseType); }
     std::type_index H_Type() const { return typeid(T); }
@@ -54,7 +54,7 @@ public:
 private:
     struct Systems {
         IEventSystem* base = nullptr;   // the base class's object system (only when it differs from T)
-        IEventExcute<T>* own = nullptr; // T's own object system
+        IEventExecute<T>* own = nullptr; // T's own object system
         bool any() const { return base || own; }
     };
     static int Slot(CEvent e);
@@ -65,8 +65,8 @@ private:
     EventSystem& events_;
     std::unordered_map<std::uint64_t, T*> ObjectEvents;
     IdQueue updates, updates2;
-    std::uint64_t tempUpateID = 0;
-    T* tempUpateEvent = nullptr;
+    std::uint64_t tempUpdateID = 0;
+    T* tempUpdateEvent = nullptr;
     IdQueue pauses, pauses2;
     std::uint64_t tempPauseID = 0;
     T* tempPauseEvent = nullptr;
@@ -85,7 +85,7 @@ private:
 };
 
 template <typename T>
-EventSystemPellet<T>::EventSystemPellet() : events_(Singeton<EventSystem>::Dock()) {
+EventSystemPellet<T>::EventSystemPellet() : events_(Singleton<EventSystem>::Dock()) {
     this->OnUpdate = [this] { Update(); };
     this->OnContinue = [this] { OnAppContinue(); };
     this->OnPause = [this] { OnAppPause(); };
@@ -113,7 +113,7 @@ const typename EventSystemPellet<T>::Systems& EventSystemPellet<T>::SystemsFor(C
             if constexpr (!std::is_same_v<BaseType, T>)
                 s.base = events_.FindSystem(ev, typeid(BaseType), EventSystemType::ObjectSystem);
             if (IEventSystem* own = events_.FindSystem(ev, typeid(T), EventSystemType::ObjectSystem))
-                s.own = dynamic_cast<IEventExcute<T>*>(own);
+                s.own = dynamic_cast<IEventExecute<T>*>(own);
             systems_[e] = s;
         }
         systemsVersion_ = events_.SystemsVersion();
@@ -155,7 +155,7 @@ void EventSystemPellet<T>::Handle(AObject& ider, CEvent eventType, const Action&
                 if (auto* b = dynamic_cast<BaseType*>(&ider)) base->Run(std::any(b));
         }
         if (IEventSystem* own = events_.FindSystem(eventType, typeid(T), EventSystemType::IDSystem))
-            if (auto* idSystem = dynamic_cast<IEventExcuteID<T>*>(own)) idSystem->Run(ider, action);
+            if (auto* idSystem = dynamic_cast<IEventExecuteID<T>*>(own)) idSystem->Run(ider, action);
     } catch (const std::exception& e) {
         Report(eventType, e.what());
     }
@@ -198,12 +198,12 @@ void EventSystemPellet<T>::OnAppQuit() {
 }
 
 template <typename T>
-void EventSystemPellet<T>::OnLateDisppose() {
+void EventSystemPellet<T>::OnLateDispose() {
     updates.Clear();
     updates2.Clear();
     queued_[Slot(CEvent::Update)].clear();
     ObjectEvents.clear();
-    ASingeton::OnLateDisppose();
+    ASingleton::OnLateDispose();
 }
 
 template <typename T>
@@ -230,19 +230,19 @@ void EventSystemPellet<T>::Report(CEvent eventType, const char* what) {
 
 template <typename T>
 void EventSystem::Register(T& obj) {
-    Singeton<EventSystemPellet<T>>::Dock().Register(obj);
+    Singleton<EventSystemPellet<T>>::Dock().Register(obj);
 }
 template <typename T>
 void EventSystem::Remove(T& obj) {
-    Singeton<EventSystemPellet<T>>::Dock().Remove(obj);
+    Singleton<EventSystemPellet<T>>::Dock().Remove(obj);
 }
 template <typename T>
 void EventSystem::Handle(T& obj, CEvent eventType, const std::function<void(T&)>& action) {
-    Singeton<EventSystemPellet<T>>::Dock().Handle(obj, eventType, action);
+    Singleton<EventSystemPellet<T>>::Dock().Handle(obj, eventType, action);
 }
 template <typename T>
 void EventSystem::Handle(AObject& ider, CEvent eventType, const std::function<void(T&)>& action) {
-    Singeton<EventSystemPellet<T>>::Dock().Handle(ider, eventType, action);
+    Singleton<EventSystemPellet<T>>::Dock().Handle(ider, eventType, action);
 }
 
 } // namespace KV

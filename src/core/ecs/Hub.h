@@ -10,7 +10,7 @@
 #include "core/collections/MapVisit.h"
 #include "core/collections/OrderedMap.h"
 #include "core/ecs/ObjectPool.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/TypeName.h"
 #include "engine/core/Log.h"
 
@@ -22,7 +22,7 @@ namespace KV {
 // that adds or removes entities of a table being walked stops the walk with
 // CollectionModifiedError.
 template <typename M>
-class Hub : public TSingeton<Hub<M>> {
+class Hub : public TSingleton<Hub<M>> {
 public:
     using Condition = std::function<bool(M&)>;
 
@@ -106,7 +106,7 @@ public:
     template <typename T>
     T& Create(const std::function<void(T&)>& PreAction = {}) {
         static_assert(std::is_base_of_v<M, T>, "Hub<M> holds classes derived from M");
-        return Singeton<ObjectPool>::Dock().Create<T>([this, &PreAction](T& e) {
+        return Singleton<ObjectPool>::Dock().Create<T>([this, &PreAction](T& e) {
             Register<T>(e);
             if (PreAction) PreAction(e);
         });
@@ -120,26 +120,26 @@ public:
     }
 
     template <typename T>
-    void Recicle(T& go) {
-        Recicle(go.InstanceID(), typeid(T));
+    void Recycle(T& go) {
+        Recycle(go.InstanceID(), typeid(T));
     }
     template <typename T>
-    void Recicle(std::uint64_t id) {
-        Recicle(id, typeid(T));
+    void Recycle(std::uint64_t id) {
+        Recycle(id, typeid(T));
     }
     // Hands the entity back through the pool service, then forgets it; the entity is
     // still in the hub while its Dormancy systems run.
-    void Recicle(std::uint64_t id, const std::type_info& type) {
+    void Recycle(std::uint64_t id, const std::type_info& type) {
         std::shared_ptr<Table> table = Held(type);
         if (!table || !table->entities.contains(id)) {
             engine::log::Info("Entity Actor not exist {} {}", id, SimpleTypeName(type));
             return;
         }
-        Singeton<ObjectPool>::Dock().RecicleObj(id, type);
+        Singleton<ObjectPool>::Dock().RecycleObj(id, type);
         table->entities.erase(id);
     }
 
-    void RecicleAll() {
+    void RecycleAll() {
         ForEachTable([](ObjectPool&, const std::type_index&) {});
     }
     // Hands back every live entity and releases the pool of every class in the hub.
@@ -149,29 +149,29 @@ public:
         });
     }
     // Disposes the parked objects of every class in the hub; live entities stay.
-    void ReleaseCanche() {
+    void ReleaseCache() {
         std::vector<std::type_index> types;
         for (const auto& [type, table] : m_EntityPool) types.push_back(type);
-        ObjectPool& pools = Singeton<ObjectPool>::Dock();
+        ObjectPool& pools = Singleton<ObjectPool>::Dock();
         for (const auto& type : types)
             if (IPool* pool = pools.FindPool(type)) pool->ReleaseCache();
     }
     template <typename T>
     void Release() {
         std::shared_ptr<Table> table = Held(typeid(T));
-        ObjectPool& pools = Singeton<ObjectPool>::Dock();
+        ObjectPool& pools = Singleton<ObjectPool>::Dock();
         if (table) {
-            for (std::uint64_t id : Ids(*table)) pools.RecicleObj(id, typeid(T));
+            for (std::uint64_t id : Ids(*table)) pools.RecycleObj(id, typeid(T));
             table->entities.clear();
         }
         pools.Release<T>();
         m_EntityPool.erase(typeid(T));
     }
 
-    void OnDisppose() override {
-        RecicleAll();
+    void OnDispose() override {
+        RecycleAll();
         m_EntityPool.clear();
-        ASingeton::OnDisppose();
+        ASingleton::OnDispose();
     }
 
 private:
@@ -200,9 +200,9 @@ private:
     void ForEachTable(After after) {
         std::vector<std::pair<std::type_index, std::shared_ptr<Table>>> tables;
         for (const auto& [type, table] : m_EntityPool) tables.emplace_back(type, table);
-        ObjectPool& pools = Singeton<ObjectPool>::Dock();
+        ObjectPool& pools = Singleton<ObjectPool>::Dock();
         for (auto& [type, table] : tables) {
-            for (std::uint64_t id : Ids(*table)) pools.RecicleObj(id, type);
+            for (std::uint64_t id : Ids(*table)) pools.RecycleObj(id, type);
             after(pools, type);
             table->entities.clear();
         }

@@ -23,19 +23,19 @@ public:
 
 // The typed entry of an object system.
 template <typename T>
-class IEventExcute {
+class IEventExecute {
 public:
     using Action = std::function<void(T&)>;
-    virtual ~IEventExcute() = default;
+    virtual ~IEventExecute() = default;
     virtual void Run(T& o, const Action& action) = 0;
 };
 
 // The typed entry of an id system: the object through its unique-id interface.
 template <typename T>
-class IEventExcuteID {
+class IEventExecuteID {
 public:
     using Action = std::function<void(T&)>;
-    virtual ~IEventExcuteID() = default;
+    virtual ~IEventExecuteID() = default;
     virtual void Run(AObject& ider, const Action& action) = 0;
 };
 

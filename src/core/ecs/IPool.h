@@ -10,8 +10,8 @@ public:
     virtual ~IPool() = default;
     // Objects owned: handed out plus parked.
     virtual int Count() const = 0;
-    virtual bool RecicleObj(std::uint64_t id) = 0;
-    virtual bool RecicleAll() = 0;
+    virtual bool RecycleObj(std::uint64_t id) = 0;
+    virtual bool RecycleAll() = 0;
     virtual void Release() = 0;
     virtual void ReleaseCache() = 0;
     // Whether the pool owns (handed out or parked) the object of that instance id.
@@ -27,11 +27,11 @@ template <typename T>
 class IPoolOf : public IPool {
 public:
     using PreEnable = std::function<void(T&)>;
-    using IPool::RecicleObj;
+    using IPool::RecycleObj;
     using IPool::Release;
-    virtual T& Create(const PreEnable& preEnbleCallback = {}) = 0;
-    virtual bool RecicleObj(T& go) = 0;
-    virtual void RecicleObj(T& go, float time) = 0;
+    virtual T& Create(const PreEnable& preEnableCallback = {}) = 0;
+    virtual bool RecycleObj(T& go) = 0;
+    virtual void RecycleObj(T& go, float time) = 0;
     virtual void Release(T& go) = 0;
 };
 

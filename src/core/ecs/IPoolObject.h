@@ -19,8 +19,8 @@ template <typename T>
 concept PoolObject = std::default_initializable<T> && requires(T& t, const T& c, bool b) {
     { c.InstanceID() } -> std::convertible_to<std::uint64_t>;
     { c.UniqueID() } -> std::convertible_to<std::uint64_t>;
-    t.UpdateUniquID();
-    t.OnDisppose();
+    t.UpdateUniqueID();
+    t.OnDispose();
     { c.Active() } -> std::convertible_to<bool>;
     t.SetActive(b);
 };

@@ -5,7 +5,7 @@
 
 #include "core/collections/OrderedMap.h"
 #include "core/hub/AObject.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -22,7 +22,7 @@ public:
 // Links engine components found on scene objects (the game links box colliders) to the
 // framework object that owns them, so that a hit component leads back to its owner.
 // Owners unlink their scene objects before they go.
-class MonoMap : public TSingeton<MonoMap> {
+class MonoMap : public TSingleton<MonoMap> {
 public:
     template <typename Tmono>
     class MonoObjMap : public IMonoMap {
@@ -48,7 +48,7 @@ public:
             for (auto it = found.rbegin(); it != found.rend(); ++it) Mono_ID_Map.erase(*it);
             ID_Mono_Map.erase(&id);
         }
-        AObject* LocatComponent(Tmono* mono) const {
+        AObject* LocateComponent(Tmono* mono) const {
             const Link* link = Mono_ID_Map.get(mono);
             return link && link->mono ? link->owner : nullptr;
         }
@@ -90,9 +90,9 @@ public:
         if (auto* t = Table<Tmono>(false)) t->LogOff(id, _Object);
     }
     template <typename Tmono>
-    AObject* LocatComponent(Tmono* mono) {
+    AObject* LocateComponent(Tmono* mono) {
         auto* t = Table<Tmono>(false);
-        return t && mono ? t->LocatComponent(mono) : nullptr;
+        return t && mono ? t->LocateComponent(mono) : nullptr;
     }
     // The owner's components (a component destroyed since reads as empty), or nullptr.
     template <typename Tmono>
@@ -114,9 +114,9 @@ public:
         for (auto& [type, table] : monoMaps) table->Release();
         monoMaps.clear();
     }
-    void OnDisppose() override {
+    void OnDispose() override {
         ReleaseAll();
-        ASingeton::OnDisppose();
+        ASingleton::OnDispose();
     }
 
 private:

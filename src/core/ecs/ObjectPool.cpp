@@ -18,29 +18,29 @@ IPool* ObjectPool::FindPool(std::type_index type) const {
     return pool ? pool->get() : nullptr;
 }
 
-bool ObjectPool::RecicleObj(std::uint64_t id) {
+bool ObjectPool::RecycleObj(std::uint64_t id) {
     for (auto& [type, pool] : allPool)
-        if (pool->RecicleObj(id)) return true;
+        if (pool->RecycleObj(id)) return true;
     return false;
 }
 
-bool ObjectPool::RecicleObj(std::uint64_t id, std::type_index type) {
+bool ObjectPool::RecycleObj(std::uint64_t id, std::type_index type) {
     IPool* pool = FindPool(type);
-    return pool && pool->RecicleObj(id);
+    return pool && pool->RecycleObj(id);
 }
 
-bool ObjectPool::RecicleObject(std::uint64_t id, std::type_index type) {
-    return Singeton<ObjectPool>::Dock().RecicleObj(id, type);
+bool ObjectPool::RecycleObject(std::uint64_t id, std::type_index type) {
+    return Singleton<ObjectPool>::Dock().RecycleObj(id, type);
 }
 
-bool ObjectPool::RecicleAllOfType(std::type_index type) {
+bool ObjectPool::RecycleAllOfType(std::type_index type) {
     IPool* pool = FindPool(type);
-    return pool && pool->RecicleAll();
+    return pool && pool->RecycleAll();
 }
 
-bool ObjectPool::RecicleAll() {
+bool ObjectPool::RecycleAll() {
     for (auto& [type, pool] : allPool)
-        if (!pool->RecicleAll()) return false;
+        if (!pool->RecycleAll()) return false;
     return true;
 }
 
@@ -56,8 +56,8 @@ void ObjectPool::ReleaseCached(std::type_index type) {
     if (IPool* pool = FindPool(type)) pool->ReleaseCache();
 }
 
-void ObjectPool::OnDisppose() {
-    ASingeton::OnDisppose();
+void ObjectPool::OnDispose() {
+    ASingleton::OnDispose();
     Release();
 }
 

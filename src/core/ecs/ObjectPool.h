@@ -8,13 +8,13 @@
 #include "core/collections/OrderedMap.h"
 #include "core/ecs/IPool.h"
 #include "core/ecs/Pool.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 
 namespace KV {
 
 // The pool service: one Pool<T> per concrete class, made on first use, kept in the
 // order made. Handing back through the service always goes by instance id.
-class ObjectPool : public TSingeton<ObjectPool> {
+class ObjectPool : public TSingleton<ObjectPool> {
 public:
     ObjectPool();
 
@@ -22,37 +22,37 @@ public:
     void RegisterPool(std::type_index type, std::unique_ptr<IPool> pool);
 
     template <PoolObject T>
-    T& Create(const std::function<void(T&)>& preEnbleCallback = {}) {
-        return GetPool<T>().Create(preEnbleCallback);
+    T& Create(const std::function<void(T&)>& preEnableCallback = {}) {
+        return GetPool<T>().Create(preEnableCallback);
     }
 
     // Every pool in filing order until one hands the id back.
-    bool RecicleObj(std::uint64_t id);
+    bool RecycleObj(std::uint64_t id);
     // The pool of that class hands the id back; false when the class has no pool.
-    bool RecicleObj(std::uint64_t id, std::type_index type);
-    static bool RecicleObject(std::uint64_t id, std::type_index type);
+    bool RecycleObj(std::uint64_t id, std::type_index type);
+    static bool RecycleObject(std::uint64_t id, std::type_index type);
     template <PoolObject T>
-    bool RecicleObj(std::uint64_t id) {
-        return RecicleObj(id, typeid(T));
+    bool RecycleObj(std::uint64_t id) {
+        return RecycleObj(id, typeid(T));
     }
     template <PoolObject T>
-    bool RecicleObj(T& go) {
-        return RecicleObj(go.InstanceID(), typeid(T));
+    bool RecycleObj(T& go) {
+        return RecycleObj(go.InstanceID(), typeid(T));
     }
     // Hands back after `time` seconds of game time; nothing when T has no pool.
     template <PoolObject T>
-    void RecicleObj(T& go, float time) {
-        if (Pool<T>* pool = FindPool<T>()) pool->RecicleObj(go, time);
+    void RecycleObj(T& go, float time) {
+        if (Pool<T>* pool = FindPool<T>()) pool->RecycleObj(go, time);
     }
 
-    bool RecicleAllOfType(std::type_index type);
+    bool RecycleAllOfType(std::type_index type);
     template <PoolObject T>
-    bool RecicleAllOfType() {
-        return RecicleAllOfType(typeid(T));
+    bool RecycleAllOfType() {
+        return RecycleAllOfType(typeid(T));
     }
-    // Every pool's RecicleAll in filing order, up to the first that owns nothing;
+    // Every pool's RecycleAll in filing order, up to the first that owns nothing;
     // true when none owned nothing.
-    bool RecicleAll();
+    bool RecycleAll();
 
     void Release(std::type_index type);
     template <PoolObject T>
@@ -66,7 +66,7 @@ public:
     }
     void ReleaseCached(std::type_index type);
 
-    void OnDisppose() override;
+    void OnDispose() override;
 
     template <PoolObject T>
     Pool<T>* FindPool() {
@@ -90,13 +90,13 @@ private:
 // Shortcuts for one class T, each on the pool service.
 template <PoolObject T>
 struct ObjectPoolOf {
-    static T& Create(const std::function<void(T&)>& preEnbleCallback = {}) {
-        return Singeton<ObjectPool>::Dock().Create<T>(preEnbleCallback);
+    static T& Create(const std::function<void(T&)>& preEnableCallback = {}) {
+        return Singleton<ObjectPool>::Dock().Create<T>(preEnableCallback);
     }
-    static bool Recicle(T& obj) { return Singeton<ObjectPool>::Dock().RecicleObj<T>(obj); }
-    static bool Recicle(std::uint64_t id) { return Singeton<ObjectPool>::Dock().RecicleObj<T>(id); }
-    static void ReleaseAll() { Singeton<ObjectPool>::Dock().Release<T>(); }
-    static void Release(T& go) { Singeton<ObjectPool>::Dock().Release<T>(go); }
+    static bool Recycle(T& obj) { return Singleton<ObjectPool>::Dock().RecycleObj<T>(obj); }
+    static bool Recycle(std::uint64_t id) { return Singleton<ObjectPool>::Dock().RecycleObj<T>(id); }
+    static void ReleaseAll() { Singleton<ObjectPool>::Dock().Release<T>(); }
+    static void Release(T& go) { Singleton<ObjectPool>::Dock().Release<T>(go); }
 };
 
 } // namespace KV

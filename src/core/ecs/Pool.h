@@ -28,24 +28,24 @@ public:
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 
-    T& Create(const PreEnable& preEnbleCallback = {}) override;
-    bool RecicleObj(T& go) override;
-    bool RecicleObj(std::uint64_t id) override;
-    void RecicleObj(T& go, float time) override { RecicleObj(go.InstanceID(), time); }
-    void RecicleObj(std::uint64_t id, float time);
-    bool RecicleAll() override;
+    T& Create(const PreEnable& preEnableCallback = {}) override;
+    bool RecycleObj(T& go) override;
+    bool RecycleObj(std::uint64_t id) override;
+    void RecycleObj(T& go, float time) override { RecycleObj(go.InstanceID(), time); }
+    void RecycleObj(std::uint64_t id, float time);
+    bool RecycleAll() override;
     void Release() override;
     void Release(T& go) override;
     void ReleaseCache() override;
     int Count() const override { return static_cast<int>(u_pool.size()); }
     void FreeDisposed() override { disposed_.clear(); }
 
-    // Takes `nub` objects out and hands them all back, the last taken first.
-    void PreLoad(int nub);
+    // Takes `num` objects out and hands them all back, the last taken first.
+    void PreLoad(int num);
 
     int ParkedCount() const { return static_cast<int>(a_pool.size()); }
     bool Owns(std::uint64_t id) const override { return u_pool.contains(id); }
-    bool IsPending(std::uint64_t id) const { return recicleMap.contains(id); }
+    bool IsPending(std::uint64_t id) const { return recycleMap.contains(id); }
 
     int CacheCount = 20;
 
@@ -59,13 +59,13 @@ private:
     std::vector<std::uint64_t> a_pool;
     OrderedMap<std::uint64_t, std::unique_ptr<T>> u_pool;
     std::vector<qo_Timer::Handle> handles;
-    OrderedMap<std::uint64_t, qo_Timer::Handle> recicleMap;
+    OrderedMap<std::uint64_t, qo_Timer::Handle> recycleMap;
     std::vector<std::unique_ptr<T>> disposed_;
     std::vector<std::uint64_t> handingBack_;
 };
 
 template <PoolObject T>
-T& Pool<T>::Create(const PreEnable& preEnbleCallback) {
+T& Pool<T>::Create(const PreEnable& preEnableCallback) {
     T* obj = nullptr;
     while (!obj && !a_pool.empty()) {
         const std::uint64_t id = a_pool.back();
@@ -74,7 +74,7 @@ T& Pool<T>::Create(const PreEnable& preEnbleCallback) {
     }
     const bool isNew = obj == nullptr;
     if (obj) {
-        obj->UpdateUniquID();
+        obj->UpdateUniqueID();
     } else {
         auto made = std::make_unique<T>();
         obj = made.get();
@@ -82,14 +82,14 @@ T& Pool<T>::Create(const PreEnable& preEnbleCallback) {
     }
     EventSystem::Register<T>(*obj);
     obj->SetActive(true);
-    if (preEnbleCallback) preEnbleCallback(*obj);
+    if (preEnableCallback) preEnableCallback(*obj);
     if (isNew) EventSystem::Handle<T>(*obj, CEvent::Create);
     EventSystem::Handle<T>(*obj, CEvent::Awake);
     return *obj;
 }
 
 template <PoolObject T>
-bool Pool<T>::RecicleObj(T& go) {
+bool Pool<T>::RecycleObj(T& go) {
     // Only objects this pool made come back to it.
     if (u_pool.empty() || !go.Active()) return false;
     const std::uint64_t id = go.InstanceID();
@@ -99,7 +99,7 @@ bool Pool<T>::RecicleObj(T& go) {
 }
 
 template <PoolObject T>
-bool Pool<T>::RecicleObj(std::uint64_t id) {
+bool Pool<T>::RecycleObj(std::uint64_t id) {
     if (u_pool.empty()) return false;
     auto* owned = u_pool.get(id);
     if (!owned || !(*owned)->Active()) return false;
@@ -131,28 +131,28 @@ void Pool<T>::Dispose(std::uint64_t id) {
     if (!owned) return;
     std::unique_ptr<T> obj = std::move(*owned);
     u_pool.erase(id);
-    obj->OnDisppose();
+    obj->OnDispose();
     disposed_.push_back(std::move(obj));
 }
 
 template <PoolObject T>
 void Pool<T>::CancelDelayed(std::uint64_t id) {
-    auto* pending = recicleMap.get(id);
+    auto* pending = recycleMap.get(id);
     if (!pending) return;
     pending->Cancel();
     handles.push_back(*pending);
-    recicleMap.erase(id);
+    recycleMap.erase(id);
 }
 
 template <PoolObject T>
 void Pool<T>::CancelPending() {
-    for (auto& [id, handle] : recicleMap) handle.Cancel();
+    for (auto& [id, handle] : recycleMap) handle.Cancel();
 }
 
 template <PoolObject T>
-void Pool<T>::RecicleObj(std::uint64_t id, float time) {
+void Pool<T>::RecycleObj(std::uint64_t id, float time) {
     if (time <= 0.f) {
-        RecicleObj(id);
+        RecycleObj(id);
         return;
     }
     // A second delay replaces a pending one.
@@ -164,20 +164,20 @@ void Pool<T>::RecicleObj(std::uint64_t id, float time) {
     }
     qo_Timer::In(time, qo_Timer::ArgCallback([this](std::any& arg) { FireDelayed(std::any_cast<std::uint64_t>(arg)); }),
                  std::any(id), &handle);
-    recicleMap.try_emplace(id, handle);
+    recycleMap.try_emplace(id, handle);
 }
 
 template <PoolObject T>
 void Pool<T>::FireDelayed(std::uint64_t id) {
-    if (auto* pending = recicleMap.get(id)) {
+    if (auto* pending = recycleMap.get(id)) {
         handles.push_back(*pending);
-        recicleMap.erase(id);
+        recycleMap.erase(id);
     }
-    RecicleObj(id);
+    RecycleObj(id);
 }
 
 template <PoolObject T>
-bool Pool<T>::RecicleAll() {
+bool Pool<T>::RecycleAll() {
     if (u_pool.empty()) return false;
     std::vector<std::uint64_t> ids;
     ids.reserve(u_pool.size());
@@ -186,11 +186,11 @@ bool Pool<T>::RecicleAll() {
         auto* owned = u_pool.get(*it);
         if (owned && (*owned)->Active()) HandBack(**owned, *it);
     }
-    for (auto& [id, handle] : recicleMap) {
+    for (auto& [id, handle] : recycleMap) {
         handle.Cancel();
         handles.push_back(handle);
     }
-    recicleMap.clear();
+    recycleMap.clear();
     return true;
 }
 
@@ -198,7 +198,7 @@ template <PoolObject T>
 void Pool<T>::Release() {
     CancelPending();
     handles.clear();
-    recicleMap.clear();
+    recycleMap.clear();
     OrderedMap<std::uint64_t, std::unique_ptr<T>> owned = std::move(u_pool);
     u_pool = {};
     a_pool.clear();
@@ -208,7 +208,7 @@ void Pool<T>::Release() {
             EventSystem::Remove<T>(*obj);
             obj->SetActive(false);
         }
-        obj->OnDisppose();
+        obj->OnDispose();
         disposed_.push_back(std::move(obj));
     }
 }
@@ -231,14 +231,14 @@ void Pool<T>::Release(T& go) {
 
 template <PoolObject T>
 void Pool<T>::ReleaseCache() {
-    if (!recicleMap.empty()) {
+    if (!recycleMap.empty()) {
         std::vector<std::uint64_t> pending;
-        for (auto& [id, handle] : recicleMap) pending.push_back(id);
+        for (auto& [id, handle] : recycleMap) pending.push_back(id);
         for (std::uint64_t id : pending) {
             CancelDelayed(id);
-            RecicleObj(id);
+            RecycleObj(id);
         }
-        recicleMap.clear();
+        recycleMap.clear();
         handles.clear();
     }
     while (!a_pool.empty()) {
@@ -249,10 +249,10 @@ void Pool<T>::ReleaseCache() {
 }
 
 template <PoolObject T>
-void Pool<T>::PreLoad(int nub) {
+void Pool<T>::PreLoad(int num) {
     std::vector<T*> taken;
-    for (int i = 0; i < nub; ++i) taken.push_back(&Create());
-    for (auto it = taken.rbegin(); it != taken.rend(); ++it) RecicleObj(**it);
+    for (int i = 0; i < num; ++i) taken.push_back(&Create());
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it) RecycleObj(**it);
 }
 
 } // namespace KV

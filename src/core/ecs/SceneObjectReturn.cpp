@@ -12,7 +12,7 @@ SceneObjectReturn::Handler& handler() {
 
 void SceneObjectReturn::Set(Handler h) { handler() = std::move(h); }
 
-void SceneObjectReturn::Recicle(engine::GameObject& go) {
+void SceneObjectReturn::Recycle(engine::GameObject& go) {
     if (handler())
         handler()(go);
     else

@@ -13,7 +13,7 @@ namespace KV {
 struct SceneObjectReturn {
     using Handler = std::function<void(engine::GameObject&)>;
     static void Set(Handler handler);
-    static void Recicle(engine::GameObject& go);
+    static void Recycle(engine::GameObject& go);
 };
 
 } // namespace KV

@@ -2,7 +2,7 @@
 
 namespace KV {
 
-void State::SetDefault(IFSM& ai) { Singeton<StateSystem>::Dock().ChangeState(ai, shared_from_this()); }
+void State::SetDefault(IFSM& ai) { Singleton<StateSystem>::Dock().ChangeState(ai, shared_from_this()); }
 
 StateSystem::StateSystem() {
     OnUpdate = [this] { Update(); };
@@ -14,23 +14,23 @@ void StateSystem::OnInit() {
 }
 
 StatePtr StateSystem::AddState(IFSM& ai, const ConditionPtr& condition, const StatePtr& state,
-                               const std::optional<ConditionList>& ditection) {
+                               const std::optional<ConditionList>& detection) {
     if (!stateList) OnInit();
     Table& table = (*stateList)[&ai];
     table.try_emplace(condition.get(), Entry{condition, state});
-    if (ditection && state) state->Ditection = ditection;
+    if (detection && state) state->Detection = detection;
     return state;
 }
 
 StatePtr StateSystem::AddState(IFSM& ai, std::function<bool()> condition, std::function<void()> stateIn,
                                std::function<void()> stateDo, std::function<void()> stateOut,
-                               const std::optional<ConditionList>& ditection) {
+                               const std::optional<ConditionList>& detection) {
     auto c = std::make_shared<Condition>(Condition{std::move(condition)});
     auto s = std::make_shared<State>();
     s->In = std::move(stateIn);
     s->Do = std::move(stateDo);
     s->Out = std::move(stateOut);
-    return AddState(ai, c, s, ditection);
+    return AddState(ai, c, s, detection);
 }
 
 void StateSystem::RemoveState(IFSM& ai, const ConditionPtr& condition, const StatePtr&) {
@@ -61,11 +61,11 @@ void StateSystem::ReleaseAll() {
     if (curStateList) curStateList->clear();
 }
 
-void StateSystem::OnDisppose() {
+void StateSystem::OnDispose() {
     ReleaseAll();
     stateList.reset();
     curStateList.reset();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 StatePtr StateSystem::Current(IFSM& ai) const {
@@ -76,7 +76,7 @@ StatePtr StateSystem::Current(IFSM& ai) const {
 
 void StateSystem::Update() {
     if (!IsActive() || !stateList || !curStateList) return;
-    if (++ReasonTick > reasonInteral) {
+    if (++ReasonTick > reasonInterval) {
         ReasonTick = 0;
         checkBool = true;
     }
@@ -88,8 +88,8 @@ void StateSystem::Update() {
         if (!stateList->contains(holder) || !holder->Active_FSM()) continue;
         StatePtr current = Current(*holder);
         if (!current) continue;
-        if (checkBool && current->Ditection) {
-            const ConditionList list = *current->Ditection;
+        if (checkBool && current->Detection) {
+            const ConditionList list = *current->Detection;
             for (const ConditionPtr& condition : list) {
                 if (!condition || !condition->Reason || !condition->Reason()) continue;
                 const Table* table = stateList->get(holder);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/collections/OrderedMap.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 
 namespace KV {
 
@@ -20,7 +20,7 @@ using ConditionList = std::vector<ConditionPtr>;
 
 // A state: the conditions tested while it is current, and its three optional actions.
 struct State : std::enable_shared_from_this<State> {
-    std::optional<ConditionList> Ditection;
+    std::optional<ConditionList> Detection;
     std::function<void()> In;
     std::function<void()> Do;
     std::function<void()> Out;
@@ -34,27 +34,27 @@ class IFSM {
 public:
     virtual ~IFSM() = default;
     virtual bool Active_FSM() const = 0;
-    virtual void AddState(const ConditionPtr& condition, const StatePtr& state, const std::optional<ConditionList>& ditection) = 0;
+    virtual void AddState(const ConditionPtr& condition, const StatePtr& state, const std::optional<ConditionList>& detection) = 0;
     virtual void SetState(const StatePtr& state) = 0;
 };
 
 // Runs the registered holders' state machines: every frame the current state's Do,
 // and on one frame in seven the current state's conditions, switching to the state
 // filed for each condition that holds.
-class StateSystem : public TSingeton<StateSystem> {
+class StateSystem : public TSingleton<StateSystem> {
 public:
     StateSystem();
     void OnInit() override;
-    void OnDisppose() override;
+    void OnDispose() override;
 
-    int ReasonInteral() const { return reasonInteral; }
+    int ReasonInterval() const { return reasonInterval; }
 
     // Files condition -> state for the holder (unless the condition is filed already).
     StatePtr AddState(IFSM& ai, const ConditionPtr& condition, const StatePtr& state,
-                      const std::optional<ConditionList>& ditection = std::nullopt);
+                      const std::optional<ConditionList>& detection = std::nullopt);
     StatePtr AddState(IFSM& ai, std::function<bool()> condition, std::function<void()> stateIn,
                       std::function<void()> stateDo, std::function<void()> stateOut,
-                      const std::optional<ConditionList>& ditection = std::nullopt);
+                      const std::optional<ConditionList>& detection = std::nullopt);
     void RemoveState(IFSM& ai, const ConditionPtr& condition, const StatePtr& state);
     // Out of the current state (if any), then In of the new one.
     void ChangeState(IFSM& ai, const StatePtr& state);
@@ -73,7 +73,7 @@ private:
     };
     using Table = OrderedMap<const Condition*, Entry>;
 
-    int reasonInteral = 6;
+    int reasonInterval = 6;
     std::optional<OrderedMap<IFSM*, Table>> stateList;
     std::optional<OrderedMap<IFSM*, StatePtr>> curStateList;
     int ReasonTick = 0;

@@ -192,7 +192,7 @@ void FileHelper::CopyStreamingFileToPersistentDataPath(const std::vector<std::st
 void FileHelper::CopyFile_S_To_P(const std::string& fileName) {
     std::string source = localPath(PathTools::GetWWWStreamingAssetsPath()) + "/" + fileName;
     fs::path target = fs::path(engine::Paths::PersistentFolder()) / fileName;
-    qo_Timer::NextFrameExcute([source, target] {
+    qo_Timer::NextFrameExecute([source, target] {
         std::string bytes;
         if (!readText(source, bytes)) {
             engine::log::Warning("FileHelper: cannot read the packaged file {}", source);
@@ -230,7 +230,7 @@ void FileHelper::LoadFileIEnumerator(const std::string& file, FileType fileType,
     else
         return;
     std::string source = localPath(folder) + "/" + file;
-    qo_Timer::NextFrameExcute([source, Callback] {
+    qo_Timer::NextFrameExecute([source, Callback] {
         std::string text;
         if (!readText(source, text)) engine::log::Warning("FileHelper: cannot read {}", source);
         if (Callback) Callback(text);

@@ -7,7 +7,7 @@
 namespace KV {
 
 // What a loaded file becomes.
-enum class FileType : std::int32_t { None = 0, AudioCilp = 1, String = 2, Texture = 3 };
+enum class FileType : std::int32_t { None = 0, AudioClip = 1, String = 2, Texture = 3 };
 // Where a file is loaded from.
 enum class FolderType : std::int32_t { None = 0, StreamingAssets = 1, PersistentData = 2 };
 

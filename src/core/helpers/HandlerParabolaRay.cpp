@@ -26,8 +26,8 @@ void HandlerParabolaRay::SetState(const Vector3& pivot, const Vector3& lever) {
     Lever = lever;
     _Handle = (pivot - lever) * 15.f;
     _Handle_Magnitude = glm::length(_Handle);
-    reaby = _Handle_Magnitude > 0.f;
-    if (!reaby) return;
+    ready = _Handle_Magnitude > 0.f;
+    if (!ready) return;
     float r = std::pow(std::fabs(_Handle.x) / _Handle_Magnitude, Define::Setting::PBRayDecay);
     a = std::min(-1.f / (r * std::fabs(_Handle.x) + Tiny), 0.f);
     b = _Handle.y / (_Handle.x + Tiny);
@@ -35,7 +35,7 @@ void HandlerParabolaRay::SetState(const Vector3& pivot, const Vector3& lever) {
 }
 
 HandlerParabolaRay::Vector3 HandlerParabolaRay::GetPosition(float z, Vector3& direction) const {
-    if (!reaby) {
+    if (!ready) {
         direction = Vector3(1.f, 0.f, 0.f);
         return Pivot;
     }
@@ -50,7 +50,7 @@ HandlerParabolaRay::Vector3 HandlerParabolaRay::GetPosition(float z, Vector3& di
 }
 
 void HandlerParabolaRay::UpdateSignPoint() {
-    if (!IsSignShow || !reaby || signs_.empty() || !signs_.front()) return;
+    if (!IsSignShow || !ready || signs_.empty() || !signs_.front()) return;
     float s = sign_Space + _Handle_Magnitude * 0.01f;
     float f = signs_.front()->transform().forward().x;
     step_ = s * f;
@@ -112,12 +112,12 @@ void HandlerParabolaRay::Init(const HandlerParabolaRay& other) {
 void HandlerParabolaRay::OnDormancy() {
     a = b = k = 0.f;
     step_ = 0.f;
-    reaby = false;
+    ready = false;
 }
 
-void HandlerParabolaRay::OnDisppose() {
+void HandlerParabolaRay::OnDispose() {
     signs_.clear();
-    AObject::OnDisppose();
+    AObject::OnDispose();
 }
 
 } // namespace KV

@@ -31,7 +31,7 @@ public:
     // Takes another ray's pivot, lever and curve coefficient a.
     void Init(const HandlerParabolaRay& other);
     void OnDormancy();
-    void OnDisppose() override;
+    void OnDispose() override;
 
     Vector3 Pivot{0.f};
     Vector3 Lever{0.f};
@@ -44,7 +44,7 @@ public:
     int sign_Count = 0;
     float sign_Space = 1.f;
     bool IsSignShow = false;
-    bool reaby = false;
+    bool ready = false;
     const std::vector<engine::Ref<engine::GameObject>>& Signs() const { return signs_; }
 
 private:

@@ -25,14 +25,14 @@ void Line::LookAt(const Vector3& rotateDir) {
     Place();
 }
 
-void Line::Rotate(const Vector3& rotateAixs, float angle) {
-    Dir = Normal(engine::math::AngleAxis(angle, rotateAixs) * Dir);
+void Line::Rotate(const Vector3& rotateAxis, float angle) {
+    Dir = Normal(engine::math::AngleAxis(angle, rotateAxis) * Dir);
     Place();
 }
 
 void Line::SetSignObjects(const engine::GameObject* pref, int count, float space) {
     for (auto& s : signs_) {
-        if (engine::GameObject* go = s.get()) GOPool::Recicle(go);
+        if (engine::GameObject* go = s.get()) GOPool::Recycle(go);
     }
     signs_.clear();
     SignCount = count < 0 ? 0 : count;
@@ -47,7 +47,7 @@ void Line::SetSignObjects(const engine::GameObject* pref, int count, float space
 
 void Line::Place() {
     for (std::size_t i = 0; i < signs_.size(); ++i) {
-        if (engine::GameObject* m = signs_[i].get()) m->transform().SetPosition(Locat(SignSpace * static_cast<float>(i)));
+        if (engine::GameObject* m = signs_[i].get()) m->transform().SetPosition(Locate(SignSpace * static_cast<float>(i)));
     }
 }
 

@@ -19,8 +19,8 @@ public:
     // A new direction (normalized); nothing when it is the current one.
     void LookAt(const Vector3& rotateDir);
     // Turns the direction by `angle` degrees about the axis.
-    void Rotate(const Vector3& rotateAixs, float angle);
-    Vector3 Locat(float i) const { return Pivot + Dir * i; }
+    void Rotate(const Vector3& rotateAxis, float angle);
+    Vector3 Locate(float i) const { return Pivot + Dir * i; }
     void SetSignObjects(const engine::GameObject* pref, int count, float space);
 
     Vector3 Pivot{0.f};

@@ -28,7 +28,7 @@ std::string PathTools::GetPlatformDataPath() {
 }
 
 std::string PathTools::GetABBuildOutPath() {
-    if (Define::LoacalMode) return GetPlatformDataPath() + "/" + GetPlatformName();
+    if (Define::LocalMode) return GetPlatformDataPath() + "/" + GetPlatformName();
     return dataFolder() + "/../AssetBundles/" + GetPlatformName();
 }
 
@@ -42,12 +42,12 @@ std::string PathTools::GetPersistentWWWDataPath() { return "file://" + persisten
 std::string PathTools::GetPersistentFilePath() { return persistent(); }
 
 std::string PathTools::GetABLoadFilePath() {
-    if (Define::LoacalMode) return dataFolder() + "/" + StreamingAssetsDir + "/" + GetPlatformName() + "/";
+    if (Define::LocalMode) return dataFolder() + "/" + StreamingAssetsDir + "/" + GetPlatformName() + "/";
     return persistent() + "/" + GetPlatformName() + "/";
 }
 
 std::string PathTools::GetABLoadWWWPath() {
-    return (Define::LoacalMode ? GetWWWStreamingAssetsPath() : GetPersistentWWWDataPath()) + "/" + GetPlatformName() +
+    return (Define::LocalMode ? GetWWWStreamingAssetsPath() : GetPersistentWWWDataPath()) + "/" + GetPlatformName() +
            "/";
 }
 

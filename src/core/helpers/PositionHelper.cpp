@@ -49,11 +49,11 @@ float PositionHelper::DistanceOfPointToVector(const engine::Vector3& startPoint,
 
 float PositionHelper::GGTheorem(float x, float y) { return std::sqrt(x * x + y * y); }
 
-bool PositionHelper::RayCastSphere(const engine::Ray& ray, const engine::Vector3& center, float redius, float& dist) {
+bool PositionHelper::RayCastSphere(const engine::Ray& ray, const engine::Vector3& center, float radius, float& dist) {
     engine::Vector3 oc = center - ray.origin;
     float along = glm::dot(oc, ray.direction);
     float perp2 = glm::dot(oc, oc) - along * along;
-    float r2 = redius * redius;
+    float r2 = radius * radius;
     if (perp2 >= r2) {
         dist = 0.f;
         return false;

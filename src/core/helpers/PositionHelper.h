@@ -24,9 +24,9 @@ struct PositionHelper {
     static float DistanceOfPointToVector(const engine::Vector3& startPoint, const engine::Vector3& endPoint,
                                          const engine::Vector3& point);
     static float GGTheorem(float x, float y);
-    // Whether the ray's line passes closer than `redius` to `center`; `dist` is then the
+    // Whether the ray's line passes closer than `radius` to `center`; `dist` is then the
     // distance along the ray to where it enters the sphere, else 0.
-    static bool RayCastSphere(const engine::Ray& ray, const engine::Vector3& center, float redius, float& dist);
+    static bool RayCastSphere(const engine::Ray& ray, const engine::Vector3& center, float radius, float& dist);
     // Whether `point` lies left of the line through `originPoint` along `vector3`, looking
     // along it from above.
     static bool PointOnLeftSideOfVector(const engine::Vector3& vector3, const engine::Vector3& originPoint,

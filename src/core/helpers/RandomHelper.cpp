@@ -37,13 +37,13 @@ std::uint64_t RandomHelper::RandUInt64() {
 
 std::int64_t RandomHelper::RandInt64() { return static_cast<std::int64_t>(RandUInt64()); }
 
-std::vector<int> RandomHelper::GetRomdomsIn(int start, int end, int count) {
+std::vector<int> RandomHelper::GetRandomsIn(int start, int end, int count) {
     std::vector<int> out;
     for (int i = 0; i < count; ++i) out.push_back(RandomNumber(start, end));
     return out;
 }
 
-std::optional<std::vector<int>> RandomHelper::GetSeprateRandomsIn(int start, int end, int count) {
+std::optional<std::vector<int>> RandomHelper::GetSeparateRandomsIn(int start, int end, int count) {
     int n = end - start;
     if (count > n) return std::nullopt;
     std::vector<int> pool(n);

@@ -18,14 +18,14 @@ public:
     static float RandomFloat(float lower, float upper);
     static std::uint64_t RandUInt64();
     static std::int64_t RandInt64();
-    static std::vector<int> GetRomdomsIn(int start, int end, int count);
+    static std::vector<int> GetRandomsIn(int start, int end, int count);
     // `count` different values of [start, end) in random order; none when count > end - start.
-    static std::optional<std::vector<int>> GetSeprateRandomsIn(int start, int end, int count);
+    static std::optional<std::vector<int>> GetSeparateRandomsIn(int start, int end, int count);
 
     template <typename T>
     static std::vector<T> GetRandomArray(const std::vector<T>& paramArray, int count) {
         if (static_cast<int>(paramArray.size()) < count) return paramArray;
-        auto picks = GetSeprateRandomsIn(0, static_cast<int>(paramArray.size()), count);
+        auto picks = GetSeparateRandomsIn(0, static_cast<int>(paramArray.size()), count);
         std::vector<T> out;
         out.reserve(count);
         for (int i : *picks) out.push_back(paramArray[i]);

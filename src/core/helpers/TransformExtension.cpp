@@ -6,12 +6,12 @@
 namespace KV {
 
 void TransformExtension::DoForEveryChild(engine::Transform* transform,
-                                         const std::function<void(engine::Transform&)>& aciton, bool isHerit) {
-    if (!transform || !aciton) return;
+                                         const std::function<void(engine::Transform&)>& action, bool isInherit) {
+    if (!transform || !action) return;
     for (int i = 0; i < transform->childCount(); ++i) {
         engine::Transform* child = transform->GetChild(i);
-        aciton(*child);
-        if (isHerit) DoForEveryChild(child, aciton, true);
+        action(*child);
+        if (isInherit) DoForEveryChild(child, action, true);
     }
 }
 
@@ -38,7 +38,7 @@ engine::Transform* TransformExtension::AddChildFromPrefab(engine::Transform* tra
 }
 
 bool TransformExtension::IsInDirection(const engine::Transform& trans, const engine::Transform& target,
-                                       Direction direction, float Diestane) {
+                                       Direction direction, float Distance) {
     engine::Vector3 a = trans.position(), b = target.position();
     float d = 0.f;
     switch (direction) {
@@ -50,7 +50,7 @@ bool TransformExtension::IsInDirection(const engine::Transform& trans, const eng
         case Direction::AZ: d = b.z - a.z; break;
     }
     if (d <= 0.f) return false;
-    return Diestane <= 0.f || d < Diestane;
+    return Distance <= 0.f || d < Distance;
 }
 
 namespace {

@@ -140,7 +140,7 @@ void Utils::ClearChild(engine::Transform* go) {
 bool Utils::NetAvailable() { return false; }
 bool Utils::IsWifi() { return false; }
 
-std::vector<std::string> Utils::DebugArreyLines(const std::vector<std::vector<int>>& ay, int defaulLevel,
+std::vector<std::string> Utils::DebugArrayLines(const std::vector<std::vector<int>>& ay, int defaultLevel,
                                                 bool padded, bool needShowID) {
     std::vector<std::string> lines;
     auto pad = [](int v, int width) {
@@ -156,10 +156,10 @@ std::vector<std::string> Utils::DebugArreyLines(const std::vector<std::vector<in
             if (!padded) {
                 cell = needShowID ? std::to_string(col) + ":" + std::to_string(v) + " " : std::to_string(v) + " ";
             } else if (v >= 0) {
-                cell = needShowID ? std::to_string(col) + ":" + pad(v, defaulLevel) + " " : pad(v, defaulLevel) + " ";
+                cell = needShowID ? std::to_string(col) + ":" + pad(v, defaultLevel) + " " : pad(v, defaultLevel) + " ";
             } else {
-                std::string body = "*" + pad(-v, defaulLevel - 1);
-                cell = needShowID ? std::to_string(col) + "*:" + pad(-v, defaulLevel - 1) + " " : body + " ";
+                std::string body = "*" + pad(-v, defaultLevel - 1);
+                cell = needShowID ? std::to_string(col) + "*:" + pad(-v, defaultLevel - 1) + " " : body + " ";
             }
             line += cell;
         }
@@ -168,14 +168,14 @@ std::vector<std::string> Utils::DebugArreyLines(const std::vector<std::vector<in
     return lines;
 }
 
-void Utils::DebugArrey(const std::vector<std::vector<int>>& ay, int defaulLevel, bool needShowID) {
-    engine::log::Info("Debug arrey ------> ");
-    for (const auto& l : DebugArreyLines(ay, defaulLevel, true, needShowID)) engine::log::InfoText(l);
+void Utils::DebugArray(const std::vector<std::vector<int>>& ay, int defaultLevel, bool needShowID) {
+    engine::log::Info("Debug array ------> ");
+    for (const auto& l : DebugArrayLines(ay, defaultLevel, true, needShowID)) engine::log::InfoText(l);
 }
 
-void Utils::DebugArrey(const std::vector<std::vector<int>>& ay, bool needShowID) {
-    engine::log::Info("Debug arrey ------> ");
-    for (const auto& l : DebugArreyLines(ay, 0, false, needShowID)) engine::log::InfoText(l);
+void Utils::DebugArray(const std::vector<std::vector<int>>& ay, bool needShowID) {
+    engine::log::Info("Debug array ------> ");
+    for (const auto& l : DebugArrayLines(ay, 0, false, needShowID)) engine::log::InfoText(l);
 }
 
 } // namespace KV

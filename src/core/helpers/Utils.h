@@ -43,10 +43,10 @@ struct Utils {
     static bool IsWifi();
 
     // Writes an integer grid to the log, one line per row.
-    static void DebugArrey(const std::vector<std::vector<int>>& ay, int defaulLevel, bool needShowID = true);
-    static void DebugArrey(const std::vector<std::vector<int>>& ay, bool needShowID = true);
-    // The lines DebugArrey writes, for callers that want them as text.
-    static std::vector<std::string> DebugArreyLines(const std::vector<std::vector<int>>& ay, int defaulLevel,
+    static void DebugArray(const std::vector<std::vector<int>>& ay, int defaultLevel, bool needShowID = true);
+    static void DebugArray(const std::vector<std::vector<int>>& ay, bool needShowID = true);
+    // The lines DebugArray writes, for callers that want them as text.
+    static std::vector<std::string> DebugArrayLines(const std::vector<std::vector<int>>& ay, int defaultLevel,
                                                     bool padded, bool needShowID);
 };
 

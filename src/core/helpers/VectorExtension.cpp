@@ -8,19 +8,19 @@
 
 namespace KV {
 
-float VectorExtension::NomalSqurDistance(const engine::Vector3& a, const engine::Vector3& b) {
+float VectorExtension::NormalSqurDistance(const engine::Vector3& a, const engine::Vector3& b) {
     float dx = b.x - a.x;
     float dz = (b.z - a.z) * DepthScale;
     return dx * dx + dz * dz;
 }
 
-float VectorExtension::NomalDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    return std::sqrt(NomalSqurDistance(a, b));
+float VectorExtension::NormalDistance(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::sqrt(NormalSqurDistance(a, b));
 }
 
 int VectorExtension::InDistance(const engine::Vector3& a, const engine::Vector3& b, float compareDisMin,
                                 float compareDisMax) {
-    float d2 = NomalSqurDistance(a, b);
+    float d2 = NormalSqurDistance(a, b);
     float mn = std::max(compareDisMin, 0.f);
     float mx = std::max(compareDisMax, 0.f);
     if (d2 < mn * mn) return -1;

@@ -1,6 +1,6 @@
 #include "core/hub/AObject.h"
 
-#include "core/hub/IdGenerater.h"
+#include "core/hub/IdGenerator.h"
 
 namespace KV {
 
@@ -8,9 +8,9 @@ AObject::AObject() : AObject(std::string{}) {}
 
 AObject::AObject(std::string objType)
     : objType_(std::move(objType)),
-      instanceId_(IdGenerater::GetGuidULong()),
-      uniqueId_(IdGenerater::GenerateUniqueID()) {}
+      instanceId_(IdGenerator::GetGuidULong()),
+      uniqueId_(IdGenerator::GenerateUniqueID()) {}
 
-void AObject::UpdateUniquID() { uniqueId_ = IdGenerater::GenerateUniqueID(); }
+void AObject::UpdateUniqueID() { uniqueId_ = IdGenerator::GenerateUniqueID(); }
 
 } // namespace KV

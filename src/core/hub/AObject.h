@@ -18,20 +18,20 @@ public:
     virtual std::uint64_t InstanceID() const { return instanceId_; }
     // Renewed each time a pool hands the object out again.
     virtual std::uint64_t UniqueID() const { return uniqueId_; }
-    virtual void UpdateUniquID();
-    virtual void OnDisppose() { isDispposed_ = true; }
-    virtual void OnLateDisppose() {}
+    virtual void UpdateUniqueID();
+    virtual void OnDispose() { isDisposed_ = true; }
+    virtual void OnLateDispose() {}
 
-    bool IsDispposed() const { return isDispposed_; }
+    bool IsDisposed() const { return isDisposed_; }
     void RecoverInstanceID(std::uint64_t id) { uniqueId_ = id; }
 
 protected:
-    void ClearDispposed() { isDispposed_ = false; }
+    void ClearDisposed() { isDisposed_ = false; }
 
 private:
     std::string objType_;
     std::uint64_t instanceId_;
-    bool isDispposed_ = false;
+    bool isDisposed_ = false;
     std::uint64_t uniqueId_;
 };
 

@@ -8,18 +8,18 @@ FlowProcess::FlowProcess() {
     OnContinue = [this] { Continue(); };
 }
 
-std::map<GameState, FlowProcess::Action>& FlowProcess::JumpAcion() {
+std::map<GameState, FlowProcess::Action>& FlowProcess::JumpAction() {
     static std::map<GameState, Action> actions;
     return actions;
 }
 
 bool FlowProcess::IsIn(GameState gameState) {
-    FlowProcess* self = SingetonHub::HasInstance() ? SingetonHub::Instance().Find<FlowProcess>() : nullptr;
+    FlowProcess* self = SingletonHub::HasInstance() ? SingletonHub::Instance().Find<FlowProcess>() : nullptr;
     return self && self->cur_Flow && self->cur_Flow->State == gameState;
 }
 
 bool FlowProcess::IsPause() {
-    FlowProcess* self = SingetonHub::HasInstance() ? SingetonHub::Instance().Find<FlowProcess>() : nullptr;
+    FlowProcess* self = SingletonHub::HasInstance() ? SingletonHub::Instance().Find<FlowProcess>() : nullptr;
     return self && self->isPause_;
 }
 
@@ -47,11 +47,11 @@ void FlowProcess::Continue() {
     isPause_ = false;
 }
 
-void FlowProcess::OnDisppose() {
-    for (auto& [name, flow] : m_FlowCache) flow->OnDisppose();
+void FlowProcess::OnDispose() {
+    for (auto& [name, flow] : m_FlowCache) flow->OnDispose();
     cur_Flow = nullptr;
     m_FlowCache.clear();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 } // namespace KV

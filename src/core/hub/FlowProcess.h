@@ -5,14 +5,14 @@
 #include <string>
 
 #include "core/hub/AFlow.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
 
 namespace KV {
 
 // Holds the current flow and jumps between flows: a jump leaves the current flow at
 // once and enters the next one on the next timer tick.
-class FlowProcess : public TSingeton<FlowProcess> {
+class FlowProcess : public TSingleton<FlowProcess> {
 public:
     using Action = std::function<void()>;
 
@@ -20,11 +20,11 @@ public:
 
     template <typename T>
     static void Jump(Action jumpEven = {}) {
-        FlowProcess& self = Singeton<FlowProcess>::Dock();
+        FlowProcess& self = Singleton<FlowProcess>::Dock();
         self.ExitCurrent();
         if (jumpEven) jumpEven();
-        qo_Timer::NextFrameExcute(qo_Timer::Callback([] {
-            FlowProcess& p = Singeton<FlowProcess>::Dock();
+        qo_Timer::NextFrameExecute(qo_Timer::Callback([] {
+            FlowProcess& p = Singleton<FlowProcess>::Dock();
             p.Enter(p.GetFlow<T>());
         }, "FlowProcess.Enter"));
     }
@@ -36,8 +36,8 @@ public:
     }
 
     // GameState -> the action that jumps to that flow. The flows register theirs.
-    static std::map<GameState, Action>& JumpAcion();
-    static void RegisterJump(GameState state, Action jump) { JumpAcion()[state] = std::move(jump); }
+    static std::map<GameState, Action>& JumpAction();
+    static void RegisterJump(GameState state, Action jump) { JumpAction()[state] = std::move(jump); }
 
     static bool IsIn(GameState gameState);
     static bool IsPause();
@@ -62,7 +62,7 @@ public:
     void Update();
     void Pause();
     void Continue();
-    void OnDisppose() override;
+    void OnDispose() override;
 
 private:
     void ExitCurrent();

@@ -14,7 +14,7 @@ engine::Ref<engine::RoutineHost>& Cached() {
 engine::RoutineHost& HubSceneObject::Routines() {
     engine::Ref<engine::RoutineHost>& host = Cached();
     if (!host.Exists()) {
-        engine::GameObject* go = engine::GameObject::Create("SingetonHub");
+        engine::GameObject* go = engine::GameObject::Create("SingletonHub");
         engine::Object::DontDestroyOnLoad(go);
         host = engine::Ref<engine::RoutineHost>(go->AddComponent<engine::RoutineHost>());
     }

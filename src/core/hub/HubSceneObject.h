@@ -4,7 +4,7 @@
 
 namespace KV {
 
-// The hub's scene object "SingetonHub": kept across scene loads, it hosts the
+// The hub's scene object "SingletonHub": kept across scene loads, it hosts the
 // framework's multi-frame routines. Made on first use, and again after it was destroyed.
 struct HubSceneObject {
     static engine::GameObject& Get();

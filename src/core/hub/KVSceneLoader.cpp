@@ -15,11 +15,11 @@ void KVSceneLoader::OnInit() {
     handlers_.push_back(scenes.AddSceneUnloaded([this](engine::Scene& scene) { Run(UnloadActionList, scene.name()); }));
 }
 
-void KVSceneLoader::OnDisppose() {
+void KVSceneLoader::OnDispose() {
     StopListening();
     LoadActionList.clear();
     UnloadActionList.clear();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 void KVSceneLoader::StopListening() {
@@ -28,15 +28,15 @@ void KVSceneLoader::StopListening() {
 }
 
 std::shared_ptr<engine::AsyncOperation> KVSceneLoader::LoadAsync(const std::string& name, Callback callback,
-                                                                 bool addtive) {
+                                                                 bool additive) {
     if (callback) Add(LoadActionList, name, std::move(callback));
     return engine::SceneManager::Instance().LoadSceneAsync(
-        name, addtive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
+        name, additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
 }
 
-void KVSceneLoader::Load(const std::string& name, Callback callback, bool addtive) {
+void KVSceneLoader::Load(const std::string& name, Callback callback, bool additive) {
     if (callback) Add(LoadActionList, name, std::move(callback));
-    engine::SceneManager::Instance().LoadScene(name, addtive ? engine::LoadSceneMode::Additive
+    engine::SceneManager::Instance().LoadScene(name, additive ? engine::LoadSceneMode::Additive
                                                              : engine::LoadSceneMode::Single);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/hub/SingetonHub.h"
-#include "core/media/GameObejctExtension.h"
+#include "core/hub/SingletonHub.h"
+#include "core/media/GameObjectExtension.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
@@ -21,7 +21,7 @@ LoadingPage::LoadingPage() {
         engine::log::Error("LoadingPage: template \"{}\" is missing; the loading overlay is not drawn", PrefabName);
         return;
     }
-    engine::GameObject* go = GameObejctExtension::Clone(prefab.get(), false);
+    engine::GameObject* go = GameObjectExtension::Clone(prefab.get(), false);
     if (!go) return;
     LoadingPageGameObject = go;
     if (engine::Transform* t = go->transform().Find(TextPath)) LoadingPageText = t->gameObject().GetComponent<engine::Text>();
@@ -33,12 +33,12 @@ LoadingPage::LoadingPage() {
 
 LoadingPage::~LoadingPage() { timer.Cancel(); }
 
-void LoadingPage::InitShow(std::optional<std::string> text) { Singeton<LoadingPage>::Dock().Show(std::move(text)); }
+void LoadingPage::InitShow(std::optional<std::string> text) { Singleton<LoadingPage>::Dock().Show(std::move(text)); }
 
-void LoadingPage::SetProgress(float progress) { Singeton<LoadingPage>::Dock().SetFill(std::clamp(progress, 0.f, 1.f)); }
+void LoadingPage::SetProgress(float progress) { Singleton<LoadingPage>::Dock().SetFill(std::clamp(progress, 0.f, 1.f)); }
 
 void LoadingPage::SetText(std::optional<std::string> text) {
-    LoadingPage& self = Singeton<LoadingPage>::Dock();
+    LoadingPage& self = Singleton<LoadingPage>::Dock();
     if (!text) {
         self.ShowCaption(false);
         return;
@@ -48,7 +48,7 @@ void LoadingPage::SetText(std::optional<std::string> text) {
 }
 
 void LoadingPage::Close() {
-    LoadingPage& self = Singeton<LoadingPage>::Dock();
+    LoadingPage& self = Singleton<LoadingPage>::Dock();
     self.timer.Cancel();
     self.shown_ = false;
     if (self.LoadingPageGameObject) self.LoadingPageGameObject->SetActive(false);
@@ -89,9 +89,9 @@ bool LoadingPage::IsCaptionShown() const { return captionShown_; }
 float LoadingPage::Fill() const { return fill_; }
 std::string LoadingPage::Caption() const { return caption_; }
 
-void LoadingPage::OnDisppose() {
+void LoadingPage::OnDispose() {
     timer.Cancel();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 } // namespace KV

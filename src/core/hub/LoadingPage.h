@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "core/hub/qo_Timer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -18,7 +18,7 @@ namespace KV {
 // and the loaders drive it through the static operations. While it is up, a refresh
 // every 0.5 s of game time restores the caption and empties the bar, so a loader
 // that reports progress every frame keeps it filled and anything else shows empty.
-class LoadingPage : public TSingeton<LoadingPage> {
+class LoadingPage : public TSingleton<LoadingPage> {
 public:
     static inline const std::string PrefabName = "UIPrefab/Loading_Progress";
     static inline const std::string TextPath = "progress/progress_text/Text";
@@ -46,7 +46,7 @@ public:
     bool IsRefreshing() const { return timer.Active(); }
     engine::GameObject* Overlay() const { return LoadingPageGameObject.get(); }
 
-    void OnDisppose() override;
+    void OnDispose() override;
 
 private:
     void Show(std::optional<std::string> text);

@@ -2,10 +2,10 @@
 
 namespace KV {
 
-void Message::Init(KV::AreaCode areaCode, KV::ExcuteCode excuteCode, std::any arg1, std::any arg2, std::any arg3,
+void Message::Init(KV::AreaCode areaCode, KV::ExecuteCode executeCode, std::any arg1, std::any arg2, std::any arg3,
                    std::any arg4, std::any arg5) {
     AreaCode = areaCode;
-    ExcuteCode = excuteCode;
+    ExecuteCode = executeCode;
     Arg1 = std::move(arg1);
     Arg2 = std::move(arg2);
     Arg3 = std::move(arg3);
@@ -13,15 +13,15 @@ void Message::Init(KV::AreaCode areaCode, KV::ExcuteCode excuteCode, std::any ar
     Arg5 = std::move(arg5);
 }
 
-void Message::OnDisppose() {
+void Message::OnDispose() {
     Arg1.reset();
     Arg2.reset();
     Arg3.reset();
     Arg4.reset();
     Arg5.reset();
     AreaCode = KV::AreaCode::None;
-    ExcuteCode = KV::ExcuteCode::None;
-    AObject::OnDisppose();
+    ExecuteCode = KV::ExecuteCode::None;
+    AObject::OnDispose();
 }
 
 } // namespace KV

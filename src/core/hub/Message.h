@@ -16,13 +16,13 @@ public:
     bool Active() const override { return active_; }
     void SetActive(bool active) override { active_ = active; }
 
-    virtual void Init(KV::AreaCode areaCode, KV::ExcuteCode excuteCode, std::any arg1 = {}, std::any arg2 = {},
+    virtual void Init(KV::AreaCode areaCode, KV::ExecuteCode executeCode, std::any arg1 = {}, std::any arg2 = {},
                       std::any arg3 = {}, std::any arg4 = {}, std::any arg5 = {});
     // Clears the arguments and both codes.
-    void OnDisppose() override;
+    void OnDispose() override;
 
     KV::AreaCode AreaCode = KV::AreaCode::None;
-    KV::ExcuteCode ExcuteCode = KV::ExcuteCode::None;
+    KV::ExecuteCode ExecuteCode = KV::ExecuteCode::None;
     std::any Arg1, Arg2, Arg3, Arg4, Arg5;
 
 private:

@@ -31,7 +31,7 @@ struct RecordCount {
 // A message as stored in a record file.
 struct MessageData {
     AreaCode area = AreaCode::None;
-    ExcuteCode code = ExcuteCode::None;
+    ExecuteCode code = ExecuteCode::None;
     std::vector<std::any> args;  // at most five
 };
 struct RecordData {

@@ -97,6 +97,10 @@ std::optional<json> ReadJson(const fs::path& file) {
     }
     return j;
 }
+// The key of a message's code in record files, under the spelling the files were
+// first written with.
+constexpr const char* StoredCodeKey = "ExcuteCode";
+
 } // namespace
 
 bool MessageRecordFile::WriteBook(const fs::path& file, const std::vector<RecordData>& records) {
@@ -107,7 +111,7 @@ bool MessageRecordFile::WriteBook(const fs::path& file, const std::vector<Record
             json args = json::array();
             for (const std::any& a : m.args) args.push_back(ArgToJson(a));
             messages.push_back(json{{"AreaCode", static_cast<std::int32_t>(m.area)},
-                                    {"ExcuteCode", static_cast<std::int32_t>(m.code)},
+                                    {StoredCodeKey, static_cast<std::int32_t>(m.code)},
                                     {"Args", std::move(args)}});
         }
         list.push_back(json{{"Time", r.Time}, {"Messages", std::move(messages)}});
@@ -135,7 +139,7 @@ std::optional<std::vector<RecordData>> MessageRecordFile::ReadBook(const fs::pat
                 if (!m.is_object()) throw std::runtime_error("a message is not an object");
                 MessageData md;
                 md.area = static_cast<AreaCode>(IntField(m, "AreaCode", 0, static_cast<int>(AreaCode::None)));
-                md.code = static_cast<ExcuteCode>(IntField(m, "ExcuteCode", 0, static_cast<int>(ExcuteCode::None)));
+                md.code = static_cast<ExecuteCode>(IntField(m, StoredCodeKey, 0, static_cast<int>(ExecuteCode::None)));
                 auto args = m.find("Args");
                 if (args == m.end() || !args->is_array() || args->size() > MaxArgs)
                     throw std::runtime_error("a message has no list of at most five arguments");

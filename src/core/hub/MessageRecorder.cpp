@@ -25,8 +25,8 @@ fs::path MessageRecorder::RecordFile(int id) const { return RecordFolder() / (st
 fs::path MessageRecorder::CountFile() const { return RecordFolder() / "r_Count.count"; }
 
 void MessageRecorder::ReturnMessages(std::vector<Message*>& messages) {
-    ObjectPool& pools = Singeton<ObjectPool>::Dock();
-    for (Message* m : messages) pools.RecicleObj<Message>(*m);
+    ObjectPool& pools = Singleton<ObjectPool>::Dock();
+    for (Message* m : messages) pools.RecycleObj<Message>(*m);
     messages.clear();
 }
 
@@ -42,7 +42,7 @@ void MessageRecorder::StartRecord(Callback startAction, Callback endAction) {
     if (startCallback) startCallback();
 }
 
-void MessageRecorder::EnMessge(Message& amessage) {
+void MessageRecorder::EnMessage(Message& amessage) {
     if (!FrameMessages) FrameMessages.emplace();
     FrameMessages->push_back(&amessage);
 }
@@ -61,7 +61,7 @@ void MessageRecorder::EndRecord() {
     std::vector<RecordData> data;
     for (const Record& r : recordBook->records) {
         RecordData d{r.Time, {}};
-        for (const Message* m : r.Messages) d.Messages.push_back({m->AreaCode, m->ExcuteCode, {m->Arg1, m->Arg2, m->Arg3, m->Arg4, m->Arg5}});
+        for (const Message* m : r.Messages) d.Messages.push_back({m->AreaCode, m->ExecuteCode, {m->Arg1, m->Arg2, m->Arg3, m->Arg4, m->Arg5}});
         data.push_back(std::move(d));
     }
     // The count moves on only when the record itself was written.
@@ -89,7 +89,7 @@ void MessageRecorder::StartPlay(int id2, Callback startAction, Callback endActio
     m_Mode = RecordMode::Play;
     recordTimer = 0.f;
     PlayQueue.emplace();
-    ObjectPool& pools = Singeton<ObjectPool>::Dock();
+    ObjectPool& pools = Singleton<ObjectPool>::Dock();
     for (RecordData& d : *data) {
         Record r{d.Time, {}};
         for (MessageData& m : d.Messages) {
@@ -154,14 +154,14 @@ void MessageRecorder::DeleteAllRecord() {
     fs::remove(CountFile(), ec);
 }
 
-void MessageRecorder::OnDisppose() {
+void MessageRecorder::OnDispose() {
     // The pools release the held messages at quit.
     FrameMessages.reset();
     recordBook.reset();
     PlayQueue.reset();
     RecordToPlay.reset();
     m_Mode = RecordMode::Dormancy;
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 } // namespace KV

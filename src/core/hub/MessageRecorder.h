@@ -7,7 +7,7 @@
 
 #include "core/hub/AreaCode.h"
 #include "core/hub/MessageRecord.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 
 namespace KV {
 
@@ -16,12 +16,12 @@ class Message;
 // Records the Operate messages of the bus frame by frame into numbered record files
 // ("<n>.record", the last number in "r_Count.count") and plays them back through the bus.
 // The files live in the persistent folder unless another record folder is set.
-class MessageRecorder : public TSingeton<MessageRecorder> {
+class MessageRecorder : public TSingleton<MessageRecorder> {
 public:
     using Callback = std::function<void()>;
 
     MessageRecorder();
-    void OnDisppose() override;
+    void OnDispose() override;
 
     RecordMode Mode() const { return m_Mode; }
     void SetRecordFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
@@ -29,7 +29,7 @@ public:
 
     void StartRecord(Callback startAction = {}, Callback endAction = {});
     // Keeps a delivered message for the current frame's record.
-    void EnMessge(Message& amessage);
+    void EnMessage(Message& amessage);
     void EndRecord();
     void StartPlay(int id2, Callback startAction = {}, Callback endAction = {});
     void StopPlay();

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/hub/LoadingPage.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/YielderSystem.h"
 #include "core/media/AudioSystem.h"
 #include "core/media/ResourceMgr.h"
@@ -44,11 +44,11 @@ Source::MaterialPtr LoadIfMissing(Source::MaterialPtr& slot, const std::string& 
 }
 
 const std::string kBGScroll = "Material/UI_AddMove.mat";
-const std::string kNodeLine = "Material/UI_UIExpend.mat";
+const std::string kNodeLine = "Material/UI_UIExpand.mat";
 const std::string kUIGray = "Material/UIGray.mat";
 
 // The battle set's folders; "{0}" is the massif type.
-const std::string kAssist = "AssistObjet";
+const std::string kAssist = "AssistObject";
 const std::string kCamp = "UnitPrefab/Camp";
 const std::string kDeliver = "UnitPrefab/Deliver";
 const std::string kEvaPlus = "UnitPrefab/EvaPlus";
@@ -82,9 +82,9 @@ void Source::Public::Load(Callback callBack) {
                              "Atlas/UIStaticAtlas.spriteatlas", "UIPrefab", "Effects"}) {
         ResourceMgr::AddPreLoadAsset(path);
     }
-    ResourceMgr::StartPreLoadSquence([callBack = std::move(callBack)] {
+    ResourceMgr::StartPreLoadSequence([callBack = std::move(callBack)] {
         BGScrollMaterial();
-        NodeTreeeLineMaterial();
+        NodeTreeLineMaterial();
         UIGrayMaterial();
         if (callBack) callBack();
     });
@@ -92,14 +92,14 @@ void Source::Public::Load(Callback callBack) {
 
 void Source::Public::Release() {
     bgScrollMaterial.reset();
-    nodeTreeeLineMaterial.reset();
+    nodeTreeLineMaterial.reset();
     uiGrayMaterial.reset();
     ResourceMgr::Release("Material", true);
     ResourceMgr::Release("Audio/AudioEffect", true);
 }
 
 Source::MaterialPtr Source::Public::BGScrollMaterial() { return LoadIfMissing(bgScrollMaterial, kBGScroll); }
-Source::MaterialPtr Source::Public::NodeTreeeLineMaterial() { return LoadIfMissing(nodeTreeeLineMaterial, kNodeLine); }
+Source::MaterialPtr Source::Public::NodeTreeLineMaterial() { return LoadIfMissing(nodeTreeLineMaterial, kNodeLine); }
 Source::MaterialPtr Source::Public::UIGrayMaterial() { return LoadIfMissing(uiGrayMaterial, kUIGray); }
 
 // ---- Lobby ----
@@ -108,16 +108,16 @@ void Source::Lobby::Load(Callback callBack) {
     const std::string music = Battle::MusicFile(Define::Setting::DefaultHomeMusic);
     ResourceMgr::AddPreLoadAsset(HeroPreviewFolder);
     ResourceMgr::AddPreLoadAsset(music);
-    ResourceMgr::StartPreLoadSquence([callBack = std::move(callBack)] {
+    ResourceMgr::StartPreLoadSequence([callBack = std::move(callBack)] {
         UnitHeroPreviewPrefabs = Battle::ByName(Templates(HeroPreviewFolder));
-        Singeton<AudioSystem>::Dock().LoadMusic(Define::Setting::DefaultHomeMusic);
+        Singleton<AudioSystem>::Dock().LoadMusic(Define::Setting::DefaultHomeMusic);
         if (callBack) callBack();
     });
 }
 
 void Source::Lobby::Release() {
     UnitHeroPreviewPrefabs.reset();
-    Singeton<AudioSystem>::Dock().UnLoadMusic(Define::Setting::DefaultHomeMusic);
+    Singleton<AudioSystem>::Dock().UnLoadMusic(Define::Setting::DefaultHomeMusic);
     ResourceMgr::Release(Battle::MusicFile(Define::Setting::DefaultHomeMusic), true);
     ResourceMgr::Release(HeroPreviewFolder, true);
 }
@@ -125,7 +125,7 @@ void Source::Lobby::Release() {
 // ---- Battle ----
 
 void Source::Battle::Load(Callback callBack, std::int32_t massifType, std::string music) {
-    LoadSoucesCallBack = std::move(callBack);
+    LoadSourcesCallBack = std::move(callBack);
     curMassifType = massifType;
     curMassifMusic = std::move(music);
     for (const std::string& path : {kAssist, kCamp, kDeliver, kEvaPlus, kMonster, kTower, kWall, kBullet}) {
@@ -136,15 +136,15 @@ void Source::Battle::Load(Callback callBack, std::int32_t massifType, std::strin
     }
     ResourceMgr::AddPreLoadAsset(kCellEffects);
     ResourceMgr::AddPreLoadAsset(MusicFile(curMassifMusic));
-    ResourceMgr::StartPreLoadSquence([] { YielderSystem::Start(LoadRoutine()); });
+    ResourceMgr::StartPreLoadSequence([] { YielderSystem::Start(LoadRoutine()); });
 }
 
 engine::Routine Source::Battle::LoadRoutine() {
     MonsterFlushMaterial = Material("Material/MonsterFlush.mat");
     MonsterFlushMaterialNewCp = Material("Material/MonsterFlushNewCp.mat");
     MonsterFlushMaterialNewSp = Material("Material/MonsterFlushNewSp.mat");
-    AimDotMatiralDefalt = Material("Material/dotMaterial.mat");
-    AimDotMatiralRed = Material("Material/dotMaterial_Red.mat");
+    AimDotMaterialDefault = Material("Material/dotMaterial.mat");
+    AimDotMaterialRed = Material("Material/dotMaterial_Red.mat");
     MassifAbleMaterial = Material("Material/MassifAble.mat");
     MassifDisableMaterial = Material("Material/MassifDisable.mat");
     co_await engine::NextFrame{};
@@ -155,7 +155,7 @@ engine::Routine Source::Battle::LoadRoutine() {
     UnitCampPrefabs = ByName(Templates(kCamp));
     co_await engine::NextFrame{};
     LoadingPage::SetProgress(0.3f);
-    UnitDeliverPrefas = ByName(Templates(kDeliver));
+    UnitDeliverPrefabs = ByName(Templates(kDeliver));
     co_await engine::NextFrame{};
     LoadingPage::SetProgress(0.4f);
     UnitEvaPlusPrefabs = EvaPlus(Templates(kEvaPlus));
@@ -180,26 +180,26 @@ engine::Routine Source::Battle::LoadRoutine() {
     co_await engine::NextFrame{};
     MassifPrefs = Titles(Templates(Fill(kTitles, curMassifType)));
     co_await engine::NextFrame{};
-    EvaromentPrefab = ResourceMgr::Load<engine::GameObject>(Fill(kEva, curMassifType));
+    EnvironmentPrefab = ResourceMgr::Load<engine::GameObject>(Fill(kEva, curMassifType));
     co_await engine::NextFrame{};
     DeployPlatformPrefab = ResourceMgr::Load<engine::GameObject>(Fill(kPlatform, curMassifType));
     co_await engine::NextFrame{};
     MassifEffectPrefs = CellEffects(Templates(kCellEffects), curMassifType);
     co_await engine::NextFrame{};
-    if (!curMassifMusic.empty()) Singeton<AudioSystem>::Dock().LoadMusic(curMassifMusic);
+    if (!curMassifMusic.empty()) Singleton<AudioSystem>::Dock().LoadMusic(curMassifMusic);
     co_await engine::NextFrame{};
     LoadingPage::SetProgress(1.f);
     co_await engine::NextFrame{};
-    Callback done = std::move(LoadSoucesCallBack);
-    LoadSoucesCallBack = nullptr;
+    Callback done = std::move(LoadSourcesCallBack);
+    LoadSourcesCallBack = nullptr;
     if (done) done();
 }
 
 void Source::Battle::Release(std::int32_t currentMassifType) {
-    if (!curMassifMusic.empty() && SingetonHub::HasInstance()) Singeton<AudioSystem>::Dock().UnLoadMusic(curMassifMusic);
+    if (!curMassifMusic.empty() && SingletonHub::HasInstance()) Singleton<AudioSystem>::Dock().UnLoadMusic(curMassifMusic);
     AssignPrefabs.reset();
     FootPointPrefabs.reset();
-    UnitDeliverPrefas.reset();
+    UnitDeliverPrefabs.reset();
     UnitCampPrefabs.reset();
     UnitMonsterPrefabs.reset();
     UnitTowerPrefabs.reset();
@@ -208,11 +208,11 @@ void Source::Battle::Release(std::int32_t currentMassifType) {
     BulletPrefabs.reset();
     EarthPrefs.reset();
     MassifPrefs.reset();
-    EvaromentPrefab.reset();
+    EnvironmentPrefab.reset();
     DeployPlatformPrefab.reset();
     MassifEffectPrefs.reset();
     for (MaterialPtr* m : {&MonsterFlushMaterial, &MonsterFlushMaterialNewCp, &MonsterFlushMaterialNewSp,
-                           &AimDotMatiralDefalt, &AimDotMatiralRed, &MassifAbleMaterial, &MassifDisableMaterial}) {
+                           &AimDotMaterialDefault, &AimDotMaterialRed, &MassifAbleMaterial, &MassifDisableMaterial}) {
         m->reset();
     }
     ResourceMgr::Release(MusicFile(curMassifMusic), true);
@@ -294,13 +294,13 @@ std::map<std::int32_t, Source::Template> Source::Battle::Titles(const std::vecto
     return out;
 }
 
-std::map<MepCellEffectGameObject, Source::Template> Source::Battle::CellEffects(const std::vector<Template>& templates,
+std::map<MapCellEffectGameObject, Source::Template> Source::Battle::CellEffects(const std::vector<Template>& templates,
                                                                                 std::int32_t massifType) {
-    std::map<MepCellEffectGameObject, Template> out;
+    std::map<MapCellEffectGameObject, Template> out;
     for (const auto& t : templates) {
         auto parts = SplitUnderscore(t->name());
-        auto kind = ParseMepCellEffectGameObject(parts[0]);
-        if (!kind || *kind == MepCellEffectGameObject::None) continue;
+        auto kind = ParseMapCellEffectGameObject(parts[0]);
+        if (!kind || *kind == MapCellEffectGameObject::None) continue;
         auto it = out.find(*kind);
         if (it == out.end()) {
             out.emplace(*kind, t);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/MepCellEffectGameObject.h"
+#include "core/hub/MapCellEffectGameObject.h"
 #include "engine/resources/Material.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
@@ -30,16 +30,16 @@ struct Source {
         static void Release();
         // Each loads its material when missing.
         static MaterialPtr BGScrollMaterial();
-        static MaterialPtr NodeTreeeLineMaterial();
+        static MaterialPtr NodeTreeLineMaterial();
         static MaterialPtr UIGrayMaterial();
 
         static inline MaterialPtr bgScrollMaterial;
-        static inline MaterialPtr nodeTreeeLineMaterial;
+        static inline MaterialPtr nodeTreeLineMaterial;
         static inline MaterialPtr uiGrayMaterial;
     };
 
     struct Lobby {
-        static inline const std::string HeroPreviewFolder = "HeroPreviwModel";
+        static inline const std::string HeroPreviewFolder = "HeroPreviewModel";
         static void Load(Callback callBack);
         static void Release();
         static inline std::optional<TemplateMap> UnitHeroPreviewPrefabs;
@@ -58,7 +58,7 @@ struct Source {
         static inline std::string curMassifMusic;
         static inline std::optional<TemplateMap> AssignPrefabs;
         static inline std::optional<TemplateMap> FootPointPrefabs;
-        static inline std::optional<TemplateMap> UnitDeliverPrefas;
+        static inline std::optional<TemplateMap> UnitDeliverPrefabs;
         static inline std::optional<TemplateMap> UnitCampPrefabs;
         static inline std::optional<TemplateMap> UnitMonsterPrefabs;
         static inline std::optional<TemplateMap> UnitTowerPrefabs;
@@ -67,17 +67,17 @@ struct Source {
         static inline std::optional<TemplateMap> BulletPrefabs;
         static inline std::optional<std::vector<Template>> EarthPrefs;
         static inline std::optional<std::map<std::int32_t, Template>> MassifPrefs;
-        static inline Template EvaromentPrefab;
+        static inline Template EnvironmentPrefab;
         static inline Template DeployPlatformPrefab;
-        static inline std::optional<std::map<MepCellEffectGameObject, Template>> MassifEffectPrefs;
+        static inline std::optional<std::map<MapCellEffectGameObject, Template>> MassifEffectPrefs;
         static inline MaterialPtr MonsterFlushMaterial;
         static inline MaterialPtr MonsterFlushMaterialNewCp;
         static inline MaterialPtr MonsterFlushMaterialNewSp;
-        static inline MaterialPtr AimDotMatiralDefalt;
-        static inline MaterialPtr AimDotMatiralRed;
+        static inline MaterialPtr AimDotMaterialDefault;
+        static inline MaterialPtr AimDotMaterialRed;
         static inline MaterialPtr MassifAbleMaterial;
         static inline MaterialPtr MassifDisableMaterial;
-        static inline Callback LoadSoucesCallBack;
+        static inline Callback LoadSourcesCallBack;
 
         // The filing rules of the load steps, over templates in load order.
         static TemplateMap ByName(const std::vector<Template>& templates);
@@ -85,7 +85,7 @@ struct Source {
         static TemplateMap Bullets(const std::vector<Template>& templates, std::int32_t mapTheme);
         static std::vector<Template> Earth(const std::vector<Template>& templates);
         static std::map<std::int32_t, Template> Titles(const std::vector<Template>& templates);
-        static std::map<MepCellEffectGameObject, Template> CellEffects(const std::vector<Template>& templates,
+        static std::map<MapCellEffectGameObject, Template> CellEffects(const std::vector<Template>& templates,
                                                                        std::int32_t massifType);
 
     private:

@@ -14,7 +14,7 @@ const char* KindName(TaskThreadType type) {
 }
 } // namespace
 
-ThreadSystem::~ThreadSystem() { ThreadSystem::OnDisppose(); }
+ThreadSystem::~ThreadSystem() { ThreadSystem::OnDispose(); }
 
 bool ThreadSystem::RegisterTaskThread(TaskThreadType taskQueueType, Task threadTask) {
     ReapFinished();
@@ -40,14 +40,14 @@ void ThreadSystem::ReapFinished() {
     std::erase_if(retired_, [](const std::unique_ptr<BackgroundThread>& t) { return t->Finished(); });
 }
 
-void ThreadSystem::OnDisppose() {
+void ThreadSystem::OnDispose() {
     for (auto& [type, thread] : Threads) thread->RequestStop();
     for (auto& thread : retired_) thread->RequestStop();
     for (auto& [type, thread] : Threads) thread->StopAndJoin();
     for (auto& thread : retired_) thread->StopAndJoin();
     Threads.clear();
     retired_.clear();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 } // namespace KV

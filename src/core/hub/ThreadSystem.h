@@ -5,7 +5,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "core/hub/BackgroundThread.h"
 #include "core/hub/TaskThreadType.h"
 
@@ -13,7 +13,7 @@ namespace KV {
 
 // Keeps at most one long-running background thread per task kind. Used from the main
 // thread only; the tasks guard what they share.
-class ThreadSystem : public TSingeton<ThreadSystem> {
+class ThreadSystem : public TSingleton<ThreadSystem> {
 public:
     using Task = BackgroundThread::Task;
 
@@ -30,7 +30,7 @@ public:
     bool IsFiled(TaskThreadType taskQueueType) const { return Threads.count(taskQueueType) > 0; }
 
     // Asks every thread, filed or forgotten, to stop and waits for each up to the limit.
-    void OnDisppose() override;
+    void OnDispose() override;
 
 private:
     void ReapFinished();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/hub/HubSceneObject.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -32,12 +32,12 @@ YielderSystem::~YielderSystem() {
     // Routines running member code must not outlive the service.
     if (!engine::RoutineScheduler::HasInstance()) return;
     auto& scheduler = engine::RoutineScheduler::Instance();
-    scheduler.Stop(updateCorotine);
-    scheduler.Stop(curExcuteIEnumerator);
+    scheduler.Stop(updateCoroutine);
+    scheduler.Stop(curExecuteIEnumerator);
 }
 
 void YielderSystem::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Enabled = true;
     endOfFrame = std::make_shared<engine::WaitForEndOfFrame>();
     fixedUpdate = std::make_shared<engine::WaitForFixedUpdate>();
@@ -45,19 +45,19 @@ void YielderSystem::OnInit() {
     waitForSecondsYielders.reserve(100);
     for (float s : {0.1f, 0.2f, 0.3f, 0.4f, 1.f, 2.f, 3.f, 4.f, 0.02f, 0.03f})
         waitForSecondsYielders.emplace(s, std::make_shared<engine::WaitForSeconds>(s));
-    updateCorotine = Start(StartCoroutine(EndOfFrameLoop()));
+    updateCoroutine = Start(StartCoroutine(EndOfFrameLoop()));
 }
 
-void YielderSystem::OnDisppose() {
-    Stop(updateCorotine);
-    updateCorotine = {};
-    if (curExcuteIEnumerator.IsRunning()) Stop(curExcuteIEnumerator);
-    curExcuteIEnumerator = {};
+void YielderSystem::OnDispose() {
+    Stop(updateCoroutine);
+    updateCoroutine = {};
+    if (curExecuteIEnumerator.IsRunning()) Stop(curExecuteIEnumerator);
+    curExecuteIEnumerator = {};
     CoroutineQueue.clear();
     endOfFrame.reset();
     fixedUpdate.reset();
     waitForSecondsYielders.clear();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 engine::Coroutine YielderSystem::Start(engine::Routine routine) {
@@ -81,12 +81,12 @@ engine::Routine YielderSystem::StartCoroutine(engine::Routine routine) {
 }
 
 void YielderSystem::EnqueueCoroutine(engine::Routine enumerator) {
-    Singeton<YielderSystem>::Dock().CoroutineQueue.push_back(std::move(enumerator));
+    Singleton<YielderSystem>::Dock().CoroutineQueue.push_back(std::move(enumerator));
 }
 
 engine::Routine YielderSystem::Wait(float time) {
     if (time <= 0.f) co_return;
-    co_await Singeton<YielderSystem>::Dock().WaitObject(time);
+    co_await Singleton<YielderSystem>::Dock().WaitObject(time);
 }
 
 std::shared_ptr<engine::WaitForSeconds> YielderSystem::WaitObject(float seconds) {
@@ -157,14 +157,14 @@ engine::Routine YielderSystem::RunQueued(engine::Routine routine) {
     } catch (...) {
         engine::log::Error("YielderSystem: a queued routine failed; the queue goes on");
     }
-    curExcuteIEnumerator = {};
+    curExecuteIEnumerator = {};
 }
 
 void YielderSystem::Update() {
-    if (curExcuteIEnumerator.IsRunning() || CoroutineQueue.empty()) return;
+    if (curExecuteIEnumerator.IsRunning() || CoroutineQueue.empty()) return;
     engine::Routine next = std::move(CoroutineQueue.front());
     CoroutineQueue.pop_front();
-    curExcuteIEnumerator = Start(RunQueued(std::move(next)));
+    curExecuteIEnumerator = Start(RunQueued(std::move(next)));
 }
 
 } // namespace KV

@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "engine/routine/Coroutine.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/YieldInstruction.h"
@@ -14,7 +14,7 @@ namespace KV {
 // The entry to the hub's routine host: starts and stops routines there, runs a queue
 // of routines one after another, hands out shared wait objects and raises an event at
 // the end of every frame.
-class YielderSystem : public TSingeton<YielderSystem> {
+class YielderSystem : public TSingleton<YielderSystem> {
 public:
     using EndOfFrameCallback = std::function<void()>;
 
@@ -45,10 +45,10 @@ public:
 
     bool Enabled = false;
     std::size_t QueueLength() const { return CoroutineQueue.size(); }
-    bool IsQueueRunning() const { return curExcuteIEnumerator.IsRunning(); }
+    bool IsQueueRunning() const { return curExecuteIEnumerator.IsRunning(); }
 
     void OnInit() override;
-    void OnDisppose() override;
+    void OnDispose() override;
     void Update();
 
 private:
@@ -57,9 +57,9 @@ private:
     static void RaiseEndOfFrame();
 
     std::deque<engine::Routine> CoroutineQueue;
-    engine::Coroutine curExcuteIEnumerator;
+    engine::Coroutine curExecuteIEnumerator;
     std::shared_ptr<engine::WaitForEndOfFrame> endOfFrame;
-    engine::Coroutine updateCorotine;
+    engine::Coroutine updateCoroutine;
     std::shared_ptr<engine::WaitForFixedUpdate> fixedUpdate;
     std::unordered_map<float, std::shared_ptr<engine::WaitForSeconds>> waitForSecondsYielders;
 };

@@ -124,7 +124,7 @@ void qo_Timer::In(float delay, ArgCallback callback, std::any arguments, int ite
 void qo_Timer::In(float lastTime, Callback callback, Callback endAction, Handle* h) {
     Schedule(lastTime, std::move(callback), {}, {}, h, 0, -2.f, std::move(endAction));
 }
-void qo_Timer::NextFrameExcute(Callback callback, Handle* h) {
+void qo_Timer::NextFrameExecute(Callback callback, Handle* h) {
     Schedule(0.f, std::move(callback), {}, {}, h, 1, -1.f, {});
 }
 void qo_Timer::StartHandle(Handle* h) {

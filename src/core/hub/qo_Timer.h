@@ -100,7 +100,7 @@ public:
     // Every frame for `lastTime` seconds, then `endAction` once.
     static void In(float lastTime, Callback callback, Callback endAction, Handle* timerHandle = nullptr);
     // One call at the first visit, on a later frame.
-    static void NextFrameExcute(Callback callback, Handle* timerHandle = nullptr);
+    static void NextFrameExecute(Callback callback, Handle* timerHandle = nullptr);
     // Binds the handle to an event ten years away (a stopwatch).
     static void StartHandle(Handle* timerHandle);
 

@@ -27,17 +27,17 @@ void ABManifestLoader::Reset() {
     Slot().reset();
 }
 
-engine::Routine ABManifestLoader::LoadMainifestFile() {
+engine::Routine ABManifestLoader::LoadManifestFile() {
     co_await engine::NextFrame{};
     BundleRequest request = BundleRequest::Fetch(_StrManifestPath);
     _IsLoadTried = true;
     if (!request.isDone || !request.error.empty()) {
-        engine::log::Error("{}/LoadMainifestFile()/WWW下载出错，请检查！ _StrManifestPath={}  错误信息： {}", Who,
+        engine::log::Error("{}/LoadManifestFile()/WWW下载出错，请检查！ _StrManifestPath={}  错误信息： {}", Who,
                            _StrManifestPath, request.error);
         co_return;
     }
     if (!request.bundle) {
-        engine::log::Error("{}/LoadMainifestFile()/WWW 下载成功 Bundle为空！ _StrManifestPath={}", Who, _StrManifestPath);
+        engine::log::Error("{}/LoadManifestFile()/WWW 下载成功 Bundle为空！ _StrManifestPath={}", Who, _StrManifestPath);
         co_return;
     }
     _ABReadManifest = request.bundle;
@@ -54,7 +54,7 @@ std::shared_ptr<engine::AssetBundleManifest> ABManifestLoader::GetABManifest() c
     return _ManifestObj;
 }
 
-std::vector<std::string> ABManifestLoader::RetrivalDependce(const std::string& abName) const {
+std::vector<std::string> ABManifestLoader::RetrievalDependence(const std::string& abName) const {
     if (!_ManifestObj || abName.empty()) return {};
     return _ManifestObj->GetAllDependencies(abName);
 }

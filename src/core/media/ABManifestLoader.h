@@ -16,11 +16,11 @@ public:
     // Forgets the instance (tests; the next GetInstance reads the paths afresh).
     static void Reset();
 
-    engine::Routine LoadMainifestFile();
+    engine::Routine LoadManifestFile();
     // The manifest, or null with a log line while it is not read or the bundle held none.
     std::shared_ptr<engine::AssetBundleManifest> GetABManifest() const;
     // Every direct and indirect dependency; empty without a manifest or a name.
-    std::vector<std::string> RetrivalDependce(const std::string& abName) const;
+    std::vector<std::string> RetrievalDependence(const std::string& abName) const;
     void Dispose();
     bool IsLoadFinish() const { return _IsLoadFinish; }
     // A read was attempted and ended, with or without success.

@@ -14,7 +14,7 @@ bool RemoveAndEmpty(std::vector<std::string>& list, const std::string& name) {
 } // namespace
 
 void ABRelation::AddDependence(const std::string& abName) { AddOnce(_LisAllDependenceAB, abName); }
-bool ABRelation::RemoveDependece(const std::string& abName) { return RemoveAndEmpty(_LisAllDependenceAB, abName); }
+bool ABRelation::RemoveDependence(const std::string& abName) { return RemoveAndEmpty(_LisAllDependenceAB, abName); }
 void ABRelation::AddReference(const std::string& abName) { AddOnce(_lisAllReferenceAB, abName); }
 bool ABRelation::RemoveReference(const std::string& abName) { return RemoveAndEmpty(_lisAllReferenceAB, abName); }
 

@@ -12,7 +12,7 @@ public:
     const std::string& name() const { return _ABName; }
     void AddDependence(const std::string& abName);
     // True when no dependency is left.
-    bool RemoveDependece(const std::string& abName);
+    bool RemoveDependence(const std::string& abName);
     const std::vector<std::string>& GetAllDependence() const { return _LisAllDependenceAB; }
     void AddReference(const std::string& abName);
     // True when no reference is left.

@@ -62,12 +62,12 @@ engine::Routine AssetBundleMgr::InitProcess(Callback callback) {
         std::size_t start = 0;
         for (;;) {
             auto semi = t.find(';', start);
-            folerPacks.push_back(Lower(t.substr(start, semi == std::string::npos ? std::string::npos : semi - start)));
+            folderPacks.push_back(Lower(t.substr(start, semi == std::string::npos ? std::string::npos : semi - start)));
             if (semi == std::string::npos) break;
             start = semi + 1;
         }
     }
-    co_await ABManifestLoader::GetInstance().LoadMainifestFile();
+    co_await ABManifestLoader::GetInstance().LoadManifestFile();
     if (callback) callback();
     isInited = true;
     isLoading = false;
@@ -118,7 +118,7 @@ MultiABMgr* AssetBundleMgr::Folder(const std::string& scenesName) const {
 }
 
 const std::string* AssetBundleMgr::PackFor(const std::string& abName) const {
-    for (const std::string& pack : folerPacks) {
+    for (const std::string& pack : folderPacks) {
         if (abName.find(pack) != std::string::npos) return &pack;
     }
     return nullptr;
@@ -190,7 +190,7 @@ void AssetBundleMgr::DisposeAsset(const std::string& scenesName, const std::stri
     if (!folder->DisposeAsset(abName)) engine::log::Warning("卸载失败 ---> {} ---> {}", scenesName, abName);
 }
 
-void AssetBundleMgr::DisposeAssetNoRelase(const std::string& scenesName, const std::string& abName) {
+void AssetBundleMgr::DisposeAssetNoRelease(const std::string& scenesName, const std::string& abName) {
     MultiABMgr* folder = Folder(scenesName);
     if (!folder) {
         engine::log::Error("{}/DisposeAllAssets()/找不到场景名称，无法释放资源，请检查！  scenesName={}", Who, scenesName);

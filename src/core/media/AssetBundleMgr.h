@@ -48,7 +48,7 @@ public:
                                         Define::AssetBundleDelLoadComplete firstLoaded,
                                         std::function<void()> loaded) override;
     void DisposeAsset(const std::string& scenesName, const std::string& abName) override;
-    void DisposeAssetNoRelase(const std::string& scenesName, const std::string& abName) override;
+    void DisposeAssetNoRelease(const std::string& scenesName, const std::string& abName) override;
     void DisposeAllAssets(const std::string& scenesName) override;
     void DisposeAllAssetsNoRelease(const std::string& scenesName) override;
     void DisposeAll() override;
@@ -61,7 +61,7 @@ public:
 
     bool isInited = false;
     bool isLoading = false;
-    const std::vector<std::string>& PackedFolders() const { return folerPacks; }
+    const std::vector<std::string>& PackedFolders() const { return folderPacks; }
     MultiABMgr* Folder(const std::string& scenesName) const;
 
 protected:
@@ -74,7 +74,7 @@ private:
 
     std::map<std::string, std::shared_ptr<MultiABMgr>> _DicAllScenes;
     std::shared_ptr<engine::AssetBundleManifest> _ManifestObj;
-    std::vector<std::string> folerPacks;
+    std::vector<std::string> folderPacks;
 };
 
 } // namespace KV::ABFW

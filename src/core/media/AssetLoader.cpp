@@ -33,7 +33,7 @@ std::shared_ptr<engine::Asset> AssetLoader::LoadResource(const std::string& asse
     return asset;
 }
 
-void AssetLoader::LoadAsstAsync(engine::RoutineHost& host, const std::string& assetName, engine::AssetKind kind,
+void AssetLoader::LoadAssetAsync(engine::RoutineHost& host, const std::string& assetName, engine::AssetKind kind,
                                 AssetCallback callback, bool isCache) {
     LoadResourceAsync(host, assetName, kind, std::move(callback), isCache);
 }

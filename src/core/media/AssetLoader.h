@@ -21,7 +21,7 @@ public:
     std::shared_ptr<engine::Asset> LoadAsset(const std::string& assetName, engine::AssetKind kind, bool isCache = false);
     std::shared_ptr<engine::Asset> LoadResource(const std::string& assetName, engine::AssetKind kind, bool isCache);
     // Completes on a later frame on `host`; the request keeps the bundle open until then.
-    void LoadAsstAsync(engine::RoutineHost& host, const std::string& assetName, engine::AssetKind kind,
+    void LoadAssetAsync(engine::RoutineHost& host, const std::string& assetName, engine::AssetKind kind,
                        AssetCallback callback, bool isCache = false);
     void LoadResourceAsync(engine::RoutineHost& host, const std::string& assetName, engine::AssetKind kind,
                            AssetCallback callback, bool isCache);
@@ -35,7 +35,7 @@ public:
     void Dispose();
     // Unloads the bundle; assets already handed out stay usable.
     void DisposeNoRelease();
-    const std::vector<std::string>& RetriveAllAssetName() const { return allAssetNames; }
+    const std::vector<std::string>& RetrieveAllAssetName() const { return allAssetNames; }
 
     const std::shared_ptr<engine::AssetBundle>& bundle() const { return _CurrentAssetBundle; }
 

@@ -90,7 +90,7 @@ void AudioSystem::Init(const std::vector<Clip>& audioClipList, engine::GameObjec
     if (_audioPref) {
         audioPref = _audioPref;
     } else {
-        engine::GameObject* go = engine::GameObject::Create("autio_point");
+        engine::GameObject* go = engine::GameObject::Create("audio_point");
         engine::Object::DontDestroyOnLoad(go);
         audioPref = go;
     }
@@ -136,7 +136,7 @@ void AudioSystem::PlayAudio(const std::string& audioName, bool loop, float delay
         if (it == musics.end()) return;
         clip = it->second;
         Source* bgm = BGMaudioer_.get();
-        if (!bgm || !bgm->clip() || !bgm->isPlaying()) ExcuteToUnload();
+        if (!bgm || !bgm->clip() || !bgm->isPlaying()) ExecuteToUnload();
         if (bgm) {
             if (bgm_vol < Quiet) {
                 // Silent: the clip waits on the source until the volume is raised.
@@ -188,7 +188,7 @@ void AudioSystem::FadeOutThenPlayPlan(float time, std::optional<float> restoreVo
                 if (restoreVolume) s->SetVolume(*restoreVolume);
             }
             self->fadeHandle.reset();
-            self->ExcuteToUnload();
+            self->ExecuteToUnload();
             std::string plan = self->PlanToPlay;
             bool planLoop = self->PlanToPlayLoop;
             AudioType planType = self->PlanToPlayType;
@@ -238,8 +238,8 @@ Source* AudioSystem::PlayAudioFunc(const Clip& clip, bool loop, float playPoint,
         std::weak_ptr<bool> alive = alive_;
         Ref<Source> ref(source);
         qo_Timer::In(length + OneShotTail, qo_Timer::Callback([this, alive, ref] {
-                         if (auto a = alive.lock(); a && *a && ref.get()) RecicleAESouce(ref.get());
-                     }, "AudioSystem.RecicleAESouce"));
+                         if (auto a = alive.lock(); a && *a && ref.get()) RecycleAESource(ref.get());
+                     }, "AudioSystem.RecycleAESource"));
     }
     return source;
 }
@@ -249,7 +249,7 @@ void AudioSystem::StopMusic(float time) {
     if (!bgm || !bgm->isPlaying()) return;
     if (time <= AtOnce || bgm->volume() <= AtOnce) {
         if (bgm->clip() && bgm->isPlaying()) bgm->Stop();
-        ExcuteToUnload();
+        ExecuteToUnload();
         return;
     }
     float remembered = bgm->volume();
@@ -391,7 +391,7 @@ bool AudioSystem::UnLoadMusic(const std::string& name) {
     return true;
 }
 
-void AudioSystem::ExcuteToUnload() {
+void AudioSystem::ExecuteToUnload() {
     Source* bgm = BGMaudioer_.get();
     for (const std::string& name : toUnloads) {
         auto it = musics.find(name);
@@ -417,7 +417,7 @@ Source* AudioSystem::GetASource() {
     }
     if (!s) {
         if (!audioPref) {
-            engine::GameObject* go = engine::GameObject::Create("autio_point");
+            engine::GameObject* go = engine::GameObject::Create("audio_point");
             engine::Object::DontDestroyOnLoad(go);
             audioPref = go;
         }
@@ -428,7 +428,7 @@ Source* AudioSystem::GetASource() {
     return s;
 }
 
-void AudioSystem::RecicleAESouce(Source* audioer) {
+void AudioSystem::RecycleAESource(Source* audioer) {
     auto it = std::find_if(sourceList.begin(), sourceList.end(),
                            [audioer](const Ref<Source>& r) { return r.get() == audioer && audioer; });
     if (it == sourceList.end()) return;
@@ -439,7 +439,7 @@ void AudioSystem::RecicleAESouce(Source* audioer) {
     sourceList.erase(it);
 }
 
-void AudioSystem::RecicleAllAEsources() {
+void AudioSystem::RecycleAllAEsources() {
     for (const auto& r : sourceList) {
         Source* s = r.get();
         if (!s) continue;
@@ -455,11 +455,11 @@ void AudioSystem::Release() {
     sourceList.clear();
     sourcePool.clear();
     loadingMusics.clear();
-    ExcuteToUnload();
+    ExecuteToUnload();
     AEclipPool.clear();
 }
 
-void AudioSystem::OnDisppose() {
+void AudioSystem::OnDispose() {
     Release();
     toUnloads.clear();
     toUnloads2.clear();
@@ -469,7 +469,7 @@ void AudioSystem::OnDisppose() {
     if (engine::GameObject* go = audioPref.get()) engine::Object::Destroy(go);
     audioPref.reset();
     BGMaudioer_.reset();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 } // namespace KV

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/define/Define.h"
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "core/hub/qo_Timer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/AudioClip.h"
@@ -22,7 +22,7 @@ namespace KV {
 // small pool of sources that go back to the pool after a one-shot ends. Effect clips
 // load when the service is registered; music loads on demand by name. The two volumes
 // persist under "BGM_VOL" and "AE_VOL".
-class AudioSystem : public TSingeton<AudioSystem> {
+class AudioSystem : public TSingleton<AudioSystem> {
 public:
     using Clip = std::shared_ptr<engine::AudioClip>;
     using Source = engine::AudioSource;
@@ -55,7 +55,7 @@ public:
     ~AudioSystem() override;
 
     void OnInit() override;
-    void OnDisppose() override;
+    void OnDispose() override;
 
     void Init(const std::string& path);
     void Init(const std::vector<Clip>& audioClipList, engine::GameObject* _audioPref = nullptr);
@@ -70,10 +70,10 @@ public:
     void LoadMusic(const std::string& name);
     void LoadMusicPlay(const std::string& name);
     bool UnLoadMusic(const std::string& name);
-    void ExcuteToUnload();
+    void ExecuteToUnload();
     Source* GetASource();
-    void RecicleAESouce(Source* audioer);
-    void RecicleAllAEsources();
+    void RecycleAESource(Source* audioer);
+    void RecycleAllAEsources();
     void Release();
 
     float MusicVol() const { return bgm_vol; }

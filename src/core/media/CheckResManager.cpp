@@ -110,7 +110,7 @@ bool CheckResManager::IsSafeListPath(const std::string& path) {
 }
 
 void CheckResManager::CheckExtractResource() {
-    if (Define::LoacalMode) {
+    if (Define::LocalMode) {
         finished_ = true;
         if (OnInitialized) OnInitialized();
         return;

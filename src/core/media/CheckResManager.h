@@ -13,7 +13,7 @@ namespace KV {
 // Keeps the device's bundle folder in step with the download server before bundles
 // are loaded: on a first run it unpacks the packaged bundles, then it compares every
 // file of the server's "files.txt" by MD5 digest and downloads what differs, one file
-// at a time. With Define::LoacalMode on it only raises OnInitialized.
+// at a time. With Define::LocalMode on it only raises OnInitialized.
 //
 // Every download lands in a temporary file and is moved into place only once its digest
 // matches the list. Paths of the list must stay inside the bundle folder. A list that

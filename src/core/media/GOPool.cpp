@@ -18,15 +18,15 @@ GOPool::GOPool() {
 }
 
 void GOPool::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     a_pool.reserve(3);
     u_pool.reserve(3);
     Root();
 }
 
-void GOPool::OnDisppose() {
+void GOPool::OnDispose() {
     Release();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 Transform& GOPool::Root() {
@@ -38,7 +38,7 @@ Transform& GOPool::Root() {
     return poolObj->transform();
 }
 
-Transform& GOPool::PoolParentTF() { return Singeton<GOPool>::Dock().Root(); }
+Transform& GOPool::PoolParentTF() { return Singleton<GOPool>::Dock().Root(); }
 
 bool GOPool::Holds(const List& list, const GameObject* go) {
     return std::any_of(list.begin(), list.end(), [go](const Ref<GameObject>& r) { return r.get() == go; });
@@ -47,45 +47,45 @@ bool GOPool::Holds(const List& list, const GameObject* go) {
 // ---- static forms ----
 
 GameObject* GOPool::Create(const GameObject* go, bool transformInherit, GOCallback first, GOCallback init) {
-    return Singeton<GOPool>::Dock().PrvideObj(go, transformInherit, first, init);
+    return Singleton<GOPool>::Dock().ProvideObj(go, transformInherit, first, init);
 }
 
 GameObject* GOPool::Create(const GameObject* go, Transform* transform, GOCallback first) {
-    return Singeton<GOPool>::Dock().PrvideObj(go, transform, first);
+    return Singleton<GOPool>::Dock().ProvideObj(go, transform, first);
 }
 
 GameObject* GOPool::Create(const std::string& name, Transform* transform, GOCallback first) {
-    return Singeton<GOPool>::Dock().PrvideObj(name, transform, first);
+    return Singleton<GOPool>::Dock().ProvideObj(name, transform, first);
 }
 
 GameObject* GOPool::Create(const GameObject* go, const Vector3& pos, const Vector3& scale,
                            const engine::Quaternion& rotate, Transform* transform, GOCallback first, GOCallback init) {
-    return Singeton<GOPool>::Dock().PrvideObj(go, pos, scale, rotate, transform, first, init);
+    return Singleton<GOPool>::Dock().ProvideObj(go, pos, scale, rotate, transform, first, init);
 }
 
-void GOPool::PreLoad(const GameObject* go, int nub) {
-    if (!go || nub < 1) return;
-    GOPool& self = Singeton<GOPool>::Dock();
+void GOPool::PreLoad(const GameObject* go, int num) {
+    if (!go || num < 1) return;
+    GOPool& self = Singleton<GOPool>::Dock();
     std::vector<Ref<GameObject>> made;
-    for (int i = 0; i < nub; ++i) made.emplace_back(self.PrvideObj(go, false, {}, {}));
+    for (int i = 0; i < num; ++i) made.emplace_back(self.ProvideObj(go, false, {}, {}));
     for (auto it = made.rbegin(); it != made.rend(); ++it) {
-        if (GameObject* g = it->get()) self.RecicleObj(g);
+        if (GameObject* g = it->get()) self.RecycleObj(g);
     }
 }
 
-bool GOPool::Recicle(GameObject* go) { return Singeton<GOPool>::Dock().RecicleObj(go); }
+bool GOPool::Recycle(GameObject* go) { return Singleton<GOPool>::Dock().RecycleObj(go); }
 
 void GOPool::Release(GameObject* go) {
-    GOPool& self = Singeton<GOPool>::Dock();
+    GOPool& self = Singleton<GOPool>::Dock();
     if (go)
         self.ReleaseGO(go);
     else
         self.ReleasePool();
 }
 
-void GOPool::Release(const std::string& goName) { Singeton<GOPool>::Dock().ReleaseGO(goName); }
+void GOPool::Release(const std::string& goName) { Singleton<GOPool>::Dock().ReleaseGO(goName); }
 
-void GOPool::ReleseCache() { Singeton<GOPool>::Dock().ReleaseCache(); }
+void GOPool::ReleasePoolCache() { Singleton<GOPool>::Dock().ReleaseCache(); }
 
 // ---- taking ----
 
@@ -114,7 +114,7 @@ GameObject* GOPool::Made(GameObject* made, const std::string& name, const GOCall
     return made;
 }
 
-GameObject* GOPool::PrvideObj(const GameObject* go, bool transformInherit, const GOCallback& first,
+GameObject* GOPool::ProvideObj(const GameObject* go, bool transformInherit, const GOCallback& first,
                               const GOCallback& init) {
     if (!go) {
         engine::log::Error("模板模型为空");
@@ -135,7 +135,7 @@ GameObject* GOPool::PrvideObj(const GameObject* go, bool transformInherit, const
     return obj;
 }
 
-GameObject* GOPool::PrvideObj(const GameObject* go, Transform* transform, const GOCallback& first) {
+GameObject* GOPool::ProvideObj(const GameObject* go, Transform* transform, const GOCallback& first) {
     if (!go) {
         engine::log::Error("模板模型为空");
         return nullptr;
@@ -151,7 +151,7 @@ GameObject* GOPool::PrvideObj(const GameObject* go, Transform* transform, const 
     return obj;
 }
 
-GameObject* GOPool::PrvideObj(const std::string& name, Transform* transform, const GOCallback& first) {
+GameObject* GOPool::ProvideObj(const std::string& name, Transform* transform, const GOCallback& first) {
     GameObject* obj = GetFormAPool(name);
     if (!obj) obj = Made(GameObject::Create(name, transform ? transform : &Root()), name, first);
     Transform& t = obj->transform();
@@ -163,7 +163,7 @@ GameObject* GOPool::PrvideObj(const std::string& name, Transform* transform, con
     return obj;
 }
 
-GameObject* GOPool::PrvideObj(const GameObject* go, const Vector3& pos, const Vector3& scale,
+GameObject* GOPool::ProvideObj(const GameObject* go, const Vector3& pos, const Vector3& scale,
                               const engine::Quaternion& rotate, Transform* transform, const GOCallback& first,
                               const GOCallback& init) {
     if (!go) {
@@ -184,9 +184,9 @@ GameObject* GOPool::PrvideObj(const GameObject* go, const Vector3& pos, const Ve
 
 // ---- handing back ----
 
-bool GOPool::RecicleObj(GameObject* go) { return go ? RecicleObj(go->name(), go) : false; }
+bool GOPool::RecycleObj(GameObject* go) { return go ? RecycleObj(go->name(), go) : false; }
 
-bool GOPool::RecicleObj(const std::string& name, GameObject* go) {
+bool GOPool::RecycleObj(const std::string& name, GameObject* go) {
     if (!go || !go->IsAlive()) return false;
     auto it = u_pool.find(name);
     if (it == u_pool.end() || it->second.empty()) {
@@ -195,22 +195,22 @@ bool GOPool::RecicleObj(const std::string& name, GameObject* go) {
         return false;
     }
     if (!Holds(it->second, go)) return false;
-    AddToReciclelist(go);
+    AddToRecyclelist(go);
     return true;
 }
 
-void GOPool::AddToReciclelist(GameObject* go) {
+void GOPool::AddToRecyclelist(GameObject* go) {
     Transform& t = go->transform();
     t.SetParent(&Root(), true);
     t.SetPosition(Utils::max);
-    recicleList.emplace_back(go);
+    recycleList.emplace_back(go);
 }
 
 void GOPool::Update() {
-    while (!recicleList.empty()) {
-        tempRecicle = recicleList.front();
-        recicleList.pop_front();
-        GameObject* go = tempRecicle.get();
+    while (!recycleList.empty()) {
+        tempRecycle = recycleList.front();
+        recycleList.pop_front();
+        GameObject* go = tempRecycle.get();
         if (!go) continue;
         auto it = a_pool.find(go->name());
         if (it != a_pool.end()) {
@@ -220,11 +220,11 @@ void GOPool::Update() {
             Object::Destroy(go);
         }
     }
-    tempRecicle.reset();
+    tempRecycle.reset();
 }
 
-bool GOPool::RecicleAll() {
-    recicleList.clear();
+bool GOPool::RecycleAll() {
+    recycleList.clear();
     if (u_pool.empty()) return false;
     for (auto& [name, list] : u_pool) {
         List& stack = a_pool[name];
@@ -261,7 +261,7 @@ void GOPool::ReleaseGO(const std::string& goName) {
 }
 
 void GOPool::ReleasePool() {
-    recicleList.clear();
+    recycleList.clear();
     for (auto& [name, list] : u_pool) {
         for (auto it = list.rbegin(); it != list.rend(); ++it) Object::Destroy(it->get());
         list.clear();
@@ -271,9 +271,9 @@ void GOPool::ReleasePool() {
 }
 
 void GOPool::ReleaseCache() {
-    while (!recicleList.empty()) {
-        Ref<GameObject> pending = recicleList.front();
-        recicleList.pop_front();
+    while (!recycleList.empty()) {
+        Ref<GameObject> pending = recycleList.front();
+        recycleList.pop_front();
         GameObject* go = pending.get();
         if (!go) continue;
         auto it = a_pool.find(go->name());

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/hub/ASingeton.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/ASingleton.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
@@ -19,7 +19,7 @@ namespace KV {
 // A handed-back object leaves the view at once (under the pool's root at the far
 // position) and is deactivated and parked in the next update pass; the next request
 // for the same name reuses the last parked one.
-class GOPool : public TSingeton<GOPool> {
+class GOPool : public TSingleton<GOPool> {
 public:
     using GOCallback = std::function<void(engine::GameObject*)>;
 
@@ -41,31 +41,31 @@ public:
                                       const engine::Vector3& scale, const engine::Quaternion& rotate,
                                       engine::Transform* transform = nullptr, GOCallback firstCreateCallback = {},
                                       GOCallback initCallback = {});
-    // Makes `nub` objects of the template and hands them all back.
-    static void PreLoad(const engine::GameObject* go, int nub = 1);
+    // Makes `num` objects of the template and hands them all back.
+    static void PreLoad(const engine::GameObject* go, int num = 1);
     // True when the object was queued to be parked.
-    static bool Recicle(engine::GameObject* go);
+    static bool Recycle(engine::GameObject* go);
     // With an object: every object of its name; without: everything.
     static void Release(engine::GameObject* go = nullptr);
     static void Release(const std::string& goName);
     // Destroys the parked and pending objects; objects in use stay.
-    static void ReleseCache();
+    static void ReleasePoolCache();
     static engine::Transform& PoolParentTF();
 
-    engine::GameObject* PrvideObj(const engine::GameObject* go, bool transformInherit, const GOCallback& first,
+    engine::GameObject* ProvideObj(const engine::GameObject* go, bool transformInherit, const GOCallback& first,
                                   const GOCallback& init);
-    engine::GameObject* PrvideObj(const engine::GameObject* go, engine::Transform* transform, const GOCallback& first);
-    engine::GameObject* PrvideObj(const std::string& name, engine::Transform* transform, const GOCallback& first);
-    engine::GameObject* PrvideObj(const engine::GameObject* go, const engine::Vector3& pos, const engine::Vector3& scale,
+    engine::GameObject* ProvideObj(const engine::GameObject* go, engine::Transform* transform, const GOCallback& first);
+    engine::GameObject* ProvideObj(const std::string& name, engine::Transform* transform, const GOCallback& first);
+    engine::GameObject* ProvideObj(const engine::GameObject* go, const engine::Vector3& pos, const engine::Vector3& scale,
                                   const engine::Quaternion& rotate, engine::Transform* transform, const GOCallback& first,
                                   const GOCallback& init);
-    bool RecicleObj(engine::GameObject* go);
-    bool RecicleObj(const std::string& name, engine::GameObject* go);
+    bool RecycleObj(engine::GameObject* go);
+    bool RecycleObj(const std::string& name, engine::GameObject* go);
     template <typename T>
-    bool RecicleObj(T* component) {
-        return component && RecicleObj(TypeNameOf<T>(), &component->gameObject());
+    bool RecycleObj(T* component) {
+        return component && RecycleObj(TypeNameOf<T>(), &component->gameObject());
     }
-    void AddToReciclelist(engine::GameObject* go);
+    void AddToRecyclelist(engine::GameObject* go);
     engine::GameObject* GetFormAPool(const std::string& name);
     void Register(const std::string& name);
     void ReleaseGO(engine::GameObject* go);
@@ -74,15 +74,15 @@ public:
     void ReleaseCache();
     // Parks at once every listed object its stack does not hold yet; false when the
     // pool knows no name.
-    bool RecicleAll();
+    bool RecycleAll();
     void Update();
     void OnInit() override;
-    void OnDisppose() override;
+    void OnDispose() override;
 
     // For diagnostics and tests.
     std::size_t ParkedCount(const std::string& name) const;
     std::size_t KnownCount(const std::string& name) const;
-    std::size_t PendingCount() const { return recicleList.size(); }
+    std::size_t PendingCount() const { return recycleList.size(); }
 
 private:
     using List = std::vector<engine::Ref<engine::GameObject>>;
@@ -93,8 +93,8 @@ private:
     engine::Ref<engine::GameObject> poolObj;
     std::unordered_map<std::string, List> a_pool;
     std::unordered_map<std::string, List> u_pool;
-    std::deque<engine::Ref<engine::GameObject>> recicleList;
-    engine::Ref<engine::GameObject> tempRecicle;
+    std::deque<engine::Ref<engine::GameObject>> recycleList;
+    engine::Ref<engine::GameObject> tempRecycle;
 };
 
 } // namespace KV

@@ -33,7 +33,7 @@ public:
                                                 Define::AssetBundleDelLoadComplete firstLoaded,
                                                 std::function<void()> loaded) = 0;
     virtual void DisposeAsset(const std::string& folder, const std::string& bundle) = 0;
-    virtual void DisposeAssetNoRelase(const std::string& folder, const std::string& bundle) = 0;
+    virtual void DisposeAssetNoRelease(const std::string& folder, const std::string& bundle) = 0;
     virtual void DisposeAllAssets(const std::string& folder) = 0;
     virtual void DisposeAllAssetsNoRelease(const std::string& folder) = 0;
     virtual void DisposeAll() = 0;

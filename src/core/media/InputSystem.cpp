@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/UiHitTest.h"
 
 namespace KV {
 namespace {
-InputSystem& Dock() { return Singeton<InputSystem>::Dock(); }
+InputSystem& Dock() { return Singleton<InputSystem>::Dock(); }
 } // namespace
 
 InputSystem::InputSystem() {
@@ -22,7 +22,7 @@ void InputSystem::Reset() {
     pointerDown = pointerMove = pointerUp = pointerClick = pointerPress = pointerEnd = false;
     pointerOverObj = pointerDoubleClick = pointerDownSustain = false;
     touchPresent = false;
-    pointerPostion = engine::Vector3(0.f);
+    pointerPosition = engine::Vector3(0.f);
     pointerDeltaX = pointerDeltaY = 0.f;
 }
 
@@ -41,7 +41,7 @@ void InputSystem::BeforeUpdate() {
         if (engine::UiHitTest* ui = engine::UiHitTest::Current(); ui && ui->IsPointerOverGameObject(touch.fingerId)) {
             pointerOverObj = true;
         }
-        pointerPostion = engine::Vector3(touch.position, 0.f);
+        pointerPosition = engine::Vector3(touch.position, 0.f);
         switch (touch.phase) {
         case engine::TouchPhase::Began:
             pointerDown = true;
@@ -57,8 +57,8 @@ void InputSystem::BeforeUpdate() {
             if (pointerOverObj) clickCount = 0;
             lastPointerDownPoint = now;
             pointerDownTimer = 0.f;
-            t_moveStartPos = pointerPostion;
-            moveingVector = engine::Vector3(0.f);
+            t_moveStartPos = pointerPosition;
+            movingVector = engine::Vector3(0.f);
             break;
         case engine::TouchPhase::Moved:
             pointerDeltaX = engine::Input::GetAxis("Mouse X");
@@ -66,7 +66,7 @@ void InputSystem::BeforeUpdate() {
             pointerDownSustain = true;
             if (std::fabs(pointerDeltaX) + std::fabs(pointerDeltaY) < 0.001f) pointerPress = true;
             pointerMove = true;
-            moveingVector = pointerPostion - t_moveStartPos;
+            movingVector = pointerPosition - t_moveStartPos;
             break;
         case engine::TouchPhase::Stationary:
             pointerDownSustain = true;
@@ -79,9 +79,9 @@ void InputSystem::BeforeUpdate() {
             }
             lastPointerUpPoint = now;
             pointerUpTimer = 0.f;
-            t_moveEndPos = pointerPostion;
+            t_moveEndPos = pointerPosition;
             lastMoveVector = t_moveEndPos - t_moveStartPos;
-            moveingVector = engine::Vector3(0.f);
+            movingVector = engine::Vector3(0.f);
             break;
         case engine::TouchPhase::Canceled:
             break;
@@ -104,7 +104,7 @@ void InputSystem::BeforeUpdate() {
     }
 }
 
-engine::Vector3 InputSystem::TapPosition() const { return touchPresent ? pointerPostion : t_moveEndPos; }
+engine::Vector3 InputSystem::TapPosition() const { return touchPresent ? pointerPosition : t_moveEndPos; }
 
 bool InputSystem::IsPointerOverGameObjectInMobile(const engine::Vector3& screenPosition) {
     engine::UiHitTest* ui = engine::UiHitTest::Current();
@@ -133,12 +133,12 @@ bool InputSystem::sIsPointerPress() { return Dock().pointerPress; }
 float InputSystem::sPointerPressTime() { return Dock().pointerPressTimer; }
 bool InputSystem::sIsPointerEnd() { return Dock().pointerEnd && !Dock().pointerOverObj; }
 bool InputSystem::sIsPointerOverObj() { return Dock().pointerOverObj; }
-engine::Vector3 InputSystem::sPointerPostion() { return Dock().pointerPostion; }
+engine::Vector3 InputSystem::sPointerPosition() { return Dock().pointerPosition; }
 float InputSystem::sPointerDeltaX() { return Dock().pointerDeltaX; }
 float InputSystem::sPointerDeltaY() { return Dock().pointerDeltaY; }
 float InputSystem::sLastPointerDeltaX() { return Dock().lastPointerDeltaX; }
 float InputSystem::sLastPointerDeltaY() { return Dock().lastPointerDeltaY; }
-engine::Vector3 InputSystem::sMoveVector() { return Dock().moveingVector; }
+engine::Vector3 InputSystem::sMoveVector() { return Dock().movingVector; }
 engine::Vector3 InputSystem::sLastMoveVector() { return Dock().lastMoveVector; }
 float InputSystem::sLastMoveDistance() { return Dock().lastMoveDistance; }
 

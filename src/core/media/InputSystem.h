@@ -1,5 +1,5 @@
 #pragma once
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "engine/scene/Math.h"
 
 namespace KV {
@@ -9,7 +9,7 @@ namespace KV {
 // reads through the static queries. Built in the hub's before-update pass, so the
 // state is fresh for every update callback of the same frame. Only a single touch
 // counts: with two or more fingers down nothing is reported.
-class InputSystem : public TSingeton<InputSystem> {
+class InputSystem : public TSingleton<InputSystem> {
 public:
     static constexpr float clickCountTimeLine = 0.2f;
     static constexpr float pointerDoubleClickLimit = 0.3f;
@@ -31,13 +31,13 @@ public:
     float PointerPressTime() const { return pointerPressTimer; }
     bool PointerPress() const { return pointerPress; }
     bool PointerEnd() const { return pointerEnd; }
-    const engine::Vector3& PointerPostion() const { return pointerPostion; }
+    const engine::Vector3& PointerPosition() const { return pointerPosition; }
     float PointerDeltaX() const { return pointerDeltaX; }
     float LastPointerDeltaX() const { return lastPointerDeltaX; }
     float PointerDeltaY() const { return pointerDeltaY; }
     float LastPointerDeltaY() const { return lastPointerDeltaY; }
     const engine::Vector3& LastMoveVector() const { return lastMoveVector; }
-    const engine::Vector3& MoveVector() const { return moveingVector; }
+    const engine::Vector3& MoveVector() const { return movingVector; }
     float LastMoveDistance() const { return lastMoveDistance; }
     int ClickCount() const { return clickCount; }
 
@@ -54,7 +54,7 @@ public:
     static float sPointerPressTime();
     static bool sIsPointerEnd();
     static bool sIsPointerOverObj();
-    static engine::Vector3 sPointerPostion();
+    static engine::Vector3 sPointerPosition();
     static float sPointerDeltaX();
     static float sPointerDeltaY();
     static float sLastPointerDeltaX();
@@ -89,7 +89,7 @@ private:
     bool pointerPress = false;
     bool pointerEnd = false;
     bool touchPresent = false;
-    engine::Vector3 pointerPostion{0.f};
+    engine::Vector3 pointerPosition{0.f};
     float pointerDeltaX = 0.f;
     float pointerDeltaY = 0.f;
     float lastPointerDeltaX = 0.f;
@@ -97,7 +97,7 @@ private:
     engine::Vector3 t_moveStartPos{0.f};
     engine::Vector3 t_moveEndPos{0.f};
     engine::Vector3 lastMoveVector{0.f};
-    engine::Vector3 moveingVector{0.f};
+    engine::Vector3 movingVector{0.f};
     float lastMoveDistance = 0.f;
 };
 

@@ -17,13 +17,13 @@ std::string FolderKeyOf(const std::string& abName) {
 
 MultiABMgr::MultiABMgr(std::string scenesName, std::string abName, Define::AssetBundleDelLoadComplete handle)
     : _CurrentScenesName(std::move(scenesName)), _CurrentABName(std::move(abName)),
-      _LoadEveryABPackageCompleteHandel(std::move(handle)) {}
+      _LoadEveryABPackageCompleteHandle(std::move(handle)) {}
 
 void MultiABMgr::CompleteLoadAB(const std::string& abName) {
-    if (abName == _CurrentABName && _LoadEveryABPackageCompleteHandel) _LoadEveryABPackageCompleteHandel(abName);
+    if (abName == _CurrentABName && _LoadEveryABPackageCompleteHandle) _LoadEveryABPackageCompleteHandle(abName);
 }
 
-void MultiABMgr::Regist(const std::shared_ptr<SingleABLoader>& loader) {
+void MultiABMgr::Register(const std::shared_ptr<SingleABLoader>& loader) {
     _DicSingleABLoaderCache.emplace(loader->name(), loader);
 }
 
@@ -40,18 +40,18 @@ engine::Routine MultiABMgr::LoadAssetBundle(std::string abName, Define::AssetBun
         co_return;
     }
     _DicABRelation.try_emplace(abName, abName);
-    for (const std::string& dependence : ABManifestLoader::GetInstance().RetrivalDependce(abName)) {
+    for (const std::string& dependence : ABManifestLoader::GetInstance().RetrievalDependence(abName)) {
         if (auto it = _DicABRelation.find(abName); it != _DicABRelation.end()) it->second.AddDependence(dependence);
         co_await LoadReference(dependence, abName);
     }
     std::weak_ptr<MultiABMgr> weak = self;
-    _CurrentSinglgABLoader = std::make_shared<SingleABLoader>(
+    _CurrentSingleABLoader = std::make_shared<SingleABLoader>(
         abName,
         [weak](const std::string& name) {
             if (auto m = weak.lock()) m->CompleteLoadAB(name);
         },
         weak);
-    auto loader = _CurrentSinglgABLoader;
+    auto loader = _CurrentSingleABLoader;
     co_await loader->LoadAssetBundle(std::move(OnEveryLoaded));
 }
 
@@ -71,9 +71,9 @@ std::shared_ptr<SingleABLoader> MultiABMgr::Loader(const std::string& abName, co
     auto it = _DicSingleABLoaderCache.find(abName);
     if (it != _DicSingleABLoaderCache.end()) return it->second;
     if (assetName.empty())
-        engine::log::Warning("{}/LoadAsset()/找不到AsetBunder包，无法加载资源，请检查！ abName={}", Who, abName);
+        engine::log::Warning("{}/LoadAsset()/找不到AssetBundle包，无法加载资源，请检查！ abName={}", Who, abName);
     else
-        engine::log::Warning("{}/LoadAsset()/找不到AsetBunder包，无法加载资源，请检查！ abName={} assetName={}", Who,
+        engine::log::Warning("{}/LoadAsset()/找不到AssetBundle包，无法加载资源，请检查！ abName={} assetName={}", Who,
                              abName, assetName);
     return nullptr;
 }
@@ -121,7 +121,7 @@ void MultiABMgr::DisposeAllAssets() {
     _DicABRelation.clear();
     _CurrentScenesName.clear();
     _CurrentABName.clear();
-    _LoadEveryABPackageCompleteHandel = nullptr;
+    _LoadEveryABPackageCompleteHandle = nullptr;
     engine::Resources::UnloadUnusedAssets();
 }
 
@@ -137,7 +137,7 @@ void MultiABMgr::DisposeAllAssetsNoRelease() {
     _DicABRelation.clear();
     _CurrentScenesName.clear();
     _CurrentABName.clear();
-    _LoadEveryABPackageCompleteHandel = nullptr;
+    _LoadEveryABPackageCompleteHandle = nullptr;
     engine::Resources::UnloadUnusedAssets();
 }
 

@@ -19,7 +19,7 @@ public:
     engine::Routine LoadAssetBundle(std::string abName, Define::AssetBundleDelLoadComplete OnEveryLoaded);
     engine::Routine LoadReference(std::string abName, std::string refABName);
     // Keeps an existing entry.
-    void Regist(const std::shared_ptr<SingleABLoader>& loader);
+    void Register(const std::shared_ptr<SingleABLoader>& loader);
     void CompleteLoadAB(const std::string& abName);
 
     std::shared_ptr<engine::Asset> LoadAsset(const std::string& abName, const std::string& assetName,
@@ -43,12 +43,12 @@ public:
 private:
     std::shared_ptr<SingleABLoader> Loader(const std::string& abName, const std::string& assetName) const;
 
-    std::shared_ptr<SingleABLoader> _CurrentSinglgABLoader;
+    std::shared_ptr<SingleABLoader> _CurrentSingleABLoader;
     std::map<std::string, std::shared_ptr<SingleABLoader>> _DicSingleABLoaderCache;
     std::string _CurrentScenesName;
     std::string _CurrentABName;
     std::map<std::string, ABRelation> _DicABRelation;
-    Define::AssetBundleDelLoadComplete _LoadEveryABPackageCompleteHandel;
+    Define::AssetBundleDelLoadComplete _LoadEveryABPackageCompleteHandle;
 };
 
 // The folder key of a bundle: its name up to the last "/".

@@ -14,13 +14,13 @@ std::function<void(float)>& Reporter() {
 } // namespace
 
 void ResourceMgr::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     loadType = ResourceLoadType::Resources;
 }
 
-void ResourceMgr::OnLateDisppose() {
+void ResourceMgr::OnLateDispose() {
     ReleaseAll();
-    ASingeton::OnLateDisppose();
+    ASingleton::OnLateDispose();
 }
 
 void ResourceMgr::SetBundleSource(IAssetBundleSource* source) { g_bundles = source; }
@@ -38,7 +38,7 @@ std::size_t ResourceMgr::PreLoadCount() { return Self().preLoadCache.size(); }
 
 bool ResourceMgr::IsHolding() { return Self().isPreLoading; }
 
-void ResourceMgr::StartPreLoadSquence(Callback callBack) {
+void ResourceMgr::StartPreLoadSequence(Callback callBack) {
     ResourceMgr& self = Self();
     if (self.loadType == ResourceLoadType::AssetBundle) {
         YielderSystem::Start(self.PreLoad(std::move(callBack)));
@@ -100,7 +100,7 @@ void ResourceMgr::Release(const std::string& path, bool isDeepDelete) {
                 if (isDeepDelete)
                     b->DisposeAsset(p.folder, p.bundle);
                 else
-                    b->DisposeAssetNoRelase(p.folder, p.bundle);
+                    b->DisposeAssetNoRelease(p.folder, p.bundle);
             } else {
                 ResourcePath p = ResourcePath::Folder(path);
                 if (isDeepDelete)

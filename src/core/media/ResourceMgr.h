@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/define/Define.h"
-#include "core/hub/ASingeton.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/ASingleton.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/YielderSystem.h"
 #include "core/media/IAssetBundleSource.h"
 #include "core/media/ResourcePath.h"
@@ -19,7 +19,7 @@ namespace KV {
 // The one entry through which the game loads its art and audio by a path relative to
 // the resource root ("Material/UIGray.mat", "UnitPrefab/Tower"), in the load type in
 // force, and runs preload sequences of queued paths.
-class ResourceMgr : public TSingeton<ResourceMgr> {
+class ResourceMgr : public TSingleton<ResourceMgr> {
 public:
     using Callback = std::function<void()>;
     template <typename T>
@@ -32,7 +32,7 @@ public:
     int allToLoad = 0;
 
     void OnInit() override;
-    void OnLateDisppose() override;
+    void OnLateDispose() override;
 
     // The bundle manager (load type AssetBundle); not owned.
     static void SetBundleSource(IAssetBundleSource* source);
@@ -53,7 +53,7 @@ public:
     static void AddPreLoadAsset(const std::string& path);
     // AssetBundle: runs the preload sequence. Other load types have nothing to preload:
     // the callback runs at once and the queued paths are dropped.
-    static void StartPreLoadSquence(Callback callBack = {});
+    static void StartPreLoadSequence(Callback callBack = {});
     engine::Routine PreLoad(Callback callBack);
     static void PreLoad(const std::string& path, Callback callBack);
     engine::Routine PreLoadProcess(std::string path, Callback callBack);
@@ -66,7 +66,7 @@ public:
     static std::size_t PreLoadCount();
 
 private:
-    static ResourceMgr& Self() { return Singeton<ResourceMgr>::Dock(); }
+    static ResourceMgr& Self() { return Singleton<ResourceMgr>::Dock(); }
     static IAssetBundleSource* Bundles();
 
     std::deque<std::string> preLoadCache;

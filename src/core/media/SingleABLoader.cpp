@@ -30,12 +30,12 @@ engine::Routine SingleABLoader::LoadAssetBundle(Define::AssetBundleDelLoadComple
                              Who, _ABName, _ABDownLoadPath, request.error);
     } else if (!request.bundle) {
         Dispose();
-        engine::log::Warning("{}加载失败 ---> {} LoadMainifestFile()/WWW 下载成功 Bundle为空！ _StrManifestPath={}", Who,
+        engine::log::Warning("{}加载失败 ---> {} LoadManifestFile()/WWW 下载成功 Bundle为空！ _StrManifestPath={}", Who,
                              _ABName, _ABDownLoadPath);
     } else {
         _AssetLoader = std::make_unique<AssetLoader>(request.bundle);
         // Registered before the callbacks run, so that they find the bundle loaded.
-        if (auto m = master.lock()) m->Regist(self);
+        if (auto m = master.lock()) m->Register(self);
         IsLoadSucceed = true;
         IsLoad = true;
         if (_LoadCompleteHandle) _LoadCompleteHandle(_ABName);
@@ -59,7 +59,7 @@ void SingleABLoader::LoadAssetAsync(engine::RoutineHost& host, const std::string
         engine::log::Warning("{}/LoadAsset()/ 参数_AssetLoader==null  ,请检查！", Who);
         return;
     }
-    _AssetLoader->LoadAsstAsync(host, assetName, kind, std::move(callback), isCache);
+    _AssetLoader->LoadAssetAsync(host, assetName, kind, std::move(callback), isCache);
 }
 
 std::vector<std::shared_ptr<engine::Asset>> SingleABLoader::LoadAllAsset(engine::AssetKind kind, bool isCache) {
@@ -105,12 +105,12 @@ void SingleABLoader::DisposeNoRelease() {
     _AssetLoader->DisposeNoRelease();
 }
 
-std::vector<std::string> SingleABLoader::RetrivalAllAssetName() const {
+std::vector<std::string> SingleABLoader::RetrievalAllAssetName() const {
     if (!_AssetLoader) {
-        engine::log::Error("{}/RetrivalAllAssetName()/参数 _AssetLoader==Null , 请检查！", Who);
+        engine::log::Error("{}/RetrievalAllAssetName()/参数 _AssetLoader==Null , 请检查！", Who);
         return {};
     }
-    return _AssetLoader->RetriveAllAssetName();
+    return _AssetLoader->RetrieveAllAssetName();
 }
 
 } // namespace KV::ABFW

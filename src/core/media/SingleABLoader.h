@@ -25,7 +25,7 @@ public:
     bool UnLoadAsset(const std::shared_ptr<engine::Asset>& asset);
     void Dispose();
     void DisposeNoRelease();
-    std::vector<std::string> RetrivalAllAssetName() const;
+    std::vector<std::string> RetrievalAllAssetName() const;
 
     const std::string& name() const { return _ABName; }
     const std::string& url() const { return _ABDownLoadPath; }

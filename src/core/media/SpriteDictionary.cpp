@@ -1,6 +1,6 @@
 #include "core/media/SpriteDictionary.h"
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/ResourceMgr.h"
 
 namespace KV {
@@ -11,17 +11,17 @@ SpriteDictionary::~SpriteDictionary() {
 
 void SpriteDictionary::OnInit() {
     subscription_ = engine::SpriteAtlasManager::AddAtlasRequested(
-        [this](const std::string& tag, const engine::SpriteAtlasManager::Answer& answer) { AtlasRequstedAcion(tag, answer); });
+        [this](const std::string& tag, const engine::SpriteAtlasManager::Answer& answer) { AtlasRequestedAction(tag, answer); });
     Atlases.clear();
     AddAtlas("UIAtlas");
     AddAtlas("UIStaticAtlas");
 }
 
-void SpriteDictionary::OnDisppose() {
+void SpriteDictionary::OnDispose() {
     engine::SpriteAtlasManager::RemoveAtlasRequested(subscription_);
     subscription_ = 0;
     Atlases.clear();
-    ASingeton::OnDisppose();
+    ASingleton::OnDispose();
 }
 
 bool SpriteDictionary::AddAtlas(const std::string& atlasName) {
@@ -47,10 +47,10 @@ std::shared_ptr<engine::Sprite> SpriteDictionary::GetSprite(const std::string& s
 }
 
 std::shared_ptr<engine::Sprite> SpriteDictionary::GetUISprite(const std::string& spriteName) {
-    return Singeton<SpriteDictionary>::Dock().GetSprite(spriteName, "UIAtlas");
+    return Singleton<SpriteDictionary>::Dock().GetSprite(spriteName, "UIAtlas");
 }
 
-void SpriteDictionary::AtlasRequstedAcion(const std::string& tag, const engine::SpriteAtlasManager::Answer& action) {
+void SpriteDictionary::AtlasRequestedAction(const std::string& tag, const engine::SpriteAtlasManager::Answer& action) {
     auto it = Atlases.find(tag);
     if (it == Atlases.end() || !it->second || !action) return;
     action(it->second);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/SpriteAtlasManager.h"
 
@@ -11,18 +11,18 @@ namespace KV {
 
 // The user-interface sprite atlases by name ("UIAtlas", "UIStaticAtlas"), and the
 // answer to the engine when a packed sprite asks for its atlas.
-class SpriteDictionary : public TSingeton<SpriteDictionary> {
+class SpriteDictionary : public TSingleton<SpriteDictionary> {
 public:
     ~SpriteDictionary() override;
     void OnInit() override;
-    void OnDisppose() override;
+    void OnDispose() override;
 
     // False when the name is present already or the atlas "Atlas/NAME.spriteatlas" is missing.
     bool AddAtlas(const std::string& atlasName);
     void RemoveAtlas(const std::string& atlasName);
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& spriteName, const std::string& atlasName) const;
     static std::shared_ptr<engine::Sprite> GetUISprite(const std::string& spriteName);
-    void AtlasRequstedAcion(const std::string& tag, const engine::SpriteAtlasManager::Answer& action);
+    void AtlasRequestedAction(const std::string& tag, const engine::SpriteAtlasManager::Answer& action);
 
     const std::map<std::string, std::shared_ptr<engine::SpriteAtlas>>& GetAtlases() const { return Atlases; }
 

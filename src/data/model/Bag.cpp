@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "battle/common/IUnit.h"
-#include "battle/common/IUnitComponent.h"
-#include "core/hub/SingetonHub.h"
+#include "contracts/IUnit.h"
+#include "contracts/IUnitComponent.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/ModelLinks.h"
 #include "data/store/DataBase.h"
 #include "data/tables/item/ComponentVODictionary.h"
@@ -20,31 +20,31 @@ bool Contains(const std::vector<T*>& list, const T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-void Recicle(IUnit* unit) {
+void Recycle(IUnit* unit) {
     ModelLinks* links = ModelLinks::Find();
-    if (unit && links && links->RecicleUnit) links->RecicleUnit(unit);
+    if (unit && links && links->RecycleUnit) links->RecycleUnit(unit);
 }
 
-void Recicle(IUnitComponent* prop) {
+void Recycle(IUnitComponent* prop) {
     ModelLinks* links = ModelLinks::Find();
-    if (prop && links && links->RecicleComponent) links->RecicleComponent(prop);
+    if (prop && links && links->RecycleComponent) links->RecycleComponent(prop);
 }
 
 } // namespace
 
 bool Model::Bag::isPushable(bool isContainTempo) const {
-    if (isContainTempo) return Count() <= Capicity() && !Tempo_Unit && !Tempo_UnitComponent;
-    return Count() < Capicity();
+    if (isContainTempo) return Count() <= Capacity() && !Tempo_Unit && !Tempo_UnitComponent;
+    return Count() < Capacity();
 }
 
 bool Model::Bag::PushUnit(IUnit* aUnit, bool canPushToTempo) {
     if (!aUnit || Contains(own_units, aUnit)) return false;
-    if (Count() < Capicity()) {
+    if (Count() < Capacity()) {
         aUnit->Hook();
         own_units.push_back(aUnit);
         return true;
     }
-    if (!canPushToTempo || Count() != Capicity() || Tempo_Unit) return false;
+    if (!canPushToTempo || Count() != Capacity() || Tempo_Unit) return false;
     aUnit->Hook();
     own_units.push_back(aUnit);
     Tempo_Unit = aUnit;
@@ -53,11 +53,11 @@ bool Model::Bag::PushUnit(IUnit* aUnit, bool canPushToTempo) {
 
 bool Model::Bag::PushProp(IUnitComponent* aProp, bool canPushToTempo) {
     if (!aProp || Contains(own_props, aProp)) return false;
-    if (Count() < Capicity()) {
+    if (Count() < Capacity()) {
         own_props.push_back(aProp);
         return true;
     }
-    if (!canPushToTempo || Count() != Capicity() || Tempo_UnitComponent) return false;
+    if (!canPushToTempo || Count() != Capacity() || Tempo_UnitComponent) return false;
     own_props.push_back(aProp);
     Tempo_UnitComponent = aProp;
     return true;
@@ -68,7 +68,7 @@ void Model::Bag::PullUnit(IUnit* aUnit) {
     if (!aUnit || it == own_units.end()) return;
     own_units.erase(it);
     if (Tempo_Unit == aUnit) Tempo_Unit = nullptr;
-    Recicle(aUnit);
+    Recycle(aUnit);
 }
 
 void Model::Bag::PullProp(IUnitComponent* aProp) {
@@ -102,7 +102,7 @@ bool Model::Bag::Have(const IUnitComponent* aProp) const { return aProp && Conta
 
 void Model::Bag::Init() {
     Release();
-    DataBase& db = Singeton<DataBase>::Dock();
+    DataBase& db = Singleton<DataBase>::Dock();
     try {
         if (!db.IsExitTable(TableName)) {
             db.CreateTable(TableName, {"type", "id", "value"}, {"int", "int", "string"});
@@ -142,12 +142,12 @@ void Model::Bag::LoadRow(std::int64_t rowId, std::int32_t type, std::int32_t id,
     ModelLinks* links = ModelLinks::Find();
 
     if (type == UnitRow) {
-        UnitVO vo = Singeton<UnitVODictionary>::Dock().GetUnitVOByID(id);
+        UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(id);
         if (vo.ID == 0) {
             engine::log::Error("Bag: row {} of \"{}\" names unit {}, which has no record; skipped", rowId, TableName, id);
             return;
         }
-        vo.CombaterIndenety = static_cast<std::int32_t>(Combater::Player);
+        vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
         IUnit* unit = links && links->BuildUnit ? links->BuildUnit(vo) : nullptr;
         if (!unit) {
             engine::log::Error("Bag: row {} of \"{}\": unit {} could not be built; skipped", rowId, TableName, id);
@@ -156,12 +156,12 @@ void Model::Bag::LoadRow(std::int64_t rowId, std::int32_t type, std::int32_t id,
         unit->FromSaveValue(save);
         if (!PushUnit(unit, true)) {
             engine::log::Error("Bag: row {} of \"{}\": unit {} does not fit in the bag; skipped", rowId, TableName, id);
-            Recicle(unit);
+            Recycle(unit);
             return;
         }
         if (tempo) markedUnit = unit;
     } else if (type == ComponentRow) {
-        const ComponentVO* vo = Singeton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
+        const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
         if (!vo) {
             engine::log::Error("Bag: row {} of \"{}\" names component {}, which has no record; skipped", rowId,
                                TableName, id);
@@ -175,7 +175,7 @@ void Model::Bag::LoadRow(std::int64_t rowId, std::int32_t type, std::int32_t id,
         if (!PushProp(prop, true)) {
             engine::log::Error("Bag: row {} of \"{}\": component {} does not fit in the bag; skipped", rowId,
                                TableName, id);
-            Recicle(prop);
+            Recycle(prop);
             return;
         }
         if (tempo) markedProp = prop;
@@ -191,7 +191,7 @@ void Model::Bag::Save() {
     for (IUnitComponent* prop : own_props)
         rows.push_back({std::to_string(ComponentRow), std::to_string(prop->ID()),
                         prop == Tempo_UnitComponent ? "T|" : "B|"});
-    DataBase& db = Singeton<DataBase>::Dock();
+    DataBase& db = Singleton<DataBase>::Dock();
     try {
         if (!db.IsExitTable(TableName)) db.CreateTable(TableName, {"type", "id", "value"}, {"int", "int", "string"});
         db.ClearAndInsertBatchValues(TableName, rows);
@@ -207,13 +207,13 @@ void Model::Bag::Release() {
     props.swap(own_props);
     Tempo_Unit = nullptr;
     Tempo_UnitComponent = nullptr;
-    for (IUnit* unit : units) Recicle(unit);
-    for (IUnitComponent* prop : props) Recicle(prop);
+    for (IUnit* unit : units) Recycle(unit);
+    for (IUnitComponent* prop : props) Recycle(prop);
 }
 
 void Model::Bag::Reset() {
     Release();
-    DataBase& db = Singeton<DataBase>::Dock();
+    DataBase& db = Singleton<DataBase>::Dock();
     try {
         if (db.IsExitTable(TableName)) db.DeleteTable(TableName);
     } catch (const std::exception& e) {

@@ -11,7 +11,7 @@ class IUnit;
 class IUnitComponent;
 
 // The run bag: the units and unit components won or bought during one run, kept in
-// the table "CampBag" so that a run survives a restart. It holds at most Capicity
+// the table "CampBag" so that a run survives a restart. It holds at most Capacity
 // items plus one temporary item (at most one temporary slot in use), each item once.
 // The bag owns its items: Release hands every one back to its pool. Units in the bag
 // are dormant. Main thread only.
@@ -29,9 +29,9 @@ public:
 
     // Units plus components, the temporary item included.
     int Count() const { return static_cast<int>(own_units.size() + own_props.size()); }
-    int Capicity() const { return capicity; }
-    // With isContainTempo: at most Capicity items and no temporary item; without:
-    // fewer than Capicity items.
+    int Capacity() const { return capacity; }
+    // With isContainTempo: at most Capacity items and no temporary item; without:
+    // fewer than Capacity items.
     bool isPushable(bool isContainTempo = true) const;
 
     // Below capacity the item is appended (a unit made dormant first). At capacity it
@@ -68,7 +68,7 @@ private:
     void LoadRow(std::int64_t rowId, std::int32_t type, std::int32_t id, const std::string& value,
                  IUnit*& markedUnit, IUnitComponent*& markedProp);
 
-    int capicity = 10;
+    int capacity = 10;
     std::vector<IUnit*> own_units;
     std::vector<IUnitComponent*> own_props;
     IUnit* Tempo_Unit = nullptr;

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "battle/common/IBattleManager.h"
-#include "battle/common/IBattleModel.h"
-#include "core/hub/SingetonHub.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
@@ -26,10 +26,10 @@ IBattleManager* Manager() {
 
 std::int32_t BattleTag() {
     IBattleModel* battle = Model::Battle();
-    return static_cast<std::int32_t>(battle ? battle->BattleType() : BattleType::NomalBattle);
+    return static_cast<std::int32_t>(battle ? battle->BattleType() : BattleType::NormalBattle);
 }
 
-const MagicVODictionary& Table() { return Singeton<MagicVODictionary>::Dock(); }
+const MagicVODictionary& Table() { return Singleton<MagicVODictionary>::Dock(); }
 
 bool ParseInt(std::string_view text, std::int32_t& out) {
     const char* end = text.data() + text.size();
@@ -45,7 +45,7 @@ bool RewardRecord(std::int32_t rewardType, RecordType& record, bool& tagged) {
     case 3: record = RecordType::BattleCoin; return true;
     case 5: record = RecordType::BattleKey; return true;
     case 7: record = RecordType::BattleCampBullet; return true;
-    case 16: record = RecordType::BattleMillitaryPermmision; return true;
+    case 16: record = RecordType::BattleMilitaryPermission; return true;
     case 8: record = RecordType::Physical; break;
     case 9: record = RecordType::Diamond; break;
     case 11: record = RecordType::Silver; break;
@@ -160,9 +160,9 @@ std::optional<std::vector<const MagicVO*>> MagicObject::GetMagicVosByKind(std::i
 void MagicObject::SetPreSetPropertyToUnit(std::int32_t unitId) {
     IBattleManager* manager = Manager();
     if (!manager) return;
-    UnitVO unit = Singeton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
+    UnitVO unit = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
     for (const MagicVO* magic : OfType(MagicType::AddPreSetUnitProperty))
-        for (const FuntionObj& entry : magic->Value)
+        for (const FunctionObj& entry : magic->Value)
             if ((entry.MagicTag & unit.MagicTag) != 0)
                 manager->PushComponentPreSetProperty(entry.SummonAttributeID, entry.Value, unitId);
 }
@@ -170,9 +170,9 @@ void MagicObject::SetPreSetPropertyToUnit(std::int32_t unitId) {
 void MagicObject::UnSetPreSetPropertyToUnit(std::int32_t unitId) {
     IBattleManager* manager = Manager();
     if (!manager) return;
-    UnitVO unit = Singeton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
+    UnitVO unit = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
     for (const MagicVO* magic : OfType(MagicType::AddPreSetUnitProperty))
-        for (const FuntionObj& entry : magic->Value)
+        for (const FunctionObj& entry : magic->Value)
             if ((entry.MagicTag & unit.MagicTag) != 0)
                 manager->RemoveComponentPreSetProperty(entry.SummonAttributeID, entry.Value, unitId);
 }
@@ -184,13 +184,13 @@ void MagicObject::AttachMagicToUnit(IUnit& unit) {
 std::int32_t MagicObject::GetMagicCraftManRecover() const {
     std::int32_t sum = 0;
     for (const MagicVO* magic : OfType(MagicType::CraftManRecover))
-        if (const FuntionObj* first = Entry(*magic, 0)) sum += first->Num;
+        if (const FunctionObj* first = Entry(*magic, 0)) sum += first->Num;
     return sum;
 }
 
 void MagicObject::WadeInWater(IUnit& unit, bool isIn) {
     for (const MagicVO* magic : OfType(MagicType::Wade)) {
-        const FuntionObj* first = Entry(*magic, 0);
+        const FunctionObj* first = Entry(*magic, 0);
         if (!first) continue;
         if (isIn) unit.AddBuff(first->BuffID, nullptr);
         else unit.RemoveBuff(first->BuffID);
@@ -199,8 +199,8 @@ void MagicObject::WadeInWater(IUnit& unit, bool isIn) {
 
 void MagicObject::DamageCorrectBySpeed(IUnit& unit, std::int32_t flag) {
     for (const MagicVO* magic : OfType(MagicType::SpeedCompete)) {
-        const FuntionObj* a = Entry(*magic, 0);
-        const FuntionObj* b = Entry(*magic, 1);
+        const FunctionObj* a = Entry(*magic, 0);
+        const FunctionObj* b = Entry(*magic, 1);
         if (!a || !b) continue;
         if (flag == 0) {
             unit.RemoveBuff(b->BuffID);
@@ -217,9 +217,9 @@ void MagicObject::DamageCorrectBySpeed(IUnit& unit, std::int32_t flag) {
 
 std::optional<BulletVO> MagicObject::ChangeBullet(const IUnit& unit) const {
     for (const MagicVO* magic : OfType(MagicType::ChangeBullet))
-        for (const FuntionObj& entry : magic->Value)
+        for (const FunctionObj& entry : magic->Value)
             if (entry.UnitID == unit.VO().ID)
-                return Singeton<BulletVODictionary>::Dock().GetBulletInfoByID(entry.Bullet);
+                return Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(entry.Bullet);
     return std::nullopt;
 }
 
@@ -260,7 +260,7 @@ const MagicVO* MagicObject::GetMagicByID(std::int32_t recordId) const {
 void MagicObject::AddBuff(IUnit& unit) {
     const auto side = unit.Side();
     for (const MagicVO* magic : OfType(MagicType::AddBuff))
-        for (const FuntionObj& entry : magic->Value)
+        for (const FunctionObj& entry : magic->Value)
             if ((entry.Camp == 0 && side == Combater::Enemy) || (entry.Camp == 1 && side == Combater::Player))
                 unit.AddBuff(entry.BuffID, nullptr);
 }
@@ -312,10 +312,10 @@ void MagicObject::ChangePreSetUnitProperty(const MagicVO& magic, bool needSaveEd
     IBattleManager* manager = Manager();
     if (!manager) return;
     if (magic.Type == static_cast<std::int32_t>(MagicType::AddPreSetUnitProperty) && manager->PlayerTroop()) {
-        const auto& units = Singeton<UnitVODictionary>::Dock();
+        const auto& units = Singleton<UnitVODictionary>::Dock();
         manager->PlayerTroop()->ForEach([&](std::int32_t unitId) {
             UnitVO unit = units.GetUnitVOByID(unitId);
-            for (const FuntionObj& entry : magic.Value) {
+            for (const FunctionObj& entry : magic.Value) {
                 if ((entry.MagicTag & unit.MagicTag) == 0) continue;
                 if (add)
                     manager->PushComponentPreSetProperty(entry.SummonAttributeID, entry.Value, unitId);
@@ -325,15 +325,15 @@ void MagicObject::ChangePreSetUnitProperty(const MagicVO& magic, bool needSaveEd
         });
     }
     bool changed = false;
-    for (const FuntionObj& entry : magic.Value) {
+    for (const FunctionObj& entry : magic.Value) {
         if (entry.EditID == 0) continue;
         if (add)
-            manager->PushMagicTagVOModifys(entry.MagicTag, entry.Camp, entry.EditID);
+            manager->PushMagicTagVOModifies(entry.MagicTag, entry.Camp, entry.EditID);
         else
-            manager->RemoveMagicTagVOModifys(entry.MagicTag, entry.Camp, entry.EditID);
+            manager->RemoveMagicTagVOModifies(entry.MagicTag, entry.Camp, entry.EditID);
         changed = true;
     }
-    if (changed && needSaveEdit) manager->CodeMagicTagVOModifysAndSave();
+    if (changed && needSaveEdit) manager->CodeMagicTagVOModifiesAndSave();
 }
 
 void MagicObject::SetBattleAssistantProperty(const MagicVO& magic) {
@@ -341,7 +341,7 @@ void MagicObject::SetBattleAssistantProperty(const MagicVO& magic) {
     if (!manager) return;
     for (const auto& [uid, assistant] : manager->ActiveAssistants()) {
         if (!assistant) continue;
-        for (const FuntionObj& entry : magic.Value) {
+        for (const FunctionObj& entry : magic.Value) {
             if ((entry.MagicTag & assistant->VO().MagicTag) != 0) {
                 manager->InitOrRefreshAllBattleAssistants();
                 return;
@@ -352,9 +352,9 @@ void MagicObject::SetBattleAssistantProperty(const MagicVO& magic) {
 
 void MagicObject::GrantRewards(const MagicVO& magic) {
     if (magic.Type != static_cast<std::int32_t>(MagicType::GetReward)) return;
-    const auto& drops = Singeton<DropVODictionary>::Dock();
-    for (const FuntionObj& entry : magic.Value) {
-        const DropDetailVO* detail = drops.GetOneRamdomDetailVOByDropID(entry.Value);
+    const auto& drops = Singleton<DropVODictionary>::Dock();
+    for (const FunctionObj& entry : magic.Value) {
+        const DropDetailVO* detail = drops.GetOneRandomDetailVOByDropID(entry.Value);
         if (!detail) continue;
         RecordType record = RecordType::None;
         bool tagged = false;
@@ -372,7 +372,7 @@ std::vector<const MagicVO*> MagicObject::OfType(MagicType type) const {
     return found;
 }
 
-const FuntionObj* MagicObject::Entry(const MagicVO& magic, std::size_t index) {
+const FunctionObj* MagicObject::Entry(const MagicVO& magic, std::size_t index) {
     if (index < magic.Value.size()) return &magic.Value[index];
     engine::log::Error("MagicObject: magic {} (record {}) of type {} has no entry {}; it does nothing here",
                        magic.MagicID, magic.ID, magic.Type, index + 1);

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "battle/common/IUnit.h"
+#include "contracts/IUnit.h"
 #include "core/collections/OrderedMap.h"
 #include "data/model/MagicType.h"
 #include "data/store/RecordType.h"
@@ -54,7 +54,7 @@ public:
     void AttachMagicToUnit(IUnit& unit);
     // Applies ChangeStar and UnitLevelUp magics to a battle's rewards: a list of
     // reward offers (or pointers to them) with RewardType, RewardedRecordType,
-    // RewardWeathValue and RewardedUnits.
+    // RewardWealthValue and RewardedUnits.
     template <typename Rewards>
     void ReviseReward(Rewards& rewards) const;
     // Camp hit points a craftsman stop restores.
@@ -99,7 +99,7 @@ private:
     void Store(const MagicVO& vo);
     std::vector<const MagicVO*> OfType(MagicType type) const;
     // The first entry of a magic whose type reads it, or none (logged).
-    static const FuntionObj* Entry(const MagicVO& magic, std::size_t index);
+    static const FunctionObj* Entry(const MagicVO& magic, std::size_t index);
     static void LevelUpIfNext(IUnit& unit);
 
     Map magicMap;
@@ -139,13 +139,13 @@ void MagicObject::ReviseReward(Rewards& rewards) const {
     for (const auto& [id, magic] : magicMap) {
         const auto type = static_cast<MagicType>(magic->Type);
         if (type == MagicType::ChangeStar) {
-            const FuntionObj* first = Entry(*magic, 0);
+            const FunctionObj* first = Entry(*magic, 0);
             if (!first) continue;
             for (auto& item : rewards) {
                 auto& reward = magic_detail::Deref(item);
                 if (static_cast<std::int32_t>(reward.RewardType) == Wealth &&
                     static_cast<std::int32_t>(reward.RewardedRecordType) == static_cast<std::int32_t>(RecordType::BattleStar)) {
-                    reward.RewardWeathValue += first->Num;
+                    reward.RewardWealthValue += first->Num;
                     break;
                 }
             }

@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "battle/common/IBattleManager.h"
-#include "battle/common/IBattleModel.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
 #include "core/helpers/TimeHelper.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
 #include "data/model/ModelLinks.h"
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/framework/TableLinks.h"
-#include "data/tables/world/ChanllengeWorldVODictionary.h"
+#include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
 
@@ -29,7 +29,7 @@ struct SaveSlot {
 };
 
 // The model's state: one per process, dropped with the hub.
-class ModelState : public TSingeton<ModelState> {
+class ModelState : public TSingleton<ModelState> {
 public:
     std::string AppVersionID;
     float LeftBattleBorder = -6.f;
@@ -54,16 +54,16 @@ public:
 };
 
 ModelState& State() {
-    ModelState& state = Singeton<ModelState>::Dock();
+    ModelState& state = Singleton<ModelState>::Dock();
     if (!state.linked) {
         state.linked = true;
-        Singeton<TableLinks>::Dock().CurrentSave = [] { return &Model::SaveObject(); };
+        Singleton<TableLinks>::Dock().CurrentSave = [] { return &Model::SaveObject(); };
     }
     return state;
 }
 
 bool StoreOpen() {
-    const DataBase* db = SingetonHub::Instance().Find<DataBase>();
+    const DataBase* db = SingletonHub::Instance().Find<DataBase>();
     return db && db->IsConnected();
 }
 
@@ -102,7 +102,7 @@ void ClearMission(IBattleModel* battle) {
 }
 
 bool KnownType(BattleType type, const char* operation) {
-    if (type == BattleType::NomalBattle || type == BattleType::ChallengeBattle) return true;
+    if (type == BattleType::NormalBattle || type == BattleType::ChallengeBattle) return true;
     engine::log::Error("Model: {} with battle type {}, which is neither normal nor challenge; ignored", operation,
                        static_cast<int>(type));
     return false;
@@ -113,7 +113,7 @@ bool KnownType(BattleType type, const char* operation) {
 std::string& Model::AppVersionID() { return State().AppVersionID; }
 float& Model::LeftBattleBorder() { return State().LeftBattleBorder; }
 float& Model::RightBattleBorder() { return State().RightBattleBorder; }
-bool Model::IsAppPause() { return SingetonHub::IsAppPause(); }
+bool Model::IsAppPause() { return SingletonHub::IsAppPause(); }
 float Model::ScreenFitRate() { return State().fit.ScreenFitRate; }
 float Model::FullScreenUpFix() { return State().fit.FullScreenUpFix; }
 float Model::FullScreenDownFix() { return State().fit.FullScreenDownFix; }
@@ -163,7 +163,7 @@ KV::SaveObject& Model::SaveObject() {
 
 void Model::SaveObject(KV::SaveObject& save) { State().saveObject = &save; }
 
-IBattleModel* Model::NormalBattle() { return MakeBattle(State().normalBattle, BattleType::NomalBattle); }
+IBattleModel* Model::NormalBattle() { return MakeBattle(State().normalBattle, BattleType::NormalBattle); }
 
 IBattleModel* Model::ChallengeBattle() { return MakeBattle(State().challengeBattle, BattleType::ChallengeBattle); }
 
@@ -192,8 +192,8 @@ void Model::StartNewBattleWorld(BattleType toBattleMode) {
     KV::SaveObject& save = challenge ? ChallengeSave() : NormalSave();
     SaveObject(save);
     const WorldVO& world =
-        challenge ? static_cast<const WorldVO&>(Singeton<ChanllengeWorldVODictionary>::Dock().GetWorldInfoById(save.MapID))
-                  : Singeton<WorldVODictionary>::Dock().GetWorldInfoById(save.MapID);
+        challenge ? static_cast<const WorldVO&>(Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(save.MapID))
+                  : Singleton<WorldVODictionary>::Dock().GetWorldInfoById(save.MapID);
 
     BagObj().Reset();
     ResetMapData();
@@ -208,7 +208,7 @@ void Model::StartNewBattleWorld(BattleType toBattleMode) {
     RecordCentre::SetRecord(RecordType::BattleCampHP, 3, tag);
     RecordCentre::SetRecord(RecordType::BattleCampHPMax, 3, tag);
     RecordCentre::SetRecord(RecordType::BattleCampBullet, Define::Setting::DefaultGameBullet, tag);
-    RecordCentre::SetRecord(RecordType::BattleMillitaryPermmision, world.MillitaryPermmsion, tag);
+    RecordCentre::SetRecord(RecordType::BattleMilitaryPermission, world.MilitaryPermission, tag);
     if (challenge) {
         RecordCentre::SetRecord(RecordType::BattleStar, 0, tag);
         return;
@@ -216,7 +216,7 @@ void Model::StartNewBattleWorld(BattleType toBattleMode) {
     if (world.InitStar.size() >= 2) {
         // The base, plus the per-permission percentage of the permissions (single
         // precision, truncated toward zero).
-        const float extra = static_cast<float>(world.MillitaryPermmsion * world.InitStar[1]) / 100.f;
+        const float extra = static_cast<float>(world.MilitaryPermission * world.InitStar[1]) / 100.f;
         Define::Setting::DefaultGameCallStar = world.InitStar[0] + static_cast<std::int32_t>(extra);
     } else {
         engine::log::Error("Model: world {} has no start stars (InitStar holds {} values); the run starts with {}",
@@ -229,7 +229,7 @@ void Model::ContinuePlayBattleWorld(BattleType toBattleMode) {
     if (toBattleMode == BattleType::ChallengeBattle) {
         Battle(ChallengeBattle());
         SaveObject(ChallengeSave());
-    } else if (toBattleMode == BattleType::NomalBattle) {
+    } else if (toBattleMode == BattleType::NormalBattle) {
         Battle(NormalBattle());
         SaveObject(NormalSave());
     }

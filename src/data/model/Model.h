@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/common/BattleType.h"
+#include "contracts/BattleType.h"
 #include "data/model/ScreenFit.h"
 
 namespace engine {
@@ -75,7 +75,7 @@ public:
     static std::shared_ptr<engine::ShakeTween> CameraShakeTween();
     // Takes the main camera, fits it to the screen, makes the bullet and UI effect
     // cameras, sets quality 1 and keeps the camera across scene loads.
-    static void ConfigGameEviroment();
+    static void ConfigGameEnvironment();
     // The quality level and graphics tier; the vignette is on above 0 unless the
     // device needs its frame rate fixed; bloom and outline off.
     static void SetQuality(std::int32_t level);
@@ -85,8 +85,8 @@ public:
     // 0 nothing, 1 a light shake, anything else a strong one.
     static void CameraShake(std::int32_t mode);
     // Fades the screen distortion in / out (at once with `imme`).
-    static void CameraDistrot();
-    static void CameFadeDistrot(bool imme = false);
+    static void CameraDistort();
+    static void CameraFadeDistort(bool imme = false);
     static void CameraFitPosY(float y = 0.f);
     static float GetCameraFitY();
 

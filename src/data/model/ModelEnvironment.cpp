@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
 #include "data/model/Model.h"
 #include "data/model/ModelLinks.h"
@@ -28,7 +28,7 @@ constexpr int DistortInSteps = 90;
 constexpr int DistortOutSteps = 60;
 constexpr float DistortInterval = 0.02f;
 
-class EnvironmentState : public TSingeton<EnvironmentState> {
+class EnvironmentState : public TSingleton<EnvironmentState> {
 public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::OutlineEffect> outline;
@@ -43,7 +43,7 @@ public:
     std::shared_ptr<engine::ShakeTween> shake;
 };
 
-EnvironmentState& Env() { return Singeton<EnvironmentState>::Dock(); }
+EnvironmentState& Env() { return Singleton<EnvironmentState>::Dock(); }
 
 // A camera on a new object under `parent` that copies the main camera and draws only
 // `layer` over what was drawn before it.
@@ -78,7 +78,7 @@ engine::Camera* Model::UIEffectCamera() { return Env().uiEffectCamera.get(); }
 engine::DistortEffect* Model::DistortPostEffect() { return Env().distort.get(); }
 std::shared_ptr<engine::ShakeTween> Model::CameraShakeTween() { return Env().shake; }
 
-void Model::ConfigGameEviroment() {
+void Model::ConfigGameEnvironment() {
     EnvironmentState& env = Env();
     engine::Camera* main = engine::Camera::main();
     env.mainCamera = main;
@@ -149,7 +149,7 @@ void Model::CameraShake(std::int32_t mode) {
     Env().shake = std::move(shake);
 }
 
-void Model::CameraDistrot() {
+void Model::CameraDistort() {
     EnvironmentState& env = Env();
     engine::DistortEffect* effect = TakeDistortion();
     if (!effect) {
@@ -175,7 +175,7 @@ void Model::CameraDistrot() {
         DistortInSteps, DistortInterval, &env.inDisHandle);
 }
 
-void Model::CameFadeDistrot(bool imme) {
+void Model::CameraFadeDistort(bool imme) {
     EnvironmentState& env = Env();
     engine::DistortEffect* effect = env.distort.get();
     if (!effect || !effect->enabled()) return;

@@ -1,9 +1,9 @@
 #include "data/model/ModelLinks.h"
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 
 namespace KV {
 
-ModelLinks* ModelLinks::Find() { return SingetonHub::Instance().Find<ModelLinks>(); }
+ModelLinks* ModelLinks::Find() { return SingletonHub::Instance().Find<ModelLinks>(); }
 
 } // namespace KV

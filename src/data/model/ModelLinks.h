@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 
-#include "battle/common/BattleType.h"
-#include "core/hub/ASingeton.h"
+#include "contracts/BattleType.h"
+#include "core/hub/ASingleton.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +20,7 @@ struct UnitVO;
 // The services above the player model that it calls: the battle models, the map
 // service and the unit and component factories. Their owners fill these in at start;
 // a link left empty is skipped (no battle model, nothing built, nothing reset).
-class ModelLinks : public TSingeton<ModelLinks> {
+class ModelLinks : public TSingleton<ModelLinks> {
 public:
     // Makes the battle model of a battle type (once per type and process).
     std::function<std::unique_ptr<IBattleModel>(BattleType)> MakeBattle;
@@ -30,12 +30,12 @@ public:
     std::function<engine::Camera*()> UICamera;
     // UnitFactory.BuildUnit(vo): a pooled unit of the record's kind, or none.
     std::function<IUnit*(const UnitVO&)> BuildUnit;
-    // UnitFactory.Recicle.
-    std::function<void(IUnit*)> RecicleUnit;
-    // UnitComonentFactory.BuildCannonComponent(vo): a pooled component, or none.
+    // UnitFactory.Recycle.
+    std::function<void(IUnit*)> RecycleUnit;
+    // UnitComponentFactory.BuildCannonComponent(vo): a pooled component, or none.
     std::function<IUnitComponent*(const ComponentVO&)> BuildComponent;
-    // UnitComonentFactory.Recicle.
-    std::function<void(IUnitComponent*)> RecicleComponent;
+    // UnitComponentFactory.Recycle.
+    std::function<void(IUnitComponent*)> RecycleComponent;
 
     // The links when their owners have set any (none otherwise; looking does not
     // register the service).

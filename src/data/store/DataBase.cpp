@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/define/Define.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
 #include "data/store/DbStatements.h"
 #include "engine/core/Application.h"
@@ -55,7 +55,7 @@ void DataBase::OnDestroy() { CloseDB(); }
 // ---------------------------------------------------------------- lifecycle
 
 void DataBase::On(std::function<void()> callback) {
-    DataBase& db = Singeton<DataBase>::Dock();
+    DataBase& db = Singleton<DataBase>::Dock();
     db.Active();
     db.OpenConnect(std::move(callback));
 }
@@ -73,10 +73,10 @@ void DataBase::OpenConnect(std::function<void()> callBack) {
     appDBPath = folder + "/" + dbName + ".db";
     std::weak_ptr<int> alive = life;
     // The copy and the opening run on later frames, one step each.
-    qo_Timer::NextFrameExcute([this, alive, editor] {
+    qo_Timer::NextFrameExecute([this, alive, editor] {
         if (alive.expired()) return;
         if (!editor) SeedFromPackage();
-        qo_Timer::NextFrameExcute([this, alive] {
+        qo_Timer::NextFrameExecute([this, alive] {
             if (alive.expired()) return;
             Connect();
             opening = false;
@@ -203,13 +203,13 @@ void DataBase::DropDatabase() {
 // ---------------------------------------------------------------- key/value entries
 
 DataBase* DataBase::Opened() {
-    if (!SingetonHub::HasInstance()) return nullptr;
-    DataBase* db = SingetonHub::Instance().Find<DataBase>();
+    if (!SingletonHub::HasInstance()) return nullptr;
+    DataBase* db = SingletonHub::Instance().Find<DataBase>();
     return db && db->ints ? db : nullptr;
 }
 
 void DataBase::InitDataPrefs() {
-    DataBase* db = SingetonHub::HasInstance() ? SingetonHub::Instance().Find<DataBase>() : nullptr;
+    DataBase* db = SingletonHub::HasInstance() ? SingletonHub::Instance().Find<DataBase>() : nullptr;
     if (!db || !db->connection) {
         engine::log::Error("DataBase: InitDataPrefs before the database is open");
         return;
@@ -260,7 +260,7 @@ void DataBase::LoadKeyValues() {
 }
 
 void DataBase::UpsertKeyValue(const std::string& table, const std::string& key, const std::string& text) {
-    DbSql sql = DbStatements::InsertOrUpdataValue(table, {key, text}, {"KEY", key});
+    DbSql sql = DbStatements::InsertOrUpdateValue(table, {key, text}, {"KEY", key});
     std::weak_ptr<int> alive = life;
     Background(
         table + " " + key, [sql = std::move(sql)](DbConnection& c) { c.Execute(sql.text, sql.params); },
@@ -548,21 +548,21 @@ void DataBase::ClearAndInsertBatchValues(const std::string& tableName, std::vect
         std::move(done));
 }
 
-void DataBase::InsertOrUpdataValue(const std::string& tableName, const Row& values, const Row& conditions,
+void DataBase::InsertOrUpdateValue(const std::string& tableName, const Row& values, const Row& conditions,
                                    Done done) {
-    DbSql sql = DbStatements::InsertOrUpdataValue(tableName, values, conditions);
+    DbSql sql = DbStatements::InsertOrUpdateValue(tableName, values, conditions);
     Background(
         "upsert " + tableName, [sql = std::move(sql)](DbConnection& c) { c.Execute(sql.text, sql.params); },
         std::move(done));
 }
 
-void DataBase::InsertOrUpdataDataBatchs(const std::string& tableName, Queue& values, Queue& conditions,
+void DataBase::InsertOrUpdateDataBatches(const std::string& tableName, Queue& values, Queue& conditions,
                                         Done done) {
     if (values.empty() || conditions.empty()) return;
     std::vector<DbSql> batch;
     batch.reserve(values.size());
     while (!values.empty() && !conditions.empty()) {
-        batch.push_back(DbStatements::InsertOrUpdataValue(tableName, values.front(), conditions.front()));
+        batch.push_back(DbStatements::InsertOrUpdateValue(tableName, values.front(), conditions.front()));
         values.pop_front();
         conditions.pop_front();
     }
@@ -582,8 +582,8 @@ void DataBase::InsertOrUpdataDataBatchs(const std::string& tableName, Queue& val
         std::move(done));
 }
 
-void DataBase::UpdataData(const std::string& tableName, const Row& values, const Row& conditions, Done done) {
-    DbSql sql = DbStatements::UpdataData(tableName, values, conditions);
+void DataBase::UpdateData(const std::string& tableName, const Row& values, const Row& conditions, Done done) {
+    DbSql sql = DbStatements::UpdateData(tableName, values, conditions);
     Background(
         "update " + tableName, [sql = std::move(sql)](DbConnection& c) { c.Execute(sql.text, sql.params); },
         std::move(done));
@@ -607,23 +607,23 @@ void DataBase::DeleteBatchDatas(const std::string& tableName, Queue& conditions,
         std::move(done));
 }
 
-DbRows DataBase::ExcuteQuery(const std::string& queryString, const std::vector<std::string>& params) {
+DbRows DataBase::ExecuteQuery(const std::string& queryString, const std::vector<std::string>& params) {
     knownTables.clear();
     return Writer().Run([&](DbConnection& c) { return c.Query(queryString, params); });
 }
 
-DbValue DataBase::ExcuteScalar(const std::string& scalarString, const std::vector<std::string>& params) {
-    DbRows rows = ExcuteQuery(scalarString, params);
+DbValue DataBase::ExecuteScalar(const std::string& scalarString, const std::vector<std::string>& params) {
+    DbRows rows = ExecuteQuery(scalarString, params);
     if (rows.empty() || rows[0].empty()) return {};
     return rows[0][0];
 }
 
-int DataBase::ExcuteNoQuery(const std::string& nonQueryString, const std::vector<std::string>& params) {
+int DataBase::ExecuteNoQuery(const std::string& nonQueryString, const std::vector<std::string>& params) {
     knownTables.clear();
     return Writer().Run([&](DbConnection& c) { return c.Execute(nonQueryString, params); });
 }
 
-void DataBase::AsycnExcuteQuery(const std::string& queryString, Done callBack, const std::string& processName,
+void DataBase::AsyncExecuteQuery(const std::string& queryString, Done callBack, const std::string& processName,
                                 const std::vector<std::string>& params) {
     knownTables.clear();
     Background(

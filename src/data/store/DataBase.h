@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "data/store/DbRows.h"
 #include "data/store/DbWriter.h"
 
@@ -30,7 +30,7 @@ namespace KV {
 //
 // Table and column names must be on DbSchema's list; values are bound parameters.
 // Main thread only.
-class DataBase : public TSingeton<DataBase> {
+class DataBase : public TSingleton<DataBase> {
 public:
     using Row = std::vector<std::string>;
     using Queue = std::deque<Row>;
@@ -97,22 +97,22 @@ public:
     // Clears the table and inserts the rows in one background transaction (the way a
     // store that rewrites its whole table saves). Consumes `values`.
     void ClearAndInsertBatchValues(const std::string& tableName, std::vector<Row>& values, Done done = {});
-    void InsertOrUpdataValue(const std::string& tableName, const Row& values, const Row& conditions,
+    void InsertOrUpdateValue(const std::string& tableName, const Row& values, const Row& conditions,
                              Done done = {});  // background
     // One background transaction for the whole batch; consumes both queues. Nothing
     // is queued when either is empty.
-    void InsertOrUpdataDataBatchs(const std::string& tableName, Queue& values, Queue& conditions,
+    void InsertOrUpdateDataBatches(const std::string& tableName, Queue& values, Queue& conditions,
                                   Done done = {});
-    void UpdataData(const std::string& tableName, const Row& values, const Row& conditions,
+    void UpdateData(const std::string& tableName, const Row& values, const Row& conditions,
                     Done done = {});  // background
     // One background transaction; consumes the queue.
     void DeleteBatchDatas(const std::string& tableName, Queue& conditions, Done done = {});
 
     // Statement texts must be program constants; values go in `params`.
-    DbRows ExcuteQuery(const std::string& queryString, const std::vector<std::string>& params = {});
-    DbValue ExcuteScalar(const std::string& scalarString, const std::vector<std::string>& params = {});
-    int ExcuteNoQuery(const std::string& nonQueryString, const std::vector<std::string>& params = {});
-    void AsycnExcuteQuery(const std::string& queryString, Done callBack = {}, const std::string& processName = {},
+    DbRows ExecuteQuery(const std::string& queryString, const std::vector<std::string>& params = {});
+    DbValue ExecuteScalar(const std::string& scalarString, const std::vector<std::string>& params = {});
+    int ExecuteNoQuery(const std::string& nonQueryString, const std::vector<std::string>& params = {});
+    void AsyncExecuteQuery(const std::string& queryString, Done callBack = {}, const std::string& processName = {},
                           const std::vector<std::string>& params = {});  // background
 
 private:

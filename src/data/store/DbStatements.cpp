@@ -157,7 +157,7 @@ DbSql DbStatements::InsertValue(const std::string& table, const std::vector<std:
     return sql;
 }
 
-DbSql DbStatements::InsertOrUpdataValue(const std::string& table, const std::vector<std::string>& values,
+DbSql DbStatements::InsertOrUpdateValue(const std::string& table, const std::vector<std::string>& values,
                                         const std::vector<std::string>& conditions) {
     DbSchema::CheckTable(table);
     requirePairs(table, conditions, "upsert");
@@ -169,7 +169,7 @@ DbSql DbStatements::InsertOrUpdataValue(const std::string& table, const std::vec
     return sql;
 }
 
-DbSql DbStatements::UpdataData(const std::string& table, const std::vector<std::string>& values,
+DbSql DbStatements::UpdateData(const std::string& table, const std::vector<std::string>& values,
                                const std::vector<std::string>& conditions) {
     DbSchema::CheckTable(table);
     requirePairs(table, conditions, "update");

@@ -35,9 +35,9 @@ struct DbStatements {
     static DbSql DeleteData(const std::string& table, const std::vector<std::string>& conditions);
     static DbSql InsertValue(const std::string& table, const std::vector<std::string>& values);
     // Replaces the row that matches the conditions, keeping its TableID, or adds one.
-    static DbSql InsertOrUpdataValue(const std::string& table, const std::vector<std::string>& values,
+    static DbSql InsertOrUpdateValue(const std::string& table, const std::vector<std::string>& values,
                                      const std::vector<std::string>& conditions);
-    static DbSql UpdataData(const std::string& table, const std::vector<std::string>& values,
+    static DbSql UpdateData(const std::string& table, const std::vector<std::string>& values,
                             const std::vector<std::string>& conditions);
 };
 

@@ -67,13 +67,13 @@ void PrefCentre::Register(PrefType prefType, const std::string& key) {
     }
 }
 
-void PrefCentre::DeltAllKey() {
+void PrefCentre::DeleteAllKey() {
     device().DeleteAll();
-    OnDisppose();
+    OnDispose();
 }
 
-void PrefCentre::OnDisppose() {
-    ASingeton::OnDisppose();
+void PrefCentre::OnDispose() {
+    ASingleton::OnDispose();
     Strings.reset();
     Ints.reset();
     Floats.reset();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 
 namespace KV {
 
@@ -14,7 +14,7 @@ enum class PrefType : std::int32_t { String = 0, Int = 1, Float = 2 };
 // once and then answered from memory; writes go to both. A number the device does
 // not hold reads as MissingNumber, a missing text as the empty text, and those
 // answers are cached like real ones.
-class PrefCentre : public TSingeton<PrefCentre> {
+class PrefCentre : public TSingleton<PrefCentre> {
 public:
     static constexpr std::int32_t MissingNumber = -1000000;
 
@@ -30,8 +30,8 @@ public:
     // Preloads one key of the given kind.
     void Register(PrefType prefType, const std::string& key);
     // Deletes every key of the device store, then drops the caches.
-    void DeltAllKey();
-    void OnDisppose() override;
+    void DeleteAllKey();
+    void OnDispose() override;
 
 private:
     std::optional<std::map<std::string, std::string>> Strings;

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/define/Define.h"
-#include "core/hub/IdGenerater.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/IdGenerator.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
 #include "engine/core/Log.h"
 
 namespace KV {
 namespace {
-RecordCentre& centre() { return Singeton<RecordCentre>::Dock(); }
+RecordCentre& centre() { return Singleton<RecordCentre>::Dock(); }
 
 template <typename T>
 T valueOr(const RecordCentre::ByType<T>& map, RecordType type, std::int32_t tag, T fallback) {
@@ -30,8 +30,8 @@ std::int32_t saturated(std::int64_t v) {
 } // namespace
 
 void RecordCentre::Claims::Clear() {
-    RecordCentre::GetRecord(recordType, Nub, Tag);
-    Nub = 0;
+    RecordCentre::GetRecord(recordType, Num, Tag);
+    Num = 0;
 }
 
 RecordCentre::RecordCentre() {
@@ -42,7 +42,7 @@ RecordCentre::RecordCentre() {
     }
     auto start = [this](RecordType type, std::int32_t value) {
         Records[type][Define::Setting::DefaultRecordTag] = value;
-        RecordView[type][Define::Setting::DefaultRecordTag]->SetPropert(value);
+        RecordView[type][Define::Setting::DefaultRecordTag]->SetProperty(value);
     };
     start(RecordType::Physical, Define::Setting::DefaultPhysicalNub);
     start(RecordType::BattleCampBullet, Define::Setting::DefaultBulletNub);
@@ -51,17 +51,17 @@ RecordCentre::RecordCentre() {
 }
 
 void RecordCentre::Active() {
-    ASingeton::Active();
+    ASingleton::Active();
     Load();
 }
 
 void RecordCentre::On() { Load(); }
 
-void RecordCentre::OnLateDisppose() { SaveAll(); }
+void RecordCentre::OnLateDispose() { SaveAll(); }
 
 void RecordCentre::Load() {
     if (loaded) return;
-    DataBase& db = Singeton<DataBase>::Dock();
+    DataBase& db = Singleton<DataBase>::Dock();
     if (!db.IsConnected()) {
         engine::log::Error("RecordCentre: the database is not open; the records keep their start values");
         return;
@@ -108,7 +108,7 @@ std::int32_t RecordCentre::CheckRecord(RecordType recordType, std::int32_t tag) 
     RecordCentre& c = centre();
     std::int64_t total = valueOr(c.Records, recordType, tag, 0);
     for (const auto& [id, claim] : c.claims)
-        if (claim.recordType == recordType && claim.Tag == tag) total += claim.Nub;
+        if (claim.recordType == recordType && claim.Tag == tag) total += claim.Num;
     return saturated(total);
 }
 
@@ -164,9 +164,9 @@ void RecordCentre::SetRecordLimit(RecordType recordType, std::int32_t value, std
 
 // ---------------------------------------------------------------- claims
 
-std::int64_t RecordCentre::GetClaims(RecordType recordType, std::int32_t nub, std::int32_t tag) {
-    std::int64_t id = IdGenerater::GenerateInstanceId();
-    centre().claims[id] = Claims{recordType, tag, nub};
+std::int64_t RecordCentre::GetClaims(RecordType recordType, std::int32_t num, std::int32_t tag) {
+    std::int64_t id = IdGenerator::GenerateInstanceId();
+    centre().claims[id] = Claims{recordType, tag, num};
     return id;
 }
 
@@ -258,7 +258,7 @@ void RecordCentre::SaveToDatabase(RecordType recordType, std::int32_t tag) {
     std::string key = std::to_string(Key(recordType, tag));
     saveCached[recordType][tag] = amount;
     try {
-        Singeton<DataBase>::Dock().InsertOrUpdataValue(
+        Singleton<DataBase>::Dock().InsertOrUpdateValue(
             TableName, {key, std::to_string(amount), std::to_string(valueOr(RecordsLimits, recordType, tag, 0))},
             {"recordType", key}, Forget(recordType, tag, amount));
     } catch (const std::exception& e) {
@@ -300,12 +300,12 @@ void RecordCentre::SaveAll() {
         if (ok || alive.expired()) return;
         for (const auto& [at, amount] : queued) Forget(at.first, at.second, amount)(false);
     };
-    DataBase& db = Singeton<DataBase>::Dock();
+    DataBase& db = Singleton<DataBase>::Dock();
     try {
         if (!values.empty()) {
             if (!db.IsExitTable(TableName))
                 db.CreateTable(TableName, {"recordType", "Count", "Limit"}, {"int", "int", "int"});
-            db.InsertOrUpdataDataBatchs(TableName, values, conditions, forgetAll);
+            db.InsertOrUpdateDataBatches(TableName, values, conditions, forgetAll);
         }
         if (!deletes.empty() && db.IsExitTable(TableName)) db.DeleteBatchDatas(TableName, deletes);
     } catch (const std::exception& e) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "data/store/RecordType.h"
 #include "data/store/RecordViewValue.h"
 
@@ -16,7 +16,7 @@ namespace KV {
 // value per amount for the pages, and claims (gains announced ahead that already
 // count). Persisted in the table "Record", one row per type and tag under the key
 // type + tag * 10000. A change is written at once; Save writes every changed row.
-class RecordCentre : public TSingeton<RecordCentre> {
+class RecordCentre : public TSingleton<RecordCentre> {
 public:
     using Action = std::function<void()>;
     using Listener = RecordViewValue::Listener;
@@ -29,8 +29,8 @@ public:
     struct Claims {
         RecordType recordType = RecordType::None;
         std::int32_t Tag = 0;
-        std::int32_t Nub = 0;
-        // Adds Nub to the record and sets it to 0.
+        std::int32_t Num = 0;
+        // Adds Num to the record and sets it to 0.
         void Clear();
     };
 
@@ -39,7 +39,7 @@ public:
     // Marks the service active and loads the table (once).
     void Active() override;
     void On();
-    void OnLateDisppose() override;
+    void OnLateDispose() override;
 
     static std::int32_t CheckRecord(RecordType recordType, std::int32_t tag = 0);
     static bool IsOverOrEqualValue(RecordType type, std::int32_t typeValue, std::int32_t tag = 0);
@@ -56,7 +56,7 @@ public:
     static void SetRecord(RecordType recordType, std::int32_t value, std::int32_t tag = 0);
     static void SetRecordLimit(RecordType recordType, std::int32_t value, std::int32_t tag = 0);
 
-    static std::int64_t GetClaims(RecordType recordType, std::int32_t nub, std::int32_t tag = 0);
+    static std::int64_t GetClaims(RecordType recordType, std::int32_t num, std::int32_t tag = 0);
     static void ClearClaims(std::int64_t id);
     static void ClearClaims(RecordType recordType, std::int32_t tag = 0);
     static void ClearAllClaims();
@@ -72,7 +72,7 @@ public:
 
     bool DebtPermission() const { return debtPermission; }
     void PermissionDebt() { debtPermission = true; }
-    void ForbidenDebt() { debtPermission = false; }
+    void ForbiddenDebt() { debtPermission = false; }
 
     // Writes every record whose amount changed since it was last written.
     static void Save();

@@ -24,7 +24,7 @@ const std::vector<std::pair<RecordType, const char*>>& names() {
         {RecordType::EquipFrag1, "EquipFrag1"},
         {RecordType::EquipFrag2, "EquipFrag2"},
         {RecordType::HeroFrag, "HeroFrag"},
-        {RecordType::BattleMillitaryPermmision, "BattleMillitaryPermmision"},
+        {RecordType::BattleMilitaryPermission, "BattleMillitaryPermmision"},  // stored spelling
         {RecordType::Silver, "Silver"},
         {RecordType::BattleEnemyHp, "BattleEnemyHp"},
         {RecordType::PlayerLevel, "PlayerLevel"},

@@ -24,7 +24,7 @@ enum class RecordType : std::int32_t {
     EquipFrag1 = 14,
     EquipFrag2 = 15,
     HeroFrag = 16,
-    BattleMillitaryPermmision = 17,
+    BattleMilitaryPermission = 17,
     Silver = 18,
     BattleEnemyHp = 50,
     PlayerLevel = 60,

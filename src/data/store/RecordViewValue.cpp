@@ -29,7 +29,7 @@ void RecordViewValue::DeBind(int id) {
 
 void RecordViewValue::ClearBind() { listeners_.clear(); }
 
-void RecordViewValue::SetPropert(std::int32_t value) {
+void RecordViewValue::SetProperty(std::int32_t value) {
     auto current = listeners_;  // a listener may bind or unbind while it is called
     value_ = value;
     for (auto& [id, listener] : current)
@@ -44,7 +44,7 @@ void RecordViewValue::GrowTo(std::int32_t target, float time, std::function<void
     std::int64_t d = static_cast<std::int64_t>(target) - value_;
     std::int64_t n = std::llabs(d);
     auto immediate = [&] {
-        SetPropert(target);
+        SetProperty(target);
         if (endCallback) endCallback();
     };
     if (time <= 0.03f || n <= 1) return immediate();
@@ -69,13 +69,13 @@ void RecordViewValue::GrowTo(std::int32_t target, float time, std::function<void
 void RecordViewValue::GrowAction() {
     growTempValue += growStep;
     if (growStep > 0 && growTempValue <= static_cast<float>(growEndValue))
-        SetPropert(static_cast<std::int32_t>(std::floor(growTempValue)));
+        SetProperty(static_cast<std::int32_t>(std::floor(growTempValue)));
     else if (growStep < 0 && growTempValue >= static_cast<float>(growEndValue))
-        SetPropert(static_cast<std::int32_t>(std::ceil(growTempValue)));
+        SetProperty(static_cast<std::int32_t>(std::ceil(growTempValue)));
 }
 
 void RecordViewValue::GrowEndCallback() {
-    SetPropert(growEndValue);
+    SetProperty(growEndValue);
     if (growEndCallback) {
         auto cb = growEndCallback;
         cb();

@@ -27,7 +27,7 @@ public:
     void DeBind(int id);
     void ClearBind();
     // Stores the number and calls every listener with it (also when unchanged).
-    void SetPropert(std::int32_t value);
+    void SetProperty(std::int32_t value);
     // Counts towards `target` over `time` seconds; a running count stops where it is
     // (its end callback is not called).
     void GrowTo(std::int32_t target, float time, std::function<void()> endCallback = {});

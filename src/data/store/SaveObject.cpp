@@ -5,19 +5,22 @@
 #include <type_traits>
 
 #include "core/helpers/Log.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
 #include "engine/core/Log.h"
 
 namespace KV {
 
 #define SAVE_PROPERTY(name) Property{#name, &SaveObject::name}
+// A property whose row key was written into players' saves under an older spelling:
+// it is read and written under that stored text.
+#define SAVE_PROPERTY_STORED_AS(name, stored) Property{stored, &SaveObject::name}
 
 const std::vector<SaveObject::Property>& SaveObject::Properties() {
     static const std::vector<Property> list = {
         SAVE_PROPERTY(AppVersion),
         SAVE_PROPERTY(DailySellState),
-        SAVE_PROPERTY(RechageDaily),
+        SAVE_PROPERTY_STORED_AS(RechargeDaily, "RechageDaily"),
         SAVE_PROPERTY(MaxMap),
         SAVE_PROPERTY(MaxMission),
         SAVE_PROPERTY(MapID),
@@ -39,12 +42,12 @@ const std::vector<SaveObject::Property>& SaveObject::Properties() {
         SAVE_PROPERTY(BuildingUnitsSetTimesAdd),
         SAVE_PROPERTY(BuildingUnitsSetCountAdd),
         SAVE_PROPERTY(BuildingUnitsSetCostAdd),
-        SAVE_PROPERTY(IDVOModifys),
-        SAVE_PROPERTY(MagicTagVOModifys),
+        SAVE_PROPERTY_STORED_AS(IDVOModifies, "IDVOModifys"),
+        SAVE_PROPERTY_STORED_AS(MagicTagVOModifies, "MagicTagVOModifys"),
         SAVE_PROPERTY(TroopDeployPositions),
         SAVE_PROPERTY(TroopDeployProperties),
-        SAVE_PROPERTY(TroopDeployControlerCanche),
-        SAVE_PROPERTY(TroopDeployControlerCallCanche),
+        SAVE_PROPERTY_STORED_AS(TroopDeployControllerCache, "TroopDeployControlerCanche"),
+        SAVE_PROPERTY_STORED_AS(TroopDeployControllerCallCache, "TroopDeployControlerCallCanche"),
         SAVE_PROPERTY(GetMagicsInBattle),
         SAVE_PROPERTY(NodeTree),
         SAVE_PROPERTY(NeedStrength),
@@ -58,11 +61,11 @@ const std::vector<SaveObject::Property>& SaveObject::Properties() {
         SAVE_PROPERTY(PreSetDeployTroops),
         SAVE_PROPERTY(MapTheme),
         SAVE_PROPERTY(MapGroupVoID),
-        SAVE_PROPERTY(FarmHavestTime),
+        SAVE_PROPERTY_STORED_AS(FarmHarvestTime, "FarmHavestTime"),
         SAVE_PROPERTY(FarmCertainCount),
         SAVE_PROPERTY(FarmCertainCardCount),
         SAVE_PROPERTY(StateSkillDeliverCount),
-        SAVE_PROPERTY(StateSkillDeliverPermmisionAdd),
+        SAVE_PROPERTY_STORED_AS(StateSkillDeliverPermissionAdd, "StateSkillDeliverPermmisionAdd"),
         SAVE_PROPERTY(Multiple),
         SAVE_PROPERTY(AutoFreeHeroSkill),
         SAVE_PROPERTY(ShowChallengeRed),
@@ -71,6 +74,7 @@ const std::vector<SaveObject::Property>& SaveObject::Properties() {
 }
 
 #undef SAVE_PROPERTY
+#undef SAVE_PROPERTY_STORED_AS
 
 const SaveObject::Property* SaveObject::FindProperty(const std::string& name) {
     const auto& list = Properties();
@@ -119,7 +123,7 @@ bool SaveObject::SetPropertyText(const Property& property, const std::string& te
 
 SaveObject SaveObject::Load(const std::string& tableName) {
     SaveObject save(tableName);
-    DataBase& db = Singeton<DataBase>::Dock();
+    DataBase& db = Singleton<DataBase>::Dock();
     if (!db.IsConnected()) {
         engine::log::Error("SaveObject: the database is not open; \"{}\" starts with its start values", tableName);
         return save;
@@ -158,7 +162,7 @@ SaveObject SaveObject::Load(const std::string& tableName) {
 }
 
 void SaveObject::Save() {
-    Log::Error("SaveOjbect Save...");
+    Log::Error("SaveObject Save...");
     if (unreadable) {
         engine::log::Error("SaveObject: \"{}\" was not read at start; not saved", TableName);
         return;
@@ -192,11 +196,11 @@ void SaveObject::Save() {
             if (it != c->end() && it->second == text) c->erase(it);
         }
     };
-    DataBase& db = Singeton<DataBase>::Dock();
+    DataBase& db = Singleton<DataBase>::Dock();
     try {
         if (!values.empty()) {
             if (!db.IsExitTable(TableName)) db.CreateTable(TableName, {"Property", "Value"}, {"String", "String"});
-            db.InsertOrUpdataDataBatchs(TableName, values, conditions, forget);
+            db.InsertOrUpdateDataBatches(TableName, values, conditions, forget);
         }
         if (!deletes.empty() && db.IsExitTable(TableName)) db.DeleteBatchDatas(TableName, deletes);
     } catch (const std::exception& e) {
@@ -222,12 +226,12 @@ void SaveObject::Reset() {
     BuildingUnitsSetTimesAdd.clear();
     BuildingUnitsSetCountAdd.clear();
     BuildingUnitsSetCostAdd.clear();
-    IDVOModifys.clear();
-    MagicTagVOModifys.clear();
+    IDVOModifies.clear();
+    MagicTagVOModifies.clear();
     TroopDeployPositions.clear();
     TroopDeployProperties.clear();
-    TroopDeployControlerCanche.clear();
-    TroopDeployControlerCallCanche.clear();
+    TroopDeployControllerCache.clear();
+    TroopDeployControllerCallCache.clear();
     GetMagicsInBattle.clear();
     NodeTree.clear();
     NeedStrength = 1;
@@ -238,7 +242,7 @@ void SaveObject::Reset() {
     BornMonsterGroupSelectIndex = 0;
     MapGroupVoID = -1;
     StateSkillDeliverCount = 0;
-    StateSkillDeliverPermmisionAdd = 1;
+    StateSkillDeliverPermissionAdd = 1;
     Multiple = 0;
 }
 

@@ -50,7 +50,7 @@ public:
 
     std::string AppVersion;
     std::string DailySellState;
-    std::string RechageDaily;
+    std::string RechargeDaily;
     std::int32_t MaxMap = 1;
     std::int32_t MaxMission = 0;
     std::int32_t MapID = 1;
@@ -72,12 +72,12 @@ public:
     std::string BuildingUnitsSetTimesAdd;
     std::string BuildingUnitsSetCountAdd;
     std::string BuildingUnitsSetCostAdd;
-    std::string IDVOModifys;
-    std::string MagicTagVOModifys;
+    std::string IDVOModifies;
+    std::string MagicTagVOModifies;
     std::string TroopDeployPositions;
     std::string TroopDeployProperties;
-    std::string TroopDeployControlerCanche;
-    std::string TroopDeployControlerCallCanche;
+    std::string TroopDeployControllerCache;
+    std::string TroopDeployControllerCallCache;
     std::string GetMagicsInBattle;
     std::string NodeTree;
     std::int32_t NeedStrength = 1;
@@ -91,11 +91,11 @@ public:
     std::string PreSetDeployTroops;
     std::string MapTheme;
     std::int32_t MapGroupVoID = -1;
-    std::string FarmHavestTime = "0";
+    std::string FarmHarvestTime = "0";
     std::int32_t FarmCertainCount = 0;
     std::int32_t FarmCertainCardCount = 0;
     std::int32_t StateSkillDeliverCount = 0;
-    std::int32_t StateSkillDeliverPermmisionAdd = 1;
+    std::int32_t StateSkillDeliverPermissionAdd = 1;
     std::int32_t Multiple = 0;
     std::int32_t AutoFreeHeroSkill = 0;
     std::int32_t ShowChallengeRed = 0;

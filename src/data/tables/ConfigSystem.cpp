@@ -1,6 +1,6 @@
 #include "data/tables/ConfigSystem.h"
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/combat/BulletVO.h"
 #include "data/tables/effect/EffectVO.h"
 #include "data/tables/framework/AConfigTable.h"
@@ -9,7 +9,7 @@
 namespace KV {
 
 void ConfigSystem::Active() {
-    ASingeton::Active();
+    ASingleton::Active();
     BindConfig<LanguageVO>("/Language.json");
     BindConfig<BulletVO>("/Bullet.json");
     BindConfig<EffectVO>("/Effect.json");
@@ -31,7 +31,7 @@ void ConfigSystem::RunNext() {
 
 ConfigSystem::TablesReport ConfigSystem::Tables() {
     TablesReport report;
-    for (ASingeton* service : SingetonHub::Instance().Services()) {
+    for (ASingleton* service : SingletonHub::Instance().Services()) {
         const auto* table = dynamic_cast<const AConfigTable*>(service);
         if (!table) continue;
         switch (table->LoadState()) {

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "data/tables/framework/ConfigLoader.h"
 
 namespace KV {
@@ -21,7 +21,7 @@ namespace KV {
 //
 // It also answers where the loads of every table service stand, so that start-up
 // can wait until each table has loaded or failed.
-class ConfigSystem : public TSingeton<ConfigSystem> {
+class ConfigSystem : public TSingleton<ConfigSystem> {
 public:
     template <typename T>
     using Table = std::map<std::int32_t, T>;
@@ -34,7 +34,7 @@ public:
     // Sets the file of record type T (replacing an earlier one).
     template <typename T>
     ConfigSystem& BindConfig(const std::string& path) {
-        CofigPath[std::type_index(typeid(T))] = path;
+        ConfigPath[std::type_index(typeid(T))] = path;
         return *this;
     }
 
@@ -80,7 +80,7 @@ public:
     // True when every registered table service has loaded or failed its files.
     static bool EveryTableSettled() { return Tables().Settled(); }
 
-    std::unordered_map<std::type_index, std::string> CofigPath;
+    std::unordered_map<std::type_index, std::string> ConfigPath;
 
 private:
     using Step = std::function<void(std::function<void()> done)>;
@@ -98,8 +98,8 @@ private:
             done();
             return;
         }
-        auto path = CofigPath.find(std::type_index(typeid(T)));
-        if (path == CofigPath.end()) {
+        auto path = ConfigPath.find(std::type_index(typeid(T)));
+        if (path == ConfigPath.end()) {
             if (callback) callback(nullptr);
             done();
             return;

@@ -3,17 +3,17 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/framework/effect/GradientAlpha.h"
 #include "ui/framework/effect/GradientColor.h"
-#include "ui/framework/effect/SmepleUIMove.h"
+#include "ui/framework/effect/SimpleUIMove.h"
 #include "ui/framework/effect/UIAddMove.h"
 #include "ui/framework/effect/UIGradient.h"
 #include "ui/framework/effect/UIGradientExtension.h"
 #include "ui/framework/effect/UIMeshReBuildingTest.h"
 #include "ui/framework/effect/UITextGradient.h"
-#include "ui/framework/effect/UItoWorldFitler.h"
+#include "ui/framework/effect/UItoWorldFilter.h"
 #include "ui/framework/layout/ElementFilter.h"
 #include "ui/framework/layout/LayoutHorizontalElementFilter.h"
 #include "ui/framework/layout/LayoutVerticalElementFilter.h"
-#include "ui/framework/layout/LeyoutVerticalScrollViewHightAutoExpend.h"
+#include "ui/framework/layout/LayoutVerticalScrollViewHeightAutoExpand.h"
 #include "ui/framework/layout/SelfContentSizeFitter.h"
 #include "ui/framework/scroll/GridScroller.h"
 #include "ui/framework/scroll/ScrollPageTool.h"
@@ -39,13 +39,13 @@ void RegisterUiWidgetComponents() {
     r.Register<LayoutVerticalElementFilter>("LayoutVerticalElementFilter");
     r.Register<ElementFilter>("ElementFilter");
     r.Register<SelfContentSizeFitter>("SelfContentSizeFitter");
-    r.Register<LeyoutVerticalScrollViewHightAutoExpend>("LeyoutVerticalScrollViewHightAutoExpend");
+    r.Register<LayoutVerticalScrollViewHeightAutoExpand>("LayoutVerticalScrollViewHeightAutoExpand");
 
     r.Register<UIAddMove>("UIAddMove");
-    r.Register<SmepleUIMove>("SmepleUIMove");
+    r.Register<SimpleUIMove>("SimpleUIMove");
     r.Register<UIGradient>("UIGradient");
     r.Register<UIGradientExtension>("UIGradientExtension");
-    r.Register<UItoWorldFitler>("UItoWorldFitler");
+    r.Register<UItoWorldFilter>("UItoWorldFilter");
     r.Register<UIMeshReBuildingTest>("UIMeshReBuildingTest");
     r.Register<GradientColor>("GradientColor");
     r.Register<GradientAlpha>("GradientAlpha");

@@ -33,8 +33,8 @@ protected:
         CombatTest::SetUp();
         Write("Buff.json", kBuffs);
         Write("BuffTrigger.json", kTriggers);
-        Singeton<BuffVODictionary>::Dock();
-        Singeton<BuffTriggerVODictionary>::Dock();
+        Singleton<BuffVODictionary>::Dock();
+        Singleton<BuffTriggerVODictionary>::Dock();
         Settle();
     }
     // Runs buff updates and the holder's removals for n frames of 0.1 s.
@@ -42,10 +42,10 @@ protected:
         for (int i = 0; i < n; ++i) {
             Frames(1, 0.1f);
             u.Holder().UpdateTimeTriggers(0.1f);
-            u.Holder().ExcuteRemoveBuffs();
+            u.Holder().ExecuteRemoveBuffs();
         }
     }
-    int Live() { return Singeton<Hub<ABuff>>::Dock().GetAllHubCount(); }
+    int Live() { return Singleton<Hub<ABuff>>::Dock().GetAllHubCount(); }
 };
 
 TEST_F(BuffTest, StackingByCoexistAndMaxStack) {
@@ -81,7 +81,7 @@ TEST_F(BuffTest, StrongerValueReplacesTheWeakerOne) {
     FakeCombatUnit attacker(Record(37));
     FakeCombatUnit u(Record());
     u.AddBuff(2, nullptr);
-    Singeton<BuffVODictionary>::Dock().m_MapBuffVO[2].Value.Value = 0;  // now worth the attacker's 37
+    Singleton<BuffVODictionary>::Dock().m_MapBuffVO[2].Value.Value = 0;  // now worth the attacker's 37
     u.AddBuff(2, &attacker);
     EXPECT_FLOAT_EQ(u.applied[3], 37.f);
     EXPECT_FLOAT_EQ(u.Buffs()[0]->CompObj.Value, 37.f);
@@ -135,9 +135,9 @@ TEST_F(BuffTest, FreezeTakesTheOtherSidesIceValueAndItsTintGoes) {
 }
 
 TEST_F(BuffTest, ParkedTriggersAreFew) {
-    for (int i = 0; i < 6; ++i) BuffFactory::Recicle(std::make_unique<BuffTrigger>());
+    for (int i = 0; i < 6; ++i) BuffFactory::Recycle(std::make_unique<BuffTrigger>());
     EXPECT_EQ(BuffFactory::ParkedTriggerCount(), 5u);
-    BuffFactory::ReleaseCanche();
+    BuffFactory::ReleaseCache();
     EXPECT_EQ(BuffFactory::ParkedTriggerCount(), 0u);
 }
 
@@ -146,7 +146,7 @@ TEST_F(BuffTest, TimeTriggerFollowsFirstTimeAndCooldownWhileFighting) {
     manager.Add(u);
     u.AddBuff(8, nullptr);
     u.AddBuff(8, nullptr);  // the same buff instance registers no second trigger
-    ASSERT_EQ(u.Holder().Triggers(TriggerType::Unlimit).size(), 1u);
+    ASSERT_EQ(u.Holder().Triggers(TriggerType::Unlimited).size(), 1u);
     u.Holder().ActiveBuffTriggers();
     Fight(u, 30);
     EXPECT_TRUE(u.shots.empty());  // never during deployment
@@ -171,12 +171,12 @@ TEST_F(BuffTest, TagTriggersCountTheirFiringsAndHoldBackTimeTriggers) {
     EXPECT_TRUE(u.shots.empty());
     for (int i = 0; i < 3; ++i) u.Holder().TriggerAttack(TriggerType::BulletTag, &target, false, 7);
     EXPECT_EQ(u.shots.size(), 2u);  // MaxTime 2
-    EXPECT_EQ(u.Holder().Triggers(TriggerType::Unlimit)[0]->CD, 1000);  // held back from 500
-    EXPECT_EQ(u.Holder().Triggers(TriggerType::BulletTag)[0]->RemainExcuteTimes, 0);
+    EXPECT_EQ(u.Holder().Triggers(TriggerType::Unlimited)[0]->CD, 1000);  // held back from 500
+    EXPECT_EQ(u.Holder().Triggers(TriggerType::BulletTag)[0]->RemainExecuteTimes, 0);
 
     u.RemoveBuff(8);
-    u.Holder().ExcuteRemoveBuffs();
-    EXPECT_TRUE(u.Holder().Triggers(TriggerType::Unlimit).empty());
+    u.Holder().ExecuteRemoveBuffs();
+    EXPECT_TRUE(u.Holder().Triggers(TriggerType::Unlimited).empty());
     EXPECT_TRUE(u.Holder().Triggers(TriggerType::BulletTag).empty());
     EXPECT_EQ(BuffFactory::ParkedTriggerCount(), 2u);
 }

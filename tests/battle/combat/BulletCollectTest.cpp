@@ -46,7 +46,7 @@ TEST_F(BulletCollectTest, RelationAndTypeMasksDecideWhoMayBeHit) {
             << static_cast<int>(c.shooter) << " " << static_cast<int>(c.unit) << " camp " << c.camp;
         manager.Remove(shooter);  // the shooter leaves: nothing can be hit
         EXPECT_FALSE(b->CheckTargetEffectable(&unit));
-        BulletFactory::Recicle(b);
+        BulletFactory::Recycle(b);
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(BulletCollectTest, SelfBulletAppliesToTheShooter) {
 
 TEST_F(BulletCollectTest, DeliverShooterFlashesTheScreenForItsBulletsLife) {
     FakeBodyUnit& shooter = Unit(Combater::Player, {0.f, 0.f, 0.f});
-    const_cast<UnitVO&>(shooter.VO()).FunctionaType = UnitVO::FunctionDeliver;
+    const_cast<UnitVO&>(shooter.VO()).FunctionType = UnitVO::FunctionDeliver;
     Unit(Combater::Enemy, {1.f, 0.f, 0.f});
     Fire(Bullet(6), shooter, nullptr, glm::vec3(1.f, 0.f, 0.f));
     EXPECT_EQ(manager.flushes, (std::vector<float>{0.3f, 0.5f, -1.f}));

@@ -128,12 +128,12 @@ protected:
     }
     static AEffect* Built(EffectType kind) {
         AEffect* found = nullptr;
-        Singeton<Hub<AEffect>>::Dock().DoForeach([&](AEffect& e) {
-            if (e.EffecType() == kind) found = &e;
+        Singleton<Hub<AEffect>>::Dock().DoForeach([&](AEffect& e) {
+            if (e.GetEffectType() == kind) found = &e;
         });
         return found;
     }
-    static int Live() { return Singeton<Hub<AEffect>>::Dock().GetAllHubCount(); }
+    static int Live() { return Singleton<Hub<AEffect>>::Dock().GetAllHubCount(); }
 };
 
 TEST_F(BulletEffectBuildTest, EffectsAreBuiltOnlyInTheBattleFlow) {

@@ -174,7 +174,7 @@ TEST_F(BulletTest, StraightBulletStartsAtTheLaunchPointOfEveryShooterAndMeasures
         EXPECT_EQ(b->StartPos(), fire);
         EXPECT_EQ(b->TF()->position(), fire);
         EXPECT_FLOAT_EQ(static_cast<DirectionBullet*>(b)->ShootDist(), 4.f + 0.75f);
-        BulletFactory::Recicle(b);
+        BulletFactory::Recycle(b);
     }
 }
 

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         TablesTest::SetUp();
         CombatSystems::Register();
-        BuffFactory::ReleaseCanche();
+        BuffFactory::ReleaseCache();
         battle.manager = &manager;
         Model::Battle(&battle);
     }
@@ -42,7 +42,7 @@ protected:
     }
 
     FakeCombatManager manager;
-    FakeBattleModel battle{BattleType::NomalBattle};
+    FakeBattleModel battle{BattleType::NormalBattle};
 };
 
 // A fixture for bullets: skill, effect and sound tables, fake units with bodies on
@@ -69,10 +69,10 @@ protected:
             {"ID": 4, "EffectID": 230, "TimePoint": 1, "StartPos": 0, "Plug": 1},
             {"ID": 5, "EffectID": 224, "TimePoint": 2, "StartPos": 4}]})");
         Write("Sound.json", R"({"Data": [{"ID": 1, "FileName": "hit", "TimePoint": 2}]})");
-        Singeton<ConditionVODictionary>::Dock();
-        Singeton<SkillVODictionary>::Dock();
-        Singeton<EffectVODictionary>::Dock();
-        Singeton<SoundEffectVODictionary>::Dock();
+        Singleton<ConditionVODictionary>::Dock();
+        Singleton<SkillVODictionary>::Dock();
+        Singleton<EffectVODictionary>::Dock();
+        Singleton<SoundEffectVODictionary>::Dock();
         Settle();
     }
     void TearDown() override {
@@ -116,13 +116,13 @@ protected:
                   std::optional<glm::vec3> at = std::nullopt, std::optional<std::int32_t> subShoot = 0) {
         auto hit = UnitInterActiveObject::Get();
         hit->AttackerUniqueid = shooter.UniqueID();
-        hit->TargetUniquceid = target ? target->UniqueID() : 0;
+        hit->TargetUniqueId = target ? target->UniqueID() : 0;
         hit->Atk = 10;
-        hit->ExcuteStartPos = ABullet::PivotPosition(&shooter);
-        hit->ExcuteTargetPos = at ? *at : ABullet::PivotPosition(target);
-        glm::vec3 d = hit->ExcuteTargetPos - hit->ExcuteStartPos;
+        hit->ExecuteStartPos = ABullet::PivotPosition(&shooter);
+        hit->ExecuteTargetPos = at ? *at : ABullet::PivotPosition(target);
+        glm::vec3 d = hit->ExecuteTargetPos - hit->ExecuteStartPos;
         d.y = 0.f;
-        if (glm::length(d) > 0.f) hit->ExcuteDir = glm::normalize(d);
+        if (glm::length(d) > 0.f) hit->ExecuteDir = glm::normalize(d);
         ABullet* b = BulletFactory::BuildBullet(vo, std::move(hit));
         if (b && subShoot) b->Shoot(*subShoot);
         return b;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "../common/NullBattleManager.h"
+#include "../../contracts/NullBattleManager.h"
 #include "battle/combat/AttributeCurVO.h"
 #include "battle/combat/BuffFactory.h"
 #include "battle/combat/BuffHolder.h"
@@ -20,9 +20,9 @@
 #include "battle/combat/ABullet.h"
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
-#include "battle/common/IBattleModel.h"
-#include "battle/common/ICombatUnit.h"
-#include "battle/common/IUnit.h"
+#include "contracts/IBattleModel.h"
+#include "contracts/ICombatUnit.h"
+#include "contracts/IUnit.h"
 #include "core/ecs/MonoMap.h"
 #include "core/hub/AObject.h"
 #include "engine/physics/Colliders.h"
@@ -49,7 +49,7 @@ class FakeCombatUnit : public ICombatUnit, public IUnit {
 public:
     explicit FakeCombatUnit(UnitVO vo, Combater side = Combater::Player, std::uint64_t id = 0)
         : vo_(std::move(vo)), side_(side), id_(id ? id : ++nextId()), cur_(vo_, change_), holder_(*this) {
-        change_.ViewHPValue.SetPropert(cur_.HP());
+        change_.ViewHPValue.SetProperty(cur_.HP());
     }
     ~FakeCombatUnit() override { holder_.OnDormancy(); }
 
@@ -64,7 +64,7 @@ public:
     UnitType UType() const override { return type; }
     const UnitVO& VO() const override { return vo_; }
     bool IsAlive() const override { return change_.ViewHPValue.Value() > 0; }
-    bool IsDispposed() const override { return disposed; }
+    bool IsDisposed() const override { return disposed; }
     AttributeCurVO& CurAttr() override { return cur_; }
     AttributeChangeVO& ChangeAttr() override { return change_; }
     const Shape& UnitShape() const override { return shape; }
@@ -85,7 +85,7 @@ public:
     void RemoveBuff(ABuff* b) override { holder_.RemoveBuff(b); }
     void Damage(std::int32_t damage, const UnitInterActiveObject*, const ASkill*) override {
         damages.push_back(damage);
-        change_.ViewHPValue.SetPropert(change_.ViewHPValue.Value() - damage);
+        change_.ViewHPValue.SetProperty(change_.ViewHPValue.Value() - damage);
     }
     void RecoverHP(std::int32_t value) override { heals.push_back(value); }
     float CD() const override { return cd_; }
@@ -109,18 +109,18 @@ public:
     engine::Transform* FireTF(std::int32_t index) const override {
         return index >= 0 && index < 3 ? Point(fire_[static_cast<std::size_t>(index)]) : nullptr;
     }
-    void AddWatcher(IWatchTargert* w) override {
+    void AddWatcher(IWatchTarget* w) override {
         if (std::find(watchers.begin(), watchers.end(), w) == watchers.end()) watchers.push_back(w);
     }
-    void RemoveWatcher(IWatchTargert* w) override {
+    void RemoveWatcher(IWatchTarget* w) override {
         watchers.erase(std::remove(watchers.begin(), watchers.end(), w), watchers.end());
     }
     void SetDefaultColor(const glm::vec4& c) override { tints.push_back(c); }
-    void SetDefaultFreneslColor(const glm::vec4&) override {}
+    void SetDefaultFresnelColor(const glm::vec4&) override {}
     void ResetDefaultColorToRemoveColor(const glm::vec4& c) override {
         tints.erase(std::remove(tints.begin(), tints.end(), c), tints.end());
     }
-    void ResetDefaultFreneslColorToRemoveColor(const glm::vec4&) override {}
+    void ResetDefaultFresnelColorToRemoveColor(const glm::vec4&) override {}
 
     // IUnit
     Combater Side() const override { return side_; }
@@ -155,18 +155,18 @@ public:
     }
     // Leaves the field the way a unit goes back to its pool: its watchers drop it.
     void Leave() {
-        std::vector<IWatchTargert*> copy = watchers;
-        for (IWatchTargert* w : copy) w->ReleaseTarget();
+        std::vector<IWatchTarget*> copy = watchers;
+        for (IWatchTarget* w : copy) w->ReleaseTarget();
         watchers.clear();
     }
     BuffHolder& Holder() { return holder_; }
-    void SetHP(std::int32_t hp) { change_.ViewHPValue.SetPropert(hp); }
+    void SetHP(std::int32_t hp) { change_.ViewHPValue.SetProperty(hp); }
 
     UnitType type = UnitType::Tower;
     UnitState state = UnitState::Idle;
     bool disposed = false;
     engine::GameObject* body = nullptr;
-    std::vector<IWatchTargert*> watchers;
+    std::vector<IWatchTarget*> watchers;
     std::vector<std::pair<std::int32_t, std::int32_t>> occasions;
     std::function<void(SkillVO&)> editSkill;
     Shape shape;
@@ -201,13 +201,13 @@ private:
 class FakeBodyUnit : public AObject, public FakeCombatUnit {
 public:
     using FakeCombatUnit::FakeCombatUnit;
-    using FakeCombatUnit::IsDispposed;
+    using FakeCombatUnit::IsDisposed;
     std::uint64_t UniqueID() const override { return FakeCombatUnit::UniqueID(); }
     // A box collider on the body, linked to the unit.
     void AddBox(const glm::vec3& size = glm::vec3(0.6f)) {
         auto* box = body->AddComponent<engine::BoxCollider>();
         box->size = size;
-        Singeton<MonoMap>::Dock().Register<engine::BoxCollider>(*this, body, false);
+        Singleton<MonoMap>::Dock().Register<engine::BoxCollider>(*this, body, false);
     }
 };
 

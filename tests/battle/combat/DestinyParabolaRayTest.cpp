@@ -80,9 +80,9 @@ TEST(DestinyParabolaRayTest, DormancyClearsTheArc) {
     EXPECT_EQ(ray.vertical_v, 0.f);
     EXPECT_EQ(ray.to, Vector3(0.f));
     EXPECT_EQ(ray.temVX, engine::Vector2(0.f));
-    EXPECT_FALSE(ray.IsDispposed());
-    ray.OnDisppose();
-    EXPECT_TRUE(ray.IsDispposed());
+    EXPECT_FALSE(ray.IsDisposed());
+    ray.OnDispose();
+    EXPECT_TRUE(ray.IsDisposed());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "CombatFakes.h"
 #include "battle/combat/EffectFactory.h"
 #include "battle/combat/EffectKinds.h"
-#include "battle/common/IEffectHolder.h"
+#include "contracts/IEffectHolder.h"
 #include "core/ecs/Hub.h"
 #include "data/tables/effect/EffectVODictionary.h"
 #include "engine/render/RenderComponents.h"
@@ -43,11 +43,11 @@ protected:
         engine::Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
         Write("Buff.json", kBuffs);
         Write("Effect.json", kEffects);
-        Singeton<BuffVODictionary>::Dock();
-        Singeton<EffectVODictionary>::Dock();
+        Singleton<BuffVODictionary>::Dock();
+        Singleton<EffectVODictionary>::Dock();
         Settle();
     }
-    static int Live() { return Singeton<Hub<AEffect>>::Dock().GetAllHubCount(); }
+    static int Live() { return Singleton<Hub<AEffect>>::Dock().GetAllHubCount(); }
 };
 
 TEST_F(EffectBuffTest, BuffShowsItsViewEffectsWhileItLasts) {

@@ -21,7 +21,7 @@ TEST_F(EffectFactoryTest, EveryBuiltKindComesAsItsOwnClassWithItsTemplate) {
         EXPECT_EQ(e != nullptr, EffectFactory::IsBuilt(type)) << name;
         if (!e) continue;
         ++built;
-        EXPECT_EQ(e->EffecType(), type) << name;
+        EXPECT_EQ(e->GetEffectType(), type) << name;
         EXPECT_EQ(e->ObjType(), name) << name;
         ASSERT_NE(e->GO(), nullptr) << name;
         EXPECT_EQ(e->GO()->name().rfind(name, 0), 0u) << name;
@@ -63,17 +63,17 @@ TEST_F(EffectFactoryTest, RecordBuildKeepsTheRecordAndItsLifeTime) {
 TEST_F(EffectFactoryTest, RecordBuildRestoresTheTemplateScaleByKindBuildDoesNot) {
     AEffect* e = EffectFactory::BuildEffect(EffectType::VortexPortalRed, {}, -1.f);
     e->SetRange(3.f);
-    EffectFactory::Recicle(e);
+    EffectFactory::Recycle(e);
     // Dormancy restores the scale; a by-kind build keeps what the pooled object has.
     e = EffectFactory::BuildEffect(EffectType::VortexPortalRed, {}, -1.f);
     EXPECT_EQ(e->TF()->localScale(), glm::vec3(1.f));
     e->SetRange(3.f);
     EffectVO vo;
     vo.EffectID = 3011;
-    EffectFactory::Recicle(e);
+    EffectFactory::Recycle(e);
     AEffect* r = EffectFactory::BuildEffect(vo, {});
     ASSERT_EQ(r, e);
-    EXPECT_EQ(r->TF()->localScale(), r->OrignalScale());
+    EXPECT_EQ(r->TF()->localScale(), r->OriginalScale());
 }
 
 TEST_F(EffectFactoryTest, ReleaseEndsEveryEffectWithoutTerminateHandlers) {
@@ -84,25 +84,25 @@ TEST_F(EffectFactoryTest, ReleaseEndsEveryEffectWithoutTerminateHandlers) {
         e->OnTerminate.Add([&](AEffect&) { ++ended; });
     }
     AEffect* parked = EffectFactory::BuildEffect(EffectType::FlashExplosion, {}, -1.f);
-    EffectFactory::Recicle(parked);
+    EffectFactory::Recycle(parked);
     EXPECT_EQ(Parked<FlashExplosion>(), 1);
 
     EffectFactory::Release();
     EXPECT_EQ(Live(), 0);
     EXPECT_EQ(ended, 0);
-    for (IPool* pool : {static_cast<IPool*>(Singeton<ObjectPool>::Dock().FindPool<StarExplosion>()),
-                        static_cast<IPool*>(Singeton<ObjectPool>::Dock().FindPool<FlashExplosion>())})
+    for (IPool* pool : {static_cast<IPool*>(Singleton<ObjectPool>::Dock().FindPool<StarExplosion>()),
+                        static_cast<IPool*>(Singleton<ObjectPool>::Dock().FindPool<FlashExplosion>())})
         EXPECT_EQ(pool ? pool->Count() : 0, 0);
     Frames(60, 0.1f);  // no pending life timer fires on a released effect
     EXPECT_EQ(ended, 0);
 }
 
-TEST_F(EffectFactoryTest, ReleaseCancheDropsParkedEffectsOnly) {
+TEST_F(EffectFactoryTest, ReleaseCacheDropsParkedEffectsOnly) {
     AEffect* live = EffectFactory::BuildEffect(EffectType::StarExplosion, {}, -1.f);
     AEffect* gone = EffectFactory::BuildEffect(EffectType::StarExplosion, {}, -1.f);
-    EffectFactory::Recicle(gone);
+    EffectFactory::Recycle(gone);
     EXPECT_EQ(Parked<StarExplosion>(), 1);
-    EffectFactory::ReleaseCanche();
+    EffectFactory::ReleaseCache();
     EXPECT_EQ(Parked<StarExplosion>(), 0);
     EXPECT_EQ(Live(), 1);
     EXPECT_EQ(live->curState(), EffectState::Start);
@@ -111,7 +111,7 @@ TEST_F(EffectFactoryTest, ReleaseCancheDropsParkedEffectsOnly) {
 TEST_F(EffectFactoryTest, PoolKeepsTwentyParkedPerKind) {
     std::vector<AEffect*> made;
     for (int i = 0; i < 25; ++i) made.push_back(EffectFactory::BuildEffect(EffectType::Monster_Hit, {}, -1.f));
-    for (AEffect* e : made) EffectFactory::Recicle(e);
+    for (AEffect* e : made) EffectFactory::Recycle(e);
     EXPECT_EQ(Parked<Monster_Hit>(), 20);
 }
 
@@ -132,7 +132,7 @@ TEST_F(EffectTemplateTableTest, OnlyTemplatesNamedAfterAKindCount) {
     Write("starflyeffect");
     engine::Resources::SetRoot(dir.Path());
     CombatSystems::Register();
-    const auto& table = Singeton<EffectGOPrefDictionary>::Dock().effectGODic();
+    const auto& table = Singleton<EffectGOPrefDictionary>::Dock().effectGODic();
     ASSERT_EQ(table.size(), 1u);
     EXPECT_EQ(table.begin()->first, EffectType::StarFlyEffect);
 }

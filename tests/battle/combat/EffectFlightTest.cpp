@@ -98,8 +98,8 @@ TEST_F(EffectFlightTest, MarkersArePooledAcrossFlights) {
     std::set<engine::Transform*> markers{a->Effector()->f_pos.get(), a->Effector()->t_pos.get(),
                                          b->Effector()->f_pos.get(), b->Effector()->t_pos.get()};
     EXPECT_EQ(markers.size(), 4u);
-    EXPECT_EQ(a->Effector()->f_pos->gameObject().name(), "Fly_Particel_From");
-    EXPECT_EQ(a->Effector()->t_pos->gameObject().name(), "Fly_Particel_Target");
+    EXPECT_EQ(a->Effector()->f_pos->gameObject().name(), "Fly_Particle_From");
+    EXPECT_EQ(a->Effector()->t_pos->gameObject().name(), "Fly_Particle_Target");
     EXPECT_EQ(a->Effector()->f_pos->parent(), &GOPool::PoolParentTF());
     Frames(51, 0.1f);
     EXPECT_EQ(Live(), 0);
@@ -116,8 +116,8 @@ TEST_F(EffectFlightTest, MarkersArePooledAcrossFlights) {
 TEST_F(EffectFlightTest, MarkerPoolParksSevenAtMost) {
     std::vector<engine::GameObject*> made;
     for (int i = 0; i < 8; ++i) made.push_back(engine::GameObject::Create("Marker"));
-    for (engine::GameObject* m : made) ParticleFlyEffector::RecicleTempGO(m);
-    ParticleFlyEffector::RecicleTempGO(nullptr);
+    for (engine::GameObject* m : made) ParticleFlyEffector::RecycleTempGO(m);
+    ParticleFlyEffector::RecycleTempGO(nullptr);
     EXPECT_EQ(ParticleFlyEffector::ParkedTempGOs(), 7);
     EXPECT_EQ(engine::GameObject::Find("Marker") != nullptr, true);
     int left = 0;

@@ -2,7 +2,7 @@
 
 #include "EffectTestSupport.h"
 #include "battle/combat/EffectKinds.h"
-#include "core/media/GameObejctExtension.h"
+#include "core/media/GameObjectExtension.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace KV;
@@ -21,7 +21,7 @@ protected:
     // A live copy of a template, for the kinds the factory does not build.
     static engine::GameObject* Spawn(const std::string& name) {
         auto prefab = engine::Resources::Load<engine::GameObject>("Effects/" + name);
-        return GameObejctExtension::Clone(prefab.get(), false);
+        return GameObjectExtension::Clone(prefab.get(), false);
     }
     static void ExpectSpeed(const engine::ParticleSystem* ps, float a, float b) {
         ASSERT_NE(ps, nullptr);
@@ -61,7 +61,7 @@ TEST_F(EffectKindTest, HealFieldMultipliesItsGroundScaleEachTime) {
     EXPECT_EQ(e->TF()->localScale(), glm::vec3(2.f, 3.f, 1.f));
     e->SetRange(2.f);
     EXPECT_EQ(e->TF()->localScale(), glm::vec3(4.f, 6.f, 1.f));
-    EffectFactory::Recicle(e);
+    EffectFactory::Recycle(e);
     e = EffectFactory::BuildEffect(EffectType::HealField, {}, -1.f);
     EXPECT_EQ(e->TF()->localScale(), glm::vec3(1.f, 1.5f, 1.f));
 }

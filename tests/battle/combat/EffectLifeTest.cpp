@@ -33,7 +33,7 @@ TEST_F(EffectLifeTest, LimitedLifeEndsOnceDormantAtTemplateScaleUnderPoolRoot) {
     EXPECT_EQ(e->curState(), EffectState::Terminate);
     EXPECT_EQ(e->CurLifeStyle(), AEffect::LifeStyle::None);
     EXPECT_EQ(e->LifeTime(), 0.f);
-    EXPECT_EQ(e->TF()->localScale(), e->OrignalScale());
+    EXPECT_EQ(e->TF()->localScale(), e->OriginalScale());
     EXPECT_EQ(e->TF()->parent(), &GOPool::PoolParentTF());
     EXPECT_FALSE(e->GO()->activeSelf());
     EXPECT_EQ(manager.posDetached, std::vector<AEffect*>{e});
@@ -67,7 +67,7 @@ TEST_F(EffectLifeTest, NoPositiveLifeTimeMeansUnlimited) {
     for (float life : {0.f, -1.f}) {
         AEffect* e = EffectFactory::BuildEffect(EffectType::FX_UI_Chest_Light, {}, life);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->CurLifeStyle(), AEffect::LifeStyle::UnLimied) << life;
+        EXPECT_EQ(e->CurLifeStyle(), AEffect::LifeStyle::UnLimited) << life;
         Frames(100, 0.1f);
         EXPECT_EQ(Live(), 1) << life;
         EXPECT_NEAR(e->LifeExistLength(), 10.f, 1e-3f) << life;
@@ -115,11 +115,11 @@ TEST_F(EffectLifeTest, KeptReferenceDoesNotReachTheNextUser) {
     ASSERT_EQ(again, e);
     EXPECT_EQ(kept.Get(), nullptr);  // same object, other use
     EXPECT_TRUE(again->OnTerminate.Empty());
-    EffectFactory::Recicle(kept);     // an ended use is not handed back again
+    EffectFactory::Recycle(kept);     // an ended use is not handed back again
     EXPECT_EQ(Live(), 1);
-    EffectFactory::Recicle(static_cast<AEffect*>(nullptr));
+    EffectFactory::Recycle(static_cast<AEffect*>(nullptr));
     EXPECT_EQ(Live(), 1);
-    EffectFactory::Recicle(EffectRef(again));
+    EffectFactory::Recycle(EffectRef(again));
     EXPECT_EQ(Live(), 0);
 }
 

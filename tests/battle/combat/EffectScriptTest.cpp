@@ -214,7 +214,7 @@ TEST_F(EffectScriptTest, StretchedBulletSpansBothPointsAndKeepsItsEndMarkers) {
     go->SetActive(true);
     EXPECT_TRUE(bullet->root->isPaused());
 
-    ParticalFromTagertSetter* setter = bullet;
+    ParticleFromTargetSetter* setter = bullet;
     setter->Play({0.f, 0.f, 0.f}, {0.f, 0.f, 4.f}, 0.5f);
     EXPECT_EQ(go->transform().position(), glm::vec3(0.f, 0.f, 2.f));
     EXPECT_EQ(go->transform().localScale(), glm::vec3(1.f, 1.f, 2.f));

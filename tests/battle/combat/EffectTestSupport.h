@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "../../data/model/ModelFakes.h"
-#include "../common/NullBattleManager.h"
+#include "../../contracts/NullBattleManager.h"
 #include "battle/combat/AEffect.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/combat/EffectFactory.h"
@@ -39,15 +39,15 @@ protected:
         Model::Battle(nullptr);
         FrameworkTest::TearDown();
     }
-    static int Live() { return Singeton<Hub<AEffect>>::Dock().GetAllHubCount(); }
+    static int Live() { return Singleton<Hub<AEffect>>::Dock().GetAllHubCount(); }
     template <typename Kind>
     static int Parked() {
-        auto* pool = Singeton<ObjectPool>::Dock().FindPool<Kind>();
+        auto* pool = Singleton<ObjectPool>::Dock().FindPool<Kind>();
         return pool ? pool->ParkedCount() : 0;
     }
 
     EffectRecordingManager manager;
-    FakeBattleModel battle{BattleType::NomalBattle};
+    FakeBattleModel battle{BattleType::NormalBattle};
 };
 
 } // namespace KV::doubles

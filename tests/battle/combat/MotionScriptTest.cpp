@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "ScriptTestSupport.h"
-#include "battle/combat/ArrowParticalClear.h"
+#include "battle/combat/ArrowParticleClear.h"
 #include "battle/combat/FX_MaterialOffset.h"
 #include "battle/combat/RegularMove.h"
-#include "battle/combat/RegularRamdomParticals.h"
+#include "battle/combat/RegularRandomParticles.h"
 #include "battle/combat/RegularUIMove.h"
 #include "battle/combat/RotationController.h"
 #include "core/helpers/RandomHelper.h"
@@ -52,7 +52,7 @@ TEST_F(MotionScriptTest, UIMoveCountsLapsAndStopsAtTheLastPointWithoutLoop) {
         move->movePoints = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
         move->Loop = c.loop;
         move->loopTimes = c.loopTimes;
-        move->StartIndexRamdom = false;
+        move->StartIndexRandom = false;
         move->StartIndex = c.start;
         move->DoTimeRange = {0.2f, 0.2f};
         move->WaitTimeRange = {0.1f, 0.1f};
@@ -109,7 +109,7 @@ TEST_F(MotionScriptTest, RandomParticlesReplayWithALimitOnlyForARealRange) {
         engine::GameObject* go = Idle("Sparkle");
         auto* ps = go->AddComponent<engine::ParticleSystem>();
         ps->playOnAwake = false;
-        auto* random = go->AddComponent<RegularRamdomParticals>();
+        auto* random = go->AddComponent<RegularRandomParticles>();
         random->minNub = c.minNub;
         random->maxNub = c.maxNub;
         random->minTime = random->maxTime = 0.1f;
@@ -141,7 +141,7 @@ TEST_F(MotionScriptTest, RandomParticlesReplayWithALimitOnlyForARealRange) {
 TEST_F(MotionScriptTest, ArrowParticlesStartAfterTheDelayUnlessHiddenBefore) {
     engine::GameObject* go = Idle("Arrow");
     auto* ps = go->AddComponent<engine::ParticleSystem>();
-    go->AddComponent<ArrowParticalClear>();
+    go->AddComponent<ArrowParticleClear>();
     WarmUp();
     go->SetActive(true);
     EXPECT_FALSE(ps->isPlaying());

@@ -67,7 +67,7 @@ TEST_F(ProjectorScriptTest, ShadowCameraDrawsTheCastersIntoTheProjectedTexture) 
 
 TEST_F(ProjectorScriptTest, BoxProjectorMapsTheBoxWhateverItsHeightAndDepth) {
     engine::Camera* main = MainCamera();
-    Model::ConfigGameEviroment();
+    Model::ConfigGameEnvironment();
     ASSERT_EQ(Model::MainCamera(), main);
 
     engine::GameObject* go = engine::GameObject::Create("Decal");
@@ -127,11 +127,11 @@ TEST_F(ProjectorScriptTest, DistortionDrawsThroughItsMaterialOrSwitchesOffAndPas
     EXPECT_EQ(material->GetTexture("_NoiseTex"), distort->NoiseTexture);
     EXPECT_EQ(material->GetFloat("_DistortTimeFactor"), 0.15f);
     EXPECT_EQ(material->GetFloat("_DistortStrength"), 0.01f);
-    EXPECT_EQ(material->GetFloat("_DistortFrenquece"), 1.f);
+    EXPECT_EQ(material->GetFloat("_DistortFrequency"), 1.f);
     EXPECT_EQ(material->GetFloat("_Angle"), 30.f);
 
     // The model finds it as the main camera's distortion.
-    Model::ConfigGameEviroment();
+    Model::ConfigGameEnvironment();
     EXPECT_EQ(Model::DistortPostEffect(), distort);
 }
 
@@ -139,8 +139,8 @@ TEST_F(ProjectorScriptTest, ScriptsAreMadeByTheirClassNames) {
     auto& registry = engine::ComponentRegistry::Instance();
     for (const char* name :
          {"SpriteClickFlash", "SpriteDark", "SpriteDarkMask", "SpriteAtlasUVFilter", "AnimPlay", "AnimatorEvent",
-          "RegularMove", "RegularUIMove", "RotationController", "RegularRamdomParticals", "ArrowParticalClear",
-          "FX_MaterialOffset", "PEDestoryTimed", "ProjectorShadow", "CubeProjector", "DistortPostEffect"}) {
+          "RegularMove", "RegularUIMove", "RotationController", "RegularRandomParticles", "ArrowParticleClear",
+          "FX_MaterialOffset", "PEDestroyTimed", "ProjectorShadow", "CubeProjector", "DistortPostEffect"}) {
         auto made = registry.Create(name);
         ASSERT_NE(made, nullptr) << name;
         EXPECT_EQ(registry.NameOf(typeid(*made)), name);

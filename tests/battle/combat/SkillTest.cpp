@@ -74,10 +74,10 @@ protected:
         CombatTest::SetUp();
         Write("Condition.json", kConditions);
         Write("Buff.json", kBuffs);
-        Singeton<ConditionVODictionary>::Dock();
-        Singeton<BuffVODictionary>::Dock();
+        Singleton<ConditionVODictionary>::Dock();
+        Singleton<BuffVODictionary>::Dock();
         Settle();
-        Singeton<CombatBattle>::Dock().CellEffectMap = [this] { return &cellMap; };
+        Singleton<CombatBattle>::Dock().CellEffectMap = [this] { return &cellMap; };
     }
     ASkill& Skill(std::int32_t type, std::int32_t value, std::vector<std::int32_t> conditions = {},
                   FakeCombatUnit* attacker = nullptr) {
@@ -142,7 +142,7 @@ TEST_F(SkillTest, AmountsOfTheKinds) {
     Skill(1, 1).CalculateDamage(&u, {}, nullptr);
     ASSERT_EQ(u.Buffs().size(), 1u);
     Skill(4, 1).CalculateDamage(&u, {}, nullptr);
-    u.Holder().ExcuteRemoveBuffs();
+    u.Holder().ExecuteRemoveBuffs();
     EXPECT_TRUE(u.Buffs().empty());
 
     u.SetHP(0);
@@ -188,21 +188,21 @@ TEST_F(SkillTest, ConditionTable) {
         u.ChangeAttr().ChangeType(c.type);
         ASkill& s = Skill(0, 0, c.conditions, &attacker);
         EXPECT_EQ(s.JudgeCondition(u), c.passes) << c.name;
-        s.Destory();
+        s.Destroy();
     }
-    EXPECT_EQ(Singeton<Hub<ASkill>>::Dock().GetAllHubCount(), 0);
+    EXPECT_EQ(Singleton<Hub<ASkill>>::Dock().GetAllHubCount(), 0);
 }
 
 TEST_F(SkillTest, FactoryBuildsOneSkillPerRecordAndRejectsUnknownTypes) {
     Skill(0, 1);
-    EXPECT_EQ(Singeton<Hub<ASkill>>::Dock().GetCount<DamageTargetSkill>(), 1);
+    EXPECT_EQ(Singleton<Hub<ASkill>>::Dock().GetCount<DamageTargetSkill>(), 1);
     engine::log::Capture log;
     SkillVO bad;
     bad.Type = 9;
     EXPECT_EQ(SkillFactory::BuildSkill(bad), nullptr);
     EXPECT_TRUE(log.Contains("没有这个类型的技能"));
     SkillFactory::Release();
-    EXPECT_EQ(Singeton<Hub<ASkill>>::Dock().GetAllHubCount(), 0);
+    EXPECT_EQ(Singleton<Hub<ASkill>>::Dock().GetAllHubCount(), 0);
 }
 
 TEST_F(SkillTest, FireBurnsFreeCellsForItsSustainedTime) {
@@ -253,7 +253,7 @@ TEST_F(SkillTest, FireBurnsFreeCellsForItsSustainedTime) {
     EXPECT_EQ(cellMap.unitStates[0].unit, grass.UniqueID());
     Define::Setting::PlayerFireDamage = 3;
 
-    Singeton<CombatBattle>::Dock().CellEffectMap = {};
+    Singleton<CombatBattle>::Dock().CellEffectMap = {};
     cellMap.unitStates.clear();
     fire.ElementEffect({}, 2.f, {0, 0, 1}, 360.f);  // no map: nothing
     EXPECT_TRUE(cellMap.unitStates.empty());
@@ -262,26 +262,26 @@ TEST_F(SkillTest, FireBurnsFreeCellsForItsSustainedTime) {
 TEST_F(SkillTest, AssistantsTakeTheirSideFromTheRecordId) {
     std::vector<std::pair<AssistantType, std::int32_t>> built;
     FakeCombatUnit made(Record());
-    Singeton<AssistantFactory>::Dock().CreateKind = [&](AssistantType kind, const UnitVO& vo) -> IUnit* {
-        built.emplace_back(kind, vo.CombaterIndenety);
+    Singleton<AssistantFactory>::Dock().CreateKind = [&](AssistantType kind, const UnitVO& vo) -> IUnit* {
+        built.emplace_back(kind, vo.CombaterIdentity);
         return &made;
     };
     UnitVO vo;
     vo.ID = 30001;
-    vo.CombaterIndenety = 2;
+    vo.CombaterIdentity = 2;
     EXPECT_EQ(AssistantFactory::BuildAssistant(vo), &made);
-    EXPECT_EQ(vo.CombaterIndenety, 1);
+    EXPECT_EQ(vo.CombaterIdentity, 1);
     vo.ID = 30010;
     AssistantFactory::BuildAssistant(vo);
     EXPECT_EQ(built, (std::vector<std::pair<AssistantType, std::int32_t>>{
-                         {AssistantType::FireEffectControlr, 1}, {AssistantType::FreezeEffectControlr, 2}}));
+                         {AssistantType::FireEffectController, 1}, {AssistantType::FreezeEffectController, 2}}));
     engine::log::SetLevel(spdlog::level::info);
     engine::log::Capture log;
     vo.ID = 30002;
     EXPECT_EQ(AssistantFactory::BuildAssistant(vo), nullptr);
     EXPECT_TRUE(log.Contains("ID 不对 无法生成助手"));
     engine::log::SetLevel(spdlog::level::warn);
-    AssistantFactory::Recicle(nullptr);
+    AssistantFactory::Recycle(nullptr);
 }
 
 }  // namespace

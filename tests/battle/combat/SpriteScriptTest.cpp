@@ -5,7 +5,7 @@
 #include "battle/combat/SpriteClickFlash.h"
 #include "battle/combat/SpriteDark.h"
 #include "battle/combat/SpriteDarkMask.h"
-#include "core/media/GameObejctExtension.h"
+#include "core/media/GameObjectExtension.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -35,7 +35,7 @@ protected:
 const Vector4 Inner{0.15f, 0.25f, 0.35f, 0.55f};
 
 TEST_F(SpriteScriptTest, FlashInAddsTheFlashByNameAndRampsOverEightFrames) {
-    GameObejctExtension::FlashIn(renderer);
+    GameObjectExtension::FlashIn(renderer);
     flash = go->GetComponent<SpriteClickFlash>();
     ASSERT_NE(flash, nullptr);
     ASSERT_NE(flash->flushMaterial, nullptr);
@@ -58,7 +58,7 @@ TEST_F(SpriteScriptTest, FlashInAddsTheFlashByNameAndRampsOverEightFrames) {
     Frames(1);
     EXPECT_FLOAT_EQ(flash->flushMaterial->GetVector("_uvRect").x, 0.55f);
 
-    GameObejctExtension::FlashOut(renderer);
+    GameObjectExtension::FlashOut(renderer);
     EXPECT_TRUE(flash->outProcess);
     Frames(6);
     EXPECT_TRUE(flash->outProcess);
@@ -87,11 +87,11 @@ TEST_F(SpriteScriptTest, OutWithoutInAndSpritelessRenderersDoNothing) {
 }
 
 TEST_F(SpriteScriptTest, OutDuringInFadesFromWhereItWasAndDisablingResets) {
-    GameObejctExtension::FlashIn(renderer);
+    GameObjectExtension::FlashIn(renderer);
     flash = go->GetComponent<SpriteClickFlash>();
     Frames(3);
     const float strength = F("_Strength");
-    GameObejctExtension::FlashOut(renderer);
+    GameObjectExtension::FlashOut(renderer);
     EXPECT_FALSE(flash->inProcess);
     EXPECT_TRUE(flash->outProcess);
     EXPECT_FLOAT_EQ(F("_Strength"), strength);

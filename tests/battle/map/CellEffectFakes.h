@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/IEvaPlusUnit.h"
-#include "battle/common/IMapEffectUnit.h"
-#include "battle/common/NullBattleManager.h"
-#include "core/hub/IdGenerater.h"
+#include "contracts/IEvaPlusUnit.h"
+#include "contracts/IMapEffectUnit.h"
+#include "contracts/NullBattleManager.h"
+#include "core/hub/IdGenerator.h"
 #include "data/tables/unit/UnitVO.h"
 
 namespace testing_support {
@@ -16,7 +16,7 @@ namespace testing_support {
 class FakeMapUnit : public KV::IUnit, public KV::IMapEffectUnit {
 public:
     explicit FakeMapUnit(KV::UnitType type = KV::UnitType::Creature, std::int32_t side = 2)
-        : id(KV::IdGenerater::GenerateUniqueID()), type(type), side(side) {}
+        : id(KV::IdGenerator::GenerateUniqueID()), type(type), side(side) {}
 
     // IUnit
     const KV::UnitVO& VO() const override { return vo; }
@@ -52,7 +52,7 @@ public:
     const std::vector<std::vector<std::int32_t>>& MapShape() const override { return shape; }
     void InWaterMapEffect() override { ++inWater; }
     void OutWaterMapEffect() override { ++outWater; }
-    void FireDamege(std::int32_t value) override {
+    void FireDamage(std::int32_t value) override {
         fireHits.push_back(value);
         fireBorn = false;
     }
@@ -92,9 +92,9 @@ public:
         x = static_cast<std::int32_t>(std::floor(p.x));
         z = static_cast<std::int32_t>(std::floor(p.z / 1.5f));
     }
-    glm::vec3 LocationPostion(std::int32_t x, std::int32_t z) const override { return {float(x), 0.f, z * 1.5f}; }
-    glm::vec3 LocationPostionGridCenter(std::int32_t x, std::int32_t z, std::int32_t type) const override {
-        const glm::vec3 base = LocationPostion(x, z);
+    glm::vec3 LocationPosition(std::int32_t x, std::int32_t z) const override { return {float(x), 0.f, z * 1.5f}; }
+    glm::vec3 LocationPositionGridCenter(std::int32_t x, std::int32_t z, std::int32_t type) const override {
+        const glm::vec3 base = LocationPosition(x, z);
         if (type == 1) return base + glm::vec3(0.5f, 0.f, 0.75f);
         if (type == 2 || type == 3) return base + glm::vec3(1.f, 0.f, 1.5f);
         return glm::vec3(0.f);

@@ -7,7 +7,7 @@
 #include "battle/map/MapSystems.h"
 #include "core/ecs/ObjectPool.h"
 #include "battle/map/UnitTileMapManager.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/scene/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -35,7 +35,7 @@ protected:
         Frames(1, 0.5f);  // game time away from zero
     }
     void TearDown() override {
-        if (!map->IsDispposed()) map->OnDisppose();
+        if (!map->IsDisposed()) map->OnDispose();
         map.reset();
         FrameworkTest::TearDown();
     }
@@ -93,9 +93,9 @@ TEST_F(CellEffectMapTest, SettersKeepToTheGridAndWriteOnlyWhatIsGiven) {
 
 TEST_F(CellEffectMapTest, AreasSelectCirclesConesAndClampedBlocks) {
     map->OnAwake();
-    const glm::vec3 centre = battle.LocationPostionGridCenter(5, 5, 1);
+    const glm::vec3 centre = battle.LocationPositionGridCenter(5, 5, 1);
     auto cells = [&](float radius, float angle, glm::vec3 dir, UnitTileMapManager::Shape shape) {
-        map->OnDisppose();
+        map->OnDispose();
         map = std::make_unique<UnitTileMapManager>();
         map->SetBattleSource([this] { return &battle; });
         map->UseWorkerThread(false);
@@ -114,15 +114,15 @@ TEST_F(CellEffectMapTest, AreasSelectCirclesConesAndClampedBlocks) {
     EXPECT_EQ(cells(0.5f, 360.f, east, UnitTileMapManager::Shape::Circle), (Set{{5, 5}}));
     EXPECT_EQ(cells(1.f, 90.f, east, UnitTileMapManager::Shape::Circle), (Set{{6, 5}}));
     EXPECT_TRUE(cells(1.f, 270.f, east, UnitTileMapManager::Shape::Circle).contains({5, 5}));
-    EXPECT_EQ(cells(1.f, 360.f, east, UnitTileMapManager::Shape::Squre).size(), 9u);
+    EXPECT_EQ(cells(1.f, 360.f, east, UnitTileMapManager::Shape::Square).size(), 9u);
 
     map->SetCellState(glm::vec3(-5.f, 0.f, -5.f), 1.f, 360.f, east, MapCellEffectType::Fire, 1.f, 1, 2, 7, {}, {},
-                      UnitTileMapManager::Shape::Squre);
+                      UnitTileMapManager::Shape::Square);
     EXPECT_NE(map->GetCell(0, 0), nullptr);
 }
 
 TEST_F(CellEffectMapTest, StartMarksWaterPiecesStonesAndBuildings) {
-    KV::Singeton<KV::MapData>::Dock().evTypeShapes = {KV::IntGrid(1, 1, 1), KV::IntGrid(2, 1, 1)};
+    KV::Singleton<KV::MapData>::Dock().evTypeShapes = {KV::IntGrid(1, 1, 1), KV::IntGrid(2, 1, 1)};
     battle.hasPieces = true;
     battle.pieces.push_back(std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(3, 4), 2));
     battle.pieces.push_back(std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(8, 8), 1));
@@ -142,9 +142,9 @@ TEST_F(CellEffectMapTest, StartMarksWaterPiecesStonesAndBuildings) {
         EXPECT_EQ(cell->QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType::Water), 7);
     }
     EXPECT_EQ(map->GetCell(8, 8), nullptr);
-    EXPECT_FLOAT_EQ(State(10, 10, MapCellEffectType::Obstical), -1.f);
-    EXPECT_FLOAT_EQ(State(1, 1, MapCellEffectType::Obstical), -1.f);
-    map->OnDisppose();  // while the test's units still exist
+    EXPECT_FLOAT_EQ(State(10, 10, MapCellEffectType::Obstacle), -1.f);
+    EXPECT_FLOAT_EQ(State(1, 1, MapCellEffectType::Obstacle), -1.f);
+    map->OnDispose();  // while the test's units still exist
 }
 
 TEST_F(CellEffectMapTest, FireRunsOutAfterItsTimeAndItsViewGoes) {
@@ -156,7 +156,7 @@ TEST_F(CellEffectMapTest, FireRunsOutAfterItsTimeAndItsViewGoes) {
     map->OnUpdate();
     ASSERT_NE(map->ViewOf(MapCellEffectType::Fire, basketId), nullptr);
     EXPECT_EQ(map->ViewOf(MapCellEffectType::Fire, basketId)->transform().position(),
-              battle.LocationPostionGridCenter(3, 3, 1));
+              battle.LocationPositionGridCenter(3, 3, 1));
 
     engine::Time::setTimeScale(0.f);  // no countdown while the game stands still
     Step(1.f);
@@ -224,7 +224,7 @@ TEST_F(CellEffectMapTest, EffectsReachWatchedUnitsByTheTable) {
     enemyInWater.StandOn(8, 8);
     for (FakeMapUnit* u : {&monster, &warrior, &enemyInWater}) {
         battle.Add(*u);
-        map->RegsiterUnitToCheckCell(u);
+        map->RegisterUnitToCheckCell(u);
     }
     map->RunWorkerPass();
     map->OnUpdate();
@@ -248,7 +248,7 @@ TEST_F(CellEffectMapTest, EffectsReachWatchedUnitsByTheTable) {
     Step(0.1f);
     Step(0.1f);
     EXPECT_EQ(warrior.outWater, before);
-    map->OnDisppose();  // while the test's units still exist
+    map->OnDispose();  // while the test's units still exist
 }
 
 TEST_F(CellEffectMapTest, TheLastWatchRequestOfAFrameWins) {
@@ -258,12 +258,12 @@ TEST_F(CellEffectMapTest, TheLastWatchRequestOfAFrameWins) {
     b.StandOn(6, 6);
     battle.Add(a);
     battle.Add(b);
-    map->RegsiterUnitToCheckCell(&a);
+    map->RegisterUnitToCheckCell(&a);
     map->RemoveUnitFormCheckCell(&a);
     map->RemoveUnitFormCheckCell(&b);
-    map->RegsiterUnitToCheckCell(&b);
+    map->RegisterUnitToCheckCell(&b);
     FakeMapUnit gone;
-    map->RegsiterUnitToCheckCell(&gone);  // not among the active units: dropped
+    map->RegisterUnitToCheckCell(&gone);  // not among the active units: dropped
     map->RunWorkerPass();
     map->OnUpdate();
     EXPECT_EQ(map->WatchedCount(), 1u);
@@ -281,11 +281,11 @@ TEST_F(CellEffectMapTest, TheLastWatchRequestOfAFrameWins) {
     EXPECT_FALSE(map->IsConflictExistUnit(&flyer));
     EXPECT_TRUE(map->IsConflictExistUnit(&walker));
 
-    map->OnDisppose();
+    map->OnDispose();
     EXPECT_EQ(b.cleared, 1);
     EXPECT_FALSE(map->IsConflictExistUnit(&walker));
-    map->RegsiterUnitToCheckCell(&a);  // ignored after disposal
-    map->OnDisppose();  // while the test's units still exist
+    map->RegisterUnitToCheckCell(&a);  // ignored after disposal
+    map->OnDispose();  // while the test's units still exist
 }
 
 TEST_F(CellEffectMapTest, TheWorkerThreadAppliesPassesAndStopsAtDisposal) {
@@ -295,7 +295,7 @@ TEST_F(CellEffectMapTest, TheWorkerThreadAppliesPassesAndStopsAtDisposal) {
     FakeMapUnit monster(KV::UnitType::Creature, 1);
     monster.StandOn(4, 4);
     battle.Add(monster);
-    map->RegsiterUnitToCheckCell(&monster);
+    map->RegisterUnitToCheckCell(&monster);
     map->SetCellState(4, 4, MapCellEffectType::Fire, -1.f, 7, 2, 7);
     // Each frame applies at most one finished pass; wait for the hit frame by frame.
     for (int i = 0; i < 200000 && monster.fireHits.empty(); ++i) {
@@ -306,7 +306,7 @@ TEST_F(CellEffectMapTest, TheWorkerThreadAppliesPassesAndStopsAtDisposal) {
     }
     EXPECT_FALSE(monster.fireHits.empty());
     EXPECT_EQ(monster.fireHits.front(), 7);
-    map->OnDisppose();
+    map->OnDispose();
     EXPECT_FALSE(map->HasWorker());
 }
 
@@ -325,7 +325,7 @@ TEST_F(PooledCellEffectMapTest, PoolStartsStepsAndDisposesTheMap) {
         m.SetBattleSource([&battle] { return &battle; });
         m.UseWorkerThread(false);
     });
-    EXPECT_FALSE(map.IsDepposed());
+    EXPECT_FALSE(map.IsDisposed());
     map.SetCellState(2, 3, MapCellEffectType::Fire, 0.5f, 10, 2, -1);
     for (int i = 0; i < 40; ++i) {
         Frames(1, 0.05f);

@@ -23,8 +23,8 @@ class CreatureObstacleTest : public testing_support::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        engine::LayerMask::SetLayerName(20, "ObscleUnitMask");
-        engine::LayerMask::SetLayerName(21, "AirObscleUnitMask");
+        engine::LayerMask::SetLayerName(20, "ObstacleUnitMask");
+        engine::LayerMask::SetLayerName(21, "AirObstacleUnitMask");
         path = std::make_unique<engine::PathService>();
         path->SetObstacleQuery(std::make_shared<engine::PhysicsObstacleQuery>());
         engine::GridGraphSettings settings;
@@ -32,7 +32,7 @@ protected:
         settings.depth = 36;
         settings.center = {7.f, 0.f, 18.f};
         settings.collision.diameter = 0.5f;
-        settings.collision.mask = engine::LayerMask::GetMask({"ObscleUnitMask"});
+        settings.collision.mask = engine::LayerMask::GetMask({"ObstacleUnitMask"});
         graph = &path->AddGridGraph(settings);
         path->Scan();
         map = std::make_unique<UnitTileMapManager>();
@@ -43,7 +43,7 @@ protected:
         battle.Add(creature);
     }
     void TearDown() override {
-        if (!map->IsDispposed()) map->OnDisppose();
+        if (!map->IsDisposed()) map->OnDispose();
         map.reset();
         path.reset();
         engine::LayerMask::ResetNames();
@@ -123,7 +123,7 @@ TEST_F(CreatureObstacleTest, DisposalFreesTheGraphOnTheNextTimerTick) {
     map->UpdateAbs();
     map->UpdateAbs();
     ASSERT_TRUE(Blocked(3.5f, 5.5f));
-    map->OnDisppose();
+    map->OnDispose();
     map->RegisterUnitToAbs(&creature);  // ignored
     EXPECT_TRUE(Blocked(3.5f, 5.5f));
     Frames(2);

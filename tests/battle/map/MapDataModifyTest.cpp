@@ -44,7 +44,7 @@ protected:
     std::int32_t Stars() {
         if (!store) {
             OpenStore();
-            Singeton<RecordCentre>::Dock().Active();
+            Singleton<RecordCentre>::Dock().Active();
             store = true;
         }
         return RecordCentre::CheckRecord(RecordType::BattleStar, host->battleType);
@@ -77,7 +77,7 @@ TEST_F(MapDataModifyTest, DragDropAndApply) {
     EXPECT_TRUE(drop.result && drop.available && drop.tested);
     EXPECT_EQ(m.EvaModifyList.size(), 1u);
     EXPECT_EQ(m.CurEvaList.size(), 3u);
-    EXPECT_EQ(m.HoldEavPair, nullptr);
+    EXPECT_EQ(m.HoldEvaPair, nullptr);
 
     EvaPairPtr piece;
     EXPECT_FALSE(m.SelectModifyEvaItem(8, 10, piece));
@@ -140,15 +140,15 @@ TEST_F(MapDataModifyTest, PlusUnitsOfThePieceInHand) {
     MapData& m = map();
     m.StartModify();
     Hold(8, 10, 4);  // appearance 2 with unit 20002
-    ASSERT_TRUE(m.EvaPlusModifyLists.contains(m.HoldEavPair));
-    EXPECT_EQ(*m.EvaPlusModifyLists.get(m.HoldEavPair), 20002);
-    EXPECT_TRUE(m.CurEvaPlusUnits.contains(m.HoldEavPair));
+    ASSERT_TRUE(m.EvaPlusModifyLists.contains(m.HoldEvaPair));
+    EXPECT_EQ(*m.EvaPlusModifyLists.get(m.HoldEvaPair), 20002);
+    EXPECT_TRUE(m.CurEvaPlusUnits.contains(m.HoldEvaPair));
     EXPECT_EQ((*m.CurViewMap)(8, 10), 2);
     EXPECT_FALSE(Hold(2, 3, 4).available);  // onto a kept piece
-    EXPECT_FALSE(m.EvaPlusModifyLists.contains(m.HoldEavPair));
-    EXPECT_FALSE(m.CurEvaPlusUnits.contains(m.HoldEavPair));
+    EXPECT_FALSE(m.EvaPlusModifyLists.contains(m.HoldEvaPair));
+    EXPECT_FALSE(m.CurEvaPlusUnits.contains(m.HoldEvaPair));
     EXPECT_TRUE(Hold(8, 12, 4).available);
-    EXPECT_TRUE(m.EvaPlusModifyLists.contains(m.HoldEavPair));
+    EXPECT_TRUE(m.EvaPlusModifyLists.contains(m.HoldEvaPair));
 }
 
 TEST_F(MapDataModifyTest, ADropThatClosesThePathIsRefused) {
@@ -179,7 +179,7 @@ TEST_F(MapDataModifyTest, ADropThatClosesThePathIsRefused) {
     EXPECT_EQ(*m.CurViewMap, before);
     EXPECT_EQ(m.CurEvaList.size(), 2u);
     EXPECT_EQ(m.CurEvaPlusUnits.size(), 2u);
-    EXPECT_EQ(m.HoldEavPair, nullptr);
+    EXPECT_EQ(m.HoldEvaPair, nullptr);
     EXPECT_TRUE(m.EvaModifyList.empty());
 }
 

@@ -21,7 +21,7 @@ protected:
         return grid;
     }
     bool Test(IntGrid grid, const EvaPlusMap& plus = {}) {
-        return map().TestPathAvilable(grid, plus, 1, map().startTestPoint, map().endTestPoint);
+        return map().TestPathAvailable(grid, plus, 1, map().startTestPoint, map().endTestPoint);
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(MapDataPathTest, PathTestOverWallsAndGaps) {
     }
     // On the empty map the walker goes straight up column 5.
     ASSERT_TRUE(Test(IntGrid(MapData::row, MapData::col, 1)));
-    const auto path = map().GetOreginalPath(2, map().startTestPoint, map().endTestPoint);
+    const auto path = map().GetOriginalPath(2, map().startTestPoint, map().endTestPoint);
     ASSERT_TRUE(path);
     EXPECT_EQ(path->size(), 28u);
     EXPECT_EQ(path->front(), map().endTestPoint);  // from the goal back to the start
@@ -80,12 +80,12 @@ TEST_F(MapDataPathTest, PathBlockingPlusUnits) {
 
 TEST_F(MapDataPathTest, PathQueries) {
     MapData& m = map();
-    EXPECT_FALSE(m.GetOreginalPath(2, {0, 0}, {1, 1}));  // no grid yet
+    EXPECT_FALSE(m.GetOriginalPath(2, {0, 0}, {1, 1}));  // no grid yet
     ASSERT_FALSE(Test(Walled(10, {})));
-    EXPECT_FALSE(m.GetOreginalPath(3, {0, 0}, {1, 1}));
-    EXPECT_FALSE(m.GetOreginalPath(1, {0, 0}, {1, 1}));
-    EXPECT_EQ(m.GetOreginalPath(2, {3, 3}, {3, 3})->size(), 1u);
-    EXPECT_FALSE(m.GetOreginalPath(2, m.startTestPoint, m.endTestPoint));
+    EXPECT_FALSE(m.GetOriginalPath(3, {0, 0}, {1, 1}));
+    EXPECT_FALSE(m.GetOriginalPath(1, {0, 0}, {1, 1}));
+    EXPECT_EQ(m.GetOriginalPath(2, {3, 3}, {3, 3})->size(), 1u);
+    EXPECT_FALSE(m.GetOriginalPath(2, m.startTestPoint, m.endTestPoint));
     EXPECT_TRUE(m.GetPath(2, m.startTestPoint, m.endTestPoint).empty());  // unreachable: no path
 
     // A detour through a gap at columns 10-11 simplifies to straight runs of free cells.
@@ -174,15 +174,15 @@ TEST_F(MapDataPathTest, SettableObjectsAndSmoothing) {
     m.AddSetObj(4, 1, 5, 5, "d");
     EXPECT_TRUE(log.Contains("无法添加"));
     std::shared_ptr<MapData::SetObjs> cell;
-    ASSERT_TRUE(m.SetableUnits.TryGetByTKey(2, 2, cell));
+    ASSERT_TRUE(m.SettableUnits.TryGetByTKey(2, 2, cell));
     std::string text;
     EXPECT_TRUE(cell->TryGetByTKey(3, 7, text));
     EXPECT_EQ(text, "a");
     m.RemoveSetObj(3, 7, 2, 2);  // the whole cell goes
-    EXPECT_FALSE(m.SetableUnits.TryGetByTKey(2, 2, cell));
-    EXPECT_TRUE(m.SetableUnits.TryGetByTKey(5, 5, cell));
+    EXPECT_FALSE(m.SettableUnits.TryGetByTKey(2, 2, cell));
+    EXPECT_TRUE(m.SettableUnits.TryGetByTKey(5, 5, cell));
     m.ClearSetObjs();
-    EXPECT_EQ(m.SetableUnits.Count(), 0u);
+    EXPECT_EQ(m.SettableUnits.Count(), 0u);
     EXPECT_EQ(cell->Count(), 0u);
 
     IntGrid kinds(MapData::row, MapData::col, 0);
@@ -210,7 +210,7 @@ TEST_F(MapDataPathTest, SavingTheMapIntoItsTable) {
 
     map().SaveMap();  // no table: nothing written, the objects stay
     EXPECT_FALSE(db.IsExitTable(MapData::BattleMapTable));
-    EXPECT_EQ(map().SetableUnits.Count(), 1u);
+    EXPECT_EQ(map().SettableUnits.Count(), 1u);
 
     db.CreateTable(MapData::BattleMapTable, {"kind", "id", "x", "y", "extra"}, {"text", "text", "text", "text", "text"});
     map().SaveMap();
@@ -221,7 +221,7 @@ TEST_F(MapDataPathTest, SavingTheMapIntoItsTable) {
                        r[5].AsText());
     EXPECT_EQ(rows, (std::vector<std::string>{"1 30 4 6 Null", "1 5 2 3 Null", "9 4 1 2 text", "3 8001 4 6 30", "3 20002 2 3 4",
                                               "4 2 0 0 Null"}));
-    EXPECT_EQ(map().SetableUnits.Count(), 0u);
+    EXPECT_EQ(map().SettableUnits.Count(), 0u);
 
     map().Release();
     map().SaveMap();  // nothing to write, not even the theme row

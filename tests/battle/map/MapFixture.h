@@ -9,7 +9,7 @@
 
 #include "battle/map/IMapDataHost.h"
 #include "battle/map/MapData.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/map/MapVODictionary.h"
@@ -39,7 +39,7 @@ public:
         x = static_cast<int>(std::floor(p.x));
         z = static_cast<int>(std::floor(p.z / 1.5f));
     }
-    glm::vec3 LocationPostion(int x, int z) override { return {float(x), 0.f, float(z) * 1.5f}; }
+    glm::vec3 LocationPosition(int x, int z) override { return {float(x), 0.f, float(z) * 1.5f}; }
 
     KV::SaveObject save{"Save"};
     bool hasSave = true;
@@ -106,9 +106,9 @@ protected:
             {"ID": 7, "MapGroup": 12, "Probability": 1, "GroundGroup": 1, "MonsterGroup": []}]})");
         Write("MapGround.json", R"({"Data": [{"ID": 1, "GroundGroup": 1, "Probability": 1,
             "GroundTile": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19]}]})");
-        KV::Singeton<KV::MapVODictionary>::Dock();
-        KV::Singeton<KV::UnitVODictionary>::Dock();
-        KV::Singeton<KV::StageRewardVODictionary>::Dock();
+        KV::Singleton<KV::MapVODictionary>::Dock();
+        KV::Singleton<KV::UnitVODictionary>::Dock();
+        KV::Singleton<KV::StageRewardVODictionary>::Dock();
         Frames(2);
         auto fake = std::make_unique<FakeMapHost>();
         host = fake.get();
@@ -119,7 +119,7 @@ protected:
         engine::Paths::Reset();
     }
 
-    static KV::MapData& map() { return KV::Singeton<KV::MapData>::Dock(); }
+    static KV::MapData& map() { return KV::Singleton<KV::MapData>::Dock(); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(packaged_.Path() / "Config" / name, std::ios::binary) << text;
     }
@@ -136,7 +136,7 @@ protected:
         KV::DataBase::On([&ready] { ready = true; });
         for (int i = 0; i < 10 && !ready; ++i) Frames(1);
         EXPECT_TRUE(ready) << "the store did not open";
-        return KV::Singeton<KV::DataBase>::Dock();
+        return KV::Singleton<KV::DataBase>::Dock();
     }
 
     FakeMapHost* host = nullptr;

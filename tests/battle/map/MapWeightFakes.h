@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "battle/common/IMapWeightUnit.h"
+#include "contracts/IMapWeightUnit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/battle/map/CellEffectFakes.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/map/MonsterFindEnemyTaskQueue.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/ThreadSystem.h"
 #include "engine/path/PathService.h"
 #include "support/FrameworkTest.h"
@@ -38,7 +38,7 @@ protected:
         queue->SetBattleSource([this] { return &battle; });
     }
     void TearDown() override {
-        if (!queue->IsDispposed()) queue->OnDisppose();
+        if (!queue->IsDisposed()) queue->OnDispose();
         queue.reset();
         monsters.clear();
         path.reset();
@@ -64,7 +64,7 @@ protected:
     }
     // Plans the monster and runs the worker's turns and the frames until it has a goal.
     void Search(FakeMonster& m) {
-        queue->SetMoterToCheckTarget(&m);
+        queue->SetMonsterToCheckTarget(&m);
         for (int i = 0; i < 10 && m.goals.empty(); ++i) {
             queue->RunWorkerTurn();
             Step();
@@ -108,7 +108,7 @@ TEST_F(TargetSearchTest, SequencesWithoutCandidatesEndWithNoTarget) {
 TEST_F(TargetSearchTest, APathTestedAnswerServesSixMoreMonstersOfTheGroup) {
     InitSync();
     FakeMonster& first = Monster();
-    queue->SetMoterToCheckTarget(&first);
+    queue->SetMonsterToCheckTarget(&first);
     queue->RunWorkerTurn();
     EXPECT_TRUE(queue->PathTestPending()) << queue->TraceLog();
     EXPECT_EQ(first.agent->reachPredicate, nullptr) << "the worker leaves the agent alone";
@@ -124,7 +124,7 @@ TEST_F(TargetSearchTest, APathTestedAnswerServesSixMoreMonstersOfTheGroup) {
 
     for (int i = 0; i < 6; ++i) {
         FakeMonster& m = Monster();
-        queue->SetMoterToCheckTarget(&m);
+        queue->SetMonsterToCheckTarget(&m);
         queue->RunWorkerTurn();
         EXPECT_FALSE(queue->PathTestPending()) << "reuse " << i;
         Step();
@@ -134,7 +134,7 @@ TEST_F(TargetSearchTest, APathTestedAnswerServesSixMoreMonstersOfTheGroup) {
         EXPECT_EQ(m.goals[0].point, glm::vec3(7.f, 0.f, 25.5f));
     }
     FakeMonster& seventh = Monster();
-    queue->SetMoterToCheckTarget(&seventh);
+    queue->SetMonsterToCheckTarget(&seventh);
     queue->RunWorkerTurn();
     EXPECT_TRUE(queue->PathTestPending()) << "the seventh searches afresh";
     EXPECT_EQ(queue->CacheCount(seventh.group), 6);
@@ -144,7 +144,7 @@ TEST_F(TargetSearchTest, ADirectHitCachesNothingUsableAndTheNextMonsterSearchesA
     InitSync();
     FakeMonster& near = Monster({7.f, 0.f, 26.f});
     near.rangeMax = 2.f;
-    queue->SetMoterToCheckTarget(&near);
+    queue->SetMonsterToCheckTarget(&near);
     queue->RunWorkerTurn();
     EXPECT_FALSE(queue->PathTestPending());
     ASSERT_TRUE(queue->CachedNode(near.group).has_value());
@@ -154,7 +154,7 @@ TEST_F(TargetSearchTest, ADirectHitCachesNothingUsableAndTheNextMonsterSearchesA
     EXPECT_EQ(near.goals[0].unit, &tower);
 
     FakeMonster& next = Monster();
-    queue->SetMoterToCheckTarget(&next);
+    queue->SetMonsterToCheckTarget(&next);
     queue->RunWorkerTurn();
     EXPECT_TRUE(queue->PathTestPending()) << "the empty answer empties the cache: " << queue->TraceLog();
     EXPECT_EQ(queue->CacheCount(next.group), 6);
@@ -165,7 +165,7 @@ TEST_F(TargetSearchTest, DeliveryFindsTheUnitsAgainByUniqueId) {
     InitSync();
     FakeMonster& m = Monster({7.f, 0.f, 26.f});
     m.rangeMax = 2.f;
-    queue->SetMoterToCheckTarget(&m);
+    queue->SetMonsterToCheckTarget(&m);
     queue->RunWorkerTurn();
     tower.alive = false;  // dies between the search and the delivery
     Step();
@@ -175,10 +175,10 @@ TEST_F(TargetSearchTest, DeliveryFindsTheUnitsAgainByUniqueId) {
     tower.alive = true;
     FakeMonster& reused = Monster({7.f, 0.f, 26.f});
     reused.rangeMax = 2.f;
-    queue->SetMoterToCheckTarget(&reused);
+    queue->SetMonsterToCheckTarget(&reused);
     queue->RunWorkerTurn();
     battle.Remove(reused);
-    reused.id = KV::IdGenerater::GenerateUniqueID();  // recycled and handed out again
+    reused.id = KV::IdGenerator::GenerateUniqueID();  // recycled and handed out again
     battle.Add(reused);
     Step();
     EXPECT_TRUE(reused.goals.empty()) << "a result for the old use is dropped";
@@ -211,11 +211,11 @@ TEST_F(TargetSearchTest, CandidatePicking) {
         InitSync();
         FakeMonster& m = Monster();
         m.monsterType = c.flying ? KV::ITargetFindMonster::FlyMelee : 1;
-        queue->SetMoterToCheckTarget(&m);
+        queue->SetMonsterToCheckTarget(&m);
         Step();  // the copy of the graph goes with the next turn
         queue->RunWorkerTurn();
         EXPECT_EQ(queue->PathTestPending(), c.picked) << c.name << ": " << queue->TraceLog();
-        queue->OnDisppose();
+        queue->OnDispose();
     }
 }
 
@@ -239,12 +239,12 @@ TEST_F(TargetSearchTest, FarRingPointsStayOnTheGrid) {
 TEST_F(TargetSearchTest, TheWorkerThreadSearchesAndPauseJoinsIt) {
     queue->Init();
     ASSERT_TRUE(queue->HasWorker());
-    auto& threads = KV::Singeton<KV::ThreadSystem>::Dock();
+    auto& threads = KV::Singleton<KV::ThreadSystem>::Dock();
     EXPECT_TRUE(threads.IsFiled(KV::TaskThreadType::MonsterFindingTower));
     queue->OnUpdate();  // first copy of the battle for the worker
 
     FakeMonster& m = Monster();
-    queue->SetMoterToCheckTarget(&m);
+    queue->SetMonsterToCheckTarget(&m);
     for (int i = 0; i < 20 && m.goals.empty(); ++i) {
         ASSERT_TRUE(queue->WaitWorkerIdle(std::chrono::seconds(5)));
         Step();
@@ -260,13 +260,13 @@ TEST_F(TargetSearchTest, TheWorkerThreadSearchesAndPauseJoinsIt) {
     EXPECT_TRUE(queue->HasWorker());
 
     FakeMonster& again = Monster();
-    queue->SetMoterToCheckTarget(&again);
+    queue->SetMonsterToCheckTarget(&again);
     for (int i = 0; i < 20 && again.goals.empty(); ++i) {
         ASSERT_TRUE(queue->WaitWorkerIdle(std::chrono::seconds(5)));
         Step();
     }
     ASSERT_EQ(again.goals.size(), 1u);
-    queue->OnDisppose();
+    queue->OnDispose();
     EXPECT_FALSE(queue->HasWorker());
 }
 

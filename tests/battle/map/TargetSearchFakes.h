@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/common/ITargetFindMonster.h"
-#include "battle/common/ITargetFindUnit.h"
+#include "contracts/ITargetFindMonster.h"
+#include "contracts/ITargetFindUnit.h"
 #include "engine/path/PathAgent.h"
 #include "tests/battle/map/CellEffectFakes.h"
 
@@ -19,7 +19,7 @@ public:
     bool IsAlive() const override { return alive; }
     KV::UnitState FindState() const override { return state; }
     std::int32_t CurTypeFlags() const override { return flags; }
-    bool HasCompnent(std::int32_t c) const override { return c == component; }
+    bool HasComponent(std::int32_t c) const override { return c == component; }
     std::int32_t ActionLimit() const override { return actionLimit; }
     glm::vec3 FindPivotPosition() const override { return position; }
     const Shape& FindShape() const override { return shape; }

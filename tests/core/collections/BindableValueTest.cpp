@@ -39,12 +39,12 @@ TYPED_TEST(BindableFamilyTest, EveryWriteNotifiesAndBindFollowsTheMembersRule) {
     EXPECT_EQ(b.values.size(), 1u);
 
     a.values.clear();
-    v.SetPropert(5);  // same number: still heard
+    v.SetProperty(5);  // same number: still heard
     EXPECT_EQ(a.values, (std::vector<typename TypeParam::T>{5}));
 
-    // x.SetPropert(x - d): the subtraction writes once, the set once more.
+    // x.SetProperty(x - d): the subtraction writes once, the set once more.
     a.values.clear();
-    v.SetPropert(v - 2);
+    v.SetProperty(v - 2);
     EXPECT_EQ(v.Value(), 3);
     EXPECT_EQ(a.values, (std::vector<typename TypeParam::T>{3, 3}));
 
@@ -73,7 +73,7 @@ TYPED_TEST(BindableFamilyTest, EveryWriteNotifiesAndBindFollowsTheMembersRule) {
     v.Bind(c.listener());
     a.values.clear();
     c.values.clear();
-    copy.SetPropert(1);
+    copy.SetProperty(1);
     EXPECT_EQ(a.values.size(), 1u);
     EXPECT_TRUE(c.values.empty());
     EXPECT_EQ(v.Value(), 16);
@@ -113,12 +113,12 @@ TEST(BindableValueTest, DeBindRemovesTheLatestBindingOnly) {
     v.Bind(Cint::Listener(&counter, &Counter::On));
     v.Bind(Cint::Listener(&counter, &Counter::On));
     counter.calls = 0;
-    v.SetPropert(1);
+    v.SetProperty(1);
     EXPECT_EQ(counter.calls, 2);
     v.DeBind(Cint::Listener(&counter, &Counter::On));
     v.DeBind([](int) {});  // not bound: ignored
     counter.calls = 0;
-    v.SetPropert(2);
+    v.SetProperty(2);
     EXPECT_EQ(counter.calls, 1);
 
     // A listener added during a notification hears the next write only.
@@ -129,9 +129,9 @@ TEST(BindableValueTest, DeBindRemovesTheLatestBindingOnly) {
         if (++outer == 2) w.Bind(late.listener());
     });
     late.values.clear();
-    w.SetPropert(3);
+    w.SetProperty(3);
     EXPECT_EQ(late.values, (std::vector<int>{3}));  // from its own Bind
-    w.SetPropert(4);
+    w.SetProperty(4);
     EXPECT_EQ(late.values, (std::vector<int>{3, 4}));
     w.ClearBind();
     EXPECT_EQ(w.ListenerCount(), 0u);

@@ -9,7 +9,7 @@
 #include "core/collections/FourDictionary.h"
 #include "core/collections/MultiMap.h"
 #include "core/collections/QueueDictionary.h"
-#include "core/collections/TrippleDictionary.h"
+#include "core/collections/TripleDictionary.h"
 #include "core/collections/UnOrderMultiMap.h"
 #include "engine/core/Log.h"
 
@@ -72,10 +72,10 @@ TEST(DoubleMapTest, LooksUpBothWaysAndAnswersMissesWithDefaults) {
     EXPECT_TRUE(map.Keys().empty());
 }
 
-TEST(TrippleDictionaryTest, RejectedAddKeepsFirstValueAndLogsIt) {
+TEST(TripleDictionaryTest, RejectedAddKeepsFirstValueAndLogsIt) {
     InfoLines lines;
     auto& log = lines.log;
-    TrippleDictionary<int, int, std::string> d;
+    TripleDictionary<int, int, std::string> d;
     EXPECT_TRUE(d.TryAdd(1, 2, "first"));
     EXPECT_FALSE(d.TryAdd(1, 2, "second"));
     std::string v;
@@ -84,7 +84,7 @@ TEST(TrippleDictionaryTest, RejectedAddKeepsFirstValueAndLogsIt) {
     EXPECT_EQ(log.Count("无法添加1 -> 2 second"), 1);
 }
 
-TEST(TrippleDictionaryTest, TryRemoveDropsMainKeyOnlyWhenItsMapEndsEmpty) {
+TEST(TripleDictionaryTest, TryRemoveDropsMainKeyOnlyWhenItsMapEndsEmpty) {
     struct Case {
         const char* name;
         std::vector<int> subKeys;  // filled under main key 1
@@ -99,7 +99,7 @@ TEST(TrippleDictionaryTest, TryRemoveDropsMainKeyOnlyWhenItsMapEndsEmpty) {
         {"one of two sub keys", {5, 6}, 5, true, 1},
     };
     for (const Case& c : cases) {
-        TrippleDictionary<int, int, int> d;
+        TripleDictionary<int, int, int> d;
         d.TryAdd(1, 0, 0);
         d[1].erase(0);  // main key 1 with an empty inner map
         for (int sk : c.subKeys) d.TryAdd(1, sk, sk * 10);
@@ -109,12 +109,12 @@ TEST(TrippleDictionaryTest, TryRemoveDropsMainKeyOnlyWhenItsMapEndsEmpty) {
     }
 }
 
-TEST(TrippleDictionaryTest, ClearsEmptyHeldInnerMaps) {
-    TrippleDictionary<int, int, int> d;
+TEST(TripleDictionaryTest, ClearsEmptyHeldInnerMaps) {
+    TripleDictionary<int, int, int> d;
     d.TryAdd(1, 1, 10);
     d.TryAdd(1, 2, 20);
     d.TryAdd(2, 1, 30);
-    std::shared_ptr<TrippleDictionary<int, int, int>::Inner> held;
+    std::shared_ptr<TripleDictionary<int, int, int>::Inner> held;
     ASSERT_TRUE(d.TryGetByK(1, held));
 
     d.ClearSubKey();
@@ -131,8 +131,8 @@ TEST(TrippleDictionaryTest, ClearsEmptyHeldInnerMaps) {
     EXPECT_THROW(d[1], std::out_of_range);
 }
 
-TEST(TrippleDictionaryTest, VisitsInOrderStopOnFirstTrueAndRejectChanges) {
-    TrippleDictionary<int, int, int> d;
+TEST(TripleDictionaryTest, VisitsInOrderStopOnFirstTrueAndRejectChanges) {
+    TripleDictionary<int, int, int> d;
     for (int k : {3, 1, 2})
         for (int sk : {7, 5}) d.TryAdd(k, sk, k * 10 + sk);
 
@@ -197,10 +197,10 @@ TEST(FourDictionaryTest, ClearsLevelByLevel) {
     d.ForeachValueBreak([&](const int&, const int&, const int&, int&) { return ++values == 2; });
     EXPECT_EQ(values, 2);
 
-    d.ClaarTKey2();
+    d.ClearTKey2();
     EXPECT_EQ(d[1].size(), 2u);
     EXPECT_TRUE(d[1].at(1)->empty());
-    d.ClaarTKey1();
+    d.ClearTKey1();
     EXPECT_EQ(d.Count(), 2u);
     EXPECT_TRUE(d[1].empty());
     d.Clear();

@@ -44,7 +44,7 @@ struct ComponentTest : testing_support::FrameworkTest {
         SceneObjectReturn::Set(nullptr);
         FrameworkTest::TearDown();
     }
-    ObjectPool& Pools() { return Singeton<ObjectPool>::Dock(); }
+    ObjectPool& Pools() { return Singleton<ObjectPool>::Dock(); }
 };
 }  // namespace
 
@@ -90,8 +90,8 @@ TEST_F(ComponentTest, ASecondSceneObjectTakesTheFirstOnesPlace) {
 TEST_F(ComponentTest, ChildrenComeFromTheirPoolAndGoBackWithTheParent) {
     View& v = Pools().Create<View>();
     v.SetGO(engine::GameObject::Create("view"));
-    RectComponent& a = v.AddComponnent<RectComponent>(false, [](RectComponent& r) { r.Init(2, 2, 0, 0); });
-    RectComponent& b = v.AddComponnent<RectComponent>();
+    RectComponent& a = v.AddComponent<RectComponent>(false, [](RectComponent& r) { r.Init(2, 2, 0, 0); });
+    RectComponent& b = v.AddComponent<RectComponent>();
     EXPECT_EQ(a.Parent(), &v);
     EXPECT_EQ(v.GetComponent<RectComponent>(), &a);
     EXPECT_EQ(v.GetComponents<RectComponent>().size(), 2u);
@@ -101,7 +101,7 @@ TEST_F(ComponentTest, ChildrenComeFromTheirPoolAndGoBackWithTheParent) {
     EXPECT_FALSE(a.Active());
     EXPECT_EQ(v.GetComponents().size(), 1u);
 
-    Pools().RecicleObj(v);  // a hand-back leaves children and scene object alone
+    Pools().RecycleObj(v);  // a hand-back leaves children and scene object alone
     EXPECT_TRUE(b.Active());
     EXPECT_NE(v.GO(), nullptr);
 
@@ -112,7 +112,7 @@ TEST_F(ComponentTest, ChildrenComeFromTheirPoolAndGoBackWithTheParent) {
 
 TEST_F(ComponentTest, AChildDisposedElsewhereIsNoLongerReached) {
     View& v = Pools().Create<View>();
-    RectComponent& r = v.AddComponnent<RectComponent>();
+    RectComponent& r = v.AddComponent<RectComponent>();
     Pools().Release<RectComponent>();
     Frames(1);  // the disposed child is freed
     EXPECT_EQ(v.GetComponent<RectComponent>(), nullptr);
@@ -135,7 +135,7 @@ TEST_F(ComponentTest, RectangleContainsItsEdgesAndFollowsItsParent) {
     engine::GameObject* go = engine::GameObject::Create("view");
     go->transform().SetPosition({5.f, 6.f, 7.f});
     v.SetGO(go);
-    RectComponent& hit = v.AddComponnent<RectComponent>(false, [](RectComponent& c) { c.Init(0, 0, -500, -500); });
+    RectComponent& hit = v.AddComponent<RectComponent>(false, [](RectComponent& c) { c.Init(0, 0, -500, -500); });
     Frames(1);
     EXPECT_EQ(hit.Center(), glm::vec2(5.f, 6.f));
     hit.Reset();
@@ -149,19 +149,19 @@ TEST_F(ComponentTest, MonoMapLeadsAComponentBackToItsFirstOwner) {
     engine::GameObject* body = engine::GameObject::Create("body");
     Collider* own = body->AddComponent<Collider>();
     Collider* child = engine::GameObject::Create("arm", &body->transform())->AddComponent<Collider>();
-    MonoMap& map = Singeton<MonoMap>::Dock();
+    MonoMap& map = Singleton<MonoMap>::Dock();
 
     map.Register<Collider>(owner1, body, true);
     map.Register<Collider>(owner2, body, false);
-    EXPECT_EQ(map.LocatComponent(own), &owner1);
-    EXPECT_EQ(map.LocatComponent(child), &owner1);
+    EXPECT_EQ(map.LocateComponent(own), &owner1);
+    EXPECT_EQ(map.LocateComponent(child), &owner1);
     EXPECT_EQ(map.GetAllMonos<Collider>(owner1)->size(), 2u);
     EXPECT_EQ(map.GetAllMonos<Collider>(owner2)->size(), 1u);
     EXPECT_TRUE(map.IsRegister(owner2));
 
     map.LogOff<Collider>(owner2, body);  // unlinking either owner's object removes the mapping
-    EXPECT_EQ(map.LocatComponent(own), nullptr);
-    EXPECT_EQ(map.LocatComponent(child), nullptr);
+    EXPECT_EQ(map.LocateComponent(own), nullptr);
+    EXPECT_EQ(map.LocateComponent(child), nullptr);
     EXPECT_FALSE(map.IsRegister(owner2));
     EXPECT_TRUE(map.IsRegister(owner1));
 
@@ -175,11 +175,11 @@ TEST(CGameObjectTest, BindCallsEveryListener) {
     std::vector<int> a, b;
     holder.Bind([&](int v) { a.push_back(v); });
     holder.Bind([&](int v) { b.push_back(v); });
-    holder.SetPropert(3);
+    holder.SetProperty(3);
     EXPECT_EQ(a, (std::vector<int>{3, 3, 3}));
     EXPECT_EQ(b, (std::vector<int>{3, 3}));
     CGameObject<int> copy(holder);
-    copy.SetPropert(4);
+    copy.SetProperty(4);
     EXPECT_EQ(b.back(), 4);
     EXPECT_EQ(holder.Value(), 3);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "ShotFixture.h"
@@ -17,7 +17,7 @@ using EventSystemTest = ShotTest;
 TEST_F(EventSystemTest, DiscoveryFilesOneSystemPerKeyAndLogsTheRejectedOne) {
     engine::log::SetLevel(spdlog::level::info);
     engine::log::Capture log;
-    EventSystem& events = Singeton<EventSystem>::Dock();
+    EventSystem& events = Singleton<EventSystem>::Dock();
     engine::log::SetLevel(spdlog::level::warn);
     EXPECT_EQ(log.Count("添加失败"), 1);
     auto* awake = events.FindSystem(CEvent::Awake, typeid(AShot), EventSystemType::ObjectSystem);
@@ -51,7 +51,7 @@ TEST_F(EventSystemTest, ObjectHandedBackEarlierInThePassIsSkippedAndDropped) {
     FastShot& b = Take<FastShot>("b");
     FastShot& c = Take<FastShot>("c");
     Took();
-    a.onUpdate = [&] { Pools().RecicleObj(b); };
+    a.onUpdate = [&] { Pools().RecycleObj(b); };
     Frames(1);
     EXPECT_EQ(Took(), (Trace{"AShot.Update a", "FastShot.Update a", "AShot.Dormancy b", "AShot.Update c",
                              "FastShot.Update c"}));
@@ -65,7 +65,7 @@ TEST_F(EventSystemTest, ObjectTakenAgainWithinAPassIsServedOncePerFrame) {
     Took();
     // a hands itself back and is taken out again (the same object) inside its own Update.
     a.onUpdate = [&] {
-        Pools().RecicleObj(a);
+        Pools().RecycleObj(a);
         Take<FastShot>("a").onUpdate = nullptr;
     };
     Frames(1);
@@ -117,9 +117,9 @@ TEST_F(EventSystemTest, AFailingSystemIsLoggedOnceAndThePassGoesOn) {
 TEST_F(EventSystemTest, QuitDisposesEveryObjectAndAppQuitReachesNone) {
     FastShot& a = Take<FastShot>("a");
     Take<FastShot>("b");
-    Pools().RecicleObj(a);
+    Pools().RecycleObj(a);
     Took();
-    SingetonHub::Instance().Quit();
+    SingletonHub::Instance().Quit();
     EXPECT_EQ(Took(), (Trace{"AShot.Dormancy b"}));
     EXPECT_EQ(Pools().FindPool<FastShot>()->Count(), 0);
     EXPECT_EQ(Pellet<FastShot>().Count(), 0u);

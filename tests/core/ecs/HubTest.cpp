@@ -9,7 +9,7 @@ using namespace shots;
 
 namespace {
 struct HubTest : ShotTest {
-    Hub<AShot>& Shots() { return Singeton<Hub<AShot>>::Dock(); }
+    Hub<AShot>& Shots() { return Singleton<Hub<AShot>>::Dock(); }
 };
 
 // Records, at Awake, whether the hub already holds the object and what PreAction set.
@@ -17,7 +17,7 @@ struct HubProbe : ASystem<VeryFastShot> {
     HubProbe() : ASystem(CEvent::Create) {}
     void Run(VeryFastShot& s, const Action&) override {
         AShot* found = nullptr;
-        bool inHub = Singeton<Hub<AShot>>::Dock().Find<VeryFastShot>(s.InstanceID(), found);
+        bool inHub = Singleton<Hub<AShot>>::Dock().Find<VeryFastShot>(s.InstanceID(), found);
         trace.push_back("probe " + std::string(inHub ? "in hub " : "not in hub ") + s.tag);
     }
 };
@@ -40,7 +40,7 @@ TEST_F(HubTest, CreatedEntitiesAreInTheHubBeforeTheirSystemsRun) {
     Shots().DoForeach<VeryFastShot>([&](VeryFastShot&) { ++visits; });
     EXPECT_EQ(visits, 1);
     EXPECT_TRUE(Shots().DoForeachTrueBreak([&](AShot&) { return ++visits == 2; }));
-    EXPECT_THROW(Shots().DoForeach<VeryFastShot>([&](VeryFastShot& s) { Shots().Recicle(s); }),
+    EXPECT_THROW(Shots().DoForeach<VeryFastShot>([&](VeryFastShot& s) { Shots().Recycle(s); }),
                  CollectionModifiedError);
 }
 
@@ -50,8 +50,8 @@ TEST_F(HubTest, SecondHandBackLogsTheIdAndClassOnce) {
     FastShot& s = Shots().Create<FastShot>([](FastShot& o) { o.tag = "s"; });
     const auto id = s.InstanceID();
     Took();
-    Shots().Recicle(id, typeid(s));
-    Shots().Recicle(id, typeid(s));
+    Shots().Recycle(id, typeid(s));
+    Shots().Recycle(id, typeid(s));
     engine::log::SetLevel(spdlog::level::warn);
     EXPECT_EQ(Took(), (Trace{"AShot.Dormancy s"}));
     EXPECT_EQ(log.Count("Entity Actor not exist " + std::to_string(id) + " FastShot"), 1);
@@ -61,7 +61,7 @@ TEST_F(HubTest, SecondHandBackLogsTheIdAndClassOnce) {
 TEST_F(HubTest, ReleaseAllEmptiesTheHubAndThePoolsOfItsClasses) {
     Shots().Create<FastShot>();
     AShot& parkedLater = Shots().Create<AShot>();
-    Shots().Recicle(parkedLater);
+    Shots().Recycle(parkedLater);
     Took();
     Shots().ReleaseAll();
     EXPECT_EQ(Took(), (Trace{"AShot.Dormancy "}));
@@ -72,11 +72,11 @@ TEST_F(HubTest, ReleaseAllEmptiesTheHubAndThePoolsOfItsClasses) {
     EXPECT_EQ(Took(), (Trace{"AShot.Create n", "FastShot.Create n", "AShot.Awake n", "FastShot.Awake n"}));
 }
 
-TEST_F(HubTest, ReleaseCancheLeavesLiveEntitiesUpdating) {
+TEST_F(HubTest, ReleaseCacheLeavesLiveEntitiesUpdating) {
     Shots().Create<AShot>([](AShot& s) { s.tag = "live"; });
     AShot& gone = Shots().Create<AShot>();
-    Shots().Recicle(gone);
-    Shots().ReleaseCanche();
+    Shots().Recycle(gone);
+    Shots().ReleaseCache();
     EXPECT_EQ(Pools().FindPool<AShot>()->ParkedCount(), 0);
     EXPECT_EQ(Shots().GetCount<AShot>(), 1);
     Took();

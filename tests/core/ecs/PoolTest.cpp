@@ -27,7 +27,7 @@ TEST_F(PoolTest, FullLifeOfAPooledObject) {
 
     const auto instanceId = s.InstanceID();
     const auto uniqueId = s.UniqueID();
-    EXPECT_TRUE(Pools().RecicleObj(s));
+    EXPECT_TRUE(Pools().RecycleObj(s));
     EXPECT_EQ(Took(), (Trace{"AShot.Dormancy s"}));
     EXPECT_FALSE(s.Active());
     EXPECT_FALSE(Pellet<FastShot>().IsRegistered(instanceId));
@@ -48,14 +48,14 @@ TEST_F(PoolTest, DormancySeesTheObjectStillRegisteredAndActive) {
         Probe() : ASystem(CEvent::Dormancy) {}
         void Run(Spark& s, const Action&) override {
             trace.push_back(std::string(s.Active() ? "active" : "parked") + " " +
-                            (Singeton<EventSystemPellet<Spark>>::Dock().IsRegistered(s.InstanceID()) ? "registered"
+                            (Singleton<EventSystemPellet<Spark>>::Dock().IsRegistered(s.InstanceID()) ? "registered"
                                                                                                      : "gone"));
         }
     };
     EvenSystemAttribute::Mark<Probe>();
     Spark& s = Take<Spark>("");
     Took();
-    Pools().RecicleObj(s);
+    Pools().RecycleObj(s);
     EXPECT_EQ(Took(), (Trace{"active registered"}));
 }
 
@@ -64,7 +64,7 @@ TEST_F(PoolTest, AtMostTwentyParkedPerClass) {
     for (int i = 0; i < 21; ++i) taken.push_back(&Take<AShot>("x"));
     Pool<AShot>& pool = *Pools().FindPool<AShot>();
     EXPECT_EQ(pool.Count(), 21);
-    for (AShot* s : taken) Pools().RecicleObj(*s);
+    for (AShot* s : taken) Pools().RecycleObj(*s);
     EXPECT_EQ(pool.ParkedCount(), 20);
     EXPECT_EQ(pool.Count(), 20);
     EXPECT_EQ(taken.back()->disposed, 1);  // the 21st was disposed
@@ -77,18 +77,18 @@ TEST_F(PoolTest, AtMostTwentyParkedPerClass) {
 TEST_F(PoolTest, HandingBackTwiceOrByUnknownIdIsHarmless) {
     AShot& s = Take<AShot>("s");
     Took();
-    EXPECT_TRUE(Pools().RecicleObj(s));
-    EXPECT_FALSE(Pools().RecicleObj(s));
-    EXPECT_FALSE(Pools().RecicleObj<AShot>(s.InstanceID()));
-    EXPECT_FALSE(Pools().RecicleObj<AShot>(12345));
-    EXPECT_FALSE(Pools().RecicleObj<Spark>(s.InstanceID()));  // no pool for Spark yet
+    EXPECT_TRUE(Pools().RecycleObj(s));
+    EXPECT_FALSE(Pools().RecycleObj(s));
+    EXPECT_FALSE(Pools().RecycleObj<AShot>(s.InstanceID()));
+    EXPECT_FALSE(Pools().RecycleObj<AShot>(12345));
+    EXPECT_FALSE(Pools().RecycleObj<Spark>(s.InstanceID()));  // no pool for Spark yet
     EXPECT_EQ(Took(), (Trace{"AShot.Dormancy s"}));
     EXPECT_EQ(Pools().FindPool<AShot>()->ParkedCount(), 1);
 
     // An object of another pool is not taken in.
     AShot stranger;
     stranger.active = true;
-    EXPECT_FALSE(Pools().FindPool<AShot>()->RecicleObj(stranger));
+    EXPECT_FALSE(Pools().FindPool<AShot>()->RecycleObj(stranger));
 }
 
 TEST_F(PoolTest, DelayedHandBackRunsOnceAndAnImmediateOneCancelsIt) {
@@ -96,10 +96,10 @@ TEST_F(PoolTest, DelayedHandBackRunsOnceAndAnImmediateOneCancelsIt) {
     AShot& b = Take<AShot>("b");
     Pool<AShot>& pool = *Pools().FindPool<AShot>();
     Took();
-    Pools().RecicleObj(a, 0.5f);
-    Pools().RecicleObj(b, 0.5f);
-    Pools().RecicleObj(b, 1.0f);  // replaces b's pending one
-    Pools().RecicleObj(a);        // at once; cancels a's timer
+    Pools().RecycleObj(a, 0.5f);
+    Pools().RecycleObj(b, 0.5f);
+    Pools().RecycleObj(b, 1.0f);  // replaces b's pending one
+    Pools().RecycleObj(a);        // at once; cancels a's timer
     EXPECT_FALSE(pool.IsPending(a.InstanceID()));
     EXPECT_EQ(Took(), (Trace{"AShot.Dormancy a"}));
     Take<AShot>("a2");  // reuses a: the cancelled timer must not hand it back
@@ -119,7 +119,7 @@ TEST_F(PoolTest, DelayedHandBackRunsOnceAndAnImmediateOneCancelsIt) {
 TEST_F(PoolTest, ReleaseDisposesEverythingAndRaisesDormancyForHandedOutOnly) {
     AShot& out = Take<AShot>("out");
     AShot& parked = Take<AShot>("parked");
-    Pools().RecicleObj(parked);
+    Pools().RecycleObj(parked);
     Took();
     Pools().Release<AShot>();
     EXPECT_EQ(Took(), (Trace{"AShot.Dormancy out"}));
@@ -137,8 +137,8 @@ TEST_F(PoolTest, ReleaseCacheDisposesParkedAndLeavesHandedOutUpdating) {
     AShot& live = Take<AShot>("live");
     AShot& parked = Take<AShot>("parked");
     AShot& pending = Take<AShot>("pending");
-    Pools().RecicleObj(parked);
-    Pools().RecicleObj(pending, 5.f);
+    Pools().RecycleObj(parked);
+    Pools().RecycleObj(pending, 5.f);
     Took();
     Pools().ReleaseCached(typeid(AShot));
     // The pending hand-back is carried out at once, then every parked object goes.
@@ -150,12 +150,12 @@ TEST_F(PoolTest, ReleaseCacheDisposesParkedAndLeavesHandedOutUpdating) {
     EXPECT_TRUE(live.Active());
 }
 
-TEST_F(PoolTest, RecicleAllHandsBackLastMadeFirst) {
+TEST_F(PoolTest, RecycleAllHandsBackLastMadeFirst) {
     Take<AShot>("a");
     Take<AShot>("b");
     Took();
-    EXPECT_FALSE(Pools().RecicleAllOfType<Spark>());
-    EXPECT_TRUE(Pools().RecicleAllOfType<AShot>());
+    EXPECT_FALSE(Pools().RecycleAllOfType<Spark>());
+    EXPECT_TRUE(Pools().RecycleAllOfType<AShot>());
     EXPECT_EQ(Took(), (Trace{"AShot.Dormancy b", "AShot.Dormancy a"}));
     EXPECT_EQ(Pools().FindPool<AShot>()->ParkedCount(), 2);
     Pools().FindPool<AShot>()->PreLoad(3);

@@ -29,9 +29,9 @@ struct AShot : KV::AObject, KV::IPoolObject {
     std::function<void()> onUpdate;
     bool Active() const override { return active; }
     void SetActive(bool a) override { active = a; }
-    void OnDisppose() override {
+    void OnDispose() override {
         ++disposed;
-        AObject::OnDisppose();
+        AObject::OnDispose();
     }
 };
 struct FastShot : AShot {
@@ -101,14 +101,14 @@ protected:
         trace.clear();
     }
 
-    KV::ObjectPool& Pools() { return KV::Singeton<KV::ObjectPool>::Dock(); }
+    KV::ObjectPool& Pools() { return KV::Singleton<KV::ObjectPool>::Dock(); }
     template <typename T>
     T& Take(const std::string& tag) {
         return Pools().Create<T>([&](T& s) { s.tag = tag; });
     }
     template <typename T>
     KV::EventSystemPellet<T>& Pellet() {
-        return KV::Singeton<KV::EventSystemPellet<T>>::Dock();
+        return KV::Singleton<KV::EventSystemPellet<T>>::Dock();
     }
     // The trace since the last call, only the lines that start with `prefix`.
     std::vector<std::string> Took(const std::string& prefix) {

@@ -13,15 +13,15 @@ struct Holder : IFSM {
     bool active = true;
     bool Active_FSM() const override { return active; }
     void AddState(const ConditionPtr& c, const StatePtr& s, const std::optional<ConditionList>& d) override {
-        Singeton<StateSystem>::Dock().AddState(*this, c, s, d);
+        Singleton<StateSystem>::Dock().AddState(*this, c, s, d);
     }
-    void SetState(const StatePtr& s) override { Singeton<StateSystem>::Dock().ChangeState(*this, s); }
+    void SetState(const StatePtr& s) override { Singleton<StateSystem>::Dock().ChangeState(*this, s); }
 };
 
 struct StateSystemTest : testing_support::FrameworkTest {
     std::vector<std::string> log;
     StateSystem& Fsm() {
-        StateSystem& s = Singeton<StateSystem>::Dock();
+        StateSystem& s = Singleton<StateSystem>::Dock();
         s.Active();
         return s;
     }
@@ -65,7 +65,7 @@ TEST_F(StateSystemTest, SeveralTrueConditionsPassThroughEachTargetInListOrder) {
     auto unfiled = std::make_shared<Condition>(Condition{[] { return true; }});
     Fsm().AddState(h, toB, b);
     Fsm().AddState(h, toC, c);
-    a->Ditection = ConditionList{toB, unfiled, toC};
+    a->Detection = ConditionList{toB, unfiled, toC};
     a->SetDefault(h);
     Frames(6);
     log.clear();

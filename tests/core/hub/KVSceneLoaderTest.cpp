@@ -5,7 +5,7 @@
 
 #include "core/hub/KVSceneLoader.h"
 #include "engine/scene/SceneManager.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "support/FrameworkTest.h"
 
 using namespace KV;
@@ -14,7 +14,7 @@ namespace {
 
 class KVSceneLoaderTest : public testing_support::FrameworkTest {
 protected:
-    KVSceneLoader& loader() { return Singeton<KVSceneLoader>::Dock(); }
+    KVSceneLoader& loader() { return Singleton<KVSceneLoader>::Dock(); }
 };
 
 TEST_F(KVSceneLoaderTest, CallbacksForOneSceneRunInOrderOnceItLoads) {
@@ -49,7 +49,7 @@ TEST_F(KVSceneLoaderTest, OtherScenesDoNotCallAndUnloadsHaveTheirOwnCallbacks) {
 TEST_F(KVSceneLoaderTest, QuitForgetsTheWaitingCallbacks) {
     int calls = 0;
     loader().LoadAsync("Battle", [&] { ++calls; });
-    loader().OnDisppose();
+    loader().OnDispose();
     EXPECT_EQ(loader().WaitingLoads("Battle"), 0u);
     Frames(10);
     EXPECT_EQ(calls, 0);

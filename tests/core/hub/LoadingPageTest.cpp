@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "support/FrameworkTest.h"
 
 using namespace KV;
@@ -20,7 +20,7 @@ protected:
         engine::RegisterUiComponents();
         engine::Resources::SetRoot(testing_support::SourceDir() / "content" / "Resources");
     }
-    LoadingPage& page() { return Singeton<LoadingPage>::Dock(); }
+    LoadingPage& page() { return Singleton<LoadingPage>::Dock(); }
     engine::Image* fill() {
         return page().Overlay()->transform().Find(LoadingPage::FillPath)->gameObject().GetComponent<engine::Image>();
     }

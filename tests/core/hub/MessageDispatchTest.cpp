@@ -32,32 +32,32 @@ struct MessageTest : testing_support::FrameworkTest {
     void SetUp() override {
         FrameworkTest::SetUp();
         CoreSystems::Register();
-        Singeton<Dispatcher>::Dock().Active();
-        Singeton<MessageRecorder>::Dock().SetRecordFolder(dir.Path());
+        Singleton<Dispatcher>::Dock().Active();
+        Singleton<MessageRecorder>::Dock().SetRecordFolder(dir.Path());
     }
-    Pool<Message>& Messages() { return Singeton<ObjectPool>::Dock().GetPool<Message>(); }
-    MessageRecorder& Recorder() { return Singeton<MessageRecorder>::Dock(); }
+    Pool<Message>& Messages() { return Singleton<ObjectPool>::Dock().GetPool<Message>(); }
+    MessageRecorder& Recorder() { return Singleton<MessageRecorder>::Dock(); }
 };
 }  // namespace
 
 TEST_F(MessageTest, MessagesReachTheirAreaOncePerFrameAndGoBackToThePool) {
-    Dispatcher::Dispatch(AreaCode::None, ExcuteCode::None, 1);
+    Dispatcher::Dispatch(AreaCode::None, ExecuteCode::None, 1);
     Frames(1);
     EXPECT_EQ(Messages().ParkedCount(), 1);  // no dispatcher for None yet: straight back
 
     Probe probe;
     ASSERT_TRUE(probe.Filed());
-    probe.onDispatch = [] { Dispatcher::Dispatch(AreaCode::None, ExcuteCode::None, 3); };
-    Dispatcher::Dispatch(AreaCode::None, ExcuteCode::None, 2);
-    EXPECT_EQ(Singeton<Dispatcher>::Dock().Waiting(), 1u);
+    probe.onDispatch = [] { Dispatcher::Dispatch(AreaCode::None, ExecuteCode::None, 3); };
+    Dispatcher::Dispatch(AreaCode::None, ExecuteCode::None, 2);
+    EXPECT_EQ(Singleton<Dispatcher>::Dock().Waiting(), 1u);
     Frames(1);
     // A message queued during delivery is delivered in the same pass.
     EXPECT_EQ(probe.seen, (std::vector<int>{2, 3}));
     EXPECT_EQ(Messages().ParkedCount(), 2);
     EXPECT_EQ(Messages().Count(), 2);
 
-    Singeton<Dispatcher>::Dock().EnActive();
-    Dispatcher::Dispatch(AreaCode::None, ExcuteCode::None, 4);
+    Singleton<Dispatcher>::Dock().EnActive();
+    Dispatcher::Dispatch(AreaCode::None, ExecuteCode::None, 4);
     Frames(1);
     EXPECT_EQ(probe.seen.size(), 2u);
 }
@@ -67,9 +67,9 @@ TEST_F(MessageTest, RecordingKeepsOperateMessagesPerFrameAndWritesThemOut) {
     Recorder().StartRecord([&] { ++started; }, [&] { ++ended; });
     EXPECT_EQ(started, 1);
     Frames(1, 0.02f);  // nothing sent: no record
-    Dispatcher::Dispatch(AreaCode::Operate, ExcuteCode::None, 7, std::string("go"));
-    Dispatcher::Dispatch(AreaCode::Operate, ExcuteCode::None, 8, 2.5f, std::int64_t{9});
-    Dispatcher::Dispatch(AreaCode::UI, ExcuteCode::None, 1);  // not recorded
+    Dispatcher::Dispatch(AreaCode::Operate, ExecuteCode::None, 7, std::string("go"));
+    Dispatcher::Dispatch(AreaCode::Operate, ExecuteCode::None, 8, 2.5f, std::int64_t{9});
+    Dispatcher::Dispatch(AreaCode::UI, ExecuteCode::None, 1);  // not recorded
     Frames(1, 0.02f);
     EXPECT_EQ(Messages().ParkedCount(), 1);
     Recorder().EndRecord();
@@ -91,7 +91,7 @@ TEST_F(MessageTest, RecordingKeepsOperateMessagesPerFrameAndWritesThemOut) {
 }
 
 TEST_F(MessageTest, ReplaySendsEachRecordOnceItsTimeIsReachedThenEnds) {
-    auto msg = [](int n) { return MessageData{AreaCode::None, ExcuteCode::None, {n}}; };
+    auto msg = [](int n) { return MessageData{AreaCode::None, ExecuteCode::None, {n}}; };
     ASSERT_TRUE(MessageRecordFile::WriteBook(dir.Path() / "1.record",
                                              {RecordData{0.03f, {msg(1), msg(2)}}, RecordData{0.05f, {msg(3)}},
                                               RecordData{0.11f, {msg(4)}}}));

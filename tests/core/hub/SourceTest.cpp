@@ -11,7 +11,7 @@
 #include "core/hub/Source.h"
 #include "core/hub/YielderSystem.h"
 #include "engine/resources/Resources.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "support/FrameworkTest.h"
 
 using namespace KV;
@@ -44,12 +44,12 @@ TEST(SourceFilingTest, GroundTemplatesGoToTheIndexInTheirName) {
 TEST(SourceFilingTest, TheMassifTypesVariantOfACellEffectWinsElseTheFirst) {
     const auto effects = Named({"RedFire_1", "RedFire_2", "BlueFire_3", "None_2", "Smoke_1"});
     auto two = Source::Battle::CellEffects(effects, 2);
-    EXPECT_EQ(two.at(MepCellEffectGameObject::RedFire)->name(), "RedFire_2");
-    EXPECT_EQ(two.at(MepCellEffectGameObject::BlueFire)->name(), "BlueFire_3");
-    EXPECT_EQ(two.count(MepCellEffectGameObject::None), 0u);
+    EXPECT_EQ(two.at(MapCellEffectGameObject::RedFire)->name(), "RedFire_2");
+    EXPECT_EQ(two.at(MapCellEffectGameObject::BlueFire)->name(), "BlueFire_3");
+    EXPECT_EQ(two.count(MapCellEffectGameObject::None), 0u);
     EXPECT_EQ(two.size(), 2u);
     auto three = Source::Battle::CellEffects(effects, 3);
-    EXPECT_EQ(three.at(MepCellEffectGameObject::RedFire)->name(), "RedFire_1");
+    EXPECT_EQ(three.at(MapCellEffectGameObject::RedFire)->name(), "RedFire_1");
 }
 
 TEST(SourceFilingTest, ThemeVariantsOfBulletsAreFiledOnlyForTheirTheme) {
@@ -88,7 +88,7 @@ protected:
                                 << "\"}";
         }
         engine::Resources::SetRoot(root.Path());
-        Singeton<YielderSystem>::Dock().Active();
+        Singleton<YielderSystem>::Dock().Active();
     }
     void TearDown() override {
         Source::Battle::Release(-1);
@@ -104,16 +104,16 @@ TEST_F(BattleSourceTest, LoadsInStepsReportsProgressAndCallsBackOnce) {
     EXPECT_EQ(Source::Battle::curMassifType, 2);
     for (int i = 0; i < 30; ++i) {
         Frames(1);
-        progress.push_back(Singeton<LoadingPage>::Dock().Fill());
+        progress.push_back(Singleton<LoadingPage>::Dock().Fill());
     }
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(Source::Battle::EarthPrefs);
     ASSERT_EQ(Source::Battle::EarthPrefs->size(), 2u);
     EXPECT_EQ((*Source::Battle::EarthPrefs)[0]->name(), "Earth_0");
     EXPECT_EQ(NameAt(*Source::Battle::UnitTowerPrefabs, "T1"), "T1");
-    EXPECT_EQ(Source::Battle::MassifEffectPrefs->at(MepCellEffectGameObject::RedFire)->name(), "RedFire_2");
-    ASSERT_NE(Source::Battle::EvaromentPrefab, nullptr);
-    EXPECT_EQ(Source::Battle::EvaromentPrefab->name(), "Eva2");
+    EXPECT_EQ(Source::Battle::MassifEffectPrefs->at(MapCellEffectGameObject::RedFire)->name(), "RedFire_2");
+    ASSERT_NE(Source::Battle::EnvironmentPrefab, nullptr);
+    EXPECT_EQ(Source::Battle::EnvironmentPrefab->name(), "Eva2");
     // No footprints for massif type 2: the map stays absent.
     EXPECT_FALSE(Source::Battle::FootPointPrefabs);
     EXPECT_TRUE(Source::Battle::UnitWallPrefabs && Source::Battle::UnitWallPrefabs->empty());
@@ -128,7 +128,7 @@ TEST_F(BattleSourceTest, LoadsInStepsReportsProgressAndCallsBackOnce) {
     EXPECT_FALSE(Source::Battle::EarthPrefs);
     EXPECT_FALSE(Source::Battle::UnitTowerPrefabs);
     EXPECT_FALSE(Source::Battle::MassifEffectPrefs);
-    EXPECT_EQ(Source::Battle::EvaromentPrefab, nullptr);
+    EXPECT_EQ(Source::Battle::EnvironmentPrefab, nullptr);
 }
 
 TEST_F(BattleSourceTest, ThePublicSetKeepsItsMaterialsReadyOnceLoaded) {

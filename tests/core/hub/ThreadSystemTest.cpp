@@ -4,7 +4,7 @@
 #include <chrono>
 #include <future>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/ThreadSystem.h"
 #include "support/FrameworkTest.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 class ThreadSystemTest : public testing_support::FrameworkTest {
 protected:
-    ThreadSystem& threads() { return Singeton<ThreadSystem>::Dock(); }
+    ThreadSystem& threads() { return Singleton<ThreadSystem>::Dock(); }
 };
 
 // A task that reports it started and runs until asked to stop.
@@ -32,7 +32,7 @@ TEST_F(ThreadSystemTest, OneThreadPerKind) {
     ASSERT_EQ(started.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_FALSE(threads().RegisterTaskThread(TaskThreadType::MapEffectWatch, [&] { secondRan = true; }));
     // Quit asks the filed thread to stop and waits for it.
-    threads().OnDisppose();
+    threads().OnDispose();
     EXPECT_FALSE(threads().IsFiled(TaskThreadType::MapEffectWatch));
     EXPECT_FALSE(secondRan);
 }

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "bundle_pack/BundlePacker.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/ABManifestLoader.h"
 #include "core/media/AssetBundleMgr.h"
 #include "core/media/ResourceMgr.h"
@@ -137,13 +137,13 @@ TEST_F(AssetBundleMgrTest, DisposingWithoutReleaseKeepsHandedOutAssets) {
     Load(mgr, "textures", "textures/textures.ab");
     auto tex = mgr.LoadAsset<engine::Texture>("textures", "textures/textures.ab", "Dot.png", false);
     ASSERT_NE(tex, nullptr);
-    mgr.DisposeAssetNoRelase("textures", "textures/textures.ab");
+    mgr.DisposeAssetNoRelease("textures", "textures/textures.ab");
     EXPECT_TRUE(fs::exists(tex->file()));
     EXPECT_GT(tex->width(), 0);
 }
 
 TEST_F(AssetBundleMgrTest, ResourceMgrLoadsThroughBundlesInLoadTypeAssetBundle) {
-    auto& res = KV::Singeton<KV::ResourceMgr>::Dock();
+    auto& res = KV::Singleton<KV::ResourceMgr>::Dock();
     Ready();
     res.loadType = KV::ResourceLoadType::AssetBundle;
     std::shared_ptr<engine::Material> got;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
@@ -62,7 +62,7 @@ protected:
         engine::AudioBackend::Set(nullptr);
         FrameworkTest::TearDown();
     }
-    AudioSystem& Audio() { return KV::Singeton<AudioSystem>::Dock(); }
+    AudioSystem& Audio() { return KV::Singleton<AudioSystem>::Dock(); }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
     void LoadMusics() {
         for (const char* m : {"A", "B", "C"}) Audio().LoadMusic(m);
@@ -240,10 +240,10 @@ TEST_F(AudioSystemTest, StartBeyondTheClipLogsAndPlaysFromTheCurrentPosition) {
 
 TEST_F(AudioSystemTest, DisposalDestroysTheCarrier) {
     Audio();
-    EXPECT_NE(engine::GameObject::Find("autio_point"), nullptr);
-    KV::SingetonHub::Instance().Quit();
+    EXPECT_NE(engine::GameObject::Find("audio_point"), nullptr);
+    KV::SingletonHub::Instance().Quit();
     Frames(1);
-    EXPECT_EQ(engine::GameObject::Find("autio_point"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("audio_point"), nullptr);
 }
 
 } // namespace

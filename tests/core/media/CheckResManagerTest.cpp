@@ -32,12 +32,12 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         engine::Paths::SetPersistentFolder(dir.Path() / "data");
-        KV::Define::LoacalMode = false;
+        KV::Define::LocalMode = false;
         KV::HttpClient::TransferTimeout = 1;
         KV::HttpClient::ConnectTimeout = 1;
     }
     void TearDown() override {
-        KV::Define::LoacalMode = true;
+        KV::Define::LocalMode = true;
         KV::HttpClient::TransferTimeout = 60;
         KV::HttpClient::ConnectTimeout = 5;
         FrameworkTest::TearDown();
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(CheckResManagerTest, LocalModeOnlyRaisesTheEventOnTheFirstFrame) {
-    KV::Define::LoacalMode = true;
+    KV::Define::LocalMode = true;
     auto* check = engine::GameObject::Create("CheckRes")->AddComponent<CheckResManager>();
     int raised = 0;
     check->OnInitialized = [&] { ++raised; };

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/InputSystem.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         engine::Input::SetBackend(feed);
-        KV::Singeton<InputSystem>::Dock();
+        KV::Singleton<InputSystem>::Dock();
     }
     void TearDown() override {
         engine::UiHitTest::ClearCurrent(&ui);
@@ -57,12 +57,12 @@ protected:
 TEST_F(InputSystemTest, QuickTapClicksOnceAfterTheWindow) {
     feed->Tap(0.1f, {300, 400}, 0.1f);
     EXPECT_EQ(CountUntil(0.2f, InputSystem::sIsPointerClick), 0);
-    EXPECT_EQ(KV::Singeton<InputSystem>::Dock().ClickCount(), 2);
+    EXPECT_EQ(KV::Singleton<InputSystem>::Dock().ClickCount(), 2);
     // The window closes 0.1 s after the up.
     EXPECT_EQ(CountUntil(0.28f, InputSystem::sIsPointerClick), 0);
     EXPECT_EQ(CountUntil(0.32f, InputSystem::sIsPointerClick), 1);
     EXPECT_EQ(CountUntil(1.f, InputSystem::sIsPointerClick), 0);
-    EXPECT_EQ(KV::Singeton<InputSystem>::Dock().ClickCount(), 0);
+    EXPECT_EQ(KV::Singleton<InputSystem>::Dock().ClickCount(), 0);
 }
 
 TEST_F(InputSystemTest, TwoQuickTapsMakeOneDoubleClickAndNoClick) {
@@ -149,7 +149,7 @@ TEST_F(InputSystemTest, TwoFingersReportNothing) {
     Frames(1, dt);
     EXPECT_EQ(engine::Input::touchCount(), 2);
     EXPECT_FALSE(InputSystem::sIsPointerDownWithOverObj());
-    EXPECT_EQ(InputSystem::sPointerPostion(), engine::Vector3(0.f));
+    EXPECT_EQ(InputSystem::sPointerPosition(), engine::Vector3(0.f));
 }
 
 } // namespace

@@ -181,7 +181,7 @@ enum class Kind { None = 0, Wealth = 1, UnitPackage = 2 };
 struct Reward {
     Kind RewardType = Kind::None;
     RecordType RewardedRecordType = RecordType::None;
-    std::int32_t RewardWeathValue = 0;
+    std::int32_t RewardWealthValue = 0;
     std::optional<std::vector<doubles::FakeUnit*>> RewardedUnits;
 };
 
@@ -199,9 +199,9 @@ TEST_F(MagicObjectTest, RevisedRewardsGetMoreStarsAndLevelledUnits) {
     };
 
     magics.ReviseReward(rewards);
-    EXPECT_EQ(rewards[0]->RewardWeathValue, 10);
-    EXPECT_EQ(rewards[1]->RewardWeathValue, 8);
-    EXPECT_EQ(rewards[2]->RewardWeathValue, 7);
+    EXPECT_EQ(rewards[0]->RewardWealthValue, 10);
+    EXPECT_EQ(rewards[1]->RewardWealthValue, 8);
+    EXPECT_EQ(rewards[2]->RewardWealthValue, 7);
     EXPECT_EQ(creature->levelUps, 1);
     EXPECT_EQ(creature->VO().ID, 1011);
     EXPECT_EQ(tower->levelUps, 0);

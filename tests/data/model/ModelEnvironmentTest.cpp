@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/model/ModelLinks.h"
 #include "engine/platform/Platform.h"
@@ -35,7 +35,7 @@ protected:
         distort->SetEnabled(false);
         uiCamera = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
         uiCamera->depth = 100.f;
-        Singeton<ModelLinks>::Dock().UICamera = [this] { return uiCamera; };
+        Singleton<ModelLinks>::Dock().UICamera = [this] { return uiCamera; };
     }
 
     engine::Camera* camera = nullptr;
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ModelEnvironmentTest, SetUpFitsAWideScreenAndMakesTheOverlayCameras) {
     engine::Screen::SetSize(1536, 2048);
-    Model::ConfigGameEviroment();
+    Model::ConfigGameEnvironment();
 
     EXPECT_EQ(Model::MainCamera(), camera);
     EXPECT_EQ(Model::UICamera(), uiCamera);
@@ -90,14 +90,14 @@ TEST_F(ModelEnvironmentTest, SetUpFitsAWideScreenAndMakesTheOverlayCameras) {
 
 TEST_F(ModelEnvironmentTest, MaliDevicesLoseMultisamplingAndTheVignette) {
     engine::Platform::SetGraphicsDeviceName("Mali-G76");
-    Model::ConfigGameEviroment();
+    Model::ConfigGameEnvironment();
     EXPECT_TRUE(Model::NeedFixFrameRateInGraphic());
     EXPECT_FALSE(camera->allowMSAA);
     EXPECT_FALSE(vignette->enabled());
 }
 
 TEST_F(ModelEnvironmentTest, ResetAndVerticalSync) {
-    Model::ConfigGameEviroment();
+    Model::ConfigGameEnvironment();
     camera->transform().SetPosition({5.f, 5.f, 5.f});
     Model::CameraReset();
     EXPECT_EQ(camera->transform().position(), glm::vec3(1.f, 2.f, -10.f));
@@ -107,7 +107,7 @@ TEST_F(ModelEnvironmentTest, ResetAndVerticalSync) {
 }
 
 TEST_F(ModelEnvironmentTest, ShakesEndAtTheShakeRestPosition) {
-    Model::ConfigGameEviroment();
+    Model::ConfigGameEnvironment();
     Model::CameraShakeBeforePos() = {0.f, 3.f, -12.f};
     Model::CameraShake(0);
     EXPECT_EQ(Model::CameraShakeTween(), nullptr);
@@ -129,23 +129,23 @@ TEST_F(ModelEnvironmentTest, ShakesEndAtTheShakeRestPosition) {
 }
 
 TEST_F(ModelEnvironmentTest, DistortionFadesInAndOut) {
-    Model::ConfigGameEviroment();
-    Model::CameraDistrot();
+    Model::ConfigGameEnvironment();
+    Model::CameraDistort();
     EXPECT_TRUE(distort->enabled());
     Frames(100, 0.02f);
     EXPECT_NEAR(distort->DistortStrength, 1.35f, 1e-4);
     EXPECT_NEAR(distort->Angle, 1.8f, 1e-4);
 
-    Model::CameFadeDistrot();
+    Model::CameraFadeDistort();
     Frames(70, 0.02f);
     EXPECT_FALSE(distort->enabled());
     EXPECT_FLOAT_EQ(distort->DistortStrength, 0.f);
     EXPECT_FLOAT_EQ(distort->Angle, 0.f);
 
     // Straight away: a fade-in is stopped and the effect switched off at once.
-    Model::CameraDistrot();
+    Model::CameraDistort();
     Frames(5, 0.02f);
-    Model::CameFadeDistrot(true);
+    Model::CameraFadeDistort(true);
     EXPECT_FALSE(distort->enabled());
     Frames(10, 0.02f);
     EXPECT_FLOAT_EQ(distort->DistortStrength, 0.f);

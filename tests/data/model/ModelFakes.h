@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "../../battle/common/NullBattleManager.h"
-#include "battle/common/IBattleModel.h"
-#include "battle/common/ITroop.h"
-#include "battle/common/IUnit.h"
-#include "battle/common/IUnitComponent.h"
+#include "../../contracts/NullBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "contracts/ITroop.h"
+#include "contracts/IUnit.h"
+#include "contracts/IUnitComponent.h"
 #include "data/tables/item/ComponentVO.h"
 #include "data/tables/item/MagicVO.h"
 #include "data/tables/unit/UnitVO.h"
@@ -26,7 +26,7 @@ public:
 
     const UnitVO& VO() const override { return vo_; }
     UnitType UType() const override { return type_; }
-    Combater Side() const override { return static_cast<Combater>(vo_.CombaterIndenety); }
+    Combater Side() const override { return static_cast<Combater>(vo_.CombaterIdentity); }
     void Hook() override { ++hooks; }
     std::string ToSaveValue() const override { return save; }
     void FromSaveValue(const std::string& value) override { save = value; }
@@ -59,7 +59,7 @@ private:
 class FakeComponent : public IUnitComponent {
 public:
     explicit FakeComponent(const ComponentVO& vo) : vo_(&vo) {}
-    KV::UnitComponentType UnitComponentType() const override { return KV::UnitComponentType::Nomal; }
+    KV::UnitComponentType UnitComponentType() const override { return KV::UnitComponentType::Normal; }
     std::int32_t Quality() const override { return 0; }
     std::int32_t ID() const override { return vo_->ID; }
     const ComponentVO* VO() const override { return vo_; }
@@ -89,13 +89,13 @@ public:
     void RemoveComponentPreSetProperty(std::int32_t kind, std::int32_t value, std::int32_t id) override {
         if ((properties[{kind, id}] -= value) == 0) properties.erase({kind, id});
     }
-    void PushMagicTagVOModifys(std::int32_t tag, std::int32_t side, std::int32_t edit) override {
+    void PushMagicTagVOModifies(std::int32_t tag, std::int32_t side, std::int32_t edit) override {
         ++modifiers[{tag, side, edit}];
     }
-    void RemoveMagicTagVOModifys(std::int32_t tag, std::int32_t side, std::int32_t edit) override {
+    void RemoveMagicTagVOModifies(std::int32_t tag, std::int32_t side, std::int32_t edit) override {
         if (--modifiers[{tag, side, edit}] == 0) modifiers.erase({tag, side, edit});
     }
-    void CodeMagicTagVOModifysAndSave() override { ++modifierSaves; }
+    void CodeMagicTagVOModifiesAndSave() override { ++modifierSaves; }
     void InitOrRefreshAllBattleAssistants() override { ++assistantRefreshes; }
 
     UnitMap& Units() { return ActiveUnits_; }
@@ -120,12 +120,12 @@ public:
     std::int32_t MassifType() const override { return -1; }
     const std::string& BattleMusic() const override { return music_; }
     IBattleManager* Manager() const override { return manager; }
-    IBattleControler* Controler() const override { return nullptr; }
+    IBattleController* Controller() const override { return nullptr; }
     const KV::WorldVO* WorldVO() const override { return nullptr; }
     MagicObject* MagicObj() const override { return nullptr; }
     NodeTree* Tree() const override { return nullptr; }
     void SetMassifType(std::int32_t) override {}
-    void SetMussic(const std::string& clipName) override { music_ = clipName; }
+    void SetMusic(const std::string& clipName) override { music_ = clipName; }
     void AnlysPreDeployTroop() override {}
     void RefreshMapState() override {}
     void Init() override {}

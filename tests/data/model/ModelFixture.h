@@ -8,7 +8,7 @@
 
 #include "../StoreFixture.h"
 #include "ModelFakes.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
 #include "data/model/ModelLinks.h"
@@ -18,7 +18,7 @@
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/item/MagicVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
-#include "data/tables/world/ChanllengeWorldVODictionary.h"
+#include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
 
 namespace testing_support {
@@ -46,19 +46,19 @@ protected:
 
     void Start() {
         OpenStore();
-        KV::Singeton<KV::RecordCentre>::Dock().Active();
-        KV::Singeton<KV::WorldVODictionary>::Dock();
-        KV::Singeton<KV::ChanllengeWorldVODictionary>::Dock();
-        KV::Singeton<KV::UnitVODictionary>::Dock();
-        KV::Singeton<KV::ComponentVODictionary>::Dock();
-        KV::Singeton<KV::MagicVODictionary>::Dock();
-        KV::Singeton<KV::DropVODictionary>::Dock();
-        KV::Singeton<KV::BulletVODictionary>::Dock();
+        KV::Singleton<KV::RecordCentre>::Dock().Active();
+        KV::Singleton<KV::WorldVODictionary>::Dock();
+        KV::Singleton<KV::ChallengeWorldVODictionary>::Dock();
+        KV::Singleton<KV::UnitVODictionary>::Dock();
+        KV::Singleton<KV::ComponentVODictionary>::Dock();
+        KV::Singleton<KV::MagicVODictionary>::Dock();
+        KV::Singleton<KV::DropVODictionary>::Dock();
+        KV::Singleton<KV::BulletVODictionary>::Dock();
         Frames(2);
-        auto& links = KV::Singeton<KV::ModelLinks>::Dock();
+        auto& links = KV::Singleton<KV::ModelLinks>::Dock();
         links.MakeBattle = [this](KV::BattleType type) {
             auto battle = std::make_unique<KV::doubles::FakeBattleModel>(type);
-            battle->manager = type == KV::BattleType::NomalBattle ? &normalManager : &challengeManager;
+            battle->manager = type == KV::BattleType::NormalBattle ? &normalManager : &challengeManager;
             return battle;
         };
         links.ResetMapData = [this] { ++mapResets; };
@@ -66,27 +66,27 @@ protected:
             units.push_back(std::make_unique<KV::doubles::FakeUnit>(vo));
             return units.back().get();
         };
-        links.RecicleUnit = [this](KV::IUnit* unit) { recycledUnits.push_back(unit); };
+        links.RecycleUnit = [this](KV::IUnit* unit) { recycledUnits.push_back(unit); };
         links.BuildComponent = [this](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
             props.push_back(std::make_unique<KV::doubles::FakeComponent>(vo));
             return props.back().get();
         };
-        links.RecicleComponent = [this](KV::IUnitComponent* prop) { recycledProps.push_back(prop); };
+        links.RecycleComponent = [this](KV::IUnitComponent* prop) { recycledProps.push_back(prop); };
     }
 
     // A fake unit of a record of the unit table, owned by the fixture.
     KV::doubles::FakeUnit& Unit(std::int32_t id, KV::UnitType type = KV::UnitType::Creature) {
-        KV::UnitVO vo = KV::Singeton<KV::UnitVODictionary>::Dock().GetUnitVOByID(id);
-        vo.CombaterIndenety = 2;
+        KV::UnitVO vo = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(id);
+        vo.CombaterIdentity = 2;
         units.push_back(std::make_unique<KV::doubles::FakeUnit>(vo, type));
         return *units.back();
     }
     KV::doubles::FakeComponent& Prop(std::int32_t id) {
         props.push_back(std::make_unique<KV::doubles::FakeComponent>(
-            *KV::Singeton<KV::ComponentVODictionary>::Dock().GetComponentInfoByID(id)));
+            *KV::Singleton<KV::ComponentVODictionary>::Dock().GetComponentInfoByID(id)));
         return *props.back();
     }
-    KV::DataBase& Db() { return KV::Singeton<KV::DataBase>::Dock(); }
+    KV::DataBase& Db() { return KV::Singleton<KV::DataBase>::Dock(); }
 
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(Packaged() / "Config" / name, std::ios::binary) << text;
@@ -94,15 +94,15 @@ protected:
 
     void WriteTables() {
         Write("World.json", R"({"Data":[
-            {"ID":1,"MillitaryPermmsion":3,"InitStar":[20,50]},
-            {"ID":2,"MillitaryPermmsion":7,"InitStar":[20,50]},
-            {"ID":3,"MillitaryPermmsion":4,"InitStar":[25]}]})");
-        Write("Campaign.json", R"({"Data":[{"ID":1001,"MillitaryPermmsion":5,"InitStar":[9,9]}]})");
+            {"ID":1,"MilitaryPermission":3,"InitStar":[20,50]},
+            {"ID":2,"MilitaryPermission":7,"InitStar":[20,50]},
+            {"ID":3,"MilitaryPermission":4,"InitStar":[25]}]})");
+        Write("Campaign.json", R"({"Data":[{"ID":1001,"MilitaryPermission":5,"InitStar":[9,9]}]})");
         Write("Unit.json", R"({"Data":[
-            {"ID":1010,"MagicTag":1,"NextLv":1011,"FunctionaType":100},
-            {"ID":1011,"MagicTag":1,"FunctionaType":100},
-            {"ID":2001,"MagicTag":2,"FunctionaType":1},
-            {"ID":30000,"MagicTag":4,"FunctionaType":100}]})");
+            {"ID":1010,"MagicTag":1,"NextLv":1011,"FunctionType":100},
+            {"ID":1011,"MagicTag":1,"FunctionType":100},
+            {"ID":2001,"MagicTag":2,"FunctionType":1},
+            {"ID":30000,"MagicTag":4,"FunctionType":100}]})");
         Write("Component.json", R"({"Data":[{"ID":31},{"ID":32}]})");
         Write("Bullet.json", R"({"Data":[{"ID":77}]})");
         Write("Drop.json", R"({"Data":[{"ID":1,"DropID":500,"Detail":[{"GroupID":1,"Probability":1}]}]})");

@@ -48,11 +48,11 @@ TEST_F(PlayerModelTest, NewNormalRunSetsTheRunRecordsAndStartStarsOfItsWorld) {
         Model::BagObj().Init();
         const int clears = normalManager.clearMissions;
 
-        Model::StartNewBattleWorld(BattleType::NomalBattle);
+        Model::StartNewBattleWorld(BattleType::NormalBattle);
 
         EXPECT_EQ(&Model::SaveObject(), &save);
         ASSERT_NE(Model::Battle(), nullptr);
-        EXPECT_EQ(Model::Battle()->BattleType(), BattleType::NomalBattle);
+        EXPECT_EQ(Model::Battle()->BattleType(), BattleType::NormalBattle);
         EXPECT_EQ(normalManager.clearMissions, clears + 1);
         EXPECT_FALSE(Db().IsExitTable(Model::Bag::TableName));
         EXPECT_EQ(save.MapNodeID, 0);
@@ -60,11 +60,11 @@ TEST_F(PlayerModelTest, NewNormalRunSetsTheRunRecordsAndStartStarsOfItsWorld) {
         EXPECT_EQ(save.NodeTree, "");
         EXPECT_EQ(save.NeedStrength, 0);
         EXPECT_EQ(save.MapID, c.world);
-        EXPECT_EQ(Record(RecordType::BattleCampHP, BattleType::NomalBattle), 3);
-        EXPECT_EQ(Record(RecordType::BattleCampHPMax, BattleType::NomalBattle), 3);
-        EXPECT_EQ(Record(RecordType::BattleCampBullet, BattleType::NomalBattle), 30);
-        EXPECT_EQ(Record(RecordType::BattleMillitaryPermmision, BattleType::NomalBattle), c.permission);
-        EXPECT_EQ(Record(RecordType::BattleStar, BattleType::NomalBattle), c.stars);
+        EXPECT_EQ(Record(RecordType::BattleCampHP, BattleType::NormalBattle), 3);
+        EXPECT_EQ(Record(RecordType::BattleCampHPMax, BattleType::NormalBattle), 3);
+        EXPECT_EQ(Record(RecordType::BattleCampBullet, BattleType::NormalBattle), 30);
+        EXPECT_EQ(Record(RecordType::BattleMilitaryPermission, BattleType::NormalBattle), c.permission);
+        EXPECT_EQ(Record(RecordType::BattleStar, BattleType::NormalBattle), c.stars);
         EXPECT_EQ(Define::Setting::DefaultGameCallStar, c.stars);
     }
     EXPECT_EQ(mapResets, 2);
@@ -77,12 +77,12 @@ TEST_F(PlayerModelTest, NormalWorldWithoutBothStartStarValuesKeepsTheDefaultStar
         SCOPED_TRACE(world);
         engine::log::Capture log;
         Model::NormalSave().MapID = world;
-        Model::StartNewBattleWorld(BattleType::NomalBattle);
+        Model::StartNewBattleWorld(BattleType::NormalBattle);
         EXPECT_TRUE(log.Contains("has no start stars"));
-        EXPECT_EQ(Record(RecordType::BattleStar, BattleType::NomalBattle), 30);
+        EXPECT_EQ(Record(RecordType::BattleStar, BattleType::NormalBattle), 30);
         EXPECT_EQ(Define::Setting::DefaultGameCallStar, 30);
     }
-    EXPECT_EQ(Record(RecordType::BattleMillitaryPermmision, BattleType::NomalBattle), 0);
+    EXPECT_EQ(Record(RecordType::BattleMilitaryPermission, BattleType::NormalBattle), 0);
 }
 
 TEST_F(PlayerModelTest, ChallengeRunUsesTheChallengePairAndStartsWithoutStars) {
@@ -96,9 +96,9 @@ TEST_F(PlayerModelTest, ChallengeRunUsesTheChallengePairAndStartsWithoutStars) {
     EXPECT_EQ(challengeManager.clearMissions, 1);
     EXPECT_EQ(normalManager.clearMissions, 0);
     EXPECT_EQ(Record(RecordType::BattleStar, BattleType::ChallengeBattle), 0);
-    EXPECT_EQ(Record(RecordType::BattleMillitaryPermmision, BattleType::ChallengeBattle), 5);
+    EXPECT_EQ(Record(RecordType::BattleMilitaryPermission, BattleType::ChallengeBattle), 5);
     EXPECT_EQ(Record(RecordType::BattleCampHP, BattleType::ChallengeBattle), 3);
-    EXPECT_EQ(Record(RecordType::BattleCampHP, BattleType::NomalBattle), 0);
+    EXPECT_EQ(Record(RecordType::BattleCampHP, BattleType::NormalBattle), 0);
 
     // A challenge world id of 1000 or more is left alone.
     challenge.MapID = 1003;
@@ -142,7 +142,7 @@ TEST_F(PlayerModelTest, EndingTheChallengeRunLeavesTheNormalPairCurrent) {
     EXPECT_FALSE(Db().IsExitTable(Model::Bag::TableName));
     EXPECT_EQ(Record(RecordType::BattleStar, BattleType::ChallengeBattle), 0);
     EXPECT_EQ(Record(RecordType::BattleCampHP, BattleType::ChallengeBattle), 0);
-    EXPECT_EQ(Record(RecordType::BattleStar, BattleType::NomalBattle), 8);
+    EXPECT_EQ(Record(RecordType::BattleStar, BattleType::NormalBattle), 8);
     EXPECT_EQ(challenge.Level, 1);
     EXPECT_EQ(Stored("Save02", "Level"), "1");
     EXPECT_EQ(Stored("Save02", "NodeTree"), "");

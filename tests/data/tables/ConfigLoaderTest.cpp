@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/ConfigSystem.h"
 #include "data/tables/combat/BuffVO.h"
 #include "data/tables/effect/EffectVODictionary.h"
@@ -20,7 +20,7 @@ class ConfigLoaderTest : public testing_support::TablesTest {};
 
 TEST_F(ConfigLoaderTest, EmptyDataLoadsOnALaterFrameAsAnEmptyTable) {
     Write("Sound.json", R"({"Data": []})");
-    auto& sounds = Singeton<SoundEffectVODictionary>::Dock();
+    auto& sounds = Singleton<SoundEffectVODictionary>::Dock();
     EXPECT_FALSE(sounds.IsLoad());
     EXPECT_EQ(sounds.LoadState(), TableLoadState::Loading);
     Settle();
@@ -50,7 +50,7 @@ TEST_F(ConfigLoaderTest, BrokenFilesLeaveTheTableUnloadedAndAreReported) {
         Write("Sound.json", c.text ? c.text : "");
         if (!c.text) std::filesystem::remove(KV::ConfigFile::Location("/Sound.json"));
         engine::log::Capture log;
-        auto& sounds = Singeton<SoundEffectVODictionary>::Dock();
+        auto& sounds = Singleton<SoundEffectVODictionary>::Dock();
         Settle();
         EXPECT_FALSE(sounds.IsLoad());
         EXPECT_EQ(sounds.LoadState(), TableLoadState::Failed);
@@ -63,7 +63,7 @@ TEST_F(ConfigLoaderTest, BrokenFilesLeaveTheTableUnloadedAndAreReported) {
 
 TEST_F(ConfigLoaderTest, MembersWithoutFieldsAreIgnoredAndMissingOnesKeepTheirDefault) {
     Write("Sound.json", R"({"Data": [{"FileName": "a", "Volume": 3}, {"ID": 2, "TimePoint": 1}], "Version": 4})");
-    auto& sounds = Singeton<SoundEffectVODictionary>::Dock();
+    auto& sounds = Singleton<SoundEffectVODictionary>::Dock();
     Settle();
     ASSERT_TRUE(sounds.IsLoad());
     ASSERT_NE(sounds.GetSoundVO(0), nullptr);  // no "ID": filed under 0
@@ -76,7 +76,7 @@ TEST_F(ConfigLoaderTest, MembersWithoutFieldsAreIgnoredAndMissingOnesKeepTheirDe
 TEST_F(ConfigLoaderTest, ALaterLoadRefillsTheSharedMapButNotATablesIndex) {
     Write("Sound.json", R"({"Data": [{"ID": 1, "FileName": "first"}]})");
     Write("Other.json", R"({"Data": [{"ID": 2, "FileName": "second"}]})");
-    auto& sounds = Singeton<SoundEffectVODictionary>::Dock();
+    auto& sounds = Singleton<SoundEffectVODictionary>::Dock();
     Settle();
     int calls = 0;
     ConfigLoader<SoundVO>().Load("/Other.json", [&](const ConfigLoader<SoundVO>::Map& map) {
@@ -94,18 +94,18 @@ TEST_F(ConfigLoaderTest, ALaterLoadRefillsTheSharedMapButNotATablesIndex) {
 
 TEST_F(ConfigLoaderTest, ATableDroppedBeforeItsFileCameInIsNotCalledBack) {
     Write("Sound.json", R"({"Data": [{"ID": 1}]})");
-    Singeton<SoundEffectVODictionary>::Dock();
-    SingetonHub::Instance().UnRegister(std::type_index(typeid(SoundEffectVODictionary)));
+    Singleton<SoundEffectVODictionary>::Dock();
+    SingletonHub::Instance().UnRegister(std::type_index(typeid(SoundEffectVODictionary)));
     Settle();
-    EXPECT_EQ(SingetonHub::Instance().Find<SoundEffectVODictionary>(), nullptr);
+    EXPECT_EQ(SingletonHub::Instance().Find<SoundEffectVODictionary>(), nullptr);
 }
 
 TEST_F(ConfigLoaderTest, TheConfigSystemTellsWhenEveryTableHasLoadedOrFailed) {
     Write("Sound.json", R"({"Data": [{"ID": 1}]})");
     Write("Unit.json", R"({"Data": [{"ID": 1}, {"ID": 1}]})");
-    Singeton<SoundEffectVODictionary>::Dock();
-    Singeton<UnitVODictionary>::Dock();
-    Singeton<EffectVODictionary>::Dock();  // no file
+    Singleton<SoundEffectVODictionary>::Dock();
+    Singleton<UnitVODictionary>::Dock();
+    Singleton<EffectVODictionary>::Dock();  // no file
     EXPECT_FALSE(ConfigSystem::EveryTableSettled());
     EXPECT_EQ(ConfigSystem::Tables().loading.size(), 3u);
     Settle();
@@ -119,7 +119,7 @@ TEST_F(ConfigLoaderTest, TheConfigSystemTellsWhenEveryTableHasLoadedOrFailed) {
 
 TEST_F(ConfigLoaderTest, TheConfigSystemLoadsTablesOneAfterAnotherAndKeepsThem) {
     Write("Sound.json", R"({"Data": [{"ID": 4, "FileName": "boom"}]})");
-    auto& system = Singeton<ConfigSystem>::Dock();
+    auto& system = Singleton<ConfigSystem>::Dock();
     std::vector<std::string> calls;
     system.BindConfig<SoundVO>("/Sound.json").BindConfig<UnitVO>("/Missing.json");
     system.Load<UnitVO>([&](const ConfigSystem::Table<UnitVO>* t) { calls.push_back(t ? "unit" : "unit none"); })

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers/RandomHelper.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/drop/DropVODictionary.h"
 #include "data/tables/framework/WeightedDraw.h"
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(DropTablesTest, LoadedOnlyWhenBothFilesAreIn) {
     WriteDrops();
-    auto& drops = Singeton<DropVODictionary>::Dock();
+    auto& drops = Singleton<DropVODictionary>::Dock();
     Settle();
     EXPECT_TRUE(drops.isLoadVO);
     EXPECT_FALSE(drops.IsLoad());
@@ -46,7 +46,7 @@ TEST_F(DropTablesTest, LoadedOnlyWhenBothFilesAreIn) {
 TEST_F(DropTablesTest, ADrawTakesAGroupFromOneThenAnOutcomeFromZero) {
     WriteDrops();
     WriteDetails();
-    auto& drops = Singeton<DropVODictionary>::Dock();
+    auto& drops = Singleton<DropVODictionary>::Dock();
     Settle();
     ASSERT_TRUE(drops.IsLoad());
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
@@ -55,23 +55,23 @@ TEST_F(DropTablesTest, ADrawTakesAGroupFromOneThenAnOutcomeFromZero) {
         std::int32_t expected = 21;
         if (group == 1) expected = std::vector<int>{11, 12, 13}[WeightedDraw::WalkFromZero({3, 1, 2}, RandomHelper::RandomNumber(0, 7))];
         RandomHelper::Seed(seed);
-        const DropDetailVO* detail = drops.GetOneRamdomDetailVOByDropID(30);
+        const DropDetailVO* detail = drops.GetOneRandomDetailVOByDropID(30);
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->ID, expected);
     }
     // A group of one outcome yields it whatever its weight.
-    EXPECT_EQ(drops.GetOneRamdomDetailVOByDropID(31)->ID, 31);
+    EXPECT_EQ(drops.GetOneRandomDetailVOByDropID(31)->ID, 31);
     engine::log::Capture log;
-    EXPECT_EQ(drops.GetOneRamdomDetailVOByDropID(32), nullptr);  // group 9 is missing
-    EXPECT_EQ(drops.GetOneRamdomDetailVOByDropID(33), nullptr);  // no positive weight
-    EXPECT_EQ(drops.GetOneRamdomDetailVOByDropID(34), nullptr);
+    EXPECT_EQ(drops.GetOneRandomDetailVOByDropID(32), nullptr);  // group 9 is missing
+    EXPECT_EQ(drops.GetOneRandomDetailVOByDropID(33), nullptr);  // no positive weight
+    EXPECT_EQ(drops.GetOneRandomDetailVOByDropID(34), nullptr);
     EXPECT_TRUE(log.Contains("34 drop not found"));
 }
 
 TEST_F(DropTablesTest, LookupsByDropGroupPositionAndId) {
     WriteDrops();
     WriteDetails();
-    auto& drops = Singeton<DropVODictionary>::Dock();
+    auto& drops = Singleton<DropVODictionary>::Dock();
     Settle();
     EXPECT_EQ(drops.GetDropVOByID(30)->ID, 1);  // the first record of the drop
     EXPECT_EQ(drops.GetDropVOByID(30)->Detail.at(1).ID, 2);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/effect/EffectVODictionary.h"
 #include "data/tables/effect/SoundEffectVODictionary.h"
@@ -16,8 +16,8 @@ TEST_F(EffectTablesTest, EffectsAreFoundByEffectIdAndSoundsById) {
     Write("Effect.json", R"({"Data": [{"ID": 1, "EffectID": 230, "Life": 5, "TimePoint": 2, "OffsetY": 0.5},
                                       {"ID": 3019, "EffectID": 3019, "Life": 3}]})");
     Write("Sound.json", R"({"Data": [{"ID": 600001, "FileName": "SE_Hit", "TimePoint": 2}]})");
-    auto& effects = Singeton<EffectVODictionary>::Dock();
-    auto& sounds = Singeton<SoundEffectVODictionary>::Dock();
+    auto& effects = Singleton<EffectVODictionary>::Dock();
+    auto& sounds = Singleton<SoundEffectVODictionary>::Dock();
     Settle();
     ASSERT_TRUE(effects.IsLoad());
     ASSERT_NE(effects.GetEffectVO(230), nullptr);
@@ -32,7 +32,7 @@ TEST_F(EffectTablesTest, EffectsAreFoundByEffectIdAndSoundsById) {
 TEST_F(EffectTablesTest, TwoRecordsWithOneEffectIdLeaveTheTableUnloaded) {
     Write("Effect.json", R"({"Data": [{"ID": 1, "EffectID": 230}, {"ID": 2, "EffectID": 230}]})");
     engine::log::Capture log;
-    auto& effects = Singeton<EffectVODictionary>::Dock();
+    auto& effects = Singleton<EffectVODictionary>::Dock();
     Settle();
     EXPECT_FALSE(effects.IsLoad());
     EXPECT_EQ(effects.LoadState(), TableLoadState::Failed);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/item/ConditionVODictionary.h"
@@ -20,16 +20,16 @@ TEST_F(ItemTablesTest, EquipmentByIdAndQuality) {
         {"ID": 3, "EquipID": 4, "Quality": 2, "Icon": 42}, {"ID": 4, "EquipID": 4, "Quality": 3, "Icon": 99},
         {"ID": 5, "EquipID": 5, "Quality": 0}]})");
     engine::log::Capture log;
-    auto& equips = Singeton<EquipVODictionary>::Dock();
+    auto& equips = Singleton<EquipVODictionary>::Dock();
     Settle();
     ASSERT_TRUE(equips.IsLoad());
-    EXPECT_EQ(equips.GetBuffInfoByWeaponIDQulity(4, 3)->Icon, 43);  // the first record of a pair is held
+    EXPECT_EQ(equips.GetBuffInfoByWeaponIDQuality(4, 3)->Icon, 43);  // the first record of a pair is held
     EXPECT_TRUE(log.Contains("record ID 4 repeats equipment 4 at quality 3"));
     EXPECT_EQ(equips.GetMaxGradeWeaponVO(4)->Quality, 3);
     EXPECT_EQ(equips.GetMaxGradeWeaponVO(5), nullptr);  // no quality above 0
     EXPECT_EQ(equips.GetMaxGradeWeaponVO(6), nullptr);
-    EXPECT_EQ(equips.GetBuffInfoByWeaponIDQulity(4, 4), nullptr);
-    EXPECT_EQ(equips.GetBuffInfoByWeaponIDQulity(4, 2)->Clone().Icon, 42);
+    EXPECT_EQ(equips.GetBuffInfoByWeaponIDQuality(4, 4), nullptr);
+    EXPECT_EQ(equips.GetBuffInfoByWeaponIDQuality(4, 2)->Clone().Icon, 42);
 }
 
 TEST_F(ItemTablesTest, MagicsByIdAndLevel) {
@@ -38,7 +38,7 @@ TEST_F(ItemTablesTest, MagicsByIdAndLevel) {
         {"ID": 2, "MagicID": 7, "Level": 2, "Kind": 1, "Mutex": 1, "Value": [{"BuffID": 310001, "MagicTag": 3}]},
         {"ID": 3, "MagicID": 9, "Level": 2, "Kind": 1, "Mutex": 2},
         {"ID": 4, "MagicID": 8, "Level": 1, "Kind": 1, "Mutex": 6}]})");
-    auto& magics = Singeton<MagicVODictionary>::Dock();
+    auto& magics = Singleton<MagicVODictionary>::Dock();
     Settle();
     ASSERT_TRUE(magics.IsLoad());
     EXPECT_EQ(magics.GetMagicVOByMagicId(7, 2)->Value.at(0).MagicTag, 3);
@@ -61,9 +61,9 @@ TEST_F(ItemTablesTest, MagicsByIdAndLevel) {
     EXPECT_EQ((*broken)[1], nullptr);
     EXPECT_EQ((*broken)[2]->ID, 4);
 
-    EXPECT_FALSE(magics.isNutexWeithEachOther(7, 9));  // 5 and 2 (the first record of 7)
-    EXPECT_TRUE(magics.isNutexWeithEachOther(8, 9));   // 6 and 2
-    EXPECT_FALSE(magics.isNutexWeithEachOther(8, 6));
+    EXPECT_FALSE(magics.isMutexWithEachOther(7, 9));  // 5 and 2 (the first record of 7)
+    EXPECT_TRUE(magics.isMutexWithEachOther(8, 9));   // 6 and 2
+    EXPECT_FALSE(magics.isMutexWithEachOther(8, 6));
     EXPECT_EQ(magics.GetMagicByID(3)->MagicID, 9);
     EXPECT_EQ(magics.GetMagicByID(5), nullptr);
     EXPECT_EQ(magics.GetMagicKindByID(2), 2);
@@ -73,7 +73,7 @@ TEST_F(ItemTablesTest, MagicsByIdAndLevel) {
 TEST_F(ItemTablesTest, AMagicIdAndLevelTwiceIsReported) {
     Write("Magic.json", R"({"Data": [{"ID": 1, "MagicID": 7, "Level": 1}, {"ID": 2, "MagicID": 7, "Level": 1}]})");
     engine::log::Capture log;
-    auto& magics = Singeton<MagicVODictionary>::Dock();
+    auto& magics = Singleton<MagicVODictionary>::Dock();
     Settle();
     EXPECT_FALSE(magics.IsLoad());
     EXPECT_EQ(magics.LoadState(), TableLoadState::Failed);
@@ -85,8 +85,8 @@ TEST_F(ItemTablesTest, ComponentsAndConditions) {
     Write("Component.json", R"({"Data": [{"ID": 3, "Type": 2, "Describe": [14000032],
         "Effect": [{"ID": 12, "BuffID": 1071}, {"ID": 1, "AttributeID": 2, "Value": 2.5, "MagicID": 1, "MagicLevel": 1}]}]})");
     Write("Condition.json", R"({"Data": [{"ID": 1, "Type": 1, "Value2": 5000, "Matching": [2], "Target": 1}]})");
-    auto& components = Singeton<ComponentVODictionary>::Dock();
-    auto& conditions = Singeton<ConditionVODictionary>::Dock();
+    auto& components = Singleton<ComponentVODictionary>::Dock();
+    auto& conditions = Singleton<ConditionVODictionary>::Dock();
     Settle();
     ASSERT_NE(components.GetComponentInfoByID(3), nullptr);
     EXPECT_EQ(components.GetComponentInfoByID(3)->Effect.at(0).BuffID, 1071);

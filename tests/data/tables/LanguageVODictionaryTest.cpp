@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/core/Log.h"
@@ -45,7 +45,7 @@ protected:
     }
     static std::string Pref() { return engine::PreferenceStore::Device().GetString("Language"); }
     static void SetPref(const std::string& code) { engine::PreferenceStore::Device().SetString("Language", code); }
-    LanguageVODictionary& Language() { return Singeton<LanguageVODictionary>::Dock(); }
+    LanguageVODictionary& Language() { return Singleton<LanguageVODictionary>::Dock(); }
 };
 
 TEST_F(LanguageTest, TextsComeFromTheColumnOfTheCurrentArea) {

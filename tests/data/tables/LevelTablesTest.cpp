@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/framework/TableLinks.h"
@@ -17,7 +17,7 @@ namespace {
 class LevelTablesTest : public testing_support::TablesTest {};
 
 TEST_F(LevelTablesTest, RunningTotalsBecomeStepsWithinAGroup) {
-    Write("Unit.json", R"({"Data": [{"ID": 1010, "FunctionaType": 100, "LevelGroup": 7}]})");
+    Write("Unit.json", R"({"Data": [{"ID": 1010, "FunctionType": 100, "LevelGroup": 7}]})");
     Write("Level.json", R"({"Data": [
         {"ID": 1, "LevelGroup": 6, "Level": 1, "Card": 1, "AttributeID": [1], "Value": [100]},
         {"ID": 2, "LevelGroup": 6, "Level": 2, "Card": 2, "AttributeID": [1], "Value": [140]},
@@ -25,8 +25,8 @@ TEST_F(LevelTablesTest, RunningTotalsBecomeStepsWithinAGroup) {
          "Function": [{"Type": 1, "Values": [310002], "Name": 5}]},
         {"ID": 4, "LevelGroup": 7, "Level": 2, "Card": 3, "AttributeID": [2, 1], "Value": [15, 9]},
         {"ID": 5, "LevelGroup": 7, "Level": 3, "Card": 0, "Coin": 600, "AttributeID": [2, 1], "Value": [25, 9]}]})");
-    Singeton<UnitVODictionary>::Dock();
-    auto& levels = Singeton<LevelVODictionary>::Dock();
+    Singleton<UnitVODictionary>::Dock();
+    auto& levels = Singleton<LevelVODictionary>::Dock();
     Settle();
     ASSERT_TRUE(levels.IsLoad());
     auto steps = [&](std::int32_t group, std::int32_t level) { return levels.GetLevelVOByGroupIdAndLevel(group, level).Value; };
@@ -69,10 +69,10 @@ TEST_F(LevelTablesTest, ALevelFileThatCannotBeConvertedIsReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        SingetonHub::Instance().UnRegister(std::type_index(typeid(LevelVODictionary)));
+        SingletonHub::Instance().UnRegister(std::type_index(typeid(LevelVODictionary)));
         Write("Level.json", c.file);
         engine::log::Capture log;
-        auto& levels = Singeton<LevelVODictionary>::Dock();
+        auto& levels = Singleton<LevelVODictionary>::Dock();
         Settle();
         EXPECT_FALSE(levels.IsLoad());
         EXPECT_EQ(levels.LoadState(), TableLoadState::Failed);
@@ -82,8 +82,8 @@ TEST_F(LevelTablesTest, ALevelFileThatCannotBeConvertedIsReported) {
 }
 
 TEST_F(LevelTablesTest, LevelUpEntriesAndTheNearestUnlock) {
-    Write("Unit.json", R"({"Data": [{"ID": 2000, "FunctionaType": 10}, {"ID": 2001, "FunctionaType": 10},
-                                     {"ID": 1010, "FunctionaType": 100}]})");
+    Write("Unit.json", R"({"Data": [{"ID": 2000, "FunctionType": 10}, {"ID": 2001, "FunctionType": 10},
+                                     {"ID": 1010, "FunctionType": 100}]})");
     Write("LevelUp.json", R"({"Data": [
         {"ID": 1, "Tab": 0, "Type": 0, "Value": 2000, "UnLockType": 0, "UnLockValue": 2},
         {"ID": 2, "Tab": 1, "Type": 0, "Value": 1010, "UnLockType": 0, "UnLockValue": 5},
@@ -93,10 +93,10 @@ TEST_F(LevelTablesTest, LevelUpEntriesAndTheNearestUnlock) {
     save.MaxMap = 3;
     bool activatedLoaded = false;
     int activations = 0;
-    auto& links = Singeton<TableLinks>::Dock();
+    auto& links = Singleton<TableLinks>::Dock();
     links.CurrentSave = [&save] { return &save; };
-    Singeton<UnitVODictionary>::Dock();
-    auto& levelUps = Singeton<LevelUpVODictionary>::Dock();
+    Singleton<UnitVODictionary>::Dock();
+    auto& levelUps = Singleton<LevelUpVODictionary>::Dock();
     links.ActivateLevelSystem = [&] {
         ++activations;
         activatedLoaded = levelUps.IsLoad();
@@ -121,7 +121,7 @@ TEST_F(LevelTablesTest, LevelUpEntriesAndTheNearestUnlock) {
 
 TEST_F(LevelTablesTest, PlayerLevels) {
     Write("PlayerLV.json", R"({"Data": [{"ID": 1, "Level": 1, "LevelUpExp": 100}, {"ID": 2, "Level": 2, "LevelUpExp": 250}]})");
-    auto& players = Singeton<PlayerLevelVODictionary>::Dock();
+    auto& players = Singleton<PlayerLevelVODictionary>::Dock();
     EXPECT_EQ(players.GetPlayerLevelVO(1), nullptr);  // empty before the load
     Settle();
     EXPECT_EQ(players.GetPlayerUpExp(2), 250);

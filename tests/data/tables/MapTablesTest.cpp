@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/helpers/RandomHelper.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/map/MapNodeVODictionary.h"
 #include "data/tables/map/MapVODictionary.h"
@@ -37,7 +37,7 @@ protected:
             {"ID": 5, "MapGroup": 13, "Probability": 0, "GroundGroup": 1}]})");
         Write("MapGround.json", R"({"Data": [{"ID": 1, "GroundGroup": 1, "Probability": 1, "GroundTile": [1, 1, 5]},
                                              {"ID": 2, "GroundGroup": 2, "Probability": 1, "GroundTile": [2]}]})");
-        maps = &Singeton<MapVODictionary>::Dock();
+        maps = &Singleton<MapVODictionary>::Dock();
         Settle();
     }
 
@@ -148,9 +148,9 @@ TEST_F(MapTablesTest, GroundsByIdAndMissingFiles) {
 
 TEST_F(MapTablesTest, TwoTilesOfOneKindLeaveTheTableUnloaded) {
     Write("MapTile.json", R"({"Data": [{"ID": 1, "TileType": 20}, {"ID": 2, "TileType": 20}]})");
-    SingetonHub::Instance().UnRegister(std::type_index(typeid(MapVODictionary)));
+    SingletonHub::Instance().UnRegister(std::type_index(typeid(MapVODictionary)));
     engine::log::Capture log;
-    auto& fresh = Singeton<MapVODictionary>::Dock();
+    auto& fresh = Singleton<MapVODictionary>::Dock();
     Settle();
     EXPECT_FALSE(fresh.IsLoad());
     EXPECT_TRUE(fresh.isMapLoad);
@@ -160,15 +160,15 @@ TEST_F(MapTablesTest, TwoTilesOfOneKindLeaveTheTableUnloaded) {
 
 TEST_F(MapTablesTest, NodeRulesOfATreeByOrder) {
     Write("MapNode.json", R"({"Data": [
-        {"ID": 1, "WorldID": 1, "StageTreeID": 1, "Order": 2, "Type": 7, "UnitUnlockPermmission": {"UnitPermmision": [1030]}},
+        {"ID": 1, "WorldID": 1, "StageTreeID": 1, "Order": 2, "Type": 7, "UnitUnlockPermission": {"UnitPermission": [1030]}},
         {"ID": 2, "WorldID": 1, "StageTreeID": 1, "Order": 1, "Type": 1, "MapGroup": 11},
         {"ID": 3, "WorldID": 1, "StageTreeID": 2, "Order": 1, "Type": 1}]})");
-    auto& nodes = Singeton<MapNodeVODictionary>::Dock();
+    auto& nodes = Singleton<MapNodeVODictionary>::Dock();
     Settle();
     const auto rules = nodes.GetMapNodeVOByStageID(1, 1);
     ASSERT_EQ(rules.size(), 2u);
     EXPECT_EQ(rules.at(1)->ID, 2);
-    EXPECT_EQ(rules.at(2)->UnitUnlockPermmission.UnitPermmision, std::vector<int>{1030});
+    EXPECT_EQ(rules.at(2)->UnitUnlockPermission.UnitPermission, std::vector<int>{1030});
     EXPECT_TRUE(nodes.GetMapNodeVOByStageID(1, 3).empty());
     EXPECT_EQ(nodes.GetMapNodeVOByID(3)->StageTreeID, 2);
     EXPECT_EQ(nodes.GetMapNodeVOByID(4), nullptr);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/modify/ModifyVODictionary.h"
 
@@ -61,10 +61,10 @@ protected:
             {"ID": 19, "EditID": 70, "DataID": 1010, "Phrase": 1060, "EditType": 1, "EditArg1": 2},
             {"ID": 20, "EditID": 70, "DataID": 9, "Phrase": 2040, "EditType": 1, "EditArg1": 1},
             {"ID": 21, "EditID": 70, "DataID": 1010, "Phrase": 1060, "EditType": 3, "EditArg1": 3}]})");
-        Singeton<ModifyVODictionary>::Dock();
+        Singleton<ModifyVODictionary>::Dock();
         Settle();
     }
-    ModifyVODictionary& edits() { return Singeton<ModifyVODictionary>::Dock(); }
+    ModifyVODictionary& edits() { return Singleton<ModifyVODictionary>::Dock(); }
 };
 
 TEST_F(ModifyVODictionaryTest, EditsChangeOneFieldOfTheRecordTheyName) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers/RandomHelper.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/framework/TableLinks.h"
 #include "data/tables/map/MapVODictionary.h"
@@ -24,7 +24,7 @@ TEST_F(MonsterTablesTest, CompositionsAreTriedInOrderWithAFreshDrawEach) {
         {"ID": 40, "GroupID": 6, "MonsterGroupLevel": 1, "Probability": 1},
         {"ID": 41, "GroupID": 7, "MonsterGroupLevel": 1, "Probability": 0},
         {"ID": 42, "GroupID": 7, "MonsterGroupLevel": 1, "Probability": 0}]})");
-    auto& groups = Singeton<MonsterGroupVODictionary>::Dock();
+    auto& groups = Singleton<MonsterGroupVODictionary>::Dock();
     Settle();
     int first = 0;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
@@ -63,7 +63,7 @@ TEST_F(MonsterTablesTest, CompositionsAreTriedInOrderWithAFreshDrawEach) {
 TEST_F(MonsterTablesTest, MonsterListsAnswerInsideTheirLoadActionUntilReleased) {
     Write("MonsterGroupData.json", R"({"Data": [{"ID": 51, "Value": [
         {"Group": 1, "UnitID": 5001, "Point": 2, "WaitTime": [2.0, 4.5], "Probability": 3}]}]})");
-    auto& lists = Singeton<MonsterGroupDataVODictionary>::Dock();
+    auto& lists = Singleton<MonsterGroupDataVODictionary>::Dock();
     Settle();
     EXPECT_EQ(lists.Get(51), nullptr);
     const MonsterGroupDataVO* inAction = nullptr;
@@ -86,7 +86,7 @@ TEST_F(MonsterTablesTest, AttributesAreLoadedWhenBothFilesAreIn) {
     Write("MonsterAttribute.json", R"({"Data": [
         {"ID": 1, "MonsterAttributeID": 7, "MonsterShowLevel": 1, "MonsterAttribute": [{"UnitID": 5001, "Hp": 10}]},
         {"ID": 2, "MonsterAttributeID": 7, "MonsterShowLevel": 2, "MonsterAttribute": [{"UnitID": 5001, "Hp": 20, "CD": 1.5}]}]})");
-    auto& attributes = Singeton<MonsterAttributeVODictionary>::Dock();
+    auto& attributes = Singleton<MonsterAttributeVODictionary>::Dock();
     Settle();
     EXPECT_TRUE(attributes.isAttributeLoad);
     EXPECT_FALSE(attributes.IsLoad());  // the config file is missing
@@ -110,10 +110,10 @@ TEST_F(MonsterTablesTest, AttributesAreLoadedWhenBothFilesAreIn) {
     // The layers come from the current battle's tree when it is linked, else from the stage tree.
     Write("Map.json", R"({"Data": [{"ID": 102, "WorldID": 1, "StageTreeID": 2, "Layers": 6}]})");
     Write("MapTile.json", R"({"Data": []})");
-    Singeton<MapVODictionary>::Dock();
+    Singleton<MapVODictionary>::Dock();
     Settle();
     EXPECT_EQ(attributes.GetMonsterAttributeByWidPidSid(1, 2, 6)->ID, 1);
-    Singeton<TableLinks>::Dock().CurrentTreeLayers = [] { return 7; };
+    Singleton<TableLinks>::Dock().CurrentTreeLayers = [] { return 7; };
     EXPECT_EQ(attributes.GetMonsterAttributeByWidPidSid(1, 2, 2)->ID, 2);
 }
 

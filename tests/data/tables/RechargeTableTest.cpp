@@ -5,7 +5,7 @@
 
 #include "core/helpers/RandomHelper.h"
 #include "core/helpers/TimeHelper.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/TablesFixture.h"
@@ -32,7 +32,7 @@ protected:
         clock = std::make_shared<engine::ManualWallClock>(kNoon, 0);
         engine::WallClock::Set(clock);
         TimeHelper::ResetCache();
-        auto& links = Singeton<TableLinks>::Dock();
+        auto& links = Singleton<TableLinks>::Dock();
         links.CurrentSave = [this] { return &save; };
         bool open = false;
         DataBase::On([&open] { open = true; });
@@ -45,7 +45,7 @@ protected:
     }
     RechargeVODictionary& Load(const std::string& records) {
         Write("Recharge.json", "{\"Data\": [" + records + "]}");
-        auto& table = Singeton<RechargeVODictionary>::Dock();
+        auto& table = Singleton<RechargeVODictionary>::Dock();
         Settle();
         EXPECT_TRUE(table.IsLoad());
         return table;
@@ -61,7 +61,7 @@ protected:
             {"ID": 2, "GroupID": 2, "Probability": 1, "RewardType": 17, "RewardValue": 1010, "RewardValue2": 3},
             {"ID": 3, "GroupID": 3, "Probability": 1, "RewardType": 18, "RewardValue": 2, "RewardValue2": 4},
             {"ID": 4, "GroupID": 4, "Probability": 1, "RewardType": 16, "RewardValue": 1}]})");
-        Singeton<DropVODictionary>::Dock();
+        Singleton<DropVODictionary>::Dock();
         Settle();
     }
 
@@ -83,9 +83,9 @@ TEST_F(RechargeTableTest, OffersThatApplyAtAWorld) {
     EXPECT_EQ(table.GetRechargeVo(1, RechargeType::Coin, 1)->ID, 2);
     EXPECT_EQ(table.GetRechargeVo(2, RechargeType::Coin, -1)->ID, 1);
     EXPECT_EQ(table.GetRechargeVo(1, RechargeType::Farming, -1), nullptr);
-    EXPECT_EQ(table.GetRechargeVoByRechageID(5, 2, 1)->ID, 1);
-    EXPECT_EQ(table.GetRechargeVoByRechageID(5, 9, -1)->ID, 4);
-    EXPECT_EQ(table.GetRechargeVoByRechageID(5, 0, -1), nullptr);
+    EXPECT_EQ(table.GetRechargeVoByRechargeID(5, 2, 1)->ID, 1);
+    EXPECT_EQ(table.GetRechargeVoByRechargeID(5, 9, -1)->ID, 4);
+    EXPECT_EQ(table.GetRechargeVoByRechargeID(5, 0, -1), nullptr);
     EXPECT_EQ(table.GetNearestWorldRecharge(5, RechargeType::Strength, 1)->ID, 6);  // World 0 never counts
 
     // The first record of an order is held whatever its world.
@@ -138,7 +138,7 @@ TEST_F(RechargeTableTest, DailySellGroupsKeepTheRecordsOfTheirHighestWorlds) {
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         RandomHelper::Seed(seed);
         save.DailySellState.clear();
-        table.RestruchDailySells();
+        table.RestructureDailySells();
         ASSERT_EQ(table.DailySells->size(), 2u);
         for (const DailySellOffer& offer : *table.DailySells) picked.insert(offer.RecordID);
     }
@@ -153,7 +153,7 @@ TEST_F(RechargeTableTest, DropOffersSumWhatTheirRollsGive) {
         {"ID": 3, "RechargeID": 3, "Type": 5, "Order": 1, "World": 1, "Amount": [0, 0, 0, 0, 52, 2]},
         {"ID": 4, "RechargeID": 4, "Type": 5, "Order": 1, "World": 1, "Amount": [0, 0, 0, 0, 53, 1]},
         {"ID": 5, "RechargeID": 5, "Type": 5, "Order": 1, "World": 1, "Amount": [0, 0, 0, 0, 50, 0]})");
-    table.RestruchDailySells();
+    table.RestructureDailySells();
     ASSERT_TRUE(table.DailySells);
     auto offer = [&](int id) { return table.GetDailySell(id); };
     ASSERT_NE(offer(1), nullptr);
@@ -168,10 +168,10 @@ TEST_F(RechargeTableTest, DropOffersSumWhatTheirRollsGive) {
     EXPECT_EQ(offer(5), nullptr);  // rolled nothing
 
     RechargeVODictionary::Records sells;
-    table.GetAllExcutableWorldMallByType(sells, 1, RechargeType::DailySell, 1);
+    table.GetAllExecutableWorldMallByType(sells, 1, RechargeType::DailySell, 1);
     EXPECT_EQ(sells.size(), 3u);
     sells.clear();
-    table.GetAllExcutableWorldMallByType(sells, 1, RechargeType::DailySell, -1);
+    table.GetAllExecutableWorldMallByType(sells, 1, RechargeType::DailySell, -1);
     EXPECT_EQ(sells.size(), 4u);
 
     // Saved: the time, then each offer.
@@ -184,21 +184,21 @@ TEST_F(RechargeTableTest, BoughtOffersStayBoughtForTheDayEvenWithAnAmountOfZero)
     auto& table = Load(R"(
         {"ID": 1, "RechargeID": 1, "Type": 5, "Order": 1, "World": 1, "Amount": [0, 0, 0, 0, 50, 1]},
         {"ID": 4, "RechargeID": 4, "Type": 5, "Order": 1, "World": 1, "Amount": [0, 0, 0, 0, 53, 1]})");
-    table.RestruchDailySells();
+    table.RestructureDailySells();
     // Key 16 is not an offer the state may hold: the saved state is refused next time.
-    table.TicDailSells(*table.m_MapRechargeVO.Find(4));
+    table.TickDailySells(*table.m_MapRechargeVO.Find(4));
     EXPECT_TRUE(table.GetDailySell(4)->Bought);
     EXPECT_EQ(save.DailySellState, std::to_string(kNoon / 1000) + "|1:12:5|4:16:-0");
 
     // A legal state of today comes back as it was, marks included.
     save.DailySellState = std::to_string(kNoon / 1000 - 3600) + "|1:12:0|4:19:-7";
-    table.RestruchDailySells();
+    table.RestructureDailySells();
     ASSERT_EQ(table.DailySells->size(), 2u);
     EXPECT_FALSE(table.GetDailySell(1)->Bought);
-    table.TicDailSells(*table.m_MapRechargeVO.Find(1));
-    table.TicDailSells(*table.m_MapRechargeVO.Find(4));
+    table.TickDailySells(*table.m_MapRechargeVO.Find(1));
+    table.TickDailySells(*table.m_MapRechargeVO.Find(4));
     EXPECT_EQ(save.DailySellState, std::to_string(kNoon / 1000 - 3600) + "|1:12:-0|4:19:-7");
-    table.RestruchDailySells();
+    table.RestructureDailySells();
     EXPECT_TRUE(table.GetDailySell(1)->Bought);  // a bought zero reads back bought
     EXPECT_EQ(table.GetDailySell(1)->Values, std::vector<int>{0});
     EXPECT_TRUE(table.GetDailySell(4)->Bought);
@@ -206,7 +206,7 @@ TEST_F(RechargeTableTest, BoughtOffersStayBoughtForTheDayEvenWithAnAmountOfZero)
 
     // Another day: rolled anew, the marks gone.
     clock->AdvanceSeconds(86400);
-    table.RestruchDailySells();
+    table.RestructureDailySells();
     EXPECT_FALSE(table.GetDailySell(1)->Bought);
     EXPECT_EQ(table.LastDailySellTime(), kNoon / 1000 + 86400);
 
@@ -215,7 +215,7 @@ TEST_F(RechargeTableTest, BoughtOffersStayBoughtForTheDayEvenWithAnAmountOfZero)
         SCOPED_TRACE(bad);
         save.DailySellState = std::to_string(kNoon / 1000 + 86400) + bad;
         engine::log::Capture log;
-        table.RestruchDailySells();
+        table.RestructureDailySells();
         EXPECT_TRUE(log.Contains("Data Not Legal ,Refresh DailySell"));
         EXPECT_EQ(table.GetDailySell(1)->Values, std::vector<int>{5});
         EXPECT_EQ(save.DailySellState.rfind(std::to_string(kNoon / 1000 + 86400) + "|1:12:5", 0), 0u);
@@ -223,14 +223,14 @@ TEST_F(RechargeTableTest, BoughtOffersStayBoughtForTheDayEvenWithAnAmountOfZero)
 }
 
 TEST_F(RechargeTableTest, CardOffersDrawFromTheOpenUnitsOfTheLevelSystem) {
-    Write("Unit.json", R"({"Data": [{"ID": 1010, "FunctionaType": 100}, {"ID": 1030, "FunctionaType": 100},
-                                     {"ID": 1100, "FunctionaType": 100}, {"ID": 110, "FunctionaType": 100, "Subclass": 4},
-                                     {"ID": 2000, "FunctionaType": 10}]})");
+    Write("Unit.json", R"({"Data": [{"ID": 1010, "FunctionType": 100}, {"ID": 1030, "FunctionType": 100},
+                                     {"ID": 1100, "FunctionType": 100}, {"ID": 110, "FunctionType": 100, "Subclass": 4},
+                                     {"ID": 2000, "FunctionType": 10}]})");
     Write("LevelUp.json", R"({"Data": [{"ID": 1, "Type": 0, "Value": 2000, "IfLevelUp": 1}]})");
-    Singeton<UnitVODictionary>::Dock();
-    Singeton<LevelUpVODictionary>::Dock();
+    Singleton<UnitVODictionary>::Dock();
+    Singleton<LevelUpVODictionary>::Dock();
     Settle();
-    Singeton<TableLinks>::Dock().GetLevelUpList = [](std::int32_t type) {
+    Singleton<TableLinks>::Dock().GetLevelUpList = [](std::int32_t type) {
         EXPECT_EQ(type, 0);
         return std::vector<LevelEntryInfo>{
             {1010, 0, 1, 3, false, true, 2}, {1030, 0, 1, 0, false, true, 4},
@@ -244,7 +244,7 @@ TEST_F(RechargeTableTest, CardOffersDrawFromTheOpenUnitsOfTheLevelSystem) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         RandomHelper::Seed(seed);
         save.DailySellState.clear();
-        table.RestruchDailySells();
+        table.RestructureDailySells();
         const DailySellOffer* offer = table.GetDailySell(7);
         ASSERT_NE(offer, nullptr);
         keys.insert(offer->Key);
@@ -259,7 +259,7 @@ TEST_F(RechargeTableTest, CardOffersDrawFromTheOpenUnitsOfTheLevelSystem) {
     Settle();
     engine::log::Capture log;
     save.DailySellState.clear();
-    more.RestruchDailySells();
+    more.RestructureDailySells();
     EXPECT_TRUE(log.Contains("Break"));
     // Levels 2 and 4: weights 700 and 300, summed in the second loop's line.
     EXPECT_TRUE(log.Contains("Break 1000"));

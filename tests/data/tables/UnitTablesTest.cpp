@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/combat/BuffTriggerVODictionary.h"
 #include "data/tables/combat/BuffVODictionary.h"
@@ -19,27 +19,27 @@ protected:
     void SetUp() override {
         TablesTest::SetUp();
         Write("Unit.json", R"({"Data": [
-            {"ID": 1010, "FunctionaType": 100, "HP": 150, "SearchSequence": [2, 1], "Buff": [7],
+            {"ID": 1010, "FunctionType": 100, "HP": 150, "SearchSequence": [2, 1], "Buff": [7],
              "FootPrint": [0.4, 0.1, 0.2], "Appearance": "Unit_1010"},
-            {"ID": 2000, "FunctionaType": 10, "TargetSequence": [4], "SearchSequence": [1]},
-            {"ID": 2001, "FunctionaType": 10}]})");
+            {"ID": 2000, "FunctionType": 10, "TargetSequence": [4], "SearchSequence": [1]},
+            {"ID": 2001, "FunctionType": 10}]})");
         Write("Buff.json", R"({"Data": [{"ID": 1071, "Value": {"AttributeID": 12, "Value": -30.5}, "Trigger": [3]}]})");
         Write("Skill.json", R"({"Data": [{"ID": 5, "Type": 1, "Value": 1071, "Condition": [1]}]})");
         Write("Bullet.json", R"({"Data": [{"ID": 9, "Skill": [5], "AttackAngle": 60}]})");
         Write("BuffTrigger.json", R"({"Data": [{"ID": 3, "ActivateValue": [1], "Bullet": 9}]})");
         Write("UnitSkill.json", R"({"Data": [{"ID": 8, "Value": [1, 2], "Cooldown": 3.5}]})");
-        Singeton<UnitVODictionary>::Dock();
-        Singeton<BuffVODictionary>::Dock();
-        Singeton<SkillVODictionary>::Dock();
-        Singeton<BulletVODictionary>::Dock();
-        Singeton<BuffTriggerVODictionary>::Dock();
-        Singeton<HeroSkillVODictionary>::Dock();
+        Singleton<UnitVODictionary>::Dock();
+        Singleton<BuffVODictionary>::Dock();
+        Singleton<SkillVODictionary>::Dock();
+        Singleton<BulletVODictionary>::Dock();
+        Singleton<BuffTriggerVODictionary>::Dock();
+        Singleton<HeroSkillVODictionary>::Dock();
         Settle();
     }
 };
 
 TEST_F(UnitTablesTest, LookupsHandOutCopiesThatNeverReachTheTable) {
-    auto& units = Singeton<UnitVODictionary>::Dock();
+    auto& units = Singleton<UnitVODictionary>::Dock();
     UnitVO a = units.GetUnitVOByID(1010);
     UnitVO b = units.GetUnitVOByID(1010);
     a.HP += 10;
@@ -57,7 +57,7 @@ TEST_F(UnitTablesTest, LookupsHandOutCopiesThatNeverReachTheTable) {
     EXPECT_EQ(b.SearchSequence, (std::vector<int>{2, 1}));
     EXPECT_EQ(units.GetUnitVOByID(2000).TargetSequence, std::vector<int>{4});
 
-    auto& buffs = Singeton<BuffVODictionary>::Dock();
+    auto& buffs = Singleton<BuffVODictionary>::Dock();
     auto buff = buffs.GetBuffInfoByID(1071);
     ASSERT_TRUE(buff);
     buff->Value.Value = 1.f;
@@ -66,27 +66,27 @@ TEST_F(UnitTablesTest, LookupsHandOutCopiesThatNeverReachTheTable) {
     EXPECT_EQ(buffs.GetBuffInfoByID(1071)->Value.AttributeID, 12);
     EXPECT_EQ(buffs.GetBuffInfoByID(1071)->Trigger, std::vector<int>{3});
 
-    auto bullet = Singeton<BulletVODictionary>::Dock().GetBulletInfoByID(9);
+    auto bullet = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(9);
     ASSERT_TRUE(bullet);
     bullet->Skill.clear();
-    EXPECT_EQ(Singeton<BulletVODictionary>::Dock().GetBulletInfoByID(9)->Skill, std::vector<int>{5});
+    EXPECT_EQ(Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(9)->Skill, std::vector<int>{5});
     EXPECT_FLOAT_EQ(bullet->AttackAngle, 60.f);
 
-    EXPECT_EQ(Singeton<BuffTriggerVODictionary>::Dock().GetBuffTriggerVOByID(3)->Bullet, 9);
-    EXPECT_FLOAT_EQ(Singeton<HeroSkillVODictionary>::Dock().GetHeroSkillVOByID(8)->Cooldown, 3.5f);
-    EXPECT_EQ(Singeton<SkillVODictionary>::Dock().GetSkillVOByID(5)->Condition, std::vector<int>{1});
+    EXPECT_EQ(Singleton<BuffTriggerVODictionary>::Dock().GetBuffTriggerVOByID(3)->Bullet, 9);
+    EXPECT_FLOAT_EQ(Singleton<HeroSkillVODictionary>::Dock().GetHeroSkillVOByID(8)->Cooldown, 3.5f);
+    EXPECT_EQ(Singleton<SkillVODictionary>::Dock().GetSkillVOByID(5)->Condition, std::vector<int>{1});
     EXPECT_EQ(units.GetCampCannons().size(), 2u);
 }
 
 TEST_F(UnitTablesTest, UnknownIdsGiveAnEmptyUnitOrNone) {
-    EXPECT_EQ(Singeton<UnitVODictionary>::Dock().GetUnitVOByID(42).ID, 0);
-    EXPECT_EQ(Singeton<UnitVODictionary>::Dock().GetUnitVOByID(42).FunctionaType, 0);
-    EXPECT_FALSE(Singeton<BulletVODictionary>::Dock().GetBulletInfoByID(42));
-    EXPECT_FALSE(Singeton<BuffVODictionary>::Dock().GetBuffInfoByID(42));
-    EXPECT_FALSE(Singeton<BuffTriggerVODictionary>::Dock().GetBuffTriggerVOByID(42));
-    EXPECT_FALSE(Singeton<HeroSkillVODictionary>::Dock().GetHeroSkillVOByID(42));
+    EXPECT_EQ(Singleton<UnitVODictionary>::Dock().GetUnitVOByID(42).ID, 0);
+    EXPECT_EQ(Singleton<UnitVODictionary>::Dock().GetUnitVOByID(42).FunctionType, 0);
+    EXPECT_FALSE(Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(42));
+    EXPECT_FALSE(Singleton<BuffVODictionary>::Dock().GetBuffInfoByID(42));
+    EXPECT_FALSE(Singleton<BuffTriggerVODictionary>::Dock().GetBuffTriggerVOByID(42));
+    EXPECT_FALSE(Singleton<HeroSkillVODictionary>::Dock().GetHeroSkillVOByID(42));
     engine::log::Capture log;
-    EXPECT_FALSE(Singeton<SkillVODictionary>::Dock().GetSkillVOByID(123));
+    EXPECT_FALSE(Singleton<SkillVODictionary>::Dock().GetSkillVOByID(123));
     EXPECT_TRUE(log.Contains("Not Find SkillVO 123"));
 }
 
@@ -109,14 +109,14 @@ TEST(UnitVOTest, PredicatesFollowTheFunctionTypeAndSubclassBits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "function type " << c.functionType << ", subclass " << c.subclass);
         UnitVO vo;
-        vo.FunctionaType = c.functionType;
+        vo.FunctionType = c.functionType;
         vo.Subclass = c.subclass;
-        EXPECT_EQ(vo.isMeleeCreaturUnitVO(), c.melee);
-        EXPECT_EQ(vo.isFlyCreaturUnitVO(), c.fly);
-        EXPECT_EQ(vo.isHeroCreaturUnitVO(), c.hero);
+        EXPECT_EQ(vo.isMeleeCreatureUnitVO(), c.melee);
+        EXPECT_EQ(vo.isFlyCreatureUnitVO(), c.fly);
+        EXPECT_EQ(vo.isHeroCreatureUnitVO(), c.hero);
         EXPECT_EQ(vo.isTreasureCreatureUnitVO(), c.treasure);
         EXPECT_EQ(vo.isWarriorUnitVO(), c.warrior);
-        EXPECT_EQ(vo.isDevliverUnitVO(), c.deliver);
+        EXPECT_EQ(vo.isDeliverUnitVO(), c.deliver);
         EXPECT_EQ(vo.isTowerUnitVO(), c.tower);
     }
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers/RandomHelper.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/framework/TableLinks.h"
@@ -9,7 +9,7 @@
 #include "data/tables/stage/StageReachRewardVODictionary.h"
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "data/tables/stage/StageVODictionary.h"
-#include "data/tables/world/ChanllengeWorldVODictionary.h"
+#include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
 
@@ -25,8 +25,8 @@ TEST_F(WorldStageTablesTest, WorldsAreFoundByIdAndInTheirOrder) {
         {"ID": 2, "MaxLevel": 20}, {"ID": 3, "MaxLevel": 20}, {"ID": 4, "MaxLevel": 30, "Coin2": 7}]})");
     Write("Campaign.json", R"({"Data": [{"ID": 1002, "DefaultStage": 6, "SoldierMax": [3, 2], "Coin": 9},
                                         {"ID": 1001, "DefaultStage": 1}]})");
-    auto& worlds = Singeton<WorldVODictionary>::Dock();
-    auto& challenges = Singeton<ChanllengeWorldVODictionary>::Dock();
+    auto& worlds = Singleton<WorldVODictionary>::Dock();
+    auto& challenges = Singleton<ChallengeWorldVODictionary>::Dock();
     Settle();
     ASSERT_TRUE(worlds.IsLoad());
     EXPECT_EQ(worlds.GetWorldInfoById(1).Music, "Battle");
@@ -57,7 +57,7 @@ TEST_F(WorldStageTablesTest, WorldsAreFoundByIdAndInTheirOrder) {
 TEST_F(WorldStageTablesTest, StageLookupsAndTheirMisses) {
     Write("Stage.json", R"({"Data": [{"ID": 101, "MapID": 1, "Level": 1, "MonsterGroup": 101, "DropID": 4001,
                                       "MonsterAttribute": [{"UnitID": 5001, "Hp": 130, "Attack": 11}]}]})");
-    auto& stages = Singeton<StageVODictionary>::Dock();
+    auto& stages = Singleton<StageVODictionary>::Dock();
     Settle();
     ASSERT_NE(stages.GetStageByMapIdAndLevel(1, 1), nullptr);
     EXPECT_EQ(stages.GetStageByMapIdAndLevel(1, 1)->MonsterAttribute.at(0).Hp, 130);
@@ -74,7 +74,7 @@ TEST_F(WorldStageTablesTest, RewardIconsArePickedOncePerSlotInOrderOfFirstAppear
         {"ID": 4, "RewardGroup": 7, "Slot": 1, "Probability": 0, "DropID": 42, "Icon": 420, "Type": 1},
         {"ID": 5, "RewardGroup": 7, "Slot": 3, "Probability": 2, "DropID": 43, "Icon": 430, "Type": 3},
         {"ID": 6, "RewardGroup": 7, "Slot": 3, "Probability": 2, "DropID": 44, "Icon": 440, "Type": 3}]})");
-    auto& rewards = Singeton<StageRewardVODictionary>::Dock();
+    auto& rewards = Singleton<StageRewardVODictionary>::Dock();
     Settle();
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         RandomHelper::Seed(seed);
@@ -108,9 +108,9 @@ TEST_F(WorldStageTablesTest, TheNextReachRewardIsReachedByTheSavesProgress) {
     save.LastStageRewardID = 4;
     save.MaxMap = 3;
     save.MaxMission = 7;
-    Singeton<TableLinks>::Dock().CurrentSave = [&save] { return &save; };
+    Singleton<TableLinks>::Dock().CurrentSave = [&save] { return &save; };
     Write("StageReachReward.json", R"({"Data": []})");
-    auto& reach = Singeton<StageReachRewardVODictionary>::Dock();
+    auto& reach = Singleton<StageReachRewardVODictionary>::Dock();
     auto reached = [&](const char* next) {
         Write("StageReachReward.json", std::string(R"({"Data": [{"ID": 4, "World": 1, "Stage": 1}, )") + next + "]}");
         reach.Init("/StageReachReward.json");
@@ -135,7 +135,7 @@ TEST_F(WorldStageTablesTest, TheNextReachRewardIsReachedByTheSavesProgress) {
 
 TEST_F(WorldStageTablesTest, TheBonusTableAnswersInsideItsLoadActionAndNotAfterRelease) {
     Write("StageBonusReward.json", R"({"Data": [{"ID": 1, "Value": {"Type": 3, "Value": 50, "Value2": 10}}]})");
-    auto& bonus = Singeton<StageBonusRewardVODictionary>::Dock();
+    auto& bonus = Singleton<StageBonusRewardVODictionary>::Dock();
     Settle();
     EXPECT_FALSE(bonus.IsLoad());  // loaded on demand only
     EXPECT_EQ(bonus.Get(1), nullptr);

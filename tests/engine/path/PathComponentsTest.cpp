@@ -80,16 +80,16 @@ TEST_F(PathComponentsTest, TemplateSettingsAndTheAgentDrivesTheTransform) {
 
 TEST(PathServiceComponentTest, GraphsComeFromTheTemplateAndTheServiceIsActiveWhileLive) {
     testing_support::ResetProcessState();
-    engine::LayerMask::SetLayerName(9, "ObscleUnitMask");
-    engine::LayerMask::SetLayerName(10, "AirObscleUnitMask");
+    engine::LayerMask::SetLayerName(9, "ObstacleUnitMask");
+    engine::LayerMask::SetLayerName(10, "AirObstacleUnitMask");
     engine::RegisterPathComponents();
     auto made = engine::ComponentRegistry::Instance().Create("PathService");
     ASSERT_NE(made, nullptr);
     made->Load(nlohmann::json::parse(R"({"graphs": [
         {"name": "Ground", "width": 14, "depth": 24, "nodeSize": 1, "center": [7, 0, 12], "neighbours": 4,
-         "collision": {"shape": "Box", "diameter": 0.8, "layers": ["ObscleUnitMask", "NoSuchLayer"]}},
+         "collision": {"shape": "Box", "diameter": 0.8, "layers": ["ObstacleUnitMask", "NoSuchLayer"]}},
         {"name": "Air", "width": 14, "depth": 24, "center": [7, 2.3, 12],
-         "collision": {"layers": ["AirObscleUnitMask"]}}]})"));
+         "collision": {"layers": ["AirObstacleUnitMask"]}}]})"));
     EXPECT_EQ(engine::PathService::Active(), nullptr);  // not on a live object yet
 
     GameObject* scene = GameObject::Create("Astar");
@@ -117,7 +117,7 @@ TEST_F(PathComponentsTest, GraphUpdateComponentsApplyTheirSettingsOverTheGivenOu
     auto made = engine::ComponentRegistry::Instance().Create("GraphUpdate");
     ASSERT_NE(made, nullptr);
     made->Load(nlohmann::json::parse(R"({"modifyTag": true, "setTag": 4, "addPenalty": 2})"));
-    GameObject* base = GameObject::Create("MapWeightModifyer");
+    GameObject* base = GameObject::Create("MapWeightModifier");
     base->AddComponent(std::move(made));
     GameObject* copy = engine::Object::Instantiate(*base);
     auto* weight = copy->GetComponent<engine::GraphUpdateComponent>();

@@ -67,7 +67,7 @@ protected:
 } // namespace
 
 TEST_F(PhysicsObstacleQueryTest, ScansSeeCollidersOnTheGraphsLayersOnly) {
-    GameObject* water = GameObject::Create("AstarObscleMask");
+    GameObject* water = GameObject::Create("AstarObstacleMask");
     water->SetLayer(kWaterLayer);
     water->transform().SetPosition(Cell(4, 1, 0.5f));
     water->AddComponent<engine::BoxCollider>()->size = {0.8f, 1.f, 0.8f};

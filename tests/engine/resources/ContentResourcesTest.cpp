@@ -15,7 +15,7 @@ TEST(ContentResourcesTest, FrameworkResourcesLoad) {
     log::Capture capture;
     Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
     EXPECT_EQ(LayerMask::NameToLayer("Earth"), 9);
-    EXPECT_EQ(LayerMask::NameToLayer("ObscleUnitMask"), 14);
+    EXPECT_EQ(LayerMask::NameToLayer("ObstacleUnitMask"), 14);
     for (const char* scene : {"Main", "Lobby", "Battle"}) {
         SceneManager::Instance().LoadScene(scene);
         EXPECT_EQ(SceneManager::Instance().GetActiveScene().name(), scene);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -38,8 +38,8 @@ protected:
         hud = WQUIPage::ShowPage<UIHud>();
         ASSERT_NE(hud, nullptr);
     }
-    Images& images() { return Singeton<Images>::Dock(); }
-    Texts& texts() { return Singeton<Texts>::Dock(); }
+    Images& images() { return Singleton<Images>::Dock(); }
+    Texts& texts() { return Singleton<Texts>::Dock(); }
     Images::HudObject* Bar(const Owner& owner) {
         return images().Register(owner.id, hud->HudHp.get(), "HudHp", "Face");
     }
@@ -63,8 +63,8 @@ TEST_F(HudTest, OwnersGetTheirLiveObjectBackUnchanged) {
 
     HUD::SetValue<engine::Image>(unit, [](engine::Image* face) { face->SetFillAmount(0.25f); }, "HudHp");
     EXPECT_FLOAT_EQ(HUD::GetValue<engine::Image>(unit, "HudHp")->fillAmount(), 0.25f);
-    HUD::Recicle<engine::Image>(static_cast<const Owner*>(nullptr), "HudHp");  // nothing
-    HUD::Recicle<engine::Image>(unit, "HudHp");
+    HUD::Recycle<engine::Image>(static_cast<const Owner*>(nullptr), "HudHp");  // nothing
+    HUD::Recycle<engine::Image>(unit, "HudHp");
     EXPECT_EQ(HUD::GetValue<engine::Image>(unit, "HudHp"), nullptr);
     EXPECT_FALSE(bar->transform->gameObject().activeSelf());
     EXPECT_EQ(bar->transform->localScale(), Vector3(0.f));
@@ -78,8 +78,8 @@ TEST_F(HudTest, ObjectsWithoutAnIdReuseTheLastParkedOneWithItsId) {
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first->id, second->id);
     const std::uint64_t secondId = second->id;
-    images().RecicleHUD(first);
-    images().RecicleHUD(second);
+    images().RecycleHUD(first);
+    images().RecycleHUD(second);
     Images::HudObject* again = images().Register("UnAttackableSign", "self");
     EXPECT_EQ(again, second);
     EXPECT_EQ(again->id, secondId);
@@ -95,7 +95,7 @@ TEST_F(HudTest, OneOwnerMayHaveAnObjectUnderEachTag) {
     EXPECT_NE(bar, clock);
     EXPECT_EQ(images().GetHudObj(unit.id, "HudHp"), bar);
     EXPECT_EQ(images().GetHudObj(unit.id, "CampClock"), clock);
-    images().RecicleHUD(unit.id, "CampClock");
+    images().RecycleHUD(unit.id, "CampClock");
     EXPECT_EQ(images().GetHudObj(unit.id, "HudHp"), bar);
     EXPECT_TRUE(bar->Active);
     EXPECT_EQ(images().GetHudObj(unit.id, "CampClock"), nullptr);
@@ -148,14 +148,14 @@ TEST_F(HudTest, AnimationsStartAtTheNextUpdateAndOnlyWhenTheyChangeSomething) {
 TEST_F(HudTest, PublicTextsFollowThePointTheMainCameraSees) {
     // No camera: out of sight.
     HUD::ShowPublicHud3D<engine::Text>("-12", {0.f, 0.f, 0.f}, {}, engine::Ease::Linear, Vector3(1.f), Vector3(1.f),
-                                       engine::Ease::Linear, -1.f, "self", "MonsterDamge");
+                                       engine::Ease::Linear, -1.f, "self", "MonsterDamage");
     EXPECT_EQ(texts().LiveCount(), 1u);
     ui_framework_test::MakeMainCamera({0.f, 0.f, -10.f}, 6.67f);
     HUD::ShowPublicHud3D<engine::Text>("-30", {1.f, 0.f, 0.f}, {0.f, 40.f, 0.f}, engine::Ease::OutBack, Vector3(0.f),
-                                       Vector3(1.f), engine::Ease::OutElastic, 0.5f, "self", "MonsterDamge");
+                                       Vector3(1.f), engine::Ease::OutElastic, 0.5f, "self", "MonsterDamage");
     ASSERT_EQ(texts().LiveCount(), 2u);
     Texts::HudObject* shown = nullptr;
-    for (Texts::HudObject* o : texts().LiveObjects("MonsterDamge"))
+    for (Texts::HudObject* o : texts().LiveObjects("MonsterDamage"))
         if (o->component->text() == "-30") shown = o;
     ASSERT_NE(shown, nullptr);
     // 1 unit right of the centre is 100 pixels right of it, on the UI root's canvas plane.
@@ -196,7 +196,7 @@ TEST_F(HudTest, ReleasingATagDestroysItsObjectsAndKeepsItsTemplate) {
     EXPECT_EQ(images().LiveCount(), 0u);
     EXPECT_TRUE(images().IsActive());
     HUD::ShowPublicHud3D<engine::Text>("+5", {}, {}, engine::Ease::Linear, Vector3(1.f), Vector3(1.f),
-                                       engine::Ease::Linear, 1.f, "self", "TowerRecoury");
+                                       engine::Ease::Linear, 1.f, "self", "TowerRecovery");
     EXPECT_EQ(texts().LiveCount(), 1u);
     HUD::HideAll();
     EXPECT_EQ(texts().LiveCount(), 1u);
@@ -204,7 +204,7 @@ TEST_F(HudTest, ReleasingATagDestroysItsObjectsAndKeepsItsTemplate) {
 
 TEST_F(HudTest, RegisteringOnACollectionNeverActivatedFailsOnce) {
     engine::log::Capture log;
-    auto& views = Singeton<HudCollection<engine::RectTransform>>::Dock();
+    auto& views = Singleton<HudCollection<engine::RectTransform>>::Dock();
     EXPECT_FALSE(views.IsActive());
     EXPECT_FALSE(HUD::RegisterPublicObj<engine::RectTransform>(hud->CompSlotView.get(), "self", "CompSlotView"));
     EXPECT_TRUE(log.Contains("Not Active HUD Type"));
@@ -215,11 +215,11 @@ TEST_F(HudTest, RegisteringOnACollectionNeverActivatedFailsOnce) {
 }
 
 TEST_F(HudTest, TheComponentViewIsTheFirstCloneBesideItsTemplate) {
-    EXPECT_EQ(hud->GetCompenontView(), nullptr);
+    EXPECT_EQ(hud->GetComponentView(), nullptr);
     Owner component{42};
     auto* view = images().Register(component.id, hud->ComponentView.get(), "ComponentView", "self");
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(hud->GetCompenontView(), view->transform.get());
+    EXPECT_EQ(hud->GetComponentView(), view->transform.get());
 }
 
 } // namespace

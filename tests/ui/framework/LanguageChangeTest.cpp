@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/language/LanguagePreference.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/ui/BaseMeshEffect.h"
@@ -28,7 +28,7 @@ namespace {
 // Stands in for the lobby, which the language page closes and shows again.
 class UILobby : public TWQUIPage<UILobby> {
 public:
-    UILobby() : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Nomal, UIExcptable::False) {
+    UILobby() : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Normal, UIExceptable::False) {
         uiPath.clear();
     }
 };
@@ -49,7 +49,7 @@ protected:
         WQUIPage::ShowPage<UILobby>();
         UILanguageChange::ChangeLanguageEvent().Add(counter);
     }
-    LanguageVODictionary& Table() { return Singeton<LanguageVODictionary>::Dock(); }
+    LanguageVODictionary& Table() { return Singleton<LanguageVODictionary>::Dock(); }
     UILanguageChange* Page() { return WQUIPage::ShowPage<UILanguageChange>(); }
     engine::GameObject& Button(UILanguageChange* page, const char* code) {
         return page->languageChangeBtnsList->Find(code)->gameObject();
@@ -81,7 +81,7 @@ TEST_F(LanguageChangeTest, TheCurrentAreasButtonChangesNothing) {
     Press(Button(page, "CN"));
     Press(Button(page, "JP"));
     Seconds(2.5f);
-    EXPECT_TRUE(page->isActived);
+    EXPECT_TRUE(page->isActivated);
     EXPECT_EQ(events, 0);
     EXPECT_EQ(LanguageVODictionary::Area, LanguageArea::SimpleChinese);
 }
@@ -98,18 +98,18 @@ TEST_F(LanguageChangeTest, ANewLanguageRebuildsTheLobbyBehindTheWaitingViewAndTe
     Press(Button(page, "EN"));
     EXPECT_EQ(LanguagePreference::Read(), "EN");
     EXPECT_FALSE(WQUIPage::GetPageStatus<UILobby>());
-    EXPECT_FALSE(page->isActived);
+    EXPECT_FALSE(page->isActivated);
     UIPopUp* popup = WQUIPage::GetPage<UIPopUp>();
-    EXPECT_TRUE(popup->isActived);
-    EXPECT_TRUE(popup->waitting->activeSelf());
-    EXPECT_TRUE(popup->chageLanguageBg->activeSelf());
+    EXPECT_TRUE(popup->isActivated);
+    EXPECT_TRUE(popup->waiting->activeSelf());
+    EXPECT_TRUE(popup->changeLanguageBg->activeSelf());
     EXPECT_EQ(events, 0);
 
     Seconds(1.9f);
-    EXPECT_TRUE(popup->isActived);
+    EXPECT_TRUE(popup->isActivated);
     EXPECT_EQ(events, 0);
     Seconds(0.2f);
-    EXPECT_FALSE(popup->isActived);
+    EXPECT_FALSE(popup->isActivated);
     EXPECT_TRUE(WQUIPage::GetPageStatus<UILobby>());
     EXPECT_EQ(events, 1);
     EXPECT_EQ(plain->label()->text(), "Loading");
@@ -131,7 +131,7 @@ TEST_F(LanguageChangeTest, DismissingThePageTellsTheScreensAndShowsMarkTheStored
     EXPECT_TRUE(near(outline("EN"), other));
 
     Press(page->transform()->Find("Bg")->gameObject());
-    EXPECT_FALSE(page->isActived);
+    EXPECT_FALSE(page->isActivated);
     EXPECT_EQ(events, 1);
 
     LanguagePreference::Write("CH");

@@ -19,8 +19,8 @@ std::vector<std::string> events;
 // A page that notes each call it gets; without a template path unless given one.
 class TestPage : public WQUIPage {
 public:
-    TestPage(std::string pageName, UIType t, UIMode m, UIExcptable e = UIExcptable::False)
-        : WQUIPage(std::move(pageName), t, m, UICollider::None, UISType::Nomal, e) {}
+    TestPage(std::string pageName, UIType t, UIMode m, UIExceptable e = UIExceptable::False)
+        : WQUIPage(std::move(pageName), t, m, UICollider::None, UISType::Normal, e) {}
     void Awake(engine::GameObject* go) override {
         WQUIPage::Awake(go);
         events.push_back(name + ".Awake");
@@ -36,7 +36,7 @@ public:
     }
 };
 
-std::shared_ptr<TestPage> Make(const std::string& n, UIType t, UIMode m, UIExcptable e = UIExcptable::False) {
+std::shared_ptr<TestPage> Make(const std::string& n, UIType t, UIMode m, UIExceptable e = UIExceptable::False) {
     return std::make_shared<TestPage>(n, t, m, e);
 }
 
@@ -54,7 +54,7 @@ std::vector<std::string> StackNames() {
 // The game's page classes are named after their class and load "UIPrefab/<class>".
 class UIShop : public TWQUIPage<UIShop> {
 public:
-    UIShop() : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Last, UIExcptable::False) {}
+    UIShop() : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Last, UIExceptable::False) {}
     void Refresh() override { events.push_back("UIShop.Refresh"); }
 };
 
@@ -92,10 +92,10 @@ TEST_F(PageStackTest, OnlyNormalPagesThatNeedBackEnterTheStack) {
     for (auto [t, m] : outside) {
         auto page = Make("P" + std::to_string(i++), t, m);
         Show(page);
-        EXPECT_TRUE(page->isActived);
+        EXPECT_TRUE(page->isActivated);
         EXPECT_TRUE(StackNames().empty()) << page->name;
         WQUIPage::ClosePage(page.get());
-        EXPECT_FALSE(page->isActived);
+        EXPECT_FALSE(page->isActivated);
     }
     EXPECT_TRUE(WQUIPage::CheckIfNeedBack(Make("H", UIType::Normal, UIMode::HideOther).get()));
     EXPECT_FALSE(WQUIPage::CheckIfNeedBack(nullptr));
@@ -107,14 +107,14 @@ TEST_F(PageStackTest, ClosingTheTopShowsThePageBelowAgainWithoutItsData) {
     Show(a, std::string("data of A"));
     Show(b);
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"A", "B"}));
-    EXPECT_TRUE(a->isActived);  // NeedBack hides nothing
+    EXPECT_TRUE(a->isActivated);  // NeedBack hides nothing
     events.clear();
     WQUIPage::ClosePage(b.get());
     EXPECT_EQ(events, (std::vector<std::string>{"A.Active", "A.Refresh", "B.Hide"}));
     EXPECT_FALSE(a->data().has_value());
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"A"}));
     WQUIPage::ClosePage(a.get());
-    EXPECT_FALSE(a->isActived);
+    EXPECT_FALSE(a->isActivated);
     EXPECT_TRUE(StackNames().empty());
 }
 
@@ -125,15 +125,15 @@ TEST_F(PageStackTest, HideOtherHidesTheStackBelowAndReshowMovesToTheTop) {
     Show(a);
     Show(b);
     Show(c);
-    EXPECT_FALSE(a->isActived);
-    EXPECT_FALSE(b->isActived);
+    EXPECT_FALSE(a->isActivated);
+    EXPECT_FALSE(b->isActivated);
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"A", "B", "C"}));
 
     // Closing the HideOther page shows the one below it; the one under that stays hidden.
     WQUIPage::ClosePage(c.get());
-    EXPECT_TRUE(b->isActived);
-    EXPECT_FALSE(a->isActived);
-    EXPECT_FALSE(c->isActived);
+    EXPECT_TRUE(b->isActivated);
+    EXPECT_FALSE(a->isActivated);
+    EXPECT_FALSE(c->isActivated);
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"A", "B"}));
 
     // Showing a page already in the stack moves it to the top.
@@ -154,18 +154,18 @@ TEST_F(PageStackTest, HideOtherHidesTheStackBelowAndReshowMovesToTheTop) {
     // Closing the top of a one-page stack leaves that page on screen.
     WQUIPage::ClosePage();
     EXPECT_TRUE(StackNames().empty());
-    EXPECT_TRUE(c->isActived);
+    EXPECT_TRUE(c->isActivated);
 }
 
 TEST_F(PageStackTest, CloseAllPagesSkipsTheExceptedPages) {
-    auto kept = Make("Kept", UIType::PopUp, UIMode::DoNothing, UIExcptable::True);
+    auto kept = Make("Kept", UIType::PopUp, UIMode::DoNothing, UIExceptable::True);
     auto gone = Make("Gone", UIType::Normal, UIMode::DoNothing);
     auto popup = Make("Popup", UIType::PopUp, UIMode::DoNothing);
     for (auto& p : {kept, gone, popup}) Show(p);
     WQUIPage::CloseAllPages();
-    EXPECT_TRUE(kept->isActived);
-    EXPECT_FALSE(gone->isActived);
-    EXPECT_FALSE(popup->isActived);
+    EXPECT_TRUE(kept->isActivated);
+    EXPECT_FALSE(gone->isActivated);
+    EXPECT_FALSE(popup->isActivated);
     EXPECT_EQ(WQUIPage::allPages().size(), 3u);
 }
 
@@ -218,7 +218,7 @@ TEST_F(PageStackTest, AMissingTemplateIsLoggedAndTriedAgainOnTheNextShow) {
     UIShop* shop = WQUIPage::ShowPage<UIShop>([&](UIShop&) { called = true; }, PageData{}, false);
     EXPECT_TRUE(log.Contains("[UI] Cant sync load your ui prefab."));
     EXPECT_TRUE(called);
-    EXPECT_FALSE(shop->isActived);
+    EXPECT_FALSE(shop->isActivated);
     EXPECT_EQ(shop->gameObject(), nullptr);
     missing = false;
     WQUIPage::ShowPage<UIShop>();
@@ -236,7 +236,7 @@ TEST_F(PageStackTest, AsyncShowCallsBackAfterActivationRefreshAndTheSiblingRule)
         order.push_back(std::to_string(p.transform()->GetSiblingIndex()));
     });
     EXPECT_EQ(asyncPaths, (std::vector<std::string>{"UIPrefab/Async"}));  // no suffix on this path
-    EXPECT_FALSE(page->isActived);
+    EXPECT_FALSE(page->isActivated);
     Frames(1);
     Complete();
     EXPECT_EQ(events, (std::vector<std::string>{"Async.Awake", "Async.Active", "Async.Refresh", "callback"}));
@@ -270,14 +270,14 @@ TEST_F(PageStackTest, ASlowAsyncLoadTimesOutButStillShowsThePageWhenItArrives) {
     EXPECT_EQ(log.Count("[UI] WTF async load your ui prefab timeout!"), 1);
     Complete();
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(page->isActived);
+    EXPECT_TRUE(page->isActivated);
 
     // A load that comes back empty shows nothing; the next show loads again.
     auto other = Make("Other", UIType::PopUp, UIMode::DoNothing);
     other->uiPath = "UIPrefab/Other";
     WQUIPage::ShowPage(other->name, other, [&](WQUIPage&) { shown = false; });
     Complete(false);
-    EXPECT_FALSE(other->isActived);
+    EXPECT_FALSE(other->isActivated);
     WQUIPage::ShowPage(other->name, other, [&](WQUIPage&) { shown = false; });
     EXPECT_EQ(pending.size(), 1u);
     Complete();
@@ -298,8 +298,8 @@ TEST_F(PageStackTest, OnlyActiveTriggersWithTriggerNamesAreBound) {
     EXPECT_EQ(shop->Triggers().size(), 1u);
     EXPECT_NE(shop->Trigger(E_UITrigger::Option01_PopFrame_UIPopUp), nullptr);
     EXPECT_EQ(shop->Trigger(E_UITrigger::Option02_PopFrame_UIPopUp), nullptr);
-    EXPECT_EQ(E_UITriggerName(E_UITrigger::ContinueChanllenge_Container_UILobby), "ContinueChanllenge_Container_UILobby");
-    EXPECT_EQ(static_cast<int>(*E_UITriggerFromName("ContinueChanllenge_Container_UILobby")), 88);
+    EXPECT_EQ(E_UITriggerName(E_UITrigger::ContinueChallenge_Container_UILobby), "ContinueChallenge_Container_UILobby");
+    EXPECT_EQ(static_cast<int>(*E_UITriggerFromName("ContinueChallenge_Container_UILobby")), 88);
 }
 
 TEST_F(PageStackTest, DelayedShowKeepsTheBlackMaskUpUntilThePageShows) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/ui/Text.h"
@@ -39,7 +39,7 @@ protected:
     }
     // Lets the language table load.
     void Settle() {
-        Singeton<LanguageVODictionary>::Dock();
+        Singleton<LanguageVODictionary>::Dock();
         Frames(2);
     }
     bool Visible(const engine::Ref<engine::Transform>& t) const { return t->gameObject().activeSelf(); }
@@ -66,13 +66,13 @@ TEST_F(PopUpTest, TheTwoButtonBoxRunsTheChosenActionAndClosesThePage) {
     EXPECT_EQ(ran, (std::vector<std::string>{"no"}));
     EXPECT_FALSE(popup->isBoxOn_B);
     EXPECT_FALSE(Shown());
-    EXPECT_FALSE(popup->option01Acion_B);
-    EXPECT_FALSE(popup->option02Acion_B);
+    EXPECT_FALSE(popup->option01Action_B);
+    EXPECT_FALSE(popup->option02Action_B);
 
     // A button whose action sets a new box leaves that box up.
     Show().SetDoubleOptionBox_B("Sure?", nullptr, "", {}, {}, [&] {
         ran.push_back("first");
-        popup->SetSingleOptiocBox_B("Done", nullptr, "", std::string("OK"), [&] { ran.push_back("ok"); });
+        popup->SetSingleOptionBox_B("Done", nullptr, "", std::string("OK"), [&] { ran.push_back("ok"); });
     }, {});
     Click(E_UITrigger::Option01_PopFrame_UIPopUp);
     EXPECT_TRUE(Shown());
@@ -84,7 +84,7 @@ TEST_F(PopUpTest, TheTwoButtonBoxRunsTheChosenActionAndClosesThePage) {
 }
 
 TEST_F(PopUpTest, TheSingleButtonBoxHidesTheFirstButtonUntilThePageHides) {
-    Show().SetSingleOptiocBox_B("Saved", nullptr, "", std::string("OK"), {});
+    Show().SetSingleOptionBox_B("Saved", nullptr, "", std::string("OK"), {});
     EXPECT_FALSE(FirstButtonVisible());
     popup->SetDoubleOptionBox_B("Again", nullptr, "", {}, {}, {}, {});
     EXPECT_FALSE(FirstButtonVisible());
@@ -130,9 +130,9 @@ TEST_F(PopUpTest, ANewTipIsNotEndedByTheEarlierTipsSequence) {
 
 TEST_F(PopUpTest, TheWaitingViewHidesATipWhoseEndStillClosesThePage) {
     Show().SetTips("Tip");
-    popup->ShowWaitting();
+    popup->ShowWaiting();
     EXPECT_FALSE(popup->Tips1->gameObject().activeSelf());
-    EXPECT_TRUE(popup->waitting->activeSelf());
+    EXPECT_TRUE(popup->waiting->activeSelf());
     EXPECT_TRUE(popup->BGGO->activeSelf());
     EXPECT_TRUE(popup->isTipsOn);
     Seconds(1.05f);
@@ -155,10 +155,10 @@ TEST_F(PopUpTest, BubblesIgnoreTheSameTextAndSwapToANewOne) {
     Seconds(1.f);
     popup->SetBubbleMessageRight("Goodbye", {300.f, 400.f, 0.f});
     Seconds(0.75f);
-    EXPECT_EQ(popup->BublleRightText->text(), "Hello");
+    EXPECT_EQ(popup->BubbleRightText->text(), "Hello");
     EXPECT_TRUE(Visible(popup->BubbleRightTF));  // collapsed but kept
     Seconds(0.1f);
-    EXPECT_EQ(popup->BublleRightText->text(), "Goodbye");
+    EXPECT_EQ(popup->BubbleRightText->text(), "Goodbye");
     EXPECT_EQ(popup->BubbleRightTF->position(), engine::Vector3(300.f, 400.f, 0.f));
     Seconds(2.9f);
     EXPECT_TRUE(popup->isBubbleRightOn);
@@ -198,25 +198,25 @@ TEST_F(PopUpTest, ClosingOneOverlayKeepsThePageWhileAnotherIsOn) {
 
 TEST_F(PopUpTest, TheContextTipsCloseOnAClickOnTheBackground) {
     Settle();
-    Show().ShowContenxtTips();
-    auto& language = Singeton<LanguageVODictionary>::Dock();
+    Show().ShowContextTips();
+    auto& language = Singleton<LanguageVODictionary>::Dock();
     const std::string expected = language.GetLanguageByTextID(900706) + "\n\n" + language.GetLanguageByTextID(900707) +
                                  "\n\n" + language.GetLanguageByTextID(900708);
-    auto* label = popup->contenxtTipsTf->Find("Contenxt")->gameObject().GetComponent<engine::Text>();
+    auto* label = popup->contextTipsTf->Find("Context")->gameObject().GetComponent<engine::Text>();
     EXPECT_EQ(label->text(), expected);
-    EXPECT_TRUE(Visible(popup->contenxtTipsTf));
+    EXPECT_TRUE(Visible(popup->contextTipsTf));
     engine::PointerEventData e;
     UIBaseTrigger::Get(popup->BGGO.get())->OnPointerClick(e);
     EXPECT_FALSE(Shown());
-    EXPECT_FALSE(Visible(popup->contenxtTipsTf));
+    EXPECT_FALSE(Visible(popup->contextTipsTf));
 }
 
 TEST_F(PopUpTest, TheComponentPanelShowsOneNameAndOneLineForTwoSeconds) {
-    Singeton<ComponentVODictionary>::Dock();
+    Singleton<ComponentVODictionary>::Dock();
     Settle();
-    const ComponentVO* record = Singeton<ComponentVODictionary>::Dock().GetComponentInfoByID(1);
+    const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(1);
     ASSERT_NE(record, nullptr);
-    auto& language = Singeton<LanguageVODictionary>::Dock();
+    auto& language = Singleton<LanguageVODictionary>::Dock();
     Show().ShowBufferTips(1, {});
     Seconds(1.f);
     popup->ShowBufferTips(1, {});  // the lines are replaced, and the 2 s start again

@@ -25,7 +25,7 @@ std::vector<std::string> events;
 template <typename T>
 class LoggingPage : public TWQUIPage<T> {
 public:
-    LoggingPage() : TWQUIPage<T>(UIType::PopUp, UIMode::DoNothing, UICollider::None, UISType::Last, UIExcptable::False) {}
+    LoggingPage() : TWQUIPage<T>(UIType::PopUp, UIMode::DoNothing, UICollider::None, UISType::Last, UIExceptable::False) {}
     void Active() override {
         WQUIPage::Active();
         events.push_back(this->name + ".Active");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/WallClock.h"
@@ -44,7 +44,7 @@ protected:
         engine::Resources::SetRoot(dir.Path());
         engine::AudioBackend::Set(audio);
         engine::WallClock::Set(clock);
-        Singeton<AudioSystem>::Dock();
+        Singleton<AudioSystem>::Dock();
     }
     void TearDown() override {
         engine::AudioBackend::Set(nullptr);

@@ -26,7 +26,7 @@ TEST_F(WidgetTemplateTest, WidgetsLoadFromPageTemplates) {
         {"type": "SelfScrollView", "father": "Content", "Mask": ".", "times": 2, "reduceTimes": 0.5},
         {"type": "ScrollRect", "content": "Pages", "vertical": false},
         {"type": "UUICenterOnChild", "uUIGrid": "Pages", "scrollSpeed": 4},
-        {"type": "LayoutVerticalElementFilter", "FiltValueMode": "Max", "MaxValue": 50}
+        {"type": "LayoutVerticalElementFilter", "ValueMode": "Max", "MaxValue": 50}
       ],
       "children": [
         {"name": "Content", "transform": {"type": "RectTransform", "size": [300, 0], "pivot": [0.5, 1]},
@@ -60,6 +60,6 @@ TEST_F(WidgetTemplateTest, WidgetsLoadFromPageTemplates) {
 
     auto* filter = page->GetComponent<KV::LayoutVerticalElementFilter>();
     ASSERT_TRUE(filter);
-    EXPECT_EQ(filter->FiltValueMode, KV::LayoutVerticalElementFilter::FitValueMode::Max);
+    EXPECT_EQ(filter->ValueMode, KV::LayoutVerticalElementFilter::FitValueMode::Max);
     EXPECT_EQ(filter->MaxValue, 50);
 }

@@ -3,7 +3,7 @@
 namespace KV {
 
 void BuffTriggerVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/BuffTrigger.json");
 }
 

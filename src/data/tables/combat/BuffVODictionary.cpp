@@ -3,7 +3,7 @@
 namespace KV {
 
 void BuffVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Buff.json");
 }
 

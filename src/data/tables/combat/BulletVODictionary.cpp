@@ -3,7 +3,7 @@
 namespace KV {
 
 void BulletVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Bullet.json");
 }
 

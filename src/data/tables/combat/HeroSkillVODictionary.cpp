@@ -3,7 +3,7 @@
 namespace KV {
 
 void HeroSkillVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/UnitSkill.json");
 }
 

@@ -5,7 +5,7 @@
 namespace KV {
 
 void SkillVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Skill.json");
 }
 

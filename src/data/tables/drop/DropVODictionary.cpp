@@ -6,7 +6,7 @@
 namespace KV {
 
 void DropVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     InitDrops("/Drop.json");
     InitDetails("/DropDetail.json");
 }
@@ -37,7 +37,7 @@ void DropVODictionary::InitDetails(const std::string& path) {
     });
 }
 
-const DropDetailVO* DropVODictionary::GetOneRamdomDetailVOByDropID(std::int32_t dropId) const {
+const DropDetailVO* DropVODictionary::GetOneRandomDetailVOByDropID(std::int32_t dropId) const {
     const DropVO* drop = GetDropVOByID(dropId);
     if (!drop) return nullptr;
     std::vector<std::int32_t> weights;

@@ -21,7 +21,7 @@ public:
     // A group drawn from the drop's first record (1 to the sum), then an outcome of
     // that group (0 to the sum); none when the drop, the drawn group or any positive
     // weight of the drop is missing.
-    const DropDetailVO* GetOneRamdomDetailVOByDropID(std::int32_t dropId) const;
+    const DropDetailVO* GetOneRandomDetailVOByDropID(std::int32_t dropId) const;
     // The first record of the drop id; none, with a log line, when missing.
     const DropVO* GetDropVOByID(std::int32_t dropId) const;
     const std::vector<DropVO>* GetDropVOListByID(std::int32_t dropId) const;

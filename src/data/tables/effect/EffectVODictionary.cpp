@@ -5,7 +5,7 @@
 namespace KV {
 
 void EffectVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Effect.json");
 }
 

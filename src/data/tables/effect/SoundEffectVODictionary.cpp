@@ -3,7 +3,7 @@
 namespace KV {
 
 void SoundEffectVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Sound.json");
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "core/hub/TypeName.h"
 #include "data/tables/framework/ConfigLoader.h"
 
@@ -22,9 +22,9 @@ enum class TableLoadState {
 
 // Base of every table service: the IsLoad flag, the files in flight and the
 // failures of the last round of loads.
-class AConfigTable : public ASingeton {
+class AConfigTable : public ASingleton {
 public:
-    AConfigTable(std::type_index type, std::string name) : ASingeton(type, std::move(name)) {}
+    AConfigTable(std::type_index type, std::string name) : ASingleton(type, std::move(name)) {}
 
     bool IsLoad() const { return isLoad_; }
     TableLoadState LoadState() const;

@@ -44,7 +44,7 @@ public:
     // parse, has no "Data" array, holds a record of the wrong shape or an ID twice
     // is reported at error level and `failAction` (if any) gets the reason.
     void Load(const std::string& configPath, EndAction endAction, FailAction failAction = {}) {
-        qo_Timer::NextFrameExcute(
+        qo_Timer::NextFrameExecute(
             [configPath, endAction = std::move(endAction), failAction = std::move(failAction)] {
                 std::string reason;
                 if (load(configPath, reason)) {

@@ -1,11 +1,11 @@
 #include "data/tables/framework/TableLinks.h"
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
 
 namespace KV {
 
-TableLinks* TableLinks::Find() { return SingetonHub::Instance().Find<TableLinks>(); }
+TableLinks* TableLinks::Find() { return SingletonHub::Instance().Find<TableLinks>(); }
 
 SaveObject* TableLinks::Save() {
     const TableLinks* links = Find();

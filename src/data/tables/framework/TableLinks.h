@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 
 namespace KV {
 
@@ -20,14 +20,14 @@ struct LevelEntryInfo {
     // Unlocked by its level-up record's rule.
     bool isUnlockUsed = false;
     // The level its cards could raise it to.
-    std::int32_t GanUpgradeToLevel = 0;
+    std::int32_t CanUpgradeToLevel = 0;
 };
 
 // The services above the tables that some tables call: the player model's current
 // save object, the level system and the gift service. Their owners fill these in
 // when they start; a link left empty is skipped (no save, no entries, nothing
 // activated).
-class TableLinks : public TSingeton<TableLinks> {
+class TableLinks : public TSingleton<TableLinks> {
 public:
     // The current save object of the player model.
     std::function<SaveObject*()> CurrentSave;

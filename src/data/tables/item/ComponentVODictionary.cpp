@@ -5,7 +5,7 @@
 namespace KV {
 
 void ComponentVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Component.json");
 }
 

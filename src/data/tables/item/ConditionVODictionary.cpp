@@ -3,7 +3,7 @@
 namespace KV {
 
 void ConditionVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Condition.json");
 }
 

@@ -13,7 +13,7 @@ void ReadConfig(const nlohmann::json& j, EquipVO& vo) {
     Read(j, "EquipPoint", vo.EquipPoint);
     Read(j, "LevelGroup", vo.LevelGroup);
     Read(j, "Name", vo.Name);
-    Read(j, "Discribe", vo.Discribe);
+    Read(j, "Describe", vo.Describe);
     Read(j, "Icon", vo.Icon);
 }
 

@@ -17,7 +17,7 @@ struct EquipVO : AConfigStruct {
     std::int32_t EquipPoint = 0;
     std::int32_t LevelGroup = 0;
     std::int32_t Name = 0;
-    std::int32_t Discribe = 0;
+    std::int32_t Describe = 0;
     std::int32_t Icon = 0;
 
     EquipVO Clone() const { return *this; }

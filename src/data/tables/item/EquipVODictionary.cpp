@@ -5,7 +5,7 @@
 namespace KV {
 
 void EquipVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Equip.json");
 }
 
@@ -22,7 +22,7 @@ void EquipVODictionary::Init(const std::string& path) {
     });
 }
 
-const EquipVO* EquipVODictionary::GetBuffInfoByWeaponIDQulity(std::int32_t equipId, std::int32_t quality) const {
+const EquipVO* EquipVODictionary::GetBuffInfoByWeaponIDQuality(std::int32_t equipId, std::int32_t quality) const {
     auto it = m_MapBuffVO.find(equipId);
     if (it == m_MapBuffVO.end()) return nullptr;
     auto q = it->second.find(quality);

@@ -15,7 +15,7 @@ public:
     void OnInit() override;
     void Init(const std::string& path);
 
-    const EquipVO* GetBuffInfoByWeaponIDQulity(std::int32_t equipId, std::int32_t quality) const;
+    const EquipVO* GetBuffInfoByWeaponIDQuality(std::int32_t equipId, std::int32_t quality) const;
     // The record of the id with the highest quality above 0, or none.
     const EquipVO* GetMaxGradeWeaponVO(std::int32_t equipId) const;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/tables/framework/AConfigStruct.h"
-#include "data/tables/item/FuntionObj.h"
+#include "data/tables/item/FunctionObj.h"
 
 namespace KV {
 
@@ -20,7 +20,7 @@ struct MagicVO : AConfigStruct {
     std::int32_t Level = 0;
     std::int32_t MagicID = 0;
     std::int32_t Mutex = 0;
-    std::vector<FuntionObj> Value;
+    std::vector<FunctionObj> Value;
 
     // The highest level of this magic id in the magic table.
     std::int32_t MaxLevel() const;

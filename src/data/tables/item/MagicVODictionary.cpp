@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 
 namespace KV {
 namespace {
@@ -16,12 +16,12 @@ bool ParseInt(std::string_view text, std::int32_t& out) {
 } // namespace
 
 std::int32_t MagicVO::MaxLevel() const {
-    const auto* table = SingetonHub::Instance().Find<MagicVODictionary>();
+    const auto* table = SingletonHub::Instance().Find<MagicVODictionary>();
     return table ? table->GetMaxLevelOfMagic(MagicID) : 0;
 }
 
 void MagicVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Magic.json");
 }
 
@@ -83,7 +83,7 @@ std::optional<std::vector<const MagicVO*>> MagicVODictionary::GetMagicsByIds(con
     return magics;
 }
 
-bool MagicVODictionary::isNutexWeithEachOther(std::int32_t magicA, std::int32_t magicB) const {
+bool MagicVODictionary::isMutexWithEachOther(std::int32_t magicA, std::int32_t magicB) const {
     auto a = m_MapIdMagicVO.find(magicA);
     auto b = m_MapIdMagicVO.find(magicB);
     if (a == m_MapIdMagicVO.end() || b == m_MapIdMagicVO.end()) return false;

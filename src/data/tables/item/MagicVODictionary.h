@@ -36,7 +36,7 @@ public:
     // names no record); none for an empty text.
     std::optional<std::vector<const MagicVO*>> GetMagicsByIds(const std::string& text) const;
     // True when the Mutex masks of the first records of the two ids share a bit.
-    bool isNutexWeithEachOther(std::int32_t magicA, std::int32_t magicB) const;
+    bool isMutexWithEachOther(std::int32_t magicA, std::int32_t magicB) const;
     const MagicVO* GetMagicByID(std::int32_t recordId) const;
     std::int32_t GetMagicKindByID(std::int32_t recordId) const;
 

@@ -43,7 +43,7 @@ LanguageArea LanguageVODictionary::SystemArea() {
 }
 
 void LanguageVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     const std::string code = LanguagePreference::Read();
     if (auto area = LanguageAreaFromCode(code)) {
         Area = *area;

@@ -9,7 +9,7 @@ void ReadConfig(const nlohmann::json& j, BuffGroup& vo) {
     Read(j, "Type", vo.Type);
     Read(j, "Values", vo.Values);
     Read(j, "Name", vo.Name);
-    Read(j, "Discibe", vo.Discibe);
+    Read(j, "Describe", vo.Describe);
     Read(j, "Extra", vo.Extra);
 }
 

@@ -13,7 +13,7 @@ struct BuffGroup {
     std::int32_t Type = 0;
     std::vector<std::int32_t> Values;
     std::int32_t Name = 0;
-    std::int32_t Discibe = 0;
+    std::int32_t Describe = 0;
     std::int32_t Extra = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "data/tables/level/LevelUpVODictionary.h"
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/framework/TableLinks.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -8,7 +8,7 @@
 namespace KV {
 
 void LevelUpVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/LevelUp.json");
 }
 
@@ -61,11 +61,11 @@ std::int32_t LevelUpVODictionary::GetUnitTab(std::int32_t unitId) const {
 
 std::vector<UnitVO> LevelUpVODictionary::GetCampCannons() const {
     std::vector<UnitVO> camps;
-    const auto& units = Singeton<UnitVODictionary>::Dock();
+    const auto& units = Singleton<UnitVODictionary>::Dock();
     for (const LevelUpVO& vo : m_MapLevelUpVO) {
         if (vo.Tab != 0) continue;
         UnitVO unit = units.GetUnitVOByID(vo.Value);
-        if (unit.FunctionaType == UnitVO::FunctionCamp) camps.push_back(std::move(unit));
+        if (unit.FunctionType == UnitVO::FunctionCamp) camps.push_back(std::move(unit));
     }
     return camps;
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/unit/UnitVODictionary.h"
 
 namespace KV {
 
 void LevelVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Level.json");
 }
 
@@ -80,7 +80,7 @@ std::optional<std::vector<const LevelVO*>> LevelVODictionary::GetLevels(std::int
 
 std::int32_t LevelVODictionary::GetUnitAddAttrValueWithLevel(std::int32_t attribute, std::int32_t level,
                                                              std::int32_t unitId, std::int32_t& next) const {
-    const std::int32_t group = Singeton<UnitVODictionary>::Dock().GetUnitVOByID(unitId).LevelGroup;
+    const std::int32_t group = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId).LevelGroup;
     next = 0;
     std::int32_t sum = 0;
     for (const LevelVO& vo : m_MapLevelVO) {

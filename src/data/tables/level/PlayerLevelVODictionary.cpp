@@ -3,7 +3,7 @@
 namespace KV {
 
 void PlayerLevelVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/PlayerLV.json");
 }
 

@@ -19,7 +19,7 @@ void ReadConfig(const nlohmann::json& j, MapNodeVO& vo) {
     Read(j, "Reward", vo.Reward);
     Read(j, "BirthArea", vo.BirthArea);
     Read(j, "MapGroup", vo.MapGroup);
-    Read(j, "UnitUnlockPermmission", vo.UnitUnlockPermmission);
+    Read(j, "UnitUnlockPermission", vo.UnitUnlockPermission);
 }
 
 } // namespace KV

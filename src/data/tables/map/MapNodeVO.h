@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/tables/framework/AConfigStruct.h"
-#include "data/tables/map/UnitUnlockPermmission.h"
+#include "data/tables/map/UnitUnlockPermission.h"
 
 namespace KV {
 
@@ -24,7 +24,7 @@ struct MapNodeVO : AConfigStruct {
     std::int32_t Reward = 0;
     std::int32_t BirthArea = 0;
     std::int32_t MapGroup = 0;
-    KV::UnitUnlockPermmission UnitUnlockPermmission;
+    KV::UnitUnlockPermission UnitUnlockPermission;
 };
 
 void ReadConfig(const nlohmann::json& j, MapNodeVO& vo);

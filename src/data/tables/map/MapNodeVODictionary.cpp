@@ -5,7 +5,7 @@
 namespace KV {
 
 void MapNodeVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/MapNode.json");
 }
 

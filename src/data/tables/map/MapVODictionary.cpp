@@ -14,7 +14,7 @@ const char* const kGroundFile = "/MapGround.json";
 } // namespace
 
 void MapVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     InitMap("/Map.json");
     InitMapTile("/MapTile.json");
 }
@@ -115,7 +115,7 @@ MapVODictionary::Ground MapVODictionary::DrawGround(std::int32_t group) {
 }
 
 void MapVODictionary::LoadMapData(std::int32_t loadID, mapLoadCallback mapLoaded,
-                                  groundLoadCallback baseGoundLoadCallBack, tilesLoadCallback tilesLoaded,
+                                  groundLoadCallback baseGroundLoadCallBack, tilesLoadCallback tilesLoaded,
                                   tilesUnitLoadCallback tilesUnitLoaded, tileDeployLoadCallback tileDeployLoaded) {
     struct Callbacks {
         mapLoadCallback map;
@@ -134,7 +134,7 @@ void MapVODictionary::LoadMapData(std::int32_t loadID, mapLoadCallback mapLoaded
             if (deploy) deploy(p.BirthArea);
         }
     };
-    auto calls = std::make_shared<Callbacks>(Callbacks{std::move(mapLoaded), std::move(baseGoundLoadCallBack),
+    auto calls = std::make_shared<Callbacks>(Callbacks{std::move(mapLoaded), std::move(baseGroundLoadCallBack),
                                                        std::move(tilesLoaded), std::move(tilesUnitLoaded),
                                                        std::move(tileDeployLoaded)});
     auto none = [calls] { calls->Deliver(nullptr, nullptr); };

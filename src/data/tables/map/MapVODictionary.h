@@ -52,7 +52,7 @@ public:
     // given callbacks in order: package, ground, tiles, pre-placed units, deploy
     // areas. When no package is found every given callback still runs, with none
     // and empty lists, so that the caller does not wait for ever.
-    void LoadMapData(std::int32_t loadID, mapLoadCallback mapLoaded, groundLoadCallback baseGoundLoadCallBack = {},
+    void LoadMapData(std::int32_t loadID, mapLoadCallback mapLoaded, groundLoadCallback baseGroundLoadCallBack = {},
                      tilesLoadCallback tilesLoaded = {}, tilesUnitLoadCallback tilesUnitLoaded = {},
                      tileDeployLoadCallback tileDeployLoaded = {});
     // Hands `action` one package of the group drawn by weight, or none.

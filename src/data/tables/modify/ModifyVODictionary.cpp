@@ -116,7 +116,7 @@ bool ModifyVODictionary::KnownPhrase(std::int32_t phrase) {
 }
 
 void ModifyVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/AbilityEdit.json");
 }
 

@@ -1,13 +1,13 @@
 #include "data/tables/monster/MonsterAttributeVODictionary.h"
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/framework/TableLinks.h"
 #include "data/tables/map/MapVODictionary.h"
 
 namespace KV {
 
 void MonsterAttributeVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     InitAttributes("/MonsterAttribute.json");
     InitConfigs("/MonsterAttributeConfig.json");
 }
@@ -48,7 +48,7 @@ const MonsterAttributeConfig* MonsterAttributeVODictionary::GetMonsterAttributeB
     const TableLinks* links = TableLinks::Find();
     if (links && links->CurrentTreeLayers) {
         layers = links->CurrentTreeLayers();
-    } else if (const auto* maps = SingetonHub::Instance().Find<MapVODictionary>()) {
+    } else if (const auto* maps = SingletonHub::Instance().Find<MapVODictionary>()) {
         if (const MapVO* tree = maps->GetMapVOByWidAndSid(wid, pid)) layers = tree->Layers;
     }
     return GetMonsterAttributeByLayers(wid, pid, sid, layers);

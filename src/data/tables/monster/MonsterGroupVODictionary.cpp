@@ -8,7 +8,7 @@
 namespace KV {
 
 void MonsterGroupVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/MonsterGroup.json");
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/helpers/RandomHelper.h"
 #include "core/helpers/TimeHelper.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/drop/DropVODictionary.h"
 #include "data/tables/framework/TableLinks.h"
@@ -53,7 +53,7 @@ std::int32_t RechargeVODictionary::CardWeight(std::int32_t level, std::int32_t l
 }
 
 void RechargeVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Recharge.json");
 }
 
@@ -72,7 +72,7 @@ const RechargeVO* RechargeVODictionary::GetRechargeVo(std::int32_t world, Rechar
     return nullptr;
 }
 
-const RechargeVO* RechargeVODictionary::GetRechargeVoByRechageID(std::int32_t rechargeId, std::int32_t world,
+const RechargeVO* RechargeVODictionary::GetRechargeVoByRechargeID(std::int32_t rechargeId, std::int32_t world,
                                                                  std::int32_t order) const {
     const RechargeVO* best = nullptr;
     for (const RechargeVO& vo : m_MapRechargeVO) {
@@ -105,7 +105,7 @@ void RechargeVODictionary::GetAllWorldMallByType(Records& list, std::int32_t wor
         if (order == -1 || vo->Order == order) list.push_back(vo);
 }
 
-void RechargeVODictionary::GetAllExcutableWorldMallByType(Records& list, std::int32_t world, RechargeType type,
+void RechargeVODictionary::GetAllExecutableWorldMallByType(Records& list, std::int32_t world, RechargeType type,
                                                           std::int32_t order) const {
     if (type != RechargeType::DailySell) {
         GetAllWorldMallByType(list, world, type, order);
@@ -167,7 +167,7 @@ void RechargeVODictionary::PutDailySell(DailySellOffer offer) {
     DailySells->push_back(std::move(offer));
 }
 
-void RechargeVODictionary::RestruchDailySells() {
+void RechargeVODictionary::RestructureDailySells() {
     DailySells.emplace();
     const std::string state = TableLinks::ReadSave().DailySellState;
     if (!state.empty() && ReadSavedDailySells(state)) return;
@@ -237,7 +237,7 @@ void RechargeVODictionary::RollDailySells() {
 }
 
 std::optional<DailySellOffer> RechargeVODictionary::RollDropOffer(const RechargeVO& record) const {
-    const auto* drops = SingetonHub::Instance().Find<DropVODictionary>();
+    const auto* drops = SingletonHub::Instance().Find<DropVODictionary>();
     if (!drops) {
         engine::log::Warning("DailySell {}: the drop table is not running; no offer", record.ID);
         return std::nullopt;
@@ -249,7 +249,7 @@ std::optional<DailySellOffer> RechargeVODictionary::RollDropOffer(const Recharge
     for (std::size_t p = 4; p + 1 < record.Amount.size(); p += 2) {
         const std::int32_t dropId = record.Amount[p];
         for (std::int32_t roll = 0; roll < record.Amount[p + 1]; ++roll) {
-            const DropDetailVO* detail = drops->GetOneRamdomDetailVOByDropID(dropId);
+            const DropDetailVO* detail = drops->GetOneRandomDetailVOByDropID(dropId);
             if (!detail) continue;
             last = detail;
             offer.Key = detail->RewardType;
@@ -280,14 +280,14 @@ std::optional<DailySellOffer> RechargeVODictionary::RollCardOffer(const Recharge
     std::vector<Candidate> candidates;
     const TableLinks* links = TableLinks::Find();
     if (links && links->GetLevelUpList) {
-        const auto& unitTable = Singeton<UnitVODictionary>::Dock();
-        const auto* levelUps = SingetonHub::Instance().Find<LevelUpVODictionary>();
+        const auto& unitTable = Singleton<UnitVODictionary>::Dock();
+        const auto* levelUps = SingletonHub::Instance().Find<LevelUpVODictionary>();
         for (const LevelEntryInfo& entry : links->GetLevelUpList(0)) {
             if (entry.Type != 0 || !entry.isUnlockUsed) continue;
-            if (unitTable.GetUnitVOByID(entry.UnitId).isHeroCreaturUnitVO()) continue;
+            if (unitTable.GetUnitVOByID(entry.UnitId).isHeroCreatureUnitVO()) continue;
             const LevelUpVO* levelUp = levelUps ? levelUps->GetLevelUpByUidTid(entry.UnitId, 0) : nullptr;
             if (levelUp && levelUp->IfLevelUp == 1) continue;
-            candidates.push_back({entry.UnitId, entry.GanUpgradeToLevel});
+            candidates.push_back({entry.UnitId, entry.CanUpgradeToLevel});
         }
     }
     if (candidates.empty()) return std::nullopt;
@@ -363,7 +363,7 @@ void RechargeVODictionary::SaveDailySells() {
     save->Save();
 }
 
-void RechargeVODictionary::TicDailSells(const RechargeVO& offer) {
+void RechargeVODictionary::TickDailySells(const RechargeVO& offer) {
     if (DailySells) {
         for (DailySellOffer& held : *DailySells) {
             if (held.RecordID != offer.ID) continue;

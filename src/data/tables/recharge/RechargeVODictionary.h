@@ -29,7 +29,7 @@ public:
     const RechargeVO* GetRechargeVo(std::int32_t world, RechargeType type, std::int32_t order) const;
     // Of the records of the offer id that apply at the world (and have the order,
     // unless -1), the one of the highest World; none if absent.
-    const RechargeVO* GetRechargeVoByRechageID(std::int32_t rechargeId, std::int32_t world, std::int32_t order) const;
+    const RechargeVO* GetRechargeVoByRechargeID(std::int32_t rechargeId, std::int32_t world, std::int32_t order) const;
     // Of the records of the type with a World from 1 up to the world (and the
     // order, unless -1), the one of the highest World; none if absent.
     const RechargeVO* GetNearestWorldRecharge(std::int32_t world, RechargeType type, std::int32_t order) const;
@@ -39,7 +39,7 @@ public:
     void GetAllWorldMallByType(Records& list, std::int32_t world, RechargeType type, std::int32_t order) const;
     // The daily sells of the day for DailySell (of the order, unless -1); other
     // types as GetAllWorldMallByType.
-    void GetAllExcutableWorldMallByType(Records& list, std::int32_t world, RechargeType type,
+    void GetAllExecutableWorldMallByType(Records& list, std::int32_t world, RechargeType type,
                                         std::int32_t order) const;
     // Every held record of the card, equipment, fragment, coin and diamond offers.
     Records GetAllLobbyMallConfigs(std::int32_t world) const;
@@ -52,11 +52,11 @@ public:
     std::int32_t GetRechargeFLyNum(std::int32_t amount, RechargeType type, std::int32_t order) const;
 
     // Rebuilds the daily sells: the saved ones of today, or a new roll (saved).
-    void RestruchDailySells();
+    void RestructureDailySells();
     // Writes the daily sells into DailySellState and saves the save object.
     void SaveDailySells();
     // Marks the offer of the record bought (if it is one of today's) and saves.
-    void TicDailSells(const RechargeVO& offer);
+    void TickDailySells(const RechargeVO& offer);
     // Today's offer of the record, or none.
     const DailySellOffer* GetDailySell(std::int32_t recordId) const;
 

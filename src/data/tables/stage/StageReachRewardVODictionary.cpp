@@ -6,7 +6,7 @@
 namespace KV {
 
 void StageReachRewardVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/StageReachReward.json");
 }
 

@@ -8,7 +8,7 @@
 namespace KV {
 
 void StageRewardVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/StageReward.json");
 }
 

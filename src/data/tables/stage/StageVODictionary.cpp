@@ -5,7 +5,7 @@
 namespace KV {
 
 void StageVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Stage.json");
 }
 

@@ -18,7 +18,7 @@ void ReadConfig(const nlohmann::json& j, UnitVO& vo) {
     Read(j, "Describe", vo.Describe);
     Read(j, "Cost", vo.Cost);
     Read(j, "Synopsis", vo.Synopsis);
-    Read(j, "FunctionaType", vo.FunctionaType);
+    Read(j, "FunctionType", vo.FunctionType);
     Read(j, "Subclass", vo.Subclass);
     Read(j, "NextLv", vo.NextLv);
     Read(j, "Icon", vo.Icon);
@@ -63,7 +63,7 @@ void ReadConfig(const nlohmann::json& j, UnitVO& vo) {
     Read(j, "Boss", vo.Boss);
     Read(j, "UnitSkill", vo.UnitSkill);
     Read(j, "EquipType", vo.EquipType);
-    Read(j, "CombaterIndenety", vo.CombaterIndenety);
+    Read(j, "CombaterIdentity", vo.CombaterIdentity);
     Read(j, "CompLimit", vo.CompLimit);
 }
 

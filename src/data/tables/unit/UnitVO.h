@@ -12,7 +12,7 @@ namespace KV {
 // A unit record of "/Unit.json": towers, walls, camps, warriors, terrain pieces,
 // deliver units and assistants.
 struct UnitVO : AConfigStruct {
-    // Function types (FunctionaType); the type picks the unit factory.
+    // Function types (FunctionType); the type picks the unit factory.
     static constexpr std::int32_t FunctionTower = 1;
     static constexpr std::int32_t FunctionWall = 2;
     static constexpr std::int32_t FunctionCamp = 10;
@@ -26,7 +26,7 @@ struct UnitVO : AConfigStruct {
     std::int32_t Describe = 0;
     std::int32_t Cost = 0;
     std::int32_t Synopsis = 0;
-    std::int32_t FunctionaType = 0;
+    std::int32_t FunctionType = 0;
     std::int32_t Subclass = 0;
     std::int32_t NextLv = 0;
     std::int32_t Icon = 0;
@@ -71,20 +71,20 @@ struct UnitVO : AConfigStruct {
     std::int32_t Boss = 0;
     std::vector<std::int32_t> UnitSkill;
     std::int32_t EquipType = 0;
-    std::int32_t CombaterIndenety = 0;
+    std::int32_t CombaterIdentity = 0;
     std::vector<std::int32_t> CompLimit;
 
     // A copy that belongs to the caller; an empty TargetSequence is filled from
     // SearchSequence in the copy.
     UnitVO Clone() const;
 
-    bool isMeleeCreaturUnitVO() const { return isWarriorUnitVO() && HasSubclassBit(1); }
-    bool isFlyCreaturUnitVO() const { return isWarriorUnitVO() && HasSubclassBit(2); }
-    bool isHeroCreaturUnitVO() const { return isWarriorUnitVO() && HasSubclassBit(4); }
+    bool isMeleeCreatureUnitVO() const { return isWarriorUnitVO() && HasSubclassBit(1); }
+    bool isFlyCreatureUnitVO() const { return isWarriorUnitVO() && HasSubclassBit(2); }
+    bool isHeroCreatureUnitVO() const { return isWarriorUnitVO() && HasSubclassBit(4); }
     bool isTreasureCreatureUnitVO() const { return isWarriorUnitVO() && HasSubclassBit(8); }
-    bool isWarriorUnitVO() const { return FunctionaType == FunctionWarrior; }
-    bool isDevliverUnitVO() const { return FunctionaType == FunctionDeliver; }
-    bool isTowerUnitVO() const { return FunctionaType == FunctionTower || FunctionaType == FunctionCamp; }
+    bool isWarriorUnitVO() const { return FunctionType == FunctionWarrior; }
+    bool isDeliverUnitVO() const { return FunctionType == FunctionDeliver; }
+    bool isTowerUnitVO() const { return FunctionType == FunctionTower || FunctionType == FunctionCamp; }
 
 private:
     bool HasSubclassBit(std::int32_t bit) const { return ((Subclass & 0xFF) & bit) != 0; }

@@ -3,7 +3,7 @@
 namespace KV {
 
 void UnitVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/Unit.json");
 }
 
@@ -22,7 +22,7 @@ UnitVO UnitVODictionary::GetUnitVOByID(std::int32_t id) const {
 std::vector<UnitVO> UnitVODictionary::GetCampCannons() const {
     std::vector<UnitVO> camps;
     for (const auto& [id, vo] : m_MapUnitVO)
-        if (vo.FunctionaType == UnitVO::FunctionCamp) camps.push_back(vo.Clone());
+        if (vo.FunctionType == UnitVO::FunctionCamp) camps.push_back(vo.Clone());
     return camps;
 }
 

@@ -16,7 +16,7 @@ void ReadConfig(const nlohmann::json& j, WorldVO& vo) {
     Read(j, "Exp", vo.Exp);
     Read(j, "ClearExp", vo.ClearExp);
     Read(j, "UnitCombineDropID", vo.UnitCombineDropID);
-    Read(j, "MillitaryPermmsion", vo.MillitaryPermmsion);
+    Read(j, "MilitaryPermission", vo.MilitaryPermission);
     Read(j, "InitStar", vo.InitStar);
     Read(j, "HPLevel", vo.HPLevel);
     Read(j, "Magics", vo.Magics);

@@ -21,7 +21,7 @@ struct WorldVO : AConfigStruct {
     std::int32_t Exp = 0;
     std::int32_t ClearExp = 0;
     std::int32_t UnitCombineDropID = 0;
-    std::int32_t MillitaryPermmsion = 0;
+    std::int32_t MilitaryPermission = 0;
     std::vector<std::int32_t> InitStar;
     std::vector<std::int32_t> HPLevel;
     std::vector<std::int32_t> Magics;

@@ -3,7 +3,7 @@
 namespace KV {
 
 void WorldVODictionary::OnInit() {
-    ASingeton::OnInit();
+    ASingleton::OnInit();
     Init("/World.json");
 }
 

@@ -28,7 +28,7 @@ void UIAddMove::OnEnable() {
     auto& s = Shared();
     if (!s.isSetFitRate) {
         engine::Ref<UIAddMove> self(this);
-        qo_Timer::NextFrameExcute([self] {
+        qo_Timer::NextFrameExecute([self] {
             if (auto* move = self.get()) move->SetAddMoveFitRate();
         });
         s.isSetFitRate = true;
@@ -65,7 +65,7 @@ void UIAddMove::SetAddMoveFitRate() {
 }
 
 Vector4 UIAddMove::CycleColor(float position) {
-    const auto& stops = Shared().mainScorllColors;
+    const auto& stops = Shared().mainScrollColors;
     const int n = static_cast<int>(stops.size());
     const float s = 1.f / static_cast<float>(n);
     int i = 0;
@@ -80,7 +80,7 @@ Vector4 UIAddMove::CycleColor(float position) {
 
 void UIAddMove::Update() {
     auto& s = Shared();
-    if (s.isExcuted) return;
+    if (s.isExecuted) return;
     if (++s.x > 30) {
         s.x = 0;
         s.angle += s.angleStep;
@@ -90,18 +90,18 @@ void UIAddMove::Update() {
         s.angleStep = -0.0001f;
     else if (s.angle <= -0.4f)
         s.angleStep = 0.0001f;
-    s.isExcuted = true;
+    s.isExecuted = true;
 
     if (!AutoChangeColor) return;
-    if (s.autoChangeColorPostion > 1.f) {
-        s.autoChangeColorPostion = 1.f;
+    if (s.autoChangeColorPosition > 1.f) {
+        s.autoChangeColorPosition = 1.f;
         s.autoChangeColorModifySign = -0.1f;
-    } else if (s.autoChangeColorPostion < 0.f) {
-        s.autoChangeColorPostion = 0.f;
+    } else if (s.autoChangeColorPosition < 0.f) {
+        s.autoChangeColorPosition = 0.f;
         s.autoChangeColorModifySign = 0.1f;
     }
-    s.autoChangeColorPostion += s.autoChangeColorModifySign * engine::Time::deltaTime();
-    if (Material) Material->SetColor("_Color", CycleColor(s.autoChangeColorPostion));
+    s.autoChangeColorPosition += s.autoChangeColorModifySign * engine::Time::deltaTime();
+    if (Material) Material->SetColor("_Color", CycleColor(s.autoChangeColorPosition));
 }
 
 } // namespace KV

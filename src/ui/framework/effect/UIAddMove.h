@@ -18,15 +18,15 @@ class UIAddMove : public engine::ComponentOf<UIAddMove, engine::UIBehaviour> {
 public:
     // The animation state shared by every instance of the process.
     struct SharedState {
-        std::array<engine::Vector4, 4> mainScorllColors{engine::Vector4(1.f, 1.f, 1.f, 1.f),
+        std::array<engine::Vector4, 4> mainScrollColors{engine::Vector4(1.f, 1.f, 1.f, 1.f),
                                                         engine::Vector4(1.f, 0.5f, 1.f, 1.f),
                                                         engine::Vector4(0.5f, 1.f, 1.f, 1.f),
                                                         engine::Vector4(0.8f, 0.9f, 1.f, 1.f)};
         int x = 0;
         float angleStep = 0.0001f;
         float angle = -0.3f;
-        bool isExcuted = false;
-        float autoChangeColorPostion = 0.f;
+        bool isExecuted = false;
+        float autoChangeColorPosition = 0.f;
         float autoChangeColorModifySign = 0.1f;
         bool isSetFitRate = false;
     };
@@ -54,7 +54,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void LateUpdate() override { Shared().isExcuted = false; }
+    void LateUpdate() override { Shared().isExecuted = false; }
 };
 
 } // namespace KV

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "ui/framework/hud/HudCollection.h"
 #include "ui/framework/hud/HudCollectionTable.h"
 
@@ -62,8 +62,8 @@ public:
     }
     // Nothing for a null owner.
     template <typename T, typename O>
-    static void Recicle(const O& owner, const std::string& tag) {
-        if (auto id = OwnerId(owner)) Coll<T>().RecicleHUD(*id, tag);
+    static void Recycle(const O& owner, const std::string& tag) {
+        if (auto id = OwnerId(owner)) Coll<T>().RecycleHUD(*id, tag);
     }
     template <typename T>
     static void ReleaseTag(const std::string& tag) {
@@ -77,13 +77,13 @@ public:
     static void ShowPublicHud3D(const std::string& text, const engine::Vector3& pos, const engine::Vector3& moveOffset,
                                 engine::Ease moveEase, const engine::Vector3& flexStart, const engine::Vector3& flexEnd,
                                 engine::Ease flexEase, float life, const std::string& cpName, const std::string& tag) {
-        Coll<T>().ShowPulicIn3D(tag, text, pos, moveOffset, moveEase, flexStart, flexEnd, flexEase, life, cpName);
+        Coll<T>().ShowPublicIn3D(tag, text, pos, moveOffset, moveEase, flexStart, flexEnd, flexEase, life, cpName);
     }
     template <typename T>
     static void ShowPublicHud2D(const std::string& text, const engine::Vector3& pos, const engine::Vector3& moveOffset,
                                 engine::Ease moveEase, const engine::Vector3& flexStart, const engine::Vector3& flexEnd,
                                 engine::Ease flexEase, float life, const std::string& cpName, const std::string& tag) {
-        Coll<T>().ShowPulicIn2D(tag, text, pos, moveOffset, moveEase, flexStart, flexEnd, flexEase, life, cpName);
+        Coll<T>().ShowPublicIn2D(tag, text, pos, moveOffset, moveEase, flexStart, flexEnd, flexEase, life, cpName);
     }
 
     static void RegisterCollection(std::type_index type, IHudCollection* hudCollection) {
@@ -109,7 +109,7 @@ public:
 private:
     template <typename T>
     static HudCollection<T>& Coll() {
-        return Singeton<HudCollection<T>>::Dock();
+        return Singleton<HudCollection<T>>::Dock();
     }
 };
 

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/hub/ASingeton.h"
+#include "core/hub/ASingleton.h"
 #include "core/hub/AObject.h"
-#include "core/hub/IdGenerater.h"
-#include "core/media/GameObejctExtension.h"
+#include "core/hub/IdGenerator.h"
+#include "core/media/GameObjectExtension.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -42,7 +42,7 @@ namespace KV {
 // and give it moves, scalings and a life time that start at the collection's next
 // update. Recycled objects wait hidden in their tag's pool.
 template <typename T>
-class HudCollection : public TSingeton<HudCollection<T>>, public IHudCollection {
+class HudCollection : public TSingleton<HudCollection<T>>, public IHudCollection {
 public:
     // Where parked objects wait, and where objects go when a 3D point is out of sight.
     static inline const engine::Vector3 ParkedAt{10000.f, 10000.f, 0.f};
@@ -68,7 +68,7 @@ public:
 
         HudObject(std::uint64_t _id, const engine::GameObject& prefab, const std::string& cpName, std::string _tag)
             : id(_id) {
-            engine::GameObject* clone = GameObejctExtension::Clone(&prefab, true);
+            engine::GameObject* clone = GameObjectExtension::Clone(&prefab, true);
             if (clone) {
                 clone->transform().SetPosition(ParkedAt);
                 transform = &clone->transform();
@@ -112,8 +112,8 @@ public:
                 t->SetPosition(OutOfSight);
             return *this;
         }
-        HudObject& SetScale(const engine::Vector3& _scare) {
-            if (engine::Transform* t = transform.get()) t->SetLocalScale(_scare);
+        HudObject& SetScale(const engine::Vector3& _scale) {
+            if (engine::Transform* t = transform.get()) t->SetLocalScale(_scale);
             return *this;
         }
         HudObject& SetMv(const engine::Vector3& moveEnd, engine::Ease ease) {
@@ -161,8 +161,8 @@ public:
             moveTween.reset();
             flixTween.reset();
         }
-        void OnDisppose() override {
-            AObject::OnDisppose();
+        void OnDispose() override {
+            AObject::OnDispose();
             if (engine::Transform* t = transform.get()) engine::Object::Destroy(&t->gameObject());
             component.reset();
             tag.clear();
@@ -184,7 +184,7 @@ public:
     ~HudCollection() override { HudCollectionTable::Remove(this); }
 
     void OnInit() override {
-        ASingeton::OnInit();
+        ASingleton::OnInit();
         tables_.emplace();
     }
 
@@ -243,9 +243,9 @@ public:
             obj = std::move(parked.back());
             parked.pop_back();
             // An object keeps its id when none is given, unless that id is live again.
-            if (id == 0) id = Live(obj->id, tag) ? IdGenerater::GenerateUniqueID() : obj->id;
+            if (id == 0) id = Live(obj->id, tag) ? IdGenerator::GenerateUniqueID() : obj->id;
         } else {
-            if (id == 0) id = IdGenerater::GenerateUniqueID();
+            if (id == 0) id = IdGenerator::GenerateUniqueID();
             obj = std::make_unique<HudObject>(id, *prefab, cpName, tag);
         }
         obj->Init(id);
@@ -278,11 +278,11 @@ public:
         if (!Same(flexibilityStart, flexibilityEnd)) Enqueue(tables_->flixs, {tag, id});
         return obj;
     }
-    HudObject* SetLifeTime(std::uint64_t id, float durtion, const std::string& tag) {
+    HudObject* SetLifeTime(std::uint64_t id, float duration, const std::string& tag) {
         HudObject* obj = GetHudObj(id, tag);
         if (!obj) return nullptr;
-        obj->SetLife(durtion);
-        if (durtion > 0.f) Enqueue(tables_->lifes, {tag, id});
+        obj->SetLife(duration);
+        if (duration > 0.f) Enqueue(tables_->lifes, {tag, id});
         return obj;
     }
     HudObject* StopLifeTime(std::uint64_t id, const std::string& tag) { return SetLifeTime(id, 0.f, tag); }
@@ -312,8 +312,8 @@ public:
 
     // ---- Recycling, hiding, release ----
 
-    void RecicleHUD(std::uint64_t id, const std::string& tag) { RecicleHUD(Live(id, tag)); }
-    void RecicleHUD(HudObject* obj) {
+    void RecycleHUD(std::uint64_t id, const std::string& tag) { RecycleHUD(Live(id, tag)); }
+    void RecycleHUD(HudObject* obj) {
         if (!obj || !tables_) return;
         Tables& t = *tables_;
         const std::pair<std::string, std::uint64_t> key{obj->tag, obj->id};
@@ -325,7 +325,7 @@ public:
         owned->OnDormancy();
         t.a_hudObjs[key.first].push_back(std::move(owned));
     }
-    void RecicleAll() {
+    void RecycleAll() {
         if (!tables_) return;
         Tables& t = *tables_;
         auto live = std::move(t.u_hudObjs);
@@ -359,13 +359,13 @@ public:
         for (std::uint64_t id : ids->second) {
             auto it = t.u_hudObjs.find({tag, id});
             if (it == t.u_hudObjs.end()) continue;
-            it->second->OnDisppose();
+            it->second->OnDispose();
             t.u_hudObjs.erase(it);
         }
         ids->second.clear();
         if (auto parked = t.a_hudObjs.find(tag); parked != t.a_hudObjs.end()) {
             while (!parked->second.empty()) {
-                parked->second.back()->OnDisppose();
+                parked->second.back()->OnDispose();
                 parked->second.pop_back();
             }
         }
@@ -377,11 +377,11 @@ public:
         t.u_hudObjs.clear();
         for (auto& [key, obj] : live) {
             obj->OnDormancy();
-            obj->OnDisppose();
+            obj->OnDispose();
         }
         for (auto& [tag, ids] : t.u_tagObjs) ids.clear();
         for (auto& [tag, parked] : t.a_hudObjs) {
-            for (auto& obj : parked) obj->OnDisppose();
+            for (auto& obj : parked) obj->OnDispose();
             parked.clear();
         }
         t.moves.clear();
@@ -389,7 +389,7 @@ public:
         t.lifes.clear();
         t.lifes2.clear();
     }
-    void OnDisppose() override {
+    void OnDispose() override {
         ReleaseAll();
         if (tables_) {
             for (auto& [tag, byName] : tables_->HudObjPrefs)
@@ -397,12 +397,12 @@ public:
                     if (engine::GameObject* go = prefab.get()) engine::Object::Destroy(go);
         }
         tables_.reset();
-        ASingeton::OnDisppose();
+        ASingleton::OnDispose();
     }
 
     // ---- Public objects ----
 
-    void ShowPulicIn3D(const std::string& tag, const std::string& text, const engine::Vector3& pos,
+    void ShowPublicIn3D(const std::string& tag, const std::string& text, const engine::Vector3& pos,
                        const engine::Vector3& moveOffset, engine::Ease moveEase, const engine::Vector3& flexStart,
                        const engine::Vector3& flexEnd, engine::Ease flixEase, float life, const std::string& cpName) {
         HudObject* hud = Register(tag, cpName);
@@ -414,7 +414,7 @@ public:
         SetMoveOffset(id, moveOffset, moveEase, tag);
         SetLifeTime(id, life, tag);
     }
-    void ShowPulicIn2D(const std::string& tag, const std::string& text, const engine::Vector3& pos,
+    void ShowPublicIn2D(const std::string& tag, const std::string& text, const engine::Vector3& pos,
                        const engine::Vector3& moveOffset, engine::Ease moveEase, const engine::Vector3& flexStart,
                        const engine::Vector3& flexEnd, engine::Ease flixEase, float life, const std::string& cpName) {
         HudObject* hud = Register(tag, cpName);
@@ -451,7 +451,7 @@ public:
             HudObject* obj = Live(key.second, key.first);
             if (!obj || !(obj->duration > 0.f)) continue;
             if (obj->life >= obj->duration) {
-                RecicleHUD(obj);
+                RecycleHUD(obj);
             } else {
                 obj->life += delTime;
                 t.lifes2.push_back(std::move(key));

@@ -9,14 +9,14 @@
 
 namespace KV {
 
-UIHud::UIHud() : TWQUIPage(UIType::PopUp, UIMode::DoNothing, UICollider::None, UISType::First, UIExcptable::False) {}
+UIHud::UIHud() : TWQUIPage(UIType::PopUp, UIMode::DoNothing, UICollider::None, UISType::First, UIExceptable::False) {}
 
 void UIHud::Awake(engine::GameObject* go) {
     WQUIPage::Awake(go);
     const std::pair<engine::Ref<engine::GameObject>*, const char*> parts[] = {
         {&MonsterDamageText, "MonsterDamage/MonsterDamageText"},
         {&MasterDamageText, "MasterDamage/MasterDamageText"},
-        {&TowerRecouryHPText, "TowerRecoury/TowerRecouryHPText"},
+        {&TowerRecoveryHPText, "TowerRecovery/TowerRecoveryHPText"},
         {&HeroSkillDamageText, "HeroSkillDamage/Text"},
         {&HudHp, "Hp/HpSlider"},
         {&CampClock, "CampClock"},
@@ -25,7 +25,7 @@ void UIHud::Awake(engine::GameObject* go) {
         {&UnReachableSign, "UnReachableSign/Sign"},
         {&HeroLevelUpSignText, "HeroLevelUpSign/HeroLevelUpSignText"},
         {&StarView, "StarView/StarViewFace"},
-        {&ComponentView, "CompnentFace/ComponentView"},
+        {&ComponentView, "ComponentFace/ComponentView"},
         {&CompSlotView, "Slot/CompSlotView"},
     };
     for (auto [field, path] : parts) {
@@ -37,23 +37,23 @@ void UIHud::Awake(engine::GameObject* go) {
         *field = &t->gameObject();
         t->gameObject().SetActive(false);
     }
-    Singeton<HudCollection<engine::Text>>::Dock().Active();
+    Singleton<HudCollection<engine::Text>>::Dock().Active();
     const std::pair<engine::Ref<engine::GameObject>*, const char*> texts[] = {
-        {&MonsterDamageText, "MonsterDamge"}, {&MasterDamageText, "MasterDamge"},
-        {&TowerRecouryHPText, "TowerRecoury"}, {&HeroSkillDamageText, "HeroSkillDamage"},
+        {&MonsterDamageText, "MonsterDamage"}, {&MasterDamageText, "MasterDamage"},
+        {&TowerRecoveryHPText, "TowerRecovery"}, {&HeroSkillDamageText, "HeroSkillDamage"},
         {&HeroLevelUpSignText, "HeroLevelUpSign"},
     };
     for (auto [field, tag] : texts)
         if (engine::GameObject* t = field->get()) HUD::RegisterPublicObj<engine::Text>(t, Self, tag);
-    Singeton<HudCollection<engine::Image>>::Dock().Active();
+    Singleton<HudCollection<engine::Image>>::Dock().Active();
     if (engine::GameObject* sign = UnAttackableSign.get())
         HUD::RegisterPublicObj<engine::Image>(sign, Self, "UnAttackableSign");
     if (engine::GameObject* sign = UnReachableSign.get())
         HUD::RegisterPublicObj<engine::Image>(sign, Self, "UnReachableSign");
 }
 
-engine::Transform* UIHud::GetCompenontView() const {
-    engine::Transform* face = transform() ? transform()->Find("CompnentFace") : nullptr;
+engine::Transform* UIHud::GetComponentView() const {
+    engine::Transform* face = transform() ? transform()->Find("ComponentFace") : nullptr;
     return face && face->childCount() >= 2 ? face->GetChild(1) : nullptr;
 }
 

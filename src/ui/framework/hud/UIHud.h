@@ -15,9 +15,9 @@ public:
     UIHud();
     void Awake(engine::GameObject* go) override;
     // The first clone made beside the component view template, or none.
-    engine::Transform* GetCompenontView() const;
+    engine::Transform* GetComponentView() const;
 
-    engine::Ref<engine::GameObject> MonsterDamageText, MasterDamageText, TowerRecouryHPText, HeroSkillDamageText,
+    engine::Ref<engine::GameObject> MonsterDamageText, MasterDamageText, TowerRecoveryHPText, HeroSkillDamageText,
         HudHp, CampClock, DebugID, UnAttackableSign, UnReachableSign, HeroLevelUpSignText, StarView, ComponentView,
         CompSlotView;
 };

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UIBehaviour.h"
@@ -29,7 +29,7 @@ public:
     // table is loaded.
     void SetupTextID(std::int32_t textID) {
         _textID = textID;
-        Singeton<LanguageVODictionary>::Dock().Bind(static_cast<Interface*>(this), _textID);
+        Singleton<LanguageVODictionary>::Dock().Bind(static_cast<Interface*>(this), _textID);
     }
 
     void SetText(const std::string& text) override {
@@ -43,8 +43,8 @@ protected:
     // Withdrawn while disabled, so hidden labels are not rewritten (and a label never
     // stays filed after it is gone).
     void OnDisable() override {
-        if (!SingetonHub::HasInstance()) return;
-        if (auto* table = SingetonHub::Instance().Find<LanguageVODictionary>())
+        if (!SingletonHub::HasInstance()) return;
+        if (auto* table = SingletonHub::Instance().Find<LanguageVODictionary>())
             table->UnBind(static_cast<Interface*>(this), _textID);
     }
 

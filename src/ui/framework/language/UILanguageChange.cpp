@@ -1,7 +1,7 @@
 #include "ui/framework/language/UILanguageChange.h"
 
 #include "core/helpers/ColorHelper.h"
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
 #include "data/tables/language/LanguageArea.h"
 #include "data/tables/language/LanguagePreference.h"
@@ -21,7 +21,7 @@ void RaiseChangeLanguage() { UILanguageChange::ChangeLanguageEvent().Invoke(); }
 } // namespace
 
 UILanguageChange::UILanguageChange()
-    : TWQUIPage(UIType::PopUp, UIMode::DoNothing, UICollider::None, UISType::Nomal, UIExcptable::False) {}
+    : TWQUIPage(UIType::PopUp, UIMode::DoNothing, UICollider::None, UISType::Normal, UIExceptable::False) {}
 
 MulticastDelegate<>& UILanguageChange::ChangeLanguageEvent() {
     static MulticastDelegate<> event;
@@ -75,7 +75,7 @@ void UILanguageChange::ChangeLanguage(engine::GameObject* go) {
     else if (go->name() == "CH") area = LanguageArea::TraditionalChinese;
     else if (go->name() == "CN") area = LanguageArea::SimpleChinese;
     if (!area) return;
-    auto& table = Singeton<LanguageVODictionary>::Dock();
+    auto& table = Singleton<LanguageVODictionary>::Dock();
     const LanguageArea before = LanguageVODictionary::Area;
     table.SetArea(*area);
     if (*area == before) return;

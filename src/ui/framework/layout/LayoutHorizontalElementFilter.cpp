@@ -23,14 +23,14 @@ void LayoutHorizontalElementFilter::Awake() {
         right = group->padding.right;
         space = group->spacing;
     }
-    Excute();
+    Execute();
 }
 
 void LayoutHorizontalElementFilter::Update() {
-    if (!isHorizontalElementFilterChildren) Excute();
+    if (!isHorizontalElementFilterChildren) Execute();
 }
 
-void LayoutHorizontalElementFilter::Excute() {
+void LayoutHorizontalElementFilter::Execute() {
     if (childGOs.empty()) {
         SetEnabled(false);
         return;
@@ -38,7 +38,7 @@ void LayoutHorizontalElementFilter::Excute() {
     for (auto& ref : vChildrenFilters) {
         if (auto* nested = ref.get()) {
             nested->isHorizontalElementFilterChildren = true;
-            nested->Excute();
+            nested->Execute();
         }
     }
     int active = 0;
@@ -50,12 +50,12 @@ void LayoutHorizontalElementFilter::Excute() {
         ++active;
         width += static_cast<int>(rt->sizeDelta().x);
     }
-    if (active == enbleChils) return;
+    if (active == enableChildren) return;
     auto* self = rtf.get();
     if (!self) return;
     width += right + left + static_cast<int>(static_cast<float>(active - 1) * space);
     self->SetSizeDelta({static_cast<float>(width), self->sizeDelta().y});
-    enbleChils = active;
+    enableChildren = active;
 }
 
 } // namespace KV

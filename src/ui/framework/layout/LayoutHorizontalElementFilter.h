@@ -26,13 +26,13 @@ public:
     float space = 0.f;
     bool isHorizontalElementFilterChildren = false;
     std::vector<engine::Ref<LayoutHorizontalElementFilter>> vChildrenFilters;
-    int enbleChils = 0;
+    int enableChildren = 0;
 
-    void Excute();
+    void Execute();
 
 protected:
     void Awake() override;
-    void OnEnable() override { enbleChils = 0; }
+    void OnEnable() override { enableChildren = 0; }
     void Update() override;
 };
 

@@ -11,7 +11,7 @@ namespace KV {
 
 void LayoutVerticalElementFilter::Load(const nlohmann::json& p) {
     static const std::string_view modes[] = {"Add", "Max"};
-    FiltValueMode = engine::uijson::Enum(p, "FiltValueMode", FiltValueMode, modes);
+    ValueMode = engine::uijson::Enum(p, "ValueMode", ValueMode, modes);
     PlusValue = p.value("PlusValue", PlusValue);
     MinValue = p.value("MinValue", MinValue);
     MaxValue = p.value("MaxValue", MaxValue);
@@ -50,14 +50,14 @@ void LayoutVerticalElementFilter::Awake() {
                 GroupFixedWidth = grid->constraintCount;
         }
     }
-    Excute();
+    Execute();
 }
 
 void LayoutVerticalElementFilter::Update() {
-    if (!isVerticalElementFilterChildren) Excute(false, nullptr);
+    if (!isVerticalElementFilterChildren) Execute(false, nullptr);
 }
 
-void LayoutVerticalElementFilter::Excute(bool forceCaculate, LayoutVerticalElementFilter* o) {
+void LayoutVerticalElementFilter::Execute(bool forceCalculate, LayoutVerticalElementFilter* o) {
     if (childGOs.empty()) {
         SetEnabled(false);
         return;
@@ -67,7 +67,7 @@ void LayoutVerticalElementFilter::Excute(bool forceCaculate, LayoutVerticalEleme
         if (!nested || nested == o) continue;
         // The nested filter may have woken after this one and cleared the mark.
         nested->isVerticalElementFilterChildren = true;
-        nested->Excute(forceCaculate, nullptr);
+        nested->Execute(forceCalculate, nullptr);
     }
     int n = 0;
     std::vector<int> heights;
@@ -82,14 +82,14 @@ void LayoutVerticalElementFilter::Excute(bool forceCaculate, LayoutVerticalEleme
     int a = 0;
     if (fitMode == FitMode::GridLayoutGroupMode) {
         if (n >= 1) {
-            if (FiltValueMode == FitValueMode::Add) {
+            if (ValueMode == FitValueMode::Add) {
                 int rows = GroupFixedWidth > 0 ? (n - 1) / GroupFixedWidth + 1 : 1;
                 a = static_cast<int>(static_cast<float>(rows) * GroupFixedHeight);
             } else {
                 a = std::max(0, static_cast<int>(GroupFixedHeight));
             }
         }
-    } else if (FiltValueMode == FitValueMode::Add) {
+    } else if (ValueMode == FitValueMode::Add) {
         for (int h : heights) {
             a += h;
             if (h == 0) --b;  // an empty child adds no spacing
@@ -102,7 +102,7 @@ void LayoutVerticalElementFilter::Excute(bool forceCaculate, LayoutVerticalEleme
     auto* self = rtf.get();
     if (self && self->sizeDelta().y != static_cast<float>(height))
         self->SetSizeDelta({self->sizeDelta().x, static_cast<float>(height)});
-    enbleChils = n;
+    enableChildren = n;
 }
 
 void LayoutVerticalElementFilter::SetRectTransformSize(engine::RectTransform& trans, engine::Vector2 newSize) {

@@ -20,13 +20,13 @@ public:
     LayoutVerticalElementFilter() { WantUpdate(); }
     LayoutVerticalElementFilter(const LayoutVerticalElementFilter& other)
         : ComponentOf(other),
-          FiltValueMode(other.FiltValueMode),
+          ValueMode(other.ValueMode),
           PlusValue(other.PlusValue),
           MinValue(other.MinValue),
           MaxValue(other.MaxValue) {}
     void Load(const nlohmann::json& properties) override;
 
-    FitValueMode FiltValueMode = FitValueMode::Add;
+    FitValueMode ValueMode = FitValueMode::Add;
     int PlusValue = 0;
     int MinValue = 0;
     int MaxValue = 10000;
@@ -41,16 +41,16 @@ public:
     std::vector<engine::Ref<LayoutVerticalElementFilter>> vChildrenFilters;
     float GroupFixedHeight = 0.f;
     int GroupFixedWidth = 0;
-    int enbleChils = 0;
+    int enableChildren = 0;
 
-    // `forceCaculate` is handed on to the nested filters; `o` is a nested filter to skip.
-    void Excute(bool forceCaculate = false, LayoutVerticalElementFilter* o = nullptr);
+    // `forceCalculate` is handed on to the nested filters; `o` is a nested filter to skip.
+    void Execute(bool forceCalculate = false, LayoutVerticalElementFilter* o = nullptr);
     // Resizes a rectangle to `newSize` around its pivot.
     static void SetRectTransformSize(engine::RectTransform& trans, engine::Vector2 newSize);
 
 protected:
     void Awake() override;
-    void OnEnable() override { enbleChils = 0; }
+    void OnEnable() override { enableChildren = 0; }
     void Update() override;
 };
 

@@ -8,7 +8,7 @@ namespace KV {
 
 void SelfContentSizeFitter::Load(const nlohmann::json& p) {
     ContentSizeFitter::Load(p);
-    m_offiex = p.value("offiex", m_offiex);
+    m_offset = p.value("offset", m_offset);
 }
 
 void SelfContentSizeFitter::OnRectTransformDimensionsChange() {
@@ -17,7 +17,7 @@ void SelfContentSizeFitter::OnRectTransformDimensionsChange() {
     auto* parent = self ? dynamic_cast<engine::RectTransform*>(self->parent()) : nullptr;
     if (!parent) return;
     resizing_ = true;
-    parent->SetSizeDelta({parent->sizeDelta().x, self->sizeDelta().y + static_cast<float>(m_offiex)});
+    parent->SetSizeDelta({parent->sizeDelta().x, self->sizeDelta().y + static_cast<float>(m_offset)});
     resizing_ = false;
 }
 

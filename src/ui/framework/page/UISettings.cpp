@@ -33,17 +33,17 @@ const char* UIColliderName(UICollider value) {
 
 const char* UISTypeName(UISType value) {
     switch (value) {
-        case UISType::Nomal: return "Nomal";
+        case UISType::Normal: return "Normal";
         case UISType::First: return "First";
         case UISType::Last: return "Last";
     }
     return "";
 }
 
-const char* UIExcptableName(UIExcptable value) {
+const char* UIExceptableName(UIExceptable value) {
     switch (value) {
-        case UIExcptable::False: return "False";
-        case UIExcptable::True: return "True";
+        case UIExceptable::False: return "False";
+        case UIExceptable::True: return "True";
     }
     return "";
 }

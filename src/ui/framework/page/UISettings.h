@@ -12,14 +12,14 @@ enum class UIMode : std::int32_t { DoNothing = 0, HideOther = 1, NeedBack = 2, N
 // Kept with the page and written by its text form only.
 enum class UICollider : std::int32_t { None = 0, Normal = 1, WithBg = 2 };
 // Where a shown page goes among its siblings.
-enum class UISType : std::int32_t { Nomal = 0, First = 1, Last = 2 };
+enum class UISType : std::int32_t { Normal = 0, First = 1, Last = 2 };
 // Whether closing every page leaves this one alone.
-enum class UIExcptable : std::int32_t { False = 0, True = 1 };
+enum class UIExceptable : std::int32_t { False = 0, True = 1 };
 
 const char* UITypeName(UIType value);
 const char* UIModeName(UIMode value);
 const char* UIColliderName(UICollider value);
 const char* UISTypeName(UISType value);
-const char* UIExcptableName(UIExcptable value);
+const char* UIExceptableName(UIExceptable value);
 
 } // namespace KV

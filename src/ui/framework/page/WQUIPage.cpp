@@ -110,8 +110,8 @@ engine::Routine FadeRoutine(float inTime, float outTime, engine::Vector4 color, 
 WQUIPage::WQUIPage() = default;
 
 WQUIPage::WQUIPage(std::string className, UIType type_, UIMode mod, UICollider col, UISType uiSType,
-                   UIExcptable excptable)
-    : name(std::move(className)), type(type_), mode(mod), collider(col), sisbType(uiSType), uIExcptable(excptable) {
+                   UIExceptable exceptable)
+    : name(std::move(className)), type(type_), mode(mod), collider(col), sisbType(uiSType), uIExceptable(exceptable) {
     WQUIBind::Bind();
 }
 
@@ -265,7 +265,7 @@ void WQUIPage::InitTriggers(WQUIPage& page) {
 
 void WQUIPage::Active() {
     if (engine::GameObject* go = gameObject(); go && !go->activeSelf()) go->SetActive(true);
-    isActived = true;
+    isActivated = true;
     if (StartCallback) {
         PageCallback cb = std::move(StartCallback);
         StartCallback = nullptr;
@@ -275,7 +275,7 @@ void WQUIPage::Active() {
 
 void WQUIPage::Hide() {
     if (engine::GameObject* go = gameObject()) go->SetActive(false);
-    isActived = false;
+    isActivated = false;
     m_data.reset();
     if (CloseCallback) {
         PageCallback cb = std::move(CloseCallback);
@@ -285,7 +285,7 @@ void WQUIPage::Hide() {
 }
 
 WQUIPage& WQUIPage::OnStart(PageCallback callback) {
-    if (isActived) {
+    if (isActivated) {
         if (callback) callback(*this);
     } else {
         StartCallback = std::move(callback);
@@ -300,7 +300,7 @@ WQUIPage& WQUIPage::OnClose(PageCallback callback) {
 
 bool WQUIPage::isActive() const {
     engine::GameObject* go = gameObject();
-    return (go && go->activeSelf()) || isActived;
+    return (go && go->activeSelf()) || isActivated;
 }
 
 bool WQUIPage::CheckIfNeedBack(const WQUIPage* page) {
@@ -452,7 +452,7 @@ void WQUIPage::CloseAllPages() {
     std::sort(names.begin(), names.end());
     for (const std::string& key : names) {
         auto page = TablePage(key);
-        if (page && page->uIExcptable != UIExcptable::True) ClosePage(page.get());
+        if (page && page->uIExceptable != UIExceptable::True) ClosePage(page.get());
     }
 }
 

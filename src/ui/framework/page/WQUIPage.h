@@ -53,7 +53,7 @@ public:
     WQUIPage();
     // Stores the settings, names the page after its class and installs the template
     // loaders on the first call in the process.
-    WQUIPage(std::string className, UIType type, UIMode mod, UICollider col, UISType uiSType, UIExcptable uIExcptable);
+    WQUIPage(std::string className, UIType type, UIMode mod, UICollider col, UISType uiSType, UIExceptable uIExceptable);
     virtual ~WQUIPage();
     WQUIPage(const WQUIPage&) = delete;
     WQUIPage& operator=(const WQUIPage&) = delete;
@@ -63,11 +63,11 @@ public:
     UIType type = UIType::Normal;
     UIMode mode = UIMode::DoNothing;
     UICollider collider = UICollider::None;
-    UISType sisbType = UISType::Nomal;
-    UIExcptable uIExcptable = UIExcptable::False;
+    UISType sisbType = UISType::Normal;
+    UIExceptable uIExceptable = UIExceptable::False;
     std::string uiPath;
     bool isAsyncUI = false;
-    bool isActived = false;
+    bool isActivated = false;
     PageCallback StartCallback;
     PageCallback CloseCallback;
 
@@ -168,7 +168,7 @@ public:
     // Closes the top of the page stack.
     static void ClosePage();
     static void ClosePages();
-    // Closes every page of the table whose uIExcptable is False.
+    // Closes every page of the table whose uIExceptable is False.
     static void CloseAllPages();
 
     // The stack entry of a page just shown.
@@ -231,8 +231,8 @@ private:
 template <typename T>
 class TWQUIPage : public WQUIPage {
 public:
-    TWQUIPage(UIType type, UIMode mod, UICollider col, UISType uiSType, UIExcptable uIExcptable)
-        : WQUIPage(TypeNameOf<T>(), type, mod, col, uiSType, uIExcptable) {
+    TWQUIPage(UIType type, UIMode mod, UICollider col, UISType uiSType, UIExceptable uIExceptable)
+        : WQUIPage(TypeNameOf<T>(), type, mod, col, uiSType, uIExceptable) {
         uiPath = "UIPrefab/" + name;
     }
 };
@@ -259,14 +259,14 @@ T* WQUIPage::GetPage() {
 
 template <typename T>
 T* WQUIPage::GetOrShow() {
-    if (T* page = GetPage<T>(); page && page->isActived) return page;
+    if (T* page = GetPage<T>(); page && page->isActivated) return page;
     return ShowPage<T>();
 }
 
 template <typename T>
 bool WQUIPage::GetPageStatus() {
     T* page = GetPage<T>();
-    return page && page->isActived;
+    return page && page->isActivated;
 }
 
 template <typename T>

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/hub/SingetonHub.h"
-#include "core/media/GameObejctExtension.h"
+#include "core/hub/SingletonHub.h"
+#include "core/media/GameObjectExtension.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/core/Log.h"
@@ -32,12 +32,12 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* l = label.get()) l->SetText(text);
 }
 
-std::string Language(std::int32_t id) { return Singeton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
+std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
 
 } // namespace
 
 UIPopUp::UIPopUp()
-    : TWQUIPage(UIType::PopUp, UIMode::NeedBack, UICollider::Normal, UISType::Nomal, UIExcptable::False) {}
+    : TWQUIPage(UIType::PopUp, UIMode::NeedBack, UICollider::Normal, UISType::Normal, UIExceptable::False) {}
 
 UIPopUp::~UIPopUp() {
     for (engine::TweenPtr* t : {&bubbleLeftTween, &bubbleRightTween, &bufferInfoTw})
@@ -55,8 +55,8 @@ void UIPopUp::Awake(engine::GameObject* go) {
     WQUIPage::Awake(go);
     BGGO = Child("BG");
     SetActive(BGGO, false);
-    waitting = Child("Waitting");
-    SetActive(waitting, false);
+    waiting = Child("Waiting");
+    SetActive(waiting, false);
     if (engine::GameObject* box = Child("PopFrame")) {
         boxTF_B = &box->transform();
         if (auto* t = box->transform().Find("Text01")) text01_B = t->gameObject().GetComponent<engine::Text>();
@@ -88,9 +88,9 @@ void UIPopUp::Awake(engine::GameObject* go) {
         SetActive(bufferPropertyPref, false);
         panel->SetActive(false);
     }
-    if (engine::GameObject* panel = Child("ContenxtTips")) contenxtTipsTf = &panel->transform();
-    chageLanguageBg = Child("LanguageChanging");
-    SetActive(chageLanguageBg, false);
+    if (engine::GameObject* panel = Child("ContextTips")) contextTipsTf = &panel->transform();
+    changeLanguageBg = Child("LanguageChanging");
+    SetActive(changeLanguageBg, false);
 }
 
 void UIPopUp::BuildBubble(Bubble& bubble, const char* path, bool alongX) {
@@ -127,8 +127,8 @@ void UIPopUp::Reset() {
     SetActive(BGGO, false);
     isTipsOn = false;
     curTipText.clear();
-    option01Acion_B = nullptr;
-    option02Acion_B = nullptr;
+    option01Action_B = nullptr;
+    option02Action_B = nullptr;
     if (engine::Text* tip = Tips1.get()) {
         tip->transform().SetPosition(tips_oPos);
         tip->gameObject().SetActive(false);
@@ -145,9 +145,9 @@ void UIPopUp::Reset() {
             resetting_ = false;
         }
     }
-    SetActive(waitting, false);
-    SetActive(contenxtTipsTf, false);
-    SetActive(chageLanguageBg, false);
+    SetActive(waiting, false);
+    SetActive(contextTipsTf, false);
+    SetActive(changeLanguageBg, false);
 }
 
 void UIPopUp::CloseSelf() { WQUIPage::ClosePage(this); }
@@ -167,45 +167,45 @@ void UIPopUp::ShowBox() {
 
 void UIPopUp::SetDoubleOptionBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>&,
                                    const std::string&, std::optional<std::string> _Optiontext01,
-                                   std::optional<std::string> _Optiontext02, Action _Option1Acion,
-                                   Action _Option2Acion) {
+                                   std::optional<std::string> _Optiontext02, Action _Option1Action,
+                                   Action _Option2Action) {
     if (!Built()) return;
     SetText(text01_B, _text01);
     if (_Optiontext01) SetText(option01_Text_B, *_Optiontext01);
     if (_Optiontext02) SetText(option02_Text_B, *_Optiontext02);
-    if (_Option1Acion) option01Acion_B = std::move(_Option1Acion);
-    if (_Option2Acion) option02Acion_B = std::move(_Option2Acion);
-    SetActive(waitting, false);
+    if (_Option1Action) option01Action_B = std::move(_Option1Action);
+    if (_Option2Action) option02Action_B = std::move(_Option2Action);
+    SetActive(waiting, false);
     ShowBox();
 }
 
-void UIPopUp::SetSingleOptiocBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>&,
+void UIPopUp::SetSingleOptionBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>&,
                                    const std::string&, std::optional<std::string> _Optiontext02,
-                                   Action _Option2Acion) {
+                                   Action _Option2Action) {
     if (!Built()) return;
-    SetActive(waitting, false);
+    SetActive(waiting, false);
     SetText(text01_B, _text01);
     if (_Optiontext02) SetText(option02_Text_B, *_Optiontext02);
-    if (_Option2Acion) option02Acion_B = std::move(_Option2Acion);
+    if (_Option2Action) option02Action_B = std::move(_Option2Action);
     SetActive(option01_, false);
     ShowBox();
 }
 
 void UIPopUp::OnOption01() {
     const int serial = boxSerial_;
-    if (Action act = option01Acion_B) act();
+    if (Action act = option01Action_B) act();
     if (boxSerial_ != serial) return;  // the action set a new box
-    option01Acion_B = nullptr;
-    option02Acion_B = nullptr;
+    option01Action_B = nullptr;
+    option02Action_B = nullptr;
     CloseBox_B();
 }
 
 void UIPopUp::OnOption02() {
     const int serial = boxSerial_;
-    option01Acion_B = nullptr;
-    if (Action act = option02Acion_B) act();
+    option01Action_B = nullptr;
+    if (Action act = option02Action_B) act();
     if (boxSerial_ != serial) return;
-    option02Acion_B = nullptr;
+    option02Action_B = nullptr;
     CloseBox_B();
 }
 
@@ -213,8 +213,8 @@ void UIPopUp::CloseBox_B() {
     if (!Built()) return;
     isBoxOn_B = false;
     if (isTipsOn || isBubbleLeftOn || isBubbleRightOn) {
-        option01Acion_B = nullptr;
-        option02Acion_B = nullptr;
+        option01Action_B = nullptr;
+        option02Action_B = nullptr;
         SetActive(boxTF_B, false);
         SetActive(BGGO, false);
         return;
@@ -224,7 +224,7 @@ void UIPopUp::CloseBox_B() {
 
 // ---- The tip ----
 
-void UIPopUp::SetTips(std::int32_t tipLangeuageID) { SetTips(Language(tipLangeuageID)); }
+void UIPopUp::SetTips(std::int32_t tipLanguageID) { SetTips(Language(tipLanguageID)); }
 
 void UIPopUp::SetTips(const std::string& tip) {
     engine::Text* label = Tips1.get();
@@ -289,7 +289,7 @@ void UIPopUp::SetBubble(Bubble& bubble, const std::string& msg, const engine::Ve
         return;
     }
     if (label->text() == msg) return;
-    if (right) SetActive(waitting, false);
+    if (right) SetActive(waiting, false);
     tween->PlayBackwards();
     bubble.closeHandle->Cancel();
     qo_Timer::In(
@@ -327,32 +327,32 @@ void UIPopUp::BubbleNotice(Bubble& bubble) {
 
 // ---- Waiting, context tips ----
 
-void UIPopUp::ShowWaitting() {
+void UIPopUp::ShowWaiting() {
     if (engine::Transform* t = transform())
         for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject().SetActive(false);
     SetActive(BGGO, true);
-    SetActive(waitting, true);
+    SetActive(waiting, true);
 }
 
 void UIPopUp::ShowChangeLanguage() {
-    ShowWaitting();
-    SetActive(chageLanguageBg, true);
+    ShowWaiting();
+    SetActive(changeLanguageBg, true);
 }
 
-void UIPopUp::ShowContenxtTips() {
-    engine::Transform* panel = contenxtTipsTf.get();
+void UIPopUp::ShowContextTips() {
+    engine::Transform* panel = contextTipsTf.get();
     engine::GameObject* bg = BGGO.get();
     if (!panel || !bg) return;
     panel->gameObject().SetActive(true);
     bg->SetActive(true);
-    UIBaseTrigger* trigger = GameObejctExtension::GetOrAddComponent<UIBaseTrigger>(bg, true);
+    UIBaseTrigger* trigger = GameObjectExtension::GetOrAddComponent<UIBaseTrigger>(bg, true);
     trigger->onClick.Set([this](engine::GameObject*) { CloseSelf(); });
     std::string text;
     for (std::int32_t id : ContextTextIds) {
         if (!text.empty()) text += "\n\n";
         text += Language(id);
     }
-    if (engine::Transform* label = panel->Find("Contenxt"))
+    if (engine::Transform* label = panel->Find("Context"))
         if (auto* t = label->gameObject().GetComponent<engine::Text>()) t->SetText(text);
 }
 
@@ -369,7 +369,7 @@ void UIPopUp::ShowBufferTips(std::int32_t compId, const engine::Vector3& pos) {
     if (bufferInfoTw) bufferInfoTw->Kill();
     bufferInfoTw = engine::Tweens::Scale(*panel, engine::Vector3(1.f, 1.f, 0.f), BufferTipsScaleTime);
 
-    const ComponentVO* record = Singeton<ComponentVODictionary>::Dock().GetComponentInfoByID(compId);
+    const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(compId);
     if (record) {
         const std::size_t quality = static_cast<std::size_t>(std::clamp(record->Quality, 0, 3));
         if (record->Quality != static_cast<std::int32_t>(quality))
@@ -377,7 +377,7 @@ void UIPopUp::ShowBufferTips(std::int32_t compId, const engine::Vector3& pos) {
                                  quality);
         auto line = [this, panel](const engine::Ref<engine::GameObject>& prefab, const std::string& text) {
             if (!prefab) return;
-            engine::GameObject* clone = GameObejctExtension::Clone(prefab.get(), panel);
+            engine::GameObject* clone = GameObjectExtension::Clone(prefab.get(), panel);
             if (auto* label = clone->GetComponent<engine::Text>()) label->SetText(text);
             buffers.emplace_back(clone);
         };

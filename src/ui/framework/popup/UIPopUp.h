@@ -53,15 +53,15 @@ public:
     // action that is not given leaves the present one.
     void SetDoubleOptionBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>& _sprite,
                               const std::string& _text02, std::optional<std::string> _Optiontext01,
-                              std::optional<std::string> _Optiontext02, Action _Option1Acion, Action _Option2Acion);
+                              std::optional<std::string> _Optiontext02, Action _Option1Action, Action _Option2Action);
     // A box with the second button only.
-    void SetSingleOptiocBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>& _sprite,
+    void SetSingleOptionBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>& _sprite,
                               const std::string& _text02, std::optional<std::string> _Optiontext02,
-                              Action _Option2Acion);
+                              Action _Option2Action);
     void CloseBox_B();
     // A tip that floats up and fades within a second.
     void SetTips(const std::string& tip);
-    void SetTips(std::int32_t tipLangeuageID);
+    void SetTips(std::int32_t tipLanguageID);
     void CloseTips();
     // A speech bubble with `msg` at the world position `pos`.
     void SetBubbleMessageLeft(const std::string& msg, const engine::Vector3& pos);
@@ -69,9 +69,9 @@ public:
     void CloseBubbleMessageLeft();
     void CloseBubbleMessageRight();
     // Hides everything on the page but the background and the waiting indicator.
-    void ShowWaitting();
+    void ShowWaiting();
     void ShowChangeLanguage();
-    void ShowContenxtTips();
+    void ShowContextTips();
     // The name and short description of a component near the world position `pos`,
     // for 2 s; then the page closes.
     void ShowBufferTips(std::int32_t compId, const engine::Vector3& pos);
@@ -84,7 +84,7 @@ public:
     bool isBoxOn_B = false;
     engine::Ref<engine::Transform> boxTF_B;
     engine::Ref<engine::Text> text01_B, option01_Text_B, option02_Text_B;
-    Action option01Acion_B, option02Acion_B;
+    Action option01Action_B, option02Action_B;
     std::shared_ptr<engine::Sequence> tipMoveTween;
     bool isTipsOn = false;
     engine::Vector3 tips_oPos{0.f};
@@ -93,20 +93,20 @@ public:
     qo_Timer::Handle bubbleLeftCloseHandle;
     bool isBubbleLeftOn = false;
     engine::Ref<engine::Transform> BubbleLeftTF;
-    engine::Ref<engine::Text> BublleLeftText;
+    engine::Ref<engine::Text> BubbleLeftText;
     engine::TweenPtr bubbleLeftTween;
     qo_Timer::Handle bubbleRightCloseHandle;
     bool isBubbleRightOn = false;
     engine::Ref<engine::Transform> BubbleRightTF;
-    engine::Ref<engine::Text> BublleRightText;
+    engine::Ref<engine::Text> BubbleRightText;
     engine::TweenPtr bubbleRightTween;
-    engine::Ref<engine::GameObject> waitting;
+    engine::Ref<engine::GameObject> waiting;
     qo_Timer::Handle showBufferHandle;
     engine::Ref<engine::GameObject> bufferNamePref, bufferPropertyPref;
     engine::Ref<engine::Transform> bufferInfoTF;
     engine::TweenPtr bufferInfoTw;
-    engine::Ref<engine::Transform> contenxtTipsTf;
-    engine::Ref<engine::GameObject> chageLanguageBg;
+    engine::Ref<engine::Transform> contextTipsTf;
+    engine::Ref<engine::GameObject> changeLanguageBg;
     std::vector<engine::Ref<engine::GameObject>> buffers;
 
 private:
@@ -134,8 +134,8 @@ private:
     // Scales the info panel away and deactivates it at the end.
     void HideBufferPanel();
 
-    Bubble left_{&bubbleLeftCloseHandle, {}, &isBubbleLeftOn, &BubbleLeftTF, &BublleLeftText, &bubbleLeftTween};
-    Bubble right_{&bubbleRightCloseHandle, {}, &isBubbleRightOn, &BubbleRightTF, &BublleRightText, &bubbleRightTween};
+    Bubble left_{&bubbleLeftCloseHandle, {}, &isBubbleLeftOn, &BubbleLeftTF, &BubbleLeftText, &bubbleLeftTween};
+    Bubble right_{&bubbleRightCloseHandle, {}, &isBubbleRightOn, &BubbleRightTF, &BubbleRightText, &bubbleRightTween};
     engine::Ref<engine::GameObject> option01_;
     // Counts the boxes set, so that a button whose action sets a new box leaves it open.
     int boxSerial_ = 0;

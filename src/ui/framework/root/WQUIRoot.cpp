@@ -174,12 +174,12 @@ engine::Routine WQUIRoot::PreLoad(std::function<void()> callback) {
 }
 
 void WQUIRoot::Render3DModel(engine::GameObject* gameObject, engine::RawImage* rawImage, engine::Vector3 offset,
-                             engine::Vector3 sizeOffect) {
+                             engine::Vector3 sizeOffset) {
     if (!gameObject || !rawImage || FindPreview(gameObject)) return;
     const int layer = engine::LayerMask::NameToLayer(ModelLayer);
     if (layer < 0) engine::log::Error("[UI] the layer \"{}\" is not named; the preview keeps its layers.", ModelLayer);
     else SetLayerBelow(gameObject->transform(), layer);
-    gameObject->transform().SetLocalScale(engine::Vector3(1.f) + sizeOffect);
+    gameObject->transform().SetLocalScale(engine::Vector3(1.f) + sizeOffset);
 
     auto& previews = Previews();
     ModelPreview preview;

@@ -66,7 +66,7 @@ public:
     // Shows a 3D model in a raw UI image; nothing for a model already shown, or a
     // missing model or image.
     static void Render3DModel(engine::GameObject* gameObject, engine::RawImage* rawImage, engine::Vector3 offset,
-                              engine::Vector3 sizeOffect);
+                              engine::Vector3 sizeOffset);
     static void ReleaseRender3DModel(engine::GameObject* gameObject);
     static const ModelPreview* FindPreview(const engine::GameObject* gameObject);
     static std::size_t PreviewCount();

@@ -1,5 +1,5 @@
 // The UI root's cameras: the UI camera, the preview camera and its clones.
-#include "core/media/GameObejctExtension.h"
+#include "core/media/GameObjectExtension.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "ui/framework/root/RenderTexturePool.h"
@@ -47,7 +47,7 @@ bool WQUIRoot::StartPreviewCamera(ModelPreview& preview) {
     if (!cameraTemplate) return false;
     preview.texture = RenderTexturePool::GetTemporary(PreviewTextureSize, PreviewTextureSize, 16,
                                                       engine::RenderTextureFormat::ARGB32);
-    engine::GameObject* camera = GameObejctExtension::Clone(&cameraTemplate->gameObject(), true);
+    engine::GameObject* camera = GameObjectExtension::Clone(&cameraTemplate->gameObject(), true);
     camera->SetActive(true);
     camera->transform().SetPosition({1000.f + 100.f * static_cast<float>(preview.slot), 1000.f, 1000.f});
     preview.camera = camera;

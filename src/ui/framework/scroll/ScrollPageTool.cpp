@@ -89,8 +89,8 @@ void ScrollPageTool::Awake() {
 }
 
 void ScrollPageTool::RegisterButtons() {
-    if (isRegistEvent) return;
-    isRegistEvent = true;
+    if (isRegisterEvent) return;
+    isRegisterEvent = true;
     engine::Ref<ScrollPageTool> self(this);
     if (auto* b = pageLastButton.get()) b->onClick.AddListener([self] {
         if (auto* tool = self.get()) tool->Paging(-1);

@@ -41,7 +41,7 @@ public:
     bool scrollNeedMove = false;
     float scrollTargetValue = 0.f;
     engine::Ref<engine::ScrollRect> scrollRect;
-    bool isRegistEvent = false;
+    bool isRegisterEvent = false;
 
     // Pages for `_allItemNum` items laid out `pageItemSize` (columns x rows) per page.
     void InitManager(int _allItemNum, engine::Vector2 pageItemSize, bool isNeedChangeSize, int pageNum,

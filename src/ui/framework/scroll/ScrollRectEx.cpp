@@ -30,7 +30,7 @@ void ScrollRectEx::OnBeginDrag(PointerEventData& e) {
 }
 
 void ScrollRectEx::OnDrag(PointerEventData& e) {
-    PosOnStartDrag = InputSystem::sPointerPostion();
+    PosOnStartDrag = InputSystem::sPointerPosition();
     if (routeToParent)
         DoForParents<engine::IDragHandler>([&e](engine::IDragHandler& h) { h.OnDrag(e); });
     else
@@ -44,14 +44,14 @@ void ScrollRectEx::OnEndDrag(PointerEventData& e) {
         ScrollRect::OnEndDrag(e);
     routeToParent = false;
     if (OnEndDragCallBack) {
-        engine::Vector3 moved = InputSystem::sPointerPostion() - PosOnStartDrag;
+        engine::Vector3 moved = InputSystem::sPointerPosition() - PosOnStartDrag;
         OnEndDragCallBack(engine::Vector2(moved.x, moved.y));
     }
 }
 
 void ScrollRectEx::Update() {
-    ReportHorizontalPosition(horizontalNormalizedPosition(), lastHorizentalNormalizedPosition,
-                             OnHorizentalNormalizedPositionCallBack);
+    ReportHorizontalPosition(horizontalNormalizedPosition(), lastHorizontalNormalizedPosition,
+                             OnHorizontalNormalizedPositionCallBack);
 }
 
 } // namespace KV

@@ -24,8 +24,8 @@ public:
 
     // The current drag goes to the ancestors instead of this view.
     bool routeToParent = false;
-    engine::UIEvent<float> OnHorizentalNormalizedPositionCallBack;
-    float lastHorizentalNormalizedPosition = 0.f;
+    engine::UIEvent<float> OnHorizontalNormalizedPositionCallBack;
+    float lastHorizontalNormalizedPosition = 0.f;
     // The pointer position at the latest drag event.
     engine::Vector3 PosOnStartDrag{0.f};
     // Called at the end of a drag with the pointer's movement since the last drag event.

@@ -1,6 +1,6 @@
 #include "ui/framework/scroll/ScrollRectWithDragEventWithAnotherDragPanel.h"
 
-#include "core/media/GameObejctExtension.h"
+#include "core/media/GameObjectExtension.h"
 #include "engine/scene/GameObject.h"
 #include "ui/framework/scroll/HorizontalPositionReport.h"
 
@@ -12,7 +12,7 @@ void ScrollRectWithDragEventWithAnotherDragPanel::Awake() {
     ScrollRect::Awake();
     engine::Transform* handle = transform().Find("Handle");
     if (!handle) return;
-    auto* relay = GameObejctExtension::GetOrAddComponent<::KV::UIDragTrigger>(&handle->gameObject(), true);
+    auto* relay = GameObjectExtension::GetOrAddComponent<::KV::UIDragTrigger>(&handle->gameObject(), true);
     UIDragTrigger = relay;
     if (!relay) return;
     // The relay may outlive this view: each forward checks that the view still exists.
@@ -44,8 +44,8 @@ void ScrollRectWithDragEventWithAnotherDragPanel::OnEndDrag(PointerEventData& e)
 }
 
 void ScrollRectWithDragEventWithAnotherDragPanel::Update() {
-    ReportHorizontalPosition(horizontalNormalizedPosition(), lastHorizentalNormalizedPosition,
-                             onHorizentalNormalizedPositionCallBack);
+    ReportHorizontalPosition(horizontalNormalizedPosition(), lastHorizontalNormalizedPosition,
+                             onHorizontalNormalizedPositionCallBack);
 }
 
 } // namespace KV

@@ -20,8 +20,8 @@ public:
 
     // The drag relay on the child "Handle", or none.
     engine::Ref<::KV::UIDragTrigger> UIDragTrigger;
-    engine::UIEvent<float> onHorizentalNormalizedPositionCallBack;
-    float lastHorizentalNormalizedPosition = 0.f;
+    engine::UIEvent<float> onHorizontalNormalizedPositionCallBack;
+    float lastHorizontalNormalizedPosition = 0.f;
     engine::UIEvent<engine::PointerEventData&> onBeginDrag;
     engine::UIEvent<engine::PointerEventData&> onDrag;
     engine::UIEvent<engine::PointerEventData&> onEndDrag;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/hub/SingetonHub.h"
+#include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "engine/core/WallClock.h"
 
@@ -28,7 +28,7 @@ void UIBaseTrigger::OnPointerClick(engine::PointerEventData& e) {
     OnClickTime = now;
     if (!onClick.Empty()) {
         onClick.Invoke(go());
-        Singeton<AudioSystem>::Dock().PlayAudio(ClickSound, false, 0.f, AudioType::AE);
+        Singleton<AudioSystem>::Dock().PlayAudio(ClickSound, false, 0.f, AudioType::AE);
     }
     onEvenClick.Invoke(go(), e);
     onSilenceClick.Invoke(go());
@@ -70,10 +70,10 @@ void UIBaseTrigger::OnUpdateSelected(engine::BaseEventData& e) {
 }
 
 void UIBaseTrigger::ClearAllEvents() {
-    for (VoidDelegate* d : {&onClick, &onDown, &onEnter, &onExit, &onUp, &onSelect, &onUpdateSelect, &onScoll,
+    for (VoidDelegate* d : {&onClick, &onDown, &onEnter, &onExit, &onUp, &onSelect, &onUpdateSelect, &onScroll,
                             &onDoubleClick})
         d->Clear();
-    for (EvetnDelegate* d : {&onEvenClick, &onEvenDown, &onEvenEnter, &onEvenExit, &onEvenUp, &onEvenScoll,
+    for (EventDelegate* d : {&onEvenClick, &onEvenDown, &onEvenEnter, &onEvenExit, &onEvenUp, &onEvenScroll,
                              &onEvenDoubleClick})
         d->Clear();
     onEvenSelect.Clear();

@@ -24,7 +24,7 @@ class UIBaseTrigger : public engine::ComponentOf<UIBaseTrigger, engine::UIBehavi
                       public engine::IUpdateSelectedHandler {
 public:
     using VoidDelegate = UIHandler<engine::GameObject*>;
-    using EvetnDelegate = UIHandler<engine::GameObject*, engine::PointerEventData&>;
+    using EventDelegate = UIHandler<engine::GameObject*, engine::PointerEventData&>;
     using BaseEventDelegate = UIHandler<engine::GameObject*, engine::BaseEventData&>;
 
     static constexpr const char* ClickSound = "SE_UI_Decide";
@@ -40,8 +40,8 @@ public:
     static UIBaseTrigger* Get(engine::GameObject* go);
 
     VoidDelegate onClick, onSilenceClick, onDown, onEnter, onExit, onUp, onSelect, onUpdateSelect, onDeselect,
-        onScoll, onDoubleClick;
-    EvetnDelegate onEvenClick, onEvenDown, onEvenEnter, onEvenExit, onEvenUp, onEvenScoll, onEvenDoubleClick;
+        onScroll, onDoubleClick;
+    EventDelegate onEvenClick, onEvenDown, onEvenEnter, onEvenExit, onEvenUp, onEvenScroll, onEvenDoubleClick;
     BaseEventDelegate onEvenSelect, onEventDeselect, onEvenUpdateSelect;
 
     // The double-click window in seconds.

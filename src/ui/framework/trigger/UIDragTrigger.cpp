@@ -20,7 +20,7 @@ void UIDragTrigger::OnEndDrag(engine::PointerEventData& e) {
 void UIDragTrigger::ClearAllEvents() {
     UIBaseTrigger::ClearAllEvents();
     for (VoidDelegate* d : {&onDrag, &onBeginDrag, &onEndDrag}) d->Clear();
-    for (EvetnDelegate* d : {&onEvenDrag, &onEvenBeginDrag, &onEvenEndDrag}) d->Clear();
+    for (EventDelegate* d : {&onEvenDrag, &onEvenBeginDrag, &onEvenEndDrag}) d->Clear();
 }
 
 } // namespace KV

@@ -14,7 +14,7 @@ public:
     UIDragTrigger(const UIDragTrigger& other) : ComponentOf(other) {}
 
     VoidDelegate onDrag, onBeginDrag, onEndDrag;
-    EvetnDelegate onEvenDrag, onEvenBeginDrag, onEvenEndDrag;
+    EventDelegate onEvenDrag, onEvenBeginDrag, onEvenEndDrag;
 
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnBeginDrag(engine::PointerEventData& eventData) override;

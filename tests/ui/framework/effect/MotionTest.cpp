@@ -4,9 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiFixture.h"
-#include "ui/framework/effect/SmepleUIMove.h"
+#include "ui/framework/effect/SimpleUIMove.h"
 #include "ui/framework/effect/UIMeshReBuildingTest.h"
-#include "ui/framework/effect/UItoWorldFitler.h"
+#include "ui/framework/effect/UItoWorldFilter.h"
 
 using namespace engine;
 
@@ -17,7 +17,7 @@ class MotionTest : public ui_test::UiTest {};
 TEST_F(MotionTest, ElementsMoveAtTheirVelocityAndObjectsFollowTheirElement) {
     auto* canvas = MakeCanvas();
     auto* moving = MakeRect("Moving", canvas, {10.f, 10.f}, {5.f, 5.f});
-    moving->AddComponent<KV::SmepleUIMove>()->MoveVector = {20.f, -10.f};
+    moving->AddComponent<KV::SimpleUIMove>()->MoveVector = {20.f, -10.f};
     Frames(4, 0.25f);
     EXPECT_EQ(RT(moving).anchoredPosition(), Vector2(25.f, -5.f));
 
@@ -26,7 +26,7 @@ TEST_F(MotionTest, ElementsMoveAtTheirVelocityAndObjectsFollowTheirElement) {
     cameraGo->AddComponent<Camera>();
     cameraGo->transform().SetPosition({1.f, 2.f, -10.f});
     auto* follower = GameObject::Create("Model", &moving->transform());
-    follower->AddComponent<KV::UItoWorldFitler>();
+    follower->AddComponent<KV::UItoWorldFilter>();
     Frames(1, 0.f);
     EXPECT_EQ(follower->transform().position(), moving->transform().position() + Vector3(1.f, 2.f, -10.f) +
                                                     Vector3(0.f, -1.f, 5.f));

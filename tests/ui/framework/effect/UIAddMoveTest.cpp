@@ -56,7 +56,7 @@ TEST_F(UIAddMoveTest, OnlyTheFirstInstanceOfAFrameStepsTheSharedAnimation) {
     // One angle step per 31 frames and one colour step per frame, not two.
     EXPECT_FLOAT_EQ(material->GetFloat("_Angle"), start + 0.0001f);
     EXPECT_EQ(s.x, 0);
-    EXPECT_NEAR(s.autoChangeColorPostion, 0.45f, 1e-4f);  // 20 steps of 0.05 up to 1, then 11 down
+    EXPECT_NEAR(s.autoChangeColorPosition, 0.45f, 1e-4f);  // 20 steps of 0.05 up to 1, then 11 down
     EXPECT_FLOAT_EQ(s.autoChangeColorModifySign, -0.1f);
     float speed = material->GetFloat("_Speed");
     EXPECT_TRUE(speed == 10.f || speed == -10.f);
@@ -68,7 +68,7 @@ TEST_F(UIAddMoveTest, ColourCycleStops) {
     EXPECT_TRUE(Near(UIAddMove::CycleColor(0.f), {1.f, 1.f, 1.f, 1.f}));
 
     Background(true);
-    UIAddMove::Shared().autoChangeColorPostion = 0.3f;
+    UIAddMove::Shared().autoChangeColorPosition = 0.3f;
     Frames(1, 0.f);
     EXPECT_TRUE(Near(material->GetColor("_Color"), {0.9f, 0.6f, 1.f, 1.f}));
 }

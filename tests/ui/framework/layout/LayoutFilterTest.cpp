@@ -8,7 +8,7 @@
 #include "ui/framework/layout/ElementFilter.h"
 #include "ui/framework/layout/LayoutHorizontalElementFilter.h"
 #include "ui/framework/layout/LayoutVerticalElementFilter.h"
-#include "ui/framework/layout/LeyoutVerticalScrollViewHightAutoExpend.h"
+#include "ui/framework/layout/LayoutVerticalScrollViewHeightAutoExpand.h"
 #include "ui/framework/layout/SelfContentSizeFitter.h"
 
 using namespace engine;
@@ -102,7 +102,7 @@ TEST_F(LayoutFilterTest, ColumnHeightTable) {
             list->padding.bottom = 5;
         }
         auto* filter = column->AddComponent<LayoutVerticalElementFilter>();
-        filter->FiltValueMode = c.mode;
+        filter->ValueMode = c.mode;
         filter->MinValue = c.minValue;
         filter->MaxValue = c.maxValue;
         column->SetActive(true);
@@ -152,7 +152,7 @@ TEST_F(LayoutFilterTest, CopiesFitsAndExpandsSizes) {
     auto* parent = MakeRect("Parent", canvas, {300.f, 10.f});
     auto* self = MakeRect("Self", parent, {100.f, 40.f});
     auto* fitter = self->AddComponent<KV::SelfContentSizeFitter>();
-    fitter->SetOffiex(15);
+    fitter->SetOffset(15);
     RT(self).SetSizeDelta({100.f, 60.f});
     EXPECT_EQ(RT(parent).sizeDelta(), Vector2(300.f, 75.f));
     // Stretched with its parent, it still resizes the parent once per change.
@@ -165,7 +165,7 @@ TEST_F(LayoutFilterTest, CopiesFitsAndExpandsSizes) {
     } cases[] = {{100.f, 200.f}, {500.f, 520.f}, {900.f, 800.f}};
     auto* scroll = Holder({{100.f, 100.f}});
     auto* content = MakeRect("Content", &scroll->transform().GetChild(0)->gameObject(), {100.f, 100.f});
-    auto* expand = scroll->AddComponent<KV::LeyoutVerticalScrollViewHightAutoExpend>();
+    auto* expand = scroll->AddComponent<KV::LayoutVerticalScrollViewHeightAutoExpand>();
     expand->MinHeight = 200;
     expand->MaxHeight = 800;
     expand->PlugHeight = 20;

@@ -121,7 +121,7 @@ TEST_F(ScrollRectExTest, ReportsTheHorizontalPositionAfterAMoveOfAHundredth) {
     scroll->SetContent(&RT(MakeRect("Content", view, {1100.f, 100.f})));
     scroll->SetHorizontalNormalizedPosition(0.f);
     std::vector<float> reports;
-    scroll->OnHorizentalNormalizedPositionCallBack.AddListener([&](float v) { reports.push_back(v); });
+    scroll->OnHorizontalNormalizedPositionCallBack.AddListener([&](float v) { reports.push_back(v); });
     Frames(1);
     EXPECT_TRUE(reports.empty());
 
@@ -185,7 +185,7 @@ TEST_F(ScrollRectExTest, DragsOnTheHandleScrollTheViewAndRaiseItsEvents) {
     view->onDrag.AddListener([&](PointerEventData&) { events.push_back("drag"); });
     view->onEndDrag.AddListener([&](PointerEventData&) { events.push_back("end"); });
     std::vector<float> reports;
-    view->onHorizentalNormalizedPositionCallBack.AddListener([&](float v) { reports.push_back(v); });
+    view->onHorizontalNormalizedPositionCallBack.AddListener([&](float v) { reports.push_back(v); });
 
     auto begin = Pointer({400.f, 230.f}, {-5.f, 0.f});
     auto drag = Pointer({360.f, 230.f}, {-40.f, 0.f});

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "contracts/BattleType.h"
+
+namespace KV {
+
+class IBattleController;
+class IBattleManager;
+class MagicObject;
+class NodeTree;
+struct WorldVO;
+
+// The battle model of one battle type, as the player model and the flows use it:
+// the player model holds one for normal runs and one for challenge runs. The battle
+// library implements it.
+class IBattleModel {
+public:
+    virtual ~IBattleModel() = default;
+
+    virtual KV::BattleType BattleType() const = 0;
+    // The terrain theme of the battlefield; -1 while no battle runs (the start value).
+    virtual std::int32_t MassifType() const = 0;
+    // The battle music clip; empty when none.
+    virtual const std::string& BattleMusic() const = 0;
+    // None until the battle flow makes them.
+    virtual IBattleManager* Manager() const = 0;
+    virtual IBattleController* Controller() const = 0;
+    // The world record of the save's current world; none outside the battle flow.
+    virtual const KV::WorldVO* WorldVO() const = 0;
+    // The run's magics; none outside the battle flow.
+    virtual MagicObject* MagicObj() const = 0;
+    // The run's stage node tree; none before the battle set-up.
+    virtual NodeTree* Tree() const = 0;
+
+    // Stores the massif type (a negative value as 0) and makes it the map theme.
+    virtual void SetMassifType(std::int32_t type) = 0;
+    virtual void SetMusic(const std::string& clipName) = 0;
+    // Parses the current save's preset line-up into the default deploy lists.
+    virtual void AnlysPreDeployTroop() = 0;
+    // Moves a save whose world is over to its next world and saves it.
+    virtual void RefreshMapState() = 0;
+    // Starts the battle of the battle flow (manager, controller, magic object, run bag).
+    virtual void Init() = 0;
+    // Ends it; the last step leaves the battle world.
+    virtual void End() = 0;
+};
+
+} // namespace KV
