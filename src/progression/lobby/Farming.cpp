@@ -227,16 +227,9 @@ void Farming::CardStep(const RechargeVO& rates) {
         for (Candidate& c : candidates) weights.push_back(c.weight = RechargeVODictionary::CardWeight(c.level, lo, hi));
 
         const std::int32_t wanted = At(a, 0), startCards = At(a, 2);
-        for (int draws = 0; static_cast<std::int32_t>(order.size()) < wanted; ++draws) {
-            if (draws >= kDrawLimit) {
-                engine::log::Warning("Break");
-                break;
-            }
-            const int pick = WeightedDraw::PickFromZero(weights);
-            if (pick < 0) continue;
-            const auto at = static_cast<std::size_t>(pick);
-            if (std::find(order.begin(), order.end(), at) == order.end()) order.push_back(at);
-        }
+        bool stopped = false;
+        order = WeightedDraw::PickDistinctFromZero(weights, wanted, kDrawLimit, stopped);
+        if (stopped) engine::log::Warning("Break");
         for (std::size_t at : order) chosen[candidates[at].unit] = startCards;
 
         std::int64_t total = 0;
