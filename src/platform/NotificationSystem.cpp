@@ -1,5 +1,6 @@
 #include "platform/NotificationSystem.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/define/Define.h"
@@ -52,7 +53,9 @@ void NotificationSystem::NotificationMessage(const std::string& title, const std
     if (isRepeatDay && newDate <= now) newDate = DateTime{newDate.Ticks + DateTime::TicksPerDay};
     if (newDate <= now) return;
     const std::int64_t seconds = (newDate.Ticks - now.Ticks) / DateTime::TicksPerSecond;
-    NotificationMessage(title, message, static_cast<std::int32_t>(std::min<std::int64_t>(seconds, 86400 * 2)));
+    // A time too far ahead for the device's millisecond delay is refused by the step below.
+    NotificationMessage(title, message,
+                        static_cast<std::int32_t>(std::min<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::max())));
 }
 
 } // namespace KV
