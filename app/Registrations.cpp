@@ -23,12 +23,16 @@
 #include "data/model/Model.h"
 #include "data/model/ModelLinks.h"
 #include "data/store/DataBase.h"
+#include "data/tables/framework/TableLinks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "platform/SDK.h"
+#include "progression/lobby/FarmLinks.h"
+#include "progression/lobby/Gift.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -81,10 +85,25 @@ void LinkUpperSubsystems() {
     links.services.try_emplace("MapData", [] { KV::Singleton<KV::MapData>::Dock().Active(); });
     links.services.try_emplace("EffectGOPrefDictionary",
                                [] { KV::Singleton<KV::EffectGOPrefDictionary>::Dock().Active(); });
+    // The gifts start once the mall table has loaded and save when the lobby flow ends.
+    KV::TableLinks& tableLinks = KV::Singleton<KV::TableLinks>::Dock();
+    if (!tableLinks.ActivateGift) tableLinks.ActivateGift = [] { KV::Singleton<KV::Gift>::Dock().Active(); };
+    if (!links.saveGiftsAndLevels) links.saveGiftsAndLevels = [] { KV::Singleton<KV::Gift>::Dock().Save(); };
+    // The farm's reminder is a device notification.
+    KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
+    if (!farmLinks.SetLocalNotification)
+        farmLinks.SetLocalNotification = [](std::int32_t id, const std::string& title, const std::string& body,
+                                            std::int32_t delay) {
+            KV::Singleton<KV::SDK>::Dock().SetLocalNotification(id, title, body, delay);
+        };
+    if (!farmLinks.CancelLocalNotification)
+        farmLinks.CancelLocalNotification = [](std::int32_t id) {
+            KV::Singleton<KV::SDK>::Dock().CancelLocalNotification(id);
+        };
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the battle models (ModelLinks::MakeBattle), the lobby's own pages (FlowPages), the
-    // equipment service, the gift and level saves, the unit factories, and the
-    // start-up services GuideSystem and SDK.
+    // equipment service, the level save, the farm's card and equipment payouts, the unit
+    // factories, and the start-up service GuideSystem.
 }
 
 } // namespace app

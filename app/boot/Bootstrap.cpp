@@ -47,6 +47,7 @@
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "platform/SDK.h"
 
 namespace KV {
 namespace {
@@ -69,7 +70,7 @@ Bootstrap::Bootstrap() { WantUpdate(); }
 
 std::vector<Bootstrap::Step> Bootstrap::FrameworkServices() {
     return {Service<InputSystem>(), Service<EventSystem>(),  Service<FlowProcess>(), Service<ObjectPool>(),
-            Service<Dispatcher>(),  Service<YielderSystem>(), Linked("SDK")};
+            Service<Dispatcher>(),  Service<YielderSystem>(), Service<SDK>()};
 }
 
 std::vector<Bootstrap::Step> Bootstrap::DataServices() {

@@ -1,5 +1,6 @@
 #include "data/tables/framework/WeightedDraw.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/helpers/RandomHelper.h"
@@ -19,6 +20,23 @@ std::int64_t WeightedDraw::Sum(const std::vector<std::int32_t>& weights) {
     std::int64_t sum = 0;
     for (std::int32_t w : weights) sum += w;
     return sum;
+}
+
+std::vector<std::size_t> WeightedDraw::PickDistinctFromZero(const std::vector<std::int32_t>& weights,
+                                                          std::int32_t count, int drawLimit, bool& stopped) {
+    std::vector<std::size_t> chosen;
+    stopped = false;
+    for (int draws = 0; static_cast<std::int32_t>(chosen.size()) < count; ++draws) {
+        if (draws >= drawLimit) {
+            stopped = true;
+            break;
+        }
+        const int pick = PickFromZero(weights);
+        if (pick < 0) continue;
+        const auto at = static_cast<std::size_t>(pick);
+        if (std::find(chosen.begin(), chosen.end(), at) == chosen.end()) chosen.push_back(at);
+    }
+    return chosen;
 }
 
 int WeightedDraw::WalkFromOne(const std::vector<std::int32_t>& weights, std::int64_t draw) {

@@ -22,6 +22,11 @@ struct WeightedDraw {
     // yet passed over; an entry whose weight reaches its draw is taken.
     static int TryInOrder(const std::vector<std::int32_t>& weights);
 
+    // PickFromZero until `count` different entries are chosen or `drawLimit` draws
+    // were made (then `stopped` is set); the chosen indices in the order chosen.
+    static std::vector<std::size_t> PickDistinctFromZero(const std::vector<std::int32_t>& weights, std::int32_t count,
+                                                         int drawLimit, bool& stopped);
+
     static std::int64_t Sum(const std::vector<std::int32_t>& weights);
 };
 

@@ -302,17 +302,10 @@ std::optional<DailySellOffer> RechargeVODictionary::RollCardOffer(const Recharge
         std::int32_t cards;
     };
     std::vector<Chosen> chosen;
-    for (int draws = 0; static_cast<std::int32_t>(chosen.size()) < units; ++draws) {
-        if (draws >= kDrawLimit) {
-            engine::log::Warning("Break");
-            break;
-        }
-        const int pick = WeightedDraw::PickFromZero(weights);
-        if (pick < 0) continue;
-        const auto at = static_cast<std::size_t>(pick);
-        if (std::none_of(chosen.begin(), chosen.end(), [&](const Chosen& c) { return c.candidate == at; }))
-            chosen.push_back({at, startCards});
-    }
+    bool stopped = false;
+    for (std::size_t at : WeightedDraw::PickDistinctFromZero(weights, units, kDrawLimit, stopped))
+        chosen.push_back({at, startCards});
+    if (stopped) engine::log::Warning("Break");
     if (chosen.empty()) return std::nullopt;
 
     std::vector<std::int32_t> chosenWeights;
