@@ -119,11 +119,11 @@ TEST_F(NodeTreeTest, OffersAreRecordedByKind) {
     auto props = Offer(RewardType::UnitCompPackage, 503, {}, {31, 32}, {1010, 2001});
     auto loose = Offer(RewardType::UnitCompPackage2, 504, {}, {33});
     auto magics = Offer(RewardType::Magic, 502, {}, {}, {}, {7, 8});
-    auto& tower = units.emplace_back(std::make_unique<KV::doubles::RunUnit>(
-        KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(2001)));
+    KV::doubles::RunUnit* tower = units.emplace_back(std::make_unique<KV::doubles::RunUnit>(
+        KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(2001))).get();
     tower->position = {3.5f, 0.f, 4.6f};
     tower->mounted = {31, 35};
-    auto fix = std::make_shared<Reward>(RewardType::FixTower, Reward::Units{tower.get()});
+    auto fix = std::make_shared<Reward>(RewardType::FixTower, Reward::Units{tower});
     Tree().RecordRewards({wealth, first, second, props, loose, magics, fix, challenge, Offer(RewardType::Box, 9)});
     const KV::Node& node = *Tree().GetCurNode();
     EXPECT_EQ(node.rewardWealth, (Ids{500, 7, 11}));
