@@ -116,32 +116,33 @@ public:
         if (!AsInt(*it, out)) Skip(where, std::string("\"") + name + "\" is not a 32-bit integer");
     }
 
-    void IntList(const Json& object, const char* name, std::vector<std::int32_t>& out, const std::string& where) {
+    // The array member `name`; none when it is missing, null or (noted) not an array.
+    const Json* Array(const Json& object, const char* name, const std::string& where) {
         auto it = object.find(name);
-        if (it == object.end() || it->is_null()) return;
-        if (!it->is_array()) {
-            Skip(where, std::string("\"") + name + "\" is not an array");
-            return;
-        }
+        if (it == object.end() || it->is_null()) return nullptr;
+        if (it->is_array()) return &*it;
+        Skip(where, std::string("\"") + name + "\" is not an array");
+        return nullptr;
+    }
+
+    void IntList(const Json& object, const char* name, std::vector<std::int32_t>& out, const std::string& where) {
+        const Json* list = Array(object, name, where);
+        if (!list) return;
         out.clear();
-        for (std::size_t i = 0; i < it->size(); ++i) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
             std::int32_t v = 0;
-            if (AsInt((*it)[i], v)) out.push_back(v);
+            if (AsInt((*list)[i], v)) out.push_back(v);
             else Skip(where, std::string("\"") + name + "\" entry " + std::to_string(i) + " is not a 32-bit integer");
         }
     }
 
     template <typename T, typename F>
     void ObjectList(const Json& object, const char* name, std::vector<T>& out, const std::string& where, F&& read) {
-        auto it = object.find(name);
-        if (it == object.end() || it->is_null()) return;
-        if (!it->is_array()) {
-            Skip(where, std::string("\"") + name + "\" is not an array");
-            return;
-        }
+        const Json* list = Array(object, name, where);
+        if (!list) return;
         out.clear();
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const Json& item = (*it)[i];
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Json& item = (*list)[i];
             const std::string at = where + " \"" + name + "\" entry " + std::to_string(i);
             if (!item.is_object()) {
                 Skip(at, "is not an object");

@@ -119,8 +119,7 @@ TEST_F(NodeTreeTest, OffersAreRecordedByKind) {
     auto props = Offer(RewardType::UnitCompPackage, 503, {}, {31, 32}, {1010, 2001});
     auto loose = Offer(RewardType::UnitCompPackage2, 504, {}, {33});
     auto magics = Offer(RewardType::Magic, 502, {}, {}, {}, {7, 8});
-    KV::doubles::RunUnit* tower = units.emplace_back(std::make_unique<KV::doubles::RunUnit>(
-        KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(2001))).get();
+    KV::doubles::RunUnit* tower = Own(2001);
     tower->position = {3.5f, 0.f, 4.6f};
     tower->mounted = {31, 35};
     auto fix = std::make_shared<Reward>(RewardType::FixTower, Reward::Units{tower});

@@ -102,10 +102,8 @@ TEST_F(RewardTest, TakingAUnitPackageGrantsThePermissionAndHandsEverythingBack) 
 }
 
 TEST_F(RewardTest, TakingARepairBuildsTheBuildingAgainAndHandsTheOfferedUnitBack) {
-    KV::doubles::RunUnit* tower = units.emplace_back(std::make_unique<KV::doubles::RunUnit>(
-        KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(2001))).get();
-    KV::doubles::RunUnit* camp = units.emplace_back(std::make_unique<KV::doubles::RunUnit>(
-        KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(2002))).get();
+    KV::doubles::RunUnit* tower = Own(2001);
+    KV::doubles::RunUnit* camp = Own(2002);
     tower->position = {2.f, 0.f, 3.f};
     tower->save = "props,31,hp:40";
     camp->position = {5.f, 0.f, 6.f};

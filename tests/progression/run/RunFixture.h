@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "../../contracts/NullBattleManager.h"
-#include "../../data/StoreFixture.h"
-#include "../../data/model/ModelFakes.h"
+#include "../../data/model/ModelFixture.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/ILineUp.h"
 #include "contracts/IRewardComponent.h"
@@ -118,31 +117,14 @@ public:
 
 // The battle model of a run: its manager, its tree and (when a test makes one) its
 // magics.
-class RunBattle : public IBattleModel {
+class RunBattle : public FakeBattleModel {
 public:
-    explicit RunBattle(KV::BattleType type) : type_(type) {}
-    KV::BattleType BattleType() const override { return type_; }
-    std::int32_t MassifType() const override { return -1; }
-    const std::string& BattleMusic() const override { return music_; }
-    IBattleManager* Manager() const override { return manager; }
-    IBattleController* Controller() const override { return nullptr; }
-    const KV::WorldVO* WorldVO() const override { return nullptr; }
+    using FakeBattleModel::FakeBattleModel;
     MagicObject* MagicObj() const override { return magics.get(); }
     NodeTree* Tree() const override { return const_cast<NodeTree*>(&tree); }
-    void SetMassifType(std::int32_t) override {}
-    void SetMusic(const std::string&) override {}
-    void AnlysPreDeployTroop() override {}
-    void RefreshMapState() override {}
-    void Init() override {}
-    void End() override {}
 
-    IBattleManager* manager = nullptr;
     std::unique_ptr<MagicObject> magics;
     NodeTree tree;
-
-private:
-    KV::BattleType type_;
-    std::string music_;
 };
 
 } // namespace KV::doubles
@@ -153,7 +135,7 @@ namespace testing_support {
 // line-up of hero 110, military 1010 and 1020, building 2001 and deliver 3001, unit
 // and component factories that hand out recording fakes, and a level system that
 // knows units 1030 and 1050.
-class RunTest : public StoreTest {
+class RunTest : public ModelTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
@@ -162,13 +144,9 @@ protected:
         Start();
     }
 
+    // The player model's start with the run's tables, line-up, factories and level links.
     void Start() {
-        OpenStore();
-        KV::Singleton<KV::RecordCentre>::Dock().Active();
-        KV::Singleton<KV::UnitVODictionary>::Dock();
-        KV::Singleton<KV::ComponentVODictionary>::Dock();
-        KV::Singleton<KV::MagicVODictionary>::Dock();
-        KV::Singleton<KV::DropVODictionary>::Dock();
+        ModelTest::Start();
         KV::Singleton<KV::StageRewardVODictionary>::Dock();
         KV::Singleton<KV::MapVODictionary>::Dock();
         KV::Singleton<KV::MapNodeVODictionary>::Dock();
@@ -206,10 +184,6 @@ protected:
         ASSERT_NE(battle, nullptr);
     }
 
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(Packaged() / "Config" / name, std::ios::binary) << text;
-    }
-
     // The run's magics, made over the current save.
     KV::MagicObject& Magics() {
         if (!battle->magics) battle->magics = std::make_unique<KV::MagicObject>();
@@ -218,6 +192,13 @@ protected:
     KV::NodeTree& Tree() { return battle->tree; }
     std::int32_t Stars() { return KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1); }
     void SetStars(std::int32_t value) { KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, value, 1); }
+    // A unit of a record of the unit table, owned by the fixture.
+    KV::doubles::RunUnit* Own(std::int32_t id) {
+        auto unit = std::make_unique<KV::doubles::RunUnit>(KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(id));
+        KV::doubles::RunUnit* raw = unit.get();
+        units.push_back(std::move(unit));
+        return raw;
+    }
     KV::doubles::RunUnit& Built(KV::IUnit* unit) { return dynamic_cast<KV::doubles::RunUnit&>(*unit); }
     KV::doubles::RunComponent& Built(KV::IUnitComponent* prop) { return dynamic_cast<KV::doubles::RunComponent&>(*prop); }
     bool Recycled(const KV::IUnit* unit) const {
@@ -306,7 +287,8 @@ protected:
             {"ID":2,"WorldID":1,"StageTreeID":2,"StartNodeNum":5,"Layers":3,"NodeMin":3,"NodeMax":3},
             {"ID":3,"WorldID":1,"StageTreeID":3,"StartNodeNum":3,"Layers":4,"NodeMin":1,"NodeMax":1},
             {"ID":4,"WorldID":1,"StageTreeID":4,"StartNodeNum":4,"Layers":5,"NodeMin":2,"NodeMax":6}]})");
-        Write("MapTile.json", R"({"Data":[]})");
+        for (const char* empty : {"MapTile.json", "World.json", "Campaign.json", "Bullet.json"})
+            Write(empty, R"({"Data":[]})");
         Write("MapNode.json", R"({"Data":[
             {"ID":1,"WorldID":1,"StageTreeID":1,"Order":1,"LayerMin":1,"LayerMax":1,"NumMax":-1,"Type":1,
              "Reward":10,"MapGroup":3,"BirthArea":2,"MonsterGroupLevel":4,"UnitUnlockPermission":{"UnitPermission":[1010,1]}},
@@ -316,10 +298,6 @@ protected:
     KV::doubles::RunManager manager;
     KV::doubles::RunBattle* battle = nullptr;
     std::vector<std::int32_t> heroRejects;
-    std::vector<std::unique_ptr<KV::doubles::RunUnit>> units;
-    std::vector<std::unique_ptr<KV::doubles::RunComponent>> props;
-    std::vector<KV::IUnit*> recycledUnits;
-    std::vector<KV::IUnitComponent*> recycledProps;
 };
 
 } // namespace testing_support
