@@ -180,4 +180,18 @@ TEST_F(RewardTest, SelectAllPutsWhatTheBagTakesAndHandsBackTheRest) {
     bag.Release();
 }
 
+TEST_F(RewardTest, RunMagicsReviseTheOffersOfABattle) {
+    ASSERT_TRUE(Magics().AddNewMagic(14, 1));
+    ASSERT_TRUE(Magics().AddNewMagic(15, 1));
+    std::vector<std::shared_ptr<Reward>> rewards = {
+        std::make_shared<Reward>(RewardType::Wealth, 500, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                 RecordType::BattleStar, 11),
+        std::make_shared<Reward>(RewardType::UnitPackage, 501, Ids{1030}, std::nullopt, std::nullopt, std::nullopt,
+                                 RecordType::None, 0)};
+    Magics().ReviseReward(rewards);
+    EXPECT_EQ(rewards[0]->RewardWealthValue, 13);
+    EXPECT_EQ(rewards[1]->RewardedUnits->at(0)->VO().ID, 1031);
+    for (auto& reward : rewards) reward->Clear();
+}
+
 } // namespace

@@ -217,7 +217,8 @@ protected:
             {"ID":110,"FunctionType":100,"Subclass":4,"ComponentSlot":[1],"ComponentMax":2},
             {"ID":1010,"FunctionType":100,"ComponentSlot":[1,2],"ComponentMax":2},
             {"ID":1020,"FunctionType":100,"ComponentSlot":[2],"ComponentMax":1},
-            {"ID":1030,"FunctionType":100},
+            {"ID":1030,"FunctionType":100,"NextLv":1031},
+            {"ID":1031,"FunctionType":100},
             {"ID":1040,"FunctionType":100},
             {"ID":1050,"FunctionType":100},
             {"ID":2001,"FunctionType":1,"ComponentSlot":[1],"ComponentMax":1},
@@ -232,7 +233,9 @@ protected:
             {"ID":801,"MagicID":8,"Level":1,"Type":0,"Kind":1,"Mutex":1,"Value":[]},
             {"ID":901,"MagicID":9,"Level":1,"Type":0,"Kind":1,"Mutex":3,"Value":[]},
             {"ID":1001,"MagicID":10,"Level":1,"Type":0,"Kind":1,"Value":[]},
-            {"ID":1301,"MagicID":13,"Level":1,"Type":103,"Kind":3,"Value":[{"Num":30}]}]})");
+            {"ID":1301,"MagicID":13,"Level":1,"Type":103,"Kind":3,"Value":[{"Num":30}]},
+            {"ID":1401,"MagicID":14,"Level":1,"Type":100,"Kind":3,"Value":[{"Num":2}]},
+            {"ID":1501,"MagicID":15,"Level":1,"Type":102,"Kind":3,"Value":[]}]})");
         Write("LevelUp.json", R"({"Data":[
             {"ID":1,"Type":0,"Value":1030,"UnLockType":0,"UnLockValue":1},
             {"ID":2,"Type":0,"Value":1050,"UnLockType":0,"UnLockValue":5}]})");
