@@ -17,6 +17,8 @@ using Json = nlohmann::ordered_json;
 // earlier saves were written with.
 constexpr const char* UnlockPermissionKey = "unlockPermmission";
 constexpr const char* UnitPermissionKey = "UnitPermmision";
+// Lines of skipped parts written per text; the rest are counted.
+constexpr std::size_t LoggedProblems = 20;
 
 Json IntList(const std::vector<std::int32_t>& list) {
     Json out = Json::array();
@@ -267,7 +269,10 @@ std::optional<NodeTree> NodeTreeJson::Parse(std::string_view text, std::vector<s
     reader.LayerMap(root, "layerIndex", tree.layerIndex);
     reader.Int(root, "progressNode", tree.progressNode, "tree");
     reader.Int(root, "layerCnt", tree.layerCnt, "tree");
-    for (const std::string& problem : found) engine::log::Warning("NodeTree save: {} (skipped)", problem);
+    for (std::size_t i = 0; i < found.size() && i < LoggedProblems; ++i)
+        engine::log::Warning("NodeTree save: {} (skipped)", found[i]);
+    if (found.size() > LoggedProblems)
+        engine::log::Warning("NodeTree save: {} more parts skipped", found.size() - LoggedProblems);
     if (problems) problems->insert(problems->end(), found.begin(), found.end());
     return tree;
 }

@@ -96,6 +96,18 @@ TEST(NodeTreeJsonTest, MalformedPartsAreSkippedAndTheRestKept) {
     EXPECT_EQ(shop->GetNode(1)->dropDetailId[0].price, 2);
 }
 
+TEST(NodeTreeJsonTest, ManySkippedPartsAreCountedNotAllLogged) {
+    std::string list;
+    for (int i = 0; i < 100; ++i) list += (i ? ",\"x\"" : "\"x\"");
+    engine::log::Capture log;
+    std::vector<std::string> problems;
+    const auto tree = NodeTreeJson::Parse(R"({"nodes":{"1":{"icons":[)" + list + "]}}}", &problems);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(problems.size(), 100u);
+    EXPECT_EQ(log.Count("NodeTree save"), 21);
+    EXPECT_TRUE(log.Contains("80 more parts skipped"));
+}
+
 class NodeTreeSaveTest : public testing_support::RunTest {};
 
 TEST_F(NodeTreeSaveTest, SavedTreeReadsBackWithPhasesLinksRecordsAndSlots) {
