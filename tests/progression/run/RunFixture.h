@@ -284,7 +284,10 @@ protected:
             {"ID":5,"RewardGroup":20,"Slot":3,"Type":12,"Probability":1,"DropID":510,"Price":4,"RewardNum":1},
             {"ID":6,"RewardGroup":21,"Slot":1,"Type":11,"Probability":1,"DropID":504,"Price":2,"RewardNum":1},
             {"ID":7,"RewardGroup":21,"Slot":2,"Type":14,"Probability":1,"DropID":511,"Price":2,"RewardNum":1},
-            {"ID":8,"RewardGroup":21,"Slot":3,"Type":20,"Probability":1,"DropID":500,"Price":2,"RewardNum":1}]})");
+            {"ID":8,"RewardGroup":21,"Slot":3,"Type":20,"Probability":1,"DropID":500,"Price":2,"RewardNum":1},
+            {"ID":9,"RewardGroup":22,"Slot":1,"Type":12,"Probability":0,"DropID":510,"Price":1,"RewardNum":1},
+            {"ID":10,"RewardGroup":22,"Slot":2,"Type":12,"Probability":1,"DropID":9999,"Price":1,"RewardNum":1},
+            {"ID":11,"RewardGroup":22,"Slot":3,"Type":12,"Probability":1,"DropID":507,"Price":1,"RewardNum":1}]})");
         Write("Map.json", R"({"Data":[
             {"ID":1,"WorldID":1,"StageTreeID":1,"StartNodeNum":2,"Layers":3,"NodeMin":2,"NodeMax":2},
             {"ID":2,"WorldID":1,"StageTreeID":2,"StartNodeNum":5,"Layers":3,"NodeMin":3,"NodeMax":3},

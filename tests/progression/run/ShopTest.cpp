@@ -3,6 +3,7 @@
 #include <set>
 
 #include "RunFixture.h"
+#include "engine/core/Log.h"
 #include "progression/run/NodeTreeJson.h"
 #include "progression/run/Shop.h"
 #include "progression/run/TreeGenerator.h"
@@ -161,6 +162,15 @@ TEST_F(ShopTest, SlotsWithoutPossibleGoodsEndEmpty) {
     EXPECT_EQ(Slots()[1].dropDetailId, Shop::NullDropDetailId);
     EXPECT_EQ(Slots()[1].uid, -1);
     EXPECT_FALSE(Shop::Buy(2));
+}
+
+TEST_F(ShopTest, RecordsOfNoWeightAndMissingDropsLeaveTheirSlotsEmpty) {
+    engine::log::Capture log;
+    Shop::CreateShop(22);
+    ASSERT_EQ(Slots().size(), 3u);
+    for (const ShopVo& slot : Slots()) EXPECT_EQ(slot.dropDetailId, Shop::NullDropDetailId);
+    EXPECT_TRUE(log.Contains("9999 drop not found"));
+    EXPECT_EQ(log.Count("the slot is empty"), 3);
 }
 
 } // namespace
