@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "RunFixture.h"
+#include "core/define/Define.h"
+#include "progression/run/NodeTreeJson.h"
+#include "progression/run/Reward.h"
+#include "progression/run/Shop.h"
+#include "progression/run/TreeGenerator.h"
+
+namespace {
+
+// The run's tree, offers and shop over the packaged tables, with the default line-up.
+class RunContentTest : public testing_support::RunTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        engine::Paths::SetPackagedFolder(testing_support::SourceDir() / "content");
+        Start();
+        manager.troop.hero = KV::Define::Setting::DefaultDeployHero;
+        manager.troop.military = KV::Define::Setting::DefaultDeployMilitary;
+        manager.troop.buildings = KV::Define::Setting::DefaultDeployBuildings;
+        manager.troop.delivers = KV::Define::Setting::DefaultDeploySkillDelivers;
+        auto& levels = KV::Singleton<KV::RunLinks>::Dock();
+        levels.HasLevelEntry = {};
+        levels.RejectionComponents = {};
+    }
+};
+
+TEST_F(RunContentTest, EveryStageTreeIsWellFormedAndStoresFaithfully) {
+    const auto& maps = KV::Singleton<KV::MapVODictionary>::Dock().m_MapMapVO;
+    ASSERT_NE(maps.begin(), maps.end());
+    for (const KV::MapVO& map : maps) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            KV::RandomHelper::Seed(seed);
+            const KV::NodeTree tree =
+                KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(map.WorldID, map.StageTreeID);
+            const std::string where = "world " + std::to_string(map.WorldID) + " stage " +
+                                      std::to_string(map.StageTreeID) + " seed " + std::to_string(seed);
+            ASSERT_EQ(tree.layerCnt, map.Layers) << where;
+            ASSERT_EQ(*tree.layerNodesCnt.get(1), 1) << where;
+            std::int32_t expected = 1;
+            for (const auto& [id, node] : tree.nodes) {
+                ASSERT_EQ(id, expected++) << where;
+                ASSERT_EQ(node.nodePhase == KV::NodePhaseType::Optional, node.layer == tree.layerCnt) << where;
+                if (node.layer == tree.layerCnt) continue;
+                ASSERT_FALSE(node.parentIds.empty()) << where << " node " << id;
+                for (std::int32_t parent : node.parentIds) ASSERT_EQ(tree.GetNode(parent)->layer, node.layer + 1);
+            }
+            const std::string text = KV::NodeTreeJson::Write(tree);
+            const auto back = KV::NodeTreeJson::Parse(text);
+            ASSERT_TRUE(back) << where;
+            ASSERT_EQ(KV::NodeTreeJson::Write(*back), text) << where;
+        }
+    }
+}
+
+TEST_F(RunContentTest, EveryStageRewardRollsAndEveryShopOpens) {
+    const auto& rewards = KV::Singleton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs;
+    ASSERT_NE(rewards.begin(), rewards.end());
+    std::set<std::int32_t> shopGroups;
+    for (const KV::StageRewardVO& record : rewards) {
+        if (record.Type >= 10) {
+            shopGroups.insert(record.RewardGroup);
+            continue;
+        }
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            KV::RandomHelper::Seed(seed);
+            if (auto offer = KV::Reward::InitRewardByRewardID(record.DropID, record.Type, KV::RewardGetDelay::Delay))
+                offer->Clear();
+        }
+    }
+    KV::RandomHelper::Seed(1);
+    Tree() = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 1);
+    Tree().SelectFirstNode();
+    for (std::int32_t group : shopGroups) {
+        KV::Shop::CreateShop(group);
+        ASSERT_NE(KV::Shop::Obj(), nullptr);
+        EXPECT_EQ(KV::Shop::Obj()->shops.size(), static_cast<std::size_t>(KV::Shop::slotCount));
+        EXPECT_EQ(Tree().GetCurNode()->dropDetailId, KV::Shop::Obj()->shops);
+    }
+    KV::Shop::Clear();
+}
+
+} // namespace
