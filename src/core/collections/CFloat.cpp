@@ -35,8 +35,21 @@ void CFloat::GrowTo(float target, float time, EndCallback endCallback) {
     growEndCallback = std::move(endCallback);
     growTempValue = value;
     growStep = d / steps;
-    qo_Timer::In(0.f, qo_Timer::Callback([this] { GrowAction(); }, "CFloat.GrowAction"), static_cast<int>(steps),
-                 interval, qo_Timer::Callback([this] { GrowEndCallback(); }, "CFloat.GrowEndCallback"), &growHandle);
+    std::weak_ptr<const bool> alive = life_;
+    qo_Timer::In(
+        0.f,
+        qo_Timer::Callback(
+            [this, alive] {
+                if (!alive.expired()) GrowAction();
+            },
+            "CFloat.GrowAction"),
+        static_cast<int>(steps), interval,
+        qo_Timer::Callback(
+            [this, alive] {
+                if (!alive.expired()) GrowEndCallback();
+            },
+            "CFloat.GrowEndCallback"),
+        &growHandle);
 }
 
 void CFloat::ClearGrow() {

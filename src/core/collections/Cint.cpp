@@ -46,8 +46,21 @@ void Cint::GrowTo(std::int32_t target, float time, EndCallback endCallback) {
     growEndCallback = std::move(endCallback);
     growTempValue = static_cast<float>(value);
     growStep = step;
-    qo_Timer::In(0.f, qo_Timer::Callback([this] { GrowAction(); }, "Cint.GrowAction"), static_cast<int>(steps),
-                 interval, qo_Timer::Callback([this] { GrowEndCallback(); }, "Cint.GrowEndCallback"), &growHandle);
+    std::weak_ptr<const bool> alive = life_;
+    qo_Timer::In(
+        0.f,
+        qo_Timer::Callback(
+            [this, alive] {
+                if (!alive.expired()) GrowAction();
+            },
+            "Cint.GrowAction"),
+        static_cast<int>(steps), interval,
+        qo_Timer::Callback(
+            [this, alive] {
+                if (!alive.expired()) GrowEndCallback();
+            },
+            "Cint.GrowEndCallback"),
+        &growHandle);
 }
 
 void Cint::GrowAction() {
