@@ -41,8 +41,7 @@ private:
     float growStep = 0.f;
     float growEndValue = 0.f;
     EndCallback growEndCallback;
-    // The timer's callbacks check it: a listener may destroy the value during a step,
-    // and the timer runs the end action of a last step all the same.
+    // Checked by the count's timer callbacks (ScheduleGrow).
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 

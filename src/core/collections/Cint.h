@@ -43,8 +43,7 @@ private:
     float growStep = 0.f;
     std::int32_t growEndValue = 0;
     EndCallback growEndCallback;
-    // The timer's callbacks check it: a listener may destroy the value during a step,
-    // and the timer runs the end action of a last step all the same.
+    // Checked by the count's timer callbacks (ScheduleGrow).
     std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 

@@ -134,17 +134,22 @@ bool folderWritable(const fs::path& folder, std::string& error) {
 std::unique_ptr<DbConnection> DataBase::OpenFile() {
     const fs::path file = appDBPath;
     std::string error;
-    if (!folderWritable(file.parent_path(), error)) {
-        std::unique_ptr<DbConnection> copy = DbConnection::OpenCopyInMemory(appDBPath, error);
+    // What is stored is still shown; nothing reaches the file.
+    auto readOnly = [&](const std::string& what) {
         engine::log::Error(
-            "DataBase: the data folder {} cannot be written ({}). The game runs on without saving: progress made "
-            "in this run is lost when it ends.",
-            file.parent_path().string(), error);
+            "DataBase: {} cannot be written ({}). The game runs on without saving: progress made in this run is "
+            "lost when it ends.",
+            what, error);
+        std::string copyError;
+        std::unique_ptr<DbConnection> copy = DbConnection::OpenCopyInMemory(appDBPath, copyError);
+        if (!copy) engine::log::Error("DataBase: cannot read {} either: {}", appDBPath, copyError);
         return copy;
-    }
+    };
+    if (!folderWritable(file.parent_path(), error)) return readOnly("the data folder " + file.parent_path().string());
     DbConnection::OpenFailure failure = DbConnection::OpenFailure::None;
     std::unique_ptr<DbConnection> opened = DbConnection::Open(appDBPath, error, &failure);
     if (opened) return opened;
+    if (failure == DbConnection::OpenFailure::ReadOnly) return readOnly(appDBPath);
     if (failure == DbConnection::OpenFailure::Damaged) {
         std::string moveError;
         fs::path aside = engine::SetAside::Move(file, moveError, {"-wal", "-shm"});
