@@ -51,9 +51,7 @@ TEST_F(DataBaseTest, FirstRunCopiesThePackagedDatabaseBeforeReadingIt) {
     EXPECT_FALSE(db.IsInMemory());
     // A later start keeps the file it has.
     DataBase::SetInt("FirstEnter", 9);
-    testing_support::ResetProcessState();
-    engine::Paths::SetPersistentFolder(Persistent());
-    engine::Paths::SetPackagedFolder(Packaged());
+    FreshProcess();
     OpenStore();
     EXPECT_EQ(DataBase::GetInt("FirstEnter", -1), 9);
 }
@@ -76,8 +74,7 @@ TEST_F(DataBaseTest, KeyValuesKeepOneRowPerKeyAndRoundTripAnyText) {
     EXPECT_EQ(kvRows(*peek, "fkv")["BGM_VOL"].second, "0.25");
     EXPECT_EQ(kvRows(*peek, "skv")[tricky].second, tricky);
 
-    testing_support::ResetProcessState();
-    engine::Paths::SetPersistentFolder(Persistent());
+    FreshProcess();
     OpenStore();
     EXPECT_EQ(DataBase::GetString(tricky, ""), tricky);
     EXPECT_FLOAT_EQ(DataBase::GetFloat("BGM_VOL", 1.f), 0.25f);
@@ -193,7 +190,7 @@ TEST_F(DataBaseTest, ADamagedFileIsKeptAsideAndTheNextStartsUseTheNewOne) {
         SCOPED_TRACE(c.what);
         testing_support::ResetProcessState();
         for (auto& e : fs::directory_iterator(Persistent())) fs::remove_all(e.path());
-        engine::Paths::SetPersistentFolder(Persistent());
+        FreshProcess();
         c.damage(DbFile());
         const std::string before = fileText(DbFile());
         {
@@ -207,8 +204,7 @@ TEST_F(DataBaseTest, ADamagedFileIsKeptAsideAndTheNextStartsUseTheNewOne) {
             DataBase::SetInt("a", 1);
         }
         // The second start opens the new file and sets nothing more aside.
-        testing_support::ResetProcessState();
-        engine::Paths::SetPersistentFolder(Persistent());
+        FreshProcess();
         engine::log::Capture log;
         OpenStore();
         EXPECT_EQ(DataBase::GetInt("a", 0), 1);

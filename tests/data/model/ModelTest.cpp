@@ -204,9 +204,7 @@ TEST_F(PlayerModelTest, SaveReadBeforeTheStoreOpensIsReadAgainOnceItIsOpen) {
     Model::NormalSave().Save();
     Db().Flush();
 
-    testing_support::ResetProcessState();
-    engine::Paths::SetPersistentFolder(Persistent());
-    engine::Paths::SetPackagedFolder(Packaged());
+    FreshProcess();
     SaveObject& early = Model::SaveObject();
     EXPECT_EQ(early.MapID, 1);
     OpenStore();
@@ -219,9 +217,7 @@ TEST_F(PlayerModelTest, TablesReadTheStoredSaveFromTheEnvironmentSetUpOn) {
     Model::NormalSave().Save();
     Db().Flush();
 
-    testing_support::ResetProcessState();
-    engine::Paths::SetPersistentFolder(Persistent());
-    engine::Paths::SetPackagedFolder(Packaged());
+    FreshProcess();
     Model::ConfigGameEnvironment();
     OpenStore();
     // Before anything else reached the player model.
