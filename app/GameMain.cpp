@@ -46,6 +46,8 @@ void AddRenderPasses() {
 } // namespace
 
 int RunGame(const AppOptions& options) {
+    // Before the window: a signal then ends the loop below like a closed window.
+    engine::Application::QuitOnSignals();
     PrepareProcess(options);
     AddRenderPasses();
 

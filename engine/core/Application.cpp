@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <signal.h>
 
 #include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+volatile sig_atomic_t quitSignal = 0;
+
+extern "C" void onQuitSignal(int signal) { quitSignal = signal; }
+} // namespace
+
+void Application::QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // The handler is used once: the next signal of the kind gets the default action.
+    action.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+bool Application::QuitRequested() const { return quitRequested_ || quitSignal != 0; }
 
 Application& Application::Instance() {
     static Application app;
@@ -94,6 +111,7 @@ void Application::Reset() {
     paused_ = false;
     quit_ = false;
     quitRequested_ = false;
+    quitSignal = 0;
     running_ = false;
 }
 

@@ -40,7 +40,12 @@ public:
     void Quit();
     bool HasQuit() const { return quit_; }
     void RequestQuit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
+    // Also true once SIGTERM or SIGINT arrived after QuitOnSignals.
+    bool QuitRequested() const;
+    // From now on SIGTERM and SIGINT ask the loop to quit, so that a run ended by a
+    // signal takes the same quit path (and saves) as a closed window. A second signal
+    // of the same kind ends the process at once.
+    static void QuitOnSignals();
     bool IsRunning() const { return running_; }
 
     // Drops every hook and state (between tests).

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SetAside.h"
 
 namespace engine {
 
@@ -34,11 +35,15 @@ void PreferenceStore::Load() {
         values_ = std::move(parsed);
         return;
     }
-    std::filesystem::path aside = file_;
-    aside += ".broken";
-    std::filesystem::rename(file_, aside, ec);
-    log::Error("PreferenceStore: {} is not a preference file; kept it as {} and started with no preferences",
-               file_.string(), aside.string());
+    std::string error;
+    std::filesystem::path aside = SetAside::Move(file_, error);
+    if (aside.empty())
+        log::Error("PreferenceStore: {} is not a preference file and cannot be moved aside ({}); started with no "
+                   "preferences",
+                   file_.string(), error);
+    else
+        log::Error("PreferenceStore: {} is not a preference file; kept it as {} and started with no preferences",
+                   file_.string(), aside.string());
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }

@@ -9,7 +9,8 @@ namespace engine {
 // The device's key/value preference store: ints, floats and texts by key, kept in
 // one JSON file ("prefs.json" in the persistent folder). Every change rewrites the
 // file atomically, so a crash never leaves it half written. A file that does not
-// parse is set aside as "prefs.json.broken" and the store starts empty.
+// parse is kept under a time-stamped name beside it ("prefs.broken-<time>.json",
+// see SetAside) and the store starts empty.
 // Main thread only.
 class PreferenceStore {
 public:

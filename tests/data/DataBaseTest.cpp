@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "core/define/Define.h"
 #include "data/store/DataBase.h"
 #include "data/store/DbStatements.h"
+#include "data/store/SaveObject.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
@@ -47,9 +51,7 @@ TEST_F(DataBaseTest, FirstRunCopiesThePackagedDatabaseBeforeReadingIt) {
     EXPECT_FALSE(db.IsInMemory());
     // A later start keeps the file it has.
     DataBase::SetInt("FirstEnter", 9);
-    testing_support::ResetProcessState();
-    engine::Paths::SetPersistentFolder(Persistent());
-    engine::Paths::SetPackagedFolder(Packaged());
+    FreshProcess();
     OpenStore();
     EXPECT_EQ(DataBase::GetInt("FirstEnter", -1), 9);
 }
@@ -72,8 +74,7 @@ TEST_F(DataBaseTest, KeyValuesKeepOneRowPerKeyAndRoundTripAnyText) {
     EXPECT_EQ(kvRows(*peek, "fkv")["BGM_VOL"].second, "0.25");
     EXPECT_EQ(kvRows(*peek, "skv")[tricky].second, tricky);
 
-    testing_support::ResetProcessState();
-    engine::Paths::SetPersistentFolder(Persistent());
+    FreshProcess();
     OpenStore();
     EXPECT_EQ(DataBase::GetString(tricky, ""), tricky);
     EXPECT_FLOAT_EQ(DataBase::GetFloat("BGM_VOL", 1.f), 0.25f);
@@ -142,18 +143,186 @@ TEST_F(DataBaseTest, PauseAndCloseFlushAndFlushedWritesSurviveAKill) {
     EXPECT_EQ(kvRows(*Peek(DbFile()), "ikv").size(), 600u);
 }
 
-TEST_F(DataBaseTest, AStoreThatCannotOpenRunsInMemoryAndLeavesTheFileAlone) {
-    { std::ofstream(DbFile()) << "this is not a database, but somebody's progress"; }
+namespace {
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The database files set aside in `folder`.
+std::vector<fs::path> brokenCopies(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(folder)) {
+        std::string name = e.path().filename().string();
+        if (name.starts_with("database.broken-") && name.ends_with(".db")) out.push_back(e.path());
+    }
+    return out;
+}
+
+// A database whose first page reads while a later one is damaged.
+void writeDamagedDatabase(const fs::path& file) {
+    {
+        std::string error;
+        auto c = KV::DbConnection::Open(file.string(), error);
+        ASSERT_TRUE(c) << error;
+        c->Execute("CREATE TABLE progress(TableID INTEGER PRIMARY KEY, note Text)");
+        c->Transaction([&] {
+            for (int i = 0; i < 400; ++i)
+                c->Execute("INSERT INTO progress(note) VALUES (?)", {std::string(100, static_cast<char>('a' + i % 26))});
+        });
+    }
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096 * 3 + 8);
+    f << std::string(200, '\xff');
+}
+} // namespace
+
+TEST_F(DataBaseTest, ADamagedFileIsKeptAsideAndTheNextStartsUseTheNewOne) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+    };
+    const Case cases[] = {
+        {"not a database", [](const fs::path& f) { std::ofstream(f) << "this is not a database, but somebody's progress"; }},
+        {"fails its integrity check", writeDamagedDatabase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ResetProcessState();
+        for (auto& e : fs::directory_iterator(Persistent())) fs::remove_all(e.path());
+        FreshProcess();
+        c.damage(DbFile());
+        const std::string before = fileText(DbFile());
+        {
+            engine::log::Capture log;
+            auto& db = OpenStore();
+            EXPECT_FALSE(db.IsInMemory());
+            auto copies = brokenCopies(Persistent());
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_EQ(fileText(copies[0]), before);
+            EXPECT_TRUE(log.Contains("kept it as " + copies[0].string()));
+            DataBase::SetInt("a", 1);
+        }
+        // The second start opens the new file and sets nothing more aside.
+        FreshProcess();
+        engine::log::Capture log;
+        OpenStore();
+        EXPECT_EQ(DataBase::GetInt("a", 0), 1);
+        EXPECT_EQ(brokenCopies(Persistent()).size(), 1u);
+        EXPECT_FALSE(log.Contains("cannot"));
+    }
+}
+
+TEST_F(DataBaseTest, ADataFolderThatCannotBeWrittenIsReportedAndTheGameRunsOnWithoutSaving) {
+    { std::ofstream(Persistent() / "not-a-folder") << "x"; }
+    engine::Paths::SetPersistentFolder(Persistent() / "not-a-folder" / "bastion");
     engine::log::Capture log;
     auto& db = OpenStore();
     EXPECT_TRUE(db.IsInMemory());
-    EXPECT_TRUE(log.Contains("Running on a fresh database in memory"));
+    EXPECT_TRUE(log.Contains("cannot be written"));
+    EXPECT_TRUE(log.Contains("without saving"));
     DataBase::SetInt("a", 1);
     EXPECT_EQ(DataBase::GetInt("a", 0), 1);
+}
+
+TEST_F(DataBaseTest, ACopyInMemoryHoldsTheFileAndLeavesItAlone) {
+    {
+        auto seed = Peek(DbFile());
+        seed->Execute("CREATE TABLE ikv(TableID INTEGER PRIMARY KEY AUTOINCREMENT, [KEY] Text, [VALUE] Int)");
+        seed->Execute("INSERT INTO ikv VALUES (NULL, 'FirstEnter', 1)");
+    }
+    std::string error;
+    auto copy = DbConnection::OpenCopyInMemory(DbFile().string(), error);
+    ASSERT_TRUE(copy) << error;
+    EXPECT_TRUE(copy->IsInMemory());
+    EXPECT_EQ(copy->Query("select [VALUE] from ikv")[0][0].integer, 1);
+    copy->Execute("UPDATE ikv SET [VALUE] = 2");
+    EXPECT_EQ(Peek(DbFile())->Query("select [VALUE] from ikv")[0][0].integer, 1);
+    EXPECT_TRUE(DbConnection::OpenCopyInMemory((Persistent() / "missing.db").string(), error));
+}
+
+TEST_F(DataBaseTest, AWriteLockHeldPastTheTimeOutFailsOnlyTheWritesMadeMeanwhile) {
+    auto& db = OpenStore();
+    db.CreateTable("Record", {"recordType", "Count", "Limit"}, {"int", "int", "int"});
+    db.CreateTable("CampBag", {"type", "id", "value"}, {"int", "int", "string"});
+    SaveObject save = SaveObject::Load("Save");
     db.Flush();
-    std::ifstream in(DbFile());
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, "this is not a database, but somebody's progress");
+    db.ExecuteNoQuery("PRAGMA busy_timeout = 0");  // the time-out passes at once
+
+    auto other = Peek(DbFile());
+    other->Execute("BEGIN IMMEDIATE");
+    engine::log::Capture log;
+    std::vector<std::string> failed;
+    auto note = [&failed](const char* what) { return [&failed, what](bool ok) { if (!ok) failed.push_back(what); }; };
+    DataBase::SetInt("Guide", 1);
+    save.MaxMap = 5;
+    save.Save();
+    DataBase::Queue values{{"1", "20", "0"}}, conditions{{"recordType", "1"}};
+    db.InsertOrUpdateDataBatches("Record", values, conditions, note("upsert batch"));
+    std::vector<DataBase::Row> bag{{"1", "1010", "B|"}};
+    db.ClearAndInsertBatchValues("CampBag", bag, note("rewrite"));
+    std::vector<DataBase::Row> more{{"1", "1030", "B|"}};
+    EXPECT_THROW(db.InsertBatchValues("CampBag", more), DbError);
+    EXPECT_THROW(db.ClearTable("CampBag"), DbError);
+    db.Flush();
+    EXPECT_EQ(failed, (std::vector<std::string>{"upsert batch", "rewrite"}));
+    EXPECT_TRUE(log.Contains("database is locked"));
+    other->Execute("COMMIT");
+
+    // Every later write lands, and the failed key/value and save rows are written again.
+    failed.clear();
+    save.Save();
+    DataBase::Queue values2{{"1", "30", "0"}}, conditions2{{"recordType", "1"}};
+    db.InsertOrUpdateDataBatches("Record", values2, conditions2, note("upsert batch"));
+    DataBase::Queue gone{{"recordType", "9"}};
+    db.DeleteBatchDatas("Record", gone, note("delete batch"));
+    std::vector<DataBase::Row> bag2{{"1", "1010", "B|"}, {"2", "5", "T|"}};
+    db.ClearAndInsertBatchValues("CampBag", bag2, note("rewrite"));
+    std::vector<DataBase::Row> more2{{"1", "1030", "B|"}};
+    db.InsertBatchValues("CampBag", more2);
+    db.Flush();
+    EXPECT_TRUE(failed.empty());
+    DataBase::SetInt("Other", 2);
+    db.Flush();
+    auto peek = Peek(DbFile());
+    auto ints = kvRows(*peek, "ikv");
+    EXPECT_EQ(ints["Guide"].second, "1");
+    EXPECT_EQ(ints["Other"].second, "2");
+    EXPECT_EQ(peek->Query("select Value from Save where Property = 'MaxMap'")[0][0].AsText(), "5");
+    EXPECT_EQ(peek->Query("select Count from Record where recordType = 1")[0][0].integer, 30);
+    EXPECT_EQ(peek->Query("select count(*) from CampBag")[0][0].integer, 3);
+}
+
+TEST_F(DataBaseTest, RowsHeldTwiceForOneKeyKeepTheNewestAndStayOne) {
+    {
+        auto seed = Peek(DbFile());
+        seed->Execute("CREATE TABLE ikv(TableID INTEGER PRIMARY KEY AUTOINCREMENT, [KEY] Text, [VALUE] Int)");
+        seed->Execute("CREATE INDEX ikv_key ON ikv([KEY])");
+        for (const char* row : {"(1, 'Guide', 1)", "(2, 'Other', 7)", "(3, 'Guide', 2)", "(4, 'Guide', 3)"})
+            seed->Execute(std::string("INSERT INTO ikv VALUES ") + row);
+        seed->Execute("CREATE TABLE Record(TableID INTEGER PRIMARY KEY AUTOINCREMENT, [recordType] Int, [Count] Int, "
+                      "[Limit] Int)");
+        seed->Execute("INSERT INTO Record VALUES (1, 1, 20, 0), (2, 1, 25, 0)");
+    }
+    engine::log::Capture log;
+    auto& db = OpenStore();
+    EXPECT_EQ(DataBase::GetInt("Guide", 0), 3);
+    EXPECT_EQ(DataBase::GetInt("Other", 0), 7);
+    EXPECT_EQ(log.Count("kept the newest row of each key"), 1);
+    EXPECT_TRUE(log.Contains("\"ikv\" held 2 older row(s)"));
+    EXPECT_TRUE(db.IsExitTable("Record"));
+    EXPECT_TRUE(log.Contains("\"Record\" held 1 older row(s)"));
+    auto peek = Peek(DbFile());
+    EXPECT_EQ(peek->Query("select count(*) from Record")[0][0].integer, 1);
+    EXPECT_EQ(peek->Query("select Count from Record")[0][0].integer, 25);
+    // The key is unique from now on: a change replaces the one row.
+    DataBase::SetInt("Guide", 4);
+    db.Flush();
+    auto rows = kvRows(*peek, "ikv");
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows["Guide"], (std::pair<std::int64_t, std::string>{4, "4"}));
+    EXPECT_THROW(peek->Execute("INSERT INTO ikv VALUES (NULL, 'Guide', 9)"), DbError);
+    EXPECT_EQ(peek->Query("select count(*) from sqlite_master where name = 'ikv_key'")[0][0].integer, 0);
 }
 
 TEST_F(DataBaseTest, ClearingRestartsRowIdsAndBatchInsertIsAllOrNothing) {

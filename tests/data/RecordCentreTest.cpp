@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "core/hub/SingletonHub.h"
@@ -142,16 +143,70 @@ TEST_F(RecordCentreTest, AFailedWriteIsWrittenAgainAndNothingIsWrittenBeforeTheT
 TEST_F(RecordCentreTest, ViewsHearTheCurrentAmountAndCountTowardsChanges) {
     Start();
     std::vector<int> heard;
-    int id = RecordCentre::Bind(RecordType::Coin, [&](int v) { heard.push_back(v); });
+    RecordCentre::Listener listener = [&](int v) { heard.push_back(v); };
+    RecordCentre::Bind(RecordType::Coin, listener);
     EXPECT_EQ(heard, std::vector<int>{0});
     RecordCentre::GetRecord(RecordType::Coin, 100);
     Frames(30, 0.02f);
     EXPECT_GT(heard.size(), 3u);
     EXPECT_EQ(heard.back(), 100);
     EXPECT_EQ(RecordCentre::View(RecordType::Coin).Value(), 100);
-    RecordCentre::DeBind(RecordType::Coin, id);
+    RecordCentre::DeBind(RecordType::Coin, listener);
     std::size_t before = heard.size();
     RecordCentre::GetRecord(RecordType::Coin, 1);
     Frames(5, 0.02f);
     EXPECT_EQ(heard.size(), before);
+}
+
+TEST_F(RecordCentreTest, AListenerMayDropItsViewWhileItCounts) {
+    Start();
+    // Dropped by the listener on a step of the count, and on its last write.
+    for (int dropAt : {40, 100}) {
+        SCOPED_TRACE(dropAt);
+        auto& views = Singleton<RecordCentre>::Dock().RecordView;
+        std::vector<int> heard;
+        RecordCentre::Bind(RecordType::Coin, [&](int v) {
+            heard.push_back(v);
+            if (v >= dropAt) views[RecordType::Coin].erase(0);
+        });
+        RecordCentre::SetRecord(RecordType::Coin, 100);
+        Frames(30, 0.02f);
+        ASSERT_FALSE(heard.empty());
+        EXPECT_GE(heard.back(), dropAt);
+        EXPECT_EQ(views[RecordType::Coin].count(0), 0u);
+        // A new view starts from 0 and counts towards the amount.
+        std::vector<int> again;
+        RecordCentre::Bind(RecordType::Coin, [&](int v) { again.push_back(v); });
+        RecordCentre::SetRecord(RecordType::Coin, 0);
+        Frames(30, 0.02f);
+        EXPECT_EQ(again, std::vector<int>{0});
+        views[RecordType::Coin].erase(0);
+    }
+}
+
+TEST_F(RecordCentreTest, TagsWhoseKeyDoesNotFitAreRefused) {
+    auto& db = Start();
+    engine::log::Capture log;
+    struct Case {
+        std::int32_t tag;
+        bool stored;
+    };
+    for (Case c : {Case{-1, false}, Case{RecordCentre::MaxTag + 1, false}, Case{std::numeric_limits<std::int32_t>::max(), false},
+                   Case{RecordCentre::MaxTag, true}, Case{2, true}}) {
+        SCOPED_TRACE(c.tag);
+        EXPECT_EQ(RecordCentre::GetRecord(RecordType::Coin, 5, c.tag), c.stored);
+        EXPECT_EQ(RecordCentre::GetClaims(RecordType::Coin, 5, c.tag) != 0, c.stored);
+        RecordCentre::ClearAllClaims();
+        RecordCentre::SetRecordLimit(RecordType::Coin, 50, c.tag);
+        EXPECT_EQ(RecordCentre::CheckRecordLimit(RecordType::Coin, c.tag), c.stored ? 50 : 0);
+        RecordCentre::SetRecord(RecordType::Coin, 7, c.tag);
+        EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin, c.tag), c.stored ? 7 : 0);
+    }
+    EXPECT_EQ(log.Count("refused: tags run from 0 to"), 12);
+    RecordCentre::Save();
+    db.Flush();
+    // A record of type 11 with tag 2 is stored under 20011; the largest tag still fits.
+    EXPECT_EQ(Count(db, RecordCentre::Key(RecordType::Coin, 2)), 7);
+    EXPECT_EQ(Count(db, RecordCentre::Key(RecordType::Coin, RecordCentre::MaxTag)), 7);
+    EXPECT_EQ(db.SelectFullTableData("Record").size(), 5u);
 }

@@ -24,6 +24,12 @@ protected:
         FrameworkTest::TearDown();
         engine::Paths::Reset();
     }
+    // A fresh process over the same folders (the stored progress stays).
+    void FreshProcess() {
+        ResetProcessState();
+        engine::Paths::SetPersistentFolder(persistent_.Path());
+        engine::Paths::SetPackagedFolder(packaged_.Path());
+    }
     // Opens the store as the start-up does and runs frames until it is open.
     KV::DataBase& OpenStore() {
         bool ready = false;

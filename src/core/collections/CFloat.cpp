@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/collections/GrowSchedule.h"
 #include "engine/core/Time.h"
 
 namespace KV {
@@ -35,8 +36,8 @@ void CFloat::GrowTo(float target, float time, EndCallback endCallback) {
     growEndCallback = std::move(endCallback);
     growTempValue = value;
     growStep = d / steps;
-    qo_Timer::In(0.f, qo_Timer::Callback([this] { GrowAction(); }, "CFloat.GrowAction"), static_cast<int>(steps),
-                 interval, qo_Timer::Callback([this] { GrowEndCallback(); }, "CFloat.GrowEndCallback"), &growHandle);
+    ScheduleGrow(*this, life_, static_cast<int>(steps), interval, growHandle, "CFloat.GrowAction",
+                 "CFloat.GrowEndCallback");
 }
 
 void CFloat::ClearGrow() {

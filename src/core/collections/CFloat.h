@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/collections/BindableArithmetic.h"
 #include "core/collections/BindableValue.h"
@@ -40,6 +41,8 @@ private:
     float growStep = 0.f;
     float growEndValue = 0.f;
     EndCallback growEndCallback;
+    // Checked by the count's timer callbacks (ScheduleGrow).
+    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
 } // namespace KV

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/collections/GrowSchedule.h"
 #include "engine/core/Time.h"
 
 namespace KV {
@@ -46,8 +47,8 @@ void Cint::GrowTo(std::int32_t target, float time, EndCallback endCallback) {
     growEndCallback = std::move(endCallback);
     growTempValue = static_cast<float>(value);
     growStep = step;
-    qo_Timer::In(0.f, qo_Timer::Callback([this] { GrowAction(); }, "Cint.GrowAction"), static_cast<int>(steps),
-                 interval, qo_Timer::Callback([this] { GrowEndCallback(); }, "Cint.GrowEndCallback"), &growHandle);
+    ScheduleGrow(*this, life_, static_cast<int>(steps), interval, growHandle, "Cint.GrowAction",
+                 "Cint.GrowEndCallback");
 }
 
 void Cint::GrowAction() {

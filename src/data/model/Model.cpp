@@ -50,17 +50,9 @@ public:
     bool missingBattleReported = false;
     bool IsMapLinked = false;
     std::unique_ptr<Model::Bag> bagObj;
-    bool linked = false;
 };
 
-ModelState& State() {
-    ModelState& state = Singleton<ModelState>::Dock();
-    if (!state.linked) {
-        state.linked = true;
-        Singleton<TableLinks>::Dock().CurrentSave = [] { return &Model::SaveObject(); };
-    }
-    return state;
-}
+ModelState& State() { return Singleton<ModelState>::Dock(); }
 
 bool StoreOpen() {
     const DataBase* db = SingletonHub::Instance().Find<DataBase>();
@@ -162,6 +154,8 @@ KV::SaveObject& Model::SaveObject() {
 }
 
 void Model::SaveObject(KV::SaveObject& save) { State().saveObject = &save; }
+
+void Model::LinkCurrentSave() { Singleton<TableLinks>::Dock().CurrentSave = [] { return &Model::SaveObject(); }; }
 
 IBattleModel* Model::NormalBattle() { return MakeBattle(State().normalBattle, BattleType::NormalBattle); }
 

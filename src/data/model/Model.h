@@ -75,7 +75,10 @@ public:
     static std::shared_ptr<engine::ShakeTween> CameraShakeTween();
     // Takes the main camera, fits it to the screen, makes the bullet and UI effect
     // cameras, sets quality 1 and keeps the camera across scene loads.
+    // Also links the tables to the current save (LinkCurrentSave).
     static void ConfigGameEnvironment();
+    // Points the tables' link to the current save (TableLinks::CurrentSave) at this model.
+    static void LinkCurrentSave();
     // The quality level and graphics tier; the vignette is on above 0 unless the
     // device needs its frame rate fixed; bloom and outline off.
     static void SetQuality(std::int32_t level);

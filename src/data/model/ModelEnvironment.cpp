@@ -79,6 +79,7 @@ engine::DistortEffect* Model::DistortPostEffect() { return Env().distort.get(); 
 std::shared_ptr<engine::ShakeTween> Model::CameraShakeTween() { return Env().shake; }
 
 void Model::ConfigGameEnvironment() {
+    LinkCurrentSave();
     EnvironmentState& env = Env();
     engine::Camera* main = engine::Camera::main();
     env.mainCamera = main;

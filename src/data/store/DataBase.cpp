@@ -2,7 +2,10 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "core/define/Define.h"
@@ -14,6 +17,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SetAside.h"
 
 namespace KV {
 namespace {
@@ -103,18 +107,73 @@ void DataBase::SeedFromPackage() {
         engine::log::Error("DataBase: cannot copy the packaged database to {}: {}", appDBPath, error);
 }
 
-void DataBase::Connect() {
-    engine::Paths::EnsurePersistentFolder();
-    std::string error;
-    std::unique_ptr<DbConnection> opened = DbConnection::Open(appDBPath, error);
-    if (!opened) {
-        engine::log::Error(
-            "DataBase: cannot open {}: {}. Running on a fresh database in memory: progress made in this run "
-            "will not be saved, and the file is left as it is.",
-            appDBPath, error);
-        opened = DbConnection::Open(DbConnection::InMemory, error);
-        if (!opened) throw DbError("cannot open a database in memory: " + error);
+namespace {
+// Whether a file can be made in `folder` (a read-only folder, disk or mount cannot).
+bool folderWritable(const fs::path& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
     }
+    fs::path probe = folder / ".write-probe";
+    {
+        std::ofstream out(probe, std::ios::trunc);
+        out << "probe";
+        out.flush();
+        if (!out) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
+}
+} // namespace
+
+std::unique_ptr<DbConnection> DataBase::OpenFile() {
+    const fs::path file = appDBPath;
+    std::string error;
+    // What is stored is still shown; nothing reaches the file.
+    auto readOnly = [&](const std::string& what) {
+        engine::log::Error(
+            "DataBase: {} cannot be written ({}). The game runs on without saving: progress made in this run is "
+            "lost when it ends.",
+            what, error);
+        std::string copyError;
+        std::unique_ptr<DbConnection> copy = DbConnection::OpenCopyInMemory(appDBPath, copyError);
+        if (!copy) engine::log::Error("DataBase: cannot read {} either: {}", appDBPath, copyError);
+        return copy;
+    };
+    if (!folderWritable(file.parent_path(), error)) return readOnly("the data folder " + file.parent_path().string());
+    DbConnection::OpenFailure failure = DbConnection::OpenFailure::None;
+    std::unique_ptr<DbConnection> opened = DbConnection::Open(appDBPath, error, &failure);
+    if (opened) return opened;
+    if (failure == DbConnection::OpenFailure::ReadOnly) return readOnly(appDBPath);
+    if (failure == DbConnection::OpenFailure::Damaged) {
+        std::string moveError;
+        fs::path aside = engine::SetAside::Move(file, moveError, {"-wal", "-shm"});
+        if (!aside.empty()) {
+            engine::log::Error("DataBase: {} cannot be used ({}); kept it as {} and started a new database", appDBPath,
+                               error, aside.string());
+            opened = DbConnection::Open(appDBPath, error);
+            if (opened) return opened;
+        } else {
+            error += "; it cannot be moved aside: " + moveError;
+        }
+    }
+    engine::log::Error(
+        "DataBase: cannot open {}: {}. Running on a fresh database in memory: progress made in this run "
+        "will not be saved, and the file is left as it is.",
+        appDBPath, error);
+    return nullptr;
+}
+
+void DataBase::Connect() {
+    std::string error;
+    std::unique_ptr<DbConnection> opened = OpenFile();
+    if (!opened) opened = DbConnection::Open(DbConnection::InMemory, error);
+    if (!opened) throw DbError("cannot open a database in memory: " + error);
     connection = std::make_unique<DbWriter>(std::move(opened));
     isConnected = true;
     knownTables.clear();
@@ -217,46 +276,100 @@ void DataBase::InitDataPrefs() {
     db->LoadKeyValues();
 }
 
-void DataBase::LoadKeyValues() {
-    struct Spec {
-        const std::string& table;
-        const char* type;
-    };
-    const Spec specs[] = {{Define::TableName::IntKeyValueTable, "int"},
-                          {Define::TableName::StringKeyValueTable, "string"},
-                          {Define::TableName::FloatKeyValueTable, "float"}};
-    ints.emplace();
-    strs.emplace();
-    flts.emplace();
-    for (const Spec& spec : specs) {
-        try {
-            if (!IsExitTable(spec.table)) {
-                CreateTable(spec.table, {"KEY", "VALUE"}, {"string", spec.type});
-                continue;
-            }
-            DbRows rows = SelectFullTableData(spec.table);
-            for (const auto& row : rows) {
-                if (row.size() < 3) continue;
-                const std::string& key = row[1].AsText();
-                const DbValue& value = row[2];
-                bool ok = true;
-                if (&spec.table == &Define::TableName::IntKeyValueTable) {
-                    auto v = value.ToInt32();
-                    if ((ok = v.has_value())) (*ints)[key] = *v;
-                } else if (&spec.table == &Define::TableName::StringKeyValueTable) {
-                    (*strs)[key] = value.AsText();
-                } else {
-                    auto v = value.ToDouble();
-                    if ((ok = v.has_value())) (*flts)[key] = static_cast<float>(*v);
-                }
-                if (!ok)
-                    engine::log::Error("DataBase: table \"{}\" row \"{}\" holds \"{}\", not a number; skipped",
-                                       spec.table, key, value.AsText());
-            }
-        } catch (const std::exception& e) {
-            engine::log::Error("DataBase: cannot load table \"{}\": {}; its entries start empty", spec.table, e.what());
-        }
+namespace {
+// What differs between the three key/value tables: the table, the device store's
+// calls for the kind, and the value's text in the table.
+template <typename T>
+struct KeyValueKind;
+
+template <>
+struct KeyValueKind<std::int32_t> {
+    static const std::string& Table() { return Define::TableName::IntKeyValueTable; }
+    static const char* TypeName() { return "int"; }
+    static bool InPrefs(const std::string& key) { return devicePrefs().HasInt(key); }
+    static std::int32_t FromPrefs(const std::string& key, std::int32_t fallback) {
+        return devicePrefs().GetInt(key, fallback);
     }
+    static void ToPrefs(const std::string& key, std::int32_t value) { devicePrefs().SetInt(key, value); }
+    static std::string Text(std::int32_t value) { return std::to_string(value); }
+    static std::optional<std::int32_t> Read(const DbValue& cell) { return cell.ToInt32(); }
+};
+
+template <>
+struct KeyValueKind<float> {
+    static const std::string& Table() { return Define::TableName::FloatKeyValueTable; }
+    static const char* TypeName() { return "float"; }
+    static bool InPrefs(const std::string& key) { return devicePrefs().HasFloat(key); }
+    static float FromPrefs(const std::string& key, float fallback) { return devicePrefs().GetFloat(key, fallback); }
+    static void ToPrefs(const std::string& key, float value) { devicePrefs().SetFloat(key, value); }
+    static std::string Text(float value) { return floatText(value); }
+    static std::optional<float> Read(const DbValue& cell) {
+        auto v = cell.ToDouble();
+        return v ? std::optional<float>(static_cast<float>(*v)) : std::nullopt;
+    }
+};
+
+template <>
+struct KeyValueKind<std::string> {
+    static const std::string& Table() { return Define::TableName::StringKeyValueTable; }
+    static const char* TypeName() { return "string"; }
+    static bool InPrefs(const std::string& key) { return devicePrefs().HasString(key); }
+    static std::string FromPrefs(const std::string& key, const std::string& fallback) {
+        return devicePrefs().GetString(key, fallback);
+    }
+    static void ToPrefs(const std::string& key, const std::string& value) { devicePrefs().SetString(key, value); }
+    static std::string Text(const std::string& value) { return value; }
+    static std::optional<std::string> Read(const DbValue& cell) { return cell.AsText(); }
+};
+
+// Calls `f` with a value of each kind, in the order ints, strings, floats.
+template <typename F>
+void eachKind(F&& f) {
+    f(std::int32_t{});
+    f(std::string{});
+    f(float{});
+}
+} // namespace
+
+template <>
+std::optional<std::map<std::string, std::int32_t>>& DataBase::Cache<std::int32_t>() {
+    return ints;
+}
+template <>
+std::optional<std::map<std::string, std::string>>& DataBase::Cache<std::string>() {
+    return strs;
+}
+template <>
+std::optional<std::map<std::string, float>>& DataBase::Cache<float>() {
+    return flts;
+}
+
+template <typename T>
+void DataBase::LoadKeyValueTable() {
+    using Kind = KeyValueKind<T>;
+    auto& cache = Cache<T>();
+    cache.emplace();
+    try {
+        if (!IsExitTable(Kind::Table())) {
+            CreateTable(Kind::Table(), {"KEY", "VALUE"}, {"string", Kind::TypeName()});
+            return;
+        }
+        for (const auto& row : SelectFullTableData(Kind::Table())) {
+            if (row.size() < 3) continue;
+            const std::string& key = row[1].AsText();
+            if (std::optional<T> v = Kind::Read(row[2]))
+                (*cache)[key] = std::move(*v);
+            else
+                engine::log::Error("DataBase: table \"{}\" row \"{}\" holds \"{}\", not a number; skipped",
+                                   Kind::Table(), key, row[2].AsText());
+        }
+    } catch (const std::exception& e) {
+        engine::log::Error("DataBase: cannot load table \"{}\": {}; its entries start empty", Kind::Table(), e.what());
+    }
+}
+
+void DataBase::LoadKeyValues() {
+    eachKind([this](auto kind) { LoadKeyValueTable<decltype(kind)>(); });
 }
 
 void DataBase::UpsertKeyValue(const std::string& table, const std::string& key, const std::string& text) {
@@ -278,149 +391,126 @@ void DataBase::RetryUnsavedKeyValues() {
     auto retry = std::move(unsavedKeys);
     unsavedKeys.clear();
     for (const auto& [table, key] : retry) {
-        if (table == Define::TableName::IntKeyValueTable && ints->count(key))
-            UpsertKeyValue(table, key, std::to_string(ints->at(key)));
-        else if (table == Define::TableName::StringKeyValueTable && strs->count(key))
-            UpsertKeyValue(table, key, strs->at(key));
-        else if (table == Define::TableName::FloatKeyValueTable && flts->count(key))
-            UpsertKeyValue(table, key, floatText(flts->at(key)));
+        eachKind([&, &table = table, &key = key](auto kind) {
+            using Kind = KeyValueKind<decltype(kind)>;
+            auto& cache = *Cache<decltype(kind)>();
+            auto it = cache.find(key);
+            if (table == Kind::Table() && it != cache.end()) UpsertKeyValue(table, key, Kind::Text(it->second));
+        });
     }
 }
 
-std::int32_t DataBase::GetInt(const std::string& key, std::int32_t defaultValue) {
+template <typename T>
+T DataBase::GetValue(const std::string& key, const T& defaultValue) {
+    using Kind = KeyValueKind<T>;
     DataBase* db = Opened();
-    auto& prefs = devicePrefs();
-    if (!db) return prefs.GetInt(key, defaultValue);
-    if (prefs.HasInt(key)) {
-        std::int32_t v = prefs.GetInt(key, defaultValue);
-        SetInt(key, v);
+    if (!db) return Kind::FromPrefs(key, defaultValue);
+    if (Kind::InPrefs(key)) {
+        T v = Kind::FromPrefs(key, defaultValue);
+        SetValue<T>(key, v);
         return v;
     }
-    auto it = db->ints->find(key);
-    return it == db->ints->end() ? defaultValue : it->second;
+    const auto& cache = *db->Cache<T>();
+    auto it = cache.find(key);
+    return it == cache.end() ? defaultValue : it->second;
 }
 
-float DataBase::GetFloat(const std::string& key, float defaultValue) {
+template <typename T>
+void DataBase::SetValue(const std::string& key, const T& value) {
+    using Kind = KeyValueKind<T>;
     DataBase* db = Opened();
-    auto& prefs = devicePrefs();
-    if (!db) return prefs.GetFloat(key, defaultValue);
-    if (prefs.HasFloat(key)) {
-        float v = prefs.GetFloat(key, defaultValue);
-        SetFloat(key, v);
-        return v;
+    if (!db) {
+        Kind::ToPrefs(key, value);
+        return;
     }
-    auto it = db->flts->find(key);
-    return it == db->flts->end() ? defaultValue : it->second;
+    (*db->Cache<T>())[key] = value;
+    db->RetryUnsavedKeyValues();
+    db->UpsertKeyValue(Kind::Table(), key, Kind::Text(value));
+    // A value left in the device store goes once the table holds it.
+    if (devicePrefs().HasKey(key)) {
+        db->Flush();
+        if (!db->unsavedKeys.count({Kind::Table(), key})) devicePrefs().DeleteKey(key);
+    }
 }
 
+std::int32_t DataBase::GetInt(const std::string& key, std::int32_t defaultValue) { return GetValue(key, defaultValue); }
+void DataBase::SetInt(const std::string& key, std::int32_t value) { SetValue(key, value); }
+float DataBase::GetFloat(const std::string& key, float defaultValue) { return GetValue(key, defaultValue); }
+void DataBase::SetFloat(const std::string& key, float value) { SetValue(key, value); }
 std::string DataBase::GetString(const std::string& key, const std::string& defaultValue) {
-    DataBase* db = Opened();
-    auto& prefs = devicePrefs();
-    if (!db) return prefs.GetString(key, defaultValue);
-    if (prefs.HasString(key)) {
-        std::string v = prefs.GetString(key, defaultValue);
-        SetString(key, v);
-        return v;
-    }
-    auto it = db->strs->find(key);
-    return it == db->strs->end() ? defaultValue : it->second;
+    return GetValue(key, defaultValue);
 }
-
-void DataBase::SetInt(const std::string& key, std::int32_t value) {
-    DataBase* db = Opened();
-    if (!db) {
-        devicePrefs().SetInt(key, value);
-        return;
-    }
-    (*db->ints)[key] = value;
-    db->RetryUnsavedKeyValues();
-    db->UpsertKeyValue(Define::TableName::IntKeyValueTable, key, std::to_string(value));
-    if (devicePrefs().HasKey(key)) {
-        db->Flush();
-        if (!db->unsavedKeys.count({Define::TableName::IntKeyValueTable, key})) devicePrefs().DeleteKey(key);
-    }
-}
-
-void DataBase::SetFloat(const std::string& key, float value) {
-    DataBase* db = Opened();
-    if (!db) {
-        devicePrefs().SetFloat(key, value);
-        return;
-    }
-    (*db->flts)[key] = value;
-    db->RetryUnsavedKeyValues();
-    db->UpsertKeyValue(Define::TableName::FloatKeyValueTable, key, floatText(value));
-    if (devicePrefs().HasKey(key)) {
-        db->Flush();
-        if (!db->unsavedKeys.count({Define::TableName::FloatKeyValueTable, key})) devicePrefs().DeleteKey(key);
-    }
-}
-
-void DataBase::SetString(const std::string& key, const std::string& value) {
-    DataBase* db = Opened();
-    if (!db) {
-        devicePrefs().SetString(key, value);
-        return;
-    }
-    (*db->strs)[key] = value;
-    db->RetryUnsavedKeyValues();
-    db->UpsertKeyValue(Define::TableName::StringKeyValueTable, key, value);
-    if (devicePrefs().HasKey(key)) {
-        db->Flush();
-        if (!db->unsavedKeys.count({Define::TableName::StringKeyValueTable, key})) devicePrefs().DeleteKey(key);
-    }
-}
+void DataBase::SetString(const std::string& key, const std::string& value) { SetValue(key, value); }
 
 bool DataBase::HasKey(const std::string& key) {
     if (devicePrefs().HasKey(key)) return true;
     DataBase* db = Opened();
-    return db && (db->ints->count(key) || db->strs->count(key) || db->flts->count(key));
+    bool found = false;
+    if (db) eachKind([&](auto kind) { found = found || db->Cache<decltype(kind)>()->count(key); });
+    return found;
 }
 
 void DataBase::DeleteKey(const std::string& key) {
     devicePrefs().DeleteKey(key);
     DataBase* db = Opened();
     if (!db) return;
-    const std::string* table = nullptr;
-    if (db->ints->count(key))
-        table = &Define::TableName::IntKeyValueTable;
-    else if (db->strs->count(key))
-        table = &Define::TableName::StringKeyValueTable;
-    else if (db->flts->count(key))
-        table = &Define::TableName::FloatKeyValueTable;
-    if (!table) return;
-    db->DeleteData(*table, {"KEY", key});
-    db->ints->erase(key);
-    db->strs->erase(key);
-    db->flts->erase(key);
-    db->unsavedKeys.erase({*table, key});
+    bool done = false;
+    eachKind([&](auto kind) {
+        using Kind = KeyValueKind<decltype(kind)>;
+        auto& cache = *db->Cache<decltype(kind)>();
+        if (done || !cache.count(key)) return;
+        done = true;
+        db->DeleteData(Kind::Table(), {"KEY", key});
+        cache.erase(key);
+        db->unsavedKeys.erase({Kind::Table(), key});
+    });
 }
 
 void DataBase::DeleteAll() {
     DataBase* db = Opened();
     if (!db) return;
-    auto& prefs = devicePrefs();
-    for (auto& [k, v] : *db->ints) prefs.DeleteKey(k);
-    db->ints->clear();
-    db->ClearTable(Define::TableName::IntKeyValueTable);
-    for (auto& [k, v] : *db->strs) prefs.DeleteKey(k);
-    db->strs->clear();
-    db->ClearTable(Define::TableName::StringKeyValueTable);
-    for (auto& [k, v] : *db->flts) prefs.DeleteKey(k);
-    db->flts->clear();
-    db->ClearTable(Define::TableName::FloatKeyValueTable);
+    eachKind([db](auto kind) {
+        using Kind = KeyValueKind<decltype(kind)>;
+        auto& cache = *db->Cache<decltype(kind)>();
+        for (auto& entry : cache) devicePrefs().DeleteKey(entry.first);
+        cache.clear();
+        db->ClearTable(Kind::Table());
+    });
     db->unsavedKeys.clear();
 }
 
 // ---------------------------------------------------------------- table operations
 
+namespace {
+// Gives a keyed table its unique key index, first deleting the older rows of keys held
+// twice (a file written before the index existed, or edited by hand), all in one
+// transaction. Returns the number of rows deleted.
+std::int64_t keepOneRowPerKey(DbConnection& c, const std::string& table) {
+    DbSql index = DbStatements::CreateKeyIndex(table);
+    if (index.text.empty()) return 0;
+    std::int64_t removed = 0;
+    c.Transaction([&] {
+        DbSql count = DbStatements::CountDuplicateKeys(table);
+        DbRows rows = c.Query(count.text, count.params);
+        removed = rows.empty() ? 0 : rows[0][0].ToInt64().value_or(0);
+        if (removed > 0) {
+            DbSql drop = DbStatements::DeleteDuplicateKeys(table);
+            c.Execute(drop.text, drop.params);
+        }
+        DbSql old = DbStatements::DropOldKeyIndex(table);
+        c.Execute(old.text, old.params);
+        c.Execute(index.text, index.params);
+    });
+    return removed;
+}
+} // namespace
+
 DbRows DataBase::CreateTable(const std::string& tableName, const std::vector<std::string>& colNames,
                              const std::vector<std::string>& colTypes) {
     DbSql sql = DbStatements::CreateTable(tableName, colNames, colTypes);
-    DbSql index = DbStatements::CreateKeyIndex(tableName);
     DbRows rows = Writer().Run([&](DbConnection& c) {
         DbRows made = c.Query(sql.text, sql.params);
-        if (!index.text.empty()) c.Execute(index.text);
+        keepOneRowPerKey(c, tableName);
         return made;
     });
     knownTables.insert(tableName);
@@ -435,13 +525,16 @@ bool DataBase::IsExitTable(const std::string& tableName) {
     if (exists) {
         knownTables.insert(tableName);
         // Tables made by an older file or the packaged copy get their key index too.
-        DbSql index = DbStatements::CreateKeyIndex(tableName);
-        if (!index.text.empty()) {
-            try {
-                Writer().Run([&index](DbConnection& c) { return c.Execute(index.text); });
-            } catch (const DbError& e) {
-                engine::log::Warning("DataBase: no key index on \"{}\": {}", tableName, e.what());
-            }
+        try {
+            std::int64_t removed =
+                Writer().Run([&tableName](DbConnection& c) { return keepOneRowPerKey(c, tableName); });
+            if (removed > 0)
+                engine::log::Warning(
+                    "DataBase: table \"{}\" held {} older row(s) for keys that a newer row also holds; kept the "
+                    "newest row of each key and deleted the others",
+                    tableName, removed);
+        } catch (const DbError& e) {
+            engine::log::Warning("DataBase: no key index on \"{}\": {}", tableName, e.what());
         }
     }
     return exists;

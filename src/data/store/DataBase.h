@@ -43,8 +43,11 @@ public:
 
     // Lifecycle.
     // Takes the service, activates it and opens the store over the next frames; then
-    // calls `callback`. If the file cannot be opened the store runs on a fresh
-    // database in memory (said in the log) and the callback is still called.
+    // calls `callback`. A file that is not a database or fails its integrity check
+    // is kept under a time-stamped name ("database.broken-<time>.db") and a new one
+    // is started; when the data folder cannot be written the store runs on a copy in
+    // memory and nothing is saved; when the file cannot be opened at all it runs on a
+    // fresh database in memory. Each is said in the log; the callback is still called.
     static void On(std::function<void()> callback);
     void OpenConnect(std::function<void()> callBack);
     static void InitDataPrefs();
@@ -118,8 +121,20 @@ public:
 private:
     static DataBase* Opened();
     void SeedFromPackage();
+    // The connection on the file, or on a copy of it in memory when its folder cannot
+    // be written; a damaged file is moved aside first. None when nothing opens.
+    std::unique_ptr<DbConnection> OpenFile();
     void Connect();
     void LoadKeyValues();
+    // The key/value entries of one kind (std::int32_t, float or std::string).
+    template <typename T>
+    std::optional<std::map<std::string, T>>& Cache();
+    template <typename T>
+    void LoadKeyValueTable();
+    template <typename T>
+    static T GetValue(const std::string& key, const T& defaultValue);
+    template <typename T>
+    static void SetValue(const std::string& key, const T& value);
     DbWriter& Writer();
     void Background(std::string label, DbWriter::Work work, Done done);
     void UpsertKeyValue(const std::string& table, const std::string& key, const std::string& text);

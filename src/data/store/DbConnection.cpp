@@ -2,9 +2,29 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
 namespace KV {
 namespace {
 constexpr std::size_t kCacheLimit = 64;
+
+// Leaves a statement idle on every way out of its use: a statement left mid-step
+// (after an error such as "database is locked") would keep a read or write open and
+// make every later transaction on the connection fail.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    ~ResetOnExit() {
+        if (stmt_) sqlite3_reset(stmt_);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* stmt_;
+};
 
 bool blank(std::string_view s) {
     for (char c : s)
@@ -15,33 +35,98 @@ bool blank(std::string_view s) {
 
 void DbConnection::StmtDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 
-std::unique_ptr<DbConnection> DbConnection::Open(const std::string& path, std::string& error) {
+namespace {
+DbConnection::OpenFailure failureOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return DbConnection::OpenFailure::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return DbConnection::OpenFailure::Busy;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return DbConnection::OpenFailure::ReadOnly;
+        default: return DbConnection::OpenFailure::Other;
+    }
+}
+} // namespace
+
+std::unique_ptr<DbConnection> DbConnection::Open(const std::string& path, std::string& error, OpenFailure* failure) {
+    auto fail = [&](OpenFailure why, std::string text) -> std::unique_ptr<DbConnection> {
+        error = std::move(text);
+        if (failure) *failure = why;
+        return nullptr;
+    };
+    if (failure) *failure = OpenFailure::None;
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
-        return nullptr;
+        return fail(failureOf(rc), std::move(text));
     }
-    std::unique_ptr<DbConnection> connection(new DbConnection(db, path));
+    sqlite3_extended_result_codes(db, 1);
+    const bool inMemory = path == InMemory;
+    std::unique_ptr<DbConnection> connection(new DbConnection(db, path, inMemory));
     try {
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, DefaultBusyTimeoutMs);
         // A corrupt or foreign file fails here, before anything is written to it.
         connection->Query("SELECT count(*) FROM sqlite_master");
-        if (!connection->IsInMemory()) {
+        if (!inMemory) {
+            DbRows check = connection->Query("PRAGMA integrity_check");
+            if (check.size() != 1 || check[0].empty() || check[0][0].AsText() != "ok") {
+                std::string text = "the integrity check failed";
+                if (!check.empty() && !check[0].empty()) text += ": " + check[0][0].AsText();
+                return fail(OpenFailure::Damaged, std::move(text));
+            }
             connection->Query("PRAGMA journal_mode=WAL");
             connection->Execute("PRAGMA synchronous=FULL");
         }
     } catch (const DbError& e) {
-        error = e.what();
-        return nullptr;
+        return fail(failureOf(sqlite3_extended_errcode(db)), e.what());
     }
     return connection;
 }
 
-DbConnection::DbConnection(sqlite3* db, std::string path)
-    : db_(db), path_(std::move(path)), inMemory_(path_ == InMemory) {}
+std::unique_ptr<DbConnection> DbConnection::OpenCopyInMemory(const std::string& path, std::string& error) {
+    std::unique_ptr<DbConnection> memory = Open(InMemory, error);
+    std::error_code ec;
+    if (!memory || !std::filesystem::exists(path, ec)) return memory;
+    sqlite3* source = nullptr;
+    // Immutable: nothing is locked or written beside the file (no -shm in the folder).
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* copy = sqlite3_backup_init(memory->db_, "main", source, "main");
+        if (copy) {
+            sqlite3_backup_step(copy, -1);
+            rc = sqlite3_backup_finish(copy);
+        } else {
+            rc = sqlite3_errcode(memory->db_);
+        }
+    }
+    if (rc != SQLITE_OK) {
+        error = source ? sqlite3_errmsg(source) : sqlite3_errstr(rc);
+        if (error.empty() || error == "not an error") error = sqlite3_errstr(rc);
+        sqlite3_close_v2(source);
+        return nullptr;
+    }
+    sqlite3_close_v2(source);
+    return memory;
+}
+
+DbConnection::DbConnection(sqlite3* db, std::string path, bool inMemory)
+    : db_(db), path_(std::move(path)), inMemory_(inMemory) {}
 
 DbConnection::~DbConnection() {
     cache_.clear();
@@ -125,7 +210,6 @@ void DbConnection::ReadRows(sqlite3_stmt* stmt, DbRows& into) {
         }
         into.rows.push_back(std::move(row));
     }
-    sqlite3_reset(stmt);
 }
 
 DbRows DbConnection::Query(std::string_view sql, const std::vector<std::string>& params) {
@@ -136,6 +220,7 @@ DbRows DbConnection::Query(std::string_view sql, const std::vector<std::string>&
         std::string_view tail;
         sqlite3_stmt* stmt = Prepared(sql, tail, owned);
         if (stmt) {
+            ResetOnExit idle(stmt);
             Bind(stmt, first ? params : std::vector<std::string>{});
             ReadRows(stmt, rows);
             first = false;

@@ -20,9 +20,28 @@ class DbConnection {
 public:
     static constexpr const char* InMemory = ":memory:";
 
+    // Why a database did not open.
+    enum class OpenFailure {
+        None,
+        // The file is not a database, or fails its integrity check.
+        Damaged,
+        // Another process holds it locked.
+        Busy,
+        // The file or its folder cannot be written.
+        ReadOnly,
+        Other,
+    };
+    static constexpr int DefaultBusyTimeoutMs = 5000;
+
     // Opens (creating when missing) the database at `path` in WAL mode and checks that
-    // it reads; none, with `error` set, when that fails.
-    static std::unique_ptr<DbConnection> Open(const std::string& path, std::string& error);
+    // it reads and passes SQLite's integrity check; none, with `error` and `failure`
+    // set, when that fails.
+    static std::unique_ptr<DbConnection> Open(const std::string& path, std::string& error,
+                                              OpenFailure* failure = nullptr);
+    // A database in memory holding a copy of the file at `path` (none copied when the
+    // file is missing), for running on without writing to a folder that cannot be
+    // written. None, with `error` set, when the file cannot be read.
+    static std::unique_ptr<DbConnection> OpenCopyInMemory(const std::string& path, std::string& error);
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
@@ -55,7 +74,7 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
-    DbConnection(sqlite3* db, std::string path);
+    DbConnection(sqlite3* db, std::string path, bool inMemory);
     struct StmtDeleter {
         void operator()(sqlite3_stmt* s) const;
     };

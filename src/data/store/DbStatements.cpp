@@ -75,16 +75,50 @@ DbSql DbStatements::IsExitTable(const std::string& table) {
     return {"SELECT COUNT(*) as CNT FROM sqlite_master WHERE type = 'table' AND name = ?;", {table}};
 }
 
-DbSql DbStatements::CreateKeyIndex(const std::string& table) {
+namespace {
+const DbSchema::Table* keyed(const std::string& table) {
     const DbSchema::Table* t = DbSchema::Find(table);
-    if (!t || t->key.empty()) return {};
-    DbSql sql{"CREATE INDEX IF NOT EXISTS " + table + "_key ON " + table + "(", {}};
-    for (std::size_t i = 0; i < t->key.size(); ++i) {
-        if (i) sql.text += ", ";
-        sql.text += quoted(std::string(t->key[i]));
+    return t && !t->key.empty() ? t : nullptr;
+}
+
+std::string keyList(const DbSchema::Table& t) {
+    std::string list;
+    for (std::size_t i = 0; i < t.key.size(); ++i) {
+        if (i) list += ", ";
+        list += quoted(std::string(t.key[i]));
     }
-    sql.text += ")";
-    return sql;
+    return list;
+}
+
+// The rows that are not the newest (highest TableID) of their key.
+std::string olderDuplicates(const DbSchema::Table& t) {
+    std::string name(t.name);
+    return " FROM " + name + " WHERE TableID NOT IN (SELECT MAX(TableID) FROM " + name + " GROUP BY " + keyList(t) +
+           ")";
+}
+} // namespace
+
+DbSql DbStatements::CreateKeyIndex(const std::string& table) {
+    const DbSchema::Table* t = keyed(table);
+    if (!t) return {};
+    return {"CREATE UNIQUE INDEX IF NOT EXISTS " + table + "_unique_key ON " + table + "(" + keyList(*t) + ")", {}};
+}
+
+DbSql DbStatements::DropOldKeyIndex(const std::string& table) {
+    if (!keyed(table)) return {};
+    return {"DROP INDEX IF EXISTS " + table + "_key", {}};
+}
+
+DbSql DbStatements::CountDuplicateKeys(const std::string& table) {
+    const DbSchema::Table* t = keyed(table);
+    if (!t) return {};
+    return {"SELECT COUNT(*)" + olderDuplicates(*t), {}};
+}
+
+DbSql DbStatements::DeleteDuplicateKeys(const std::string& table) {
+    const DbSchema::Table* t = keyed(table);
+    if (!t) return {};
+    return {"DELETE" + olderDuplicates(*t), {}};
 }
 
 DbSql DbStatements::DeleteTable(const std::string& table) {

@@ -21,9 +21,15 @@ struct DbStatements {
     static DbSql CreateTable(const std::string& table, const std::vector<std::string>& colNames,
                              const std::vector<std::string>& colTypes);
     static DbSql IsExitTable(const std::string& table);
-    // An index over the table's key columns (none when it has no key), so that finding
-    // a row to replace does not read the whole table.
+    // A unique index over the table's key columns (none when it has no key): one row
+    // per key, found without reading the whole table.
     static DbSql CreateKeyIndex(const std::string& table);
+    // Drops the plain key index that earlier versions made (none when no key).
+    static DbSql DropOldKeyIndex(const std::string& table);
+    // Counts, and deletes, the rows whose key another row with a higher TableID also
+    // holds (none when the table has no key).
+    static DbSql CountDuplicateKeys(const std::string& table);
+    static DbSql DeleteDuplicateKeys(const std::string& table);
     static DbSql DeleteTable(const std::string& table);
     static DbSql ClearRows(const std::string& table);
     static DbSql ResetSequence(const std::string& table);

@@ -38,7 +38,7 @@ RecordCentre::RecordCentre() {
     for (RecordType type : RecordTypes::All()) {
         Records[type];
         RecordsLimits[type][0] = 0;
-        RecordView[type][0] = std::make_unique<RecordViewValue>(0);
+        RecordView[type][0] = std::make_unique<Cint>(0);
     }
     auto start = [this](RecordType type, std::int32_t value) {
         Records[type][Define::Setting::DefaultRecordTag] = value;
@@ -136,9 +136,16 @@ bool RecordCentre::ConsumeRecord(RecordType recordType, std::int32_t value, std:
                                  std::move(processAction), std::move(startAction), std::move(endAction));
 }
 
+bool RecordCentre::CheckTag(RecordType recordType, std::int32_t tag, const char* operation) {
+    if (IsStorableTag(tag)) return true;
+    engine::log::Error("RecordCentre: {} of record {} with tag {} refused: tags run from 0 to {}", operation,
+                       static_cast<int>(recordType), tag, MaxTag);
+    return false;
+}
+
 bool RecordCentre::ChangeRecord(RecordType recordType, std::int32_t value, std::int32_t tag, float, Action, Action,
                                 Action) {
-    if (!IsActive()) return false;
+    if (!IsActive() || !CheckTag(recordType, tag, "change")) return false;
     if (value == 0) return true;
     std::int32_t amount = valueOr(Records, recordType, tag, 0);
     std::int32_t limit = valueOr(RecordsLimits, recordType, tag, 0);
@@ -152,6 +159,7 @@ bool RecordCentre::ChangeRecord(RecordType recordType, std::int32_t value, std::
 }
 
 void RecordCentre::SetRecord(RecordType recordType, std::int32_t value, std::int32_t tag) {
+    if (!CheckTag(recordType, tag, "set")) return;
     ClearAllClaims();
     RecordCentre& c = centre();
     c.Records[recordType][tag] = value;
@@ -159,12 +167,14 @@ void RecordCentre::SetRecord(RecordType recordType, std::int32_t value, std::int
 }
 
 void RecordCentre::SetRecordLimit(RecordType recordType, std::int32_t value, std::int32_t tag) {
+    if (!CheckTag(recordType, tag, "limit")) return;
     centre().RecordsLimits[recordType][tag] = value;
 }
 
 // ---------------------------------------------------------------- claims
 
 std::int64_t RecordCentre::GetClaims(RecordType recordType, std::int32_t num, std::int32_t tag) {
+    if (!CheckTag(recordType, tag, "claim")) return 0;  // no claim has the id 0
     std::int64_t id = IdGenerator::GenerateInstanceId();
     centre().claims[id] = Claims{recordType, tag, num};
     return id;
@@ -194,22 +204,22 @@ void RecordCentre::ClearAllClaims() {
 
 // ---------------------------------------------------------------- views
 
-RecordViewValue& RecordCentre::View(RecordType recordType, std::int32_t tag) {
+Cint& RecordCentre::View(RecordType recordType, std::int32_t tag) {
     auto& slot = centre().RecordView[recordType][tag];
-    if (!slot) slot = std::make_unique<RecordViewValue>(0);
+    if (!slot) slot = std::make_unique<Cint>(0);
     return *slot;
 }
 
-int RecordCentre::Bind(RecordType recordType, Listener action, std::int32_t tag) {
-    return View(recordType, tag).Bind(std::move(action));
+void RecordCentre::Bind(RecordType recordType, const Listener& action, std::int32_t tag) {
+    View(recordType, tag).Bind(action);
 }
 
-void RecordCentre::DeBind(RecordType recordType, int bindId, std::int32_t tag) {
+void RecordCentre::DeBind(RecordType recordType, const Listener& action, std::int32_t tag) {
     auto& views = centre().RecordView;
     auto t = views.find(recordType);
     if (t == views.end()) return;
     auto v = t->second.find(tag);
-    if (v != t->second.end() && v->second) v->second->DeBind(bindId);
+    if (v != t->second.end() && v->second) v->second->DeBind(action);
 }
 
 void RecordCentre::ClearBind(RecordType recordType, std::int32_t tag) {
@@ -230,7 +240,7 @@ void RecordCentre::RefreshViews() {
     for (const auto& [type, tags] : Records) {
         for (const auto& [tag, amount] : tags) {
             auto& slot = RecordView[type][tag];
-            if (!slot) slot = std::make_unique<RecordViewValue>(0);
+            if (!slot) slot = std::make_unique<Cint>(0);
             if (slot->Value() != amount) slot->GrowTo(amount, 0.3f);
         }
     }

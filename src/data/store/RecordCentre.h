@@ -1,13 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "core/collections/Cint.h"
 #include "core/hub/ASingleton.h"
 #include "data/store/RecordType.h"
-#include "data/store/RecordViewValue.h"
 
 namespace KV {
 
@@ -19,12 +20,14 @@ namespace KV {
 class RecordCentre : public TSingleton<RecordCentre> {
 public:
     using Action = std::function<void()>;
-    using Listener = RecordViewValue::Listener;
+    using Listener = Cint::Listener;
     template <typename T>
     using ByType = std::map<RecordType, std::map<std::int32_t, T>>;
 
     static inline const std::string TableName = "Record";
     static constexpr std::int32_t TagFactor = 10000;
+    // The highest tag whose key fits the 32-bit key column with every type.
+    static constexpr std::int32_t MaxTag = (std::numeric_limits<std::int32_t>::max() - (TagFactor - 1)) / TagFactor;
 
     struct Claims {
         RecordType recordType = RecordType::None;
@@ -56,19 +59,21 @@ public:
     static void SetRecord(RecordType recordType, std::int32_t value, std::int32_t tag = 0);
     static void SetRecordLimit(RecordType recordType, std::int32_t value, std::int32_t tag = 0);
 
+    // The key of the new claim; 0 (no claim) for a tag that cannot be stored.
     static std::int64_t GetClaims(RecordType recordType, std::int32_t num, std::int32_t tag = 0);
     static void ClearClaims(std::int64_t id);
     static void ClearClaims(RecordType recordType, std::int32_t tag = 0);
     static void ClearAllClaims();
 
     // Binds a listener to the view of the type and tag (made when missing); it is
-    // called at once with the current view value. Returns the id DeBind takes.
-    static int Bind(RecordType recordType, Listener action, std::int32_t tag = 0);
-    static void DeBind(RecordType recordType, int bindId, std::int32_t tag = 0);
+    // called at once with the current view value. DeBind takes the same listener (or a
+    // copy of it).
+    static void Bind(RecordType recordType, const Listener& action, std::int32_t tag = 0);
+    static void DeBind(RecordType recordType, const Listener& action, std::int32_t tag = 0);
     static void ClearBind(RecordType recordType, std::int32_t tag = 0);
     static void ClearAllBind();
     // The view of the type and tag, made when missing.
-    static RecordViewValue& View(RecordType recordType, std::int32_t tag = 0);
+    static Cint& View(RecordType recordType, std::int32_t tag = 0);
 
     bool DebtPermission() const { return debtPermission; }
     void PermissionDebt() { debtPermission = true; }
@@ -79,15 +84,20 @@ public:
     // Writes one record now (in the background).
     void SaveToDatabase(RecordType recordType, std::int32_t tag);
 
+    // The row key of a type and tag. Only tags 0 to MaxTag are stored: the changes
+    // refuse any other (with a log line).
     static std::int32_t Key(RecordType type, std::int32_t tag) {
         return static_cast<std::int32_t>(type) + tag * TagFactor;
     }
+    static bool IsStorableTag(std::int32_t tag) { return tag >= 0 && tag <= MaxTag; }
 
     ByType<std::int32_t> Records;
     ByType<std::int32_t> RecordsLimits;
-    ByType<std::unique_ptr<RecordViewValue>> RecordView;
+    ByType<std::unique_ptr<Cint>> RecordView;
 
 private:
+    // False, with a log line, for a tag whose key cannot be stored.
+    static bool CheckTag(RecordType recordType, std::int32_t tag, const char* operation);
     void Load();
     void SaveAll();
     void RefreshViews();

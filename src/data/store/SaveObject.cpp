@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <type_traits>
+#include <utility>
 
 #include "core/helpers/Log.h"
 #include "core/hub/SingletonHub.h"
@@ -11,70 +12,27 @@
 
 namespace KV {
 
-#define SAVE_PROPERTY(name) Property{#name, &SaveObject::name}
-// A property whose row key was written into players' saves under an older spelling:
-// it is read and written under that stored text.
-#define SAVE_PROPERTY_STORED_AS(name, stored) Property{stored, &SaveObject::name}
+namespace {
+// Reset's mark of a property it leaves alone.
+struct KeptValue {};
+constexpr KeptValue Kept;
+
+template <typename T>
+void resetTo(T&, KeptValue) {}
+template <typename T>
+void resetTo(T& field, std::type_identity_t<T> value) {
+    field = std::move(value);
+}
+} // namespace
 
 const std::vector<SaveObject::Property>& SaveObject::Properties() {
-    static const std::vector<Property> list = {
-        SAVE_PROPERTY(AppVersion),
-        SAVE_PROPERTY(DailySellState),
-        SAVE_PROPERTY_STORED_AS(RechargeDaily, "RechageDaily"),
-        SAVE_PROPERTY(MaxMap),
-        SAVE_PROPERTY(MaxMission),
-        SAVE_PROPERTY(MapID),
-        SAVE_PROPERTY(MapFinishNodeCount),
-        SAVE_PROPERTY(MapGroup),
-        SAVE_PROPERTY(MapNodeID),
-        SAVE_PROPERTY(MonsterGroupID),
-        SAVE_PROPERTY(MonsterSelectedIndex),
-        SAVE_PROPERTY(MapBirthArea),
-        SAVE_PROPERTY(Level),
-        SAVE_PROPERTY(IsOver),
-        SAVE_PROPERTY(CampCannon),
-        SAVE_PROPERTY(CampWallID),
-        SAVE_PROPERTY(CampComponent),
-        SAVE_PROPERTY(BrokenBuildings),
-        SAVE_PROPERTY(TroopDeployDefaultPermission),
-        SAVE_PROPERTY(TroopDeployBattlePermission),
-        SAVE_PROPERTY(BuildingComponentState),
-        SAVE_PROPERTY(BuildingUnitsSetTimesAdd),
-        SAVE_PROPERTY(BuildingUnitsSetCountAdd),
-        SAVE_PROPERTY(BuildingUnitsSetCostAdd),
-        SAVE_PROPERTY_STORED_AS(IDVOModifies, "IDVOModifys"),
-        SAVE_PROPERTY_STORED_AS(MagicTagVOModifies, "MagicTagVOModifys"),
-        SAVE_PROPERTY(TroopDeployPositions),
-        SAVE_PROPERTY(TroopDeployProperties),
-        SAVE_PROPERTY_STORED_AS(TroopDeployControllerCache, "TroopDeployControlerCanche"),
-        SAVE_PROPERTY_STORED_AS(TroopDeployControllerCallCache, "TroopDeployControlerCallCanche"),
-        SAVE_PROPERTY(GetMagicsInBattle),
-        SAVE_PROPERTY(NodeTree),
-        SAVE_PROPERTY(NeedStrength),
-        SAVE_PROPERTY(CanFixTower),
-        SAVE_PROPERTY(CanRePlayState),
-        SAVE_PROPERTY(PhysicalTime),
-        SAVE_PROPERTY(LastStageRewardID),
-        SAVE_PROPERTY(BornPoints),
-        SAVE_PROPERTY(BornMonsterGroupID),
-        SAVE_PROPERTY(BornMonsterGroupSelectIndex),
-        SAVE_PROPERTY(PreSetDeployTroops),
-        SAVE_PROPERTY(MapTheme),
-        SAVE_PROPERTY(MapGroupVoID),
-        SAVE_PROPERTY_STORED_AS(FarmHarvestTime, "FarmHavestTime"),
-        SAVE_PROPERTY(FarmCertainCount),
-        SAVE_PROPERTY(FarmCertainCardCount),
-        SAVE_PROPERTY(StateSkillDeliverCount),
-        SAVE_PROPERTY_STORED_AS(StateSkillDeliverPermissionAdd, "StateSkillDeliverPermmisionAdd"),
-        SAVE_PROPERTY(Multiple),
-        SAVE_PROPERTY(AutoFreeHeroSkill),
-        SAVE_PROPERTY(ShowChallengeRed),
-    };
+#define BASTION_SAVE_LISTED(type, name, start, reset) Property{#name, &SaveObject::name},
+#define BASTION_SAVE_LISTED_STORED_AS(type, name, stored, start, reset) Property{stored, &SaveObject::name},
+    static const std::vector<Property> list = {BASTION_SAVE_PROPERTIES(BASTION_SAVE_LISTED, BASTION_SAVE_LISTED_STORED_AS)};
+#undef BASTION_SAVE_LISTED
+#undef BASTION_SAVE_LISTED_STORED_AS
     return list;
 }
-
-#undef SAVE_PROPERTY
-#undef SAVE_PROPERTY_STORED_AS
 
 const SaveObject::Property* SaveObject::FindProperty(const std::string& name) {
     const auto& list = Properties();
@@ -210,40 +168,11 @@ void SaveObject::Save() {
 }
 
 void SaveObject::Reset() {
-    MapFinishNodeCount = 0;
-    MapGroup = 0;
-    MapNodeID = 0;
-    MonsterGroupID = 0;
-    MonsterSelectedIndex.clear();
-    MapBirthArea = 0;
-    Level = 1;
-    CampCannon = CampCannon / 10 * 10;
-    CampWallID = 1;
-    CampComponent.clear();
-    BrokenBuildings.clear();
-    TroopDeployBattlePermission.clear();
-    BuildingComponentState.clear();
-    BuildingUnitsSetTimesAdd.clear();
-    BuildingUnitsSetCountAdd.clear();
-    BuildingUnitsSetCostAdd.clear();
-    IDVOModifies.clear();
-    MagicTagVOModifies.clear();
-    TroopDeployPositions.clear();
-    TroopDeployProperties.clear();
-    TroopDeployControllerCache.clear();
-    TroopDeployControllerCallCache.clear();
-    GetMagicsInBattle.clear();
-    NodeTree.clear();
-    NeedStrength = 1;
-    CanFixTower = 0;
-    CanRePlayState = 0;
-    BornPoints.clear();
-    BornMonsterGroupID = 0;
-    BornMonsterGroupSelectIndex = 0;
-    MapGroupVoID = -1;
-    StateSkillDeliverCount = 0;
-    StateSkillDeliverPermissionAdd = 1;
-    Multiple = 0;
+#define BASTION_SAVE_RESET(type, name, start, reset) resetTo(name, reset);
+#define BASTION_SAVE_RESET_STORED_AS(type, name, stored, start, reset) resetTo(name, reset);
+    BASTION_SAVE_PROPERTIES(BASTION_SAVE_RESET, BASTION_SAVE_RESET_STORED_AS)
+#undef BASTION_SAVE_RESET
+#undef BASTION_SAVE_RESET_STORED_AS
 }
 
 } // namespace KV

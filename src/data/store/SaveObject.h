@@ -8,6 +8,64 @@
 
 #include "core/define/Define.h"
 
+// Every property of a save, once, in declaration order (the order of the rows of a
+// save): PROPERTY(type, name, start value, value after Reset) for a row keyed by the
+// property's name; STORED_AS(type, name, stored key, start, after Reset) for a row
+// whose key players' saves hold under an older spelling, which it keeps. `Kept` marks
+// a property that Reset leaves alone.
+#define BASTION_SAVE_PROPERTIES(PROPERTY, STORED_AS)                                                          \
+    PROPERTY(std::string, AppVersion, "", Kept)                                                               \
+    PROPERTY(std::string, DailySellState, "", Kept)                                                           \
+    STORED_AS(std::string, RechargeDaily, "RechageDaily", "", Kept)                                           \
+    PROPERTY(std::int32_t, MaxMap, 1, Kept)                                                                   \
+    PROPERTY(std::int32_t, MaxMission, 0, Kept)                                                               \
+    PROPERTY(std::int32_t, MapID, 1, Kept)                                                                    \
+    PROPERTY(std::int32_t, MapFinishNodeCount, 0, 0)                                                          \
+    PROPERTY(std::int32_t, MapGroup, 0, 0)                                                                    \
+    PROPERTY(std::int32_t, MapNodeID, -1, 0)                                                                  \
+    PROPERTY(std::int32_t, MonsterGroupID, -1, 0)                                                             \
+    PROPERTY(std::string, MonsterSelectedIndex, "", "")                                                       \
+    PROPERTY(std::int32_t, MapBirthArea, 0, 0)                                                                \
+    PROPERTY(std::int32_t, Level, 1, 1)                                                                       \
+    PROPERTY(std::int32_t, IsOver, 0, Kept)                                                                   \
+    PROPERTY(std::int32_t, CampCannon, Define::Setting::InitMainCamp, CampCannon / 10 * 10)                   \
+    PROPERTY(std::int32_t, CampWallID, 1, 1)                                                                  \
+    PROPERTY(std::string, CampComponent, "", "")                                                              \
+    PROPERTY(std::string, BrokenBuildings, "", "")                                                            \
+    PROPERTY(std::string, TroopDeployDefaultPermission, "", Kept)                                             \
+    PROPERTY(std::string, TroopDeployBattlePermission, "", "")                                                \
+    PROPERTY(std::string, BuildingComponentState, "", "")                                                     \
+    PROPERTY(std::string, BuildingUnitsSetTimesAdd, "", "")                                                   \
+    PROPERTY(std::string, BuildingUnitsSetCountAdd, "", "")                                                   \
+    PROPERTY(std::string, BuildingUnitsSetCostAdd, "", "")                                                    \
+    STORED_AS(std::string, IDVOModifies, "IDVOModifys", "", "")                                               \
+    STORED_AS(std::string, MagicTagVOModifies, "MagicTagVOModifys", "", "")                                   \
+    PROPERTY(std::string, TroopDeployPositions, "", "")                                                       \
+    PROPERTY(std::string, TroopDeployProperties, "", "")                                                      \
+    STORED_AS(std::string, TroopDeployControllerCache, "TroopDeployControlerCanche", "", "")                  \
+    STORED_AS(std::string, TroopDeployControllerCallCache, "TroopDeployControlerCallCanche", "", "")          \
+    PROPERTY(std::string, GetMagicsInBattle, "", "")                                                          \
+    PROPERTY(std::string, NodeTree, "", "")                                                                   \
+    PROPERTY(std::int32_t, NeedStrength, 1, 1)                                                                \
+    PROPERTY(std::int32_t, CanFixTower, 0, 0)                                                                 \
+    PROPERTY(std::int32_t, CanRePlayState, 0, 0)                                                              \
+    PROPERTY(std::int64_t, PhysicalTime, 0, Kept)                                                             \
+    PROPERTY(std::int32_t, LastStageRewardID, 0, Kept)                                                        \
+    PROPERTY(std::string, BornPoints, "", "")                                                                 \
+    PROPERTY(std::int32_t, BornMonsterGroupID, -1, 0)                                                         \
+    PROPERTY(std::int32_t, BornMonsterGroupSelectIndex, -1, 0)                                                \
+    PROPERTY(std::string, PreSetDeployTroops, "", Kept)                                                       \
+    PROPERTY(std::string, MapTheme, "", Kept)                                                                 \
+    PROPERTY(std::int32_t, MapGroupVoID, -1, -1)                                                              \
+    STORED_AS(std::string, FarmHarvestTime, "FarmHavestTime", "0", Kept)                                      \
+    PROPERTY(std::int32_t, FarmCertainCount, 0, Kept)                                                         \
+    PROPERTY(std::int32_t, FarmCertainCardCount, 0, Kept)                                                     \
+    PROPERTY(std::int32_t, StateSkillDeliverCount, 0, 0)                                                      \
+    STORED_AS(std::int32_t, StateSkillDeliverPermissionAdd, "StateSkillDeliverPermmisionAdd", 1, 1)           \
+    PROPERTY(std::int32_t, Multiple, 0, 0)                                                                    \
+    PROPERTY(std::int32_t, AutoFreeHeroSkill, 0, Kept)                                                        \
+    PROPERTY(std::int32_t, ShowChallengeRed, 0, Kept)
+
 namespace KV {
 
 // The persistent save of one game mode ("Save" for the normal mode, "Save02" for the
@@ -48,57 +106,11 @@ public:
 
     std::string TableName;
 
-    std::string AppVersion;
-    std::string DailySellState;
-    std::string RechargeDaily;
-    std::int32_t MaxMap = 1;
-    std::int32_t MaxMission = 0;
-    std::int32_t MapID = 1;
-    std::int32_t MapFinishNodeCount = 0;
-    std::int32_t MapGroup = 0;
-    std::int32_t MapNodeID = -1;
-    std::int32_t MonsterGroupID = -1;
-    std::string MonsterSelectedIndex;
-    std::int32_t MapBirthArea = 0;
-    std::int32_t Level = 1;
-    std::int32_t IsOver = 0;
-    std::int32_t CampCannon = Define::Setting::InitMainCamp;
-    std::int32_t CampWallID = 1;
-    std::string CampComponent;
-    std::string BrokenBuildings;
-    std::string TroopDeployDefaultPermission;
-    std::string TroopDeployBattlePermission;
-    std::string BuildingComponentState;
-    std::string BuildingUnitsSetTimesAdd;
-    std::string BuildingUnitsSetCountAdd;
-    std::string BuildingUnitsSetCostAdd;
-    std::string IDVOModifies;
-    std::string MagicTagVOModifies;
-    std::string TroopDeployPositions;
-    std::string TroopDeployProperties;
-    std::string TroopDeployControllerCache;
-    std::string TroopDeployControllerCallCache;
-    std::string GetMagicsInBattle;
-    std::string NodeTree;
-    std::int32_t NeedStrength = 1;
-    std::int32_t CanFixTower = 0;
-    std::int32_t CanRePlayState = 0;
-    std::int64_t PhysicalTime = 0;
-    std::int32_t LastStageRewardID = 0;
-    std::string BornPoints;
-    std::int32_t BornMonsterGroupID = -1;
-    std::int32_t BornMonsterGroupSelectIndex = -1;
-    std::string PreSetDeployTroops;
-    std::string MapTheme;
-    std::int32_t MapGroupVoID = -1;
-    std::string FarmHarvestTime = "0";
-    std::int32_t FarmCertainCount = 0;
-    std::int32_t FarmCertainCardCount = 0;
-    std::int32_t StateSkillDeliverCount = 0;
-    std::int32_t StateSkillDeliverPermissionAdd = 1;
-    std::int32_t Multiple = 0;
-    std::int32_t AutoFreeHeroSkill = 0;
-    std::int32_t ShowChallengeRed = 0;
+#define BASTION_SAVE_FIELD(type, name, start, reset) type name = start;
+#define BASTION_SAVE_FIELD_STORED_AS(type, name, stored, start, reset) type name = start;
+    BASTION_SAVE_PROPERTIES(BASTION_SAVE_FIELD, BASTION_SAVE_FIELD_STORED_AS)
+#undef BASTION_SAVE_FIELD
+#undef BASTION_SAVE_FIELD_STORED_AS
 
 private:
     // Property name -> the text last read from or handed to the table. Shared with the

@@ -252,3 +252,29 @@ TEST_F(GrowToTest, DestroyingACountingValueStopsItsCount) {
     Frames(20, 0.02f);  // the timer must not step a destroyed value
     SUCCEED();
 }
+
+TEST_F(GrowToTest, AListenerMayDestroyTheValueOnAnyStepOfItsCount) {
+    // 0 to 100 in 7 steps shows 14, 28, 42, 57, 71, 85, 100, then the end sets 100.
+    for (int dropAt : {42, 100}) {
+        SCOPED_TRACE(dropAt);
+        std::vector<int> heard;
+        int ends = 0;
+        auto v = std::make_unique<Cint>(0);
+        v->Bind([&](int n) {
+            heard.push_back(n);
+            if (n >= dropAt) v.reset();
+        });
+        v->GrowTo(100, 0.3f, [&] { ++ends; });
+        Frames(30, 0.02f);
+        EXPECT_FALSE(v);
+        EXPECT_EQ(heard.back(), dropAt);
+        EXPECT_EQ(ends, 0);
+    }
+    auto f = std::make_unique<CFloat>(0.f);
+    f->Bind([&](float n) {
+        if (n >= 1.f) f.reset();
+    });
+    f->GrowTo(1.f, 0.3f);
+    Frames(30, 0.02f);
+    EXPECT_FALSE(f);
+}

@@ -5,6 +5,7 @@
 
 #include "ModelFixture.h"
 #include "data/store/SaveObject.h"
+#include "data/tables/framework/TableLinks.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 
@@ -203,14 +204,25 @@ TEST_F(PlayerModelTest, SaveReadBeforeTheStoreOpensIsReadAgainOnceItIsOpen) {
     Model::NormalSave().Save();
     Db().Flush();
 
-    testing_support::ResetProcessState();
-    engine::Paths::SetPersistentFolder(Persistent());
-    engine::Paths::SetPackagedFolder(Packaged());
+    FreshProcess();
     SaveObject& early = Model::SaveObject();
     EXPECT_EQ(early.MapID, 1);
     OpenStore();
     EXPECT_EQ(&Model::SaveObject(), &early);
     EXPECT_EQ(early.MapID, 5);
+}
+
+TEST_F(PlayerModelTest, TablesReadTheStoredSaveFromTheEnvironmentSetUpOn) {
+    Model::NormalSave().MaxMap = 4;
+    Model::NormalSave().Save();
+    Db().Flush();
+
+    FreshProcess();
+    Model::ConfigGameEnvironment();
+    OpenStore();
+    // Before anything else reached the player model.
+    EXPECT_EQ(TableLinks::ReadSave().MaxMap, 4);
+    EXPECT_EQ(TableLinks::Save(), &Model::SaveObject());
 }
 
 TEST(ScreenFitTest, TallPhoneAndWideScreensFitTheDesignAspect) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -41,7 +44,23 @@ TEST(PreferenceStore, ValuesSurviveReopeningAndKeepTheirKind) {
     EXPECT_FALSE(PreferenceStore(file).HasKey("BGM_VOL"));
 }
 
-TEST(PreferenceStore, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
+namespace {
+// The contents of the files set aside in `dir`, by name.
+std::map<std::string, std::string> brokenCopies(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        if (name.starts_with("prefs.broken-") && name.ends_with(".json")) {
+            std::string text;
+            engine::AtomicFile::Read(e.path(), text);
+            out[name] = text;
+        }
+    }
+    return out;
+}
+} // namespace
+
+TEST(PreferenceStore, BrokenFilesAreKeptAsideEachUnderItsOwnNameAndTheStoreStartsEmpty) {
     TempDir dir;
     auto file = dir.Path() / "prefs.json";
     std::ofstream(file) << "{\"GuideGateFinish\": 1,";
@@ -49,9 +68,20 @@ TEST(PreferenceStore, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
     PreferenceStore store(file);
     EXPECT_FALSE(store.HasKey("GuideGateFinish"));
     EXPECT_TRUE(log.Contains("is not a preference file"));
-    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "prefs.json.broken"));
     store.SetInt("AimGuideInt", 2);
     EXPECT_EQ(PreferenceStore(file).GetInt("AimGuideInt"), 2);
+
+    // A second broken file within the same second keeps the first copy.
+    std::ofstream(file, std::ios::trunc) << "second";
+    PreferenceStore again(file);
+    auto copies = brokenCopies(dir.Path());
+    ASSERT_EQ(copies.size(), 2u);
+    std::set<std::string> texts;
+    for (auto& [name, text] : copies) {
+        texts.insert(text);
+        EXPECT_TRUE(log.Contains(name)) << name;
+    }
+    EXPECT_EQ(texts, (std::set<std::string>{"{\"GuideGateFinish\": 1,", "second"}));
 }
 
 TEST(PreferenceStore, DeviceStoreFollowsThePersistentFolder) {
