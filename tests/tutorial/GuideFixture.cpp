@@ -2,6 +2,7 @@
 
 #include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
+#include "data/tables/language/LanguageVODictionary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +25,8 @@ void GuideTest::SetUp() {
     rect->SetSizeDelta({0.f, 0.f});
     OpenStore();
     StartGuideSystem();
-    Frames(1);
+    KV::Singleton<KV::LanguageVODictionary>::Dock();
+    Frames(2);
 }
 
 void GuideTest::TearDown() {

@@ -17,8 +17,9 @@ public:
     ~InfoCapture() { engine::log::SetLevel(spdlog::level::warn); }
 };
 
-// A fresh process with the packaged resources, the UI root, an open store and an
-// active guide system; `page` is a small test page of buttons under the root.
+// A fresh process with the packaged resources and language table, the UI root, an
+// open store and an active guide system; `page` is a small test page of buttons under
+// the root.
 class GuideTest : public ui_framework_test::UiFrameworkTest {
 protected:
     void SetUp() override;
