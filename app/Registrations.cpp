@@ -29,6 +29,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "tutorial/TutorialRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -50,6 +51,8 @@ void RegisterLibraries() {
     KV::RegisterUiFrameworkComponents();
     KV::RegisterUiWidgetComponents();
     KV::RegisterUiFrameworkPages();
+    KV::RegisterTutorialComponents();
+    KV::RegisterTutorialPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
@@ -84,7 +87,7 @@ void LinkUpperSubsystems() {
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the battle models (ModelLinks::MakeBattle), the lobby's own pages (FlowPages), the
     // equipment service, the gift and level saves, the unit factories, and the
-    // start-up services GuideSystem and SDK.
+    // start-up service SDK.
 }
 
 } // namespace app

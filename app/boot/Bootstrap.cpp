@@ -47,6 +47,7 @@
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tutorial/GuideSystem.h"
 
 namespace KV {
 namespace {
@@ -105,7 +106,7 @@ std::vector<Bootstrap::Step> Bootstrap::DataServices() {
         Service<PrefCentre>(),
         Service<SoundEffectVODictionary>(),
         Service<RecordCentre>(),
-        Linked("GuideSystem"),
+        Service<GuideSystem>(),
         Service<EquipVODictionary>(),
         Service<ChallengeWorldVODictionary>(),
     };
