@@ -217,12 +217,14 @@ void UIGuide::MirrorBubble(bool mirrored) {
         if (engine::Transform* t = bubble->Find(part)) t->SetLocalEulerAngles({0.f, mirrored ? -180.f : 0.f, 0.f});
 }
 
-void UIGuide::SetFace(int unitId) {
+void UIGuide::SetFaceAndText(int unitId, int laungId) {
     engine::Transform* group = dialogueTF.get();
     if (!group) return;
     if (engine::Transform* face = group->Find("Dialogue/Face"))
         if (auto* image = face->gameObject().GetComponent<engine::Image>())
             image->SetSprite(SpriteDictionary::GetUISprite(GetUnitName(Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId))));
+    if (engine::Transform* text = group->Find("Dialogue/Text"))
+        if (auto* label = text->gameObject().GetComponent<engine::Text>()) label->SetText(Language(laungId));
 }
 
 void UIGuide::ShowDialogue(int unitId, int laungId, engine::Vector3 worldPosition) {
@@ -240,9 +242,7 @@ void UIGuide::ShowDialogue(int unitId, int laungId, engine::Vector3 worldPositio
             MirrorBubble(onPlane.x >= CentreLineX);
         }
     }
-    SetFace(unitId);
-    if (engine::Transform* text = group->Find("Dialogue/Text"))
-        if (auto* label = text->gameObject().GetComponent<engine::Text>()) label->SetText(Language(laungId));
+    SetFaceAndText(unitId, laungId);
 }
 
 void UIGuide::ShowDialogue(int unitId, int laungId, engine::Vector2 canvasPosition) {
@@ -253,9 +253,7 @@ void UIGuide::ShowDialogue(int unitId, int laungId, engine::Vector2 canvasPositi
         bubble->SetLocalPosition(engine::Vector3(canvasPosition.x, canvasPosition.y, 0.f));
         MirrorBubble(canvasPosition.x > 0.f);
     }
-    SetFace(unitId);
-    if (engine::Transform* text = group->Find("Dialogue/Text"))
-        if (auto* label = text->gameObject().GetComponent<engine::Text>()) label->SetText(Language(laungId));
+    SetFaceAndText(unitId, laungId);
 }
 
 std::string UIGuide::GetUnitName(const UnitVO& unit) {

@@ -108,7 +108,8 @@ private:
     void PlaceLocal(engine::Transform* t, engine::Vector2 canvasPosition);
     void ShowLine(const DialogueVO& line);
     void MirrorBubble(bool mirrored);
-    void SetFace(int unitId);
+    // The bubble's face for the unit and its text for the language id.
+    void SetFaceAndText(int unitId, int laungId);
     void HideGuideMark();
     static engine::Canvas* MainCanvas();
 };
