@@ -51,7 +51,11 @@ void DialogueGuideNode::Enter() {
         }, &nextHandle_);
         return;
     }
-    if (UIGuide* page = WQUIPage::GetOrShow<UIGuide>()) page->ShowDialogue(lines, [this] { Exit(); });
+    std::weak_ptr<char> alive = life_;
+    if (UIGuide* page = WQUIPage::GetOrShow<UIGuide>())
+        page->ShowDialogue(lines, [this, alive] {
+            if (!alive.expired()) Exit();
+        });
 }
 
 void DialogueGuideNode::Exit() {

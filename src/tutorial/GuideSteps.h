@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "tutorial/DialogueVO.h"
@@ -124,6 +125,8 @@ protected:
 private:
     qo_Timer::Handle nextHandle_;
     bool shown_ = false;
+    // The overlay page keeps the close action past this step's life: it checks this.
+    std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
 // A held press on a scene object (the press guide).

@@ -6,8 +6,12 @@
 
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
+#include "data/model/ModelFakes.h"
+#include "data/model/ModelLinks.h"
+#include "data/tables/unit/UnitVODictionary.h"
 #include "data/store/SaveObject.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/Text.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/GuideTriggerListener.h"
@@ -180,6 +184,56 @@ TEST_F(GuidesTest, MarkingAGuideBuildsNothingAndLeavesTheRunningGuideAlone) {
     AdvanceClock(1.0);
     Tap(call);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
+}
+
+} // namespace
+
+namespace {
+
+// A battle whose manager has live units of some ids.
+class DialogueManager : public KV::doubles::FakeBattleManager {
+public:
+    KV::IUnit* GetActiveUnitByUnitID(std::int32_t unitId) const override {
+        for (const auto& [uid, unit] : ActiveUnits_)
+            if (unit->VO().ID == unitId) return unit;
+        return nullptr;
+    }
+};
+
+TEST_F(GuidesTest, TheDialogueGuideSpeaksForTheLineUpsLiveTroops) {
+    DialogueManager manager;
+    KV::UnitVO troop, tower;
+    troop.ID = 1010;
+    tower.ID = 1;
+    KV::doubles::FakeUnit liveTroop(troop), liveTower(tower);
+    manager.Units()[1] = &liveTroop;
+    manager.Units()[2] = &liveTower;
+    manager.troop.ids = {1010, 1, 1030};  // 1030 is not on the field
+    Singleton<UnitVODictionary>::Dock();
+    Frames(2);
+    Singleton<ModelLinks>::Dock().MakeBattle = [&manager](BattleType type) {
+        auto battle = std::make_unique<KV::doubles::FakeBattleModel>(type);
+        battle->manager = &manager;
+        return battle;
+    };
+    engine::GameObject* fight = Button("Fight", {0.f, 0.f});
+    GuideSystem::Watch(GuideCode::DialoguGuide, GuideWatchObject::Make(fight));
+    ASSERT_EQ(GuideSystem::Running(), GuideCode::DialoguGuide);
+    UIGuide* overlay = WQUIPage::GetPage<UIGuide>();
+    ASSERT_TRUE(overlay && overlay->isActivated);
+    EXPECT_TRUE(overlay->dialogueTF->gameObject().activeSelf());
+    // One line, the troop's: the tower is no troop and 1030 is not on the field.
+    EXPECT_TRUE(overlay->dialogues.empty());
+    EXPECT_EQ(overlay->dialogueTF->Find("Dialogue/Text")->gameObject().GetComponent<engine::Text>()->text(),
+              "Ready when you are. Let's fight!");
+    // The bubble's last click closes the page and hands over to the battle start.
+    AdvanceClock(1.0);
+    Tap(&overlay->dialogueTF->gameObject());
+    EXPECT_FALSE(overlay->isActivated);
+    Frames(3);
+    EXPECT_EQ(GuideSystem::Running(), GuideCode::BeginBattingGuide);
+    EXPECT_EQ(Counter(GuideKey::FirstDialogue), 1);
+    Singleton<ModelLinks>::Dock().MakeBattle = nullptr;
 }
 
 } // namespace
