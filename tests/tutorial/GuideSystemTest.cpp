@@ -39,7 +39,9 @@ TEST_F(GuideSystemTest, WatchPointsBeforeActivationAndForUnknownCodesStartNothin
 
 TEST_F(GuideSystemTest, ARunningGuideRefusesOtherObjectsAndRestartsOnItsOwn) {
     auto first = GuideWatchObject::Make(Button("Call", {0.f, 0.f}));
-    GuideSystem::Watch(GuideCode::SummonGuide, GuideWatchObject::Make({Button("Mark", {0.f, 100.f}), Button("Close", {0.f, -100.f})}));
+    engine::GameObject* mark = Button("Mark", {0.f, 100.f});
+    engine::GameObject* close = Button("Close", {0.f, -100.f});
+    GuideSystem::Watch(GuideCode::SummonGuide, GuideWatchObject::Make({mark, close}));
     ASSERT_EQ(GuideSystem::Running(), GuideCode::SummonGuide);
     GuideBase* summon = System().CurGuide.get();
 
@@ -59,6 +61,8 @@ TEST_F(GuideSystemTest, ARunningGuideRefusesOtherObjectsAndRestartsOnItsOwn) {
     GuideSystem::Watch(GuideCode::SummonBegineGuide, first);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
     EXPECT_NE(first->At(0)->GetComponent<GuideTriggerListener>(), nullptr);
+    EXPECT_EQ(mark->GetComponent<GuideTriggerListener>(), nullptr);
+    EXPECT_EQ(close->GetComponent<GuideTriggerListener>(), nullptr);
 }
 
 TEST_F(GuideSystemTest, TagGuideEndsOnlyTheRunningGuideOrAny) {
