@@ -300,16 +300,16 @@ void UIGuide::ShowSynthesisResoult(const std::string& tips) {
         auto page = std::dynamic_pointer_cast<UIGuide>(self.lock());
         engine::Transform* layer = page ? page->mark.get() : nullptr;
         if (!layer) return;
-        auto* trigger = UIBaseTrigger::Get(&layer->gameObject());
-        auto dismiss = std::make_shared<UIBaseTrigger::VoidDelegate::Listener>();
-        *dismiss = UIBaseTrigger::VoidDelegate::Listener([self, dismiss](engine::GameObject* g) {
+        UIBaseTrigger* trigger = UIBaseTrigger::Get(&layer->gameObject());
+        trigger->onClick -= page->markDismiss_;
+        page->markDismiss_ = UIBaseTrigger::VoidDelegate::Listener([self](engine::GameObject* g) {
             auto guide = std::dynamic_pointer_cast<UIGuide>(self.lock());
             if (!guide) return;
             guide->isShowSynthesis = false;
             WQUIPage::ClosePage(guide.get());
-            if (auto* t = g ? g->GetComponent<UIBaseTrigger>() : nullptr) t->onClick -= *dismiss;
+            if (auto* t = g ? g->GetComponent<UIBaseTrigger>() : nullptr) t->onClick -= guide->markDismiss_;
         });
-        trigger->onClick += *dismiss;
+        trigger->onClick += page->markDismiss_;
     });
 }
 

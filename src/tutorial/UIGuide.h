@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/Delegate.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "tutorial/DialogueVO.h"
@@ -112,6 +113,9 @@ private:
     void SetFaceAndText(int unitId, int laungId);
     void HideGuideMark();
     static engine::Canvas* MainCanvas();
+
+    // The blocking layer's click that dismisses the merge result.
+    Delegate<engine::GameObject*> markDismiss_;
 };
 
 } // namespace KV
