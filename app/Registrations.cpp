@@ -33,6 +33,7 @@
 #include "platform/SDK.h"
 #include "progression/lobby/FarmLinks.h"
 #include "progression/lobby/Gift.h"
+#include "tutorial/TutorialRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -54,6 +55,8 @@ void RegisterLibraries() {
     KV::RegisterUiFrameworkComponents();
     KV::RegisterUiWidgetComponents();
     KV::RegisterUiFrameworkPages();
+    KV::RegisterTutorialComponents();
+    KV::RegisterTutorialPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
@@ -102,8 +105,8 @@ void LinkUpperSubsystems() {
         };
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the battle models (ModelLinks::MakeBattle), the lobby's own pages (FlowPages), the
-    // equipment service, the level save, the farm's card and equipment payouts, the unit
-    // factories, and the start-up service GuideSystem.
+    // equipment service, the level save, the farm's card and equipment payouts and the unit
+    // factories.
 }
 
 } // namespace app

@@ -48,6 +48,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "platform/SDK.h"
+#include "tutorial/GuideSystem.h"
 
 namespace KV {
 namespace {
@@ -106,7 +107,7 @@ std::vector<Bootstrap::Step> Bootstrap::DataServices() {
         Service<PrefCentre>(),
         Service<SoundEffectVODictionary>(),
         Service<RecordCentre>(),
-        Linked("GuideSystem"),
+        Service<GuideSystem>(),
         Service<EquipVODictionary>(),
         Service<ChallengeWorldVODictionary>(),
     };

@@ -30,7 +30,7 @@ public:
     // Releases the unit factories' pools (the lobby flow's exit).
     Action releaseUnitFactories;
     // Activations of start-up services that live above the framework, by service
-    // name ("MapData", "EffectGOPrefDictionary", "GuideSystem").
+    // name ("MapData", "EffectGOPrefDictionary").
     std::map<std::string, Action> services;
 
     // The pages, or null with one log line per caller.

@@ -65,4 +65,20 @@ bool Approximately(const Vector3& a, const Vector3& b, float tolerance) {
     return glm::length(a - b) <= tolerance;
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.f / smoothTime;
+    float x = omega * dt;
+    float e = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * e;
+    float out = target + (change + temp) * e;
+    if ((target - current > 0.f) == (out > target)) {
+        out = target;
+        velocity = 0.f;
+    }
+    return out;
+}
+
 } // namespace engine::math

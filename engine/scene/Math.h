@@ -34,6 +34,9 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up = Up());
 // True when the two values differ by less than a small relative tolerance.
 bool Approximately(float a, float b);
 bool Approximately(const Vector3& a, const Vector3& b, float tolerance = 1e-4f);
+// A critically damped spring from `current` towards `target` over `dt` seconds, its
+// speed kept in `velocity`; it never overshoots the target.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 
 } // namespace math
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
 
@@ -17,22 +18,6 @@ float RubberDelta(float over, float viewSize) {
     return (1.f - 1.f / (std::abs(over) * 0.55f / viewSize + 1.f)) * viewSize * (over < 0.f ? -1.f : 1.f);
 }
 
-// A critically damped spring towards `target` (speed kept in `velocity`).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.f / smoothTime;
-    float x = omega * dt;
-    float e = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    if ((target - current > 0.f) == (out > target)) {
-        out = target;
-        velocity = dt > 0.f ? (out - target) / dt : 0.f;
-    }
-    return out;
-}
 } // namespace
 
 void ScrollRect::Load(const nlohmann::json& p) {
@@ -224,7 +209,7 @@ void ScrollRect::LateUpdate() {
             if (movementType == MovementType::Elastic && offset[a] != 0.f) {
                 float speed = velocity_[a];
                 float smooth = elasticity;
-                position[a] = SmoothDamp(position[a], position[a] + offset[a], speed, smooth, dt);
+                position[a] = math::SmoothDamp(position[a], position[a] + offset[a], speed, smooth, dt);
                 if (std::abs(speed) < 1.f) speed = 0.f;
                 velocity_[a] = speed;
             } else if (inertia) {

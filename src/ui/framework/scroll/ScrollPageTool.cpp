@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
 #include "engine/ui/UiJson.h"
 
 namespace KV {
@@ -16,23 +17,6 @@ namespace KV {
 using engine::Vector2;
 
 namespace {
-// A critically damped spring towards `target`, its speed kept in `velocity`.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.f / smoothTime;
-    float x = omega * dt;
-    float e = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    if ((target - current > 0.f) == (out > target)) {
-        out = target;
-        velocity = 0.f;
-    }
-    return out;
-}
-
 template <typename T>
 engine::Ref<T> FindOn(engine::Transform& from, const std::string& path) {
     if (path.empty()) return {};
@@ -232,7 +216,7 @@ void ScrollPageTool::Update() {
         return;
     }
     view->SetHorizontalNormalizedPosition(
-        SmoothDamp(at, scrollTargetValue, scrollMoveSpeed, SCROLL_SMOOTH_TIME, engine::Time::deltaTime()));
+        engine::math::SmoothDamp(at, scrollTargetValue, scrollMoveSpeed, SCROLL_SMOOTH_TIME, engine::Time::deltaTime()));
 }
 
 } // namespace KV
