@@ -18,7 +18,11 @@ ThreadSystem::~ThreadSystem() { ThreadSystem::OnDispose(); }
 
 bool ThreadSystem::RegisterTaskThread(TaskThreadType taskQueueType, Task threadTask) {
     ReapFinished();
-    if (Threads.count(taskQueueType)) return false;
+    if (auto it = Threads.find(taskQueueType); it != Threads.end()) {
+        if (!it->second->Finished()) return false;
+        it->second->StopAndJoinFully();
+        Threads.erase(it);
+    }
     Threads.emplace(taskQueueType, std::make_unique<BackgroundThread>(
                                        std::string("ThreadSystem.") + KindName(taskQueueType), std::move(threadTask)));
     return true;
@@ -34,6 +38,28 @@ void ThreadSystem::RemoveTaskThread(TaskThreadType taskQueueType) {
     retired_.push_back(std::move(it->second));
     Threads.erase(it);
     ReapFinished();
+}
+
+void ThreadSystem::StopTaskThread(TaskThreadType taskQueueType) {
+    auto it = Threads.find(taskQueueType);
+    if (it == Threads.end()) return;
+    std::unique_ptr<BackgroundThread> thread = std::move(it->second);
+    Threads.erase(it);
+    thread->StopAndJoinFully();
+}
+
+bool ThreadSystem::IsRunning(TaskThreadType taskQueueType) const {
+    const auto it = Threads.find(taskQueueType);
+    return it != Threads.end() && !it->second->Finished();
+}
+
+std::size_t ThreadSystem::LiveThreadCount() const {
+    std::size_t count = 0;
+    for (const auto& [type, thread] : Threads)
+        if (!thread->Finished()) ++count;
+    for (const auto& thread : retired_)
+        if (!thread->Finished()) ++count;
+    return count;
 }
 
 void ThreadSystem::ReapFinished() {

@@ -20,14 +20,22 @@ public:
     ~ThreadSystem() override;
 
     // Starts `threadTask` on a new thread filed under the kind; false (and nothing
-    // started) when the kind is already filed. The task gets a stop token that is
-    // raised at quit; a task without one must end through its own flag.
+    // started) when a running thread is filed under the kind (one whose task has
+    // returned gives its place up). The task gets a stop token that is raised at quit
+    // and by StopTaskThread; a task without one must end through its own flag.
     bool RegisterTaskThread(TaskThreadType taskQueueType, Task threadTask);
     bool RegisterTaskThread(TaskThreadType taskQueueType, std::function<void()> threadTask);
     // Forgets the kind's thread without stopping or waiting for it (its owner tells it
     // to end); the kind can be registered again at once.
     void RemoveTaskThread(TaskThreadType taskQueueType);
+    // Raises the stop token of the kind's thread, waits until its task has returned
+    // (without a time limit) and unfiles it.
+    void StopTaskThread(TaskThreadType taskQueueType);
     bool IsFiled(TaskThreadType taskQueueType) const { return Threads.count(taskQueueType) > 0; }
+    // Whether a thread is filed under the kind and its task has not returned.
+    bool IsRunning(TaskThreadType taskQueueType) const;
+    // Threads whose task has not returned, filed or forgotten.
+    std::size_t LiveThreadCount() const;
 
     // Asks every thread, filed or forgotten, to stop and waits for each up to the limit.
     void OnDispose() override;

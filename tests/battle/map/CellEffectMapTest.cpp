@@ -60,29 +60,44 @@ TEST_F(CellEffectMapTest, SettersKeepToTheGridAndWriteOnlyWhatIsGiven) {
     map->OnAwake();
     for (auto [x, y] : {std::pair{14, 0}, {0, 24}, {-1, 3}, {3, -1}}) {
         map->SetCellState(x, y, MapCellEffectType::Fire, 3.f, 10, 2, 7);
-        EXPECT_EQ(map->GetCell(x, y), nullptr);
+        EXPECT_FALSE(map->GetCell(x, y));
     }
     map->SetCellState(2, 2, MapCellEffectType::Fire, 3.f, 10, 2, 7);
-    auto* cell = map->GetCell(2, 2);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->StatesProperties[4].View, 1);
+    ASSERT_TRUE(map->GetCell(2, 2));
+    EXPECT_EQ(map->GetCell(2, 2)->StatesProperties[4].View, 1);
     map->SetCellState(2, 2, MapCellEffectType::Fire, 5.f, -1, -1, -1);
     EXPECT_FLOAT_EQ(State(2, 2, MapCellEffectType::Fire), 5.f);
-    EXPECT_EQ(cell->QueryEffectsStatePlusEffectValue(MapCellEffectType::Fire), 10);
-    EXPECT_EQ(cell->QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType::Fire), 7);
+    EXPECT_EQ(map->GetCell(2, 2)->QueryEffectsStatePlusEffectValue(MapCellEffectType::Fire), 10);
+    EXPECT_EQ(map->GetCell(2, 2)->QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType::Fire), 7);
     map->SetCellState(2, 2, MapCellEffectType::Fire, 5.f, -1, 1, -1);
-    EXPECT_EQ(cell->StatesProperties[4].View, 2);
+    EXPECT_EQ(map->GetCell(2, 2)->StatesProperties[4].View, 2);
     map->SetCellState(2, 2, MapCellEffectType::Fire, 5.f, -1, 4, -1);
-    EXPECT_EQ(cell->StatesProperties[4].View, 0);
+    EXPECT_EQ(map->GetCell(2, 2)->StatesProperties[4].View, 0);
     map->SetCellState(2, 2, MapCellEffectType::Water, -1.f, 0, 2, 7);
-    EXPECT_EQ(cell->StatesProperties[1].View, 0);
+    EXPECT_EQ(map->GetCell(2, 2)->StatesProperties[1].View, 0);
 
-    // A false condition leaves the basket alone; the callback runs last.
+    // A false condition leaves the basket alone; the callback runs last, with the cell
+    // as the setter left it, and may set further cells.
     int called = 0;
-    map->SetCellState(2, 2, MapCellEffectType::Ice, 4.f, 1, 1, 1, [](const KV::MapCellBasket&) { return false; },
-                      [&](KV::MapCellBasket&) { ++called; });
-    EXPECT_FALSE(cell->Has(MapCellEffectType::Ice));
+    map->SetCellState(2, 2, MapCellEffectType::Ice, 4.f, 1, 1, 1,
+                      [](int, int, const KV::MapCellBasket&) { return false; },
+                      [&](int, int, const KV::MapCellBasket&) { ++called; });
+    EXPECT_FALSE(map->GetCell(2, 2)->Has(MapCellEffectType::Ice));
     EXPECT_EQ(called, 0);
+    map->SetCellState(2, 2, MapCellEffectType::Ice, 4.f, 1, 1, 1,
+                      [&](int x, int y, const KV::MapCellBasket& cell) {
+                          // Asking the map again from a condition does not lock it twice.
+                          return x == 2 && y == 2 && cell.Has(MapCellEffectType::Water) &&
+                                 map->HasCellState(x, y, MapCellEffectType::Water);
+                      },
+                      [&](int x, int y, const KV::MapCellBasket& cell) {
+                          ++called;
+                          EXPECT_FLOAT_EQ(cell.States[2], 4.f);
+                          map->SetCellState(x + 1, y, MapCellEffectType::Ice, 1.f);
+                      });
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(map->HasCellState(3, 2, MapCellEffectType::Ice));
+    auto cell = map->GetCell(2, 2);
 
     for (auto [time, has] : {std::pair{-10.f, false}, {-2.f, false}, {-1.9f, true}, {-1.f, true}, {0.f, true},
                              {0.5f, true}}) {
@@ -118,7 +133,7 @@ TEST_F(CellEffectMapTest, AreasSelectCirclesConesAndClampedBlocks) {
 
     map->SetCellState(glm::vec3(-5.f, 0.f, -5.f), 1.f, 360.f, east, MapCellEffectType::Fire, 1.f, 1, 2, 7, {}, {},
                       UnitTileMapManager::Shape::Square);
-    EXPECT_NE(map->GetCell(0, 0), nullptr);
+    EXPECT_TRUE(map->GetCell(0, 0));
 }
 
 TEST_F(CellEffectMapTest, StartMarksWaterPiecesStonesAndBuildings) {
@@ -135,13 +150,13 @@ TEST_F(CellEffectMapTest, StartMarksWaterPiecesStonesAndBuildings) {
 
     map->OnAwake();
     for (int x : {3, 4}) {
-        auto* cell = map->GetCell(x, 4);
-        ASSERT_NE(cell, nullptr);
+        auto cell = map->GetCell(x, 4);
+        ASSERT_TRUE(cell);
         EXPECT_FLOAT_EQ(cell->States[1], -1.f);
         EXPECT_EQ(cell->QueryEffectsStatePropertyCombatIdentify(MapCellEffectType::Water), 2);
         EXPECT_EQ(cell->QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType::Water), 7);
     }
-    EXPECT_EQ(map->GetCell(8, 8), nullptr);
+    EXPECT_FALSE(map->GetCell(8, 8));
     EXPECT_FLOAT_EQ(State(10, 10, MapCellEffectType::Obstacle), -1.f);
     EXPECT_FLOAT_EQ(State(1, 1, MapCellEffectType::Obstacle), -1.f);
     map->OnDispose();  // while the test's units still exist
@@ -173,14 +188,14 @@ TEST_F(CellEffectMapTest, FireRunsOutAfterItsTimeAndItsViewGoes) {
     map->OnUpdate();
     EXPECT_EQ(map->ViewCount(MapCellEffectType::Fire), 0u);
     Step(1.f);  // the value is still positive, so the basket keeps its cell
-    EXPECT_NE(map->GetCell(3, 3), nullptr);
+    EXPECT_TRUE(map->GetCell(3, 3));
 
     // A basket with nothing left is parked; the next cell reuses it with a new id.
     map->SetCellState(3, 3, MapCellEffectType::Fire, -10.f, 0, 0, 0);
     Step(1.f);
-    EXPECT_EQ(map->GetCell(3, 3), nullptr);
+    EXPECT_FALSE(map->GetCell(3, 3));
     map->SetCellState(7, 9, MapCellEffectType::Ice, 4.f, 0, 1, 1);
-    auto* reused = map->GetCell(7, 9);
+    auto reused = map->GetCell(7, 9);
     EXPECT_NE(reused->UniqueID(), basketId);
     EXPECT_EQ(reused->pos_x, 7);
     EXPECT_FLOAT_EQ(reused->States[4], -10.f);
