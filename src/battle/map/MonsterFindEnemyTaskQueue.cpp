@@ -256,6 +256,18 @@ void MonsterFindEnemyTaskQueue::ScanPointNode() {
 }
 
 void MonsterFindEnemyTaskQueue::ScanPointNodeLocked() {
+    // Monsters waiting for a target keep waiting: the one in its search and the planned
+    // ones are planned again once the points are new. The one in its search lets go of
+    // its path agent, whose late answer belongs to the old points.
+    std::vector<std::uint64_t> waiting;
+    if (const std::uint64_t current = CurCheckMonster.load()) {
+        waiting.push_back(current);
+        ClearHooks(FindMonster(current));
+    }
+    {
+        std::lock_guard planned(plannedLock_);
+        if (PlannedCheckMonsters) waiting.insert(waiting.end(), PlannedCheckMonsters->begin(), PlannedCheckMonsters->end());
+    }
     for (auto& [type, list] : nearCheckNodes) list.clear();
     for (auto& [type, lists] : farCheckNodes) {
         for (auto& [id, list] : lists) list.clear();
@@ -304,6 +316,14 @@ void MonsterFindEnemyTaskQueue::ScanPointNodeLocked() {
     for (const auto& [id, unit] : units) {
         RegisterNear(unit);
         registerFar(unit);
+    }
+    std::lock_guard planned(plannedLock_);
+    if (!PlannedCheckMonsters) return;
+    for (std::uint64_t id : waiting) {
+        if (std::find(PlannedCheckMonsters->begin(), PlannedCheckMonsters->end(), id) != PlannedCheckMonsters->end())
+            continue;
+        PlannedCheckMonsters->push_back(id);
+        plannedMonsters_.insert(id);
     }
 }
 
@@ -396,8 +416,15 @@ void MonsterFindEnemyTaskQueue::SetMonsterToCheckTarget(IUnit* aMonster) {
 void MonsterFindEnemyTaskQueue::RemoveTargetFindUnit(IUnit* Aunit) {
     const auto* unit = dynamic_cast<const ITargetFindUnit*>(Aunit);
     if (!unit) return;
-    std::lock_guard removal(removeLock_);
-    toRemovePathUnits.push_back(unit->FindUniqueID());
+    const std::uint64_t id = unit->FindUniqueID();
+    {
+        std::lock_guard removal(removeLock_);
+        toRemovePathUnits.push_back(id);
+    }
+    // The copies for the worker no longer carry the structure.
+    referencedUnits_.erase(id);
+    std::lock_guard lock(snapshotLock_);
+    published_.Units.erase(id);
 }
 
 // --- Main thread: path tests and delivery ---------------------------------------------

@@ -107,16 +107,16 @@ void MonsterFindEnemyTaskQueue::StartFindingProcess() {
     {
         std::lock_guard removal(removeLock_);
         Trace("remove dead tower count = " + std::to_string(toRemovePathUnits.size()) + " || ");
-        auto dropFirst = [](std::vector<CheckNode>& list, std::uint64_t unit) {
-            const auto it = std::find_if(list.begin(), list.end(), [&](const CheckNode& n) { return n.Unit == unit; });
-            if (it != list.end()) list.erase(it);
+        // Every arrival point of a removed structure goes.
+        auto drop = [](std::vector<CheckNode>& list, std::uint64_t unit) {
+            std::erase_if(list, [&](const CheckNode& n) { return n.Unit == unit; });
         };
         while (!toRemovePathUnits.empty()) {
             const std::uint64_t unit = toRemovePathUnits.front();
             toRemovePathUnits.pop_front();
-            for (auto& [type, list] : nearCheckNodes) dropFirst(list, unit);
+            for (auto& [type, list] : nearCheckNodes) drop(list, unit);
             for (auto& [type, lists] : farCheckNodes)
-                for (auto& [id, list] : lists) dropFirst(list, unit);
+                for (auto& [id, list] : lists) drop(list, unit);
         }
     }
     const TargetFindMonsterSnapshot& monster = *view_.Monster(CurCheckMonster.load());

@@ -8,6 +8,7 @@
 #include "core/ecs/ObjectPool.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "core/hub/SingletonHub.h"
+#include "core/hub/ThreadSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -325,11 +326,78 @@ TEST_F(CellEffectMapTest, TheWorkerThreadAppliesPassesAndStopsAtDisposal) {
     EXPECT_FALSE(map->HasWorker());
 }
 
+// The main thread's setters (with conditions and callbacks that set further cells)
+// and reads go on while the worker counts down and parks baskets; the thread
+// sanitizer job runs this.
+TEST_F(CellEffectMapTest, SettersCallbacksAndReadsWhileTheWorkerRuns) {
+    map->UseWorkerThread(true);
+    map->OnAwake();
+    ASSERT_TRUE(map->HasWorker());
+    FakeMapUnit monster(KV::UnitType::Creature, 1);
+    monster.StandOn(5, 5);
+    battle.Add(monster);
+    map->RegisterUnitToCheckCell(&monster);
+    const glm::vec3 east(1.f, 0.f, 0.f);
+    int callbacks = 0, seen = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int x = i % 14, y = (i / 14) % 24;
+        map->SetCellState(
+            battle.LocationPositionGridCenter(x, y, 1), 1.f, 360.f, east, MapCellEffectType::Fire, 0.05f, 3, 2, 7,
+            [](int, int, const KV::MapCellBasket& cell) { return !cell.Has(MapCellEffectType::Water); },
+            [&](int cx, int cy, const KV::MapCellBasket& cell) {
+                ++callbacks;
+                if (cell.Has(MapCellEffectType::Fire))
+                    map->SetCellStateProperty(cx, cy, MapCellEffectType::Fire, 4, -1, -1);
+            });
+        if (i % 7 == 0) map->SetCellState(x, y, MapCellEffectType::Water, 0.02f, 0, 2, 7);
+        if (map->GetCell(x, y)) ++seen;
+        for (const auto& cell : map->GetCellStates(&monster)) seen += cell ? 1 : 0;
+        seen += map->HasCellState(5, 5, MapCellEffectType::Fire) ? 1 : 0;
+        map->IsConflictExistUnit(&monster);
+        Frames(1, 0.01f);
+        map->OnUpdate();
+        monster.fireBorn = true;
+    }
+    EXPECT_GT(callbacks, 0);
+    EXPECT_GT(seen, 0);
+    map->OnDispose();
+    EXPECT_FALSE(map->HasWorker());
+}
+
 } // namespace
 
 namespace {
 
 class PooledCellEffectMapTest : public testing_support::FrameworkTest {};
+
+// Parked in its pool the map keeps no thread; handed out again it starts one.
+TEST_F(PooledCellEffectMapTest, RecycleThenCreateRunsExactlyOneWorker) {
+    KV::MapSystems::Register();
+    testing_support::FakeGridBattle battle;
+    auto& threads = KV::Singleton<KV::ThreadSystem>::Dock();
+    auto take = [&battle] {
+        return &KV::ObjectPoolOf<UnitTileMapManager>::Create(
+            [&battle](UnitTileMapManager& m) { m.SetBattleSource([&battle] { return &battle; }); });
+    };
+    UnitTileMapManager* first = take();
+    ASSERT_TRUE(first->HasWorker());
+    EXPECT_EQ(threads.LiveThreadCount(), 1u);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        UnitTileMapManager* map = round == 0 ? first : take();
+        EXPECT_EQ(map, first) << "the parked map is handed out again";
+        EXPECT_TRUE(map->HasWorker());
+        EXPECT_EQ(threads.LiveThreadCount(), 1u);
+        map->SetCellState(2, 3, MapCellEffectType::Fire, 5.f, 10, 2, -1);
+        EXPECT_TRUE(map->HasCellState(2, 3, MapCellEffectType::Fire));
+        ASSERT_TRUE(KV::ObjectPoolOf<UnitTileMapManager>::Recycle(*map));
+        EXPECT_FALSE(map->HasWorker());
+        EXPECT_FALSE(threads.IsFiled(KV::TaskThreadType::MapEffectWatch));
+        EXPECT_EQ(threads.LiveThreadCount(), 0u);
+        EXPECT_FALSE(map->GetCell(2, 3)) << "the parked map forgot the fight";
+    }
+    KV::ObjectPoolOf<UnitTileMapManager>::ReleaseAll();
+}
 
 // Taken from the object pool, the map starts through its awake system and is stepped
 // by its update system; released, it is disposed.
