@@ -288,11 +288,7 @@ void MonsterFindEnemyTaskQueue::ScanPointNodeLocked() {
         std::lock_guard removal(removeLock_);
         toRemovePathUnits.clear();
     }
-    {
-        std::scoped_lock results(resultMsLock_, resultTsLock_);
-        resultMs.clear();
-        resultTs.clear();
-    }
+    // Results still to deliver stay: the delivery checks the structure again.
     referencedUnits_.clear();
 
     IBattleManager* battle = Battle();
