@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "support/FrameworkTest.h"
 #include "tests/battle/map/CellEffectFakes.h"
+#include "tests/battle/map/PooledWorkerCheck.h"
 
 using KV::MapCellEffectType;
 using KV::UnitTileMapManager;
@@ -370,33 +371,20 @@ namespace {
 
 class PooledCellEffectMapTest : public testing_support::FrameworkTest {};
 
-// Parked in its pool the map keeps no thread; handed out again it starts one.
+// Parked in its pool the map keeps no thread and forgets the fight; handed out again
+// it starts one.
 TEST_F(PooledCellEffectMapTest, RecycleThenCreateRunsExactlyOneWorker) {
-    KV::MapSystems::Register();
     testing_support::FakeGridBattle battle;
-    auto& threads = KV::Singleton<KV::ThreadSystem>::Dock();
-    auto take = [&battle] {
-        return &KV::ObjectPoolOf<UnitTileMapManager>::Create(
-            [&battle](UnitTileMapManager& m) { m.SetBattleSource([&battle] { return &battle; }); });
-    };
-    UnitTileMapManager* first = take();
-    ASSERT_TRUE(first->HasWorker());
-    EXPECT_EQ(threads.LiveThreadCount(), 1u);
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        UnitTileMapManager* map = round == 0 ? first : take();
-        EXPECT_EQ(map, first) << "the parked map is handed out again";
-        EXPECT_TRUE(map->HasWorker());
-        EXPECT_EQ(threads.LiveThreadCount(), 1u);
-        map->SetCellState(2, 3, MapCellEffectType::Fire, 5.f, 10, 2, -1);
-        EXPECT_TRUE(map->HasCellState(2, 3, MapCellEffectType::Fire));
-        ASSERT_TRUE(KV::ObjectPoolOf<UnitTileMapManager>::Recycle(*map));
-        EXPECT_FALSE(map->HasWorker());
-        EXPECT_FALSE(threads.IsFiled(KV::TaskThreadType::MapEffectWatch));
-        EXPECT_EQ(threads.LiveThreadCount(), 0u);
-        EXPECT_FALSE(map->GetCell(2, 3)) << "the parked map forgot the fight";
-    }
-    KV::ObjectPoolOf<UnitTileMapManager>::ReleaseAll();
+    int uses = 0;
+    testing_support::ExpectOneWorkerPerUse<UnitTileMapManager>(
+        [&battle](UnitTileMapManager& m) { m.SetBattleSource([&battle] { return &battle; }); },
+        KV::TaskThreadType::MapEffectWatch, [&uses](UnitTileMapManager& m) {
+            EXPECT_FALSE(m.GetCell(2, 3)) << "a reused map starts empty";
+            m.SetCellState(2, 3, MapCellEffectType::Fire, 5.f, 10, 2, -1);
+            EXPECT_TRUE(m.HasCellState(2, 3, MapCellEffectType::Fire));
+            ++uses;
+        });
+    EXPECT_EQ(uses, 3);
 }
 
 // Taken from the object pool, the map starts through its awake system and is stepped

@@ -3,13 +3,12 @@
 #include <chrono>
 #include <memory>
 
-#include "battle/map/MapSystems.h"
 #include "battle/map/MonsterFindEnemyTaskQueue.h"
-#include "core/ecs/ObjectPool.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/ThreadSystem.h"
 #include "engine/path/PathService.h"
 #include "support/FrameworkTest.h"
+#include "tests/battle/map/PooledWorkerCheck.h"
 #include "tests/battle/map/TargetSearchFakes.h"
 
 using KV::CheckType;
@@ -369,26 +368,10 @@ class PooledTargetSearchTest : public testing_support::FrameworkTest {};
 
 // Parked in its pool the queue keeps no thread; handed out again it starts one.
 TEST_F(PooledTargetSearchTest, RecycleThenCreateRunsExactlyOneWorker) {
-    KV::MapSystems::Register();
     testing_support::FakeSearchBattle battle;
-    auto& threads = KV::Singleton<KV::ThreadSystem>::Dock();
-    auto take = [&battle] {
-        return &KV::ObjectPoolOf<MonsterFindEnemyTaskQueue>::Create(
-            [&battle](MonsterFindEnemyTaskQueue& q) { q.SetBattleSource([&battle] { return &battle; }); });
-    };
-    MonsterFindEnemyTaskQueue* first = take();
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        MonsterFindEnemyTaskQueue* queue = round == 0 ? first : take();
-        EXPECT_EQ(queue, first) << "the parked queue is handed out again";
-        EXPECT_TRUE(queue->HasWorker());
-        EXPECT_EQ(threads.LiveThreadCount(), 1u);
-        ASSERT_TRUE(KV::ObjectPoolOf<MonsterFindEnemyTaskQueue>::Recycle(*queue));
-        EXPECT_FALSE(queue->HasWorker());
-        EXPECT_FALSE(threads.IsFiled(KV::TaskThreadType::MonsterFindingTower));
-        EXPECT_EQ(threads.LiveThreadCount(), 0u);
-    }
-    KV::ObjectPoolOf<MonsterFindEnemyTaskQueue>::ReleaseAll();
+    testing_support::ExpectOneWorkerPerUse<MonsterFindEnemyTaskQueue>(
+        [&battle](MonsterFindEnemyTaskQueue& q) { q.SetBattleSource([&battle] { return &battle; }); },
+        KV::TaskThreadType::MonsterFindingTower);
 }
 
 } // namespace
