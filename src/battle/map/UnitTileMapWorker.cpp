@@ -73,15 +73,15 @@ void UnitTileMapManager::StartWorker() {
     SecondThreadProgressSetEvent.Reset();
     PublishSnapshots();
     if (!useWorkerThread_) return;
-    bool started = false;
     try {
-        started = worker_.Start([this](std::stop_token stop) { SecondThreadProgress(stop); });
+        if (!worker_.Start([this](std::stop_token stop) { SecondThreadProgress(stop); }))
+            engine::log::Error("Cell effect map: the worker thread was refused (another map's worker runs); the "
+                               "fight runs without cell effects");
     } catch (const std::system_error& e) {
-        engine::log::Error("Cell effect map: the worker thread could not start ({})", e.what());
+        engine::log::Error("Cell effect map: the worker thread could not start ({}); the fight runs without cell "
+                           "effects",
+                           e.what());
     }
-    if (!started)
-        engine::log::Error("Cell effect map: the worker thread was refused (another map's worker runs); the fight "
-                           "runs without cell effects");
 }
 
 void UnitTileMapManager::StopWorker() { worker_.Stop(); }
