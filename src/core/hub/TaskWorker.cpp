@@ -11,20 +11,23 @@ ThreadSystem* TaskWorker::Service() {
 bool TaskWorker::Start(ThreadSystem::Task loop) {
     if (Running()) return true;
     Stop();
-    started_ = Singleton<ThreadSystem>::Dock().RegisterTaskThread(type_, std::move(loop));
-    return started_;
+    ThreadSystem& threads = Singleton<ThreadSystem>::Dock();
+    if (!threads.RegisterTaskThread(type_, std::move(loop))) return false;
+    filingId_ = threads.FilingId(type_);
+    return true;
 }
 
 void TaskWorker::Stop() {
-    if (!started_) return;
-    started_ = false;
-    if (ThreadSystem* threads = Service()) threads->StopTaskThread(type_);
+    if (filingId_ == 0) return;
+    const std::uint64_t id = filingId_;
+    filingId_ = 0;
+    if (ThreadSystem* threads = Service()) threads->StopTaskThread(type_, id);
 }
 
 bool TaskWorker::Running() const {
-    if (!started_) return false;
+    if (filingId_ == 0) return false;
     const ThreadSystem* threads = Service();
-    return threads && threads->IsRunning(type_);
+    return threads && threads->FilingId(type_) == filingId_ && threads->IsRunning(type_);
 }
 
 } // namespace KV

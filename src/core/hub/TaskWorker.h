@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "core/hub/TaskThreadType.h"
 #include "core/hub/ThreadSystem.h"
 
@@ -30,7 +32,9 @@ private:
     static ThreadSystem* Service();
 
     TaskThreadType type_;
-    bool started_ = false;
+    // The filing of the thread this worker started; 0 when none. A worker never stops
+    // a thread another one filed under its kind.
+    std::uint64_t filingId_ = 0;
 };
 
 } // namespace KV

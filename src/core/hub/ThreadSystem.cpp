@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/hub/IdGenerator.h"
+
 namespace KV {
 namespace {
 const char* KindName(TaskThreadType type) {
@@ -25,6 +27,7 @@ bool ThreadSystem::RegisterTaskThread(TaskThreadType taskQueueType, Task threadT
     }
     Threads.emplace(taskQueueType, std::make_unique<BackgroundThread>(
                                        std::string("ThreadSystem.") + KindName(taskQueueType), std::move(threadTask)));
+    filingIds_[taskQueueType] = IdGenerator::GenerateUniqueID();
     return true;
 }
 
@@ -37,15 +40,22 @@ void ThreadSystem::RemoveTaskThread(TaskThreadType taskQueueType) {
     if (it == Threads.end()) return;
     retired_.push_back(std::move(it->second));
     Threads.erase(it);
+    filingIds_.erase(taskQueueType);
     ReapFinished();
 }
 
-void ThreadSystem::StopTaskThread(TaskThreadType taskQueueType) {
+void ThreadSystem::StopTaskThread(TaskThreadType taskQueueType, std::uint64_t filingId) {
     auto it = Threads.find(taskQueueType);
-    if (it == Threads.end()) return;
+    if (it == Threads.end() || (filingId != 0 && FilingId(taskQueueType) != filingId)) return;
     std::unique_ptr<BackgroundThread> thread = std::move(it->second);
     Threads.erase(it);
+    filingIds_.erase(taskQueueType);
     thread->StopAndJoinFully();
+}
+
+std::uint64_t ThreadSystem::FilingId(TaskThreadType taskQueueType) const {
+    const auto it = filingIds_.find(taskQueueType);
+    return it == filingIds_.end() ? 0 : it->second;
 }
 
 bool ThreadSystem::IsRunning(TaskThreadType taskQueueType) const {
@@ -72,6 +82,7 @@ void ThreadSystem::OnDispose() {
     for (auto& [type, thread] : Threads) thread->StopAndJoin();
     for (auto& thread : retired_) thread->StopAndJoin();
     Threads.clear();
+    filingIds_.clear();
     retired_.clear();
     ASingleton::OnDispose();
 }

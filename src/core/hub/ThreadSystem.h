@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,8 +30,11 @@ public:
     // to end); the kind can be registered again at once.
     void RemoveTaskThread(TaskThreadType taskQueueType);
     // Raises the stop token of the kind's thread, waits until its task has returned
-    // (without a time limit) and unfiles it.
-    void StopTaskThread(TaskThreadType taskQueueType);
+    // (without a time limit) and unfiles it. With a filing id, only the thread filed
+    // under that id.
+    void StopTaskThread(TaskThreadType taskQueueType, std::uint64_t filingId = 0);
+    // The id the kind's thread was filed with (unique in the process); 0 when none.
+    std::uint64_t FilingId(TaskThreadType taskQueueType) const;
     bool IsFiled(TaskThreadType taskQueueType) const { return Threads.count(taskQueueType) > 0; }
     // Whether a thread is filed under the kind and its task has not returned.
     bool IsRunning(TaskThreadType taskQueueType) const;
@@ -44,6 +48,7 @@ private:
     void ReapFinished();
 
     std::map<TaskThreadType, std::unique_ptr<BackgroundThread>> Threads;
+    std::map<TaskThreadType, std::uint64_t> filingIds_;
     // Forgotten threads still running; stopped and joined at quit at the latest.
     std::vector<std::unique_ptr<BackgroundThread>> retired_;
 };

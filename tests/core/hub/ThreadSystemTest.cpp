@@ -78,6 +78,8 @@ TEST_F(ThreadSystemTest, AWorkerStopsAndJoinsItsOwnThreadAndAFinishedOneGivesIts
     std::promise<void> again;
     EXPECT_TRUE(worker.Start(Watcher(again)));
     EXPECT_EQ(again.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    other.Stop();
+    EXPECT_TRUE(worker.Running()) << "the kind's new thread is not the one the other worker started";
 }
 
 TEST(BackgroundThreadTest, AThreadThatIgnoresTheStopIsLeftAfterTheLimit) {
