@@ -115,12 +115,6 @@ void UnitTileMapManager::SetCellStateProperty(int x, int y, MapCellEffectType ef
            OnInitCallBack);
 }
 
-std::vector<glm::ivec2> UnitTileMapManager::FootprintCellsOf(const IMapEffectUnit& unit) const {
-    std::vector<glm::ivec2> cells;
-    FootprintCells(unit, cells);
-    return cells;
-}
-
 std::vector<glm::ivec2> UnitTileMapManager::AreaCellsOf(const glm::vec3& pos, float radius, Shape shape,
                                                         const glm::vec3& angleDir, float angle) const {
     std::vector<glm::ivec2> cells;

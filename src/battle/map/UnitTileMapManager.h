@@ -125,7 +125,6 @@ public:
     // The coordinates of the cells of the area, in the order the setters visit them.
     std::vector<glm::ivec2> AreaCellsOf(const glm::vec3& pos, float radius, Shape shape, const glm::vec3& angleDir,
                                         float angle) const;
-    std::vector<glm::ivec2> FootprintCellsOf(const IMapEffectUnit& unit) const;
     // Whether the unit's body covers a cell taken by a watched unit in the last pass.
     bool IsConflictExistUnit(const IMapEffectUnit* unit);
 
