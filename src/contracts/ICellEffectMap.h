@@ -22,10 +22,21 @@ public:
         std::int32_t y = 0;
         bool hasBasket = false;
     };
-    // Whether a cell may take the state (true when not given).
-    using CellCondition = std::function<bool(std::int32_t x, std::int32_t y)>;
-    // Run for every cell that took the state.
-    using CellCallback = std::function<void(std::int32_t x, std::int32_t y)>;
+    // A cell as a condition or a callback sees it: its coordinates and the states it
+    // holds, read by the map under its lock. Conditions and callbacks need not (and
+    // should not) ask the map again about the cell.
+    struct CellView {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        // One bit per MapCellEffectType.
+        std::uint32_t states = 0;
+        bool Has(MapCellEffectType effect) const { return (states >> static_cast<std::uint32_t>(effect)) & 1u; }
+    };
+    // Whether a cell may take the state (true when not given); sees the cell before.
+    using CellCondition = std::function<bool(const CellView& cell)>;
+    // Run for every cell that took the state, after the map let go of it; sees the cell
+    // after. It may set further states.
+    using CellCallback = std::function<void(const CellView& cell)>;
 
     virtual ~ICellEffectMap() = default;
 

@@ -51,6 +51,8 @@ const std::vector<BrokenCase>& BrokenCases() {
          "bullet 101030: appearance 4 has no bullet template \"Cannon_Bullet\""},
         {"Bullet.json", [](Json& d) { record(d, 101030)["Object"] = 0; },
          "Bullet.json: bullet 101030: object mask 0 lets it hit no unit"},
+        {"Bullet.json", [](Json& d) { record(d, 101030)["Speed"] = 0; },
+         "Bullet.json: bullet 101030: speed 0 for a bullet that flies to its target"},
         {"Unit.json", [](Json& d) { record(d, 1010)["Bullet"] = 7; }, "Unit.json: unit 1010: bullet 7 does not resolve"},
         {"Buff.json", [](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
          "buff 300110: buff trigger 5 does not resolve"},

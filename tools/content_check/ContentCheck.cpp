@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/combat/BulletFlight.h"
 #include "battle/combat/BulletShape.h"
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
@@ -104,6 +105,8 @@ public:
             for (int s : b.Sound) Ref(at, "sound", s, sounds);
             if (b.Object <= 0) Problem(at + ": object mask " + std::to_string(b.Object) + " lets it hit no unit");
             if (b.Camp <= 0) Problem(at + ": camp mask " + std::to_string(b.Camp) + " lets it hit no unit");
+            if (KV::BulletFlight::Flies(b) && b.Speed <= 0)
+                Problem(at + ": speed " + std::to_string(b.Speed) + " for a bullet that flies to its target");
             if (b.Appearance != 0) {
                 const std::string name = KV::BulletShapeName(b.Appearance);
                 if (!std::filesystem::exists(resources / "BulletPrefab" / (name + ".prefab.json")))

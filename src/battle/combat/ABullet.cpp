@@ -3,12 +3,14 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/combat/ASkill.h"
 #include "battle/combat/AttributeChangeVO.h"
 #include "battle/combat/AttributeCurVO.h"
 #include "battle/combat/BuffType.h"
+#include "battle/combat/BulletFlight.h"
 #include "battle/combat/BulletEffects.h"
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
@@ -238,9 +240,24 @@ void ABullet::Init(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> re
     skills.insert(skills.end(), attach->AddSkills.begin(), attach->AddSkills.end());
 
     ICombatUnit* shooter = Attacker();
+    const float reach = vo.RangeMax > 0.f ? vo.RangeMax : shooter ? shooter->CurAttr().RangeMax() : 0.f;
+    maxLifeTime = BulletFlight::Flies(vo) ? BulletFlight::Limit(reach, speed) : 0.f;
     needFlushScreen = shooter && shooter->VO().isDeliverUnitVO();
     if (needFlushScreen)
         if (IBattleManager* manager = CombatBattle::Manager()) manager->SetScreenFlush(0.3f);
+}
+
+void ABullet::ExtendFlight(float reach) {
+    if (maxLifeTime > 0.f) maxLifeTime = std::max(maxLifeTime, BulletFlight::Limit(reach, speed));
+}
+
+bool ABullet::EndIfOutlived() {
+    if (maxLifeTime <= 0.f || lifeTime <= maxLifeTime || arrival) return false;
+    engine::log::Warning("Bullet {} flew {:.1f} s without arriving (speed {}); it ends without effect", ID, lifeTime,
+                         speed);
+    arrival = true;
+    Destroy();
+    return true;
 }
 
 // No trail renderer exists in the scene layer, so a template has no trail time to fix.

@@ -100,6 +100,8 @@ public:
     bool Arrival() const { return arrival; }
     bool Started() const { return start; }
     float LifeTime() const { return lifeTime; }
+    // How long a bullet that flies may stay up (BulletFlight); 0 for the others.
+    float MaxLifeTime() const { return maxLifeTime; }
     const UnitInterActiveObject* Attach() const { return attach.get(); }
     const std::vector<EffectVO>& BulletStartEffects() const { return bulletStartEffects; }
     const std::vector<EffectVO>& SkillStartEffects() const { return skillStartEffects; }
@@ -134,6 +136,10 @@ protected:
     // shapes strike at once. True when the bullet may strike this frame.
     bool CloseOnTarget(ICombatUnit* aim, float dt);
     void BulletShapeFix();
+    // Lets the flight last at least as long as `reach` takes at the bullet's speed.
+    void ExtendFlight(float reach);
+    // Ends the bullet without effect once it has flown longer than its limit.
+    bool EndIfOutlived();
     // True once Destroy ran for this use of the bullet.
     bool ended = false;
 
@@ -159,6 +165,7 @@ protected:
     std::uint64_t attackerid = 0;
     KV::BulletShapeType shapeType{};
     float lifeTime = 0.f;
+    float maxLifeTime = 0.f;
     std::unique_ptr<UnitInterActiveObject> attach;
     std::vector<EffectVO> bulletStartEffects, skillStartEffects, damageEffects;
     std::vector<SoundVO> bulletStartSounds, skillStartSounds, damageSounds;

@@ -125,10 +125,9 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
             const float time = (fireDuration + skillvo->ElementValue) * (1.f + sustain / 100.f);
             map->SetCellState(collectPos, radius, angle, angledir, MapCellEffectType::Fire, time, fireValue, identity,
                               camp, CellAreaShape::Circle,
-                              [map](std::int32_t x, std::int32_t y) {
-                                  return !map->HasCellState(x, y, MapCellEffectType::Water) &&
-                                         !map->HasCellState(x, y, MapCellEffectType::Ice) &&
-                                         !map->HasCellState(x, y, MapCellEffectType::Obstacle);
+                              [](const ICellEffectMap::CellView& cell) {
+                                  return !cell.Has(MapCellEffectType::Water) && !cell.Has(MapCellEffectType::Ice) &&
+                                         !cell.Has(MapCellEffectType::Obstacle);
                               },
                               {});
             touchPieces();
@@ -145,9 +144,10 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
             map->SetCellState(
                 collectPos, radius, angle, angledir, MapCellEffectType::Fire, -1.f, fireValue, identity, camp,
                 CellAreaShape::Circle,
-                [map](std::int32_t x, std::int32_t y) { return map->HasCellState(x, y, MapCellEffectType::Grass); },
-                [&](std::int32_t x, std::int32_t y) {
+                [](const ICellEffectMap::CellView& cell) { return cell.Has(MapCellEffectType::Grass); },
+                [&](const ICellEffectMap::CellView& cell) {
                     if (!manager) return;
+                    const std::int32_t x = cell.x, y = cell.y;
                     manager->EvaPlugUnits().ForEach([&](const IBattleManager::EvaPairPtr& pair, IUnit* const& unit) {
                         ICombatUnit* piece = CombatBattle::AsCombatUnit(unit);
                         if (!pair || !IsGrass(piece)) return;

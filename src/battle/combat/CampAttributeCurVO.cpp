@@ -11,11 +11,9 @@
 
 namespace KV {
 
+// The bonus is known before the one computation, so the maximum is published once.
 CampAttributeCurVO::CampAttributeCurVO(UnitVO campVO, UnitVO wallVO, AttributeChangeVO& changeAttr)
-    : CampAttributeCurVO(std::move(campVO), std::move(wallVO), changeAttr, 0) {
-    addHp_ = WallLevelHp(wallVO_.ID);
-    RefreshValue();
-}
+    : CampAttributeCurVO(std::move(campVO), wallVO, changeAttr, WallLevelHp(wallVO.ID)) {}
 
 CampAttributeCurVO::CampAttributeCurVO(UnitVO campVO, UnitVO wallVO, AttributeChangeVO& changeAttr, std::int32_t addHp)
     : wallVO_(std::move(wallVO)), addHp_(addHp) {

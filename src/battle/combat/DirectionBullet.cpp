@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/BulletFlight.h"
 #include "battle/combat/CombatBattle.h"
 #include "core/ecs/MonoMap.h"
 #include "core/helpers/VectorExtension.h"
@@ -51,6 +52,7 @@ void DirectionBullet::Shoot(std::int32_t subShoot) {
         shootDist = range - fromPivot;
     }
     judgeTime = 0.f;
+    ExtendFlight(IsInfiniteRange() ? BulletFlight::FieldReach : shootDist);
     start = true;
     // Only a moving shape has a transform to turn.
     if (engine::Transform* m = movetf.get(); m && glm::dot(targetDir, targetDir) > 0.f)
@@ -67,6 +69,7 @@ void DirectionBullet::OnUpdate() {
     const float dt = DeltaTime();
     lifeTime += dt;
     if (arrival || !start) return;
+    if (EndIfOutlived()) return;
     if (shapeType == KV::BulletShapeType::FromToTarget) {
         if (lifeTime > effectTime) {
             GenerateSkills();

@@ -17,6 +17,7 @@ void TargetEnemyBullet::OnUpdate() {
     const float dt = DeltaTime();
     lifeTime += dt;
     if (arrival || !start) return;
+    if (EndIfOutlived()) return;
     ICombatUnit* aim = target_;
     if (aim && aim->IsAlive()) {
         // A Ball remembers where its target stood, to fly on there should it die.

@@ -1,5 +1,7 @@
 #include "battle/combat/BulletKinds.h"
 
+#include <glm/geometric.hpp>
+
 #include "core/helpers/ParabolaPath.h"
 #include "engine/core/Log.h"
 
@@ -15,6 +17,9 @@ void TargetPosBullet::Shoot(std::int32_t subShoot) {
     const glm::vec3 from = LaunchPosition(Attacker(), LaunchPoint);
     Path = ParabolaPath(from, targetPos, 10.f, -9.8f).GetPathPoint(10);
     pathIdx = 0;
+    float arc = 0.f;
+    for (std::size_t i = 0; i < Path.size(); ++i) arc += glm::distance(i == 0 ? from : Path[i - 1], Path[i]);
+    ExtendFlight(arc);
     if (engine::Transform* t = tf.get()) t->SetPosition(from);
     start = true;
     ABullet::Shoot(subShoot);
@@ -24,6 +29,7 @@ void TargetPosBullet::OnUpdate() {
     const float dt = DeltaTime();
     lifeTime += dt;
     if (arrival || !start) return;
+    if (EndIfOutlived()) return;
     const std::int32_t count = static_cast<std::int32_t>(Path.size());
     if (pathIdx >= count) {
         engine::log::Error("pathidx = {} path.count = {}", pathIdx, count);

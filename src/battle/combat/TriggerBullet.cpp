@@ -24,6 +24,7 @@ void TriggerBullet::OnUpdate() {
     const float dt = DeltaTime();
     lifeTime += dt;
     if (arrival || !start) return;
+    if (EndIfOutlived()) return;
     ICombatUnit* aim = target_;
     if (aim && aim->IsAlive()) {
         if (!CloseOnTarget(aim, dt)) return;

@@ -1,7 +1,7 @@
 #pragma once
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stop_token>
 
 namespace KV {
 
@@ -21,15 +21,17 @@ public:
         std::lock_guard lock(mutex_);
         signalled_ = false;
     }
-    void WaitOne() {
+    // Waits for a signal; false when `stop` was raised first.
+    bool WaitOne(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
-        cv_.wait(lock, [this] { return signalled_; });
+        if (!cv_.wait(lock, stop, [this] { return signalled_; })) return false;
         signalled_ = false;
+        return true;
     }
 
 private:
     std::mutex mutex_;
-    std::condition_variable cv_;
+    std::condition_variable_any cv_;
     bool signalled_;
 };
 

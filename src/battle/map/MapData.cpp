@@ -73,6 +73,8 @@ void MapData::PullMapData() {
 }
 
 IntGrid MapData::CreateMapData(const std::vector<MapTileItem>& tiles) {
+    CurEvaList.clear();
+    CurEvaPlusUnits.clear();
     IntGrid map = Base_Map ? *Base_Map : IntGrid(row, col, FreeCell);
     const auto& tileTable = Singleton<MapVODictionary>::Dock();
     for (const MapTileItem& tile : tiles) {

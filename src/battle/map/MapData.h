@@ -73,7 +73,8 @@ public:
     void Link(LinkCallback callBack);
     // Starts empty current-piece collections.
     void PullMapData();
-    // A copy of Base_Map with the tiles marked; fills CurEvaList and CurEvaPlusUnits.
+    // A copy of Base_Map with the tiles marked; fills CurEvaList and CurEvaPlusUnits
+    // afresh.
     IntGrid CreateMapData(const std::vector<MapTileItem>& tiles);
     // Marks one piece on `map`; true when the piece counts as placed.
     bool _InitEvaObj(IntGrid& map, int i, int j, std::int32_t type, bool ZeroCombine);
@@ -191,6 +192,8 @@ public:
 
 private:
     struct LinkJob;
+    // False for a link that was ended or overtaken by a newer one (ending it).
+    bool Current(const std::shared_ptr<LinkJob>& job);
     void BuildAppearanceMaps();
     void FillGround(const MapGroundVO* ground);
     void LinkSaved(const std::shared_ptr<LinkJob>& job);
@@ -210,6 +213,7 @@ private:
     void Refund(const std::vector<EvaPairPtr>& pieces);
 
     std::unique_ptr<IMapDataHost> host_;
+    std::uint64_t linkGeneration_ = 0;
     // Dropped with the service so that loads still in flight do not call into it.
     std::shared_ptr<char> life_ = std::make_shared<char>();
 };

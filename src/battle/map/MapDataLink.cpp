@@ -22,12 +22,25 @@ struct MapData::LinkJob {
     std::int32_t mapGroupBefore = 0;
     bool packageFound = false;
     bool ended = false;
+    // Only the newest link may complete or fail the map.
+    std::uint64_t generation = 0;
 };
+
+bool MapData::Current(const std::shared_ptr<LinkJob>& job) {
+    if (job->alive.expired() || job->ended) return false;
+    if (job->generation == linkGeneration_) return true;
+    // A newer link took over: this one ends without touching the map or the save.
+    job->ended = true;
+    engine::log::Info("MapData: a link was overtaken by a newer one");
+    if (job->callBack) job->callBack(false);
+    return false;
+}
 
 void MapData::Link(LinkCallback callBack) {
     auto job = std::make_shared<LinkJob>();
     job->callBack = std::move(callBack);
     job->alive = life_;
+    job->generation = ++linkGeneration_;
 
     if (CurViewMap) {
         if (host_) host_->SetMapLinked(true);
@@ -84,7 +97,7 @@ void MapData::LinkSaved(const std::shared_ptr<LinkJob>& job) {
     }
     Singleton<MapVODictionary>::Dock().LoadMapGroundVO(groundId, [this, job, groundId, packageId](
                                                                     MapVODictionary::Ground ground) {
-        if (job->alive.expired() || job->ended) return;
+        if (!Current(job)) return;
         if (!ground) {
             Fail(job, fmt::format("the saved ground {} is not in the ground table", groundId));
             return;
@@ -97,7 +110,7 @@ void MapData::LinkSaved(const std::shared_ptr<LinkJob>& job) {
 void MapData::LinkNew(const std::shared_ptr<LinkJob>& job, std::int32_t loadId) { LoadPackage(job, loadId, true); }
 
 void MapData::LoadPackage(const std::shared_ptr<LinkJob>& job, std::int32_t loadId, bool newMap) {
-    auto live = [job] { return !job->alive.expired() && !job->ended; };
+    auto live = [this, job] { return Current(job); };
     auto onPackage = [this, job, live, loadId, newMap](MapVODictionary::Package package) {
         if (!live()) return;
         if (!package) {
@@ -171,7 +184,7 @@ void MapData::Finish(const std::shared_ptr<LinkJob>& job, const std::vector<Depl
     const std::int32_t group = replaced->MapGroupID;
     Singleton<MapVODictionary>::Dock().LoadReplacementMapDataByGroupId(
         group, [this, job, areas, group](MapVODictionary::Package package) {
-            if (job->alive.expired() || job->ended) return;
+            if (!Current(job)) return;
             if (!package) {
                 Fail(job, fmt::format("replacement map group {} has no package", group));
                 return;
@@ -221,6 +234,7 @@ bool MapData::CheckTiles(const std::vector<MapTileItem>& tiles, std::string& rea
 
 void MapData::Complete(const std::shared_ptr<LinkJob>& job, const std::vector<MapTileItem>& tiles,
                        const std::vector<DeployAreaItem>& areas) {
+    if (!Current(job)) return;
     BuildAppearanceMaps();  // the tile table may have come in after the link started
     std::string reason;
     if (!CheckTiles(tiles, reason)) {
@@ -249,6 +263,10 @@ void MapData::Complete(const std::shared_ptr<LinkJob>& job, const std::vector<Ma
 
 void MapData::Fail(const std::shared_ptr<LinkJob>& job, const std::string& reason) {
     if (job->ended) return;
+    if (job->generation != linkGeneration_) {
+        Current(job);
+        return;
+    }
     job->ended = true;
     engine::log::Error("MapData: the map cannot be linked: {}", reason);
     if (!job->packageFound && host_) {

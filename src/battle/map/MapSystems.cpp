@@ -9,6 +9,7 @@ namespace KV {
 void MapSystems::Register() {
     EvenSystemAttribute::Mark<UnitTileMapManagerAwakeSystem>();
     EvenSystemAttribute::Mark<UnitTileMapManagerUpdateSystem>();
+    EvenSystemAttribute::Mark<UnitTileMapManagerDormancySystem>();
     TargetSearchSystems::Register();
 }
 

@@ -93,7 +93,36 @@ TargetFindMonsterSnapshot MonsterFindEnemyTaskQueue::TakeSnapshot(const ITargetF
     return s;
 }
 
-TargetFindView MonsterFindEnemyTaskQueue::TakeView() const {
+namespace {
+// Whether the copy still answers what the search reads of the graph: its grid and
+// the tags of its nodes.
+bool SameGround(const engine::GridGraph& copy, const engine::GridGraph& live) {
+    if (copy.width() != live.width() || copy.depth() != live.depth() || copy.nodeSize() != live.nodeSize() ||
+        copy.settings().center != live.settings().center)
+        return false;
+    const auto& a = copy.nodes();
+    const auto& b = live.nodes();
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].tag != b[i].tag || a[i].walkable != b[i].walkable) return false;
+    return true;
+}
+} // namespace
+
+void MonsterFindEnemyTaskQueue::RefreshGraphCopy() {
+    const engine::PathService* service = engine::PathService::Active();
+    const engine::GridGraph* live = service ? service->graph(0) : nullptr;
+    if (!live) {
+        if (graphCopy_) ++graphVersion_;
+        graphCopy_.reset();
+        return;
+    }
+    if (graphCopy_ && SameGround(*graphCopy_, *live)) return;
+    graphCopy_ = std::make_shared<const engine::GridGraph>(*live);
+    ++graphVersion_;
+}
+
+TargetFindView MonsterFindEnemyTaskQueue::TakeView() {
     TargetFindView view;
     IBattleManager* battle = Battle();
     if (!battle) return view;
@@ -107,8 +136,9 @@ TargetFindView MonsterFindEnemyTaskQueue::TakeView() const {
     if (const std::uint64_t current = CurCheckMonster.load()) monsters.push_back(current);
     for (std::uint64_t id : monsters)
         if (const ITargetFindMonster* monster = FindMonster(id)) view.Monsters[id] = TakeSnapshot(*monster);
-    if (engine::PathService* service = engine::PathService::Active())
-        if (const engine::GridGraph* graph = service->graph(0)) view.Graph = *graph;
+    RefreshGraphCopy();
+    view.Graph = graphCopy_;
+    view.GraphVersion = graphVersion_;
     return view;
 }
 
@@ -143,44 +173,17 @@ void MonsterFindEnemyTaskQueue::StartWorker() {
     if (!useWorkerThread_ || HasWorker()) return;
     {
         std::lock_guard lock(workerLock_);
-        workerAlive_ = true;
         wake_ = false;
     }
-    workerRun_ = true;
-    registered_ = Singleton<ThreadSystem>::Dock().RegisterTaskThread(
-        TaskThreadType::MonsterFindingTower, ThreadSystem::Task([this](std::stop_token stop) { Process(stop); }));
-    if (!registered_) {
-        workerRun_ = false;
-        std::lock_guard lock(workerLock_);
-        workerAlive_ = false;
+    if (!worker_.Start([this](std::stop_token stop) { Process(stop); }))
         engine::log::Error(
             "Monster target search: the worker thread was refused (another search worker runs); monsters get no "
             "targets from this queue");
-    }
 }
 
-bool MonsterFindEnemyTaskQueue::HasWorker() const {
-    std::lock_guard lock(workerLock_);
-    return workerAlive_;
-}
+bool MonsterFindEnemyTaskQueue::HasWorker() const { return worker_.Running(); }
 
-void MonsterFindEnemyTaskQueue::StopWorker() {
-    workerRun_ = false;
-    {
-        std::lock_guard lock(workerLock_);
-        wake_ = true;
-    }
-    workerCv_.notify_all();
-    if (registered_) {
-        registered_ = false;
-        if (SingletonHub::HasInstance())
-            if (auto* threads = SingletonHub::Instance().Find<ThreadSystem>())
-                threads->RemoveTaskThread(TaskThreadType::MonsterFindingTower);
-    }
-    std::unique_lock lock(workerLock_);
-    if (!workerCv_.wait_for(lock, std::chrono::seconds(2), [this] { return !workerAlive_; }))
-        engine::log::Error("Monster target search: the worker thread did not end in time");
-}
+void MonsterFindEnemyTaskQueue::StopWorker() { worker_.Stop(); }
 
 void MonsterFindEnemyTaskQueue::OnAppPause() {
     appPaused_ = true;
@@ -192,7 +195,14 @@ void MonsterFindEnemyTaskQueue::OnAppContinue() {
     if (initialised_ && !IsDisposed()) StartWorker();
 }
 
+void MonsterFindEnemyTaskQueue::OnDormancy() { Shutdown(); }
+
 void MonsterFindEnemyTaskQueue::OnDispose() {
+    Shutdown();
+    AObject::OnDispose();
+}
+
+void MonsterFindEnemyTaskQueue::Shutdown() {
     StopWorker();
     life_.reset();
     std::vector<std::uint64_t> monsters;
@@ -226,8 +236,12 @@ void MonsterFindEnemyTaskQueue::OnDispose() {
     for (std::uint64_t id : monsters) ClearHooks(FindMonster(id));
     plannedMonsters_.clear();
     referencedUnits_.clear();
+    graphCopy_.reset();
+    {
+        std::lock_guard lock(snapshotLock_);
+        published_ = TargetFindView{};
+    }
     initialised_ = false;
-    AObject::OnDispose();
 }
 
 // --- Arrival points ----------------------------------------------------------------
@@ -242,6 +256,18 @@ void MonsterFindEnemyTaskQueue::ScanPointNode() {
 }
 
 void MonsterFindEnemyTaskQueue::ScanPointNodeLocked() {
+    // Monsters waiting for a target keep waiting: the one in its search and the planned
+    // ones are planned again once the points are new. The one in its search lets go of
+    // its path agent, whose late answer belongs to the old points.
+    std::vector<std::uint64_t> waiting;
+    if (const std::uint64_t current = CurCheckMonster.load()) {
+        waiting.push_back(current);
+        ClearHooks(FindMonster(current));
+    }
+    {
+        std::lock_guard planned(plannedLock_);
+        if (PlannedCheckMonsters) waiting.insert(waiting.end(), PlannedCheckMonsters->begin(), PlannedCheckMonsters->end());
+    }
     for (auto& [type, list] : nearCheckNodes) list.clear();
     for (auto& [type, lists] : farCheckNodes) {
         for (auto& [id, list] : lists) list.clear();
@@ -262,11 +288,7 @@ void MonsterFindEnemyTaskQueue::ScanPointNodeLocked() {
         std::lock_guard removal(removeLock_);
         toRemovePathUnits.clear();
     }
-    {
-        std::scoped_lock results(resultMsLock_, resultTsLock_);
-        resultMs.clear();
-        resultTs.clear();
-    }
+    // Results still to deliver stay: the delivery checks the structure again.
     referencedUnits_.clear();
 
     IBattleManager* battle = Battle();
@@ -290,6 +312,14 @@ void MonsterFindEnemyTaskQueue::ScanPointNodeLocked() {
     for (const auto& [id, unit] : units) {
         RegisterNear(unit);
         registerFar(unit);
+    }
+    std::lock_guard planned(plannedLock_);
+    if (!PlannedCheckMonsters) return;
+    for (std::uint64_t id : waiting) {
+        if (std::find(PlannedCheckMonsters->begin(), PlannedCheckMonsters->end(), id) != PlannedCheckMonsters->end())
+            continue;
+        PlannedCheckMonsters->push_back(id);
+        plannedMonsters_.insert(id);
     }
 }
 
@@ -382,8 +412,15 @@ void MonsterFindEnemyTaskQueue::SetMonsterToCheckTarget(IUnit* aMonster) {
 void MonsterFindEnemyTaskQueue::RemoveTargetFindUnit(IUnit* Aunit) {
     const auto* unit = dynamic_cast<const ITargetFindUnit*>(Aunit);
     if (!unit) return;
-    std::lock_guard removal(removeLock_);
-    toRemovePathUnits.push_back(unit->FindUniqueID());
+    const std::uint64_t id = unit->FindUniqueID();
+    {
+        std::lock_guard removal(removeLock_);
+        toRemovePathUnits.push_back(id);
+    }
+    // The copies for the worker no longer carry the structure.
+    referencedUnits_.erase(id);
+    std::lock_guard lock(snapshotLock_);
+    published_.Units.erase(id);
 }
 
 // --- Main thread: path tests and delivery ---------------------------------------------

@@ -18,6 +18,7 @@
 #include "battle/map/CheckNode.h"
 #include "battle/map/TargetFindSnapshot.h"
 #include "core/hub/AObject.h"
+#include "core/hub/TaskWorker.h"
 
 namespace KV {
 
@@ -34,8 +35,8 @@ class ITargetFindUnit;
 // touches a unit, an agent or a scene object: it works on copies that the main thread
 // takes each frame, names units by unique id, and hands everything that acts on a
 // monster (path tests, goals, hooks) back to the main thread, which finds the units
-// again by unique id. Pausing the application stops and joins the worker; continuing
-// starts a new one.
+// again by unique id. Pausing the application and parking the queue in its pool stop
+// and join the worker; continuing or handing the queue out again starts a new one.
 class MonsterFindEnemyTaskQueue : public AObject {
 public:
     using BattleSource = std::function<IBattleManager*()>;
@@ -72,6 +73,8 @@ public:
     void OnAiSetPathFalseCall();
     void OnAppPause();
     void OnAppContinue();
+    // Parked by its pool: the worker stops and the search state goes.
+    void OnDormancy();
     void OnDispose() override;
     void ShowDebug();
 
@@ -89,6 +92,8 @@ public:
     std::optional<CheckNode> CachedNode(std::int32_t autoBornId) const;
     int CacheCount(std::int32_t autoBornId) const;
     bool PathTestPending() const { return onUpdatebool.load(); }
+    // How many times the ground graph was copied for the worker (main thread).
+    std::uint64_t GraphVersion() const { return graphVersion_; }
     bool Searching() const { return CurCheckMonster.load() != 0; }
     std::string TraceLog() const;
 
@@ -105,12 +110,14 @@ private:
     ITargetFindUnit* FindStructure(std::uint64_t uniqueId) const;
     static TargetFindUnitSnapshot TakeSnapshot(const ITargetFindUnit& unit);
     static TargetFindMonsterSnapshot TakeSnapshot(const ITargetFindMonster& monster);
-    TargetFindView TakeView() const;
+    TargetFindView TakeView();
+    void RefreshGraphCopy();
     void PublishView();
 
     // Worker thread.
     void StartWorker();
     void StopWorker();
+    void Shutdown();
     void Process(std::stop_token stop);
     void SleepFor(std::chrono::milliseconds time, const std::stop_token& stop);
 
@@ -176,15 +183,15 @@ private:
     // Main thread: the structures the lists name, the view's sources.
     std::set<std::uint64_t> referencedUnits_;
     std::set<std::uint64_t> plannedMonsters_;
+    std::shared_ptr<const engine::GridGraph> graphCopy_;
+    std::uint64_t graphVersion_ = 0;
 
-    // Worker control.
+    // Worker control: wake_ under workerLock_.
     mutable std::mutex workerLock_;
-    std::condition_variable workerCv_;
-    bool workerAlive_ = false;
+    std::condition_variable_any workerCv_;
     bool wake_ = false;
-    std::atomic<bool> workerRun_{false};
     std::atomic<bool> appPaused_{false};
-    bool registered_ = false;
+    TaskWorker worker_{TaskThreadType::MonsterFindingTower};
 };
 
 } // namespace KV

@@ -20,21 +20,22 @@ std::string B(bool v) { return v ? "True" : "False"; }
 // --- The worker's loop -------------------------------------------------------------
 
 void MonsterFindEnemyTaskQueue::Process(std::stop_token stop) {
-    while (workerRun_.load() && !stop.stop_requested()) {
+    while (!stop.stop_requested()) {
         const auto next = RunWorkerTurn();
+        {
+            // Taken so that a waiter of WaitWorkerIdle between its test and its wait
+            // cannot miss the notice.
+            std::lock_guard lock(workerLock_);
+        }
         workerCv_.notify_all();
         if (!next) break;
         if (next->count() > 0) SleepFor(*next, stop);
     }
-    // Notified under the lock: once the owner sees the flag it may destroy the queue.
-    std::lock_guard lock(workerLock_);
-    workerAlive_ = false;
-    workerCv_.notify_all();
 }
 
 void MonsterFindEnemyTaskQueue::SleepFor(std::chrono::milliseconds time, const std::stop_token& stop) {
     std::unique_lock lock(workerLock_);
-    workerCv_.wait_for(lock, time, [&] { return wake_ || !workerRun_.load() || stop.stop_requested(); });
+    workerCv_.wait_for(lock, stop, time, [&] { return wake_; });
     wake_ = false;
 }
 
@@ -106,16 +107,16 @@ void MonsterFindEnemyTaskQueue::StartFindingProcess() {
     {
         std::lock_guard removal(removeLock_);
         Trace("remove dead tower count = " + std::to_string(toRemovePathUnits.size()) + " || ");
-        auto dropFirst = [](std::vector<CheckNode>& list, std::uint64_t unit) {
-            const auto it = std::find_if(list.begin(), list.end(), [&](const CheckNode& n) { return n.Unit == unit; });
-            if (it != list.end()) list.erase(it);
+        // Every arrival point of a removed structure goes.
+        auto drop = [](std::vector<CheckNode>& list, std::uint64_t unit) {
+            std::erase_if(list, [&](const CheckNode& n) { return n.Unit == unit; });
         };
         while (!toRemovePathUnits.empty()) {
             const std::uint64_t unit = toRemovePathUnits.front();
             toRemovePathUnits.pop_front();
-            for (auto& [type, list] : nearCheckNodes) dropFirst(list, unit);
+            for (auto& [type, list] : nearCheckNodes) drop(list, unit);
             for (auto& [type, lists] : farCheckNodes)
-                for (auto& [id, list] : lists) dropFirst(list, unit);
+                for (auto& [id, list] : lists) drop(list, unit);
         }
     }
     const TargetFindMonsterSnapshot& monster = *view_.Monster(CurCheckMonster.load());

@@ -5,7 +5,7 @@
 namespace KV {
 
 // The framework systems of the target search queue: taken from its pool, each frame,
-// application pause and continue.
+// application pause and continue, parked or released by its pool.
 struct MonsterFindEnemyTaskQueueAwakeSystem : ASystem<MonsterFindEnemyTaskQueue> {
     MonsterFindEnemyTaskQueueAwakeSystem() : ASystem(CEvent::Awake) {}
     void Run(MonsterFindEnemyTaskQueue& o, const Action&) override { o.Init(); }
@@ -13,6 +13,10 @@ struct MonsterFindEnemyTaskQueueAwakeSystem : ASystem<MonsterFindEnemyTaskQueue>
 struct MonsterFindEnemyTaskQueueUpdateSystem : ASystem<MonsterFindEnemyTaskQueue> {
     MonsterFindEnemyTaskQueueUpdateSystem() : ASystem(CEvent::Update) {}
     void Run(MonsterFindEnemyTaskQueue& o, const Action&) override { o.OnUpdate(); }
+};
+struct MonsterFindEnemyTaskQueueDormancySystem : ASystem<MonsterFindEnemyTaskQueue> {
+    MonsterFindEnemyTaskQueueDormancySystem() : ASystem(CEvent::Dormancy) {}
+    void Run(MonsterFindEnemyTaskQueue& o, const Action&) override { o.OnDormancy(); }
 };
 struct MonsterFindEnemyTaskQueueAppPauseSystem : ASystem<MonsterFindEnemyTaskQueue> {
     MonsterFindEnemyTaskQueueAppPauseSystem() : ASystem(CEvent::AppPause) {}
@@ -23,7 +27,7 @@ struct MonsterFindEnemyTaskQueueAppContinueSystem : ASystem<MonsterFindEnemyTask
     void Run(MonsterFindEnemyTaskQueue& o, const Action&) override { o.OnAppContinue(); }
 };
 
-// Marks the four systems; the start-up calls it with the other libraries' registrations.
+// Marks the five systems; the start-up calls it with the other libraries' registrations.
 struct TargetSearchSystems {
     static void Register();
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -49,8 +49,10 @@ struct TargetFindView {
     bool CampAlive = false;
     std::map<std::uint64_t, TargetFindUnitSnapshot> Units;
     std::map<std::uint64_t, TargetFindMonsterSnapshot> Monsters;
-    // The path graph's nodes with their tags.
-    std::optional<engine::GridGraph> Graph;
+    // The path graph's nodes with their tags: a copy shared by the views, made again
+    // only when the graph changed (GraphVersion counts the copies).
+    std::shared_ptr<const engine::GridGraph> Graph;
+    std::uint64_t GraphVersion = 0;
 
     const TargetFindUnitSnapshot* Unit(std::uint64_t id) const {
         const auto it = Units.find(id);

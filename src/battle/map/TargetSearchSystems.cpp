@@ -6,6 +6,7 @@ namespace KV {
 void TargetSearchSystems::Register() {
     EvenSystemAttribute::Mark<MonsterFindEnemyTaskQueueAwakeSystem>();
     EvenSystemAttribute::Mark<MonsterFindEnemyTaskQueueUpdateSystem>();
+    EvenSystemAttribute::Mark<MonsterFindEnemyTaskQueueDormancySystem>();
     EvenSystemAttribute::Mark<MonsterFindEnemyTaskQueueAppPauseSystem>();
     EvenSystemAttribute::Mark<MonsterFindEnemyTaskQueueAppContinueSystem>();
 }

@@ -8,6 +8,7 @@
 #include "contracts/IBattleModel.h"
 #include "contracts/IEvaPlusUnit.h"
 #include "contracts/IMapEffectUnit.h"
+#include "battle/map/CellEffectMapAdapter.h"
 #include "battle/map/MapData.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
@@ -15,9 +16,12 @@
 
 namespace KV {
 
-UnitTileMapManager::UnitTileMapManager() : AObject("UnitTileMapManager") {}
+UnitTileMapManager::UnitTileMapManager()
+    : AObject("UnitTileMapManager"), combatMap_(std::make_unique<CellEffectMapAdapter>(*this)) {}
 
 UnitTileMapManager::~UnitTileMapManager() { StopWorker(); }
+
+ICellEffectMap& UnitTileMapManager::CombatMap() { return *combatMap_; }
 
 IBattleManager* UnitTileMapManager::Battle() const {
     if (battleSource_) return battleSource_();
@@ -78,21 +82,21 @@ void UnitTileMapManager::SetOne(int x, int y, MapCellEffectType type, bool setTi
                                 std::int32_t value, std::int32_t identify, std::int32_t camp,
                                 const Condition& condition, const Callback& callback) {
     if (x < 0 || y < 0 || x >= Columns || y >= Rows) return;
-    MapCellBasket* target = nullptr;
+    std::optional<MapCellBasket> after;
     {
         std::lock_guard lock(basketLockObject);
         if (!MapCellBaskets) return;
         MapCellBasket& basket = Provide(x, y);
-        if (condition && !condition(basket)) return;
+        if (condition && !condition(x, y, basket)) return;
         if (setTime) basket.States[MapCellBasket::Index(type)] = time;
         if (value != -1) basket.SetEffectStatePropertyEffectValue(type, value);
         if (identify != -1) basket.SetEffectStatePropertyCombatIdentify(type, identify);
         if (camp != -1) basket.SetEffectStatePropertyCombatTargetCamp(type, camp);
-        target = &basket;
+        if (callback) after.emplace(basket);
     }
-    // Outside the lock, so the callback may set further cells. The worker parks baskets
-    // only during its pass, which never overlaps the main thread's frame work here.
-    if (callback) callback(*target);
+    // Outside the lock with a copy, so the callback may set further cells while the
+    // worker goes on with its pass.
+    if (callback) callback(x, y, *after);
 }
 
 void UnitTileMapManager::SetCellState(int x, int y, MapCellEffectType effectType, float time,
@@ -109,6 +113,13 @@ void UnitTileMapManager::SetCellStateProperty(int x, int y, MapCellEffectType ef
                                               const Callback& OnInitCallBack) {
     SetOne(x, y, effectType, false, 0.f, EffectValue, EffectIdentify, EffectTargetCamp, OnInitCallBackCondition,
            OnInitCallBack);
+}
+
+std::vector<glm::ivec2> UnitTileMapManager::AreaCellsOf(const glm::vec3& pos, float radius, Shape shape,
+                                                        const glm::vec3& angleDir, float angle) const {
+    std::vector<glm::ivec2> cells;
+    AreaCells(pos, radius, shape, angleDir, angle, cells);
+    return cells;
 }
 
 void UnitTileMapManager::FootprintCells(const IMapEffectUnit& unit, std::vector<glm::ivec2>& cells) const {
@@ -194,33 +205,41 @@ void UnitTileMapManager::SetCellState(const glm::vec3& pos, float radius, float 
                      OnInitCallBackCondition, OnInitCallBack);
 }
 
-MapCellBasket* UnitTileMapManager::GetCell(int x, int y) {
+std::optional<MapCellBasket> UnitTileMapManager::GetCell(int x, int y) {
     std::lock_guard lock(basketLockObject);
-    return LookUp(x, y);
+    if (const MapCellBasket* basket = LookUp(x, y)) return *basket;
+    return std::nullopt;
 }
 
-MapCellBasket* UnitTileMapManager::GetCell(const glm::vec3& pos) {
+std::optional<MapCellBasket> UnitTileMapManager::GetCell(const glm::vec3& pos) {
     IBattleManager* battle = Battle();
-    if (!battle) return nullptr;
+    if (!battle) return std::nullopt;
     int x = 0, y = 0;
     battle->LocationIndex(pos, x, y);
     return GetCell(x, y);
 }
 
-std::unique_ptr<std::vector<MapCellBasket*>> UnitTileMapManager::GetCellStates(const IMapEffectUnit* aUnit) {
-    if (!aUnit) return nullptr;
+bool UnitTileMapManager::HasCellState(int x, int y, MapCellEffectType type) {
+    std::lock_guard lock(basketLockObject);
+    const MapCellBasket* basket = LookUp(x, y);
+    return basket && basket->Has(type);
+}
+
+std::vector<std::optional<MapCellBasket>> UnitTileMapManager::GetCellStates(const IMapEffectUnit* aUnit) {
+    std::vector<std::optional<MapCellBasket>> list;
+    if (!aUnit) return list;
     std::vector<glm::ivec2> cells;
     FootprintCells(*aUnit, cells);
-    auto list = std::make_unique<std::vector<MapCellBasket*>>();
-    for (const glm::ivec2& c : cells) list->push_back(GetCell(c.x, c.y));
+    for (const glm::ivec2& c : cells) list.push_back(GetCell(c.x, c.y));
     return list;
 }
 
-std::vector<MapCellBasket*> UnitTileMapManager::GetCellStates(const glm::vec3& pos, float radius, Shape shape,
-                                                              const glm::vec3& angleDir, float angle) {
+std::vector<std::optional<MapCellBasket>> UnitTileMapManager::GetCellStates(const glm::vec3& pos, float radius,
+                                                                            Shape shape, const glm::vec3& angleDir,
+                                                                            float angle) {
     std::vector<glm::ivec2> cells;
     AreaCells(pos, radius, shape, angleDir, angle, cells);
-    std::vector<MapCellBasket*> list;
+    std::vector<std::optional<MapCellBasket>> list;
     for (const glm::ivec2& c : cells) list.push_back(GetCell(c.x, c.y));
     return list;
 }
@@ -268,6 +287,8 @@ void UnitTileMapManager::RemoveUnitFormCheckCell(const IMapEffectUnit* aUnit) {
 // --- Start -----------------------------------------------------------------------
 
 void UnitTileMapManager::OnAwake() {
+    // A map started again without being parked first keeps one worker.
+    StopWorker();
     isDisposed_ = false;
     state_.store(CheckProgressState::None);
     for (auto& list : ViewsPlanToBuild) list.clear();

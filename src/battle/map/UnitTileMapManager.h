@@ -6,8 +6,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
-#include <thread>
+#include <stop_token>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -20,6 +21,7 @@
 #include "battle/map/MapCellEffectType.h"
 #include "battle/map/MapUnitSnapshot.h"
 #include "core/hub/AObject.h"
+#include "core/hub/TaskWorker.h"
 #include "engine/scene/Bounds.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ class GameObject;
 
 namespace KV {
 
+class CellEffectMapAdapter;
+class ICellEffectMap;
 class IMapEffectUnit;
 
 // The cell-effect map of one fight: which effects lie on which cells of the 14 x 24
@@ -37,12 +41,18 @@ class IMapEffectUnit;
 // manager takes it from the object pool when deployment starts and releases it when
 // it clears the battle's temporary state.
 //
-// A worker thread counts the effects down and finds the units on them; the main
-// thread applies each finished pass in OnUpdate. The two hand the map back and forth
-// through a four-state flag and an auto-reset event. The worker works on copies of
-// the watched units that the main thread takes at each hand-over, and the main thread
-// finds each unit again by its unique id before it applies an effect, so a unit that
-// left the battle or was reused meanwhile is never touched.
+// A worker thread (the thread service's MapEffectWatch task) counts the effects down
+// and finds the units on them; the main thread applies each finished pass in OnUpdate.
+// The two hand the map back and forth through a four-state flag and an auto-reset
+// event. The worker works on copies of the watched units that the main thread takes
+// at each hand-over, and the main thread finds each unit again by its unique id before
+// it applies an effect, so a unit that left the battle or was reused meanwhile is
+// never touched. Parked in its pool, the map keeps no thread.
+//
+// The baskets never leave the basket lock: queries answer copies, a setter's
+// condition reads the cell under the lock (it may ask the map again, the lock lets the
+// same thread in), and its callback gets a copy of the cell as the setter left it,
+// after the lock is released, so it may set further cells.
 class UnitTileMapManager : public AObject {
 public:
     using MapCellEffectType = KV::MapCellEffectType;
@@ -51,8 +61,10 @@ public:
     enum class Shape : std::int32_t { Square = 0, Circle = 1 };
     enum class CheckProgressState : std::int32_t { None = 0, CheckProcessing = 1, CheckEnd = 2, ExecuteEnd = 3 };
 
-    using Condition = std::function<bool(const MapCellBasket&)>;
-    using Callback = std::function<void(MapCellBasket&)>;
+    // Whether cell (x, y) may take the state; `cell` is read under the basket lock.
+    using Condition = std::function<bool(int x, int y, const MapCellBasket& cell)>;
+    // Run after a cell took the state, outside the lock, with a copy of the cell.
+    using Callback = std::function<void(int x, int y, const MapCellBasket& cell)>;
     using ViewTemplateSource = std::function<const engine::GameObject*(std::int32_t view)>;
     using BattleSource = std::function<IBattleManager*()>;
 
@@ -62,6 +74,9 @@ public:
 
     UnitTileMapManager();
     ~UnitTileMapManager() override;
+
+    // The map as combat's skills ask for it; lives as long as the map.
+    ICellEffectMap& CombatMap();
 
     // Pool flag.
     bool Active() const { return active_; }
@@ -98,13 +113,18 @@ public:
                               std::int32_t EffectIdentify, std::int32_t EffectTargetCamp,
                               const Condition& OnInitCallBackCondition = {}, const Callback& OnInitCallBack = {});
 
-    // Queries. The baskets belong to the map; read them on the main thread only.
-    MapCellBasket* GetCell(int x, int y);
-    MapCellBasket* GetCell(const glm::vec3& pos);
-    // Null for a null unit; null entries for cells without a basket.
-    std::unique_ptr<std::vector<MapCellBasket*>> GetCellStates(const IMapEffectUnit* aUnit);
-    std::vector<MapCellBasket*> GetCellStates(const glm::vec3& pos, float radius, Shape shape,
-                                              const glm::vec3& angleDir, float angle);
+    // Queries: copies of the cells taken under the lock, safe while the worker runs.
+    // No value for a cell without a basket.
+    std::optional<MapCellBasket> GetCell(int x, int y);
+    std::optional<MapCellBasket> GetCell(const glm::vec3& pos);
+    bool HasCellState(int x, int y, MapCellEffectType type);
+    // The cells under the unit's footprint (none for a null unit).
+    std::vector<std::optional<MapCellBasket>> GetCellStates(const IMapEffectUnit* aUnit);
+    std::vector<std::optional<MapCellBasket>> GetCellStates(const glm::vec3& pos, float radius, Shape shape,
+                                                            const glm::vec3& angleDir, float angle);
+    // The coordinates of the cells of the area, in the order the setters visit them.
+    std::vector<glm::ivec2> AreaCellsOf(const glm::vec3& pos, float radius, Shape shape, const glm::vec3& angleDir,
+                                        float angle) const;
     // Whether the unit's body covers a cell taken by a watched unit in the last pass.
     bool IsConflictExistUnit(const IMapEffectUnit* unit);
 
@@ -117,13 +137,15 @@ public:
 
     void OnAwake();
     void OnUpdate();
+    // Parked by its pool: the worker stops and the fight's state goes.
+    void OnDormancy();
     void OnDispose() override;
 
     // One turn of the worker's loop without waiting: a pass when the map is handed to
     // the worker. What the worker thread runs between its waits.
     void RunWorkerPass();
     CheckProgressState EffectExecuteProgressState() const { return state_.load(std::memory_order_acquire); }
-    bool HasWorker() const { return worker_.joinable(); }
+    bool HasWorker() const { return worker_.Running(); }
 
     // Debug view: writes the cells where the type is timed or permanent to the log.
     void DebugCellEffectMap(MapCellEffectType mapCellEffectType);
@@ -156,7 +178,8 @@ private:
     void PublishSnapshots();
     void StartWorker();
     void StopWorker();
-    void SecondThreadProgress();
+    void SecondThreadProgress(std::stop_token stop);
+    void Shutdown();
     void ExecuteOnePass();
 
     // Registry access under basketLockObject.
@@ -191,12 +214,13 @@ private:
     // Hand-over.
     std::atomic<CheckProgressState> state_{CheckProgressState::None};
     AutoResetEvent SecondThreadProgressSetEvent;
-    std::atomic<bool> SecondThreadProgressExecutive{false};
     std::atomic<float> exTime{0.f};
-    std::thread worker_;
+    TaskWorker worker_{TaskThreadType::MapEffectWatch};
+    std::unique_ptr<CellEffectMapAdapter> combatMap_;
 
-    // Locks.
-    std::mutex basketLockObject, poolLock, unitCellMapObject, addToMapLockObj, removeFromMapLockObj, viewLockobject,
+    // Locks. The basket lock lets its holder in again: a setter's condition may query.
+    std::recursive_mutex basketLockObject;
+    std::mutex poolLock, unitCellMapObject, addToMapLockObj, removeFromMapLockObj, viewLockobject,
         snapshotLock, addToAbsMapLockObj, removeFromAbsMapLockObj;
 
     // Watching requests (double buffers).
@@ -217,7 +241,7 @@ private:
     // Results of a pass (worker during CheckProcessing, main during CheckEnd).
     std::map<std::uint64_t, MapUnitSnapshot> AllAffectedUnit;
     std::array<std::set<std::uint64_t>, MapCellEffectTypeCount> AllUnitsToUpdate;
-    std::array<std::map<std::uint64_t, MapCellBasket*>, MapCellEffectTypeCount> AllUnitsArgsToUpdate;
+    std::array<std::map<std::uint64_t, MapCellBasket>, MapCellEffectTypeCount> AllUnitsArgsToUpdate;
 
     // Views (under viewLockobject).
     std::array<std::vector<ToAddViewData>, MapCellEffectTypeCount> ViewsPlanToBuild;

@@ -71,29 +71,25 @@ void UnitTileMapManager::PublishSnapshots() {
 
 void UnitTileMapManager::StartWorker() {
     SecondThreadProgressSetEvent.Reset();
-    SecondThreadProgressExecutive = true;
     PublishSnapshots();
     if (!useWorkerThread_) return;
     try {
-        worker_ = std::thread([this] { SecondThreadProgress(); });
+        if (!worker_.Start([this](std::stop_token stop) { SecondThreadProgress(stop); }))
+            engine::log::Error("Cell effect map: the worker thread was refused (another map's worker runs); the "
+                               "fight runs without cell effects");
     } catch (const std::system_error& e) {
-        SecondThreadProgressExecutive = false;
-        engine::log::Error("Cell effect map: the worker thread was refused ({}); the fight runs without cell effects",
+        engine::log::Error("Cell effect map: the worker thread could not start ({}); the fight runs without cell "
+                           "effects",
                            e.what());
     }
 }
 
-void UnitTileMapManager::StopWorker() {
-    SecondThreadProgressExecutive = false;
-    SecondThreadProgressSetEvent.Set();
-    if (worker_.joinable()) worker_.join();
-}
+void UnitTileMapManager::StopWorker() { worker_.Stop(); }
 
-void UnitTileMapManager::SecondThreadProgress() {
-    while (SecondThreadProgressExecutive.load()) {
+void UnitTileMapManager::SecondThreadProgress(std::stop_token stop) {
+    while (!stop.stop_requested()) {
         RunWorkerPass();
-        if (!SecondThreadProgressExecutive.load()) break;
-        SecondThreadProgressSetEvent.WaitOne();
+        if (!SecondThreadProgressSetEvent.WaitOne(stop)) break;
     }
 }
 
@@ -243,7 +239,7 @@ bool UnitTileMapManager::ExecuteBasket(MapCellBasket& basket) {
             const CellEffect& effect = AllCellEffects(TypeAt(t));
             if (effect.ExecuteCondition && !effect.ExecuteCondition(unit->second, basket)) continue;
             AllUnitsToUpdate[t].insert(id);
-            AllUnitsArgsToUpdate[t][id] = &basket;
+            AllUnitsArgsToUpdate[t].insert_or_assign(id, basket);
         }
     }
     basket.aUnits.clear();
@@ -271,7 +267,9 @@ void UnitTileMapManager::UpdateEveryUnitExecute() {
         for (std::size_t t = 0; t < TypeCount; ++t) {
             const CellEffect& effect = AllCellEffects(TypeAt(t));
             if (AllUnitsToUpdate[t].contains(id)) {
-                if (effect.ExecuteEffectAction) effect.ExecuteEffectAction(*unit, AllUnitsArgsToUpdate[t][id]);
+                const auto cell = AllUnitsArgsToUpdate[t].find(id);
+                if (effect.ExecuteEffectAction)
+                    effect.ExecuteEffectAction(*unit, cell == AllUnitsArgsToUpdate[t].end() ? nullptr : &cell->second);
             } else if (effect.UnEffectExecuteAction) {
                 effect.UnEffectExecuteAction(*unit, nullptr);
             }
@@ -332,7 +330,14 @@ void UnitTileMapManager::DebugCellEffectMap(MapCellEffectType mapCellEffectType)
 
 // --- Disposal --------------------------------------------------------------------
 
+void UnitTileMapManager::OnDormancy() { Shutdown(); }
+
 void UnitTileMapManager::OnDispose() {
+    Shutdown();
+    AObject::OnDispose();
+}
+
+void UnitTileMapManager::Shutdown() {
     isDisposed_ = true;
     StopWorker();
     {
@@ -396,7 +401,6 @@ void UnitTileMapManager::OnDispose() {
         snapshotsToWork_.clear();
         snapshotsInWork_.clear();
     }
-    AObject::OnDispose();
 }
 
 } // namespace KV

@@ -28,6 +28,12 @@ bool BackgroundThread::Finished() const {
     return state_->finished;
 }
 
+void BackgroundThread::StopAndJoinFully() {
+    if (!thread_.joinable()) return;
+    stop_.request_stop();
+    thread_.join();
+}
+
 bool BackgroundThread::StopAndJoin(std::chrono::milliseconds limit) {
     if (!thread_.joinable()) return true;
     stop_.request_stop();

@@ -30,6 +30,8 @@ public:
     bool Finished() const;
     // Requests a stop and waits up to `limit`; true when the thread ended and was joined.
     bool StopAndJoin(std::chrono::milliseconds limit = DefaultJoinLimit);
+    // Requests a stop and waits until the thread has ended, however long it takes.
+    void StopAndJoinFully();
     const std::string& Name() const { return name_; }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/hub/IdGenerator.h"
+
 namespace KV {
 namespace {
 const char* KindName(TaskThreadType type) {
@@ -18,9 +20,14 @@ ThreadSystem::~ThreadSystem() { ThreadSystem::OnDispose(); }
 
 bool ThreadSystem::RegisterTaskThread(TaskThreadType taskQueueType, Task threadTask) {
     ReapFinished();
-    if (Threads.count(taskQueueType)) return false;
+    if (auto it = Threads.find(taskQueueType); it != Threads.end()) {
+        if (!it->second->Finished()) return false;
+        it->second->StopAndJoinFully();
+        Threads.erase(it);
+    }
     Threads.emplace(taskQueueType, std::make_unique<BackgroundThread>(
                                        std::string("ThreadSystem.") + KindName(taskQueueType), std::move(threadTask)));
+    filingIds_[taskQueueType] = IdGenerator::GenerateUniqueID();
     return true;
 }
 
@@ -33,7 +40,36 @@ void ThreadSystem::RemoveTaskThread(TaskThreadType taskQueueType) {
     if (it == Threads.end()) return;
     retired_.push_back(std::move(it->second));
     Threads.erase(it);
+    filingIds_.erase(taskQueueType);
     ReapFinished();
+}
+
+void ThreadSystem::StopTaskThread(TaskThreadType taskQueueType, std::uint64_t filingId) {
+    auto it = Threads.find(taskQueueType);
+    if (it == Threads.end() || (filingId != 0 && FilingId(taskQueueType) != filingId)) return;
+    std::unique_ptr<BackgroundThread> thread = std::move(it->second);
+    Threads.erase(it);
+    filingIds_.erase(taskQueueType);
+    thread->StopAndJoinFully();
+}
+
+std::uint64_t ThreadSystem::FilingId(TaskThreadType taskQueueType) const {
+    const auto it = filingIds_.find(taskQueueType);
+    return it == filingIds_.end() ? 0 : it->second;
+}
+
+bool ThreadSystem::IsRunning(TaskThreadType taskQueueType) const {
+    const auto it = Threads.find(taskQueueType);
+    return it != Threads.end() && !it->second->Finished();
+}
+
+std::size_t ThreadSystem::LiveThreadCount() const {
+    std::size_t count = 0;
+    for (const auto& [type, thread] : Threads)
+        if (!thread->Finished()) ++count;
+    for (const auto& thread : retired_)
+        if (!thread->Finished()) ++count;
+    return count;
 }
 
 void ThreadSystem::ReapFinished() {
@@ -46,6 +82,7 @@ void ThreadSystem::OnDispose() {
     for (auto& [type, thread] : Threads) thread->StopAndJoin();
     for (auto& thread : retired_) thread->StopAndJoin();
     Threads.clear();
+    filingIds_.clear();
     retired_.clear();
     ASingleton::OnDispose();
 }

@@ -124,5 +124,10 @@ TEST_F(AttributeTest, CampCountsItsWallAndPublishesItsMaximum) {
     CampAttributeCurVO cur(camp, wall, change, 100);
     EXPECT_EQ(cur.HP(), 1760);
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHPMax, static_cast<int>(BattleType::ChallengeBattle)), 1760);
+
+    // Looking the wall's bonus up itself, the camp publishes the maximum with it.
+    CampAttributeCurVO looked(camp, wall, change);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHPMax, static_cast<int>(BattleType::ChallengeBattle)),
+              looked.HP());
     Model::Battle(nullptr);
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "CombatFakes.h"
+#include "battle/combat/BulletFlight.h"
 #include "battle/combat/BulletKinds.h"
 #include "core/helpers/TriggerEvent.h"
+#include "data/model/Model.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 using namespace KV;
 using namespace KV::doubles;
@@ -53,6 +56,55 @@ TEST_F(BulletTest, HomingBallHitsALiveTargetAndFliesOnToTheLastPivotOfADeadOne) 
     EXPECT_EQ(target.damages.size(), 1u);
     EXPECT_NEAR(b->TF()->position().x, 3.f, 0.35f);
     EXPECT_NEAR(b->TF()->position().z, 0.f, 0.35f);
+}
+
+TEST_F(BulletTest, AFlyingBulletThatCannotArriveEndsAfterItsFlightLimit) {
+    // A camera that sees the launch point keeps a still straight bullet in view.
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition({0.f, 10.f, -10.f});
+    eye->transform().LookAt({0.f, 0.f, 0.f});
+    Model::ConfigGameEnvironment();
+    struct Case {
+        const char* what;
+        std::int32_t type;
+        std::int32_t shape;
+        std::int32_t speed;
+        bool targetDies;
+    };
+    const Case cases[] = {
+        {"homing ball without speed, its target dead", 1, 3, 0, true},
+        {"homing ball without speed, its target alive", 1, 3, 0, false},
+        {"arcing ball without speed", 2, 3, 0, false},
+        {"straight bullet of a still shape", 3, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeBodyUnit& shooter = Unit(Combater::Player, {0.f, 0.f, 0.f});
+        FakeBodyUnit& target = Unit(Combater::Enemy, {3.f, 0.f, 0.f});
+        BulletVO vo = Bullet(c.type);
+        vo.AppearanceType = c.shape;
+        vo.Speed = c.speed;
+        ABullet* b = Fire(vo, shooter, &target, glm::vec3(3.f, 0.f, 0.f));
+        EXPECT_FLOAT_EQ(b->MaxLifeTime(), BulletFlight::NoSpeedLimit);
+        if (c.targetDies) target.SetHP(0);
+        Frames(static_cast<int>(BulletFlight::NoSpeedLimit * 60.f) - 6);
+        EXPECT_FALSE(b->Arrival());
+        Frames(12);
+        EXPECT_TRUE(b->Arrival());
+        EXPECT_TRUE(target.damages.empty());
+        Frames(120);
+        EXPECT_EQ(BulletFactory::ActiveCount(), 0u);
+    }
+    // With speed, the limit follows the reach: the record's range, else the shooter's.
+    FakeBodyUnit& shooter = Unit(Combater::Player, {0.f, 0.f, 0.f});
+    BulletVO vo = Bullet(1);
+    vo.Speed = 10;
+    vo.RangeMax = 5.f;
+    EXPECT_FLOAT_EQ(Fire(vo, shooter, nullptr)->MaxLifeTime(), 2.f);
+    EXPECT_FLOAT_EQ(BulletFlight::Limit(0.f, 10), 2.f * BulletFlight::FieldReach / 10.f + 1.f);
+    EXPECT_FLOAT_EQ(Fire(Bullet(0), shooter, nullptr)->MaxLifeTime(), 0.f) << "a melee bullet does not fly";
 }
 
 TEST_F(BulletTest, BulletsWatchOnlyTheirCurrentTargetAndDropItWhenItLeaves) {

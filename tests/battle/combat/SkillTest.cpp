@@ -47,14 +47,20 @@ public:
                       const CellCallback& callback) override {
         Area area{effect, time, value, {}};
         for (const CellRef& c : cells)
-            if (!condition || condition(c.x, c.y)) {
+            if (!condition || condition(View(c.x, c.y))) {
                 area.cellsSet.emplace_back(c.x, c.y);
-                if (callback) callback(c.x, c.y);
+                if (callback) callback(View(c.x, c.y));
             }
         areas.push_back(area);
     }
     bool HasCellState(std::int32_t x, std::int32_t y, MapCellEffectType effect) const override {
         return states.count({x, y, static_cast<int>(effect)}) > 0;
+    }
+    CellView View(std::int32_t x, std::int32_t y) const {
+        CellView view{x, y, 0};
+        for (const auto& [sx, sy, effect] : states)
+            if (sx == x && sy == y) view.states |= 1u << static_cast<std::uint32_t>(effect);
+        return view;
     }
     struct UnitState {
         std::uint64_t unit;

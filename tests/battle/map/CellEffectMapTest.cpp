@@ -8,11 +8,13 @@
 #include "core/ecs/ObjectPool.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "core/hub/SingletonHub.h"
+#include "core/hub/ThreadSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "support/FrameworkTest.h"
 #include "tests/battle/map/CellEffectFakes.h"
+#include "tests/battle/map/PooledWorkerCheck.h"
 
 using KV::MapCellEffectType;
 using KV::UnitTileMapManager;
@@ -60,29 +62,44 @@ TEST_F(CellEffectMapTest, SettersKeepToTheGridAndWriteOnlyWhatIsGiven) {
     map->OnAwake();
     for (auto [x, y] : {std::pair{14, 0}, {0, 24}, {-1, 3}, {3, -1}}) {
         map->SetCellState(x, y, MapCellEffectType::Fire, 3.f, 10, 2, 7);
-        EXPECT_EQ(map->GetCell(x, y), nullptr);
+        EXPECT_FALSE(map->GetCell(x, y));
     }
     map->SetCellState(2, 2, MapCellEffectType::Fire, 3.f, 10, 2, 7);
-    auto* cell = map->GetCell(2, 2);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->StatesProperties[4].View, 1);
+    ASSERT_TRUE(map->GetCell(2, 2));
+    EXPECT_EQ(map->GetCell(2, 2)->StatesProperties[4].View, 1);
     map->SetCellState(2, 2, MapCellEffectType::Fire, 5.f, -1, -1, -1);
     EXPECT_FLOAT_EQ(State(2, 2, MapCellEffectType::Fire), 5.f);
-    EXPECT_EQ(cell->QueryEffectsStatePlusEffectValue(MapCellEffectType::Fire), 10);
-    EXPECT_EQ(cell->QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType::Fire), 7);
+    EXPECT_EQ(map->GetCell(2, 2)->QueryEffectsStatePlusEffectValue(MapCellEffectType::Fire), 10);
+    EXPECT_EQ(map->GetCell(2, 2)->QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType::Fire), 7);
     map->SetCellState(2, 2, MapCellEffectType::Fire, 5.f, -1, 1, -1);
-    EXPECT_EQ(cell->StatesProperties[4].View, 2);
+    EXPECT_EQ(map->GetCell(2, 2)->StatesProperties[4].View, 2);
     map->SetCellState(2, 2, MapCellEffectType::Fire, 5.f, -1, 4, -1);
-    EXPECT_EQ(cell->StatesProperties[4].View, 0);
+    EXPECT_EQ(map->GetCell(2, 2)->StatesProperties[4].View, 0);
     map->SetCellState(2, 2, MapCellEffectType::Water, -1.f, 0, 2, 7);
-    EXPECT_EQ(cell->StatesProperties[1].View, 0);
+    EXPECT_EQ(map->GetCell(2, 2)->StatesProperties[1].View, 0);
 
-    // A false condition leaves the basket alone; the callback runs last.
+    // A false condition leaves the basket alone; the callback runs last, with the cell
+    // as the setter left it, and may set further cells.
     int called = 0;
-    map->SetCellState(2, 2, MapCellEffectType::Ice, 4.f, 1, 1, 1, [](const KV::MapCellBasket&) { return false; },
-                      [&](KV::MapCellBasket&) { ++called; });
-    EXPECT_FALSE(cell->Has(MapCellEffectType::Ice));
+    map->SetCellState(2, 2, MapCellEffectType::Ice, 4.f, 1, 1, 1,
+                      [](int, int, const KV::MapCellBasket&) { return false; },
+                      [&](int, int, const KV::MapCellBasket&) { ++called; });
+    EXPECT_FALSE(map->GetCell(2, 2)->Has(MapCellEffectType::Ice));
     EXPECT_EQ(called, 0);
+    map->SetCellState(2, 2, MapCellEffectType::Ice, 4.f, 1, 1, 1,
+                      [&](int x, int y, const KV::MapCellBasket& cell) {
+                          // Asking the map again from a condition does not lock it twice.
+                          return x == 2 && y == 2 && cell.Has(MapCellEffectType::Water) &&
+                                 map->HasCellState(x, y, MapCellEffectType::Water);
+                      },
+                      [&](int x, int y, const KV::MapCellBasket& cell) {
+                          ++called;
+                          EXPECT_FLOAT_EQ(cell.States[2], 4.f);
+                          map->SetCellState(x + 1, y, MapCellEffectType::Ice, 1.f);
+                      });
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(map->HasCellState(3, 2, MapCellEffectType::Ice));
+    auto cell = map->GetCell(2, 2);
 
     for (auto [time, has] : {std::pair{-10.f, false}, {-2.f, false}, {-1.9f, true}, {-1.f, true}, {0.f, true},
                              {0.5f, true}}) {
@@ -118,7 +135,7 @@ TEST_F(CellEffectMapTest, AreasSelectCirclesConesAndClampedBlocks) {
 
     map->SetCellState(glm::vec3(-5.f, 0.f, -5.f), 1.f, 360.f, east, MapCellEffectType::Fire, 1.f, 1, 2, 7, {}, {},
                       UnitTileMapManager::Shape::Square);
-    EXPECT_NE(map->GetCell(0, 0), nullptr);
+    EXPECT_TRUE(map->GetCell(0, 0));
 }
 
 TEST_F(CellEffectMapTest, StartMarksWaterPiecesStonesAndBuildings) {
@@ -135,13 +152,13 @@ TEST_F(CellEffectMapTest, StartMarksWaterPiecesStonesAndBuildings) {
 
     map->OnAwake();
     for (int x : {3, 4}) {
-        auto* cell = map->GetCell(x, 4);
-        ASSERT_NE(cell, nullptr);
+        auto cell = map->GetCell(x, 4);
+        ASSERT_TRUE(cell);
         EXPECT_FLOAT_EQ(cell->States[1], -1.f);
         EXPECT_EQ(cell->QueryEffectsStatePropertyCombatIdentify(MapCellEffectType::Water), 2);
         EXPECT_EQ(cell->QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType::Water), 7);
     }
-    EXPECT_EQ(map->GetCell(8, 8), nullptr);
+    EXPECT_FALSE(map->GetCell(8, 8));
     EXPECT_FLOAT_EQ(State(10, 10, MapCellEffectType::Obstacle), -1.f);
     EXPECT_FLOAT_EQ(State(1, 1, MapCellEffectType::Obstacle), -1.f);
     map->OnDispose();  // while the test's units still exist
@@ -173,14 +190,14 @@ TEST_F(CellEffectMapTest, FireRunsOutAfterItsTimeAndItsViewGoes) {
     map->OnUpdate();
     EXPECT_EQ(map->ViewCount(MapCellEffectType::Fire), 0u);
     Step(1.f);  // the value is still positive, so the basket keeps its cell
-    EXPECT_NE(map->GetCell(3, 3), nullptr);
+    EXPECT_TRUE(map->GetCell(3, 3));
 
     // A basket with nothing left is parked; the next cell reuses it with a new id.
     map->SetCellState(3, 3, MapCellEffectType::Fire, -10.f, 0, 0, 0);
     Step(1.f);
-    EXPECT_EQ(map->GetCell(3, 3), nullptr);
+    EXPECT_FALSE(map->GetCell(3, 3));
     map->SetCellState(7, 9, MapCellEffectType::Ice, 4.f, 0, 1, 1);
-    auto* reused = map->GetCell(7, 9);
+    auto reused = map->GetCell(7, 9);
     EXPECT_NE(reused->UniqueID(), basketId);
     EXPECT_EQ(reused->pos_x, 7);
     EXPECT_FLOAT_EQ(reused->States[4], -10.f);
@@ -310,11 +327,65 @@ TEST_F(CellEffectMapTest, TheWorkerThreadAppliesPassesAndStopsAtDisposal) {
     EXPECT_FALSE(map->HasWorker());
 }
 
+// The main thread's setters (with conditions and callbacks that set further cells)
+// and reads go on while the worker counts down and parks baskets; the thread
+// sanitizer job runs this.
+TEST_F(CellEffectMapTest, SettersCallbacksAndReadsWhileTheWorkerRuns) {
+    map->UseWorkerThread(true);
+    map->OnAwake();
+    ASSERT_TRUE(map->HasWorker());
+    FakeMapUnit monster(KV::UnitType::Creature, 1);
+    monster.StandOn(5, 5);
+    battle.Add(monster);
+    map->RegisterUnitToCheckCell(&monster);
+    const glm::vec3 east(1.f, 0.f, 0.f);
+    int callbacks = 0, seen = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int x = i % 14, y = (i / 14) % 24;
+        map->SetCellState(
+            battle.LocationPositionGridCenter(x, y, 1), 1.f, 360.f, east, MapCellEffectType::Fire, 0.05f, 3, 2, 7,
+            [](int, int, const KV::MapCellBasket& cell) { return !cell.Has(MapCellEffectType::Water); },
+            [&](int cx, int cy, const KV::MapCellBasket& cell) {
+                ++callbacks;
+                if (cell.Has(MapCellEffectType::Fire))
+                    map->SetCellStateProperty(cx, cy, MapCellEffectType::Fire, 4, -1, -1);
+            });
+        if (i % 7 == 0) map->SetCellState(x, y, MapCellEffectType::Water, 0.02f, 0, 2, 7);
+        if (map->GetCell(x, y)) ++seen;
+        for (const auto& cell : map->GetCellStates(&monster)) seen += cell ? 1 : 0;
+        seen += map->HasCellState(5, 5, MapCellEffectType::Fire) ? 1 : 0;
+        map->IsConflictExistUnit(&monster);
+        Frames(1, 0.01f);
+        map->OnUpdate();
+        monster.fireBorn = true;
+    }
+    EXPECT_GT(callbacks, 0);
+    EXPECT_GT(seen, 0);
+    map->OnDispose();
+    EXPECT_FALSE(map->HasWorker());
+}
+
 } // namespace
 
 namespace {
 
 class PooledCellEffectMapTest : public testing_support::FrameworkTest {};
+
+// Parked in its pool the map keeps no thread and forgets the fight; handed out again
+// it starts one.
+TEST_F(PooledCellEffectMapTest, RecycleThenCreateRunsExactlyOneWorker) {
+    testing_support::FakeGridBattle battle;
+    int uses = 0;
+    testing_support::ExpectOneWorkerPerUse<UnitTileMapManager>(
+        [&battle](UnitTileMapManager& m) { m.SetBattleSource([&battle] { return &battle; }); },
+        KV::TaskThreadType::MapEffectWatch, [&uses](UnitTileMapManager& m) {
+            EXPECT_FALSE(m.GetCell(2, 3)) << "a reused map starts empty";
+            m.SetCellState(2, 3, MapCellEffectType::Fire, 5.f, 10, 2, -1);
+            EXPECT_TRUE(m.HasCellState(2, 3, MapCellEffectType::Fire));
+            ++uses;
+        });
+    EXPECT_EQ(uses, 3);
+}
 
 // Taken from the object pool, the map starts through its awake system and is stepped
 // by its update system; released, it is disposed.

@@ -158,6 +158,53 @@ TEST_F(MapDataLinkTest, ALinkThatCannotCompleteAnswersFalse) {
     }
 }
 
+TEST_F(MapDataLinkTest, OnlyTheNewestOfTwoLinksInFlightSetsTheMap) {
+    struct Case {
+        const char* what;
+        std::int32_t firstGroup;
+        std::int32_t secondGroup;
+        bool secondLinks;
+        std::size_t pieces;
+    };
+    const Case cases[] = {
+        {"an older failing link leaves the newer map alone", 10, 7, true, 2},
+        {"an older good link does not add its pieces", 7, 7, true, 2},
+        {"an older good link does not save over a newer failure", 7, 12, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        map().Release();
+        std::vector<bool> answers;
+        host->save.MapGroup = c.firstGroup;
+        map().Link([&answers](bool ok) { answers.push_back(ok); });
+        host->save.MapGroup = c.secondGroup;
+        const std::int32_t themeBefore = map().CurMapTheme;
+        std::optional<bool> second;
+        map().Link([&second](bool ok) { second = ok; });
+        Frames(8);
+        EXPECT_EQ(answers, std::vector<bool>{false}) << "the older link ends, once";
+        ASSERT_TRUE(second.has_value());
+        EXPECT_EQ(*second, c.secondLinks);
+        EXPECT_EQ(host->linked, c.secondLinks);
+        EXPECT_EQ(map().CurViewMap.has_value(), c.secondLinks);
+        EXPECT_EQ(map().CurEvaList.size(), c.pieces);
+        if (!c.secondLinks) {
+            EXPECT_EQ(map().CurMapTheme, themeBefore) << "the older package set nothing";
+        }
+    }
+}
+
+TEST_F(MapDataLinkTest, CreatingMapDataStartsFromAnEmptyPieceList) {
+    MapData& m = map();
+    host->save.MapGroup = 8;  // an empty map: the tile kinds are known from then on
+    ASSERT_EQ(Link(), true);
+    const std::vector<MapTileItem> tiles{{4, 6, 30}, {7, 8, 1}};
+    m.CreateMapData(tiles);
+    m.CreateMapData(tiles);
+    EXPECT_EQ(m.CurEvaList.size(), 2u);
+    EXPECT_EQ(m.CurEvaPlusUnits.size(), 1u);
+}
+
 TEST_F(MapDataLinkTest, AnUnreadableSavedThemeTakesThePackageAgain) {
     engine::log::Capture log;
     host->save.MapGroup = -1;

@@ -8,6 +8,7 @@
 #include "core/hub/ThreadSystem.h"
 #include "engine/path/PathService.h"
 #include "support/FrameworkTest.h"
+#include "tests/battle/map/PooledWorkerCheck.h"
 #include "tests/battle/map/TargetSearchFakes.h"
 
 using KV::CheckType;
@@ -268,6 +269,109 @@ TEST_F(TargetSearchTest, TheWorkerThreadSearchesAndPauseJoinsIt) {
     ASSERT_EQ(again.goals.size(), 1u);
     queue->OnDispose();
     EXPECT_FALSE(queue->HasWorker());
+}
+
+TEST_F(TargetSearchTest, PauseAndContinueWithAPendingPathTestStillDeliver) {
+    queue->Init();
+    queue->OnUpdate();
+    FakeMonster& m = Monster();
+    queue->SetMonsterToCheckTarget(&m);
+    ASSERT_TRUE(queue->WaitWorkerIdle(std::chrono::seconds(5)));
+    ASSERT_TRUE(queue->PathTestPending()) << queue->TraceLog();
+    for (int round = 0; round < 3; ++round) {
+        queue->OnAppPause();
+        EXPECT_FALSE(queue->HasWorker());
+        queue->OnAppContinue();
+        EXPECT_TRUE(queue->HasWorker()) << "a new worker after each pause, round " << round;
+        EXPECT_EQ(KV::Singleton<KV::ThreadSystem>::Dock().LiveThreadCount(), 1u);
+    }
+    for (int i = 0; i < 20 && m.goals.empty(); ++i) {
+        ASSERT_TRUE(queue->WaitWorkerIdle(std::chrono::seconds(5)));
+        Step();
+    }
+    ASSERT_EQ(m.goals.size(), 1u) << queue->TraceLog();
+    EXPECT_EQ(m.goals[0].unit, &tower);
+    queue->OnDispose();
+}
+
+TEST_F(TargetSearchTest, ADeadStructureLeavesTheSearchWithAllItsPoints) {
+    FakeStructure far;
+    far.position = {7.f, 0.f, 33.f};
+    far.points = {{7.f, 0.f, 31.5f}};
+    battle.Add(far);
+    InitSync();
+    ASSERT_EQ(queue->NearNodes(CheckType::Tower).size(), 3u);
+    tower.alive = false;
+    queue->RemoveTargetFindUnit(&tower);
+    FakeMonster& m = Monster();
+    Search(m);
+    ASSERT_EQ(m.goals.size(), 1u) << queue->TraceLog();
+    EXPECT_EQ(m.goals[0].unit, &far);
+    ASSERT_EQ(queue->NearNodes(CheckType::Tower).size(), 1u) << "both points of the dead tower went";
+    EXPECT_EQ(queue->NearNodes(CheckType::Tower)[0].Unit, far.FindUniqueID());
+    battle.Remove(far);
+}
+
+TEST_F(TargetSearchTest, ARescanInTheMiddleOfASearchPlansTheMonsterAgain) {
+    InitSync();
+    FakeMonster& m = Monster();
+    FakeMonster& planned = Monster();
+    queue->SetMonsterToCheckTarget(&m);
+    queue->SetMonsterToCheckTarget(&planned);
+    queue->RunWorkerTurn();
+    ASSERT_TRUE(queue->PathTestPending());
+    queue->ScanPointNode();  // before the main thread starts the path test
+    for (int i = 0; i < 20 && (m.goals.empty() || planned.goals.empty()); ++i) {
+        queue->RunWorkerTurn();
+        Step();
+    }
+    ASSERT_EQ(m.goals.size(), 1u) << queue->TraceLog();
+    EXPECT_EQ(m.goals[0].unit, &tower);
+    ASSERT_EQ(planned.goals.size(), 1u);
+    EXPECT_EQ(planned.goals[0].unit, &tower);
+
+    // A rescan between the answer and its delivery keeps the answer.
+    FakeMonster& late = Monster({7.f, 0.f, 26.f});
+    late.rangeMax = 2.f;
+    queue->SetMonsterToCheckTarget(&late);
+    queue->RunWorkerTurn();
+    queue->ScanPointNode();
+    Step();
+    ASSERT_EQ(late.goals.size(), 1u) << queue->TraceLog();
+    EXPECT_EQ(late.goals[0].unit, &tower);
+}
+
+TEST_F(TargetSearchTest, TheGroundGraphIsCopiedOnlyWhenItChanged) {
+    InitSync();
+    const std::uint64_t first = queue->GraphVersion();
+    EXPECT_GT(first, 0u);
+    Step(5);
+    EXPECT_EQ(queue->GraphVersion(), first) << "an unchanged graph is not copied again";
+    graph->node(graph->NearestNodeIndex(tower.points[0])).tag = 3;
+    graph->node(graph->NearestNodeIndex(tower.points[1])).tag = 3;
+    Step();
+    EXPECT_EQ(queue->GraphVersion(), first + 1);
+    Step(3);
+    EXPECT_EQ(queue->GraphVersion(), first + 1);
+    // The search sees the new tags: neither point is free ground any more.
+    FakeMonster& m = Monster();
+    queue->SetMonsterToCheckTarget(&m);
+    queue->RunWorkerTurn();
+    EXPECT_FALSE(queue->PathTestPending()) << queue->TraceLog();
+}
+
+} // namespace
+
+namespace {
+
+class PooledTargetSearchTest : public testing_support::FrameworkTest {};
+
+// Parked in its pool the queue keeps no thread; handed out again it starts one.
+TEST_F(PooledTargetSearchTest, RecycleThenCreateRunsExactlyOneWorker) {
+    testing_support::FakeSearchBattle battle;
+    testing_support::ExpectOneWorkerPerUse<MonsterFindEnemyTaskQueue>(
+        [&battle](MonsterFindEnemyTaskQueue& q) { q.SetBattleSource([&battle] { return &battle; }); },
+        KV::TaskThreadType::MonsterFindingTower);
 }
 
 } // namespace
