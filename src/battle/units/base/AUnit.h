@@ -165,6 +165,10 @@ public:
     // The damage after the attacker's and then this unit's corrections, in single precision.
     std::int32_t ScaleDamage(std::int32_t damage, const UnitInterActiveObject* attach);
     virtual void Dead();
+    // The kinds' common hit: scales the damage, runs the base Damage, lowers the hit
+    // points (they may go below 0). True when this hit took the unit out of life and
+    // its state is neither Die nor Dead, so the kind starts its death handling.
+    bool ApplyHit(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill);
     void AttachMagic(const MagicVO& magicVO) override { ApplyMagic(magicVO, true); }
     void DetachMagic(const MagicVO& magicVO) override { ApplyMagic(magicVO, false); }
 

@@ -141,6 +141,16 @@ void AUnit::Damage(std::int32_t damage, const UnitInterActiveObject* attach, con
         if (IBattleModel* battle = Model::Battle()) battle->Start();
 }
 
+bool AUnit::ApplyHit(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
+    if (!hasAttr_) return false;
+    const std::int32_t scaled = ScaleDamage(damage, attach);
+    Damage(scaled, attach, skill);
+    if (!hasAttr_) return false;
+    changeAttr_->ViewHPValue.SetProperty(curAttr_->CurHP() - scaled);
+    OnHpChanged(curAttr_->CurHP());
+    return !IsAlive() && state_ != UnitState::Die && state_ != UnitState::Dead;
+}
+
 void AUnit::Dead() {
     TriggerAttack(TriggerType::Dead, this, true, -1);
     if (IBattleManager* manager = CombatBattle::Manager()) {
