@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/units/base/AUnit.h"
+#include "core/ecs/MonoMap.h"
 #include "core/hub/qo_Timer.h"
+#include "engine/physics/Colliders.h"
+#include "engine/scene/GameObject.h"
 #include "support/battle/UnitsTest.h"
 
 namespace {
@@ -184,6 +187,67 @@ TEST_F(UnitLifecycleTest, LevelUpKeepsHitPointsAndModifiers) {
     EXPECT_EQ(u->CurHP(), 200);
     EXPECT_EQ(u->CurAttr().HP(), 500);
     EXPECT_EQ(u->CurAttr().Atk(), 45);
+}
+
+} // namespace
+
+namespace {
+
+using namespace KV;
+using namespace KV::doubles;
+
+class UnitSceneTest : public testing_support::UnitsTest {
+protected:
+    void SetUp() override {
+        UnitsTest::SetUp();
+        FixtureTables::Unit(1, UnitVO::FunctionTower);
+        EnterBattleFlow();
+    }
+};
+
+TEST_F(UnitSceneTest, TheBodysCollidersLeadBackToTheUnitUntilItIsHandedBack) {
+    AUnit* u = Build(1);
+    ASSERT_NE(u->GO(), nullptr);
+    auto* box = u->GO()->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    MonoMap& links = Singleton<MonoMap>::Dock();
+    EXPECT_EQ(dynamic_cast<ICombatUnit*>(links.LocateComponent<engine::BoxCollider>(box)), u);
+    u->Hook();
+    EXPECT_FALSE(box->enabled());
+    u->UnHook();
+    EXPECT_TRUE(box->enabled());
+    u->OnUpdate();
+    EXPECT_EQ(u->PivotPosition(), u->Position() + glm::vec3(0.f, 0.5f, 0.f));
+    ASSERT_NE(u->HitPoint(), nullptr);
+    ASSERT_NE(u->FireTF(0), nullptr);
+    EXPECT_EQ(u->FireTF(1), nullptr);
+    UnitFactory::Recycle(u);
+    EXPECT_EQ(links.LocateComponent<engine::BoxCollider>(box), nullptr);
+}
+
+TEST_F(UnitSceneTest, AttackTriggerShotsFireTheirBulletWithAHitRecordOfTheShooter) {
+    FixtureTables::Bullet(950).Type = 1;
+    manager.fighting = true;
+    AUnit* shooter = Build(1);
+    AUnit* target = Build(1, Combater::Enemy, {5, 12});
+    clock.Step(2);
+    const std::size_t before = BulletFactory::ActiveCount();
+    shooter->TriggerAttack(950, target, false);
+    EXPECT_EQ(BulletFactory::ActiveCount(), before + 1);
+    shooter->TriggerAttack(950, nullptr, false);
+    shooter->TriggerAttack(951, target, false);
+    target->ChangeAttr().ViewHPValue.SetProperty(0);
+    shooter->TriggerAttack(950, target, false);
+    EXPECT_EQ(BulletFactory::ActiveCount(), before + 1);
+    shooter->TriggerAttack(950, target, true);
+    EXPECT_EQ(BulletFactory::ActiveCount(), before + 2);
+    auto hit = shooter->MakeHitRecord(target);
+    EXPECT_EQ(hit->AttackerUniqueid, shooter->UniqueID());
+    EXPECT_EQ(hit->TargetUniqueId, target->UniqueID());
+    EXPECT_EQ(hit->Atk, 10);
+    EXPECT_EQ(hit->HP, 200);
+    EXPECT_NEAR(hit->ExecuteDir.z, 1.f, 1e-5f);
+    EXPECT_EQ(hit->ExecuteDir.y, 0.f);
 }
 
 } // namespace
