@@ -76,10 +76,15 @@ TEST_F(UnitComponentTest, PlugSlotsLightPerPluggedIdUpToFour) {
 }
 
 TEST_F(UnitComponentTest, RecyclingUnmountsEverythingButLeavesTheComponentsAlive) {
+    EnterBattleFlow();
     AUnit* u = Build(1);
     AUnitComponent* c = Make(301);
+    u->ShowPlugSlotView();
     u->MountUnitComponent(c, true, false, false);
+    u->OnUpdate();
+    EXPECT_TRUE(u->IsShowPlugSlot());
     UnitFactory::Recycle(u);
+    EXPECT_FALSE(u->IsShowPlugSlot());
     EXPECT_TRUE(u->PichedUnitComponents().empty());
     EXPECT_TRUE(c->Active());
 }

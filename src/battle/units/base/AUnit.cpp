@@ -113,8 +113,8 @@ void AUnit::InitBuffAndComponent() {
 void AUnit::ActiveBuffTriggers() { buffs_.ActiveBuffTriggers(); }
 
 void AUnit::OnUpdate() {
-    if (IsShowPlugSlot_) RefreshPlugSlotView();
     RefreshPositions();
+    if (IsShowPlugSlot_) FollowPlugSlotView();
     buffs_.ExecuteRemoveBuffs();
     if (engine::Time::timeScale() <= 0.001f) return;
     // Time triggers count down and fire only while the unit fights.

@@ -216,6 +216,8 @@ public:
     void ShowPlugSlotView();
     void HidePlugSlotView();
     void RefreshPlugSlotView();
+    // The view stands under the unit's root, lowered by the hit radius (twice for flyers).
+    void FollowPlugSlotView();
 
     // --- shape and grid footprint ---
     const Shape& UnitShape() const override { return Shape_; }

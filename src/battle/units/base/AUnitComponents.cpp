@@ -8,6 +8,11 @@
 #include "data/tables/item/ComponentVO.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "ui/framework/hud/HUD.h"
+#include "ui/framework/hud/UIHud.h"
+#include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
 
@@ -17,6 +22,7 @@ constexpr std::int32_t SkillEffect = 11;
 constexpr std::int32_t BuffEffect = 12;
 constexpr std::int32_t BulletShapeEffect = 90;
 constexpr std::int32_t PlugSlots = 4;
+constexpr const char* PlugSlotTag = "CompSlotView";
 } // namespace
 
 void AUnit::MountUnitComponent(AUnitComponent* component, bool isSpecialPlus, bool needRefreshEdit,
@@ -118,11 +124,32 @@ std::int32_t AUnit::LitPlugSlots() const {
 
 void AUnit::ShowPlugSlotView() {
     IsShowPlugSlot_ = true;
+    // A missing HUD page or template leaves the unit without the view.
+    if (UIHud* hud = WQUIPage::GetPage<UIHud>())
+        HUD::Register<engine::Transform>(this, hud->CompSlotView.get(), PlugSlotTag, UIHud::Self);
     RefreshPlugSlotView();
 }
 
-void AUnit::HidePlugSlotView() { IsShowPlugSlot_ = false; }
+void AUnit::HidePlugSlotView() {
+    if (IsShowPlugSlot_) HUD::Recycle<engine::Transform>(this, PlugSlotTag);
+    IsShowPlugSlot_ = false;
+}
 
-void AUnit::RefreshPlugSlotView() {}
+void AUnit::RefreshPlugSlotView() {
+    if (!IsShowPlugSlot_) return;
+    const std::int32_t lit = LitPlugSlots();
+    HUD::SetValue<engine::Transform>(
+        this,
+        [lit](engine::Transform* view) {
+            for (int i = 0; i < PlugSlots && i < view->childCount(); ++i)
+                view->GetChild(i)->gameObject().SetActive(i < lit);
+        },
+        PlugSlotTag);
+}
+
+void AUnit::FollowPlugSlotView() {
+    const float drop = vo_.isFlyCreatureUnitVO() ? 2.f * vo_.HitRadius : vo_.HitRadius;
+    HUD::SetTo3DPos<engine::Transform>(this, Position_ - glm::vec3(0.f, drop, 0.f), PlugSlotTag);
+}
 
 } // namespace KV
