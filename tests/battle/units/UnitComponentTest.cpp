@@ -39,6 +39,20 @@ TEST_F(UnitComponentTest, TheFactoryMakesTheKindOfTheRecord) {
     UnitComponentFactory::Recycle(nullptr);
 }
 
+TEST_F(UnitComponentTest, TheIconViewFollowsItsAnchorUntilTheComponentGoesBack) {
+    EnterBattleFlow();
+    AUnitComponent* c = Make(302);
+    c->ShowView(nullptr);
+    EXPECT_EQ(c->ViewHudTF(), nullptr);
+    AUnit* u = Build(1);
+    c->ShowView(u->HudPoint());
+    EXPECT_EQ(c->ViewHudTF(), u->HudPoint());
+    clock.Step();
+    UnitComponentFactory::Recycle(c);
+    EXPECT_EQ(c->ViewHudTF(), nullptr);
+    EXPECT_TRUE(c->CompName.empty());
+}
+
 TEST_F(UnitComponentTest, MountingThenUnmountingRestoresTheStats) {
     AUnit* u = Build(1);
     AUnitComponent* c = Make(301);

@@ -2,7 +2,14 @@
 
 #include "core/hub/SingletonHub.h"
 #include "data/tables/item/ComponentVO.h"
+#include "core/media/SpriteDictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "ui/framework/hud/HUD.h"
+#include "ui/framework/hud/UIHud.h"
+#include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
 
@@ -19,14 +26,36 @@ void AUnitComponent::Init(const ComponentVO& vo) {
     SellPrice = vo.StarPrice;
 }
 
-void AUnitComponent::OnUpdate() {}
+namespace {
+constexpr const char* ViewTag = "ComponentView";
+} // namespace
+
+void AUnitComponent::OnUpdate() {
+    if (VeiwHudTF_) HUD::SetTo3DPos<engine::Image>(this, VeiwHudTF_->position(), ViewTag);
+}
 
 void AUnitComponent::ShowView(engine::Transform* tf) {
     if (!tf) return;
     VeiwHudTF_ = tf;
+    // A missing HUD page or template leaves the component without its icon.
+    if (UIHud* hud = WQUIPage::GetPage<UIHud>())
+        HUD::Register<engine::Image>(this, hud->ComponentView.get(), ViewTag, UIHud::Self);
+    HUD::SetTo3DPos<engine::Image>(this, tf->position(), ViewTag);
+    const std::string sprite = "comp" + std::to_string(Icon);
+    HUD::SetValue<engine::Image>(
+        this,
+        [&sprite](engine::Image* image) {
+            engine::Transform* face = image->transform().Find("Face");
+            engine::Image* icon = face ? face->gameObject().GetComponent<engine::Image>() : nullptr;
+            if (icon) icon->SetSprite(SpriteDictionary::GetUISprite(sprite));
+        },
+        ViewTag);
 }
 
-void AUnitComponent::DisShowView() { VeiwHudTF_ = nullptr; }
+void AUnitComponent::DisShowView() {
+    if (VeiwHudTF_) HUD::Recycle<engine::Image>(this, ViewTag);
+    VeiwHudTF_ = nullptr;
+}
 
 void AUnitComponent::OnDormancy() {
     DisShowView();
