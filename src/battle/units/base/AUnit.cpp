@@ -28,7 +28,8 @@ AUnit::AUnit(UnitType type, std::string objType) : AObject(std::move(objType)), 
 AUnit::~AUnit() = default;
 
 void AUnit::OnDispose() {
-    if (go_) SetGO(nullptr);
+    // Only a unit disposed without being handed back still has its scene object.
+    DropScene();
     AObject::OnDispose();
 }
 

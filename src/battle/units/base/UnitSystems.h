@@ -6,35 +6,28 @@
 
 namespace KV {
 
-// Units act only while the battle flow is current.
-class AUnitUpdateSystem : public ASystem<AUnit> {
+// Units and their components act only while the battle flow is current.
+template <typename T>
+class BattleFlowUpdateSystem : public ASystem<T> {
 public:
-    AUnitUpdateSystem() : ASystem(CEvent::Update) {}
-    void Run(AUnit& unit, const Action&) override {
-        if (FlowProcess::IsIn(GameState::BattleFlow)) unit.OnUpdate();
+    BattleFlowUpdateSystem() : ASystem<T>(CEvent::Update) {}
+    void Run(T& object, const typename ASystem<T>::Action&) override {
+        if (FlowProcess::IsIn(GameState::BattleFlow)) object.OnUpdate();
     }
 };
 
-// Handing a unit back releases it, in every flow.
-class AUnitDormancySystem : public ASystem<AUnit> {
+// Handing one back releases it, in every flow.
+template <typename T>
+class DormancySystem : public ASystem<T> {
 public:
-    AUnitDormancySystem() : ASystem(CEvent::Dormancy) {}
-    void Run(AUnit& unit, const Action&) override { unit.OnDormancy(); }
+    DormancySystem() : ASystem<T>(CEvent::Dormancy) {}
+    void Run(T& object, const typename ASystem<T>::Action&) override { object.OnDormancy(); }
 };
 
-class AUnitComponentUpdateSystem : public ASystem<AUnitComponent> {
-public:
-    AUnitComponentUpdateSystem() : ASystem(CEvent::Update) {}
-    void Run(AUnitComponent& component, const Action&) override {
-        if (FlowProcess::IsIn(GameState::BattleFlow)) component.OnUpdate();
-    }
-};
-
-class AUnitComponentDormancySystem : public ASystem<AUnitComponent> {
-public:
-    AUnitComponentDormancySystem() : ASystem(CEvent::Dormancy) {}
-    void Run(AUnitComponent& component, const Action&) override { component.OnDormancy(); }
-};
+struct AUnitUpdateSystem : BattleFlowUpdateSystem<AUnit> {};
+struct AUnitDormancySystem : DormancySystem<AUnit> {};
+struct AUnitComponentUpdateSystem : BattleFlowUpdateSystem<AUnitComponent> {};
+struct AUnitComponentDormancySystem : DormancySystem<AUnitComponent> {};
 
 // Marks the systems of the units; the start-up calls it with the other libraries'.
 struct UnitSystems {
