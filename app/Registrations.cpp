@@ -13,6 +13,7 @@
 #include "battle/combat/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
+#include "battle/units/base/UnitSystems.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -60,6 +61,7 @@ void RegisterLibraries() {
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
+    KV::UnitSystems::Register();
     KV::AController::RegisterSystems();
     // Screens and battle code jump between the flows by state.
     KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });

@@ -1,7 +1,8 @@
-// Bullets in flight against a field of units: 2,000 live bullets of four kinds (homing,
-// arcing with an area strike, straight with a range, melee) against 300 units. Each
-// iteration is one frame at 60 frames a second, after topping the bullets up again;
-// 600 iterations make ten seconds of battle.
+// Bullets in flight against a field of real units from the unit factory: 2,000 live
+// bullets of four kinds (homing, arcing with an area strike, straight with a range,
+// melee) against 300 units with box colliders in the battle flow. Each iteration is
+// one frame at 60 frames a second, after topping the bullets up again; 600 iterations
+// make ten seconds of battle.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,12 +11,20 @@
 
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
+#include "battle/units/base/UnitFactory.h"
+#include "battle/units/base/UnitSystems.h"
+#include "core/hub/AFlow.h"
+#include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/tables/combat/SkillVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "tests/battle/combat/CombatUnitFakes.h"
+#include "tests/data/model/ModelFakes.h"
+#include "tests/support/battle/FieldBattleManager.h"
+#include "tests/support/battle/FixtureTables.h"
+#include "tests/support/battle/FixtureUnits.h"
 
 namespace {
 
@@ -27,40 +36,50 @@ constexpr int kUnits = 300;
 constexpr int kShooters = 20;
 constexpr float kFrame = 1.f / 60.f;
 
+class BenchBattleFlow : public AFlow {
+public:
+    BenchBattleFlow() : AFlow(GameState::BattleFlow) {}
+};
+
 struct Field {
-    FakeCombatManager manager;
+    FieldBattleManager manager;
     FakeBattleModel battle{BattleType::NormalBattle};
-    std::vector<std::unique_ptr<FakeCombatUnit>> units;
+    std::vector<FixtureTower*> units;
     std::mt19937 rng{7};
     std::vector<BulletVO> kinds;
 
     Field() {
         engine::log::SetLevel(spdlog::level::err);
         CombatSystems::Register();
+        UnitSystems::Register();
+        RegisterFixtureKinds();
+        AddUnitTemplate("FixtureBody", glm::vec3(0.6f));
         battle.manager = &manager;
+        manager.fighting = true;
         Model::Battle(&battle);
-        SkillVODictionary& skills = Singleton<SkillVODictionary>::Dock();
+        FlowProcess::Jump<BenchBattleFlow>();
         for (int i = 0; i < 2; ++i) engine::Application::Instance().Frame(kFrame);
         SkillVO hit;
         hit.ID = 1;
         hit.Type = 0;
         hit.Value = 10000;
-        skills.m_MapSkillVO[1] = hit;
+        Singleton<SkillVODictionary>::Dock().m_MapSkillVO[1] = hit;
 
+        UnitVO& record = FixtureTables::Unit(7, UnitVO::FunctionTower, 1000000000);
+        record.Type = 1;
+        record.Terrestrial = 1;
+        record.RangeMax = 6.f;
         std::uniform_real_distribution<float> x(-6.f, 6.f), z(0.f, 36.f);
         for (int i = 0; i < kUnits; ++i) {
-            UnitVO vo;
-            vo.ID = 7;
-            vo.HP = 1000000000;
-            vo.Type = 1;
-            vo.HitRadius = 0.5f;
-            vo.Terrestrial = 1;
-            vo.RangeMax = 6.f;
-            units.push_back(std::make_unique<FakeCombatUnit>(vo, i < kShooters ? Combater::Player : Combater::Enemy));
-            units.back()->Place({x(rng), 0.f, i < kShooters ? z(rng) * 0.2f : z(rng)});
-            manager.Add(*units.back());
+            UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(7);
+            vo.CombaterIdentity = static_cast<std::int32_t>(i < kShooters ? Combater::Player : Combater::Enemy);
+            auto* unit = static_cast<FixtureTower*>(UnitFactory::BuildUnit(vo));
+            unit->SetActorPosition({x(rng), 0.f, i < kShooters ? z(rng) * 0.2f : z(rng)});
+            manager.Add(*unit);
+            units.push_back(unit);
         }
-        auto record = [](std::int32_t type, std::int32_t shape, std::int32_t speed) {
+        engine::Application::Instance().Frame(kFrame);
+        auto bullet = [](std::int32_t type, std::int32_t shape, std::int32_t speed) {
             BulletVO vo;
             vo.ID = 900 + type;
             vo.Type = type;
@@ -72,22 +91,22 @@ struct Field {
             vo.Skill = {1};
             return vo;
         };
-        kinds.push_back(record(1, 3, 6));
-        BulletVO arc = record(2, 3, 8);
+        kinds.push_back(bullet(1, 3, 6));
+        BulletVO arc = bullet(2, 3, 8);
         arc.RangeType = 1;
         arc.RangeValue = 1.f;
         kinds.push_back(arc);
-        BulletVO line = record(3, 3, 8);
+        BulletVO line = bullet(3, 3, 8);
         line.SubType = 1;
         line.RangeMax = 8.f;
         kinds.push_back(line);
-        BulletVO melee = record(0, 0, 0);
+        BulletVO melee = bullet(0, 0, 0);
         melee.HitTime = 0.5f;
         kinds.push_back(melee);
     }
     ~Field() {
         BulletFactory::Release();
-        units.clear();
+        UnitFactory::Release();
         Model::Battle(nullptr);
         SingletonHub::DestroyInstance();
     }
@@ -95,17 +114,10 @@ struct Field {
     void TopUp() {
         std::uniform_int_distribution<int> shooter(0, kShooters - 1), target(kShooters, kUnits - 1);
         for (std::size_t n = BulletFactory::ActiveCount(); n < static_cast<std::size_t>(kBullets); ++n) {
-            FakeCombatUnit& s = *units[static_cast<std::size_t>(shooter(rng))];
-            FakeCombatUnit& t = *units[static_cast<std::size_t>(target(rng))];
-            auto hit = UnitInterActiveObject::Get();
-            hit->AttackerUniqueid = s.UniqueID();
-            hit->TargetUniqueId = t.UniqueID();
+            FixtureTower& s = *units[static_cast<std::size_t>(shooter(rng))];
+            FixtureTower& t = *units[static_cast<std::size_t>(target(rng))];
+            auto hit = s.MakeHitRecord(&t);
             hit->Atk = 10;
-            hit->ExecuteStartPos = ABullet::PivotPosition(&s);
-            hit->ExecuteTargetPos = ABullet::PivotPosition(&t);
-            glm::vec3 d = hit->ExecuteTargetPos - hit->ExecuteStartPos;
-            d.y = 0.f;
-            hit->ExecuteDir = glm::length(d) > 0.f ? glm::normalize(d) : glm::vec3(0.f, 0.f, 1.f);
             if (ABullet* b = BulletFactory::BuildBullet(kinds[n % kinds.size()], std::move(hit))) b->Shoot(0);
         }
     }
@@ -118,7 +130,7 @@ void BM_BulletFrame(benchmark::State& state) {
         engine::Application::Instance().Frame(kFrame);
     }
     std::size_t hits = 0;
-    for (const auto& u : field.units) hits += u->damages.size();
+    for (const FixtureTower* u : field.units) hits += u->hits.size();
     state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
     state.counters["live_bullets"] = static_cast<double>(BulletFactory::ActiveCount());
 }

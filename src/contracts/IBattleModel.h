@@ -45,6 +45,9 @@ public:
     virtual void Init() = 0;
     // Ends it; the last step leaves the battle world.
     virtual void End() = 0;
+    // Starts the fight phase (a unit hit during deployment asks for it). A model
+    // without a fight phase does nothing.
+    virtual void Start() {}
 };
 
 } // namespace KV

@@ -130,8 +130,11 @@ public:
     void RefreshMapState() override {}
     void Init() override {}
     void End() override {}
+    void Start() override { ++starts; }
 
     IBattleManager* manager = nullptr;
+    // How often the fight was asked to start.
+    int starts = 0;
 
 private:
     KV::BattleType type_;

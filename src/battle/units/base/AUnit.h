@@ -1,0 +1,348 @@
+#pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/combat/AttributeChangeVO.h"
+#include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/BuffHolder.h"
+#include "battle/combat/BuffType.h"
+#include "contracts/ICombatUnit.h"
+#include "contracts/IEffectHolder.h"
+#include "contracts/IMapWeightUnit.h"
+#include "contracts/ITargetFindUnit.h"
+#include "contracts/IUnit.h"
+#include "contracts/IWatchTarget.h"
+#include "core/ecs/FrameworkType.h"
+#include "core/ecs/IPoolObject.h"
+#include "core/hub/AObject.h"
+#include "core/hub/qo_Timer.h"
+#include "data/tables/unit/UnitVO.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace KV {
+
+class AUnitComponent;
+struct ComponentObj;
+struct MagicVO;
+
+// The base of every unit on the battlefield. A unit is a pooled framework object built
+// by its kind's factory through UnitFactory from a copy of its record; it is updated
+// every frame while the battle flow is current and handed back through UnitFactory.
+// Main thread only.
+//
+// Lifecycle: Init (record, side, shape, attributes at full hit points; in the battle
+// flow also the view and, on the next timer tick, OnInited) -> OnInited (record buffs,
+// run magics, star level; during a running fight state None for one second, then the
+// triggers are armed and the state is Idle) -> OnUpdate every frame -> OnDormancy when
+// handed back (everything released, every watcher told to drop its aim).
+class AUnit : public AObject,
+              public IPoolObject,
+              public IUnit,
+              public ICombatUnit,
+              public IEffectHolder,
+              public IMapWeightUnit,
+              public ITargetFindUnit,
+              public IWatchTarget {
+public:
+    KV_FRAMEWORK_PARENT(AUnit, AObject)
+
+    using Cell = glm::ivec2;
+    using Shape = ICombatUnit::Shape;
+    using Callback = std::function<void()>;
+
+    // Where units without a transform stand.
+    static constexpr float FarParking = 1000000.f;
+    // The cell that stands for none.
+    static constexpr Cell NoCell{-1000, -1000};
+
+    AUnit(UnitType type, std::string objType);
+    ~AUnit() override;
+
+    // --- pool ---
+    bool Active() const override { return active_; }
+    void SetActive(bool active) override { active_ = active; }
+    std::uint64_t UniqueID() const override { return AObject::UniqueID(); }
+    bool IsDisposed() const override { return AObject::IsDisposed(); }
+    void OnDispose() override;
+
+    // --- lifecycle ---
+    virtual void Init(UnitVO vo);
+    virtual void OnInited();
+    // Takes the unit's scene object from its template; a kind without a template keeps none.
+    virtual void InitView();
+    virtual void InitBuffAndComponent();
+    virtual void OnUpdate();
+    virtual void OnDormancy();
+    // Arms every registered buff trigger (the fight starts, or one second after a mid-fight entry).
+    void ActiveBuffTriggers();
+
+    // --- record and state ---
+    const UnitVO& VO() const override { return vo_; }
+    UnitVO& MutableVO() { return vo_; }
+    UnitType UType() const override { return unitType_; }
+    Combater Side() const override { return CombatIdentify_; }
+    Combater CombatIdentify() const override { return CombatIdentify_; }
+    UnitState State() const override { return state_; }
+    // Keeps the target's attacker list: entering Attack adds, leaving Attack (or leaving
+    // AttackTurning for anything but Attack) removes.
+    virtual void SetState(UnitState unitState);
+    std::int32_t AutoBornID() const { return AutoBornID_; }
+    void SetAutoBornID(std::int32_t id) { AutoBornID_ = id; }
+    bool CanWalkInWater = false;
+    std::int32_t StarLevel = 0;
+    bool AttackLock = false;
+    bool IsRoadBlocked() const { return IsRoadBlocked_; }
+    void SetRoadBlockedTrue() { IsRoadBlocked_ = true; }
+    void SetRoadBlockedFalse() { IsRoadBlocked_ = false; }
+    bool HasPreState(PreStateType preStateType) const { return (static_cast<std::int32_t>(preStateType) & PreState_) > 0; }
+    bool IsContainAttackTargetType(AttackTargetType at);
+    std::int32_t& actionLimit() override { return actionLimit_; }
+    std::int32_t& PreState() override { return PreState_; }
+
+    // --- hooks of the kinds (empty in the base) ---
+    virtual void SetObstacleEnable() {}
+    virtual void SetObstacleFalse() {}
+    virtual void Attack() {}
+    virtual void SpeedSlowdown(float /*value*/) {}
+    virtual void SetSpeed(std::int32_t /*value*/) {}
+    virtual void AddictiveSkill(const ComponentObj& /*componentObj*/, bool /*isAdd*/) {}
+    virtual void ChangeBulletShape(const ComponentObj& /*componentObj*/, bool /*isAdd*/) {}
+    virtual void InWaterMapEffect() {}
+    virtual void OutWaterMapEffect() {}
+    virtual void ClearAllMapEffect() {}
+    // ACreature.CreatureType of a creature: None 0, Monster 1, Warrior 2.
+    virtual std::int32_t CreatureKind() const { return 0; }
+
+    // --- save string and level-up (the base writes and reads nothing) ---
+    std::string ToSaveValue() const override { return {}; }
+    void FromSaveValue(const std::string& /*value*/) override {}
+    virtual void PrepareLevelUP();
+    void LevelUP() override;
+    const std::optional<UnitVO>& NextLvVO() const { return NextLvVO_; }
+
+    // --- hiding and hooking ---
+    virtual void Hide();
+    virtual void Show();
+    bool IsHide() const;
+    void Hook() override;
+    void UnHook();
+    void SetTriggersOff() { SetTriggers(false); }
+    void SetTriggersOn() { SetTriggers(true); }
+    void SetActorPosition(const glm::vec3& pos);
+    void SetActorRotation(const glm::quat& rotation);
+
+    // --- attributes, damage and death ---
+    AttributeCurVO& CurAttr() override { return *curAttr_; }
+    AttributeChangeVO& ChangeAttr() override { return *changeAttr_; }
+    bool HasAttributes() const { return hasAttr_; }
+    bool IsAlive() const override;
+    // Adds or withdraws one attribute effect and keeps the current hit points in line.
+    virtual void SetAttribute(const ComponentObj& componentObj, bool isAdd);
+    void ChangeAttribute(const ComponentObj& componentObj, bool isAdd) override { SetAttribute(componentObj, isAdd); }
+    std::int32_t CurHP();
+    void RecoverHP(std::int32_t value) override;
+    virtual void Reset();
+    float CD() const override { return cd_; }
+    void CD(float value) override { cd_ = value <= 0.f ? 0.f : value; }
+    void ChangeAttackCD(float time) override;
+    // The base step of a hit (triggers, hit flash, start of the fight); kinds scale the
+    // damage with ScaleDamage first and lower the hit points after it.
+    void Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) override;
+    // The damage after the attacker's and then this unit's corrections, in single precision.
+    std::int32_t ScaleDamage(std::int32_t damage, const UnitInterActiveObject* attach);
+    virtual void Dead();
+    // The kinds' common hit: scales the damage, runs the base Damage, lowers the hit
+    // points (they may go below 0). True when this hit took the unit out of life and
+    // its state is neither Die nor Dead, so the kind starts its death handling.
+    bool ApplyHit(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill);
+    void AttachMagic(const MagicVO& magicVO) override { ApplyMagic(magicVO, true); }
+    void DetachMagic(const MagicVO& magicVO) override { ApplyMagic(magicVO, false); }
+
+    // --- buffs and triggers ---
+    const std::vector<ABuff*>& Buffs() const override { return buffs_.Buffs(); }
+    BuffHolder& BuffTriggers() { return buffs_; }
+    bool HaveActiveBuff(const ABuff* aBuff) const override { return buffs_.HaveActiveBuff(aBuff); }
+    void AddBuff(std::int32_t buffid, ICombatUnit* atker) override;
+    void AddBuff(std::int32_t buffid, IUnit* atker) override;
+    void AddBuff(std::int32_t buffid, AUnit* atker) { AddBuff(buffid, static_cast<ICombatUnit*>(atker)); }
+    void AddBuff(std::int32_t buffid, std::nullptr_t) { AddBuff(buffid, static_cast<ICombatUnit*>(nullptr)); }
+    void RemoveBuff(std::int32_t buffid) override { buffs_.RemoveBuff(buffid); }
+    void RemoveBuff(ABuff* aBuff) override { buffs_.RemoveBuff(aBuff); }
+    bool IsHasBuffOfType(TriggerType triggerType) const { return !buffs_.Triggers(triggerType).empty(); }
+    // One attack-trigger shot of the bullet record at the target.
+    void TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool ignoreAlive) override;
+    void TriggerAttack(std::int32_t triggerType, ICombatUnit* target, bool ignoreAlive,
+                       std::int32_t compareTag) override;
+    void TriggerAttack(TriggerType triggerType, ICombatUnit* target, bool ignoreAlive, std::int32_t compareTag) {
+        TriggerAttack(static_cast<std::int32_t>(triggerType), target, ignoreAlive, compareTag);
+    }
+    void EffectEditSkillVO(SkillVO& /*vo*/) override {}
+    // A hit record filled with this unit's values at the time of the shot, aimed at the target.
+    std::unique_ptr<UnitInterActiveObject> MakeHitRecord(ICombatUnit* target) const;
+
+    // --- components ---
+    const std::vector<AUnitComponent*>& PichedUnitComponents() const { return pichUnitComponents_; }
+    const std::optional<std::vector<std::int32_t>>& PlugedPidUnitComponents() const { return PlugedPidUnitComponents_; }
+    // A missing component is logged and ignored.
+    virtual void MountUnitComponent(AUnitComponent* component, bool isSpecialPlus, bool needRefreshEdit,
+                                    bool AddOrRemoveEdit);
+    virtual void UnMountUnitComponent(AUnitComponent* component, bool needRefreshEdit, bool AddOrRemoveEdit);
+    virtual void AddOrRemoveComponent(AUnitComponent* component, bool isAdd, bool refreshEdit, bool AddOrRemoveEdit);
+    bool HasComponent(std::int32_t id) const override;
+    // The battle's preset component ids for this unit's record id; none without a battle or entry.
+    const std::vector<std::int32_t>* GetAllComponentsIDs() const;
+    std::int32_t OwnBattleManagerPreSetComponentsCount() const;
+    bool GetComponentPermission();
+    // Builds and mounts every component id of a saved list in order; an id without a
+    // record is logged and skipped. The mounted components belong to the unit's owner.
+    void MountSavedComponents(const std::vector<std::int32_t>& ids, bool isSpecialPlus);
+    bool IsShowPlugSlot() const { return IsShowPlugSlot_; }
+    // The number of plug slots lit (at most four).
+    std::int32_t LitPlugSlots() const;
+    void ShowPlugSlotView();
+    void HidePlugSlotView();
+    void RefreshPlugSlotView();
+    // The view stands under the unit's root, lowered by the hit radius (twice for flyers).
+    void FollowPlugSlotView();
+
+    // --- shape and grid footprint ---
+    const Shape& UnitShape() const override { return Shape_; }
+    Cell GetLocation() const;
+    void GetLocationBodySquare(std::vector<Cell>& locations) const;
+    void GetLocationShapeSquare(std::int32_t radiusx, std::int32_t radiusy, std::vector<Cell>& locations) const;
+    void GetLocationCicle(float radius, std::vector<Cell>& locations) const;
+
+    // --- scene binding ---
+    engine::GameObject* GO() const { return go_; }
+    // Binds the scene object and its points ("Pivot", "HitPos", "Hud", "FireTF1".."FireTF3",
+    // "PathFindingPoints") and links its box colliders to the unit; none unbinds.
+    void SetGO(engine::GameObject* go);
+    engine::Transform* TF() const override { return tf_; }
+    engine::Transform* Pivot() const override { return pivot_; }
+    engine::Transform* HitPoint() const override { return hitTF_; }
+    engine::Transform* HudPoint() const override { return hudTF_; }
+    engine::Transform* FireTF(std::int32_t index) const override;
+    glm::vec3 Position() const { return Position_; }
+    glm::vec3 PivotPosition() const override { return PivotPosition_; }
+    void InitPathFindingPoints();
+    const std::map<std::string, engine::Transform*>& PathFindingPoints() const { return PathFindingPoints_; }
+    std::optional<EvaPlusType> EvaPlusKind() const override { return std::nullopt; }
+    ICombatHero* AsHero() override { return nullptr; }
+
+    // --- tints ---
+    void SetDefaultColor(const glm::vec4& color) override;
+    void SetDefaultFresnelColor(const glm::vec4& color) override;
+    void ResetDefaultColorToRemoveColor(const glm::vec4& color) override;
+    void ResetDefaultFresnelColorToRemoveColor(const glm::vec4& color) override;
+    void TurnColor(const glm::vec4& color) { currentColor_ = color; }
+    void ResetToDefaultColor() { currentColor_ = defaultColor_; }
+    const glm::vec4& CurrentColor() const { return currentColor_; }
+
+    // --- target, watchers and attackers ---
+    ICombatUnit* Target() const override { return target_; }
+    void SetTarget(ICombatUnit* unit) override;
+    void ReleaseTarget() override;
+    void AddWatcher(IWatchTarget* watcher) override;
+    void RemoveWatcher(IWatchTarget* watcher) override;
+    const std::vector<IWatchTarget*>& Watchers() const { return watchers_; }
+    const std::vector<AUnit*>& Attackers() const { return attackers_; }
+    void AddAttacker(AUnit* unit);
+    void RemoveAttacker(AUnit* unit);
+    void ClearAttackers() { attackers_.clear(); }
+    bool HasAttacker() const { return !attackers_.empty(); }
+
+    // --- the surfaces of the map and combat libraries ---
+    engine::Transform* PivotTF() const override { return pivot_; }
+    engine::Transform* HitTF() const override { return hitTF_; }
+    engine::Transform* FireTF1() const override { return FireTF(0); }
+    engine::Transform* HudTF() const override { return hudTF_; }
+    IUnit* AsEffectUnit() override { return this; }
+    engine::Transform* WeightTF() const override { return tf_; }
+    std::uint64_t FindUniqueID() const override { return UniqueID(); }
+    UnitType FindUnitType() const override { return unitType_; }
+    UnitState FindState() const override { return state_; }
+    std::int32_t CurTypeFlags() const override;
+    std::int32_t ActionLimit() const override { return actionLimit_; }
+    glm::vec3 FindPivotPosition() const override { return PivotPosition_; }
+    const Shape& FindShape() const override { return Shape_; }
+    std::vector<glm::vec3> PathFindingPointPositions() const override;
+    std::vector<glm::vec3> WallAtkPos() const override { return {}; }
+
+protected:
+    virtual void OnHpChanged(std::int32_t /*hp*/) {}
+    // The template of the unit's scene object; none in the base.
+    virtual const engine::GameObject* ViewTemplate() const { return nullptr; }
+    void SetTriggers(bool enabled);
+    // The cached positions follow the transforms.
+    void RefreshPositions();
+
+    Combater CombatIdentify_ = Combater::None;
+    Shape Shape_;
+    UnitVO vo_;
+    UnitState state_ = UnitState::None;
+
+private:
+    void ApplyMagic(const MagicVO& magicVO, bool attach);
+    void ApplyStarLevel();
+    void Arm();
+    void DropScene();
+    void ReleaseComponents();
+
+    UnitType unitType_;
+    bool active_ = false;
+    bool hasAttr_ = false;
+    // A lethal hit has run its attacker's KillTarget triggers already.
+    bool killCredited_ = false;
+    std::int32_t AutoBornID_ = -1;
+    bool IsRoadBlocked_ = false;
+    std::int32_t actionLimit_ = 0;
+    std::int32_t PreState_ = 0;
+    float cd_ = 0.f;
+
+    std::unique_ptr<AttributeChangeVO> changeAttr_;
+    std::unique_ptr<AttributeCurVO> curAttr_;
+    BuffHolder buffs_{*this};
+    std::vector<AUnitComponent*> pichUnitComponents_;
+    std::optional<std::vector<std::int32_t>> PlugedPidUnitComponents_;
+    bool IsShowPlugSlot_ = false;
+    std::optional<UnitVO> NextLvVO_;
+
+    engine::GameObject* go_ = nullptr;
+    engine::Transform* tf_ = nullptr;
+    engine::Transform* pivot_ = nullptr;
+    engine::Transform* hitTF_ = nullptr;
+    engine::Transform* hudTF_ = nullptr;
+    engine::Transform* fireTF_[3] = {nullptr, nullptr, nullptr};
+    std::map<std::string, engine::Transform*> PathFindingPoints_;
+    glm::vec3 Position_{FarParking};
+    glm::vec3 PivotPosition_{FarParking};
+
+    glm::vec4 defaultColor_{1.f};
+    glm::vec4 currentColor_{1.f};
+    std::vector<glm::vec4> DefaultColors_;
+    std::vector<glm::vec4> FresnelColors_;
+
+    ICombatUnit* target_ = nullptr;
+    std::vector<IWatchTarget*> watchers_;
+    std::vector<AUnit*> attackers_;
+
+    qo_Timer::Handle damageColorHandle_;
+    qo_Timer::Handle onInitedHandle_;
+    qo_Timer::Handle activeUnitHandle_;
+};
+
+} // namespace KV

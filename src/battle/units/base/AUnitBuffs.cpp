@@ -1,0 +1,48 @@
+#include <glm/geometric.hpp>
+
+#include "battle/combat/ABullet.h"
+#include "battle/combat/BulletFactory.h"
+#include "battle/combat/CombatBattle.h"
+#include "battle/units/base/AUnit.h"
+#include "contracts/UnitInterActiveObject.h"
+#include "core/hub/SingletonHub.h"
+#include "data/tables/combat/BulletVODictionary.h"
+
+namespace KV {
+
+void AUnit::AddBuff(std::int32_t buffid, ICombatUnit* atker) { buffs_.AddBuff(buffid, atker); }
+
+void AUnit::AddBuff(std::int32_t buffid, IUnit* atker) { buffs_.AddBuff(buffid, CombatBattle::AsCombatUnit(atker)); }
+
+void AUnit::TriggerAttack(std::int32_t triggerType, ICombatUnit* target, bool ignoreAlive, std::int32_t compareTag) {
+    if (triggerType < 0 || triggerType > static_cast<std::int32_t>(TriggerType::BeDamage)) return;
+    buffs_.TriggerAttack(static_cast<TriggerType>(triggerType), target, ignoreAlive, compareTag);
+}
+
+std::unique_ptr<UnitInterActiveObject> AUnit::MakeHitRecord(ICombatUnit* target) const {
+    auto hit = UnitInterActiveObject::Get();
+    hit->HP = curAttr_->HP();
+    hit->Atk = curAttr_->Atk();
+    hit->AttackerUniqueid = UniqueID();
+    hit->TargetUniqueId = target ? target->UniqueID() : 0;
+    hit->AttackCorrect = curAttr_->AttackCorrect();
+    hit->AttackCorrect2 = curAttr_->AttackCorrect2();
+    hit->IsHeroSkill = false;
+    hit->ExecuteStartPos = PivotPosition_;
+    hit->ExecuteTargetPos = target ? ABullet::PivotPosition(target) : PivotPosition_;
+    glm::vec3 dir = hit->ExecuteTargetPos - hit->ExecuteStartPos;
+    dir.y = 0.f;
+    hit->ExecuteDir = glm::length(dir) > 0.f ? glm::normalize(dir) : glm::vec3(0.f);
+    return hit;
+}
+
+void AUnit::TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool ignoreAlive) {
+    std::optional<BulletVO> vo = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(bulletid);
+    if (!vo) return;
+    if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyBulletVO(vo_.ID, CombatIdentify_, *vo);
+    if (!target || (!target->IsAlive() && !ignoreAlive)) return;
+    // A negative shot index keeps trigger bullets from setting off bullet-tag triggers.
+    if (ABullet* bullet = BulletFactory::BuildBullet(*vo, MakeHitRecord(target))) bullet->Shoot(-1);
+}
+
+} // namespace KV

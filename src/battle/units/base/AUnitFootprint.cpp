@@ -1,0 +1,73 @@
+#include <cmath>
+
+#include "battle/combat/CombatBattle.h"
+#include "battle/units/base/AUnit.h"
+
+namespace KV {
+
+namespace {
+
+// The mask's columns and rows; 0 and 0 without a mask.
+std::int32_t Columns(const AUnit::Shape& s) { return static_cast<std::int32_t>(s.size()); }
+std::int32_t Rows(const AUnit::Shape& s) { return s.empty() ? 0 : static_cast<std::int32_t>(s.front().size()); }
+
+AUnit::Cell CellOf(const IBattleManager* manager, const glm::vec3& position) {
+    AUnit::Cell cell = AUnit::NoCell;
+    if (manager) manager->LocationIndex(position, cell.x, cell.y);
+    return cell;
+}
+
+} // namespace
+
+AUnit::Cell AUnit::GetLocation() const {
+    if (!tf_) return NoCell;
+    return CellOf(CombatBattle::Manager(), PivotPosition_);
+}
+
+void AUnit::GetLocationBodySquare(std::vector<Cell>& locations) const {
+    locations.clear();
+    const std::int32_t w = Columns(Shape_), h = Rows(Shape_);
+    if (!tf_ || w == 0 || h == 0) return;
+    const IBattleManager* manager = CombatBattle::Manager();
+    for (std::int32_t i = 0; i <= w; ++i) {
+        const float x = PivotPosition_.x - 0.5f * static_cast<float>(w) + 0.01f + static_cast<float>(i) + 0.01f;
+        const float sx = manager ? manager->SnapMapX(x) : x;
+        if ((i == 0 && sx > x) || (i == w && sx < x)) continue;
+        for (std::int32_t j = 0; j <= h; ++j) {
+            const float z =
+                PivotPosition_.z - 0.75f * static_cast<float>(h) + 0.01f + 1.5f * static_cast<float>(j) + 0.01f;
+            const float sz = manager ? manager->SnapMapZ(z) : z;
+            if ((j == 0 && sz > z) || (j == h && sz < z)) continue;
+            locations.push_back(CellOf(manager, {x, 0.f, z}));
+        }
+    }
+}
+
+void AUnit::GetLocationShapeSquare(std::int32_t rx, std::int32_t rz, std::vector<Cell>& locations) const {
+    locations.clear();
+    const std::int32_t w = Columns(Shape_), h = Rows(Shape_);
+    if (!pivot_ || !tf_ || w == 0 || h == 0) return;
+    const Cell c = CellOf(CombatBattle::Manager(), Position_);
+    for (std::int32_t x = c.x - rx; x < c.x + rx + w; ++x)
+        for (std::int32_t z = c.y - rz; z < c.y + rz + h; ++z) locations.push_back({x, z});
+}
+
+void AUnit::GetLocationCicle(float r, std::vector<Cell>& locations) const {
+    std::vector<Cell> square;
+    const auto reach = static_cast<std::int32_t>(std::ceil(r));
+    GetLocationShapeSquare(reach, reach, square);
+    locations.clear();
+    if (square.empty()) return;
+    const std::int32_t w = Columns(Shape_), h = Rows(Shape_);
+    const Cell c = CellOf(CombatBattle::Manager(), Position_);
+    const float cx = static_cast<float>(c.x + w / 2) + (w % 2 == 1 ? 0.5f : 0.f);
+    const float cz = static_cast<float>(c.y + h / 2) + (h % 2 == 1 ? 0.5f : 0.f);
+    const float margin = (r >= 3.f && r <= 4.2f) ? 0.4f : 0.f;
+    for (const Cell& cell : square) {
+        const float dx = static_cast<float>(cell.x) + 0.5f - cx;
+        const float dz = static_cast<float>(cell.y) + 0.5f - cz;
+        if (std::sqrt(dx * dx + dz * dz) < r - margin) locations.push_back(cell);
+    }
+}
+
+} // namespace KV

@@ -1,0 +1,101 @@
+#pragma once
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "contracts/ICombatUnit.h"
+#include "contracts/ITroop.h"
+#include "tests/contracts/NullBattleManager.h"
+
+namespace KV::doubles {
+
+// A battle manager for the units and everything above them: registries of the active
+// units and the player's bases, the fight flag, record modifiers, preset components,
+// placement permissions, a linked grid (cells 1.0 wide and 1.5 deep from an origin)
+// and records of the calls units make back. Free of the test framework, so benchmarks
+// use it too.
+class FieldBattleManager : public NullBattleManager {
+public:
+    // --- registries ---
+    void Add(IUnit& unit) { ActiveUnits_[dynamic_cast<ICombatUnit&>(unit).UniqueID()] = &unit; }
+    void Remove(IUnit& unit) { ActiveUnits_.erase(dynamic_cast<ICombatUnit&>(unit).UniqueID()); }
+    void AddBase(IUnit& unit) {
+        Add(unit);
+        bases_.push_back(dynamic_cast<ICombatUnit&>(unit).UniqueID());
+    }
+    UnitMap& Units() { return ActiveUnits_; }
+    IUnit* GetActiveUnitByUniqueID(std::uint64_t id) const override {
+        auto it = ActiveUnits_.find(id);
+        return it == ActiveUnits_.end() ? nullptr : it->second;
+    }
+    ITroop* PlayerTroop() const override { return troop; }
+
+    // --- the fight ---
+    bool IsStartFight() const override { return fighting; }
+    BattleManagerMode State() const override { return mode; }
+    // The fight starts: every active unit is armed by `arm` (the units library passes
+    // its own arming).
+    void StartFight() override {
+        fighting = true;
+        mode = BattleManagerMode::Playing;
+        if (arm)
+            for (auto& [id, unit] : ActiveUnits_) arm(*unit);
+    }
+
+    // --- modifiers, presets, permissions ---
+    void ModifyUnitVO(std::int32_t unitID, Combater side, UnitVO& vo) override {
+        if (modifyUnit) modifyUnit(unitID, side, vo);
+    }
+    void ModifyBuffVO(std::int32_t unitID, Combater side, BuffVO& vo) override {
+        if (modifyBuff) modifyBuff(unitID, side, vo);
+    }
+    void ModifyBulletVO(std::int32_t unitID, Combater side, BulletVO& vo) override {
+        if (modifyBullet) modifyBullet(unitID, side, vo);
+    }
+    IdLists& Presets() { return unitsPreWeaponComponents_; }
+    std::int32_t QueryUnitSetPermission(std::int32_t unitId) const override {
+        auto it = permissions.find(unitId);
+        return it == permissions.end() ? 0 : it->second;
+    }
+
+    // --- grid ---
+    void LocationIndex(const glm::vec3& p, std::int32_t& x, std::int32_t& z) const override {
+        if (!linked) {
+            x = z = -1000;
+            return;
+        }
+        x = static_cast<std::int32_t>(std::floor(p.x - origin.x));
+        z = static_cast<std::int32_t>(std::floor((p.z - origin.z) / 1.5f));
+    }
+    float SnapMapX(float x) const override { return std::round(x - origin.x) + origin.x; }
+    float SnapMapZ(float z) const override { return std::round((z - origin.z) / 1.5f) * 1.5f + origin.z; }
+    glm::vec3 LocationPosition(std::int32_t x, std::int32_t z) const override {
+        return {origin.x + static_cast<float>(x), 0.f, origin.z + 1.5f * static_cast<float>(z)};
+    }
+    // The centre of the cell.
+    glm::vec3 CellCentre(std::int32_t x, std::int32_t z) const {
+        return LocationPosition(x, z) + glm::vec3(0.5f, 0.f, 0.75f);
+    }
+
+    // --- calls units make back ---
+    void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override { replans.push_back(unit); }
+    void ClearAllUnitBlock() override { ++blockClears; }
+    void DetachUnitEffectPosByUnit(IUnit* unit) override { detached.push_back(unit); }
+
+    bool fighting = false;
+    BattleManagerMode mode = BattleManagerMode::Set;
+    std::function<void(IUnit&)> arm;
+    std::function<void(std::int32_t, Combater, UnitVO&)> modifyUnit;
+    std::function<void(std::int32_t, Combater, BuffVO&)> modifyBuff;
+    std::function<void(std::int32_t, Combater, BulletVO&)> modifyBullet;
+    std::map<std::int32_t, std::int32_t> permissions;
+    ITroop* troop = nullptr;
+    bool linked = true;
+    glm::vec3 origin{-7.f, 0.f, 0.f};
+    std::vector<IUnit*> replans;
+    int blockClears = 0;
+    std::vector<IUnit*> detached;
+};
+
+} // namespace KV::doubles
