@@ -1,14 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "contracts/BattleForward.h"
+
 namespace KV {
 
-struct UnitVO;
-struct BulletVO;
-struct SkillVO;
-struct BuffVO;
-struct BuffTriggerVO;
-struct UnitSkillVO;
 class ICombatUnit;
 
 // The player's lasting progression as battle units meet it: the rules of a unit's

@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "contracts/BattleForward.h"
 #include "core/hub/ASingleton.h"
 #include "progression/levels/EquipObj.h"
-#include "progression/levels/ProgressTable.h"
+#include "progression/ProgressTable.h"
 
 namespace KV {
 
-struct UnitVO;
-struct BulletVO;
-struct SkillVO;
-struct BuffVO;
-struct BuffTriggerVO;
-struct UnitSkillVO;
 class ICombatUnit;
 enum class RecordType : std::int32_t;
 

@@ -5,18 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/BattleForward.h"
 #include "core/hub/ASingleton.h"
 #include "progression/levels/LevelStruct.h"
-#include "progression/levels/ProgressTable.h"
+#include "progression/ProgressTable.h"
 
 namespace KV {
 
-struct UnitVO;
-struct BulletVO;
-struct SkillVO;
-struct BuffVO;
-struct BuffTriggerVO;
-struct UnitSkillVO;
 class ICombatUnit;
 
 // The levels of every unit the player can own: one unit-level entry per unit and,
