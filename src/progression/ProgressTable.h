@@ -101,7 +101,7 @@ public:
             if (!deletes.empty() && db.IsExitTable(layout_.table))
                 db.DeleteBatchDatas(layout_.table, deletes, undelete);
         } catch (const std::exception& e) {
-            engine::log::Error("{}: cannot save table \"{}\": {}", layout_.table, layout_.table, e.what());
+            engine::log::Error("Progress: cannot save table \"{}\": {}", layout_.table, e.what());
             forget(false);
             undelete(false);
         }

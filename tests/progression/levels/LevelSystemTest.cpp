@@ -82,6 +82,17 @@ TEST_F(LevelSystemTest, AFailedWriteIsWrittenAgain) {
     EXPECT_EQ(Rows("LevelUp")[0], (Row{"110", "0", "1", "3", "0"}));
 }
 
+TEST_F(LevelSystemTest, APauseSavesOnlyInTheLobby) {
+    LevelSystem& levels = Start();
+    Settle();
+    CountWrites("LevelUp", "UnitId");
+    levels.ChangeCard(110, 2, 0);
+    engine::Application::Instance().SetPaused(true);  // not in the lobby flow
+    engine::Application::Instance().SetPaused(false);
+    Settle();
+    EXPECT_TRUE(WrittenRows().empty());
+}
+
 TEST_F(LevelSystemTest, UnlockPaysFirstAndRefusesWhatCannotBePaid) {
     struct Case {
         std::int32_t unit;
