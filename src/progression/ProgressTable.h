@@ -49,6 +49,11 @@ public:
     void Stored(const Key& key, const Value& value) { saved_.insert_or_assign(key, value); }
     // Forgets what the file holds: the next save writes every entry.
     void ForgetStored() { saved_.clear(); }
+    // The file holds exactly these entries (after a rewrite of the whole table).
+    void StoredAll(std::map<Key, Value> rows) {
+        saved_ = std::move(rows);
+        undeleted_.clear();
+    }
     const std::map<Key, Value>& StoredRows() const { return saved_; }
 
     void CreateIfMissing(DataBase& db) {
