@@ -15,6 +15,12 @@ protected:
         levels.Active();
         return levels;
     }
+    // The level-up rows without the warrior's evolution row.
+    static std::string WithoutWarriorEvolution() {
+        const std::string row = R"({"ID": 8, "Type": 1, "Value": 1010, "UnLockValue": 2},)";
+        std::string rows = kLevelUps;
+        return rows.replace(rows.find(row), row.size(), "");
+    }
     void RestartWith(const std::string& levelUps = kLevelUps) {
         Restart();
         Tables(levelUps);
@@ -57,15 +63,27 @@ TEST_F(LevelSystemTest, AChangedEntrySurvivesARestartAndARemovedRowDeletesItsEnt
     EXPECT_EQ(levels.ChangeCard(4242, 7, 0), 0);
     levels.Save();
 
-    // The warrior's evolution row left the configuration.
-    std::string fewer = kLevelUps;
-    fewer.replace(fewer.find(R"({"ID": 8)"), std::string(R"({"ID": 8, "Type": 1, "Value": 1010, "UnLockValue": 2},)").size(), "");
+    // The warrior's evolution row leaves the configuration.
+    const std::string fewer = WithoutWarriorEvolution();
     RestartWith(fewer);
     LevelSystem& again = Start();
     ASSERT_NE(again.GetLevelUpByID(1010, 0), nullptr);
     EXPECT_EQ(again.GetLevelUpByID(1010, 0)->Card, 7);
     EXPECT_EQ(again.GetLevel(1010, 0), 3);
     EXPECT_EQ(again.GetLevelUpByID(1010, 1), nullptr);
+    EXPECT_EQ(Rows("LevelUp").size(), 7u);
+}
+
+TEST_F(LevelSystemTest, AFailedDeleteIsDeletedAgain) {
+    Start();
+    const std::string fewer = WithoutWarriorEvolution();
+    RestartWith(fewer);
+    Singleton<DataBase>::Dock().ExecuteNoQuery(
+        "CREATE TRIGGER keep BEFORE DELETE ON LevelUp BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    LevelSystem& levels = Start();
+    EXPECT_EQ(Rows("LevelUp").size(), 8u);
+    Singleton<DataBase>::Dock().ExecuteNoQuery("DROP TRIGGER keep");
+    levels.Save();
     EXPECT_EQ(Rows("LevelUp").size(), 7u);
 }
 
