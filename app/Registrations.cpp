@@ -1,7 +1,9 @@
 #include "Registrations.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/flows/BattleProcess.h"
 #include "app/flows/FlowLinks.h"
@@ -32,6 +34,9 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "platform/SDK.h"
+#include "progression/levels/EquipSystem.h"
+#include "progression/levels/LevelSystem.h"
+#include "progression/levels/ProgressionBonuses.h"
 #include "progression/lobby/FarmLinks.h"
 #include "progression/lobby/Gift.h"
 #include "tutorial/TutorialRegistration.h"
@@ -93,7 +98,27 @@ void LinkUpperSubsystems() {
     // The gifts start once the mall table has loaded and save when the lobby flow ends.
     KV::TableLinks& tableLinks = KV::Singleton<KV::TableLinks>::Dock();
     if (!tableLinks.ActivateGift) tableLinks.ActivateGift = [] { KV::Singleton<KV::Gift>::Dock().Active(); };
-    if (!links.saveGiftsAndLevels) links.saveGiftsAndLevels = [] { KV::Singleton<KV::Gift>::Dock().Save(); };
+    if (!links.saveGiftsAndLevels)
+        links.saveGiftsAndLevels = [] {
+            KV::Singleton<KV::Gift>::Dock().Save();
+            KV::Singleton<KV::LevelSystem>::Dock().Save();
+        };
+    // The level system starts once the level-up table has loaded; the tables read its
+    // entries.
+    if (!tableLinks.ActivateLevelSystem)
+        tableLinks.ActivateLevelSystem = [] { KV::Singleton<KV::LevelSystem>::Dock().Active(); };
+    if (!tableLinks.GetLevelUpList)
+        tableLinks.GetLevelUpList = [](std::int32_t type) {
+            std::vector<KV::LevelEntryInfo> list;
+            for (const KV::LevelStruct* entry : KV::Singleton<KV::LevelSystem>::Dock().GetLevelUpList(type))
+                list.push_back({entry->UnitId, entry->Type, entry->Level, entry->Card, entry->Lock != 0,
+                                entry->isUnlockUsed(), entry->CanUpgradeToLevel()});
+            return list;
+        };
+    // The equipment service reads its table when the init flow decides where to go.
+    if (!links.activateEquipSystem) links.activateEquipSystem = [] { KV::Singleton<KV::EquipSystem>::Dock().Active(); };
+    // Units take their level and equipment rules and bonuses through the contract.
+    KV::ProgressionBonuses::Register();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)
@@ -101,14 +126,24 @@ void LinkUpperSubsystems() {
                                             std::int32_t delay) {
             KV::Singleton<KV::SDK>::Dock().SetLocalNotification(id, title, body, delay);
         };
+    // The farm pays unit cards into the level system and items into the equipment.
+    if (!farmLinks.ChangeCard)
+        farmLinks.ChangeCard = [](std::int32_t unitId, std::int32_t cards, std::int32_t type) {
+            KV::Singleton<KV::LevelSystem>::Dock().ChangeCard(unitId, cards, type);
+        };
+    if (!farmLinks.PushNewWeapon)
+        farmLinks.PushNewWeapon = [](std::int32_t weaponId, std::int32_t quality, std::int32_t count) {
+            for (std::int32_t i = 0; i < count; ++i)
+                KV::Singleton<KV::EquipSystem>::Dock().PushNewWeapon(weaponId, quality, 1);
+        };
+    if (!farmLinks.SaveEquipment) farmLinks.SaveEquipment = [] { KV::Singleton<KV::EquipSystem>::Dock().Save(); };
     if (!farmLinks.CancelLocalNotification)
         farmLinks.CancelLocalNotification = [](std::int32_t id) {
             KV::Singleton<KV::SDK>::Dock().CancelLocalNotification(id);
         };
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the battle models (ModelLinks::MakeBattle), the lobby's own pages (FlowPages), the
-    // equipment service, the level save, the farm's card and equipment payouts and the unit
-    // factories.
+    // unit factories.
 }
 
 } // namespace app

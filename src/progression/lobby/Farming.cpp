@@ -53,7 +53,22 @@ std::int32_t Saturated(std::int64_t v) {
 
 } // namespace
 
-Farming::Farming() {
+namespace {
+ProgressTable<std::pair<std::int32_t, std::int32_t>, Farming::HarvestItem>::Layout Layout() {
+    return {Farming::TableName,
+            {"Type", "Id", "Value"},
+            {"int", "int", "int"},
+            [](const Farming::HarvestItem& item) {
+                return DataBase::Row{std::to_string(item.Type), std::to_string(item.Id), std::to_string(item.Value)};
+            },
+            [](const std::pair<std::int32_t, std::int32_t>& key) {
+                return DataBase::Row{"Type", std::to_string(key.first), "Id", std::to_string(key.second)};
+            },
+            [](const Farming::HarvestItem& a, const Farming::HarvestItem& b) { return a == b; }};
+}
+} // namespace
+
+Farming::Farming() : table(Layout()) {
     OnPause = [this] { LocalNotification(); };
     OnContinue = [this] { CancelNotification(); };
 }
@@ -97,9 +112,7 @@ bool Farming::ReadRates() {
 }
 
 void Farming::Load() {
-    loaded = true;
-    unreadable = false;
-    saved.clear();
+    table.Reset();
     if (!ReadRates()) {
         engine::log::Warning("Farming: no farm offer in the mall table for world {}; the farm keeps its default rates",
                              Model::SaveObject().MaxMap);
@@ -117,13 +130,14 @@ void Farming::Load() {
                     continue;
                 }
                 Item(type, id).Set(value);
-                saved[{type, id}] = value;
+                table.Stored({type, id}, HarvestItem{type, id, value});
             }
         } else {
-            db.CreateTable(TableName, {"Type", "Id", "Value"}, {"int", "int", "int"});
+            table.CreateIfMissing(db);
         }
+        table.Read();
     } catch (const std::exception& e) {
-        unreadable = true;
+        table.Reset();
         engine::log::Error("Farming: cannot read table \"Farming\": {}; the farm is not written in this run", e.what());
     }
 
@@ -359,16 +373,18 @@ void Farming::SaveTimePoint() {
     save.Save();
 }
 
+std::map<Farming::Key, Farming::HarvestItem> Farming::Rows() const {
+    std::map<Key, HarvestItem> rows;
+    for (const HarvestItem& item : HarvestBarn) rows[{item.Type, item.Id}] = item;
+    return rows;
+}
+
 void Farming::RewriteTable() {
-    if (!loaded || unreadable) return;
+    if (!table.Readable()) return;
     std::vector<DataBase::Row> rows;
-    std::map<Key, std::int32_t> fresh;
-    for (const HarvestItem& item : HarvestBarn) {
+    for (const HarvestItem& item : HarvestBarn)
         rows.push_back({std::to_string(item.Type), std::to_string(item.Id), std::to_string(item.Value)});
-        fresh[{item.Type, item.Id}] = item.Value;
-    }
-    saved = std::move(fresh);
-    undeleted.clear();
+    table.StoredAll(Rows());
     rewriteTable = false;
     std::weak_ptr<int> alive = life;
     auto done = [this, alive](bool ok) {
@@ -377,7 +393,7 @@ void Farming::RewriteTable() {
     };
     try {
         DataBase& db = Singleton<DataBase>::Dock();
-        if (!db.IsExitTable(TableName)) db.CreateTable(TableName, {"Type", "Id", "Value"}, {"int", "int", "int"});
+        table.CreateIfMissing(db);
         if (rows.empty()) db.AsyncClearTable(TableName, done);
         else db.ClearAndInsertBatchValues(TableName, rows, done);
     } catch (const std::exception& e) {
@@ -388,60 +404,15 @@ void Farming::RewriteTable() {
 
 void Farming::Save() {
     SaveTimePoint();
-    if (!loaded || unreadable) return;
+    if (!table.Readable()) return;
     if (rewriteTable) {
         RewriteTable();
         return;
     }
-    DataBase::Queue values, conditions, deletes;
-    std::vector<std::pair<Key, std::int32_t>> queued;
-    std::map<Key, std::int32_t> fresh;
-    for (const HarvestItem& item : HarvestBarn) {
-        const Key key{item.Type, item.Id};
-        fresh[key] = item.Value;
-        auto old = saved.find(key);
-        if (old != saved.end() && old->second == item.Value) continue;
-        values.push_back({std::to_string(item.Type), std::to_string(item.Id), std::to_string(item.Value)});
-        conditions.push_back({"Type", std::to_string(item.Type), "Id", std::to_string(item.Id)});
-        queued.emplace_back(key, item.Value);
-    }
-    std::vector<Key> gone;
-    for (const auto& [key, value] : saved)
-        if (!fresh.count(key)) gone.push_back(key);
-    for (const Key& key : undeleted)
-        if (!fresh.count(key) && !saved.count(key)) gone.push_back(key);
-    undeleted.clear();
-    for (const Key& key : gone) {
-        engine::log::Info("删除 {} {}", key.first, key.second);
-        deletes.push_back({"Type", std::to_string(key.first), "Id", std::to_string(key.second)});
-    }
-    saved = std::move(fresh);
-
-    std::weak_ptr<int> alive = life;
-    // A failed write leaves its items unsaved, so that the next save writes them.
-    auto forget = [this, alive, queued](bool ok) {
-        if (ok || alive.expired()) return;
-        for (const auto& [key, value] : queued) {
-            auto it = saved.find(key);
-            if (it != saved.end() && it->second == value) saved.erase(it);
-        }
-    };
-    auto undelete = [this, alive, gone](bool ok) {
-        if (ok || alive.expired()) return;
-        undeleted.insert(undeleted.end(), gone.begin(), gone.end());
-    };
-    DataBase& db = Singleton<DataBase>::Dock();
-    try {
-        if (!values.empty()) {
-            if (!db.IsExitTable(TableName)) db.CreateTable(TableName, {"Type", "Id", "Value"}, {"int", "int", "int"});
-            db.InsertOrUpdateDataBatches(TableName, values, conditions, forget);
-        }
-        if (!deletes.empty() && db.IsExitTable(TableName)) db.DeleteBatchDatas(TableName, deletes, undelete);
-    } catch (const std::exception& e) {
-        engine::log::Error("Farming: cannot save the barn: {}", e.what());
-        forget(false);
-        undelete(false);
-    }
+    const std::map<Key, HarvestItem> rows = Rows();
+    for (const auto& [key, item] : table.StoredRows())
+        if (!rows.count(key)) engine::log::Info("删除 {} {}", key.first, key.second);
+    table.Save(rows);
 }
 
 // ---------------------------------------------------------------- reminder

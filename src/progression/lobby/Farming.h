@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/hub/ASingleton.h"
+#include "progression/ProgressTable.h"
 
 namespace KV {
 
@@ -88,15 +89,13 @@ private:
     void RewriteTable();
 
     using Key = std::pair<std::int32_t, std::int32_t>;
+    // The barn by type and id.
+    std::map<Key, HarvestItem> Rows() const;
     std::int32_t cardInterval = 0;
-    // The barn as last handed to the table.
-    std::map<Key, std::int32_t> saved;
-    // Rows whose deletion failed; deleted again by the next save.
-    std::vector<Key> undeleted;
+    // The barn as it last reached the file; nothing is written before it was read.
+    ProgressTable<Key, HarvestItem> table;
     // The last clearing of the table failed: the next save rewrites it whole.
     bool rewriteTable = false;
-    bool loaded = false;
-    bool unreadable = false;
     std::int32_t notificationId = 0;
     bool warnedNoUnits = false;
     std::shared_ptr<int> life = std::make_shared<int>(0);

@@ -1,6 +1,5 @@
 #include "progression/lobby/Gift.h"
 
-#include <vector>
 
 #include "core/hub/FlowProcess.h"
 #include "core/hub/GameState.h"
@@ -11,7 +10,21 @@
 
 namespace KV {
 
-Gift::Gift() {
+namespace {
+ProgressTable<std::int32_t, GiftStruct>::Layout Layout() {
+    return {Gift::TableName,
+            {"Idx", "NextTime", "Count"},
+            {"int", "string", "int"},
+            [](const GiftStruct& gift) {
+                return DataBase::Row{std::to_string(gift.Index), std::to_string(gift.NextTime),
+                                     std::to_string(gift.Count)};
+            },
+            [](const std::int32_t& idx) { return DataBase::Row{"Idx", std::to_string(idx)}; },
+            [](const GiftStruct& a, const GiftStruct& b) { return a.IsValueEqual(b); }};
+}
+} // namespace
+
+Gift::Gift() : table(Layout()) {
     OnPause = [this] { SaveInLobby(); };
 }
 
@@ -31,14 +44,12 @@ void Gift::SaveInLobby() {
 
 void Gift::Load() {
     giftInfos.clear();
-    saved.clear();
-    undeleted.clear();
-    unreadable = false;
-    loaded = true;
+    table.Reset();
     DataBase& db = Singleton<DataBase>::Dock();
     try {
         if (!db.IsExitTable(TableName)) {
-            db.CreateTable(TableName, {"Idx", "NextTime", "Count"}, {"int", "string", "int"});
+            table.CreateIfMissing(db);
+            table.Read();
             return;
         }
         for (const auto& row : db.SelectFullTableData(TableName)) {
@@ -53,7 +64,7 @@ void Gift::Load() {
             GiftStruct gift(*idx, next.value_or(0), count.value_or(0));
             giftInfos[*idx] = gift;
             if (next && count) {
-                saved[*idx] = gift;
+                table.Stored(*idx, gift);
             } else {
                 // Written again whole by the next save.
                 engine::log::Warning("Gift: gift {} has the time \"{}\" and the count \"{}\"; read as {} and {}", *idx,
@@ -61,8 +72,9 @@ void Gift::Load() {
                                      gift.NextTime, gift.Count);
             }
         }
+        table.Read();
     } catch (const std::exception& e) {
-        unreadable = true;
+        table.Reset();
         engine::log::Error("Gift: cannot read table \"Gift\": {}; the gifts are not written in this run", e.what());
     }
 }
@@ -75,54 +87,6 @@ GiftStruct& Gift::GetGiftInfoByIndex(std::int32_t idx) {
     return made;
 }
 
-void Gift::Save() {
-    if (!loaded || unreadable) return;
-    DataBase::Queue values, conditions, deletes;
-    std::vector<GiftStruct> queued;
-    std::map<std::int32_t, GiftStruct> fresh;
-    for (const auto& [idx, gift] : giftInfos) {
-        fresh[idx] = gift;
-        auto old = saved.find(idx);
-        if (old != saved.end() && old->second.IsValueEqual(gift)) continue;
-        values.push_back({std::to_string(gift.Index), std::to_string(gift.NextTime), std::to_string(gift.Count)});
-        conditions.push_back({"Idx", std::to_string(gift.Index)});
-        queued.push_back(gift);
-    }
-    std::vector<std::int32_t> gone;
-    for (const auto& [idx, gift] : saved)
-        if (!fresh.count(idx)) gone.push_back(idx);
-    for (std::int32_t idx : undeleted)
-        if (!fresh.count(idx) && !saved.count(idx)) gone.push_back(idx);
-    undeleted.clear();
-    for (std::int32_t idx : gone) deletes.push_back({"Idx", std::to_string(idx)});
-    saved = std::move(fresh);
-
-    std::weak_ptr<int> alive = life;
-    // A failed write leaves its gifts unsaved, so that the next save writes them.
-    auto forget = [this, alive, queued](bool ok) {
-        if (ok || alive.expired()) return;
-        for (const GiftStruct& gift : queued) {
-            auto it = saved.find(gift.Index);
-            if (it != saved.end() && it->second.IsValueEqual(gift)) saved.erase(it);
-        }
-    };
-    auto undelete = [this, alive, gone](bool ok) {
-        if (ok || alive.expired()) return;
-        undeleted.insert(gone.begin(), gone.end());
-    };
-    DataBase& db = Singleton<DataBase>::Dock();
-    try {
-        if (!values.empty()) {
-            if (!db.IsExitTable(TableName))
-                db.CreateTable(TableName, {"Idx", "NextTime", "Count"}, {"int", "string", "int"});
-            db.InsertOrUpdateDataBatches(TableName, values, conditions, forget);
-        }
-        if (!deletes.empty() && db.IsExitTable(TableName)) db.DeleteBatchDatas(TableName, deletes, undelete);
-    } catch (const std::exception& e) {
-        engine::log::Error("Gift: cannot save the gifts: {}", e.what());
-        forget(false);
-        undelete(false);
-    }
-}
+void Gift::Save() { table.Save(giftInfos); }
 
 } // namespace KV

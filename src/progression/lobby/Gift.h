@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <memory>
-#include <set>
 #include <string>
 
 #include "core/hub/ASingleton.h"
+#include "progression/ProgressTable.h"
 #include "progression/lobby/GiftStruct.h"
 
 namespace KV {
@@ -36,14 +35,8 @@ private:
     void SaveInLobby();
 
     std::map<std::int32_t, GiftStruct> giftInfos;
-    // The gifts as last handed to the table.
-    std::map<std::int32_t, GiftStruct> saved;
-    // Rows whose deletion failed; deleted again by the next save.
-    std::set<std::int32_t> undeleted;
-    bool loaded = false;
-    // The table could not be read: nothing is written over it in this run.
-    bool unreadable = false;
-    std::shared_ptr<int> life = std::make_shared<int>(0);
+    // The gifts as they last reached the file; nothing is written before it was read.
+    ProgressTable<std::int32_t, GiftStruct> table;
 };
 
 } // namespace KV

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contracts/BattleForward.h"
+#include "core/hub/ASingleton.h"
+#include "progression/levels/LevelStruct.h"
+#include "progression/ProgressTable.h"
+
+namespace KV {
+
+class ICombatUnit;
+
+// The levels of every unit the player can own: one unit-level entry per unit and,
+// where the level-up table asks for it, an evolution entry, made from the level-up
+// rows and kept in the table "LevelUp" (one row per unit id and type). Saving
+// writes only what differs from the rows as they last reached the file. Main
+// thread only.
+class LevelSystem : public TSingleton<LevelSystem> {
+public:
+    static inline const std::string TableName = "LevelUp";
+    using Key = std::pair<std::int32_t, std::int32_t>;  // unit id, level type
+
+    // Saves on application pause while the lobby flow is current.
+    LevelSystem();
+    // Starts the service and builds the entries from the table and the level-up rows.
+    void Active() override;
+    // Saves while the lobby flow is current and empties the unlock list.
+    void OnDispose() override;
+
+    // The live entry, or none.
+    LevelStruct* GetLevelUpByID(std::int32_t id, std::int32_t type);
+    std::int32_t GetLevel(std::int32_t uid, std::int32_t type) const;
+    // The live entries of a level type, by unit id.
+    std::vector<LevelStruct*> GetLevelUpList(std::int32_t type);
+    // Add to (set) an entry's cards or level without bounds; the new value, 0 without
+    // an entry.
+    std::int32_t ChangeCard(std::int32_t uid, std::int32_t num, std::int32_t type);
+    std::int32_t ChangeUnitLevel(std::int32_t uid, std::int32_t lv, std::int32_t type);
+    std::int32_t SetUnitLevel(std::int32_t uid, std::int32_t lv, std::int32_t type);
+    // The unit level of the default hero, which every hero shares.
+    std::int32_t GetCurHeroLevel() const;
+    std::int32_t GetMaxHeroLevel() const;
+    // Raises the hero level of every hero and saves.
+    void UpLevelHeroLevel(std::int32_t level);
+    void GetCurWorldUnlockUnits(std::int32_t worldID);
+    void ClearCurWorldUnlockUnits() { curWorldUnlockUnits.clear(); }
+    const std::vector<std::int32_t>& CurWorldUnlockUnits() const { return curWorldUnlockUnits; }
+    // The component ids the unit's other evolution levels limit it to, minus those of
+    // its current one; none when that leaves nothing.
+    std::vector<std::int32_t> GetRejectionComponent(std::int32_t unitID) const;
+    bool CanLevelUp(std::int32_t) const { return false; }
+    bool IsUnitLevelUpLocked(std::int32_t uid, std::int32_t type) const;
+    void UnlockUnitLevelUp(std::int32_t uid, std::int32_t type);
+    // Writes the changed entries and deletes the rows of vanished ones.
+    void Save();
+
+    // Level rules: the edits of every reached evolution level of the unit on its
+    // record copies (see FunctionGroups).
+    void CurrectVO(std::int32_t unitID, UnitVO& unitVO) const;
+    void CurrentBulletVO(std::int32_t unitID, BulletVO& vo) const;
+    void CurrentSkillVO(std::int32_t unitID, SkillVO& vo) const;
+    void CurrentBuffVO(std::int32_t unitID, BuffVO& vo) const;
+    void CurrentBuffTriggerVO(std::int32_t unitID, BuffTriggerVO& vo) const;
+    void CurrentUnitSkillVO(std::int32_t unitID, UnitSkillVO& vo) const;
+    // The level's attack and hit points and the attribute pairs and buffs of every
+    // reached evolution level.
+    void EffectUnit(ICombatUnit& aUnit) const;
+
+    const std::map<Key, LevelStruct>& Entries() const { return levelInfos; }
+
+private:
+    void BuildingFromDatabase();
+    bool ReadTable();
+    static LevelStruct NewEntry(std::int32_t unitId, std::int32_t type, std::int32_t unlockType);
+    template <typename VO>
+    void EditByEvolution(std::int32_t group, std::int32_t unitID, VO& vo) const;
+    void SaveInLobby();
+
+    std::map<Key, LevelStruct> levelInfos;
+    ProgressTable<Key, LevelStruct> table;
+    std::vector<std::int32_t> curWorldUnlockUnits;
+};
+
+} // namespace KV
