@@ -4,9 +4,9 @@
 
 #include "battle/combat/BuffFactory.h"
 #include "battle/combat/CombatBattle.h"
-#include "battle/units/base/UnitRules.h"
 #include "battle/units/base/UnitShape.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/UnitProgression.h"
 #include "core/hub/FlowProcess.h"
 #include "core/media/GOPool.h"
 #include "core/hub/SingletonHub.h"
@@ -35,8 +35,9 @@ void AUnit::OnDispose() {
 
 void AUnit::Init(UnitVO vo) {
     CombatIdentify_ = static_cast<Combater>(vo.CombaterIdentity);
-    UnitRules& rules = Singleton<UnitRules>::Dock();
-    if (rules.CorrectVO) rules.CorrectVO(vo);
+    // The player's levels and worn items edit the record copy before the battle's own modifiers.
+    const IUnitProgression& progression = UnitProgression::Get();
+    progression.EditUnitVO(vo);
     if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyUnitVO(vo.ID, CombatIdentify_, vo);
     vo_ = std::move(vo);
     Shape_ = UnitShape::GetShape(vo_);
@@ -52,7 +53,7 @@ void AUnit::Init(UnitVO vo) {
     changeAttr_ = std::make_unique<AttributeChangeVO>();
     curAttr_ = std::make_unique<AttributeCurVO>(vo_, *changeAttr_);
     hasAttr_ = true;
-    if (rules.EffectUnit) rules.EffectUnit(*this);
+    progression.GrantBonuses(static_cast<ICombatUnit&>(*this));
     changeAttr_->ViewHPValue.SetProperty(curAttr_->HP());
     AttackLock = false;
 
