@@ -1,40 +1,55 @@
 #include "AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
+
+#include "data/tables/language/LanguageArea.h"
 
 namespace app {
 namespace {
+
+const char* const LanguageCodes = "EN, CN, CH, JP";
+
+// The whole text as a number in [low, high]; otherwise the reason.
 template <typename T>
-bool parseNumber(const std::string& text, T& out) {
-    if (text.empty()) return false;
+std::optional<std::string> ReadNumber(const std::string& text, T low, T high, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    if (text.empty() || p != end || (ec != std::errc{} && ec != std::errc::result_out_of_range))
+        return "\"" + text + "\" is not a number";
     if constexpr (std::is_floating_point_v<T>) {
-        try {
-            std::size_t used = 0;
-            out = static_cast<T>(std::stod(text, &used));
-            return used == text.size() && out >= 0;
-        } catch (...) {
-            return false;
-        }
-    } else {
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc{} && p == text.data() + text.size();
+        if (!std::isfinite(out)) return "\"" + text + "\" is not a finite number";
     }
+    if (ec == std::errc::result_out_of_range || out < low || out > high) {
+        std::ostringstream o;
+        o << "\"" << text << "\" is out of range (" << low << " to " << high << ")";
+        return o.str();
+    }
+    return std::nullopt;
 }
+
 } // namespace
 
 std::string Usage() {
     std::ostringstream o;
     o << "usage: bastion [options]\n"
          "  --headless            run without a window\n"
-         "  --frames N            stop after N frames\n"
-         "  --seconds S           stop after S seconds of game time\n"
-         "  --seed N              seed of the random generator\n"
+         "  --frames N            stop after N frames (0 to "
+      << AppOptions::MaxFrames
+      << ")\n"
+         "  --seconds S           stop after S seconds of game time (0 to "
+      << AppOptions::MaxSeconds
+      << ")\n"
+         "  --seed N              seed of the random generator (0 to 2^64-1)\n"
          "  --data-dir DIR        persistent folder (saves, database)\n"
-         "  --content-dir DIR     packaged content folder\n"
+         "  --content-dir DIR     the game's content folder; by default content/ next to\n"
+         "                        the executable, else the source tree's content/\n"
          "  --autoplay            play through the game's own input layer\n"
-         "  --screenshot FILE     render the last frame to a PNG\n"
-         "  --language CODE       EN, CN, CH or JP\n"
+         "  --screenshot FILE     render the last frame to FILE (.png, .jpg or .bmp)\n"
+         "  --language CODE       the language of this run: "
+      << LanguageCodes
+      << "\n"
          "  --log FILE            also write the log to FILE\n"
          "  --help                show this text\n";
     return o.str();
@@ -63,15 +78,18 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             r.options.help = true;
         } else if (a == "--frames") {
             int n = 0;
-            if (!value(v) || !parseNumber(v, n) || n < 0) return fail("--frames needs a whole number");
+            if (!value(v)) return fail("--frames needs a whole number");
+            if (auto why = ReadNumber(v, 0, AppOptions::MaxFrames, n)) return fail("--frames: " + *why);
             r.options.frames = n;
         } else if (a == "--seconds") {
-            float s = 0;
-            if (!value(v) || !parseNumber(v, s)) return fail("--seconds needs a number of seconds");
+            double s = 0;
+            if (!value(v)) return fail("--seconds needs a number of seconds");
+            if (auto why = ReadNumber(v, 0.0, AppOptions::MaxSeconds, s)) return fail("--seconds: " + *why);
             r.options.seconds = s;
         } else if (a == "--seed") {
             std::uint64_t s = 0;
-            if (!value(v) || !parseNumber(v, s)) return fail("--seed needs a whole number");
+            if (!value(v)) return fail("--seed needs a whole number");
+            if (auto why = ReadNumber(v, std::uint64_t{0}, UINT64_MAX, s)) return fail("--seed: " + *why);
             r.options.seed = s;
         } else if (a == "--data-dir") {
             if (!value(r.options.dataDir)) return fail("--data-dir needs a folder");
@@ -80,7 +98,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(r.options.screenshot)) return fail("--screenshot needs a file name");
         } else if (a == "--language") {
-            if (!value(r.options.language)) return fail("--language needs a code");
+            if (!value(r.options.language)) return fail(std::string("--language needs a code: ") + LanguageCodes);
+            if (!KV::LanguageAreaFromCode(r.options.language))
+                return fail("--language: unknown code \"" + r.options.language + "\" (known: " + LanguageCodes + ")");
         } else if (a == "--log") {
             if (!value(r.options.logFile)) return fail("--log needs a file name");
         } else {

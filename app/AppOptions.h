@@ -11,14 +11,19 @@ struct AppOptions {
     bool headless = false;
     bool autoplay = false;
     std::optional<int> frames;
-    std::optional<float> seconds;
+    std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
     std::string dataDir;
     std::string contentDir;
     std::string screenshot;
+    // A language code ("EN", "CN", "CH", "JP") for this run; empty keeps the stored choice.
     std::string language;
     std::string logFile;
     bool help = false;
+
+    // Bounds of the numeric options.
+    static constexpr int MaxFrames = 100'000'000;
+    static constexpr double MaxSeconds = 1'000'000.0;
 };
 
 struct ParseResult {
@@ -27,6 +32,8 @@ struct ParseResult {
     std::string error;
 };
 
+// Refuses unknown options, missing values, numbers out of range or not numbers, and
+// unknown language codes, with a message naming the option.
 ParseResult ParseArguments(const std::vector<std::string>& args);
 std::string Usage();
 

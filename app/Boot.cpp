@@ -1,28 +1,47 @@
 #include "Boot.h"
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "Registrations.h"
+#include "app/boot/BattlefieldCamera.h"
 #include "app/boot/Bootstrap.h"
+#include "app/flows/FlowLinks.h"
+#include "data/tables/language/LanguageArea.h"
+#include "data/tables/language/LanguageVODictionary.h"
 #include "core/helpers/RandomHelper.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 
 namespace app {
 
 void PrepareProcess(const AppOptions& options) {
-    if (!options.logFile.empty()) engine::log::AddFileSink(options.logFile);
     if (options.seed) KV::RandomHelper::Seed(*options.seed);
     if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
     if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
     engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");
     RegisterLibraries();
+    // --language holds for this run only: the stored choice is left as it is.
+    KV::FlowLinks::Action applyLanguage;
+    if (std::optional<KV::LanguageArea> area = KV::LanguageAreaFromCode(options.language)) {
+        applyLanguage = [area = *area, code = options.language] {
+            KV::LanguageVODictionary::Area = area;
+            KV::Singleton<KV::LanguageVODictionary>::Dock().UpdateAllText();
+            engine::log::Info("Language: {} for this run", code);
+        };
+    }
+    KV::Singleton<KV::FlowLinks>::Dock().applyRunOptions = std::move(applyLanguage);
 }
 
 void StartGame() {
     LinkUpperSubsystems();
+    // The first scene's camera: the start-up fits the screen to it.
+    if (!engine::Camera::main()) KV::BattlefieldCamera::Create();
     engine::GameObject* boot = engine::GameObject::Create("Bootstrap");
     boot->AddComponent<KV::Bootstrap>();
 }

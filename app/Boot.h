@@ -3,8 +3,8 @@
 
 namespace app {
 
-// Log file, seed, folders, the resource root and the registries: everything a run
-// needs before the first service is reached.
+// Seed, folders, the resource root, the run's language and the registries:
+// everything a run needs before the first service is reached (the options checked).
 void PrepareProcess(const AppOptions& options);
 
 // Links the subsystems above the framework and puts the start-up object

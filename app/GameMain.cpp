@@ -2,10 +2,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <memory>
 #include <thread>
 
 #include "Boot.h"
+#include "StartChecks.h"
+#include "app/flows/FlowLinks.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/store/DataBase.h"
@@ -45,11 +50,32 @@ void AddRenderPasses() {
 
 } // namespace
 
-int RunGame(const AppOptions& options) {
+// A start refused before anything runs: the message and the status.
+int Refuse(const std::string& message, int status) {
+    std::fprintf(stderr, "bastion: %s\n", message.c_str());
+    return status;
+}
+
+int RunGame(const AppOptions& given) {
     // Before the window: a signal then ends the loop below like a closed window.
     engine::Application::QuitOnSignals();
+    if (std::optional<std::string> error = CheckOptions(given)) return Refuse(*error, 2);
+    const ContentChoice content = FindContentFolder(given.contentDir);
+    if (content.folder.empty()) return Refuse(content.error, given.contentDir.empty() ? 1 : 2);
+    AppOptions options = given;
+    options.contentDir = content.folder.string();
+    if (!options.logFile.empty()) {
+        std::string why;
+        if (!engine::log::AddFileSink(options.logFile, &why)) return Refuse("--log: cannot write \"" + options.logFile + "\": " + why, 2);
+    }
     PrepareProcess(options);
     AddRenderPasses();
+    int exitCode = 0;
+    KV::Singleton<KV::FlowLinks>::Dock().stopStart = [&exitCode](const std::string& reason) {
+        engine::log::Error("Bastion cannot start: {} (content folder {})", reason, engine::Paths::PackagedFolder());
+        exitCode = 1;
+        engine::Application::Instance().RequestQuit();
+    };
 
 #if BASTION_HAS_SDL
     std::unique_ptr<engine::SdlWindow> window;
@@ -91,7 +117,7 @@ int RunGame(const AppOptions& options) {
 #endif
         application.Frame(step);
         if (i < 3) {
-            engine::log::Info("frame {}: before-update pass {} services, update pass {} services",
+            engine::log::Debug("frame {}: before-update pass {} services, update pass {} services",
                               engine::Time::frameCount(), hub.LastBeforeUpdateCount(), hub.LastUpdateCount());
         }
 #if BASTION_HAS_SDL
@@ -103,8 +129,7 @@ int RunGame(const AppOptions& options) {
 #endif
         (void)start;
     }
-    int exitCode = 0;
-    if (!options.screenshot.empty()) {
+    if (!options.screenshot.empty() && exitCode == 0) {
 #if BASTION_HAS_SDL
         if (!engine::SaveScreenshot(options.screenshot, engine::Screen::Width(), engine::Screen::Height())) exitCode = 1;
 #else

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/boot/BattlefieldCamera.h"
 #include "app/flows/BattleProcess.h"
 #include "app/flows/FlowLinks.h"
 #include "app/flows/FlowPages.h"
@@ -82,7 +83,13 @@ void LinkUpperSubsystems() {
     KV::FlowLinks& links = KV::Singleton<KV::FlowLinks>::Dock();
     if (!links.pages) links.pages = std::make_unique<KV::FlowPages>();
     // The player model's display environment.
-    if (!links.configGameEnvironment) links.configGameEnvironment = [] { KV::Model::ConfigGameEnvironment(); };
+    if (!links.configGameEnvironment)
+        links.configGameEnvironment = [] {
+            KV::Model::ConfigGameEnvironment();
+            // The placeholder view looks straight down: the field, not the fitted
+            // size of a slanted view, decides how much of the ground is seen.
+            if (engine::Camera* main = KV::Model::MainCamera()) KV::BattlefieldCamera::Fit(*main);
+        };
     if (!links.cameraReset) links.cameraReset = [] { KV::Model::CameraReset(); };
     if (!links.setVSyncCount) links.setVSyncCount = [](int level) { KV::Model::SetVSyncCount(level); };
     KV::ModelLinks& modelLinks = KV::Singleton<KV::ModelLinks>::Dock();

@@ -18,6 +18,7 @@ function(bastion_library name dir)
 endfunction()
 
 # bastion_test(NAME DIR [LIBS ...]): one GoogleTest program per mirrored test folder.
+# Its tests carry the program's name as their label (ctest -L test_battle_map).
 function(bastion_test name dir)
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
   if(NOT _sources)
@@ -28,5 +29,5 @@ function(bastion_test name dir)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "BASTION_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "BASTION_SOURCE_DIR=${PROJECT_SOURCE_DIR}" LABELS ${name})
 endfunction()

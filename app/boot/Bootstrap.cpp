@@ -171,6 +171,7 @@ void Bootstrap::OpenStore() {
 void Bootstrap::OnStoreOpen() {
     engine::log::Info("Bootstrap: store open");
     Activate(DataServices(), "tables and data services");
+    if (const FlowLinks::Action& apply = Singleton<FlowLinks>::Dock().applyRunOptions) apply();
     stage_ = Stage::Done;
     FlowProcess::On<InitProcess>();
 }

@@ -29,6 +29,12 @@ public:
     Action saveGiftsAndLevels;
     // Releases the unit factories' pools (the lobby flow's exit).
     Action releaseUnitFactories;
+    // The run's own settings from the command line (its language), applied once the
+    // tables and data services are active. Empty: nothing to apply.
+    Action applyRunOptions;
+    // Ends a start that cannot go on (the content lacks tables the game needs), with
+    // the reason; the app stops the run with a failure status.
+    std::function<void(const std::string& reason)> stopStart;
     // Activations of start-up services that live above the framework, by service
     // name ("MapData", "EffectGOPrefDictionary").
     std::map<std::string, Action> services;

@@ -1,5 +1,7 @@
 #include "app/flows/InitProcess.h"
 
+#include <algorithm>
+
 #include "app/flows/BattleProcess.h"
 #include "app/flows/FlowLinks.h"
 #include "app/flows/LobbyProcess.h"
@@ -27,6 +29,7 @@ void InitProcess::OnEnter() {
     // Every frame while the scene loads: the overlay follows the load. The progress
     // line is written once, not every frame.
     sceneLineWritten_ = false;
+    sceneProgress_ = 0.f;
     qo_Timer::In(
         SceneProgressTime,
         qo_Timer::Callback([this, alive] {
@@ -35,7 +38,10 @@ void InitProcess::OnEnter() {
                 sceneLineWritten_ = true;
                 engine::log::Info("加载场景");
             }
-            if (load_) LoadingPage::SetProgress(load_->progress());
+            if (load_) {
+                sceneProgress_ = load_->progress();
+                LoadingPage::SetProgress(sceneProgress_);
+            }
         }, "InitProcess.SceneProgress"),
         qo_Timer::Callback{}, &progress_);
 }
@@ -45,11 +51,15 @@ void InitProcess::OnSceneLoaded() {
     engine::log::Info("InitProcess: scene \"{}\" loaded", SceneName);
     FlowLinks::Run(Singleton<FlowLinks>::Dock().cameraReset, "InitProcess: the camera reset");
     rampStart_ = engine::Time::time();
+    // The ramp goes on from where the scene load left the bar, so the bar only grows.
+    rampFrom_ = std::clamp(sceneProgress_, 0.f, 1.f);
     std::weak_ptr<char> alive = life_;
     qo_Timer::In(
         RampTime,
         qo_Timer::Callback([this, alive] {
-            if (!alive.expired()) LoadingPage::SetProgress((engine::Time::time() - rampStart_) / RampTime);
+            if (alive.expired()) return;
+            const float t = std::clamp((engine::Time::time() - rampStart_) / RampTime, 0.f, 1.f);
+            LoadingPage::SetProgress(rampFrom_ + (1.f - rampFrom_) * t);
         }, "InitProcess.Ramp"),
         qo_Timer::Callback([this, alive] {
             if (!alive.expired()) Decide();
@@ -64,8 +74,9 @@ bool InitProcess::ReadyToDecide() {
     if (storeOpen && tables.Settled()) {
         engine::log::Info("InitProcess: store open, {} tables loaded, {} failed", tables.loaded.size(),
                           tables.failed.size());
-        for (const std::string& failure : tables.failed) {
-            engine::log::Error("InitProcess: table failed to load: {}", failure);
+        if (!tables.failed.empty()) {
+            StopForTables(tables.failed);
+            return false;
         }
         return true;
     }
@@ -91,8 +102,19 @@ std::string InitProcess::DefaultLineUp() {
     return text + std::to_string(hero);
 }
 
+void InitProcess::StopForTables(const std::vector<std::string>& failed) {
+    stopped_ = true;
+    for (const std::string& failure : failed) engine::log::Error("InitProcess: table failed to load: {}", failure);
+    const std::string reason = std::to_string(failed.size()) + " configuration table(s) failed to load";
+    FlowLinks& links = Singleton<FlowLinks>::Dock();
+    if (links.stopStart) links.stopStart(reason);
+    else engine::log::Error("InitProcess: {}; the game cannot go on", reason);
+}
+
 void InitProcess::Decide() {
+    if (stopped_) return;
     if (!ReadyToDecide()) {
+        if (stopped_) return;
         std::weak_ptr<char> alive = life_;
         qo_Timer::NextFrameExecute(qo_Timer::Callback([this, alive] {
             if (!alive.expired()) Decide();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/hub/AFlow.h"
 #include "core/hub/qo_Timer.h"
@@ -31,11 +32,17 @@ private:
     void OnSceneLoaded();
     void Decide();
     bool ReadyToDecide();
+    // The configuration tables that failed to load: the start stops, as the game
+    // cannot run without them.
+    void StopForTables(const std::vector<std::string>& failed);
 
     std::shared_ptr<engine::AsyncOperation> load_;
     qo_Timer::Handle progress_;
     float rampStart_ = 0.f;
+    float rampFrom_ = 0.f;
+    float sceneProgress_ = 0.f;
     bool waitReported_ = false;
+    bool stopped_ = false;
     bool sceneLineWritten_ = false;
     std::shared_ptr<char> life_ = std::make_shared<char>();
 };

@@ -21,23 +21,32 @@ std::shared_ptr<spdlog::logger> Logger() {
     return logger;
 }
 
-void AddFileSink(const std::string& path) {
-    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+bool AddFileSink(const std::string& path, std::string* error) {
+    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
+    try {
+        file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+    } catch (const spdlog::spdlog_ex& e) {
+        if (error) *error = e.what();
+        return false;
+    }
     file->set_pattern("[%H:%M:%S.%e] [%l] %v");
     Logger()->sinks().push_back(file);
     Logger()->flush_on(spdlog::level::info);
+    return true;
 }
 
 void SetLevel(spdlog::level::level_enum level) { Logger()->set_level(level); }
 
 struct Capture::Sink final : spdlog::sinks::base_sink<std::mutex> {
     std::vector<std::string> lines;
+    std::vector<spdlog::level::level_enum> levels;
     std::mutex linesMutex;
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
         std::lock_guard<std::mutex> lock(linesMutex);
         lines.emplace_back(msg.payload.data(), msg.payload.size());
+        levels.push_back(msg.level);
     }
     void flush_() override {}
 };
@@ -61,9 +70,18 @@ int Capture::Count(const std::string& text) const {
                                           [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
+std::vector<std::string> Capture::LinesAtOrAbove(spdlog::level::level_enum level) const {
+    std::lock_guard<std::mutex> lock(sink_->linesMutex);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < sink_->lines.size(); ++i)
+        if (sink_->levels[i] >= level) out.push_back(sink_->lines[i]);
+    return out;
+}
+
 void Capture::Clear() {
     std::lock_guard<std::mutex> lock(sink_->linesMutex);
     sink_->lines.clear();
+    sink_->levels.clear();
 }
 
 } // namespace engine::log

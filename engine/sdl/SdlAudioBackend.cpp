@@ -3,26 +3,73 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+// Holds back what the audio drivers write straight to the standard error while a
+// device is looked for: a machine without sound would otherwise get a screen of
+// driver lines. Given back when a device opened, dropped when none did.
+class DriverChatter {
+public:
+    DriverChatter() {
+        std::fflush(stderr);
+        held_ = std::tmpfile();
+        saved_ = held_ ? ::dup(STDERR_FILENO) : -1;
+        if (saved_ >= 0) ::dup2(::fileno(held_), STDERR_FILENO);
+    }
+    ~DriverChatter() { End(false); }
+    DriverChatter(const DriverChatter&) = delete;
+    DriverChatter& operator=(const DriverChatter&) = delete;
+
+    void End(bool replay) {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+        if (replay) {
+            std::rewind(held_);
+            char buffer[512];
+            std::size_t n = 0;
+            while ((n = std::fread(buffer, 1, sizeof buffer, held_)) > 0) std::fwrite(buffer, 1, n, stderr);
+        }
+        std::fclose(held_);
+        held_ = nullptr;
+    }
+
+private:
+    std::FILE* held_ = nullptr;
+    int saved_ = -1;
+};
+
 } // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
+    DriverChatter chatter;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::Warning("audio: no audio device ({}); playing silently", SDL_GetError());
+        const std::string why = SDL_GetError();
+        chatter.End(false);
+        log::Info("audio: no audio device ({}); the game runs without sound", why);
         return;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log::Warning("audio: cannot open the mixer ({}); playing silently", Mix_GetError());
+        const std::string why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        chatter.End(false);
+        log::Info("audio: no audio device ({}); the game runs without sound", why);
         return;
     }
+    chatter.End(true);
     Mix_AllocateChannels(32);
     Mix_QuerySpec(&frequency_, &format_, &channels_);
     open_ = true;

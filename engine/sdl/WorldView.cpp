@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Screen.h"
@@ -16,7 +17,13 @@
 namespace engine {
 namespace {
 
-const glm::vec4 Ground{0.20f, 0.27f, 0.20f, 1.f};
+const glm::vec4 Ground = WorldView::FieldGround;
+const glm::vec4 FieldLine{1.f, 1.f, 1.f, 0.14f};
+
+std::optional<WorldView::Field>& FieldSlot() {
+    static std::optional<WorldView::Field> field;
+    return field;
+}
 const glm::vec4 GridColor{1.f, 1.f, 1.f, 0.08f};
 const glm::vec4 AxisColor{1.f, 1.f, 1.f, 0.22f};
 
@@ -73,6 +80,8 @@ void DrawGrid(IPainter& p, const Projector& proj) {
     for (float z = std::ceil(z0); z <= z1; z += 1.f) line({x0, 0, z}, {x1, 0, z}, z == 0.f ? AxisColor : GridColor);
 }
 
+void DrawField(IPainter& p, const Projector& proj, const WorldView::Field& f);
+
 // The footprint of a centre and extents on the ground, as a quad of painter points.
 bool Footprint(const Projector& proj, const Vector3& c, float halfX, float halfZ, glm::vec2 out[4]) {
     const Vector3 corners[4] = {c + Vector3(-halfX, 0, -halfZ), c + Vector3(halfX, 0, -halfZ),
@@ -87,6 +96,25 @@ void FillQuad(IPainter& p, const glm::vec2 q[4], const glm::vec4& color) {
     std::vector<PaintVertex> v;
     for (int i = 0; i < 4; ++i) v.push_back(PaintVertex{q[i], color, {0.f, 0.f}});
     p.DrawGeometry(v, {0, 1, 2, 0, 2, 3}, "");
+}
+
+void DrawField(IPainter& p, const Projector& proj, const WorldView::Field& f) {
+    const float w = f.cellWidth * static_cast<float>(f.columns), d = f.cellDepth * static_cast<float>(f.rows);
+    glm::vec2 q[4];
+    if (!Footprint(proj, f.origin + Vector3(w * 0.5f, 0.f, d * 0.5f), w * 0.5f, d * 0.5f, q)) return;
+    FillQuad(p, q, WorldView::FieldGround);
+    auto line = [&](Vector3 a, Vector3 b) {
+        glm::vec2 pa, pb;
+        if (proj(a, pa) && proj(b, pb)) p.DrawLine(pa, pb, FieldLine, 1.f);
+    };
+    for (int x = 0; x <= f.columns; ++x) {
+        float wx = f.origin.x + f.cellWidth * static_cast<float>(x);
+        line({wx, 0.f, f.origin.z}, {wx, 0.f, f.origin.z + d});
+    }
+    for (int z = 0; z <= f.rows; ++z) {
+        float wz = f.origin.z + f.cellDepth * static_cast<float>(z);
+        line({f.origin.x, 0.f, wz}, {f.origin.x + w, 0.f, wz});
+    }
 }
 
 void DrawSprite(IPainter& p, const Projector& proj, const SpriteRenderer& s) {
@@ -163,6 +191,8 @@ void DrawParticles(IPainter& p, const Projector& proj, const ParticleSystem& ps)
 
 } // namespace
 
+void WorldView::SetField(std::optional<Field> field) { FieldSlot() = std::move(field); }
+
 bool WorldView::ToPixels(const Camera* cam, glm::vec2 size, const Vector3& w, glm::vec2& out) {
     if (!cam) {
         float scale = size.y / (2.f * FallbackHalfHeight);
@@ -180,11 +210,16 @@ bool WorldView::ToPixels(const Camera* cam, glm::vec2 size, const Vector3& w, gl
 void WorldView::Draw(IPainter& painter) {
     Camera* cam = Camera::main();
     glm::vec2 size = painter.Size();
-    glm::vec4 clear = Ground;
+    const std::optional<Field>& field = FieldSlot();
+    glm::vec4 clear = field ? Surround : Ground;
     if (cam && cam->clearFlags == CameraClearFlags::SolidColor) clear = cam->backgroundColor;
     painter.Clear(clear);
     Projector proj{cam, size};
-    DrawGrid(painter, proj);
+    if (field) {
+        DrawField(painter, proj, *field);
+    } else {
+        DrawGrid(painter, proj);
+    }
 
     auto all = Renderer::All();
     std::vector<std::pair<Renderer*, std::size_t>> list;

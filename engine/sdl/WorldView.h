@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/render/Painter.h"
 #include "engine/scene/Math.h"
 
@@ -15,6 +17,20 @@ class Camera;
 class WorldView {
 public:
     static constexpr float FallbackHalfHeight = 12.f;
+    // Ground outside a set field, and the field's own colour.
+    static constexpr glm::vec4 Surround{0.12f, 0.15f, 0.12f, 1.f};
+    static constexpr glm::vec4 FieldGround{0.20f, 0.27f, 0.20f, 1.f};
+
+    // A field of cells on the ground: drawn in its own colour with its cell lines in
+    // place of the one-unit grid.
+    struct Field {
+        Vector3 origin;  // the corner of cell (0, 0)
+        float cellWidth = 1.f;
+        float cellDepth = 1.f;
+        int columns = 0;
+        int rows = 0;
+    };
+    static void SetField(std::optional<Field> field);
 
     // The world pass of the render pipeline.
     static void Draw(IPainter& painter);

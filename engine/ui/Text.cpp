@@ -183,6 +183,9 @@ void Text::DrawPieces(UiPaint& paint, Vector2 offset, const Vector4* flat, float
         Vector2 lo(topLeft.x + offset.x, topLeft.y - piece.size.y + offset.y);
         Vector2 hi(topLeft.x + piece.size.x + offset.x, topLeft.y + offset.y);
         PixelRect px = PixelBox(paint, m, lo, hi);
+        // A piece is already one laid-out line: the painter must not wrap it again
+        // where the rounded pixel font comes out a little wider than the layout.
+        px.w = 0.f;
         int size = std::max(1, static_cast<int>(static_cast<float>(piece.run.size) * scale + 0.5f));
         Vector4 c = base * piece.run.color;
         if (flat) c = Vector4(Vector3(*flat), flat->a * c.a);

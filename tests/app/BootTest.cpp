@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -70,6 +71,7 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         for (const char* line : kOnce) EXPECT_EQ(log.Count(line), 1) << line;
         EXPECT_EQ(log.Count("InitProcess: first run: default line-up \"1010_1030_1100_-1\""), 1);
         EXPECT_EQ(log.Count("BattleProcess: no battle model is registered"), 1);
+        EXPECT_THAT(log.LinesAtOrAbove(spdlog::level::warn), testing::IsEmpty()) << "a first start is clean";
         EXPECT_EQ(log.Count("LobbyProcess"), 0);
         // What the tutorial writes once the first battle is over; a pause puts it in the file.
         KV::DataBase::SetInt("FirstEnter", 1);
@@ -93,6 +95,7 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         EXPECT_EQ(log.Count("LobbyProcess: scene \"Lobby\" loaded"), 1);
         EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UIHud>());
         EXPECT_EQ(log.Count("BattleProcess"), 0);
+        EXPECT_THAT(log.LinesAtOrAbove(spdlog::level::warn), testing::IsEmpty()) << "a second start is clean";
     }
 }
 

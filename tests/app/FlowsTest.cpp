@@ -39,6 +39,10 @@ TEST_F(FlowsTest, TheStoreOpensHalfASecondAfterThePublicSetAndEveryServiceIsUpBe
     engine::GameObject* boot = engine::GameObject::Find("Bootstrap");
     ASSERT_NE(boot, nullptr);
     auto* bootstrap = boot->GetComponent<KV::Bootstrap>();
+    // Services the environment set-up already reached (the UI root's texts reach the
+    // language table, the guide flag the preferences) keep their earlier place.
+    std::vector<std::string> early;
+    for (KV::ASingleton* s : KV::SingletonHub::Instance().Services()) early.push_back(s->Name());
     Frames(1);
     ASSERT_EQ(bootstrap->stage(), KV::Bootstrap::Stage::WaitingStore);
     const float publicLoaded = engine::Time::time();
@@ -63,8 +67,7 @@ TEST_F(FlowsTest, TheStoreOpensHalfASecondAfterThePublicSetAndEveryServiceIsUpBe
         ASSERT_NE(service, nullptr) << step.name;
         EXPECT_TRUE(service->IsActive()) << step.name;
         auto at = static_cast<std::size_t>(std::find(order.begin(), order.end(), step.name) - order.begin());
-        // PrefCentre is reached at the very start to write the guide flag.
-        if (step.name != "PrefCentre") {
+        if (std::find(early.begin(), early.end(), step.name) == early.end()) {
             EXPECT_GT(at, last) << step.name;
             last = at;
         }

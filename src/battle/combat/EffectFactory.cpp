@@ -1,30 +1,28 @@
 #include "battle/combat/EffectFactory.h"
 
-#include <functional>
-#include <map>
+#include <utility>
 
 #include "battle/combat/EffectGOPrefDictionary.h"
-#include "battle/combat/EffectKinds.h"
+#include "battle/combat/EffectFactoryBuilders.h"
 #include "core/ecs/Hub.h"
 #include "engine/core/Log.h"
 
 namespace KV {
 namespace {
 
-using SetUp = std::function<void(AEffect&)>;
-using Builder = AEffect* (*)(const SetUp&);
+using namespace EffectFactoryBuilders;
 
-template <typename Kind>
-AEffect* Build(const SetUp& setUp) {
-    return &Singleton<Hub<AEffect>>::Dock().Create<Kind>([&setUp](Kind& e) { setUp(e); });
+template <int... Parts>
+void AddParts(Table& table, std::integer_sequence<int, Parts...>) {
+    (AddPart<Parts>(table), ...);
 }
 
-const std::map<EffectType, Builder>& Builders() {
-    static const std::map<EffectType, Builder> builders = {
-#define BASTION_EFFECT_BUILDER(name) {EffectType::name, &Build<::name>},
-        BASTION_BUILT_EFFECT_TYPES(BASTION_EFFECT_BUILDER)
-#undef BASTION_EFFECT_BUILDER
-    };
+const Table& Builders() {
+    static const Table builders = [] {
+        Table table;
+        AddParts(table, std::make_integer_sequence<int, PartCount>{});
+        return table;
+    }();
     return builders;
 }
 

@@ -5,6 +5,7 @@
 #include "core/hub/SingletonHub.h"
 #include "core/media/GameObjectExtension.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -35,7 +36,11 @@ LoadingPage::~LoadingPage() { timer.Cancel(); }
 
 void LoadingPage::InitShow(std::optional<std::string> text) { Singleton<LoadingPage>::Dock().Show(std::move(text)); }
 
-void LoadingPage::SetProgress(float progress) { Singleton<LoadingPage>::Dock().SetFill(std::clamp(progress, 0.f, 1.f)); }
+void LoadingPage::SetProgress(float progress) {
+    LoadingPage& self = Singleton<LoadingPage>::Dock();
+    self.progressFrame_ = engine::Time::frameCount();
+    self.SetFill(std::clamp(progress, 0.f, 1.f));
+}
 
 void LoadingPage::SetText(std::optional<std::string> text) {
     LoadingPage& self = Singleton<LoadingPage>::Dock();
@@ -70,7 +75,8 @@ void LoadingPage::Show(std::optional<std::string> text) {
 void LoadingPage::Refresh() {
     caption_ = curShowText;
     if (LoadingPageText) LoadingPageText->SetText(curShowText);
-    SetFill(0.f);
+    const bool reporting = progressFrame_ && *progressFrame_ + 1 >= engine::Time::frameCount();
+    if (!reporting) SetFill(0.f);
     qo_Timer::In(RefreshInterval, qo_Timer::Callback([this] { Refresh(); }, "LoadingPage.Refresh"), &timer);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -63,6 +64,9 @@ private:
     bool shown_ = false;
     bool captionShown_ = false;
     float fill_ = 0.f;
+    // The frame of the last reported progress: a loader that reports every frame
+    // keeps its bar through the refresh instead of flashing empty for a frame.
+    std::optional<std::uint64_t> progressFrame_;
     std::string caption_;
 };
 

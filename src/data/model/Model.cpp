@@ -77,7 +77,12 @@ IBattleModel* MakeBattle(std::unique_ptr<IBattleModel>& slot, BattleType type) {
     if (links && links->MakeBattle) slot = links->MakeBattle(type);
     if (!slot && !State().missingBattleReported) {
         State().missingBattleReported = true;
-        engine::log::Error("Model: no battle model is linked for battle type {}", static_cast<int>(type));
+        // No link at all: the battle subsystem is not part of this build. A link that
+        // makes nothing is a fault.
+        if (links && links->MakeBattle)
+            engine::log::Error("Model: the battle link made no battle model for battle type {}", static_cast<int>(type));
+        else
+            engine::log::Info("Model: no battle model in this build (battle type {})", static_cast<int>(type));
     }
     return slot.get();
 }

@@ -127,8 +127,9 @@ TEST_F(UiTest, TextAlignsAndTruncatesInItsRectangle) {
     RecordingPainter p({800.f, 600.f});
     UiPaint paint{p, 1.f, 600.f};
     text->Draw(paint);
-    // Right-aligned in x 350..450, three 10-pixel lines centred on y 300.
-    EXPECT_EQ(p.Calls().front(), "DrawText 440 285 10 10 10 #ffffffff ab");
+    // Right-aligned in x 350..450, three 10-pixel lines centred on y 300; each line
+    // goes to the painter without a wrap width, as it is laid out already.
+    EXPECT_EQ(p.Calls().front(), "DrawText 440 285 0 10 10 #ffffffff ab");
 }
 
 TEST_F(UiTest, ToggleGroupKeepsOneOnUnlessSwitchingOffIsAllowed) {

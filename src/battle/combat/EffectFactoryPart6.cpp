@@ -1,0 +1,3 @@
+#include "battle/combat/EffectFactoryParts.h"
+
+template void KV::EffectFactoryBuilders::AddPart<6>(Table& table);

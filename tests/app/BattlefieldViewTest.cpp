@@ -1,0 +1,85 @@
+// The empty battlefield as the first start shows it: every column and row on screen,
+// on tall, design-sized and wide screens.
+#if BASTION_HAS_SDL
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <string>
+
+#include "BootFixture.h"
+#include "app/boot/BattlefieldCamera.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/WorldView.h"
+
+namespace {
+
+using KV::BattlefieldCamera;
+using testing_support::BootTest;
+
+struct Size {
+    int width, height;
+};
+
+class BattlefieldViewTest : public BootTest, public testing::WithParamInterface<Size> {
+protected:
+    void TearDown() override {
+        engine::Screen::Reset();
+        engine::RenderPipeline::Instance().Reset();
+        BootTest::TearDown();
+    }
+};
+
+bool NearColour(SDL_Surface* s, glm::vec2 at, const glm::vec4& want) {
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return false;
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    auto near = [](Uint8 got, float wanted) { return std::abs(static_cast<int>(got) - std::lround(wanted * 255.f)) <= 3; };
+    return near(p[0], want.r) && near(p[1], want.g) && near(p[2], want.b);
+}
+
+TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreen) {
+    const Size size = GetParam();
+    engine::Screen::SetSize(size.width, size.height);
+    Boot();
+    Frames(5 * 60);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+
+    auto& pipeline = engine::RenderPipeline::Instance();
+    pipeline.Reset();
+    pipeline.AddPass(engine::RenderPipeline::WorldOrder, [](engine::IPainter& p) { engine::WorldView::Draw(p); });
+    const std::string png = (data.Path() / "field.png").string();
+    ASSERT_TRUE(engine::SaveScreenshot(png, size.width, size.height));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+
+    const glm::vec2 painter(static_cast<float>(size.width), static_cast<float>(size.height));
+    const int last[2] = {BattlefieldCamera::Columns - 1, BattlefieldCamera::Rows - 1};
+    for (int x : {0, last[0]}) {
+        for (int z : {0, last[1]}) {
+            glm::vec2 at;
+            ASSERT_TRUE(engine::WorldView::ToPixels(camera, painter, BattlefieldCamera::CellCentre(x, z), at));
+            EXPECT_TRUE(NearColour(image, at, engine::WorldView::FieldGround))
+                << "cell (" << x << ", " << z << ") at pixel " << at.x << ", " << at.y << " on " << size.width << "x"
+                << size.height;
+        }
+    }
+    SDL_FreeSurface(image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattlefieldViewTest,
+                         testing::Values(Size{1080, 1920}, Size{750, 1334}, Size{1440, 3200}, Size{1920, 1080}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
+#endif

@@ -1,0 +1,142 @@
+// The game's command line as a player meets it: the real executable in a child
+// process, its exit status and what it says.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "AppOptions.h"
+#include "support/FrameworkTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::SourceDir;
+using testing_support::TempDir;
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the game with `args` (a shell word list) in `cwd`; standard output and error together.
+GameRun Bastion(const std::string& args, const fs::path& cwd, const fs::path& dataDir) {
+    const fs::path out = dataDir / "run.txt";
+    const std::string command = "cd '" + cwd.string() + "' && '" + std::string(BASTION_EXECUTABLE) +
+                                "' --headless --data-dir '" + dataDir.string() + "' " + args + " > '" +
+                                out.string() + "' 2>&1";
+    GameRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+    return run;
+}
+
+struct Refusal {
+    const char* args;
+    const char* says;
+};
+
+// Each is refused before the game starts, with status 2 and a message naming the fault.
+const Refusal kRefused[] = {
+    {"--seconds 1e40", "--seconds: \"1e40\" is out of range"},
+    {"--seconds inf", "--seconds: \"inf\" is not a finite number"},
+    {"--seconds nan", "--seconds: \"nan\" is not a finite number"},
+    {"--seconds -1", "--seconds: \"-1\" is out of range"},
+    {"--seconds ten", "--seconds: \"ten\" is not a number"},
+    {"--frames 99999999999", "--frames: \"99999999999\" is out of range"},
+    {"--frames 2.5", "--frames: \"2.5\" is not a number"},
+    {"--seed 18446744073709551616", "--seed: \"18446744073709551616\" is out of range"},
+    {"--seed -3", "--seed: \"-3\" is not a number"},
+    {"--frames", "--frames needs a whole number"},
+    {"--language XX", "--language: unknown code \"XX\" (known: EN, CN, CH, JP)"},
+    {"--log /no/such/folder/run.log", "--log: the folder \"/no/such/folder\" does not exist"},
+    {"--screenshot /no/such/folder/shot.png", "--screenshot: the folder \"/no/such/folder\" does not exist"},
+    {"--screenshot shot.gif", "--screenshot: \"shot.gif\" has no image extension"},
+    {"--content-dir /no/such/content", "--content-dir: the folder \"/no/such/content\" does not exist"},
+    {"--loud", "unknown option: --loud"},
+};
+
+TEST(CommandLineTest, RefusesBadValuesWithStatusTwo) {
+    TempDir data;
+    for (const Refusal& r : kRefused) {
+        GameRun run = Bastion(r.args, data.Path(), data.Path());
+        EXPECT_EQ(run.status, 2) << r.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(r.says), std::string::npos) << r.args << "\n" << run.output;
+        EXPECT_EQ(run.output.find("Bastion starting"), std::string::npos) << r.args;
+    }
+    EXPECT_FALSE(fs::exists("/no/such/folder"));
+}
+
+TEST(CommandLineTest, RefusesAnUnwritableLogFolder) {
+    TempDir data;
+    const fs::path locked = data.Path() / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore folder permissions";
+    GameRun run = Bastion("--log '" + (locked / "run.log").string() + "'", data.Path(), data.Path());
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("is not writable"), std::string::npos) << run.output;
+}
+
+TEST(CommandLineTest, HelpListsEveryOption) {
+    TempDir data;
+    GameRun run = Bastion("--help", data.Path(), data.Path());
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--content-dir",
+                               "--autoplay", "--screenshot", "--language", "--log", "--help"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option;
+}
+
+// Run from another folder without --content-dir, the game finds the source tree's
+// content, starts without a warning or an error, and writes a log file and a JPEG.
+TEST(CommandLineTest, FindsItsContentFromAnyFolderAndStartsCleanly) {
+    TempDir data;
+    const fs::path log = data.Path() / "run.log";
+    const fs::path shot = data.Path() / "shot.jpg";
+    GameRun run = Bastion("--frames 200 --language JP --log run.log --screenshot shot.jpg", data.Path(), data.Path());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("frame 1:"), std::string::npos) << "per-frame lines are debug lines";
+    EXPECT_NE(run.output.find("Language: JP for this run"), std::string::npos) << run.output;
+    ASSERT_TRUE(fs::exists(log));
+    EXPECT_GT(fs::file_size(log), 0u);
+#if BASTION_HAS_SDL
+    std::ifstream in(shot, std::ios::binary);
+    unsigned char magic[3] = {};
+    in.read(reinterpret_cast<char*>(magic), 3);
+    EXPECT_EQ(magic[0], 0xFF);  // JPEG start-of-image
+    EXPECT_EQ(magic[1], 0xD8);
+#endif
+}
+
+// A content folder without the game's tables stops the start with a failure status.
+TEST(CommandLineTest, ContentWithoutTablesStopsTheStart) {
+    TempDir data;
+    const fs::path content = data.Path() / "content";
+    fs::create_directories(content / "Config");
+    fs::copy(SourceDir() / "content" / "Resources", content / "Resources", fs::copy_options::recursive);
+    GameRun run = Bastion("--seconds 10 --content-dir content", data.Path(), data.Path());
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Bastion cannot start"), std::string::npos) << run.output;
+}
+
+TEST(CommandLineTest, AnEmptyContentFolderIsRefused) {
+    TempDir data;
+    fs::create_directories(data.Path() / "empty");
+    GameRun run = Bastion("--content-dir empty", data.Path(), data.Path());
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("holds no game content"), std::string::npos) << run.output;
+}
+
+} // namespace
