@@ -1,0 +1,110 @@
+#include "fuzz/FuzzSupport.h"
+
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "support/FrameworkTest.h"
+
+namespace fuzz {
+namespace {
+
+std::filesystem::path MakeScratch() {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::temp_directory_path();
+    std::random_device rd;
+    for (;;) {
+        std::filesystem::path dir = base / ("bastion-fuzz-" + std::to_string(rd()));
+        if (std::filesystem::create_directories(dir, ec)) return dir;
+    }
+}
+
+struct ScratchFolder {
+    std::filesystem::path path = MakeScratch();
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+ScratchFolder& Folder() {
+    static ScratchFolder folder;
+    return folder;
+}
+
+} // namespace
+
+void Init() {
+    static const bool done = [] {
+        const char* keep = std::getenv("BASTION_FUZZ_LOG");
+        if (!keep || std::string(keep) != "1")
+            for (auto& sink : engine::log::Logger()->sinks()) sink->set_level(spdlog::level::off);
+        Folder();
+        return true;
+    }();
+    (void)done;
+}
+
+const std::filesystem::path& Scratch() { return Folder().path; }
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+namespace {
+
+struct TableCopy {
+    std::filesystem::path packaged = Scratch() / "packaged";
+    std::filesystem::path persistent = Scratch() / "persistent";
+    std::string replaced;  // the file an input replaced, put back by the next FreshTables
+    TableCopy() {
+        std::filesystem::create_directories(packaged);
+        std::filesystem::copy(testing_support::SourceDir() / "content" / "Config", packaged / "Config",
+                              std::filesystem::copy_options::recursive);
+    }
+};
+
+TableCopy& Tables() {
+    static TableCopy copy;
+    return copy;
+}
+
+} // namespace
+
+void FreshTables() {
+    TableCopy& tables = Tables();
+    testing_support::ResetProcessState();
+    if (!tables.replaced.empty()) {
+        std::filesystem::copy_file(testing_support::SourceDir() / "content" / "Config" / tables.replaced,
+                                   tables.packaged / "Config" / tables.replaced,
+                                   std::filesystem::copy_options::overwrite_existing);
+        tables.replaced.clear();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(tables.persistent, ec);
+    std::filesystem::create_directories(tables.persistent, ec);
+    engine::Paths::SetPackagedFolder(tables.packaged);
+    engine::Paths::SetPersistentFolder(tables.persistent);
+}
+
+void PutTable(const std::string& name, std::string_view bytes) {
+    Tables().replaced = name;
+    WriteFile(Tables().packaged / "Config" / name, bytes);
+}
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Application::Instance().Frame(1.f / 60.f);
+}
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+} // namespace fuzz
