@@ -4,6 +4,8 @@
 #include <random>
 #include <system_error>
 
+#include <spdlog/sinks/sink.h>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
@@ -44,7 +46,8 @@ void Init() {
         const char* keep = std::getenv("BASTION_FUZZ_LOG");
         if (!keep || std::string(keep) != "1")
             for (auto& sink : engine::log::Logger()->sinks()) sink->set_level(spdlog::level::off);
-        Folder();
+        // Temporary files of the code under test (unpacked bundle files) go to the scratch folder.
+        setenv("TMPDIR", Folder().path.c_str(), 1);
         return true;
     }();
     (void)done;

@@ -2,6 +2,7 @@
 // "Save" (a line without "=" is a row with an empty value). The save is read, written
 // back and read again: every property must come back as the first read left it, and
 // a property's row that read must keep its value.
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ DataBase& Store() {
         DataBase::On([&ready] { ready = true; });
         for (int i = 0; i < 20 && !ready; ++i) fuzz::Frames(1);
         if (!ready) fuzz::Fail("save rows: the store did not open");
+        // The hub goes before the statics it registered with.
+        std::atexit([] { testing_support::ResetProcessState(); });
         return &Singleton<DataBase>::Dock();
     }();
     return *db;
