@@ -1,6 +1,8 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <system_error>
 
@@ -62,14 +64,24 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
 
 namespace {
 
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 struct TableCopy {
     std::filesystem::path packaged = Scratch() / "packaged";
     std::filesystem::path persistent = Scratch() / "persistent";
+    std::map<std::string, std::string> originals;  // the content set's files by name
     std::string replaced;  // the file an input replaced, put back by the next FreshTables
     TableCopy() {
-        std::filesystem::create_directories(packaged);
-        std::filesystem::copy(testing_support::SourceDir() / "content" / "Config", packaged / "Config",
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(packaged / "Config");
+        for (const auto& entry :
+             std::filesystem::directory_iterator(testing_support::SourceDir() / "content" / "Config")) {
+            const std::string name = entry.path().filename().string();
+            originals[name] = ReadFile(entry.path());
+            WriteFile(packaged / "Config" / name, originals[name]);
+        }
     }
 };
 
@@ -84,9 +96,8 @@ void FreshTables() {
     TableCopy& tables = Tables();
     testing_support::ResetProcessState();
     if (!tables.replaced.empty()) {
-        std::filesystem::copy_file(testing_support::SourceDir() / "content" / "Config" / tables.replaced,
-                                   tables.packaged / "Config" / tables.replaced,
-                                   std::filesystem::copy_options::overwrite_existing);
+        auto original = tables.originals.find(tables.replaced);
+        if (original != tables.originals.end()) WriteFile(tables.packaged / "Config" / tables.replaced, original->second);
         tables.replaced.clear();
     }
     std::error_code ec;
