@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -78,7 +79,9 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end() || !it->is_number()) return defaultValue;
-    return static_cast<float>(it->get<double>());
+    const double value = it->get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return defaultValue;
+    return static_cast<float>(value);
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {

@@ -27,7 +27,8 @@ public:
     bool HasInt(const std::string& key) const;
     bool HasFloat(const std::string& key) const;
     bool HasString(const std::string& key) const;
-    // A key that holds another kind of value reads as the default.
+    // A key that holds another kind of value (for GetFloat also a number beyond the
+    // float range) reads as the default.
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;

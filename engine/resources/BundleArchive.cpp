@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::unique_ptr<BundleArchive> BundleArchive::Open(const std::filesystem::path& file, std::string& error) {
@@ -35,13 +37,21 @@ std::vector<std::string> BundleArchive::EntryNames() const {
 std::optional<std::string> BundleArchive::Read(const std::string& entry) const {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(archive_, entry.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return std::nullopt;
+    if (zip_stat(archive_, entry.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > MaxEntryBytes)
+        return std::nullopt;
     zip_file_t* f = zip_fopen(archive_, entry.c_str(), 0);
     if (!f) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(st.size), '\0');
-    zip_int64_t got = bytes.empty() ? 0 : zip_fread(f, bytes.data(), st.size);
+    // The size is the archive's claim: the bytes grow as they really come.
+    std::string bytes;
+    char chunk[64 * 1024];
+    while (bytes.size() < st.size) {
+        const zip_uint64_t want = std::min<zip_uint64_t>(sizeof chunk, st.size - bytes.size());
+        const zip_int64_t got = zip_fread(f, chunk, want);
+        if (got <= 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
     zip_fclose(f);
-    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) return std::nullopt;
+    if (bytes.size() != st.size) return std::nullopt;
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,7 +21,11 @@ public:
 
     // Names of the file entries (folders skipped), in archive order.
     std::vector<std::string> EntryNames() const;
-    // The bytes of an entry, or none when it is missing or cannot be read.
+    // The largest entry read (a bundle's textures and sounds are far smaller).
+    static constexpr std::uint64_t MaxEntryBytes = 256u * 1024u * 1024u;
+
+    // The bytes of an entry, or none when it is missing, cannot be read or claims
+    // more than MaxEntryBytes.
     std::optional<std::string> Read(const std::string& entry) const;
 
     // Takes ownership of an open archive.

@@ -1,6 +1,7 @@
 #include "engine/resources/Texture.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -18,9 +19,17 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file, std
         return nullptr;
     }
     auto be32 = [&](std::size_t at) {
-        return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]);
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+               (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
     };
-    return std::make_shared<Texture>(std::move(name), be32(16), be32(20), file);
+    const std::uint32_t width = be32(16);
+    const std::uint32_t height = be32(20);
+    // A PNG image is 1 to 2^31 - 1 pixels wide and high.
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) {
+        log::Error("Resources: {} claims a size of {}x{}, not a PNG image size", file.string(), width, height);
+        return nullptr;
+    }
+    return std::make_shared<Texture>(std::move(name), static_cast<int>(width), static_cast<int>(height), file);
 }
 
 } // namespace engine

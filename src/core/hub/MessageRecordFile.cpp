@@ -53,7 +53,13 @@ std::any ArgFromJson(const json& j) {
         v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
         return v.get<std::int64_t>();
     if (kind == "ulong" && v.is_number_unsigned()) return v.get<std::uint64_t>();
-    if (kind == "float" && v.is_number()) return v.get<float>();
+    if (kind == "float" && v.is_number()) {
+        // A value beyond the float range would be written back as null.
+        const double d = v.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+            throw std::runtime_error("a float argument is out of range");
+        return static_cast<float>(d);
+    }
     if (kind == "double" && v.is_number()) return v.get<double>();
     if (kind == "string" && v.is_string()) return v.get<std::string>();
     throw std::runtime_error("an argument has an unknown type or a value of the wrong kind");

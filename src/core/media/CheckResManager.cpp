@@ -109,6 +109,29 @@ bool CheckResManager::IsSafeListPath(const std::string& path) {
     return path.size() > 1 && path.front() == '/' && engine::ResourceName::IsSafe(std::string_view(path).substr(1));
 }
 
+std::vector<CheckResManager::UpdateEntry> CheckResManager::ReadUpdateList(const std::string& text,
+                                                                         const std::string& dataPath,
+                                                                         std::vector<std::string>& refused) {
+    std::vector<UpdateEntry> entries;
+    for (const std::string& line : Lines(text)) {
+        if (Trim(line).empty()) continue;
+        auto [path, md5] = Fields(line);
+        std::string localfile = Trim(dataPath + (path.empty() ? path : path.substr(1)));
+        if (!IsSafeListPath(path) || !Inside(localfile, dataPath)) {
+            engine::log::Error("CheckResManager: refused the update entry \"{}\" (absolute, or leaving the bundle folder)", path);
+            refused.push_back(path);
+            continue;
+        }
+        if (md5.empty()) {
+            engine::log::Error("CheckResManager: the update entry \"{}\" has no digest; not downloaded", path);
+            refused.push_back(path);
+            continue;
+        }
+        entries.push_back({std::move(path), std::move(md5), std::move(localfile)});
+    }
+    return entries;
+}
+
 void CheckResManager::CheckExtractResource() {
     if (Define::LocalMode) {
         finished_ = true;
@@ -189,20 +212,10 @@ engine::Routine CheckResManager::OnUpdateResource() {
     if (ec) engine::log::Error("CheckResManager: the update list cannot be kept: {}", ec.message());
 
     std::vector<std::string> problems;
-    for (const std::string& line : Lines(text)) {
-        if (Trim(line).empty()) continue;
-        auto [path, md5] = Fields(line);
-        std::string localfile = Trim(dataPath + (path.empty() ? path : path.substr(1)));
-        if (!IsSafeListPath(path) || !Inside(localfile, dataPath)) {
-            engine::log::Error("CheckResManager: refused the update entry \"{}\" (absolute, or leaving the bundle folder)", path);
-            problems.push_back(path);
-            continue;
-        }
-        if (md5.empty()) {
-            engine::log::Error("CheckResManager: the update entry \"{}\" has no digest; not downloaded", path);
-            problems.push_back(path);
-            continue;
-        }
+    for (const UpdateEntry& entry : ReadUpdateList(text, dataPath, problems)) {
+        const std::string& path = entry.path;
+        const std::string& md5 = entry.md5;
+        const std::string& localfile = entry.localFile;
         fs::create_directories(fs::path(localfile).parent_path(), ec);
         const std::string fileUrl = server + path + "?v=" + stamp;
         if (fs::is_regular_file(localfile, ec)) {

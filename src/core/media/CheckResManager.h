@@ -55,6 +55,18 @@ public:
     // A list path ("/material/material.ab") that stays inside the bundle folder.
     static bool IsSafeListPath(const std::string& path);
 
+    // A line of the server's list, "/path|digest", with the file it lands in.
+    struct UpdateEntry {
+        std::string path;
+        std::string md5;
+        std::string localFile;
+    };
+    // The entries of the server's list for the bundle folder `dataPath`, in order.
+    // A line whose path leaves the folder or that has no digest is left out with a log
+    // line, its path added to `refused`.
+    static std::vector<UpdateEntry> ReadUpdateList(const std::string& text, const std::string& dataPath,
+                                                   std::vector<std::string>& refused);
+
 protected:
     void Awake() override;
 

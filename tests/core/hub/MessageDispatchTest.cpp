@@ -126,6 +126,7 @@ TEST_F(MessageTest, RefusedPlaysLeaveTheRecorderAsItWas) {
     const char* broken[] = {
         R"({"records":[{"Time":0.1,"Messages":[{"AreaCode":9,"ExcuteCode":0,"Args":[]}]}]})",
         R"({"records":[{"Time":0.1,"Messages":[{"AreaCode":1,"ExcuteCode":0,"Args":[{"object":"x"}]}]}]})",
+        R"({"records":[{"Time":0.1,"Messages":[{"AreaCode":1,"ExcuteCode":0,"Args":[{"float":1e39}]}]}]})",
         R"({"records":[{"Messages":[]}]})",
         R"(not json)",
     };

@@ -140,3 +140,17 @@ TEST_F(ConfigLoaderTest, TheConfigSystemLoadsTablesOneAfterAnotherAndKeepsThem) 
 }
 
 } // namespace
+
+TEST(JsonReadTest, ANumberBeyondTheFloatRangeIsRefused) {
+    float value = 0.f;
+    KV::json_read::Read(nlohmann::json{{"Size", 2.5}}, "Size", value);
+    EXPECT_EQ(value, 2.5f);
+    for (double beyond : {1e39, -1e39, 1e300}) {
+        EXPECT_THROW(KV::json_read::Read(nlohmann::json{{"Size", beyond}}, "Size", value), KV::json_read::FieldError)
+            << beyond;
+        std::vector<float> list;
+        EXPECT_THROW(KV::json_read::Read(nlohmann::json{{"Size", {1.0, beyond}}}, "Size", list),
+                     KV::json_read::FieldError);
+    }
+    EXPECT_EQ(value, 2.5f);
+}

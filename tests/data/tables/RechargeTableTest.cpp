@@ -220,6 +220,15 @@ TEST_F(RechargeTableTest, BoughtOffersStayBoughtForTheDayEvenWithAnAmountOfZero)
         EXPECT_EQ(table.GetDailySell(1)->Values, std::vector<int>{5});
         EXPECT_EQ(save.DailySellState.rfind(std::to_string(kNoon / 1000 + 86400) + "|1:12:5", 0), 0u);
     }
+    // A saved time that is no time at all is refused before any date is made of it.
+    for (const char* bad : {"99999999999999999|1:12:1", "-5|1:12:1", "x|1:12:1"}) {
+        SCOPED_TRACE(bad);
+        save.DailySellState = bad;
+        engine::log::Capture log;
+        table.RestructureDailySells();
+        EXPECT_TRUE(log.Contains("is not a time"));
+        EXPECT_EQ(table.LastDailySellTime(), kNoon / 1000 + 86400);
+    }
 }
 
 TEST_F(RechargeTableTest, CardOffersDrawFromTheOpenUnitsOfTheLevelSystem) {

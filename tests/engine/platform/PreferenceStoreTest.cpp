@@ -44,6 +44,18 @@ TEST(PreferenceStore, ValuesSurviveReopeningAndKeepTheirKind) {
     EXPECT_FALSE(PreferenceStore(file).HasKey("BGM_VOL"));
 }
 
+TEST(PreferenceStore, NumbersOutOfRangeReadAsTheDefault) {
+    TempDir dir;
+    auto file = dir.Path() / "prefs.json";
+    std::ofstream(file) << R"({"big": 1e300, "small": -1e39, "wide": 4294967296, "low": -2147483649})";
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetFloat("big", -1.f), -1.f);
+    EXPECT_EQ(store.GetFloat("small", -1.f), -1.f);
+    EXPECT_EQ(store.GetInt("wide", -1), -1);
+    EXPECT_EQ(store.GetInt("low", -1), -1);
+    EXPECT_FLOAT_EQ(store.GetFloat("wide", -1.f), 4294967296.f);
+}
+
 namespace {
 // The contents of the files set aside in `dir`, by name.
 std::map<std::string, std::string> brokenCopies(const std::filesystem::path& dir) {

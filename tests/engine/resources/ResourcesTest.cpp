@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlasManager.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -98,6 +102,24 @@ TEST_F(ResourcesTest, NamesThatLeaveTheFolderAreRefused) {
     }
     EXPECT_TRUE(Resources::LoadAll<TextAsset>("..").empty());
     EXPECT_EQ(capture.Count("refused the resource name"), 8);
+}
+
+TEST_F(ResourcesTest, APngHeaderWithoutAValidSizeIsRefused) {
+    testing_support::TempDir dir;
+    auto png = [&](std::string size) {
+        std::string bytes = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + size;
+        std::ofstream(dir.Path() / "t.png", std::ios::binary) << bytes;
+        return Texture::FromPng(dir.Path() / "t.png", "t");
+    };
+    auto ok = png(std::string("\0\0\x01\0\0\0\0\x02", 8));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->width(), 256);
+    EXPECT_EQ(ok->height(), 2);
+    log::Capture capture;
+    for (const std::string& size : {std::string("\x80\0\0\0\0\0\0\x01", 8), std::string("\0\0\0\x01\xff\xff\xff\xff", 8),
+                                    std::string("\0\0\0\0\0\0\0\x01", 8)})
+        EXPECT_EQ(png(size), nullptr);
+    EXPECT_EQ(capture.Count("not a PNG image size"), 3);
 }
 
 TEST_F(ResourcesTest, UnloadUnusedKeepsHeldAssets) {

@@ -31,7 +31,10 @@ std::int32_t ToInt(const nlohmann::json& value, const char* name) {
 
 float ToFloat(const nlohmann::json& value, const char* name) {
     if (!value.is_number()) Fail(name, std::string("expected a number, found ") + value.type_name());
-    return value.get<float>();
+    const double d = value.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        Fail(name, "number out of the float range, found " + value.dump());
+    return static_cast<float>(d);
 }
 
 } // namespace

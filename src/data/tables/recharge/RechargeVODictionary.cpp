@@ -180,8 +180,10 @@ void RechargeVODictionary::RestructureDailySells() {
 bool RechargeVODictionary::ReadSavedDailySells(const std::string& state) {
     const std::vector<std::string_view> pieces = Split(state, '|');
     std::int64_t last = 0;
-    if (!Parse(pieces[0], last)) {
-        engine::log::Warning("DailySellState: the time \"{}\" is not a number; the daily sells are rolled anew",
+    // Seconds from 1970 up to the end of year 9999, the times a date can hold.
+    constexpr std::int64_t LastSecond = 253402300799;
+    if (!Parse(pieces[0], last) || last < 0 || last > LastSecond) {
+        engine::log::Warning("DailySellState: the time \"{}\" is not a time; the daily sells are rolled anew",
                              std::string(pieces[0]));
         return false;
     }

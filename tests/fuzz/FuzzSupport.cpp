@@ -1,0 +1,124 @@
+#include "fuzz/FuzzSupport.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <system_error>
+
+#include <spdlog/sinks/sink.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "support/FrameworkTest.h"
+
+namespace fuzz {
+namespace {
+
+std::filesystem::path MakeScratch() {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::temp_directory_path();
+    std::random_device rd;
+    for (;;) {
+        std::filesystem::path dir = base / ("bastion-fuzz-" + std::to_string(rd()));
+        if (std::filesystem::create_directories(dir, ec)) return dir;
+    }
+}
+
+struct ScratchFolder {
+    std::filesystem::path path = MakeScratch();
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+ScratchFolder& Folder() {
+    static ScratchFolder folder;
+    return folder;
+}
+
+} // namespace
+
+void Init() {
+    static const bool done = [] {
+        const char* keep = std::getenv("BASTION_FUZZ_LOG");
+        if (!keep || std::string(keep) != "1")
+            for (auto& sink : engine::log::Logger()->sinks()) sink->set_level(spdlog::level::off);
+        // Temporary files of the code under test (unpacked bundle files) go to the scratch folder.
+        setenv("TMPDIR", Folder().path.c_str(), 1);
+        return true;
+    }();
+    (void)done;
+}
+
+const std::filesystem::path& Scratch() { return Folder().path; }
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct TableCopy {
+    std::filesystem::path packaged = Scratch() / "packaged";
+    std::filesystem::path persistent = Scratch() / "persistent";
+    std::map<std::string, std::string> originals;  // the content set's files by name
+    std::string replaced;  // the file an input replaced, put back by the next FreshTables
+    TableCopy() {
+        std::filesystem::create_directories(packaged / "Config");
+        for (const auto& entry :
+             std::filesystem::directory_iterator(testing_support::SourceDir() / "content" / "Config")) {
+            const std::string name = entry.path().filename().string();
+            originals[name] = ReadFile(entry.path());
+            WriteFile(packaged / "Config" / name, originals[name]);
+        }
+    }
+};
+
+TableCopy& Tables() {
+    static TableCopy copy;
+    return copy;
+}
+
+} // namespace
+
+void FreshTables() {
+    TableCopy& tables = Tables();
+    testing_support::ResetProcessState();
+    if (!tables.replaced.empty()) {
+        auto original = tables.originals.find(tables.replaced);
+        if (original != tables.originals.end()) WriteFile(tables.packaged / "Config" / tables.replaced, original->second);
+        tables.replaced.clear();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(tables.persistent, ec);
+    std::filesystem::create_directories(tables.persistent, ec);
+    engine::Paths::SetPackagedFolder(tables.packaged);
+    engine::Paths::SetPersistentFolder(tables.persistent);
+}
+
+void PutTable(const std::string& name, std::string_view bytes) {
+    Tables().replaced = name;
+    WriteFile(Tables().packaged / "Config" / name, bytes);
+}
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Application::Instance().Frame(1.f / 60.f);
+}
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+} // namespace fuzz

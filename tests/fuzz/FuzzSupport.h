@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace fuzz {
+
+// Once per process: the console log is silenced (set BASTION_FUZZ_LOG=1 to keep it)
+// and a scratch folder is made, in memory when the system has /dev/shm.
+void Init();
+
+// The scratch folder of this process (removed at exit).
+const std::filesystem::path& Scratch();
+
+// Replaces the file with exactly these bytes.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// Stops the run on a broken promise of a loader (a round trip that differs, a
+// refusal without a log line); libFuzzer keeps the input that did it.
+// The game's tables for a run of table loads: a copy of content/Config in the
+// scratch folder as the packaged folder, and a scratch persistent folder. Each call
+// starts a fresh process state (the service hub, the timer, the folders) and puts
+// back every file an earlier input replaced.
+void FreshTables();
+// Replaces one file of that copy ("Unit.json") until the next FreshTables.
+void PutTable(const std::string& name, std::string_view bytes);
+// Runs `n` frames of the main loop (loads finish on the next timer tick).
+void Frames(int n);
+
+[[noreturn]] void Fail(const std::string& what);
+
+inline void Check(bool ok, const std::string& what) {
+    if (!ok) Fail(what);
+}
+
+} // namespace fuzz
