@@ -53,10 +53,17 @@ std::vector<SaveText::KeyList> SaveText::ReadKeyLists(std::string_view text, std
     for (std::string_view entry : Entries(text)) {
         const std::size_t colon = entry.find(':');
         KeyList list;
-        if (colon == std::string_view::npos || !ReadInt(entry.substr(0, colon), list.key) ||
-            !ReadInts(entry.substr(colon + 1), ',', list.values)) {
+        if (colon == std::string_view::npos || !ReadInt(entry.substr(0, colon), list.key)) {
             LogSkipped(what, entry);
             continue;
+        }
+        const std::string_view numbers = entry.substr(colon + 1);
+        if (!numbers.empty()) {
+            for (std::string_view piece : Split(numbers, ',')) {
+                std::int32_t v = 0;
+                if (ReadInt(piece, v)) list.values.push_back(v);
+                else LogSkipped(what, piece);
+            }
         }
         lists.push_back(std::move(list));
     }

@@ -26,7 +26,8 @@ struct SaveText {
         std::int32_t key = 0;
         std::vector<std::int32_t> values;
     };
-    // The "key:n,n,n" entries of a text, in text order; `what` names the text in log lines.
+    // The "key:n,n,n" entries of a text, in text order; an entry without a numeric key
+    // and a list piece that is not a number are left out. `what` names the text in log lines.
     static std::vector<KeyList> ReadKeyLists(std::string_view text, std::string_view what);
     // The tag, then "|key:n,n,n" per key in map order; lists left out when empty and
     // `keepEmpty` is false; the empty text for an empty map.
