@@ -20,7 +20,7 @@ namespace testing_support {
 
 // A controller that places the selected troop as a unit of the field, built by the
 // test, and records what it was asked.
-class PlacingController : public KV::NullBattleController {
+class PlacingController : public KV::doubles::NullBattleController {
 public:
     struct Placement {
         std::int32_t unitId;
