@@ -44,6 +44,20 @@ bool SaveText::ReadInts(std::string_view text, char separator, std::vector<std::
     return true;
 }
 
+void SaveText::ForEachIdEntry(
+    std::string_view text, char separator, std::string_view what,
+    const std::function<void(std::int32_t id, const std::vector<std::string_view>& fields)>& read) {
+    for (std::string_view entry : Entries(text)) {
+        const std::vector<std::string_view> fields = Split(entry, separator);
+        std::int32_t id = 0;
+        if (!ReadInt(fields[0], id)) {
+            LogSkipped(what, entry);
+            continue;
+        }
+        read(id, fields);
+    }
+}
+
 void SaveText::LogSkipped(std::string_view what, std::string_view entry) {
     engine::log::Warning("Save text {}: entry \"{}\" does not read; skipped", what, entry);
 }

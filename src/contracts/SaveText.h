@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ struct SaveText {
     // `keepEmpty` is false; the empty text for an empty map.
     static std::string WriteKeyLists(std::string_view tag, const std::map<std::int32_t, std::vector<std::int32_t>>& lists,
                                      bool keepEmpty);
+    // Calls `read` with the id and the fields of every "id>field>field" entry (fields
+    // split at `separator`, the id first); an entry without a numeric id is left out.
+    static void ForEachIdEntry(std::string_view text, char separator, std::string_view what,
+                               const std::function<void(std::int32_t id, const std::vector<std::string_view>& fields)>& read);
     // Logs that an entry of a text was left out.
     static void LogSkipped(std::string_view what, std::string_view entry);
 };

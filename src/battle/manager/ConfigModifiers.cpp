@@ -52,12 +52,7 @@ void ConfigModifiers::AnalysisIdVOModifies() {
 }
 
 void ConfigModifiers::CodeIdVOModifiesAndSave() {
-    if (idModifies_.empty()) {
-        save_.object().IDVOModifies.clear();
-        save_.save();
-        return;
-    }
-    save_.object().IDVOModifies = SaveText::WriteKeyLists("BM", idModifies_, true);
+    save_.Store(&SaveObject::IDVOModifies, SaveText::WriteKeyLists("BM", idModifies_, true));
 }
 
 void ConfigModifiers::PushMagicTagVOModifies(std::int32_t magicTag, std::int32_t side, std::int32_t editId) {
@@ -92,19 +87,14 @@ void ConfigModifiers::AnalysisMagicTagVOModifies() {
 }
 
 void ConfigModifiers::CodeMagicTagVOModifiesAndSave() {
-    if (tagModifies_.empty()) {
-        save_.object().MagicTagVOModifies.clear();
-        save_.save();
-        return;
-    }
-    std::string text = "BM";
+    std::string text = tagModifies_.empty() ? "" : "BM";
     for (const auto& [tag, sides] : tagModifies_) {
         for (const auto& [side, rows] : sides) {
             text += "|" + std::to_string(tag) + "," + std::to_string(side) + ":";
             for (std::size_t i = 0; i < rows.size(); ++i) text += (i ? "," : "") + std::to_string(rows[i]);
         }
     }
-    save_.object().MagicTagVOModifies = std::move(text);
+    save_.Store(&SaveObject::MagicTagVOModifies, std::move(text));
 }
 
 template <typename VO, typename Apply>

@@ -105,12 +105,7 @@ void DeployPermissions::AnalysisTroopsDeployPermission() {
 }
 
 void DeployPermissions::CodeTroopsDeployPermissionAndSave() {
-    if (permissions_.empty()) {
-        save_.object().TroopDeployBattlePermission.clear();
-        save_.save();
-        return;
-    }
-    save_.object().TroopDeployBattlePermission = SaveText::WriteKeyLists("TP", permissions_, false);
+    save_.Store(&SaveObject::TroopDeployBattlePermission, SaveText::WriteKeyLists("TP", permissions_, false));
 }
 
 bool DeployPermissions::IsUnitInPermission(std::int32_t unitId) const {
@@ -124,12 +119,7 @@ void DeployPermissions::AnalysisUnitsPreWeaponComponents() {
 }
 
 void DeployPermissions::CodeUnitsPreWeaponComponentsAndSave() {
-    if (presets_.empty()) {
-        save_.object().BuildingComponentState.clear();
-        save_.save();
-        return;
-    }
-    save_.object().BuildingComponentState = SaveText::WriteKeyLists("BC", presets_, true);
+    save_.Store(&SaveObject::BuildingComponentState, SaveText::WriteKeyLists("BC", presets_, true));
 }
 
 void DeployPermissions::PushComponentToUnitPreSet(std::int32_t unitId, std::int32_t componentId) {

@@ -65,17 +65,12 @@ void PlacementRules::Analysis(Kind kind) {
 void PlacementRules::CodeAndSave(Kind kind) {
     const KindInfo info = Info(kind);
     const Values& values = values_[Index(kind)];
-    if (values.empty()) {
-        save_.object().*info.text = std::string();
-        save_.save();
-        return;
-    }
-    std::string text = info.tag;
+    std::string text = values.empty() ? "" : info.tag;
     for (const auto& [id, value] : values) {
         const std::int32_t extra = value - Units().GetUnitVOByID(id).*info.base;
         if (extra > 0) text += "|" + std::to_string(id) + ":" + std::to_string(extra);
     }
-    save_.object().*info.text = std::move(text);
+    save_.Store(info.text, std::move(text));
 }
 
 void PlacementRules::Push(Kind kind, std::int32_t unitId, std::int32_t amount) {

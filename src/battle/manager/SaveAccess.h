@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace KV {
 
@@ -10,6 +11,10 @@ class SaveObject;
 struct SaveAccess {
     std::function<SaveObject&()> object;
     std::function<void()> save;
+
+    // Puts a save text into its property. A writer gives the empty text for an empty
+    // collection, and that one is saved at once; any other text waits for the caller's save.
+    void Store(std::string SaveObject::*property, std::string text) const;
 
     // The player model's current save object, written with SaveObject::Save.
     static SaveAccess Current();

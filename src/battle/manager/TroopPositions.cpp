@@ -113,13 +113,7 @@ void TroopPositions::CodeAndSaveTroopsPositions() {
 }
 
 void TroopPositions::ReadProperties(const std::string& text) {
-    for (std::string_view entry : SaveText::Entries(text)) {
-        const auto fields = SaveText::Split(entry, '>');
-        std::int32_t id = 0;
-        if (!SaveText::ReadInt(fields[0], id)) {
-            SaveText::LogSkipped("PT", entry);
-            continue;
-        }
+    SaveText::ForEachIdEntry(text, '>', "PT", [&](std::int32_t id, const std::vector<std::string_view>& fields) {
         std::deque<std::string>& texts = properties_[id];
         std::deque<std::vector<std::int32_t>>& lists = components_[id];
         for (std::size_t f = 1; f < fields.size(); ++f) {
@@ -135,28 +129,22 @@ void TroopPositions::ReadProperties(const std::string& text) {
                 }
             }
         }
-    }
+    });
 }
 
 void TroopPositions::ReadPositions(const std::string& text) {
-    for (std::string_view entry : SaveText::Entries(text)) {
-        const auto fields = SaveText::Split(entry, '>');
-        std::int32_t id = 0;
-        if (!SaveText::ReadInt(fields[0], id)) {
-            SaveText::LogSkipped("PT", entry);
-            continue;
-        }
+    SaveText::ForEachIdEntry(text, '>', "PT", [&](std::int32_t id, const std::vector<std::string_view>& fields) {
         std::deque<Cell>& cells = positions_[id];
         for (std::size_t f = 1; f < fields.size(); f += 2) {
             Cell cell;
             if (f + 1 >= fields.size() || !SaveText::ReadInt(fields[f], cell.x) ||
                 !SaveText::ReadInt(fields[f + 1], cell.y)) {
-                SaveText::LogSkipped("PT", entry);
+                SaveText::LogSkipped("PT", fields[f]);
                 continue;
             }
             cells.push_back(cell);
         }
-    }
+    });
 }
 
 void TroopPositions::AnalyseTroopsPositions(IBattleController& controller, bool firstBattle) {
