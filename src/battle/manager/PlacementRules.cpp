@@ -5,6 +5,7 @@
 #include "contracts/ITroop.h"
 #include "contracts/SaveText.h"
 #include "core/hub/SingletonHub.h"
+#include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/unit/UnitVODictionary.h"
 
@@ -91,6 +92,10 @@ void PlacementRules::SetLineUp(const ITroop* troop, std::int32_t hero, HeroOnFie
     troop_ = troop;
     hero_ = hero;
     heroOnField_ = std::move(heroOnField);
+}
+
+std::int32_t PlacementRules::PermittedPlacements(BattleType battleType) {
+    return RecordCentre::CheckRecord(RecordType::BattleMilitaryPermission, static_cast<std::int32_t>(battleType));
 }
 
 void PlacementRules::ResetSignals(std::int32_t permitted) {

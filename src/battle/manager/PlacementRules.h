@@ -4,6 +4,7 @@
 #include <map>
 
 #include "battle/manager/SaveAccess.h"
+#include "contracts/BattleType.h"
 #include "contracts/IBattleManager.h"
 #include "core/collections/MulticastDelegate.h"
 
@@ -44,6 +45,8 @@ public:
     std::int32_t Total() const { return total_; }
     // The line-up whose ids the per-unit listeners hear about, and how the hero is found on the field.
     void SetLineUp(const ITroop* troop, std::int32_t hero, HeroOnField heroOnField);
+    // The placements a battle of that type grants (its military-permission record).
+    static std::int32_t PermittedPlacements(BattleType battleType);
     // Drops every listener; the total becomes `permitted` (the record of placements per battle).
     void ResetSignals(std::int32_t permitted);
     void ClearSignals();

@@ -202,6 +202,11 @@ void TroopPositions::AnalyseTroopsPositions(IBattleController& controller, bool 
     }
 }
 
+bool TroopPositions::IsFirstBattle(BattleType battleType, const Troop& troop, std::int32_t maxMap,
+                                   std::int32_t toPlayGate) {
+    return battleType == BattleType::NormalBattle && troop.Hero == -1 && maxMap <= 1 && toPlayGate <= 1;
+}
+
 void TroopPositions::AutoDeploy(IBattleController& controller, bool firstBattle) {
     const DeployAreaItem* area = grid_.FirstDeployArea();
     std::deque<Cell> cells = GetAutoSetList(1, area);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/manager/SaveAccess.h"
+#include "contracts/BattleType.h"
 #include "contracts/IBattleManager.h"
 
 namespace KV {
@@ -45,6 +46,9 @@ public:
     // Reads the "PT" texts and places the troops again through the controller; with
     // nothing saved places the default troops and writes the texts.
     void AnalyseTroopsPositions(IBattleController& controller, bool firstBattle);
+    // The very first battle of the game: a normal battle without a hero in the first
+    // world's first gate; it deploys the whole military line-up.
+    static bool IsFirstBattle(BattleType battleType, const Troop& troop, std::int32_t maxMap, std::int32_t toPlayGate);
     // Places the hero (in the first battle: the whole military line-up) at proposed cells.
     void AutoDeploy(IBattleController& controller, bool firstBattle);
     void ClearTroopSetData();

@@ -145,6 +145,17 @@ TEST_F(TroopPositionsTest, FirstBattleDeploysTheDefaultLineUpOntoFreeCells) {
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(TroopPositionsTest, OnlyTheVeryFirstBattleDeploysTheWholeLineUp) {
+    using KV::BattleType;
+    const KV::Troop heroless(-1, {1010}, {}, {});
+    const KV::Troop withHero(2000, {1010, 2000}, {}, {});
+    EXPECT_TRUE(KV::TroopPositions::IsFirstBattle(BattleType::NormalBattle, heroless, 1, 1));
+    EXPECT_FALSE(KV::TroopPositions::IsFirstBattle(BattleType::NormalBattle, withHero, 1, 1));
+    EXPECT_FALSE(KV::TroopPositions::IsFirstBattle(BattleType::NormalBattle, heroless, 2, 1));
+    EXPECT_FALSE(KV::TroopPositions::IsFirstBattle(BattleType::NormalBattle, heroless, 1, 2));
+    EXPECT_FALSE(KV::TroopPositions::IsFirstBattle(BattleType::ChallengeBattle, heroless, 1, 1));
+}
+
 TEST_F(TroopPositionsTest, LaterBattlesDeployOnlyTheHero) {
     KV::doubles::FixtureTables::Unit(2000, 100).Subclass = 4;
     permissions.PushTroopDeployPermission(2000, 1);
