@@ -100,7 +100,10 @@ void ConfigModifiers::CodeMagicTagVOModifiesAndSave() {
 template <typename VO, typename Apply>
 void ConfigModifiers::Modify(std::int32_t unitId, Combater side, VO& vo, std::int32_t kind, Apply apply) {
     effectPoss_.clear();
-    const std::int32_t magicTag = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId).MagicTag;
+    // The configured tag, not one an earlier edit changed; read in place, as this runs on every attack.
+    const auto& units = Singleton<UnitVODictionary>::Dock().m_MapUnitVO;
+    const auto record = units.find(unitId);
+    const std::int32_t magicTag = record == units.end() ? 0 : record->second.MagicTag;
     const auto sideValue = static_cast<std::int32_t>(side);
     for (const auto& [tag, sides] : tagModifies_) {
         if ((tag & magicTag) <= 0) continue;
