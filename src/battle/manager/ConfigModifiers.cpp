@@ -1,6 +1,10 @@
 #include "battle/manager/ConfigModifiers.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "contracts/SaveText.h"
 #include "core/hub/SingletonHub.h"
@@ -90,8 +94,7 @@ void ConfigModifiers::CodeMagicTagVOModifiesAndSave() {
     std::string text = tagModifies_.empty() ? "" : "BM";
     for (const auto& [tag, sides] : tagModifies_) {
         for (const auto& [side, rows] : sides) {
-            text += "|" + std::to_string(tag) + "," + std::to_string(side) + ":";
-            for (std::size_t i = 0; i < rows.size(); ++i) text += (i ? "," : "") + std::to_string(rows[i]);
+            fmt::format_to(std::back_inserter(text), "|{},{}:{}", tag, side, fmt::join(rows, ","));
         }
     }
     save_.Store(&SaveObject::MagicTagVOModifies, std::move(text));

@@ -1,6 +1,9 @@
 #include "battle/manager/PlacementRules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "contracts/ITroop.h"
 #include "contracts/SaveText.h"
@@ -69,7 +72,7 @@ void PlacementRules::CodeAndSave(Kind kind) {
     std::string text = values.empty() ? "" : info.tag;
     for (const auto& [id, value] : values) {
         const std::int32_t extra = value - Units().GetUnitVOByID(id).*info.base;
-        if (extra > 0) text += "|" + std::to_string(id) + ":" + std::to_string(extra);
+        if (extra > 0) fmt::format_to(std::back_inserter(text), "|{}:{}", id, extra);
     }
     save_.Store(info.text, std::move(text));
 }

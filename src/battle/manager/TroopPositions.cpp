@@ -1,6 +1,9 @@
 #include "battle/manager/TroopPositions.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "battle/manager/BattleGrid.h"
 #include "battle/manager/DeployPermissions.h"
@@ -101,12 +104,15 @@ void TroopPositions::CodeAndSaveTroopsPositions() {
     }
     std::string cells = "PT", texts = "PT";
     for (const auto& [id, queue] : positions_) {
-        cells += "|" + std::to_string(id);
-        for (const Cell& c : queue) cells += ">" + std::to_string(c.x) + ">" + std::to_string(c.y);
+        fmt::format_to(std::back_inserter(cells), "|{}", id);
+        for (const Cell& c : queue) fmt::format_to(std::back_inserter(cells), ">{}>{}", c.x, c.y);
     }
     for (const auto& [id, queue] : properties_) {
-        texts += "|" + std::to_string(id);
-        for (const std::string& s : queue) texts += ">" + s;
+        fmt::format_to(std::back_inserter(texts), "|{}", id);
+        for (const std::string& s : queue) {
+            texts += '>';
+            texts += s;
+        }
     }
     save.TroopDeployPositions = std::move(cells);
     save.TroopDeployProperties = std::move(texts);
