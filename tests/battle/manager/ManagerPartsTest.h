@@ -1,0 +1,85 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/manager/BattleGrid.h"
+#include "battle/manager/ConfigModifiers.h"
+#include "battle/manager/DeployPermissions.h"
+#include "battle/manager/PlacementRules.h"
+#include "battle/manager/SaveAccess.h"
+#include "battle/manager/TroopPositions.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/modify/ModifyVODictionary.h"
+#include "support/battle/UnitsTest.h"
+#include "tests/contracts/NullBattleController.h"
+
+namespace testing_support {
+
+// A controller that places the selected troop as a unit of the field, built by the
+// test, and records what it was asked.
+class PlacingController : public KV::doubles::NullBattleController {
+public:
+    struct Placement {
+        std::int32_t unitId;
+        glm::vec3 position;
+        std::optional<std::string> save;
+    };
+    void SelectTroopIdToSet(std::int32_t id) override { selected = id; }
+    std::optional<std::vector<KV::IUnit*>> SetSelectTroop(const glm::vec3& pos, bool,
+                                                          const std::optional<std::string>& save) override {
+        placements.push_back({selected, pos, save});
+        KV::IUnit* unit = build ? build(selected) : nullptr;
+        if (!unit) return std::nullopt;
+        return std::vector<KV::IUnit*>{unit};
+    }
+
+    std::function<KV::IUnit*(std::int32_t)> build;
+    std::int32_t selected = -1;
+    std::vector<Placement> placements;
+};
+
+// The manager's placement parts wired together over a save object of their own
+// (writes counted), on a linked 14 x 24 field of plain ground with the battle's origin.
+class ManagerPartsTest : public UnitsTest {
+protected:
+    void SetUp() override {
+        UnitsTest::SetUp();
+        for (std::int32_t id : {1010, 1030, 1100}) KV::doubles::FixtureTables::Unit(id, 100);
+        grid.SetOrigin(KV::BattleGrid::DefaultOrigin);
+        LinkField(KV::IntGrid(14, 24, 1));
+        controller.build = [this](std::int32_t id) -> KV::IUnit* { return Build(id); };
+    }
+    void LinkField(KV::IntGrid view) {
+        grid.SetMap(std::move(view));
+        grid.ReBuildUnitBuildAvailableWeightMap({}, {}, {});
+    }
+    // An edit row straight into the edit table.
+    static void EditRow(std::int32_t id, std::int32_t group, std::int32_t dataId, std::int32_t phrase,
+                        std::int32_t editType, float arg) {
+        auto& table = KV::Singleton<KV::ModifyVODictionary>::Dock();
+        KV::ModifyVO row;
+        row.ID = id;
+        row.EditID = group;
+        row.DataID = dataId;
+        row.Phrase = phrase;
+        row.EditType = editType;
+        row.EditArg1 = arg;
+        table.m_IDMapModifyVOs[id] = row;
+        table.m_GroupMapModifyVOs[group].push_back(row);
+    }
+
+    KV::SaveObject save{"Save"};
+    int saves = 0;
+    KV::SaveAccess access{[this]() -> KV::SaveObject& { return save; }, [this] { ++saves; }};
+    KV::BattleGrid grid;
+    KV::PlacementRules rules{access};
+    KV::ConfigModifiers modifiers{access};
+    KV::DeployPermissions permissions{access, rules, modifiers};
+    KV::TroopPositions troops{access, grid, permissions, rules};
+    PlacingController controller;
+};
+
+} // namespace testing_support
