@@ -1,35 +1,14 @@
 #include "battle/map/MapSaveStrings.h"
 
-#include <charconv>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "contracts/SaveText.h"
 #include "engine/core/Log.h"
 
 namespace KV {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-bool ReadInt(std::string_view text, std::int32_t& value) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
 
 // The entries of a list text after its tag; none when the text is empty or does not
 // start with the tag.
@@ -39,17 +18,17 @@ std::vector<std::string_view> Entries(std::string_view text, std::string_view ta
         engine::log::Error("Map text {}: \"{}\" does not start with \"{}\"; no entries read", what, text, tag);
         return {};
     }
-    std::vector<std::string_view> entries = Split(text.substr(tag.size()), '|');
+    std::vector<std::string_view> entries = SaveText::Split(text.substr(tag.size()), '|');
     entries.erase(entries.begin());  // the empty text before the first "|"
     return entries;
 }
 
 // Exactly `count` decimal fields separated by ">".
 bool ReadFields(std::string_view entry, std::size_t count, std::int32_t* out) {
-    const auto fields = Split(entry, '>');
+    const auto fields = SaveText::Split(entry, '>');
     if (fields.size() != count) return false;
     for (std::size_t i = 0; i < count; ++i)
-        if (!ReadInt(fields[i], out[i])) return false;
+        if (!SaveText::ReadInt(fields[i], out[i])) return false;
     return true;
 }
 
@@ -60,10 +39,10 @@ std::string MapSaveStrings::WriteTheme(const Theme& theme) {
 }
 
 std::optional<MapSaveStrings::Theme> MapSaveStrings::ReadTheme(const std::string& text) {
-    const auto parts = Split(text, '|');
+    const auto parts = SaveText::Split(text, '|');
     Theme theme;
-    if (parts.size() == 3 && ReadInt(parts[0], theme.theme) && ReadInt(parts[1], theme.gameTime) &&
-        ReadInt(parts[2], theme.monsterGroup))
+    if (parts.size() == 3 && SaveText::ReadInt(parts[0], theme.theme) && SaveText::ReadInt(parts[1], theme.gameTime) &&
+        SaveText::ReadInt(parts[2], theme.monsterGroup))
         return theme;
     engine::log::Error("Map theme text \"{}\" is not \"theme|gameTime|monsterGroup\"", text);
     return std::nullopt;
@@ -99,7 +78,7 @@ std::vector<MapSaveStrings::TileUnit> MapSaveStrings::ReadTiles(const std::strin
     for (std::string_view entry : Entries(text, TileTag, "T")) {
         const std::size_t at = entry.find('>');
         TileUnit unit;
-        if (at == std::string_view::npos || !ReadInt(entry.substr(0, at), unit.unitId)) {
+        if (at == std::string_view::npos || !SaveText::ReadInt(entry.substr(0, at), unit.unitId)) {
             engine::log::Error("Map text T: entry \"{}\" skipped", entry);
             continue;
         }

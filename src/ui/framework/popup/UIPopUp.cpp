@@ -275,7 +275,7 @@ void UIPopUp::SetBubble(Bubble& bubble, const std::string& msg, const engine::Ve
     engine::Tween* tween = bubble.tween->get();
     if (!tf || !label || !tween) return;
     Bubble* b = &bubble;
-    auto close = [this, b] {
+    auto close = [b] {
         *b->on = false;
         if (auto& t = *b->tween) t->PlayBackwards();
     };
@@ -294,7 +294,7 @@ void UIPopUp::SetBubble(Bubble& bubble, const std::string& msg, const engine::Ve
     bubble.closeHandle->Cancel();
     qo_Timer::In(
         BubbleSwapDelay,
-        [this, b, msg, pos, close] {
+        [b, msg, pos, close] {
             if (engine::Transform* t = b->tf->get()) t->SetPosition(pos);
             SetText(*b->text, msg);
             if (auto& t = *b->tween) t->PlayForward();
