@@ -1,6 +1,7 @@
 // The device preference file: the bytes are "prefs.json". Every key the file holds is
 // read in every kind; the store is then written and read again and must answer the
-// same. A file that is not a preference file is kept aside unchanged.
+// same. A file that is not a preference file is kept aside, unchanged, under a
+// time-stamped name.
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -65,9 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PreferenceStore store(file);
         for (const std::string& key : keys) first.push_back(Ask(store, key));
         if (!doc.is_object()) {
-            auto aside = file;
-            aside += ".broken";
-            fuzz::Check(ReadAll(aside) == bytes, "preferences: a refused file was not kept aside unchanged");
+            // Set aside under a time-stamped name; the folder held nothing else.
+            std::string aside;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+                if (entry.path().filename().string().starts_with("prefs.broken-")) aside = ReadAll(entry.path());
+            fuzz::Check(aside == bytes, "preferences: a refused file was not kept aside unchanged");
             return 0;
         }
         fuzz::Check(store.Save(), "preferences: cannot be written");

@@ -2,8 +2,10 @@
 // "Save" (a line without "=" is a row with an empty value). The save is read, written
 // back and read again: every property must come back as the first read left it, and
 // a property's row that read must keep its value.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DataBase& db = Store();
     if (db.IsExitTable(Table)) db.DeleteTable(Table);
     db.CreateTable(Table, {"Property", "Value"}, {"String", "String"});
-    std::vector<DataBase::Row> rows = Rows(fuzz::Text(data, size));
+    // The table keeps one row per property (its key index): a later line for the same
+    // property stands for the row an older file held last.
+    std::vector<DataBase::Row> rows;
+    {
+        std::vector<DataBase::Row> lines = Rows(fuzz::Text(data, size));
+        std::set<std::string> seen;
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (seen.insert((*it)[0]).second) rows.push_back(std::move(*it));
+        std::reverse(rows.begin(), rows.end());
+    }
     if (!rows.empty()) db.InsertBatchValues(Table, rows);
 
     SaveObject first = SaveObject::Load(Table);
