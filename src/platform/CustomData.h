@@ -43,11 +43,11 @@ struct CustomData {
     };
     struct Level {
         static inline const std::string MainKey = "Level";
-        static inline const std::string ChallengeMainKey = "ChanllengeLevel";
+        static inline const std::string ChallengeMainKey = "ChallengeLevel";
         static inline const std::string FailureCount = "FailBattle";
-        static inline const std::string ChallengeFailureCount = "ChanllengeFailBattle";
+        static inline const std::string ChallengeFailureCount = "ChallengeFailBattle";
         static inline const std::string SuccessCount = "SuccessBattle";
-        static inline const std::string ChallengeSuccessCount = "ChanllengeSuccessBattle";
+        static inline const std::string ChallengeSuccessCount = "ChallengeSuccessBattle";
         static inline const std::string Count = "Count";
     };
 };

@@ -12,15 +12,15 @@ namespace {
 
 using namespace EffectFactoryBuilders;
 
-template <int... Parts>
-void AddParts(Table& table, std::integer_sequence<int, Parts...>) {
-    (AddPart<Parts>(table), ...);
+template <int... Shares>
+void AddShares(Table& table, std::integer_sequence<int, Shares...>) {
+    (AddShare<Shares>(table), ...);
 }
 
 const Table& Builders() {
     static const Table builders = [] {
         Table table;
-        AddParts(table, std::make_integer_sequence<int, PartCount>{});
+        AddShares(table, std::make_integer_sequence<int, ShareCount>{});
         return table;
     }();
     return builders;

@@ -13,13 +13,13 @@ using SetUp = std::function<void(AEffect&)>;
 using Builder = AEffect* (*)(const SetUp&);
 using Table = std::map<EffectType, Builder>;
 
-// The builders are spread over PartCount translation units (EffectFactoryPart*.cpp):
+// The builders are spread over ShareCount translation units (EffectFactoryShare*.cpp):
 // each kind's pool and event code is a large instantiation, and all of them in one
 // unit needed several gigabytes of compiler memory.
-inline constexpr int PartCount = 10;
+inline constexpr int ShareCount = 10;
 
-// Adds the builders of the kinds that fall to `Part`.
-template <int Part>
-void AddPart(Table& table);
+// Adds the builders of the kinds that fall to `Share`.
+template <int Share>
+void AddShare(Table& table);
 
 } // namespace KV::EffectFactoryBuilders

@@ -1,5 +1,5 @@
 #pragma once
-// Included only by EffectFactoryPart*.cpp: the builder template and the share of the
+// Included only by EffectFactoryShare*.cpp: the builder template and the share of the
 // kinds each part instantiates.
 #include <cstddef>
 
@@ -20,21 +20,21 @@ inline constexpr EffectType BuiltKinds[] = {
 #undef BASTION_EFFECT_KIND_ENTRY
 };
 
-constexpr int PartOf(EffectType type) {
+constexpr int ShareOf(EffectType type) {
     for (std::size_t i = 0; i < std::size(BuiltKinds); ++i)
-        if (BuiltKinds[i] == type) return static_cast<int>(i % PartCount);
+        if (BuiltKinds[i] == type) return static_cast<int>(i % ShareCount);
     return -1;
 }
 
 // Only the kinds of this part are instantiated.
-template <int Part, EffectType Type, typename Kind>
-void AddIfInPart(Table& table) {
-    if constexpr (PartOf(Type) == Part) table.emplace(Type, &Build<Kind>);
+template <int Share, EffectType Type, typename Kind>
+void AddIfInShare(Table& table) {
+    if constexpr (ShareOf(Type) == Share) table.emplace(Type, &Build<Kind>);
 }
 
-template <int Part>
-void AddPart(Table& table) {
-#define BASTION_EFFECT_BUILDER(name) AddIfInPart<Part, EffectType::name, ::name>(table);
+template <int Share>
+void AddShare(Table& table) {
+#define BASTION_EFFECT_BUILDER(name) AddIfInShare<Share, EffectType::name, ::name>(table);
     BASTION_BUILT_EFFECT_TYPES(BASTION_EFFECT_BUILDER)
 #undef BASTION_EFFECT_BUILDER
 }

@@ -1,3 +1,0 @@
-#include "battle/combat/EffectFactoryParts.h"
-
-template void KV::EffectFactoryBuilders::AddPart<0>(Table& table);

@@ -1,0 +1,3 @@
+#include "battle/combat/EffectFactoryShares.h"
+
+template void KV::EffectFactoryBuilders::AddShare<4>(Table& table);
