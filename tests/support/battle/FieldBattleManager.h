@@ -30,6 +30,7 @@ public:
         return it == ActiveUnits_.end() ? nullptr : it->second;
     }
     ITroop* PlayerTroop() const override { return troop; }
+    UnitTileMapManager* UnitEffectMapManager() const override { return effectMap; }
 
     // --- the fight ---
     bool IsStartFight() const override { return fighting; }
@@ -91,6 +92,7 @@ public:
     std::function<void(std::int32_t, Combater, BulletVO&)> modifyBullet;
     std::map<std::int32_t, std::int32_t> permissions;
     ITroop* troop = nullptr;
+    UnitTileMapManager* effectMap = nullptr;
     bool linked = true;
     glm::vec3 origin{-7.f, 0.f, 0.f};
     std::vector<IUnit*> replans;

@@ -1,5 +1,7 @@
 #include "battle/units/creatures/AstarMover.h"
 
+#include <glm/geometric.hpp>
+
 #include "battle/combat/CombatBattle.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
@@ -18,11 +20,6 @@
 namespace KV {
 
 namespace {
-
-float SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
 
 // The battle's cell-effect map while a battle with a manager runs, or none.
 UnitTileMapManager* EffectMap() {
@@ -134,7 +131,7 @@ void AstarMover::CheckBlock() {
         tempMovdis = 0.f;
         tempRecordTimeDurn = 0.f;
     } else {
-        tempMovdis += SquaredDistance(agent->position(), lastRecordPos);
+        tempMovdis += glm::distance(agent->position(), lastRecordPos);
         lastRecordPos = agent->position();
         tempRecordTimeDurn += now - lastRecordTime;
         lastRecordTime = now;

@@ -22,9 +22,12 @@ class AUnit;
 
 // The grid mover: drives the path agent found among the children of the creature's
 // scene object on the battlefield's grid graphs. While a move runs, a stuck test ticks
-// every checkInterval: the squared displacements of its ticks are summed per record of
-// a little more than MoveDisRecordInterval, and four records in a row below 0.05 mark
-// the creature blocked. The obstacle role registers the creature with the battle's
+// every checkInterval: the displacements of its ticks are summed per record of a
+// little more than MoveDisRecordInterval, and four records in a row below 0.05 (an
+// average speed below about 0.15 units a second) mark the creature blocked. The
+// records hold distances, not sums of squared steps: those shrink with the tick
+// length and would judge a creature walking at 1.3 units a second stuck at 60 frames a
+// second. The obstacle role registers the creature with the battle's
 // cell-effect map as a dynamic obstacle of the graph. Main thread only.
 class AstarMover final : public MoverExcuter {
 public:
@@ -71,7 +74,7 @@ public:
     void Reset() override;
 
     std::int32_t PathPriority() const { return pathFindProperty; }
-    // The distance records of the stuck test, oldest first.
+    // The distance records of the stuck test (distance walked per record), oldest first.
     const std::deque<float>& MoveDisRecords() const { return intevalMoveDisRecords; }
 
     // The length of a path to a target: 0 below two points, else the ground distances
