@@ -27,6 +27,7 @@ Renderer::Renderer(const Renderer& other)
       sortingOrder(other.sortingOrder),
       sortingLayerName(other.sortingLayerName),
       receiveShadows(other.receiveShadows),
+      castShadows(other.castShadows),
       shared_(other.shared_),
       owned_(other.shared_.size(), false) {}
 
@@ -34,6 +35,7 @@ void Renderer::Load(const nlohmann::json& p) {
     sortingOrder = json::Get(p, "sortingOrder", sortingOrder);
     sortingLayerName = json::Get(p, "sortingLayerName", sortingLayerName);
     receiveShadows = json::Get(p, "receiveShadows", receiveShadows);
+    castShadows = json::Get(p, "castShadows", castShadows);
     auto it = p.find("materials");
     if (it == p.end()) it = p.find("material");
     if (it == p.end()) return;

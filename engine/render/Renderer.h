@@ -31,6 +31,7 @@ public:
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
     bool receiveShadows = true;
+    bool castShadows = true;
 
     // Drawn at all: enabled on an active object.
     bool isVisible() const { return isActiveAndEnabled(); }

@@ -27,9 +27,11 @@ std::optional<WorldView::Field>& FieldSlot() {
 const glm::vec4 GridColor{1.f, 1.f, 1.f, 0.08f};
 const glm::vec4 AxisColor{1.f, 1.f, 1.f, 0.22f};
 
+// The material's colour, times its tint ("_ColorMultiply") when it has one.
 glm::vec4 MaterialColor(const Renderer& r, const glm::vec4& fallback) {
     auto m = r.sharedMaterial();
-    return m ? m->color() : fallback;
+    if (!m) return fallback;
+    return m->HasProperty("_ColorMultiply") ? m->color() * m->GetColor("_ColorMultiply") : m->color();
 }
 
 // The ground rectangle in view: where rays through the painter's corners meet y = 0.

@@ -10,6 +10,8 @@
 #include "battle/units/base/UnitKindFactory.h"
 #include "core/hub/Source.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Material.h"
 #include "engine/scene/GameObject.h"
 
 namespace KV::doubles {
@@ -100,20 +102,27 @@ inline void RegisterFixtureKinds() {
     UnitFactory::RegisterKind(UnitKind::Deliver, std::make_unique<FixtureKindFactory<FixtureDeliver>>());
 }
 
-// A unit template: "Pivot" 0.5 up, "HitPos" 0.8 up, "Hud" 2 up, "FireTF1" 1 up and a
-// box collider, filed under `name` among the tower templates.
+// A unit template: "Pivot" 0.5 up, "HitPos" 0.8 up, "Hud" 2 up, "FireTF1" 1 up, a
+// "skin" mesh whose material has a white tint ("_ColorMultiply") and a black rim light
+// ("_EmminsionColor"), and a box collider, filed under `name` among the tower templates.
 inline void AddUnitTemplate(const std::string& name, const glm::vec3& box = glm::vec3(0.8f)) {
     std::shared_ptr<engine::GameObject> t = engine::GameObject::CreateTemplate(name);
     t->AddComponent<engine::BoxCollider>()->size = box;
     auto child = [&](const char* childName, const glm::vec3& at) {
         std::unique_ptr<engine::GameObject> c = engine::GameObject::CreateTemplate(childName);
         c->transform().SetLocalPosition(at);
+        engine::GameObject* made = c.get();
         t->AddTemplateChild(std::move(c));
+        return made;
     };
     child("Pivot", {0.f, 0.5f, 0.f});
     child("HitPos", {0.f, 0.8f, 0.f});
     child("Hud", {0.f, 2.f, 0.f});
     child("FireTF1", {0.f, 1.f, 0.f});
+    auto skin = std::make_shared<engine::Material>(name + "Skin");
+    skin->SetColor("_ColorMultiply", glm::vec4(1.f));
+    skin->SetColor("_EmminsionColor", glm::vec4(0.f, 0.f, 0.f, 1.f));
+    child("skin", {0.f, 0.5f, 0.f})->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(skin));
     if (!Source::Battle::UnitTowerPrefabs) Source::Battle::UnitTowerPrefabs.emplace();
     (*Source::Battle::UnitTowerPrefabs)[name] = std::move(t);
 }

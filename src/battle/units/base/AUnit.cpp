@@ -117,6 +117,7 @@ void AUnit::ActiveBuffTriggers() { buffs_.ActiveBuffTriggers(); }
 void AUnit::OnUpdate() {
     RefreshPositions();
     if (IsShowPlugSlot_) FollowPlugSlotView();
+    FollowStarUI();
     buffs_.ExecuteRemoveBuffs();
     if (engine::Time::timeScale() <= 0.001f) return;
     // Time triggers count down and fire only while the unit fights.
@@ -247,10 +248,8 @@ void AUnit::OnDormancy() {
         manager->DetachUnitEffectPosByUnit(this);
         manager->DetachUnitEffectRotateByUnit(this);
     }
+    ReleaseViews();
     DropScene();
-    defaultColor_ = currentColor_ = glm::vec4(1.f);
-    DefaultColors_.clear();
-    FresnelColors_.clear();
     if (PlugedPidUnitComponents_) PlugedPidUnitComponents_->clear();
     ReleaseComponents();
     NextLvVO_.reset();
@@ -263,6 +262,20 @@ void AUnit::OnDormancy() {
     for (IWatchTarget* watcher : watchers) watcher->ReleaseTarget();
     watchers_.clear();
     vo_ = UnitVO{};
+}
+
+void AUnit::ReleaseViews() {
+    if (material_) SetMaterial(nullptr);
+    ReleaseCircle();
+    ClearTargetSign();
+    HideStarUI();
+    AnimEventHandle_.Cancel();
+    AnimPlayHandle_.Cancel();
+    AnimResetHandle_.Cancel();
+    oringalColor_ = defaultColor_ = currentColor_ = glm::vec4(1.f);
+    DefaultColors_.Clear();
+    FreneslColors_.Clear();
+    curShadowCasterMode_ = ShadowCasterMode::None;
 }
 
 void AUnit::DropScene() {

@@ -16,12 +16,15 @@
 #include "battle/combat/AttributeCurVO.h"
 #include "battle/combat/BuffHolder.h"
 #include "battle/combat/BuffType.h"
+#include "battle/units/base/AnimationType.h"
+#include "battle/units/base/TintStack.h"
 #include "contracts/ICombatUnit.h"
 #include "contracts/IEffectHolder.h"
 #include "contracts/IMapWeightUnit.h"
 #include "contracts/ITargetFindUnit.h"
 #include "contracts/IUnit.h"
 #include "contracts/IWatchTarget.h"
+#include "contracts/ShadowCasterMode.h"
 #include "core/ecs/FrameworkType.h"
 #include "core/ecs/IPoolObject.h"
 #include "core/hub/AObject.h"
@@ -29,7 +32,9 @@
 #include "data/tables/unit/UnitVO.h"
 
 namespace engine {
+class Animator;
 class GameObject;
+class Material;
 class Transform;
 } // namespace engine
 
@@ -243,14 +248,79 @@ public:
     std::optional<EvaPlusType> EvaPlusKind() const override { return std::nullopt; }
     ICombatHero* AsHero() override { return nullptr; }
 
-    // --- tints ---
+    // --- tints and rim light of the skin material (nothing without a driven material) ---
+    // The material of the renderer on the descendant "skin", found on first use; used
+    // only when it has "_ColorMultiply".
+    engine::Material* Material();
+    // None restores the initial tint and rim light first and drops every stacked colour.
+    void SetMaterial(std::shared_ptr<engine::Material> material);
+    void TurnColor(const glm::vec4& color);
+    void ResetToDefaultColor();
+    void ResetToOriginalColor();
+    // Pushes and pops a buff tint: the resting tint is the normalised sum of the stack.
     void SetDefaultColor(const glm::vec4& color) override;
-    void SetDefaultFresnelColor(const glm::vec4& color) override;
     void ResetDefaultColorToRemoveColor(const glm::vec4& color) override;
+    void ResetDefaultColorToOriginalColor();
+    // The rim light ("_EmminsionColor"): the same, every colour from the stack or
+    // TurnFrenesl written three times as bright.
+    void TurnFrenesl(const glm::vec4& color);
+    void ResetToDefaultFreneslColor();
+    void ResetToOriginalFreneslColor();
+    void SetDefaultFresnelColor(const glm::vec4& color) override;
     void ResetDefaultFresnelColorToRemoveColor(const glm::vec4& color) override;
-    void TurnColor(const glm::vec4& color) { currentColor_ = color; }
-    void ResetToDefaultColor() { currentColor_ = defaultColor_; }
+    void ResetDefaultFreneslColorToOriginalFreneslColor();
     const glm::vec4& CurrentColor() const { return currentColor_; }
+    const glm::vec4& DefaultColor() const { return defaultColor_; }
+    const glm::vec4& CurrentFreneslColor() const { return currentFreneslColor_; }
+    const glm::vec4& DefaultFreneslColor() const { return defaultFreneslColor_; }
+    bool CanBeChangeFreneslColor() const { return canBeChangeFreneslColor_; }
+    const std::vector<glm::vec4>& DefaultColors() const { return DefaultColors_.Colors(); }
+    const std::vector<glm::vec4>& FreneslColors() const { return FreneslColors_.Colors(); }
+
+    // --- shadows ---
+    // Applies a shadow style to the skin renderers; `data` is the blob shadow's height
+    // (Simple). None, a style the kind does not allow or the current one change nothing.
+    void TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<float> data = std::nullopt);
+    ShadowCasterMode CurShadowCasterMode() const { return curShadowCasterMode_; }
+    engine::GameObject* LowPolyShadow() const { return lowPolyShdow_; }
+
+    // --- range circles and markers (made on first use from the general battle templates) ---
+    virtual void SetInnerAttackCircle(const glm::vec3& pos, float i);
+    virtual void SetOuterAttackCircle(const glm::vec3& pos, float i);
+    void SetInnerAttackCircleFalse();
+    void SetOuterAttackCircleFalse();
+    void ShowAttackRangeCirle();
+    void HideAttackRangeCirle();
+    void SetAttackCirleColor(const glm::vec4& color);
+    void SetSearchCirle();
+    void SetSearchCirleFalse();
+    void ReleaseCircle();
+    engine::GameObject* InnerAttackCircle() const { return innerAttackCirle_; }
+    engine::GameObject* OuterAttackCircle() const { return outerAttackCircle_; }
+    engine::GameObject* SearchCircle() const { return searchCircle_; }
+    void ShowTagertSign(bool isSignal, const glm::vec3& pos);
+    void ClearTargetSign();
+    const std::vector<engine::GameObject*>& TargetSigns() const { return TargetSigns_; }
+
+    // --- HUD views ---
+    void ShowStarUI();
+    void HideStarUI();
+    bool IsShowStarUI() const { return starShown_; }
+    // Keeps the star view at the HUD anchor.
+    void FollowStarUI();
+    // The HP bar's size by strength: 11 high; 100 wide for a boss, else 30, 45 or 60
+    // by the world's HP thresholds.
+    glm::vec2 GetHPIconSize() const;
+
+    // --- animation ---
+    // Plays the animation on the next timer tick (the last request of a frame wins);
+    // `playEvent` runs `playEventTime` seconds in (a negative time: at the clip's end).
+    virtual void PlayAnim(AnimationType anim, float speed = 1.f, std::function<void()> playEvent = {},
+                          float playEventTime = -1.f);
+    AnimationType CurAnimation() const { return curAnimation_; }
+    float CurAnimationSpeed() const { return curAnimationSpeed_; }
+    engine::Animator* UnitAnimator() const { return animator_; }
+    const std::map<std::string, float>& AnimClipTimes() const { return animClipTimes_; }
 
     // --- target, watchers and attackers ---
     ICombatUnit* Target() const override { return target_; }
@@ -284,13 +354,17 @@ public:
 
 protected:
     virtual void OnHpChanged(std::int32_t /*hp*/) {}
-    // The template of the unit's scene object; none in the base.
-    virtual const engine::GameObject* ViewTemplate() const { return nullptr; }
+    // The template of the unit's scene object, by the record's function type from the
+    // battle's template tables: walls and environment pieces first under the appearance
+    // followed by the battle's terrain theme; none when missing.
+    virtual const engine::GameObject* ViewTemplate() const;
     void SetTriggers(bool enabled);
     // The cached positions follow the transforms.
     void RefreshPositions();
 
     Combater CombatIdentify_ = Combater::None;
+    // ShadowCasterMode bits the kind allows (each kind narrows it in its constructor).
+    std::int32_t AllowedShadowCasterMode = 1 | 4 | 8 | 16;
     Shape Shape_;
     UnitVO vo_;
     UnitState state_ = UnitState::None;
@@ -300,6 +374,9 @@ private:
     void ApplyStarLevel();
     void Arm();
     void DropScene();
+    // Restores and drops the material, destroys circles and markers, hides the HUD views,
+    // stops the animation timers and whitens the tints.
+    void ReleaseViews();
     void ReleaseComponents();
 
     UnitType unitType_;
@@ -331,10 +408,35 @@ private:
     glm::vec3 Position_{FarParking};
     glm::vec3 PivotPosition_{FarParking};
 
+    std::shared_ptr<engine::Material> material_;
+    glm::vec4 oringalColor_{1.f};
     glm::vec4 defaultColor_{1.f};
     glm::vec4 currentColor_{1.f};
-    std::vector<glm::vec4> DefaultColors_;
-    std::vector<glm::vec4> FresnelColors_;
+    TintStack DefaultColors_;
+    bool canBeChangeFreneslColor_ = false;
+    glm::vec4 oringalFreneslColor_{0.f, 0.f, 0.f, 1.f};
+    glm::vec4 defaultFreneslColor_{0.f, 0.f, 0.f, 1.f};
+    glm::vec4 currentFreneslColor_{0.f, 0.f, 0.f, 1.f};
+    TintStack FreneslColors_;
+
+    ShadowCasterMode curShadowCasterMode_ = ShadowCasterMode::None;
+    engine::GameObject* lowPolyShdow_ = nullptr;
+    float lowPloyShaowOffset_ = 0.f;
+    engine::GameObject* innerAttackCirle_ = nullptr;
+    engine::GameObject* outerAttackCircle_ = nullptr;
+    engine::GameObject* searchCircle_ = nullptr;
+    std::vector<engine::GameObject*> TargetSigns_;
+    bool starShown_ = false;
+
+    engine::Animator* animator_ = nullptr;
+    std::map<std::string, float> animClipTimes_;
+    AnimationType curAnimation_ = AnimationType::None;
+    float curAnimationSpeed_ = 1.f;
+    AnimationType toSetAnimation_ = AnimationType::None;
+    float toSetAnimationSpeed_ = 1.f;
+    qo_Timer::Handle AnimEventHandle_;
+    qo_Timer::Handle AnimPlayHandle_;
+    qo_Timer::Handle AnimResetHandle_;
 
     ICombatUnit* target_ = nullptr;
     std::vector<IWatchTarget*> watchers_;

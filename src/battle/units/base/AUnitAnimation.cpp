@@ -1,0 +1,48 @@
+#include "battle/units/base/AUnit.h"
+#include "engine/core/Log.h"
+#include "engine/render/Animator.h"
+
+namespace KV {
+
+namespace {
+constexpr const char* TriggerParameter = "trigger";
+constexpr float TriggerHold = 0.1f;
+} // namespace
+
+void AUnit::PlayAnim(AnimationType anim, float speed, std::function<void()> playEvent, float playEventTime) {
+    if (anim == AnimationType::Move && curAnimation_ == AnimationType::Move && curAnimationSpeed_ == speed) return;
+    toSetAnimation_ = anim;
+    toSetAnimationSpeed_ = speed;
+    if (!animator_) return;
+    AnimEventHandle_.Execute();
+    if (playEvent) {
+        auto clip = animClipTimes_.find(AnimationClipName(anim));
+        if (clip != animClipTimes_.end()) {
+            const float length = clip->second;
+            if (playEventTime < 0.f) playEventTime = length;
+            if (playEventTime <= length)
+                qo_Timer::In(playEventTime, std::move(playEvent), &AnimEventHandle_);
+            else
+                engine::log::Warning("动画事件时间大于动画长度");
+        }
+    }
+    AnimPlayHandle_.Cancel();
+    qo_Timer::NextFrameExecute(
+        [this] {
+            if (!animator_) return;
+            curAnimation_ = toSetAnimation_;
+            curAnimationSpeed_ = toSetAnimationSpeed_;
+            AnimResetHandle_.Cancel();
+            animator_->SetInteger(TriggerParameter, AnimationCondition(curAnimation_));
+            animator_->speed = curAnimationSpeed_;
+            qo_Timer::In(
+                TriggerHold,
+                [this] {
+                    if (animator_) animator_->SetInteger(TriggerParameter, 0);
+                },
+                &AnimResetHandle_);
+        },
+        &AnimPlayHandle_);
+}
+
+} // namespace KV

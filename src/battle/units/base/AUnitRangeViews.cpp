@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <memory>
+
+#include "battle/units/base/AUnit.h"
+#include "core/hub/Source.h"
+#include "core/media/GOPool.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace KV {
+
+namespace {
+constexpr float CircleHeight = 0.1f;
+constexpr float SearchCircleGrow = 0.1f;
+const glm::vec4 Red{1.f, 0.f, 0.f, 1.f};
+
+// A copy of a general battle template, or none when the template is missing.
+engine::GameObject* FromGeneral(const char* name) {
+    const auto& table = Source::Battle::AssignPrefabs;
+    if (!table) return nullptr;
+    auto it = table->find(name);
+    return it == table->end() || !it->second ? nullptr : GOPool::Create(it->second.get());
+}
+
+void Recolour(engine::GameObject* circle, const glm::vec4& color) {
+    if (!circle) return;
+    auto* renderer = circle->GetComponentInChildren<engine::MeshRenderer>(true);
+    if (!renderer) return;
+    std::shared_ptr<engine::Material> m = renderer->material();
+    if (m) m->SetColor("_Color", color);
+}
+
+void Recycle(engine::GameObject*& go) {
+    if (go) GOPool::Recycle(go);
+    go = nullptr;
+}
+} // namespace
+
+// --- circles ---
+
+void AUnit::SetInnerAttackCircle(const glm::vec3& /*pos*/, float i) {
+    if (!innerAttackCirle_) innerAttackCirle_ = FromGeneral("InnerCircle");
+    if (!innerAttackCirle_) return;
+    engine::Transform& t = innerAttackCirle_->transform();
+    t.SetPosition({PivotPosition_.x, CircleHeight, PivotPosition_.z});
+    t.SetLocalScale(glm::vec3(std::max(0.5f, i)));
+    innerAttackCirle_->SetActive(true);
+}
+
+void AUnit::SetOuterAttackCircle(const glm::vec3& /*pos*/, float i) {
+    if (!outerAttackCircle_) outerAttackCircle_ = FromGeneral("OuterCircle");
+    if (!outerAttackCircle_) return;
+    if (i < 0.01f) {
+        outerAttackCircle_->SetActive(false);
+        return;
+    }
+    engine::Transform& t = outerAttackCircle_->transform();
+    t.SetPosition({PivotPosition_.x, CircleHeight, PivotPosition_.z});
+    t.SetLocalScale(glm::vec3(i));
+    outerAttackCircle_->SetActive(true);
+}
+
+void AUnit::SetInnerAttackCircleFalse() {
+    if (innerAttackCirle_) innerAttackCirle_->SetActive(false);
+}
+
+void AUnit::SetOuterAttackCircleFalse() {
+    if (outerAttackCircle_) outerAttackCircle_->SetActive(false);
+}
+
+void AUnit::ShowAttackRangeCirle() {
+    if (!hasAttr_) return;
+    SetOuterAttackCircle(PivotPosition_, 2.f * (curAttr_->RangeMax() + vo_.HitRadius));
+    SetInnerAttackCircle(PivotPosition_, 2.f * (curAttr_->RangeMin() + vo_.HitRadius));
+}
+
+void AUnit::HideAttackRangeCirle() {
+    SetInnerAttackCircleFalse();
+    SetOuterAttackCircleFalse();
+}
+
+void AUnit::SetAttackCirleColor(const glm::vec4& color) {
+    Recolour(innerAttackCirle_, color);
+    Recolour(outerAttackCircle_, color);
+}
+
+void AUnit::SetSearchCirle() {
+    if (!searchCircle_) {
+        searchCircle_ = FromGeneral("OuterCircle");
+        Recolour(searchCircle_, Red);
+    }
+    if (!searchCircle_ || !hasAttr_) return;
+    const float d = 2.f * curAttr_->SearchRange();
+    if (d < 0.01f) {
+        searchCircle_->SetActive(false);
+        return;
+    }
+    engine::Transform& t = searchCircle_->transform();
+    t.SetPosition({PivotPosition_.x, CircleHeight, PivotPosition_.z});
+    t.SetLocalScale(glm::vec3(d));
+    if (!searchCircle_->activeSelf()) {
+        t.SetLocalScale(glm::vec3(0.f));
+        engine::Tweens::Scale(t, d, SearchCircleGrow);
+    }
+    searchCircle_->SetActive(true);
+}
+
+void AUnit::SetSearchCirleFalse() {
+    if (searchCircle_) searchCircle_->SetActive(false);
+}
+
+void AUnit::ReleaseCircle() {
+    Recycle(innerAttackCirle_);
+    Recycle(outerAttackCircle_);
+    Recycle(searchCircle_);
+}
+
+// --- markers ---
+
+void AUnit::ShowTagertSign(bool isSignal, const glm::vec3& pos) {
+    if (isSignal) ClearTargetSign();
+    engine::GameObject* sign = GOPool::Create(std::string("TargetSign"));
+    if (!sign) return;
+    auto* renderer = sign->GetOrAddComponent<engine::MeshRenderer>();
+    auto material = std::make_shared<engine::Material>("TargetSign");
+    material->SetColor("_Color", Red);
+    renderer->SetSharedMaterial(std::move(material));
+    sign->transform().SetLocalScale(glm::vec3(0.4f));
+    sign->transform().SetPosition(isSignal ? PivotPosition_ + glm::vec3(0.f, 2.7f, 0.f) : pos);
+    TargetSigns_.push_back(sign);
+}
+
+void AUnit::ClearTargetSign() {
+    for (engine::GameObject* sign : TargetSigns_) GOPool::Recycle(sign);
+    TargetSigns_.clear();
+}
+
+} // namespace KV

@@ -1,0 +1,51 @@
+#include "battle/units/base/AUnit.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Transform.h"
+
+namespace KV {
+
+namespace {
+constexpr float ShadowLift = 0.1f;
+
+void PlaceBlobShadow(engine::GameObject* shadow, float height) {
+    if (!shadow) return;
+    shadow->SetActive(true);
+    const glm::vec3 p = shadow->transform().position();
+    shadow->transform().SetPosition({p.x, height + ShadowLift, p.z});
+}
+} // namespace
+
+void AUnit::TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<float> data) {
+    if (data && shadowCasterMode == ShadowCasterMode::Simple && curShadowCasterMode_ == ShadowCasterMode::Simple) {
+        lowPloyShaowOffset_ = *data;
+        PlaceBlobShadow(lowPolyShdow_, lowPloyShaowOffset_);
+    }
+    const auto bits = static_cast<std::int32_t>(shadowCasterMode);
+    if (!go_ || (bits & AllowedShadowCasterMode) == 0 || shadowCasterMode == curShadowCasterMode_) return;
+
+    bool any = false;
+    for (engine::Renderer* renderer : go_->GetComponentsInChildren<engine::Renderer>(true)) {
+        engine::GameObject& owner = renderer->gameObject();
+        if (owner.name().find("skin") == std::string::npos) continue;
+        any = true;
+        const bool realTime = shadowCasterMode == ShadowCasterMode::RealTime;
+        renderer->castShadows = realTime;
+        renderer->receiveShadows = realTime;
+        const char* layer = shadowCasterMode == ShadowCasterMode::Projector ? "Unit"
+                            : realTime                                     ? "UnitRealShadow"
+                                                                           : "UnitNoShadow";
+        if (const int index = engine::LayerMask::NameToLayer(layer); index >= 0) owner.SetLayer(index);
+    }
+    if (!any) return;
+    if (shadowCasterMode == ShadowCasterMode::Simple) {
+        lowPloyShaowOffset_ = data.value_or(0.f);
+        PlaceBlobShadow(lowPolyShdow_, lowPloyShaowOffset_);
+    } else if (lowPolyShdow_) {
+        lowPolyShdow_->SetActive(false);
+    }
+    curShadowCasterMode_ = shadowCasterMode;
+}
+
+} // namespace KV
