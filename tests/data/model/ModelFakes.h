@@ -117,14 +117,14 @@ class FakeBattleModel : public IBattleModel {
 public:
     explicit FakeBattleModel(KV::BattleType type) : type_(type) {}
     KV::BattleType BattleType() const override { return type_; }
-    std::int32_t MassifType() const override { return -1; }
+    std::int32_t MassifType() const override { return massifType; }
     const std::string& BattleMusic() const override { return music_; }
     IBattleManager* Manager() const override { return manager; }
     IBattleController* Controller() const override { return nullptr; }
     const KV::WorldVO* WorldVO() const override { return nullptr; }
     MagicObject* MagicObj() const override { return nullptr; }
     NodeTree* Tree() const override { return nullptr; }
-    void SetMassifType(std::int32_t) override {}
+    void SetMassifType(std::int32_t type) override { massifType = type; }
     void SetMusic(const std::string& clipName) override { music_ = clipName; }
     void AnlysPreDeployTroop() override {}
     void RefreshMapState() override {}
@@ -133,6 +133,8 @@ public:
     void Start() override { ++starts; }
 
     IBattleManager* manager = nullptr;
+    // The battlefield's terrain theme.
+    std::int32_t massifType = -1;
     // How often the fight was asked to start.
     int starts = 0;
 

@@ -31,6 +31,8 @@ public:
     }
     ITroop* PlayerTroop() const override { return troop; }
     UnitTileMapManager* UnitEffectMapManager() const override { return effectMap; }
+    ShadowCasterMode CurUnitShadowCasterMode() const override { return shadowMode; }
+    std::vector<std::int32_t>& HpLevels() { return HpLevelVals_; }
 
     // --- the fight ---
     bool IsStartFight() const override { return fighting; }
@@ -93,6 +95,7 @@ public:
     std::map<std::int32_t, std::int32_t> permissions;
     ITroop* troop = nullptr;
     UnitTileMapManager* effectMap = nullptr;
+    ShadowCasterMode shadowMode = ShadowCasterMode::None;
     bool linked = true;
     glm::vec3 origin{-7.f, 0.f, 0.f};
     std::vector<IUnit*> replans;
