@@ -5,6 +5,7 @@
 #include "core/hub/Source.h"
 #include "core/media/GOPool.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -25,12 +26,23 @@ engine::GameObject* FromGeneral(const char* name) {
     return it == table->end() || !it->second ? nullptr : GOPool::Create(it->second.get());
 }
 
+// A mesh circle's material colour; a placeholder disc keeps its own translucency.
 void Recolour(engine::GameObject* circle, const glm::vec4& color) {
     if (!circle) return;
+    if (auto* disc = circle->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+        disc->color = glm::vec4(glm::vec3(color), disc->color.a);
+        return;
+    }
     auto* renderer = circle->GetComponentInChildren<engine::MeshRenderer>(true);
-    if (!renderer) return;
-    std::shared_ptr<engine::Material> m = renderer->material();
+    std::shared_ptr<engine::Material> m = renderer ? renderer->material() : nullptr;
     if (m) m->SetColor("_Color", color);
+}
+
+// Lays a circle flat under the pivot at that size.
+void Place(engine::GameObject& circle, const glm::vec3& pivot, float size) {
+    engine::Transform& t = circle.transform();
+    t.SetPosition({pivot.x, CircleHeight, pivot.z});
+    t.SetLocalScale(glm::vec3(size));
 }
 
 void Recycle(engine::GameObject*& go) {
@@ -44,9 +56,7 @@ void Recycle(engine::GameObject*& go) {
 void AUnit::SetInnerAttackCircle(const glm::vec3& /*pos*/, float i) {
     if (!innerAttackCirle_) innerAttackCirle_ = FromGeneral("InnerCircle");
     if (!innerAttackCirle_) return;
-    engine::Transform& t = innerAttackCirle_->transform();
-    t.SetPosition({PivotPosition_.x, CircleHeight, PivotPosition_.z});
-    t.SetLocalScale(glm::vec3(std::max(0.5f, i)));
+    Place(*innerAttackCirle_, PivotPosition_, std::max(0.5f, i));
     innerAttackCirle_->SetActive(true);
 }
 
@@ -57,9 +67,7 @@ void AUnit::SetOuterAttackCircle(const glm::vec3& /*pos*/, float i) {
         outerAttackCircle_->SetActive(false);
         return;
     }
-    engine::Transform& t = outerAttackCircle_->transform();
-    t.SetPosition({PivotPosition_.x, CircleHeight, PivotPosition_.z});
-    t.SetLocalScale(glm::vec3(i));
+    Place(*outerAttackCircle_, PivotPosition_, i);
     outerAttackCircle_->SetActive(true);
 }
 
@@ -98,10 +106,9 @@ void AUnit::SetSearchCirle() {
         searchCircle_->SetActive(false);
         return;
     }
-    engine::Transform& t = searchCircle_->transform();
-    t.SetPosition({PivotPosition_.x, CircleHeight, PivotPosition_.z});
-    t.SetLocalScale(glm::vec3(d));
+    Place(*searchCircle_, PivotPosition_, d);
     if (!searchCircle_->activeSelf()) {
+        engine::Transform& t = searchCircle_->transform();
         t.SetLocalScale(glm::vec3(0.f));
         engine::Tweens::Scale(t, d, SearchCircleGrow);
     }

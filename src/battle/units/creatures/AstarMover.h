@@ -28,7 +28,9 @@ class AUnit;
 // records hold distances, not sums of squared steps: those shrink with the tick
 // length and would judge a creature walking at 1.3 units a second stuck at 60 frames a
 // second. The obstacle role registers the creature with the battle's
-// cell-effect map as a dynamic obstacle of the graph. Main thread only.
+// cell-effect map as a dynamic obstacle of the graph. The mover keeps pointers into
+// the creature's scene object: release it before that object goes back to its pool.
+// Main thread only.
 class AstarMover final : public MoverExcuter {
 public:
     static constexpr float checkInterval = 0.08f;
