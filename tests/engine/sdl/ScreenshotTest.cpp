@@ -11,6 +11,8 @@
 #include "engine/render/Gui.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -92,6 +94,25 @@ TEST_F(ScreenshotTest, TopDownCameraShowsPiecesWhereTheyStand) {
     EXPECT_LT(square.r, 50);
     Rgb culled = PixelAt(img, 40, 300);
     EXPECT_LT(culled.r, 100);
+    SDL_FreeSurface(img);
+}
+
+TEST_F(ScreenshotTest, AMeshShowsItsMaterialColourTimesItsTint) {
+    // Without a camera: 24 units top to bottom over 400 pixels, the origin in the middle.
+    auto* go = GameObject::Create("skin");
+    go->transform().SetLocalScale({4, 1, 4});
+    auto material = std::make_shared<engine::Material>("Skin");
+    material->SetColor("_Color", {1, 1, 1, 1});
+    material->SetColor("_ColorMultiply", {0, 1, 0, 1});
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+
+    auto png = dir.Path() / "tint.png";
+    ASSERT_TRUE(engine::SaveScreenshot(png.string(), 200, 400));
+    SDL_Surface* img = IMG_Load(png.string().c_str());
+    ASSERT_NE(img, nullptr);
+    Rgb tinted = PixelAt(img, 100, 200);
+    EXPECT_GT(tinted.g, 200);
+    EXPECT_LT(tinted.r, 50);
     SDL_FreeSurface(img);
 }
 
