@@ -144,6 +144,28 @@ TEST_F(UnitViewTest, RimColoursFromTheStackShineThreeTimesAsBright) {
     EXPECT_TRUE(bare.DefaultColors().empty());
 }
 
+TEST_F(UnitViewTest, DroppingTheMaterialRestoresItsInitialColours) {
+    EnterBattleFlow();
+    AUnit& u = *Build(TowerId);
+    engine::Material* skin = u.Material();
+    ASSERT_NE(skin, nullptr);
+    u.SetDefaultColor({1.f, 0.f, 0.f, 1.f});
+    u.SetDefaultFresnelColor({0.f, 0.f, 1.f, 1.f});
+    u.SetMaterial(nullptr);
+    EXPECT_EQ(skin->GetColor("_ColorMultiply"), glm::vec4(1.f));
+    EXPECT_EQ(skin->GetColor("_EmminsionColor"), glm::vec4(0.f, 0.f, 0.f, 1.f));
+    EXPECT_TRUE(u.DefaultColors().empty() && u.FreneslColors().empty());
+    EXPECT_FALSE(u.CanBeChangeFreneslColor());
+
+    // Found again on the next use; handing the unit back restores it too.
+    ASSERT_EQ(u.Material(), skin);
+    u.SetDefaultColor({0.f, 1.f, 0.f, 1.f});
+    UnitFactory::Recycle(&u);
+    EXPECT_EQ(skin->GetColor("_ColorMultiply"), glm::vec4(1.f));
+    EXPECT_EQ(u.CurrentColor(), glm::vec4(1.f));
+    EXPECT_TRUE(u.DefaultColors().empty());
+}
+
 TEST_F(UnitViewTest, TintStackEdgeCases) {
     EXPECT_EQ(TintStack::Normalise({0.5f, 1.f, 0.f, 3.f}), glm::vec4(0.5f, 1.f, 0.f, 3.f));
     EXPECT_EQ(TintStack::Normalise({4.f, 2.f, 0.f, 3.f}), glm::vec4(1.f, 0.5f, 0.f, 1.f));
