@@ -12,6 +12,7 @@
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
