@@ -14,6 +14,10 @@ void FieldKinds::RePlan(AUnit& creature) const {
     if (rePlan) rePlan(creature);
 }
 
+void FieldKinds::SearchPath(AUnit& monster) const {
+    if (searchPath) searchPath(monster);
+}
+
 void FieldKinds::DeliverSpecialSkill(AUnit& hero, std::int32_t skillIndex) const {
     if (deliverSpecialSkill) deliverSpecialSkill(hero, skillIndex);
 }
