@@ -82,6 +82,8 @@ public:
     void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override { replans.push_back(unit); }
     void ClearAllUnitBlock() override { ++blockClears; }
     void DetachUnitEffectPosByUnit(IUnit* unit) override { detached.push_back(unit); }
+    // The battle ends: recorded in order (true a win).
+    void End(bool isSucceed) override { ends.push_back(isSucceed); }
 
     bool fighting = false;
     BattleManagerMode mode = BattleManagerMode::Set;
@@ -96,6 +98,7 @@ public:
     std::vector<IUnit*> replans;
     int blockClears = 0;
     std::vector<IUnit*> detached;
+    std::vector<bool> ends;
 };
 
 } // namespace KV::doubles
