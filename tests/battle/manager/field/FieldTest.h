@@ -9,6 +9,8 @@
 #include "battle/manager/field/BattleField.h"
 #include "contracts/ICombatUnit.h"
 #include "data/store/RecordCentre.h"
+#include "data/tables/monster/MonsterObj.h"
+#include "engine/core/Time.h"
 #include "data/store/SaveObject.h"
 #include "progression/run/NodeTree.h"
 #include "support/battle/UnitsTest.h"
@@ -51,9 +53,18 @@ public:
         field.units.BuildEnemyBase(id, p, side, save);
         return nullptr;
     }
+    // Spawns of the wave schedule are recorded and, unless `spawnOnly`, built.
+    struct Spawn {
+        std::int32_t unit, point, priority;
+        std::uint64_t frame;
+        friend bool operator==(const Spawn&, const Spawn&) = default;
+    };
     void BuildEnemyWarrior(const KV::MonsterObj& monster, std::int32_t side, std::int32_t priority) override {
-        field.units.BuildEnemyWarrior(monster, side, priority);
+        spawns.push_back({monster.UnitID, monster.Point, priority, engine::Time::frameCount()});
+        if (!spawnOnly) field.units.BuildEnemyWarrior(monster, side, priority);
     }
+    std::vector<Spawn> spawns;
+    bool spawnOnly = false;
     void DestroyBuilding(KV::IUnit* unit) override { field.units.DestroyBuilding(unit); }
     KV::UnitVO GetUnitResetVO(std::int32_t id, std::int32_t point) const override {
         return field.waves.GetUnitResetVO(id, point);
