@@ -9,6 +9,7 @@
 #include "battle/combat/BuffType.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/map/UnitTileMapManager.h"
+#include "battle/units/creatures/AstarMover.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitProgression.h"
 #include "core/helpers/TransformExtension.h"
@@ -115,6 +116,7 @@ void ACreature::InitView() {
     lastAngleVelocity = 0.f;
     CharacterController = GO() ? GO()->GetComponent<engine::CapsuleCollider>() : nullptr;
     CreatureRigidbody = GO() ? GO()->GetComponent<engine::Rigidbody>() : nullptr;
+    if (CreatureRigidbody) CreatureRigidbody->mass = VO().Mass;
     Mover_ = NewMover();
     curSpeed = -1;
     AICore_->Init();
@@ -141,7 +143,7 @@ void ACreature::OnInited() {
     if (manager && manager->ActiveUnits().contains(UniqueID()) && Body) StartBornAnimation();
 }
 
-std::unique_ptr<MoverExcuter> ACreature::NewMover() { return nullptr; }
+std::unique_ptr<MoverExcuter> ACreature::NewMover() { return std::make_unique<AstarMover>(*this); }
 
 void ACreature::OnDormancy() {
     dieHandle.Cancel();
@@ -149,6 +151,7 @@ void ACreature::OnDormancy() {
     KillBornAnimation();
     if (CharacterController) CharacterController->SetEnabled(false);
     CharacterController = nullptr;
+    if (CreatureRigidbody) CreatureRigidbody->mass = VO().Mass;
     CreatureRigidbody = nullptr;
     searchState = SearchState::Passive;
     findTargetState = KV::FindState::Break;

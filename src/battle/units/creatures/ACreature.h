@@ -251,6 +251,8 @@ private:
     float LastSetedSpeed_ = 0.f;
     bool isUnderWater = false;
     AnimationType currentAnim_ = AnimationType::none;
+    // The hit being applied: the base step's call back into Damage takes the base path.
+    bool inHit_ = false;
     float currentAnimSpeed_ = 1.f;
 };
 

@@ -31,10 +31,16 @@ void ACreature::ShowNumber(const std::string& text, const std::string& tag, bool
 }
 
 void ACreature::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
+    if (inHit_) {
+        AUnit::Damage(damage, attach, skill);
+        return;
+    }
     if (!HasAttributes()) return;
     const std::int32_t shown = ScaleDamage(damage, attach);
     const bool selfHit = attach && attach->AttackerUniqueid == UniqueID();
+    inHit_ = true;
     const bool died = ApplyHit(damage, attach, skill);
+    inHit_ = false;
     if (!(IsTreasure() && selfHit)) {
         const char* tag = "MonsterDamage";
         if (attach && attach->IsHeroSkill)
