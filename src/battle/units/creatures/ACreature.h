@@ -120,6 +120,8 @@ public:
     // meets the record's Camp bits.
     bool IsCampMatch(Combater other) const;
     void PathAbleAndLengthCheckCallback(std::uint64_t unitUniqueID, bool isAble, float length);
+    // The live unit of the battle's registry with that unique id, or none.
+    AUnit* ActiveUnitOf(std::uint64_t id) const { return ActiveUnit(id); }
 
     // --- health ---
     void Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) override;
