@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "contracts/ICombatUnit.h"
@@ -78,6 +79,31 @@ public:
         return LocationPosition(x, z) + glm::vec3(0.5f, 0.f, 0.75f);
     }
 
+    // --- creatures ---
+    // Files a creature as active and in its side's list.
+    void AddCreature(IUnit& unit) {
+        Add(unit);
+        const std::uint64_t id = dynamic_cast<ICombatUnit&>(unit).UniqueID();
+        (unit.Side() == Combater::Enemy ? enemyWarriors_ : warriors_).push_back(id);
+    }
+    // Takes the creature out of the side lists and the active units, then hands it on
+    // to `destroyCreature` (the units fixture hands it back to its pool).
+    void DestroyCreature(ACreature* creature) override {
+        destroyedCreatures.push_back(creature);
+        if (identify) {
+            const std::uint64_t id = identify(creature);
+            std::erase(warriors_, id);
+            std::erase(enemyWarriors_, id);
+            ActiveUnits_.erase(id);
+        }
+        if (destroyCreature) destroyCreature(creature);
+    }
+    UnitTileMapManager* UnitEffectMapManager() const override { return effectMap; }
+    bool isInScanningMap() const override { return scanning; }
+    void EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& /*position*/) override {
+        treasures.emplace_back(type, value);
+    }
+
     // --- calls units make back ---
     void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override { replans.push_back(unit); }
     void ClearAllUnitBlock() override { ++blockClears; }
@@ -99,6 +125,13 @@ public:
     int blockClears = 0;
     std::vector<IUnit*> detached;
     std::vector<bool> ends;
+    // The unique id of a creature (the units fixture knows the class).
+    std::function<std::uint64_t(ACreature*)> identify;
+    std::function<void(ACreature*)> destroyCreature;
+    std::vector<ACreature*> destroyedCreatures;
+    UnitTileMapManager* effectMap = nullptr;
+    bool scanning = false;
+    std::vector<std::pair<std::int32_t, std::int32_t>> treasures;
 };
 
 } // namespace KV::doubles
