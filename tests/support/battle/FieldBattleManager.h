@@ -82,6 +82,14 @@ public:
     void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override { replans.push_back(unit); }
     void ClearAllUnitBlock() override { ++blockClears; }
     void DetachUnitEffectPosByUnit(IUnit* unit) override { detached.push_back(unit); }
+    // Buildings and pieces taken off the field are recorded, then handed to `destroy`.
+    void DestroyBuilding(IUnit* unit) override { Destroyed(unit); }
+    void DestroyEvaPlusUnit(IUnit* unit) override { Destroyed(unit); }
+    void Destroyed(IUnit* unit) {
+        destroyed.push_back(unit);
+        if (destroy && unit) destroy(*unit);
+    }
+    UnitTileMapManager* UnitEffectMapManager() const override { return effectMap; }
 
     bool fighting = false;
     BattleManagerMode mode = BattleManagerMode::Set;
@@ -96,6 +104,9 @@ public:
     std::vector<IUnit*> replans;
     int blockClears = 0;
     std::vector<IUnit*> detached;
+    std::vector<IUnit*> destroyed;
+    std::function<void(IUnit&)> destroy;
+    UnitTileMapManager* effectMap = nullptr;
 };
 
 } // namespace KV::doubles

@@ -71,6 +71,7 @@ private:
     void SwitchWater(bool blocking);
 
     bool setWaterObstrue_ = false;
+    bool inHit_ = false;
     engine::Vector3 HUDTextOffset_{0.f, 1.1f, 0.f};
 };
 

@@ -253,9 +253,16 @@ void ATower::TurnBodyBack() {
 // --- hits, healing, death ---
 
 void ATower::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
+    // ApplyHit runs the base step of the hit through this same call.
+    if (inHit_) {
+        AUnit::Damage(damage, attach, skill);
+        return;
+    }
     if (!HasAttributes()) return;
     const std::int32_t final = ScaleDamage(damage, attach);
+    inHit_ = true;
     const bool died = ApplyHit(damage, attach, skill);
+    inHit_ = false;
     if (TF()) BuildingHud::ShowDamage(final, TF()->position() + HUDTextOffset_, BuildingHud::DamageTag(attach, skill));
     if (!died) return;
     SetState(UnitState::Die);

@@ -133,6 +133,7 @@ private:
     qo_Timer::Handle dieHandle_;
     ObstacleBox obstacle_;
     qo_Timer::Handle placeHandle_;
+    bool inHit_ = false;
     std::int32_t shootIdx_ = 1;
     qo_Timer::Handle attackHandle_, turnHandle_, animationHandle_;
     float animationAttackPoint_ = 0.1f;

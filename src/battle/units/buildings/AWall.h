@@ -68,6 +68,7 @@ private:
     BuildingHud::HpBar hpBar_;
     qo_Timer::Handle dieHandle_;
     ObstacleBox obstacle_;
+    bool inHit_ = false;
     engine::Vector3 HUDTextOffset_{0.f, 1.1f, 0.f};
 };
 
