@@ -1,5 +1,7 @@
 #include "battle/units/buildings/AWall.h"
 
+#include <glm/common.hpp>
+
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
 #include "battle/units/buildings/BuildingParts.h"
@@ -48,9 +50,11 @@ void WallSquare::OnInited() {
     if (!manager || !skin) return;
     std::int32_t x = 0, y = 0;
     manager->LocationIndex(Position(), x, y);
-    if (!Mirrored(x, y)) return;
-    engine::Vector3 scale = skin->localScale();
-    skin->SetLocalScale({-scale.x, scale.y, -scale.z});
+    // Set from the plain look either way, so a wall taken again from the pool does not
+    // keep the look of its last cell.
+    const engine::Vector3 scale = glm::abs(skin->localScale());
+    const float m = Mirrored(x, y) ? -1.f : 1.f;
+    skin->SetLocalScale({m * scale.x, scale.y, m * scale.z});
 }
 
 void AWall::OnUpdate() {

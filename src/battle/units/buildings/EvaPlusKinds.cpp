@@ -1,3 +1,5 @@
+#include <glm/common.hpp>
+
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/buildings/AEvaPlus.h"
 #include "battle/units/buildings/BuildingHud.h"
@@ -97,12 +99,13 @@ Stone::Stone() : AEvaPlus(KV::EvaPlusType::Stone, RealTimeSimple, true, "Stone")
 void Stone::OnInited() {
     AEvaPlus::OnInited();
     if (engine::Transform* skin = Skin()) {
+        // From the plain look, so a stone taken again from the pool starts afresh.
+        engine::Vector3 scale = glm::abs(skin->localScale());
         if (RandomHelper::RandomNumber(0, 2) == 1) {
-            engine::Vector3 scale = skin->localScale();
             scale.z = -scale.z;
             if (RandomHelper::RandomNumber(0, 2) == 1) scale.x = -scale.x;
-            skin->SetLocalScale(scale);
         }
+        skin->SetLocalScale(scale);
     }
     if (!TF()) return;
     RefreshPositions();
