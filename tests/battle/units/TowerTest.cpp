@@ -260,13 +260,19 @@ TEST_F(TowerTest, TheSaveTextListsTheComponentsAndTheHitPointsAndReadsBackOnlyTh
     struct Case {
         const char* text;
         std::size_t mounted;
+        bool logged;
     };
-    // An unknown id, a piece that is no number, a list without its hit points, a short list.
-    for (Case c : {Case{"props", 0}, Case{"props,hp:10", 0}, Case{"props,7,hp:10", 1}, Case{"props,99,7,hp:1", 1},
-                   Case{"props,x,7,hp:1", 1}, Case{"props,7", 1}, Case{"", 0}, Case{"junk,7,hp:1", 0}}) {
+    // An unknown id, a piece that is no number, a list without its hit points, a short
+    // list and a text without its head are each read as far as they go, with a log line.
+    engine::log::SetLevel(spdlog::level::warn);
+    for (Case c : {Case{"props,hp:10", 0, false}, Case{"props,7,hp:10", 1, false}, Case{"", 0, false},
+                   Case{"props", 0, true}, Case{"props,99,7,hp:1", 1, true}, Case{"props,x,7,hp:1", 1, true},
+                   Case{"props,7", 1, true}, Case{"junk,7,hp:1", 0, true}}) {
         AUnit* fresh = Place(1, {9, 7});
+        engine::log::Capture log;
         fresh->FromSaveValue(c.text);
         EXPECT_EQ(fresh->PichedUnitComponents().size(), c.mounted) << c.text;
+        EXPECT_EQ(!log.LinesAtOrAbove(spdlog::level::warn).empty(), c.logged) << c.text;
         EXPECT_EQ(fresh->CurHP(), fresh->CurAttr().HP()) << c.text;
         manager.Remove(*fresh);
         UnitFactory::Recycle(fresh);

@@ -84,7 +84,8 @@ TEST_F(WallAndPieceTest, ASquareWallMirrorsItsSkinEveryTwoStepsOfItsCell) {
         glm::ivec2 cell;
         bool mirrored;
     };
-    for (Case c : {Case{{3, 1}, false}, Case{{3, 0}, true}, Case{{2, 0}, true}, Case{{4, 4}, false}, Case{{5, 0}, false}, Case{{3, 0}, true}}) {
+    for (Case c : {Case{{3, 1}, false}, Case{{3, 0}, true}, Case{{2, 0}, true}, Case{{4, 4}, false},
+                   Case{{5, 0}, false}, Case{{3, 0}, true}}) {
         AUnit* wall = Place(22, c.cell);
         engine::Transform* skin = wall->TF()->Find("skin");
         ASSERT_NE(skin, nullptr);

@@ -25,41 +25,9 @@ void AAtkTower::OnStateUpdate() {
 }
 
 void AAtkTower::StateStep() {
-    switch (State()) {
-        case UnitState::None:
-        case UnitState::Die: break;
-        case UnitState::Idle:
-            SetState(UnitState::Searching);
-            StateStep();
-            break;
-        case UnitState::Searching:
-            if (AUnit* goal = FindGoal()) {
-                SetGoal(goal);
-                SetState(UnitState::Attack);
-            }
-            break;
-        case UnitState::Attack: {
-            if (TowerStates::IsDisarmed(*this)) {
-                SetState(UnitState::Disarm);
-                break;
-            }
-            ICombatUnit* target = Target();
-            if (!target) {
-                SetState(UnitState::Searching);
-                break;
-            }
-            if (target->IsAlive() && IsTargetInRange() && TargetCompare(target)) {
-                if (CDCheck()) Attack();
-                TurnBodyTowards(*target);
-            } else {
-                ReleaseTarget();
-            }
-            break;
-        }
-        case UnitState::Disarm: TowerStates::Disarmed(*this, TargetValid()); break;
-        case UnitState::Dead: TowerStates::Die(*this); break;
-        default: TowerStates::Wrong(*this); break;
-    }
+    TowerStates::SearchAndAttack(*this, [](ATower& tower, ICombatUnit& target) {
+        return target.IsAlive() && static_cast<AAtkTower&>(tower).IsTargetInRange() && tower.TargetCompare(&target);
+    });
 }
 
 } // namespace KV

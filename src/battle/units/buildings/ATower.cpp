@@ -52,7 +52,8 @@ void ATower::Init(UnitVO vo) {
     IBattleModel* battle = Model::Battle();
     if (MagicObject* magics = battle ? battle->MagicObj() : nullptr)
         if (std::optional<BulletVO> changed = magics->ChangeBullet(*this)) bulletVO_ = std::move(*changed);
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyBulletVO(VO().ID, CombatIdentify(), bulletVO_);
+    if (IBattleManager* manager = CombatBattle::Manager())
+        manager->ModifyBulletVO(VO().ID, CombatIdentify(), bulletVO_);
 }
 
 void ATower::InitView() {
@@ -253,28 +254,13 @@ void ATower::TurnBodyBack() {
 // --- hits, healing, death ---
 
 void ATower::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
-    // ApplyHit runs the base step of the hit through this same call.
-    if (inHit_) {
-        AUnit::Damage(damage, attach, skill);
-        return;
-    }
-    if (!HasAttributes()) return;
-    const std::int32_t final = ScaleDamage(damage, attach);
-    inHit_ = true;
-    const bool died = ApplyHit(damage, attach, skill);
-    inHit_ = false;
-    if (TF()) BuildingHud::ShowDamage(final, TF()->position() + HUDTextOffset_, BuildingHud::DamageTag(attach, skill));
-    if (!died) return;
+    const char* tag = BuildingHud::DamageTag(attach, skill);
+    if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, Position() + HUDTextOffset_, tag)) return;
     SetState(UnitState::Die);
     qo_Timer::In(DieDelay, qo_Timer::Callback([this] { SetState(UnitState::Dead); }, "ATower.Dead"), &dieHandle_);
 }
 
-void ATower::RecoverHP(std::int32_t value) {
-    if (!HasAttributes()) return;
-    const std::int32_t before = CurHP();
-    AUnit::RecoverHP(value);
-    if (TF()) BuildingHud::ShowRecovery(CurHP() - before, TF()->position() + HUDTextOffset_);
-}
+void ATower::RecoverHP(std::int32_t value) { BuildingHud::Recover(*this, value, Position() + HUDTextOffset_); }
 
 void ATower::Dead() {
     AUnit::Dead();

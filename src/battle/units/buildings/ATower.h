@@ -71,6 +71,10 @@ public:
     virtual void SetGoal(AUnit* unit);
     virtual AUnit* FindGoal() { return nullptr; }
     std::int32_t ShootIdx() const { return shootIdx_; }
+    // Turns the body towards the target a little each frame.
+    void TurnBodyTowards(const ICombatUnit& target);
+    // Whether the target is alive and of a wanted type.
+    bool TargetValid() const;
     float TurnTime() const { return turnTime_; }
 
     // --- hits, healing, death ---
@@ -105,10 +109,6 @@ protected:
     AUnit* SearchGoal(bool damagedOnly);
     // The relation bit of two sides: 2 equal, 1 Enemy against Player, 4 otherwise.
     static std::int32_t SideRelation(Combater self, Combater other);
-    // Turns the body towards the target a little each frame.
-    void TurnBodyTowards(const ICombatUnit& target);
-    // Whether the target is alive and of a wanted type.
-    bool TargetValid() const;
     void SetAttackLock() { AttackLock = true; }
     void StartAttackCycle(float cooldown);
 

@@ -68,28 +68,13 @@ void AWall::OnUpdate() {
 }
 
 void AWall::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
-    // ApplyHit runs the base step of the hit through this same call.
-    if (inHit_) {
-        AUnit::Damage(damage, attach, skill);
-        return;
-    }
-    if (!HasAttributes()) return;
-    const std::int32_t final = ScaleDamage(damage, attach);
-    inHit_ = true;
-    const bool died = ApplyHit(damage, attach, skill);
-    inHit_ = false;
-    BuildingHud::ShowDamage(final, PivotPosition() + HUDTextOffset_, BuildingHud::DamageTag(attach, skill));
-    if (!died) return;
+    const char* tag = BuildingHud::DamageTag(attach, skill);
+    if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, PivotPosition() + HUDTextOffset_, tag)) return;
     SetState(UnitState::Die);
     qo_Timer::In(DieDelay, qo_Timer::Callback([this] { SetState(UnitState::Dead); }, "AWall.Dead"), &dieHandle_);
 }
 
-void AWall::RecoverHP(std::int32_t value) {
-    if (!HasAttributes()) return;
-    const std::int32_t before = CurHP();
-    AUnit::RecoverHP(value);
-    if (TF()) BuildingHud::ShowRecovery(CurHP() - before, TF()->position() + HUDTextOffset_);
-}
+void AWall::RecoverHP(std::int32_t value) { BuildingHud::Recover(*this, value, Position() + HUDTextOffset_); }
 
 void AWall::Dead() {
     AUnit::Dead();

@@ -39,6 +39,28 @@ void BuildingHud::ShowRecovery(std::int32_t healed, const engine::Vector3& at) {
     Show(std::to_string(healed), at, RecoveryTag, engine::Ease::Linear);
 }
 
+bool BuildingHud::Hit(AUnit& unit, bool& inHit, std::int32_t damage, const UnitInterActiveObject* attach,
+                      const ASkill* skill, const engine::Vector3& at, const char* tag) {
+    if (inHit) {
+        unit.AUnit::Damage(damage, attach, skill);
+        return false;
+    }
+    if (!unit.HasAttributes()) return false;
+    const std::int32_t final = unit.ScaleDamage(damage, attach);
+    inHit = true;
+    const bool died = unit.ApplyHit(damage, attach, skill);
+    inHit = false;
+    ShowDamage(final, at, tag);
+    return died;
+}
+
+void BuildingHud::Recover(AUnit& unit, std::int32_t value, const engine::Vector3& at) {
+    if (!unit.HasAttributes()) return;
+    const std::int32_t before = unit.CurHP();
+    unit.AUnit::RecoverHP(value);
+    ShowRecovery(unit.CurHP() - before, at);
+}
+
 void BuildingHud::Show(const std::string& text, const engine::Vector3& at, const char* tag, engine::Ease flexEase) {
     const float start = Define::Setting::DamageHUDFlxStart;
     const float end = Define::Setting::DamageHuDFlxEnd;
@@ -81,7 +103,9 @@ void BuildingHud::HpBar::Create(AUnit& unit, bool levelBadge) {
     HUD::SetValue<engine::Image>(
         &unit,
         [&unit, side, levelBadge](engine::Image* face) {
-            const char* sprite = side == Combater::Enemy ? "hp_red" : side == Combater::Player ? "hp_blue" : "hp_yellow";
+            const char* sprite = side == Combater::Enemy    ? "hp_red"
+                                 : side == Combater::Player ? "hp_blue"
+                                                            : "hp_yellow";
             if (auto s = SpriteDictionary::GetUISprite(sprite)) face->SetSprite(s);
             face->SetFillAmount(1.f);
             engine::Transform* parent = face->transform().parent();
@@ -99,7 +123,8 @@ void BuildingHud::HpBar::Create(AUnit& unit, bool levelBadge) {
                     label->SetText(std::to_string(UnitProgression::Get().UnitLevel(unit.VO().ID)));
         },
         HpTag);
-    if (engine::Transform* anchor = unit.HudPoint()) HUD::SetTo3DPos<engine::Image>(&unit, anchor->position(), HpTag);
+    if (engine::Transform* anchor = unit.HudPoint())
+        HUD::SetTo3DPos<engine::Image>(&unit, anchor->position(), HpTag);
 }
 
 void BuildingHud::HpBar::Recycle(AUnit& unit) {

@@ -51,18 +51,10 @@ void Ice::OnInited() {
 }
 
 void Ice::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
-    // ApplyHit runs the base step of the hit through this same call.
-    if (inHit_) {
-        AUnit::Damage(damage, attach, skill);
-        return;
-    }
-    if (!HasAttributes()) return;
-    const std::int32_t final = ScaleDamage(damage, attach);
-    inHit_ = true;
-    const bool died = ApplyHit(damage, attach, skill);
-    inHit_ = false;
-    BuildingHud::ShowDamage(final, PivotPosition() + HUDTextOffset_, BuildingHud::MasterDamageTag);
-    if (died) SetState(UnitState::Die);
+    // Whoever hits it, ice shows the number of the player's side.
+    const engine::Vector3 at = PivotPosition() + HUDTextOffset_;
+    if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, at, BuildingHud::MasterDamageTag)) return;
+    SetState(UnitState::Die);
 }
 
 void Ice::Dead() {

@@ -45,4 +45,42 @@ bool TowerStates::IsDisarmed(ATower& tower) {
     return (tower.actionLimit() & static_cast<std::int32_t>(ActionLimitType::Disarm)) != 0;
 }
 
+void TowerStates::SearchAndAttack(ATower& tower, bool (*holds)(ATower& tower, ICombatUnit& target)) {
+    switch (tower.State()) {
+        case UnitState::None:
+        case UnitState::Die: break;
+        case UnitState::Idle:
+            tower.SetState(UnitState::Searching);
+            SearchAndAttack(tower, holds);
+            break;
+        case UnitState::Searching:
+            if (AUnit* goal = tower.FindGoal()) {
+                tower.SetGoal(goal);
+                tower.SetState(UnitState::Attack);
+            }
+            break;
+        case UnitState::Attack: {
+            if (IsDisarmed(tower)) {
+                tower.SetState(UnitState::Disarm);
+                break;
+            }
+            ICombatUnit* target = tower.Target();
+            if (!target) {
+                tower.SetState(UnitState::Searching);
+                break;
+            }
+            if (holds(tower, *target)) {
+                if (tower.CDCheck()) tower.Attack();
+                tower.TurnBodyTowards(*target);
+            } else {
+                tower.ReleaseTarget();
+            }
+            break;
+        }
+        case UnitState::Disarm: Disarmed(tower, tower.TargetValid()); break;
+        case UnitState::Dead: Die(tower); break;
+        default: Wrong(tower); break;
+    }
+}
+
 } // namespace KV

@@ -17,6 +17,10 @@ struct TowerStates {
     // the tower searches again.
     static void Disarmed(ATower& tower, bool targetHeld);
     static bool IsDisarmed(ATower& tower);
+    // The machine of the towers that search for a goal and attack it: Idle searches at
+    // once, Searching takes the goal found, Attack attacks (and turns towards) a target
+    // that `holds` keeps and lets go of any other, then the shared Disarm and Dead.
+    static void SearchAndAttack(ATower& tower, bool (*holds)(ATower& tower, ICombatUnit& target));
 };
 
 } // namespace KV
