@@ -297,3 +297,59 @@ TEST_F(TowerTest, DamageAndHealingShowTheirNumbersAndTheTowerDiesInTwoSteps) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace KV;
+using testing_support::BuildingsTest;
+
+class TowerSearchTest : public BuildingsTest {
+protected:
+    void SetUp() override {
+        BuildingsTest::SetUp();
+        EnterBattleFlow();
+        Fight();
+    }
+};
+
+TEST_F(TowerSearchTest, TheFirstSearchEntryWinsOverANearerUnitOfALaterEntry) {
+    UnitVO& vo = Tower(1, 0);
+    vo.SearchSequence = {4, 1};
+    vo.TargetSequence = {5};
+    MonsterRecord(50, 100);
+    MonsterRecord(51, 100).Type = 4;
+    const glm::vec3 at = manager.CellCentre(5, 7);
+    Monster(50, at + glm::vec3(1.f, 0.f, 0.f));
+    AUnit* wanted = Monster(51, at + glm::vec3(2.5f, 0.f, 0.f));
+    AUnit* cannon = Place(1, {5, 7});
+    clock.Step();
+    EXPECT_EQ(cannon->Target(), wanted);
+}
+
+TEST_F(TowerSearchTest, ADisarmWaitsForTheRunningCycleAndHoldsUntilTheTargetIsGone) {
+    Tower(1, 0);
+    MonsterRecord(50, 1000);
+    AUnit* cannon = Place(1, {5, 7});
+    AUnit* monster = Monster(50, cannon->Position() + glm::vec3(1.f, 0.f, 0.f));
+    clock.Step(2);
+    ASSERT_TRUE(cannon->AttackLock);
+    cannon->actionLimit() |= static_cast<std::int32_t>(ActionLimitType::Disarm);
+    clock.Advance(2.05f);
+    // The cycle goes on at a living target.
+    EXPECT_EQ(static_cast<doubles::FixtureMonster*>(monster)->hits.size(), 2u);
+    EXPECT_EQ(cannon->State(), UnitState::Attack);
+    // Once the cycle is let go of, the tower is disarmed and stays so after the limit ends.
+    cannon->AttackLock = false;
+    clock.Step();
+    EXPECT_EQ(cannon->State(), UnitState::Disarm);
+    cannon->actionLimit() = 0;
+    clock.Step(3);
+    EXPECT_EQ(cannon->State(), UnitState::Disarm);
+    EXPECT_EQ(cannon->Target(), monster);
+    monster->Damage(5000, nullptr, nullptr);
+    clock.Step();
+    EXPECT_EQ(cannon->State(), UnitState::Searching);
+    EXPECT_EQ(cannon->Target(), nullptr);
+}
+
+} // namespace
