@@ -110,6 +110,13 @@ public:
     void DetachUnitEffectPosByUnit(IUnit* unit) override { detached.push_back(unit); }
     // The battle ends: recorded in order (true a win).
     void End(bool isSucceed) override { ends.push_back(isSucceed); }
+    // Buildings and pieces taken off the field are recorded, then handed to `destroy`.
+    void DestroyBuilding(IUnit* unit) override { Destroyed(unit); }
+    void DestroyEvaPlusUnit(IUnit* unit) override { Destroyed(unit); }
+    void Destroyed(IUnit* unit) {
+        destroyed.push_back(unit);
+        if (destroy && unit) destroy(*unit);
+    }
 
     bool fighting = false;
     BattleManagerMode mode = BattleManagerMode::Set;
@@ -132,6 +139,8 @@ public:
     UnitTileMapManager* effectMap = nullptr;
     bool scanning = false;
     std::vector<std::pair<std::int32_t, std::int32_t>> treasures;
+    std::vector<IUnit*> destroyed;
+    std::function<void(IUnit&)> destroy;
 };
 
 } // namespace KV::doubles
