@@ -1,5 +1,8 @@
 #include "battle/manager/field/FieldKinds.h"
 
+#include "battle/units/buildings/ASpecialTower.h"
+#include "battle/units/creatures/ACreature.h"
+
 namespace KV {
 
 void FieldKinds::RegisterToUnitMap(AUnit& creature) const {
@@ -33,9 +36,26 @@ void FieldKinds::EffectSpecialTower(AUnit& tower) const {
 }
 
 FieldKinds FieldKinds::Standard() {
-    // The creature, hero and tower kinds file their calls here as they come to the
-    // units library; until then these calls do nothing.
-    return {};
+    FieldKinds kinds;
+    kinds.registerToUnitMap = [](AUnit& unit) {
+        if (auto* creature = dynamic_cast<ACreature*>(&unit)) creature->RegisterToUnitMap();
+    };
+    kinds.setPathPriority = [](AUnit& unit, std::int32_t priority) {
+        if (auto* creature = dynamic_cast<ACreature*>(&unit)) creature->SetPathPriority(priority);
+    };
+    kinds.rePlan = [](AUnit& unit) {
+        if (auto* creature = dynamic_cast<ACreature*>(&unit)) creature->RePlan();
+    };
+    kinds.isSpecialTower = [](const AUnit& unit) { return dynamic_cast<const ASpecialTower*>(&unit) != nullptr; };
+    kinds.scanSpecialTower = [](AUnit& unit) {
+        if (auto* tower = dynamic_cast<ASpecialTower*>(&unit)) tower->Scan();
+    };
+    kinds.effectSpecialTower = [](AUnit& unit) {
+        if (auto* tower = dynamic_cast<ASpecialTower*>(&unit)) tower->Effect();
+    };
+    // The hero's special skill and the monster's path search are filed here once the
+    // hero and monster kinds offer them; until then those calls do nothing.
+    return kinds;
 }
 
 } // namespace KV
