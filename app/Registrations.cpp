@@ -17,6 +17,7 @@
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
 #include "battle/units/base/UnitSystems.h"
+#include "battle/units/buildings/BuildingKinds.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -68,6 +69,7 @@ void RegisterLibraries() {
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
     KV::UnitSystems::Register();
+    KV::BuildingKinds::Register();
     KV::AController::RegisterSystems();
     // Screens and battle code jump between the flows by state.
     KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });

@@ -1,0 +1,71 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace KV {
+
+class BornAreas;
+class IBattleManager;
+
+// The units a battle map presets: the player's base camps, the enemy bases, the
+// neutral stones and the monsters' born areas, read from the map's preset-unit text
+// ("U|tile>column>row>point|...") and built through the manager once the path graph
+// stands; and the camps of the camps text ("T|id>camp save text|..."), built when read.
+// Both texts come from the map service, so they are read as outside data: a piece
+// that does not read is skipped with a log line. Main thread only.
+class PresetUnits {
+public:
+    using Cell = glm::ivec2;
+    // Tile types of the preset-unit text.
+    static constexpr std::int32_t PlayerBaseTile = 6;
+    static constexpr std::int32_t EnemyBaseTile = 7;
+    static constexpr std::int32_t BornAreaTile = 8;
+    static constexpr std::int32_t StoneTile = 9;
+    static constexpr std::int32_t StoneTile2 = 10;
+
+    struct SelfBasePlan {
+        std::int32_t unitId = 0;
+        Cell anchor{0, 0};
+        // The camp's save text: full life and its cell.
+        std::string save;
+    };
+    struct UnitPlan {
+        std::int32_t unitId = 0;
+        Cell anchor{0, 0};
+    };
+
+    PresetUnits(IBattleManager& manager, BornAreas& born);
+
+    // Reads the preset-unit text into the plans and the born areas; false (logged,
+    // plans kept) for an empty text.
+    bool BuildPreUnitPlansFromSaveString(const std::string& text);
+    const std::vector<SelfBasePlan>& BornSelfBasePlans() const { return BornSelfBasePlans_; }
+    const std::vector<UnitPlan>& BornEnemyBasePlans() const { return BornEnemyBasePlans_; }
+    const std::vector<UnitPlan>& BornStonePlans() const { return BornStonePlans_; }
+
+    void BuildStones();
+    // Sets the record BattleEnemyHp to 0 first; every base built adds 1.
+    void BuildEnemyBases();
+    void BuildSelfBases();
+    // [column][row] of a `columns` x `rows` grid: true where a planned unit's
+    // footprint covers the cell; a plan whose footprint leaves the grid is left out.
+    std::vector<std::vector<bool>> GetPreSetUnitDelayArea(std::int32_t columns, std::int32_t rows) const;
+
+    // Builds the camps of the camps text; false (logged) for an empty text.
+    bool BuildCampsFromSaveString(const std::string& text);
+    // The camps text of the visible player camps on the field ("C|id>save|..."; empty
+    // without bases).
+    std::string CampsToSaveString() const;
+
+private:
+    IBattleManager& manager_;
+    BornAreas& born_;
+    std::vector<SelfBasePlan> BornSelfBasePlans_;
+    std::vector<UnitPlan> BornEnemyBasePlans_;
+    std::vector<UnitPlan> BornStonePlans_;
+};
+
+} // namespace KV
