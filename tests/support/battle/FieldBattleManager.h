@@ -101,7 +101,6 @@ public:
         }
         if (destroyCreature) destroyCreature(creature);
     }
-    UnitTileMapManager* UnitEffectMapManager() const override { return effectMap; }
     bool isInScanningMap() const override { return scanning; }
     void EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& /*position*/) override {
         treasures.emplace_back(type, value);
@@ -141,7 +140,6 @@ public:
     std::function<std::uint64_t(ACreature*)> identify;
     std::function<void(ACreature*)> destroyCreature;
     std::vector<ACreature*> destroyedCreatures;
-    UnitTileMapManager* effectMap = nullptr;
     bool scanning = false;
     std::vector<std::pair<std::int32_t, std::int32_t>> treasures;
     std::vector<IUnit*> destroyed;
