@@ -83,6 +83,8 @@ public:
 
     private:
         void StartMove();
+        // The plan ends and the arrival callback runs once.
+        void Arrive();
         void ResetPrivateMember();
 
         ACreature* Owner;
