@@ -18,6 +18,7 @@
 #include "battle/map/MapSystems.h"
 #include "battle/units/base/UnitSystems.h"
 #include "battle/units/buildings/BuildingKinds.h"
+#include "battle/units/creatures/CreatureKinds.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -128,6 +129,8 @@ void LinkUpperSubsystems() {
     if (!links.activateEquipSystem) links.activateEquipSystem = [] { KV::Singleton<KV::EquipSystem>::Dock().Active(); };
     // Units take their level and equipment rules and bonuses through the contract.
     KV::ProgressionBonuses::Register();
+    // The unit kinds the unit factory builds.
+    KV::CreatureKinds::Register();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)

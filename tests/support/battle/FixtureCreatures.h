@@ -140,7 +140,8 @@ protected:
 // A creature template filed under `name` among the creature templates: "Pivot" 0.5 up,
 // "HitPos" 0.8 up, "Hud" 2 up, "Body", "FirePos" 1 up, a capsule collider and a rigid
 // body; an animator with an "attack" state of `attackClip` seconds when that is above
-// 0; a path agent of `agentSpeed` units a second when that is above 0.
+// 0; a path agent (on the root, so that it walks the creature) of `agentSpeed` units a
+// second when that is above 0.
 inline void AddCreatureTemplate(const std::string& name, float attackClip = 0.f, float agentSpeed = 0.f) {
     std::shared_ptr<engine::GameObject> t = engine::GameObject::CreateTemplate(name);
     auto* capsule = t->AddComponent<engine::CapsuleCollider>();
@@ -169,11 +170,7 @@ inline void AddCreatureTemplate(const std::string& name, float attackClip = 0.f,
     child("Hud", {0.f, 2.f, 0.f});
     child("Body", {0.f, 0.f, 0.f});
     child("FirePos", {0.f, 1.f, 0.f});
-    if (agentSpeed > 0.f) {
-        engine::GameObject* agent = child("Agent", {0.f, 0.f, 0.f});
-        auto* component = agent->AddComponent<engine::PathAgentComponent>();
-        component->agent().maxSpeed = agentSpeed;
-    }
+    if (agentSpeed > 0.f) t->AddComponent<engine::PathAgentComponent>()->agent().maxSpeed = agentSpeed;
     if (!Source::Battle::UnitMonsterPrefabs) Source::Battle::UnitMonsterPrefabs.emplace();
     (*Source::Battle::UnitMonsterPrefabs)[name] = std::move(t);
 }

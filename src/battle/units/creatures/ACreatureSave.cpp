@@ -1,14 +1,12 @@
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/creatures/ACreature.h"
-#include "contracts/SaveText.h"
+#include "battle/units/creatures/CreatureSaveText.h"
 #include "core/helpers/Utils.h"
-#include "engine/core/Log.h"
 
 namespace KV {
 
@@ -22,75 +20,41 @@ bool TakeOne(std::vector<std::int32_t>& ids, std::int32_t id) {
     return true;
 }
 
-// The component ids of ","-separated fields; a field that is not a number is logged and left out.
-std::vector<std::int32_t> ReadIds(const std::vector<std::string_view>& fields, std::size_t first, std::string_view text) {
-    std::vector<std::int32_t> ids;
-    for (std::size_t i = first; i < fields.size(); ++i) {
-        std::int32_t id = 0;
-        if (SaveText::ReadInt(fields[i], id))
-            ids.push_back(id);
-        else
-            SaveText::LogSkipped(text, fields[i]);
-    }
-    return ids;
+std::vector<std::int32_t> Presets(const std::vector<std::int32_t>* ids) {
+    return ids ? *ids : std::vector<std::int32_t>{};
 }
 
 } // namespace
 
 std::string ACreature::ToSaveValue() const {
+    const std::vector<std::int32_t> plugs =
+        PlugedPidUnitComponents() ? *PlugedPidUnitComponents() : std::vector<std::int32_t>{};
+    std::vector<std::int32_t> ordinary;
+    std::vector<std::int32_t> unclaimedPlugs = plugs;
+    std::vector<std::int32_t> presets = Presets(GetAllComponentsIDs());
+    for (const AUnitComponent* component : PichedUnitComponents())
+        if (!TakeOne(unclaimedPlugs, component->ID()) && !TakeOne(presets, component->ID()))
+            ordinary.push_back(component->ID());
     std::string& text = Utils::textBuilder();
-    text.clear();
-    text += std::to_string(StarLevel);
-    const auto& mounted = PichedUnitComponents();
-    if (mounted.empty()) return text;
-    std::vector<std::int32_t> plugs = PlugedPidUnitComponents() ? *PlugedPidUnitComponents() : std::vector<std::int32_t>{};
-    std::vector<std::int32_t> presets;
-    if (const std::vector<std::int32_t>* ids = GetAllComponentsIDs()) presets = *ids;
-    for (const AUnitComponent* component : mounted) {
-        if (TakeOne(plugs, component->ID()) || TakeOne(presets, component->ID())) continue;
-        text += ',';
-        text += std::to_string(component->ID());
-    }
-    if (PlugedPidUnitComponents() && !PlugedPidUnitComponents()->empty()) {
-        text += "^SP";
-        for (std::int32_t id : *PlugedPidUnitComponents()) {
-            text += ',';
-            text += std::to_string(id);
-        }
-    }
+    text = CreatureSaveText::Write(StarLevel, ordinary, PichedUnitComponents().empty() ? std::vector<std::int32_t>{} : plugs);
     return text;
 }
 
 void ACreature::FromSaveValue(const std::string& value) {
-    const std::vector<std::string_view> parts = SaveText::Split(value, '^');
-    if (value.empty() || parts.empty() || parts.front().empty()) {
-        StarLevel = 0;
-        return;
-    }
-    const std::vector<std::string_view> fields = SaveText::Split(parts.front(), ',');
-    std::int32_t star = 0;
-    if (!SaveText::ReadInt(fields.front(), star)) {
-        SaveText::LogSkipped(value, fields.front());
-        star = 0;
-    }
-    StarLevel = star;
-
+    const CreatureSaveText save = CreatureSaveText::Read(value);
+    StarLevel = save.star;
+    if (!save.hasComponents) return;
     if (!PichedUnitComponents().empty()) {
-        std::vector<std::int32_t> presets;
-        if (const std::vector<std::int32_t>* ids = GetAllComponentsIDs()) presets = *ids;
-        std::vector<AUnitComponent*> mounted = PichedUnitComponents();
+        std::vector<std::int32_t> presets = Presets(GetAllComponentsIDs());
+        const std::vector<AUnitComponent*> mounted = PichedUnitComponents();
         for (AUnitComponent* component : mounted) {
             if (TakeOne(presets, component->ID())) continue;
             UnMountUnitComponent(component, false, true);
             UnitComponentFactory::Recycle(component);
         }
     }
-    MountSavedComponents(ReadIds(fields, 1, value), false);
-
-    if (parts.size() > 1 && !parts[1].empty()) {
-        const std::vector<std::string_view> plugFields = SaveText::Split(parts[1], ',');
-        MountSavedComponents(ReadIds(plugFields, 1, value), true);
-    }
+    MountSavedComponents(save.components, false);
+    MountSavedComponents(save.plugs, true);
     ActiveEditEffect();
 }
 

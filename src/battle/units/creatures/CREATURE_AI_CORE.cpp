@@ -132,10 +132,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::SetTarget(AUnit* target, Action arriveAc
 void CREATURE_AI_CORE::MovePlaner_Core::StartMove() {
     if (!Owner || !Owner->IsAlive() || !Target) return;
     if (Owner->IsTargetAttackable()) {
-        Action arrive = std::move(ArriveAction);
-        ArriveAction = nullptr;
-        Clear(true);
-        if (arrive) arrive();
+        Arrive();
         return;
     }
     Move();
@@ -147,6 +144,13 @@ void CREATURE_AI_CORE::MovePlaner_Core::StartMove() {
         },
         "MovePlaner_Core.StartBreakTest"),
         &breakTestHandle);
+}
+
+void CREATURE_AI_CORE::MovePlaner_Core::Arrive() {
+    Action arrive = std::move(ArriveAction);
+    ArriveAction = nullptr;
+    Clear(true);
+    if (arrive) arrive();
 }
 
 void CREATURE_AI_CORE::MovePlaner_Core::Move() {
@@ -174,10 +178,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::Run(float deltaTime) {
     MoverExcuter* mover = Owner ? Owner->Mover() : nullptr;
     if (!Target || !Owner || !mover || !mover->IsEnable()) return;
     if (Owner->IsTargetAttackable()) {
-        Action arrive = std::move(ArriveAction);
-        ArriveAction = nullptr;
-        Clear(true);
-        if (arrive) arrive();
+        Arrive();
         return;
     }
     if (isStartBreakTest && Target->IsAlive()) {

@@ -46,6 +46,8 @@ public:
         void Run(float deltaTime);
         void Clear();
 
+        AUnit* OwnerUnit() const { return Owner; }
+
         static std::unique_ptr<MemoryCell> GetCell(AUnit* aUnit);
         static void RemoveCell(std::unique_ptr<MemoryCell> memoryCell);
         static void ReleasePool();
@@ -81,6 +83,8 @@ public:
 
     private:
         void StartMove();
+        // The plan ends and the arrival callback runs once.
+        void Arrive();
         void ResetPrivateMember();
 
         ACreature* Owner;
@@ -120,6 +124,7 @@ public:
     // Disposal.
     void Release();
 
+    ACreature* OwnerCreature() const { return Owner; }
     MovePlaner_Core* Planner() { return moverCore.get(); }
     Memory_Core* Memory() { return memoryCore.get(); }
 

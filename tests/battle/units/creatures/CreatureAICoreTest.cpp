@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "battle/combat/BuffType.h"
+#include "battle/units/creatures/ACreature.h"
+#include "battle/units/creatures/CREATURE_AI_CORE.h"
+#include "support/battle/CreaturesTest.h"
+
+namespace {
+
+using namespace KV;
+using namespace KV::doubles;
+using testing_support::CreaturesTest;
+
+// A creature held Stationary (it searches nothing) beside two towers.
+class CreatureAICoreTest : public CreaturesTest {
+protected:
+    void SetUp() override {
+        CreaturesTest::SetUp();
+        EnterBattleFlow();
+        a = Build(1, Combater::Player, {2, 2});
+        b = Build(1, Combater::Player, {9, 2});
+        creature = Creature(100, Combater::Enemy, {5, 10});
+        clock.Step(3);
+        creature->actionLimit() |= static_cast<std::int32_t>(ActionLimitType::Stationary);
+        creature->SetState(UnitState::Stationary);
+    }
+    AUnit* a = nullptr;
+    AUnit* b = nullptr;
+    ScriptedCreature* creature = nullptr;
+};
+
+TEST_F(CreatureAICoreTest, TheMemoryForgetsAfterTwentySecondsOfFightTime) {
+    creature->Remember(a);
+    creature->Remember(a);
+    EXPECT_EQ(creature->AICore().GetAllRememberUnitID().size(), 1u);
+    clock.Advance(30.f);  // before the fight: no ageing
+    EXPECT_TRUE(creature->AICore().IsRemember(a));
+    StartFight();
+    clock.Advance(10.f);
+    creature->Remember(b);
+    clock.Advance(9.9f);
+    EXPECT_TRUE(creature->AICore().IsRemember(a));
+    clock.Advance(0.2f);
+    EXPECT_FALSE(creature->AICore().IsRemember(a));
+    EXPECT_TRUE(creature->AICore().IsRemember(b));
+    clock.Advance(10.f);
+    EXPECT_FALSE(creature->AICore().HasMemory());
+}
+
+TEST_F(CreatureAICoreTest, PopSkipsAForgottenEntryAndTheCoreIsGatedAfterClear) {
+    CREATURE_AI_CORE& core = creature->AICore();
+    core.Remember(a);
+    core.Remember(b);
+    core.Forget(a);
+    core.Forget(a);
+    EXPECT_EQ(core.Pop(), nullptr);
+    EXPECT_EQ(core.Pop(), b);
+    EXPECT_EQ(core.Pop(), nullptr);
+    core.Clear();
+    core.Remember(a);
+    EXPECT_FALSE(core.IsRemember(a));
+    EXPECT_FALSE(core.Inited());
+}
+
+TEST_F(CreatureAICoreTest, ATargetInReachIsReportedAtTheNextTickWithoutAnyMove) {
+    creature->actionLimit() = 0;
+    creature->SetActorPosition(a->PivotPosition() + glm::vec3(0.f, -0.5f, 1.f));
+    clock.Step();
+    int arrived = 0, gaveUp = 0;
+    creature->AUnit::SetTarget(a);
+    creature->AICore().SetTarget(a, [&] { ++arrived; }, [&] { ++gaveUp; });
+    EXPECT_EQ(arrived, 0);
+    clock.Step(2);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(gaveUp, 0);
+    EXPECT_TRUE(creature->mover->moveTargets.empty());
+    clock.Step(3);
+    EXPECT_EQ(arrived, 1) << "called once";
+}
+
+TEST_F(CreatureAICoreTest, ThePlannerReAimsEveryOneAndAHalfSecondsAndStopsAfterClear) {
+    StartFight();
+    creature->AUnit::SetTarget(b);
+    creature->mover->endPath = b->PivotPosition();  // the path ends in reach: no giving up
+    creature->AICore().SetTarget(b, {}, {});
+    clock.Step(2);
+    ASSERT_EQ(creature->mover->moveTargets.size(), 1u);
+    clock.Advance(1.55f);
+    EXPECT_EQ(creature->mover->moveTargets.size(), 2u);
+    creature->AICore().ClearMovePlan(true);
+    clock.Advance(4.f);
+    EXPECT_EQ(creature->mover->moveTargets.size(), 2u);
+}
+
+} // namespace
