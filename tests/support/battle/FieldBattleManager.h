@@ -6,6 +6,7 @@
 
 #include "contracts/ICombatUnit.h"
 #include "contracts/ITroop.h"
+#include "data/tables/monster/MonsterObj.h"
 #include "tests/contracts/NullBattleManager.h"
 
 namespace KV::doubles {
@@ -82,6 +83,20 @@ public:
     void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override { replans.push_back(unit); }
     void ClearAllUnitBlock() override { ++blockClears; }
     void DetachUnitEffectPosByUnit(IUnit* unit) override { detached.push_back(unit); }
+    void DestroyBuilding(IUnit* unit) override { destroyedBuildings.push_back(unit); }
+    void DestroyDeliver(ADeliverUnit* deliver) override { destroyedDelivers.push_back(deliver); }
+    void BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) override {
+        spawns.push_back({monster.UnitID, side, priority});
+    }
+    void End(bool isSucceed) override { ends.push_back(isSucceed); }
+
+    // --- the battle's cell-effect map and the base cannon's ammunition ---
+    UnitTileMapManager* UnitEffectMapManager() const override { return cellMap; }
+    std::int32_t RemainAmmo() const override { return ammo; }
+    void RemainAmmo(std::int32_t value) override { ammo = value; }
+    glm::vec3 LocationPositionGridCenter(std::int32_t x, std::int32_t z, std::int32_t /*type*/) const override {
+        return CellCentre(x, z);
+    }
 
     bool fighting = false;
     BattleManagerMode mode = BattleManagerMode::Set;
@@ -96,6 +111,15 @@ public:
     std::vector<IUnit*> replans;
     int blockClears = 0;
     std::vector<IUnit*> detached;
+    std::vector<IUnit*> destroyedBuildings;
+    std::vector<ADeliverUnit*> destroyedDelivers;
+    struct Spawn {
+        std::int32_t unitId, side, priority;
+    };
+    std::vector<Spawn> spawns;
+    std::vector<bool> ends;
+    UnitTileMapManager* cellMap = nullptr;
+    std::int32_t ammo = 0;
 };
 
 } // namespace KV::doubles

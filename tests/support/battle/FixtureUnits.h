@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -101,8 +102,9 @@ inline void RegisterFixtureKinds() {
 }
 
 // A unit template: "Pivot" 0.5 up, "HitPos" 0.8 up, "Hud" 2 up, "FireTF1" 1 up and a
-// box collider, filed under `name` among the tower templates.
-inline void AddUnitTemplate(const std::string& name, const glm::vec3& box = glm::vec3(0.8f)) {
+// box collider, filed under `name` among the tower templates (or those of `into`).
+inline void AddUnitTemplate(const std::string& name, const glm::vec3& box = glm::vec3(0.8f),
+                            std::optional<Source::TemplateMap>& into = Source::Battle::UnitTowerPrefabs) {
     std::shared_ptr<engine::GameObject> t = engine::GameObject::CreateTemplate(name);
     t->AddComponent<engine::BoxCollider>()->size = box;
     auto child = [&](const char* childName, const glm::vec3& at) {
@@ -114,8 +116,8 @@ inline void AddUnitTemplate(const std::string& name, const glm::vec3& box = glm:
     child("HitPos", {0.f, 0.8f, 0.f});
     child("Hud", {0.f, 2.f, 0.f});
     child("FireTF1", {0.f, 1.f, 0.f});
-    if (!Source::Battle::UnitTowerPrefabs) Source::Battle::UnitTowerPrefabs.emplace();
-    (*Source::Battle::UnitTowerPrefabs)[name] = std::move(t);
+    if (!into) into.emplace();
+    (*into)[name] = std::move(t);
 }
 
 } // namespace KV::doubles

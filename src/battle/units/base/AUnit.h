@@ -283,6 +283,9 @@ public:
     std::vector<glm::vec3> WallAtkPos() const override { return {}; }
 
 protected:
+    // A kind with stat rules of its own puts its current attributes in place; they are
+    // built over ChangeAttr(), whose current hit points stay.
+    void ReplaceCurAttr(std::unique_ptr<AttributeCurVO> attr) { curAttr_ = std::move(attr); }
     virtual void OnHpChanged(std::int32_t /*hp*/) {}
     // The template of the unit's scene object; none in the base.
     virtual const engine::GameObject* ViewTemplate() const { return nullptr; }
