@@ -188,6 +188,7 @@ TEST_F(BaseCannonTest, SaveStringsHoldTheUnitIdAndTheComponents) {
 TEST_F(BaseCannonTest, LosingTheBaseLosesTheBattle) {
     RecordingCamp* camp = Cannon();
     clock.Step(2);
+    manager.mode = BattleManagerMode::Playing;
     camp->Damage(5000, nullptr, nullptr);
     EXPECT_EQ(camp->State(), UnitState::Die);
     clock.Step(3);

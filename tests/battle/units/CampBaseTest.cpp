@@ -41,6 +41,7 @@ protected:
         map = std::make_unique<UnitTileMapManager>();
         map->SetBattleSource([this] { return &manager; });
         map->UseWorkerThread(false);
+        map->OnAwake();
         manager.cellMap = map.get();
         return *map;
     }
@@ -61,6 +62,7 @@ TEST_F(CampBaseTest, TheFactoryBuildsABaseByTheRecordsSubclass) {
 }
 
 TEST_F(CampBaseTest, SaveStringsCarryTheComponentsTheHitPointsAndTheCell) {
+    EnterBattleFlow();
     ACampBase* base = Base(BaseId, {6, 2});
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->ToSaveValue(), "props,hp:850,ix:6,iz:2");
@@ -84,6 +86,7 @@ TEST_F(CampBaseTest, ReadingASaveStringMountsItsComponentsAndMovesToItsCellWithF
         {"", {}, {5, 7}},
         {"props,302,hp:500,ix:a,iz:1", {302}, {5, 7}},
     };
+    EnterBattleFlow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ACampBase* base = Base();
