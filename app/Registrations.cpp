@@ -17,6 +17,7 @@
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
 #include "battle/units/base/UnitSystems.h"
+#include "battle/units/camps/CampKinds.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -126,6 +127,8 @@ void LinkUpperSubsystems() {
     if (!links.activateEquipSystem) links.activateEquipSystem = [] { KV::Singleton<KV::EquipSystem>::Dock().Active(); };
     // Units take their level and equipment rules and bonuses through the contract.
     KV::ProgressionBonuses::Register();
+    // The factories of the camp bases, the deliver units and the assistants.
+    KV::CampKinds::Register();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)
