@@ -12,16 +12,11 @@
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/camps/HudNumber.h"
 #include "battle/units/camps/UnitSaveString.h"
-#include "contracts/IBattleModel.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/AudioSystem.h"
 #include "core/media/GOPool.h"
-#include "data/model/MagicObject.h"
-#include "data/model/Model.h"
-#include "data/tables/combat/BulletVODictionary.h"
-#include "data/tables/item/ComponentObj.h"
 #include "engine/core/Log.h"
 #include "engine/path/PathService.h"
 #include "engine/physics/Colliders.h"
@@ -68,12 +63,8 @@ void ACampBase::Init(UnitVO vo) {
     TurnBodyHome();
     dieHandle_.Cancel();
     Hudshow_ = false;
-    bulletVO_ = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(vo_.Bullet).value_or(KV::BulletVO{});
-    IBattleModel* battle = Model::Battle();
-    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr)
-        if (std::optional<KV::BulletVO> changed = magics->ChangeBullet(*this)) bulletVO_ = std::move(*changed);
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyBulletVO(vo_.ID, Side(), bulletVO_);
-    AddSkill_.clear();
+    gun_.AddSkill.clear();
+    gun_.Load(*this, true, Side());
     shootIdx_ = 1;
     attackHandle_ = turnHandle_ = animationHandle_ = {};
 }
@@ -159,12 +150,11 @@ void ACampBase::OnDormancy() {
     attackHandle_.Cancel();
     turnHandle_.Cancel();
     animationHandle_.Cancel();
-    AddSkill_.clear();
     HandBackHealthBar();
     SetObstacleEnable();
     navObstacle_ = nullptr;
     BodyLR_ = nullptr;
-    bulletVO_ = KV::BulletVO{};
+    gun_.Clear();
     for (engine::Transform*& fire : fireTF_) fire = nullptr;
     AUnit::OnDormancy();
 }
@@ -288,19 +278,6 @@ void ACampBase::FromSaveValue(const std::string& value) {
     }
 }
 
-void ACampBase::AddictiveSkill(const ComponentObj& obj, bool isAdd) {
-    if (isAdd) {
-        AddSkill_.push_back(obj.SkillID);
-        return;
-    }
-    auto it = std::find(AddSkill_.begin(), AddSkill_.end(), obj.SkillID);
-    if (it != AddSkill_.end()) AddSkill_.erase(it);
-}
-
-void ACampBase::ChangeBulletShape(const ComponentObj& obj, bool isAdd) {
-    bulletVO_.Appearance = isAdd ? static_cast<std::int32_t>(std::trunc(obj.Value)) : 0;
-}
-
 // --- health bar ---
 
 void ACampBase::ShowHealthBar() {
@@ -341,14 +318,6 @@ void ACampBase::OnHpChanged(std::int32_t hp) {
 void ACampBase::SetGoal(ICombatUnit* unit) {
     ReleaseTarget();
     if (unit) SetTarget(unit);
-}
-
-bool ACampBase::TargetCampare() {
-    ICombatUnit* target = Target();
-    if (!target) return false;
-    const std::int32_t type = target->CurAttr().Type();
-    return std::any_of(vo_.TargetSequence.begin(), vo_.TargetSequence.end(),
-                       [type](std::int32_t mask) { return (mask & type) > 0; });
 }
 
 void ACampBase::Attack() {
@@ -399,8 +368,8 @@ void ACampBase::Fire() {
     ICombatUnit* target = Target();
     if (target && target->IsAlive()) {
         std::unique_ptr<UnitInterActiveObject> hit = MakeHitRecord(target);
-        if (shootIdx_ == 1) hit->AddSkills = AddSkill_;
-        if (ABullet* bullet = BulletFactory::BuildBullet(bulletVO_, std::move(hit))) bullet->Shoot(shootIdx_);
+        if (shootIdx_ == 1) hit->AddSkills = gun_.AddSkill;
+        if (ABullet* bullet = BulletFactory::BuildBullet(gun_.bulletVO, std::move(hit))) bullet->Shoot(shootIdx_);
     }
     ++shootIdx_;
     ProceedAttackProcess();

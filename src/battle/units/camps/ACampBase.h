@@ -7,7 +7,7 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/camps/CampType.h"
 #include "core/hub/qo_Timer.h"
-#include "data/tables/combat/BulletVO.h"
+#include "battle/units/camps/UnitGun.h"
 
 namespace engine {
 class GameObject;
@@ -69,17 +69,21 @@ public:
     const std::optional<std::string>& CachedState() const { return CachedState_; }
 
     // --- components ---
-    void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override;
-    void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override;
-    const std::vector<std::int32_t>& AddSkill() const { return AddSkill_; }
+    void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override {
+        gun_.AddictiveSkill(componentObj, isAdd);
+    }
+    void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override {
+        gun_.ChangeBulletShape(componentObj, isAdd);
+    }
+    const std::vector<std::int32_t>& AddSkill() const { return gun_.AddSkill; }
 
     // --- attack (a base finds no goal, so it never starts one) ---
-    const KV::BulletVO& BulletVO() const { return bulletVO_; }
+    const KV::BulletVO& BulletVO() const { return gun_.bulletVO; }
     engine::Transform* FireTF(std::int32_t index) const;
     virtual ICombatUnit* FindGoal() { return nullptr; }
     virtual void SetGoal(ICombatUnit* unit);
     virtual bool CDCheck() const { return CD() <= 0.f; }
-    virtual bool TargetCampare();
+    virtual bool TargetCampare() { return UnitGun::TargetCampare(vo_, Target()); }
     void Attack() override;
     void SetAttackLock() { AttackLock = true; }
     void ReleaseAttackLock() { AttackLock = false; }
@@ -110,8 +114,7 @@ private:
 
     CampType campType_;
     engine::Transform* fireTF_[3] = {nullptr, nullptr, nullptr};
-    std::vector<std::int32_t> AddSkill_;
-    KV::BulletVO bulletVO_;
+    UnitGun gun_;
     engine::GameObject* navObstacle_ = nullptr;
     std::optional<std::string> CachedState_;
     engine::Transform* BodyLR_ = nullptr;

@@ -10,14 +10,9 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/camps/HudNumber.h"
 #include "battle/units/camps/UnitSaveString.h"
-#include "contracts/IBattleModel.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
-#include "data/model/MagicObject.h"
-#include "data/model/Model.h"
-#include "data/tables/combat/BulletVODictionary.h"
-#include "data/tables/item/ComponentObj.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -30,15 +25,11 @@ void ADeliverUnit::Init(UnitVO vo) {
     AUnit::Init(std::move(vo));
     dieHandle_.Cancel();
     ChangeAttr().ViewHPValue.SetProperty(1);
-    AddSkill_.clear();
+    gun_.AddSkill.clear();
     animationHandle_ = {};
     deliverCount_ = 0;
     pendingDeliver_ = false;
-    bulletVO_ = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(vo_.Bullet).value_or(KV::BulletVO{});
-    IBattleModel* battle = Model::Battle();
-    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr)
-        if (std::optional<KV::BulletVO> changed = magics->ChangeBullet(*this)) bulletVO_ = std::move(*changed);
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyBulletVO(vo_.ID, Side(), bulletVO_);
+    gun_.Load(*this, true, Side());
 }
 
 const engine::GameObject* ADeliverUnit::ViewTemplate() const {
@@ -100,14 +91,6 @@ void ADeliverUnit::SetGoal(ICombatUnit* unit) {
     }
 }
 
-bool ADeliverUnit::TargetCampare() {
-    ICombatUnit* target = Target();
-    if (!target) return false;
-    const std::int32_t type = target->CurAttr().Type();
-    return std::any_of(vo_.TargetSequence.begin(), vo_.TargetSequence.end(),
-                       [type](std::int32_t mask) { return (mask & type) > 0; });
-}
-
 void ADeliverUnit::Attack() {
     if (!Target() || !Target()->IsAlive()) return;
     SetAttackLock();
@@ -143,14 +126,14 @@ void ADeliverUnit::AttackMovement() {
 void ADeliverUnit::Fire() {
     ICombatUnit* target = Target();
     if (target && target->IsAlive()) {
-        const std::int32_t launch = bulletVO_.LaunchPoint;
+        const std::int32_t launch = gun_.bulletVO.LaunchPoint;
         engine::Transform* from = launch >= 0 && launch < 3 ? fireTF_[launch] : nullptr;
         const glm::vec3 origin = from ? from->position() : glm::vec3(0.f);
         std::unique_ptr<UnitInterActiveObject> hit = MakeHitRecord(target);
         glm::vec3 dir = ABullet::HitPosition(target) - origin;
         dir.y = 0.f;
         hit->ExecuteDir = glm::length(dir) > 0.f ? glm::normalize(dir) : glm::vec3(0.f);
-        if (shootIdx_ == 1) hit->AddSkills = AddSkill_;
+        if (shootIdx_ == 1) hit->AddSkills = gun_.AddSkill;
         Launch(std::move(hit), shootIdx_);
     }
     // Every shot counts, so a cycle fires at most AtkCount shots, even at a target
@@ -160,7 +143,7 @@ void ADeliverUnit::Fire() {
 }
 
 void ADeliverUnit::Launch(std::unique_ptr<UnitInterActiveObject> hit, std::int32_t shot) {
-    if (ABullet* bullet = BulletFactory::BuildBullet(bulletVO_, std::move(hit))) bullet->Shoot(shot);
+    if (ABullet* bullet = BulletFactory::BuildBullet(gun_.bulletVO, std::move(hit))) bullet->Shoot(shot);
 }
 
 void ADeliverUnit::EndAttack() {
@@ -220,19 +203,6 @@ void ADeliverUnit::FromSaveValue(const std::string& value) {
     if (UnitSaveString::Read(value, 1, "deliver unit", ids, tail)) MountSavedComponents(ids, false);
 }
 
-void ADeliverUnit::AddictiveSkill(const ComponentObj& obj, bool isAdd) {
-    if (isAdd) {
-        AddSkill_.push_back(obj.SkillID);
-        return;
-    }
-    auto it = std::find(AddSkill_.begin(), AddSkill_.end(), obj.SkillID);
-    if (it != AddSkill_.end()) AddSkill_.erase(it);
-}
-
-void ADeliverUnit::ChangeBulletShape(const ComponentObj& obj, bool isAdd) {
-    bulletVO_.Appearance = isAdd ? static_cast<std::int32_t>(std::trunc(obj.Value)) : 0;
-}
-
 void ADeliverUnit::OnDormancy() {
     dieHandle_.Cancel();
     AttackLock = false;
@@ -241,9 +211,8 @@ void ADeliverUnit::OnDormancy() {
     AUnit::SetState(UnitState::Searching);
     ReleaseTarget();
     animationHandle_.Cancel();
-    AddSkill_.clear();
     for (engine::Transform*& fire : fireTF_) fire = nullptr;
-    bulletVO_ = KV::BulletVO{};
+    gun_.Clear();
     AUnit::OnDormancy();
 }
 

@@ -7,7 +7,7 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/camps/DeliverUnitType.h"
 #include "core/hub/qo_Timer.h"
-#include "data/tables/combat/BulletVO.h"
+#include "battle/units/camps/UnitGun.h"
 
 namespace KV {
 
@@ -50,17 +50,21 @@ public:
     void FromSaveValue(const std::string& value) override;
 
     // --- components ---
-    void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override;
-    void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override;
-    const std::vector<std::int32_t>& AddSkill() const { return AddSkill_; }
+    void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override {
+        gun_.AddictiveSkill(componentObj, isAdd);
+    }
+    void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override {
+        gun_.ChangeBulletShape(componentObj, isAdd);
+    }
+    const std::vector<std::int32_t>& AddSkill() const { return gun_.AddSkill; }
 
     // --- attack cycle ---
-    const KV::BulletVO& BulletVO() const { return bulletVO_; }
+    const KV::BulletVO& BulletVO() const { return gun_.bulletVO; }
     engine::Transform* FireTF(std::int32_t index) const;
     virtual void SetGoal(ICombatUnit* unit);
     virtual ICombatUnit* FindGoal() { return nullptr; }
     virtual bool CDCheck() const { return CD() <= 0.f; }
-    virtual bool TargetCampare();
+    virtual bool TargetCampare() { return UnitGun::TargetCampare(vo_, Target()); }
     void Attack() override;
     void SetAttackLock() { AttackLock = true; }
     void ReleaseAttackLock();
@@ -80,8 +84,7 @@ private:
     void AttackMovement();
 
     KV::DeliverUnitType deliverUnitType_;
-    std::vector<std::int32_t> AddSkill_;
-    KV::BulletVO bulletVO_;
+    UnitGun gun_;
     std::int32_t deliverCount_ = 0;
     qo_Timer::Handle dieHandle_;
     std::int32_t shootIdx_ = 1;

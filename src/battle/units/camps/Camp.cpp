@@ -22,8 +22,6 @@
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
-#include "data/tables/combat/BulletVODictionary.h"
-#include "data/tables/item/ComponentObj.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -78,7 +76,7 @@ engine::Transform* Camp::Pivot() const { return atkT_ ? atkT_ : AUnit::Pivot(); 
 
 void Camp::Init(UnitVO vo) {
     AUnit::Init(std::move(vo));
-    AddSkill_.clear();
+    gun_.AddSkill.clear();
     dots_.clear();
     dotRenders_.clear();
     dotsParent_ = engine::GameObject::Find("Dots");
@@ -111,11 +109,10 @@ void Camp::InitView() {
     }
     engine::GameObject* plane = engine::GameObject::Find("AimPlane");
     aimPlane_ = plane ? &plane->transform() : nullptr;
-    bulletVO_ = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(vo_.Bullet).value_or(KV::BulletVO{});
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyBulletVO(vo_.ID, Combater::Player, bulletVO_);
+    gun_.Load(*this, false, Combater::Player);
     float planeHeight = aimPlane_ ? aimPlane_->position().y : 0.f;
-    if (bulletVO_.Type == TargetPositionBullet) planeHeight = 0.5f;
-    if (bulletVO_.Type == DirectionBullet) planeHeight = 1.f;
+    if (gun_.bulletVO.Type == TargetPositionBullet) planeHeight = 0.5f;
+    if (gun_.bulletVO.Type == DirectionBullet) planeHeight = 1.f;
     if (aimPlane_) {
         glm::vec3 at = aimPlane_->position();
         at.y = planeHeight;
@@ -179,9 +176,9 @@ void Camp::Aim(const glm::vec3& point) {
     const float k = 0.8f * Proportion_;
     tempFireFromPoint_.y -= k;
     tempFireFromPoint_.z += k;
-    if (bulletVO_.Type == TargetPositionBullet) {
+    if (gun_.bulletVO.Type == TargetPositionBullet) {
         DrawCurveLine(tempFireFromPoint_, currentGoal_, CDCheck());
-    } else if (bulletVO_.Type == DirectionBullet) {
+    } else if (gun_.bulletVO.Type == DirectionBullet) {
         currentGoal_.y = tempFireFromPoint_.y;
         currentGoal_.z += k;
         tempDir_ = Flat(currentGoal_ - FireFromPoint_);
@@ -224,7 +221,7 @@ void Camp::DrawCurveLine(const glm::vec3& start, const glm::vec3& end, bool read
     if (dotsParent_) dotsParent_->SetActive(true);
     Path_ = ParabolaPath(start, end, 10.f, -9.8f).GetPathPoint(static_cast<int>(dots_.size()));
     for (std::size_t i = 0; i < dots_.size() && i < Path_.size(); ++i) PlaceDot(i, Path_[i], ready);
-    ShowCollectRange(end, bulletVO_.RangeValue);
+    ShowCollectRange(end, gun_.bulletVO.RangeValue);
 }
 
 void Camp::ShowCollectRange(const glm::vec3& position, float radius) {
@@ -253,14 +250,6 @@ bool Camp::BulletCheck() {
     return false;
 }
 
-bool Camp::TargetCampare() {
-    ICombatUnit* target = Target();
-    if (!target) return false;
-    const std::int32_t type = target->CurAttr().Type();
-    return std::any_of(vo_.TargetSequence.begin(), vo_.TargetSequence.end(),
-                       [type](std::int32_t mask) { return (mask & type) > 0; });
-}
-
 void Camp::Attack() {
     if (!CDCheck() || !BulletCheck()) return;
     IBattleManager* manager = CombatBattle::Manager();
@@ -277,7 +266,7 @@ void Camp::Attack() {
     values->ExecuteStartPos = tempFireFromPoint_;
     values->ExecuteTargetPos = currentGoal_;
     values->ExecuteDir = Normalised(tempDir_);
-    values->AddSkills = AddSkill_;
+    values->AddSkills = gun_.AddSkill;
 
     std::erase_if(volleyHandles_, [](const auto& handle) { return !handle->Active(); });
     const std::int32_t count = CurAttr().AtkCount();
@@ -311,7 +300,7 @@ void Camp::FireShot(const UnitInterActiveObject& values, std::int32_t shot) {
 }
 
 void Camp::Launch(std::unique_ptr<UnitInterActiveObject> hit, std::int32_t shot) {
-    if (ABullet* bullet = BulletFactory::BuildBullet(bulletVO_, std::move(hit))) bullet->Shoot(shot);
+    if (ABullet* bullet = BulletFactory::BuildBullet(gun_.bulletVO, std::move(hit))) bullet->Shoot(shot);
 }
 
 void Camp::OnUpdate() {
@@ -406,19 +395,6 @@ void Camp::FromSaveValue(const std::string& value) {
     MountSavedComponents(ids, false);
 }
 
-void Camp::AddictiveSkill(const ComponentObj& obj, bool isAdd) {
-    if (isAdd) {
-        AddSkill_.push_back(obj.SkillID);
-        return;
-    }
-    auto it = std::find(AddSkill_.begin(), AddSkill_.end(), obj.SkillID);
-    if (it != AddSkill_.end()) AddSkill_.erase(it);
-}
-
-void Camp::ChangeBulletShape(const ComponentObj& obj, bool isAdd) {
-    bulletVO_.Appearance = isAdd ? static_cast<std::int32_t>(std::trunc(obj.Value)) : 0;
-}
-
 void Camp::OnDormancy() {
     if (hpListened_) ChangeAttr().ViewHPValue.DeBind(Cint::Listener(this, &Camp::OnCurHpChanged));
     hpListened_ = false;
@@ -432,11 +408,10 @@ void Camp::OnDormancy() {
     if (rangeCircle_) engine::Object::DestroyImmediate(rangeCircle_);
     rangeCircle_ = nullptr;
     HideClock();
-    bulletVO_ = KV::BulletVO{};
+    gun_.Clear();
     dots_.clear();
     dotRenders_.clear();
     WallAtkPos_.clear();
-    AddSkill_.clear();
     Path_.clear();
     // The dots stay active, so that a later Init finds them by name.
     if (dotsParent_) dotsParent_->SetActive(true);

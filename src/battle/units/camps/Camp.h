@@ -9,7 +9,7 @@
 
 #include "battle/units/base/AUnit.h"
 #include "core/hub/qo_Timer.h"
-#include "data/tables/combat/BulletVO.h"
+#include "battle/units/camps/UnitGun.h"
 
 namespace engine {
 class GameObject;
@@ -64,7 +64,7 @@ public:
     // False when disarmed; without ammunition shows the tip and answers false.
     bool BulletCheck();
     void Attack() override;
-    bool TargetCampare();
+    bool TargetCampare() { return UnitGun::TargetCampare(vo_, Target()); }
     void DrawStraightLine(const glm::vec3& start, const glm::vec3& direction, bool ready);
     void DrawCurveLine(const glm::vec3& start, const glm::vec3& end, bool ready);
     void ShowCollectRange(const glm::vec3& position, float radius);
@@ -78,15 +78,19 @@ public:
     void FromSaveValue(const std::string& value) override;
 
     // --- components ---
-    void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override;
-    void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override;
+    void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override {
+        gun_.AddictiveSkill(componentObj, isAdd);
+    }
+    void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override {
+        gun_.ChangeBulletShape(componentObj, isAdd);
+    }
 
     // --- views of the state ---
-    const KV::BulletVO& BulletVO() const { return bulletVO_; }
+    const KV::BulletVO& BulletVO() const { return gun_.bulletVO; }
     const UnitVO& WallVO() const { return WallVO_; }
     std::vector<glm::vec3> WallAtkPos() const override { return WallAtkPos_; }
     const std::vector<engine::Transform*>& Dots() const { return dots_; }
-    const std::vector<std::int32_t>& AddSkill() const { return AddSkill_; }
+    const std::vector<std::int32_t>& AddSkill() const { return gun_.AddSkill; }
     bool ClockShown() const { return hudClockBool_; }
     engine::GameObject* RangeCircle() const { return rangeCircle_; }
     const glm::vec3& CurrentGoal() const { return currentGoal_; }
@@ -105,7 +109,7 @@ private:
     void HideClock();
 
     engine::Transform* fireTF_[3] = {nullptr, nullptr, nullptr};
-    KV::BulletVO bulletVO_;
+    UnitGun gun_;
     engine::Transform* atkT_ = nullptr;
     engine::Transform* BodyTF_ = nullptr;
     engine::GameObject* rangeCircle_ = nullptr;
@@ -127,7 +131,6 @@ private:
     std::vector<engine::Transform*> dots_;
     std::vector<engine::Renderer*> dotRenders_;
     std::vector<glm::vec3> Path_;
-    std::vector<std::int32_t> AddSkill_;
     bool hpListened_ = false;
     // The pending shots of the volleys being fired.
     std::vector<std::unique_ptr<qo_Timer::Handle>> volleyHandles_;

@@ -30,6 +30,7 @@ void SelfDeliverBase::SetPlans(std::deque<LevelSubSchedule> plan, std::int32_t b
 void SelfDeliverBase::StartOneDeliverBatch() {
     if (DeliverPlan_.empty()) return;
     BatchPlanCount_ = BatchAddCount_ = BatchRemoveCount_ = 0;
+    std::erase_if(monsterTimeHandles_, [](const auto& handle) { return !handle->Active(); });
     curSchedule_ = std::move(DeliverPlan_.front());
     DeliverPlan_.pop_front();
     for (const MonsterObj& monster : curSchedule_.monsters) {
