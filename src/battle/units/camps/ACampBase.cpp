@@ -175,13 +175,17 @@ void ACampBase::SetState(UnitState unitState) {
 
 void ACampBase::OnUpdate() {
     AUnit::OnUpdate();
+    UpdateState();
+}
+
+void ACampBase::UpdateState() {
     IBattleManager* manager = CombatBattle::Manager();
     const BattleManagerMode mode = manager ? manager->State() : BattleManagerMode{};
     switch (state_) {
         case UnitState::Idle:
             if (mode == BattleManagerMode::Playing) {
                 SetState(UnitState::Searching);
-                OnUpdate();
+                UpdateState();
             }
             break;
         case UnitState::Searching:

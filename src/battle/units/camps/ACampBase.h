@@ -104,6 +104,8 @@ protected:
     virtual void EndAttack();
 
 private:
+    // The state step of an update; an Idle base whose fight runs searches at once.
+    void UpdateState();
     void TurnToTarget(const qo_Timer::Callback& then);
     void AttackMovement();
     void PlaceObstacle();

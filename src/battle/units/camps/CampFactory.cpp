@@ -1,5 +1,6 @@
 #include "battle/units/camps/CampFactory.h"
 
+#include "battle/units/camps/Camp.h"
 #include "battle/units/camps/SelfDeliverBase.h"
 
 namespace KV {
@@ -15,11 +16,13 @@ AUnit* CampFactory::Build(const UnitVO& vo, const BeforeInit& beforeInit) {
 void CampFactory::ReleaseCache() {
     ReleaseCacheOf<MainBase>();
     ReleaseCacheOf<SelfDeliverBase>();
+    ReleaseCacheOf<Camp>();
 }
 
 void CampFactory::Release() {
     ReleaseOf<MainBase>();
     ReleaseOf<SelfDeliverBase>();
+    ReleaseOf<Camp>();
 }
 
 } // namespace KV
