@@ -19,6 +19,7 @@
 #include "battle/units/base/UnitSystems.h"
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/creatures/CreatureKinds.h"
+#include "battle/units/camps/CampKinds.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -131,6 +132,8 @@ void LinkUpperSubsystems() {
     KV::ProgressionBonuses::Register();
     // The unit kinds the unit factory builds.
     KV::CreatureKinds::Register();
+    // The factories of the camp bases, the deliver units and the assistants.
+    KV::CampKinds::Register();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)

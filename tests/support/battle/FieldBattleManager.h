@@ -7,6 +7,7 @@
 
 #include "contracts/ICombatUnit.h"
 #include "contracts/ITroop.h"
+#include "data/tables/monster/MonsterObj.h"
 #include "tests/contracts/NullBattleManager.h"
 
 namespace KV::doubles {
@@ -113,11 +114,25 @@ public:
     // The battle ends: recorded in order (true a win).
     void End(bool isSucceed) override { ends.push_back(isSucceed); }
     // Buildings and pieces taken off the field are recorded, then handed to `destroy`.
-    void DestroyBuilding(IUnit* unit) override { Destroyed(unit); }
+    void DestroyBuilding(IUnit* unit) override {
+        destroyedBuildings.push_back(unit);
+        Destroyed(unit);
+    }
     void DestroyEvaPlusUnit(IUnit* unit) override { Destroyed(unit); }
     void Destroyed(IUnit* unit) {
         destroyed.push_back(unit);
         if (destroy && unit) destroy(*unit);
+    }
+    void DestroyDeliver(ADeliverUnit* deliver) override { destroyedDelivers.push_back(deliver); }
+    void BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) override {
+        spawns.push_back({monster.UnitID, side, priority});
+    }
+
+    // --- the base cannon's ammunition and the grid's cell centres ---
+    std::int32_t RemainAmmo() const override { return ammo; }
+    void RemainAmmo(std::int32_t value) override { ammo = value; }
+    glm::vec3 LocationPositionGridCenter(std::int32_t x, std::int32_t z, std::int32_t /*type*/) const override {
+        return CellCentre(x, z);
     }
 
     bool fighting = false;
@@ -144,6 +159,13 @@ public:
     std::vector<std::pair<std::int32_t, std::int32_t>> treasures;
     std::vector<IUnit*> destroyed;
     std::function<void(IUnit&)> destroy;
+    std::vector<IUnit*> destroyedBuildings;
+    std::vector<ADeliverUnit*> destroyedDelivers;
+    struct Spawn {
+        std::int32_t unitId, side, priority;
+    };
+    std::vector<Spawn> spawns;
+    std::int32_t ammo = 0;
 };
 
 } // namespace KV::doubles

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -104,8 +105,10 @@ inline void RegisterFixtureKinds() {
 
 // A unit template: "Pivot" 0.5 up, "HitPos" 0.8 up, "Hud" 2 up, "FireTF1" 1 up, a
 // "skin" mesh whose material has a white tint ("_ColorMultiply") and a black rim light
-// ("_EmminsionColor"), and a box collider, filed under `name` among the tower templates.
-inline void AddUnitTemplate(const std::string& name, const glm::vec3& box = glm::vec3(0.8f)) {
+// ("_EmminsionColor"), and a box collider, filed under `name` among the tower templates
+// (or those of `into`).
+inline void AddUnitTemplate(const std::string& name, const glm::vec3& box = glm::vec3(0.8f),
+                            std::optional<Source::TemplateMap>& into = Source::Battle::UnitTowerPrefabs) {
     std::shared_ptr<engine::GameObject> t = engine::GameObject::CreateTemplate(name);
     t->AddComponent<engine::BoxCollider>()->size = box;
     auto child = [&](const char* childName, const glm::vec3& at) {
@@ -123,8 +126,8 @@ inline void AddUnitTemplate(const std::string& name, const glm::vec3& box = glm:
     skin->SetColor("_ColorMultiply", glm::vec4(1.f));
     skin->SetColor("_EmminsionColor", glm::vec4(0.f, 0.f, 0.f, 1.f));
     child("skin", {0.f, 0.5f, 0.f})->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(skin));
-    if (!Source::Battle::UnitTowerPrefabs) Source::Battle::UnitTowerPrefabs.emplace();
-    (*Source::Battle::UnitTowerPrefabs)[name] = std::move(t);
+    if (!into) into.emplace();
+    (*into)[name] = std::move(t);
 }
 
 } // namespace KV::doubles

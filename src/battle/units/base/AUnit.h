@@ -365,6 +365,9 @@ public:
     const Shape& MapShape() const override { return Shape_; }
 
 protected:
+    // A kind with stat rules of its own puts its current attributes in place; they are
+    // built over ChangeAttr(), whose current hit points stay.
+    void ReplaceCurAttr(std::unique_ptr<AttributeCurVO> attr) { curAttr_ = std::move(attr); }
     virtual void OnHpChanged(std::int32_t /*hp*/) {}
     // The template of the unit's scene object, by the record's function type from the
     // battle's template tables: walls and environment pieces first under the appearance

@@ -144,7 +144,7 @@ void AUnit::Damage(std::int32_t damage, const UnitInterActiveObject* attach, con
 bool AUnit::ApplyHit(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
     if (!hasAttr_) return false;
     const std::int32_t scaled = ScaleDamage(damage, attach);
-    Damage(scaled, attach, skill);
+    AUnit::Damage(scaled, attach, skill);
     if (!hasAttr_) return false;
     changeAttr_->ViewHPValue.SetProperty(curAttr_->CurHP() - scaled);
     OnHpChanged(curAttr_->CurHP());
