@@ -17,6 +17,8 @@ struct FieldKinds {
     std::function<void(AUnit& creature, std::int32_t priority)> setPathPriority;
     // ACreature.RePlan: drops its AI memory and searches a target again.
     std::function<void(AUnit& creature)> rePlan;
+    // AMonster's path agent searches a new path to its goal (nothing without an agent).
+    std::function<void(AUnit& monster)> searchPath;
     // Hero.DeliverSpecialSkill.
     std::function<void(AUnit& hero, std::int32_t skillIndex)> deliverSpecialSkill;
     // A tower of kind Special (ASpecialTower), its Scan and its Effect.
@@ -27,6 +29,7 @@ struct FieldKinds {
     void RegisterToUnitMap(AUnit& creature) const;
     void SetPathPriority(AUnit& creature, std::int32_t priority) const;
     void RePlan(AUnit& creature) const;
+    void SearchPath(AUnit& monster) const;
     void DeliverSpecialSkill(AUnit& hero, std::int32_t skillIndex) const;
     bool IsSpecialTower(const AUnit& unit) const;
     void ScanSpecialTower(AUnit& tower) const;

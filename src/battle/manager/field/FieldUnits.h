@@ -168,8 +168,6 @@ private:
     enum class Availability { None, WithDeny, WithNoDeny };
     AUnit* Prepare(std::int32_t unitId, const glm::vec3& position, std::int32_t side, const std::string& save,
                    Record record, Availability availability);
-    void Register(AUnit& unit);
-    void Unregister(std::uint64_t uniqueId);
     // Ends the battle as a win when the win condition holds; true when it did.
     bool TryWin();
     void SetTimeScale(float scale) const;

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -57,7 +58,11 @@ public:
     WaveSchedule& operator=(const WaveSchedule&) = delete;
 
     // The stage of the current run: save, node tree and map service.
-    static Stage CurrentStage();
+    Stage CurrentStage() const;
+    // The birth locations text of the save ("column,row:column,row"); a piece that
+    // does not read is skipped with a log line.
+    static std::vector<glm::ivec2> ReadBornPoints(const std::string& text);
+    static std::string WriteBornPoints(const std::vector<glm::ivec2>& locations);
 
     // Chooses (or replays) the battle's monsters once per battle, builds the
     // sub-schedules and counts the planned spawns per birth point. No group: an
