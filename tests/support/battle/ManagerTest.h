@@ -23,6 +23,7 @@
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/item/MagicVODictionary.h"
 #include "data/tables/map/MapNodeVODictionary.h"
+#include "data/tables/monster/MonsterGroupVODictionary.h"
 #include "data/tables/map/MapVODictionary.h"
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -39,7 +40,8 @@ namespace testing_support {
 // A normal battle with its real model and manager over an open store: world 1 of
 // two stage trees (3 and 2 layers, 5 coins a gate, 3 placements a battle), units of
 // the fixture kinds (troops 1010, 1030 and 1100, camp 2002, enemy base 2003, monster
-// 5001), the unit and manager systems marked and a manual clock. StartBattle runs the
+// 5001), map tiles 6 and 7 presetting the camp and an enemy base, one monster group,
+// the unit and manager systems marked and a manual clock. StartBattle runs the
 // battle model's Init as the battle flow does.
 class ManagerTest : public StoreTest {
 protected:
@@ -58,6 +60,7 @@ protected:
         KV::Singleton<KV::MagicVODictionary>::Dock();
         KV::Singleton<KV::DropVODictionary>::Dock();
         KV::Singleton<KV::StageRewardVODictionary>::Dock();
+        KV::Singleton<KV::MonsterGroupVODictionary>::Dock();
         clock.Step(2);
         for (std::int32_t id : {1010, 1030, 1100}) KV::doubles::FixtureTables::Unit(id, 100);
         KV::doubles::FixtureTables::Unit(2002, 10, 500);
@@ -93,8 +96,16 @@ protected:
         Write("MapNode.json", R"({"Data":[
             {"ID":1,"WorldID":1,"StageTreeID":1,"Order":1,"LayerMin":1,"LayerMax":3,"NumMax":-1,"Type":1,"Reward":10},
             {"ID":2,"WorldID":1,"StageTreeID":2,"Order":1,"LayerMin":1,"LayerMax":2,"NumMax":-1,"Type":1,"Reward":10}]})");
+        // Tile 6 presets the player's camp 2002, tile 7 an enemy base 2003.
+        Write("MapTile.json", R"({"Data":[{"ID":1,"TileType":6,"Foundation":-1,"Unit":2002},
+                                          {"ID":2,"TileType":7,"Foundation":-1,"Unit":2003}]})");
+        // Monster group 0 at level 0: one monster 5001 of birth point 1, 30 s after the start.
+        Write("MonsterGroup.json", R"({"Data":[{"ID":1,"GroupID":0,"MonsterGroupLevel":0,"Probability":1,
+                                              "Monster":100,"Num":-1}]})");
+        Write("MonsterGroupData.json", R"({"Data":[{"ID":100,"Value":[
+            {"Group":0,"UnitID":5001,"Point":1,"WaitTime":[30],"Probability":1}]}]})");
         for (const char* empty : {"Unit.json", "Component.json", "Magic.json", "Drop.json", "DropDetail.json",
-                                  "StageReward.json", "MapTile.json", "Campaign.json", "Bullet.json"})
+                                  "StageReward.json", "Campaign.json", "Bullet.json"})
             Write(empty, R"({"Data":[]})");
     }
 
@@ -115,7 +126,7 @@ protected:
         manager.SetState(KV::BattleManagerMode::Playing);
         manager.DefineWinCondition();
         manager.StartFight();
-        clock.Step(1);
+        clock.Step(2);
     }
 
     ManualClock clock;
