@@ -95,20 +95,22 @@ void BattleModel::AnlysPreDeployTroop() {
 void BattleModel::Init() {
     AnlysPreDeployTroop();
     SetWorldVO();
-    glm::vec3 p(0.f);
-    glm::quat rotation(1.f, 0.f, 0.f, 0.f);
+    // The battle scene's camera anchor; a scene without one keeps the camera where it is.
     cameraPoint_ = nullptr;
+    glm::vec3 cameraPosition(0.f);
+    engine::Camera* camera = Model::MainCamera();
+    if (camera) cameraPosition = camera->transform().position();
     if (engine::GameObject* point = engine::GameObject::Find("CameraPoint")) {
         cameraPoint_ = &point->transform();
-        p = cameraPoint_->position();
-        rotation = cameraPoint_->rotation();
+        const glm::vec3 p = cameraPoint_->position();
+        const float z =
+            p.z + (1.f - Model::ScreenFitRate()) * Model::ScreenFitOSize() * -1.5f - Model::FullScreenCameraOffsetZ();
+        cameraPosition = glm::vec3(p.x, p.y, z);
+        Model::CameraShakeBeforePos() = cameraPosition;
+        if (camera) camera->transform().SetPositionAndRotation(cameraPosition, cameraPoint_->rotation());
+    } else {
+        engine::log::Info("BattleModel: the battle scene has no \"CameraPoint\"; the camera stays");
     }
-    const float z =
-        p.z + (1.f - Model::ScreenFitRate()) * Model::ScreenFitOSize() * -1.5f - Model::FullScreenCameraOffsetZ();
-    const glm::vec3 cameraPosition(p.x, p.y, z);
-    Model::CameraShakeBeforePos() = cameraPosition;
-    if (engine::Camera* camera = Model::MainCamera())
-        camera->transform().SetPositionAndRotation(cameraPosition, rotation);
     coinPerGate_ = Singleton<WorldVODictionary>::Dock().GetWorldInfoById(Model::SaveObject().MapID).Coin;
     magics_ = std::make_unique<MagicObject>();
     Model::BagObj().Init();
