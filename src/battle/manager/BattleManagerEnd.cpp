@@ -50,8 +50,7 @@ void SetIdle(const FieldUnits& units, const IBattleManager::IdList& ids) {
 
 } // namespace
 
-void BattleManagerNew::End(bool isSucceed) {
-    Model::SaveObject().MapGroup = 0;
+void BattleManagerNew::StopFight() {
     isStartFight_ = false;
     engine::Time::setTimeScale(1.f);
     rules_.ResetSignals(0);
@@ -60,14 +59,12 @@ void BattleManagerNew::End(bool isSucceed) {
     ClearTemp();
     SetState(BattleManagerMode::Settlement);
     BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);
-    std::weak_ptr<char> alive = life_;
-    qo_Timer::NextFrameExecute(qo_Timer::Callback(
-        [this, alive, isSucceed] {
-            if (alive.expired()) return;
-            if (isSucceed) WinProcess();
-            else FailProcess();
-        },
-        "BattleManagerNew.Outcome"));
+}
+
+void BattleManagerNew::End(bool isSucceed) {
+    Model::SaveObject().MapGroup = 0;
+    StopFight();
+    NextTick(isSucceed ? &BattleManagerNew::WinProcess : &BattleManagerNew::FailProcess, "BattleManagerNew.Outcome");
 }
 
 void BattleManagerNew::WinProcess() {
@@ -98,11 +95,7 @@ void BattleManagerNew::WinProcess() {
     if (node) loot_.Submit(rewards_, node->icons);
     else loot_.Drop();
     SaveData();
-    std::weak_ptr<char> alive = life_;
-    if (auto& onWin = Singleton<BattleScreens>::Dock().OnWin)
-        onWin([this, alive] {
-            if (!alive.expired()) WinUIEndCallback();
-        });
+    if (auto& onWin = Singleton<BattleScreens>::Dock().OnWin) onWin(WhileAlive(&BattleManagerNew::WinUIEndCallback));
 }
 
 void BattleManagerNew::WinUIEndCallback() {
@@ -135,15 +128,8 @@ void BattleManagerNew::FailProcess() {
 }
 
 void BattleManagerNew::Capitulate() {
-    isStartFight_ = false;
     if (Node* node = CurNode()) node->isFinish = 1;
-    engine::Time::setTimeScale(1.f);
-    rules_.ResetSignals(0);
-    FlashDeployArea();
-    SaveBrokenBuildings();
-    ClearTemp();
-    SetState(BattleManagerMode::Settlement);
-    BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);
+    StopFight();
     SetIdle(field_.units, field_.units.enemyWarriors());
     SetIdle(field_.units, field_.units.warriors());
 }

@@ -30,13 +30,7 @@ constexpr std::int32_t BonusNode = 8;
 } // namespace
 
 void BattleManagerNew::StartDeploy() {
-    std::weak_ptr<char> alive = life_;
-    auto link = [this, alive] {
-        if (alive.expired()) return;
-        LinkMapdata([this, alive] {
-            if (!alive.expired()) DeploySetUp();
-        });
-    };
+    auto link = [this, setUp = WhileAlive(&BattleManagerNew::DeploySetUp)] { LinkMapdata(setUp); };
     auto monsters = [link] { Singleton<MonsterGroupDataVODictionary>::Dock().Load(link); };
     Node* node = CurNode();
     if (node && node->type == BonusNode) Singleton<StageBonusRewardVODictionary>::Dock().Load(monsters);
@@ -65,10 +59,7 @@ void BattleManagerNew::DeploySetUp() {
     for (std::uint64_t id : field_.units.bases())
         if (IUnit* camp = field_.units.GetActiveUnitByUniqueID(id)) campStates_[id] = camp->ToSaveValue();
     if (!cellEffects_) cellEffects_ = &Singleton<ObjectPool>::Dock().Create<UnitTileMapManager>();
-    std::weak_ptr<char> alive = life_;
-    MapWeightModifier::MapWeightReBuild([this, alive] {
-        if (!alive.expired()) MapWeightReBuildCallback();
-    });
+    MapWeightModifier::MapWeightReBuild(WhileAlive(&BattleManagerNew::MapWeightReBuildCallback));
     isRePlay_ = false;
     const SaveObject& save = Model::SaveObject();
     Singleton<SDK>::Dock().Custom("BeforeBattleingDeploy", std::to_string(save.MapID), save.PreSetDeployTroops);
@@ -83,12 +74,7 @@ void BattleManagerNew::MapWeightReBuildCallback() {
     ReBuildDynamicBuildAvailableweight();
     for (std::uint64_t id : field_.units.staticBuildings())
         if (auto* unit = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id))) unit->SetState(UnitState::Idle);
-    std::weak_ptr<char> alive = life_;
-    qo_Timer::NextFrameExecute(qo_Timer::Callback(
-        [this, alive] {
-            if (!alive.expired()) CombineBattleObject();
-        },
-        "BattleManagerNew.CombineBattleObject"));
+    NextTick(&BattleManagerNew::CombineBattleObject, "BattleManagerNew.CombineBattleObject");
 }
 
 void BattleManagerNew::DeployAllTroops() {
@@ -131,12 +117,7 @@ void BattleManagerNew::StartFight() {
     markers_.ClearAllNewSetViews();
     positions_.ClearTroopSetData();
     RefreshTroopDeploySet();
-    std::weak_ptr<char> alive = life_;
-    qo_Timer::NextFrameExecute(qo_Timer::Callback(
-        [this, alive] {
-            if (!alive.expired()) FightStart();
-        },
-        "BattleManagerNew.FightStart"));
+    NextTick(&BattleManagerNew::FightStart, "BattleManagerNew.FightStart");
 }
 
 void BattleManagerNew::FightStart() {

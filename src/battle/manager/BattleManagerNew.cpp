@@ -93,6 +93,17 @@ FieldUnits::Hooks BattleManagerNew::FieldHooks() {
     return hooks;
 }
 
+void BattleManagerNew::NextTick(void (BattleManagerNew::*step)(), const char* name) {
+    qo_Timer::NextFrameExecute(qo_Timer::Callback(WhileAlive(step), name));
+}
+
+std::function<void()> BattleManagerNew::WhileAlive(void (BattleManagerNew::*step)()) {
+    std::weak_ptr<char> alive = life_;
+    return [this, alive, step] {
+        if (!alive.expired()) (this->*step)();
+    };
+}
+
 // ---- identity, state, registries ----
 
 const std::string& BattleManagerNew::ObjType() const { return AObject::ObjType(); }
@@ -386,12 +397,7 @@ void BattleManagerNew::Init() {
     rules_.Analysis(Kind::Count);
     rules_.Analysis(Kind::Cost);
     RefreshTroopDeploySet();
-    std::weak_ptr<char> alive = life_;
-    qo_Timer::NextFrameExecute(qo_Timer::Callback(
-        [this, alive] {
-            if (!alive.expired()) OnInited();
-        },
-        "BattleManagerNew.OnInited"));
+    NextTick(&BattleManagerNew::OnInited, "BattleManagerNew.OnInited");
     hpLevelVals_ = Singleton<WorldVODictionary>::Dock().GetWorldInfoById(Model::SaveObject().MapID).HPLevel;
 }
 
@@ -442,12 +448,7 @@ void BattleManagerNew::RefreshTowers() {
         toRebuildCamps_ = collect(field_.units.bases());
         DestroyAllCamps();
     }
-    std::weak_ptr<char> alive = life_;
-    qo_Timer::NextFrameExecute(qo_Timer::Callback(
-        [this, alive] {
-            if (!alive.expired()) NextRebuild();
-        },
-        "BattleManagerNew.NextRebuild"));
+    NextTick(&BattleManagerNew::NextRebuild, "BattleManagerNew.NextRebuild");
 }
 
 void BattleManagerNew::NextRebuild() {

@@ -338,6 +338,14 @@ public:
 
 private:
     FieldUnits::Hooks FieldHooks();
+    // Runs the step on the next timer tick while the manager lives.
+    void NextTick(void (BattleManagerNew::*step)(), const char* name);
+    // A callback that runs the step while the manager lives.
+    std::function<void()> WhileAlive(void (BattleManagerNew::*step)());
+    // What ends a fight, whatever the outcome: time back to normal, the placement
+    // signals cleared, broken buildings stored, the fight's objects removed, state
+    // Settlement and the fight pages closed.
+    void StopFight();
     std::vector<IUnit*> RebuiltBrokenBuildings();
     void FailProcess();
     void WinUIEndCallback();
