@@ -21,6 +21,7 @@
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
 #include "battle/units/base/UnitSystems.h"
+#include "battle/units/buildings/BuildingKinds.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -74,6 +75,7 @@ void RegisterLibraries() {
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
     KV::UnitSystems::Register();
+    KV::BuildingKinds::Register();
     KV::AController::RegisterSystems();
     KV::BattleManagerSystems::Register();
     // Screens and battle code jump between the flows by state.

@@ -68,7 +68,10 @@ void CapsuleCollider::Load(const nlohmann::json& p) {
     direction = p.value("direction", direction);
 }
 
-void Rigidbody::Load(const nlohmann::json& p) { isKinematic = p.value("isKinematic", isKinematic); }
+void Rigidbody::Load(const nlohmann::json& p) {
+    isKinematic = p.value("isKinematic", isKinematic);
+    mass = p.value("mass", mass);
+}
 
 void RegisterPhysicsComponents() {
     auto& r = ComponentRegistry::Instance();

@@ -61,6 +61,8 @@ public:
 class Rigidbody : public ComponentOf<Rigidbody> {
 public:
     bool isKinematic = false;
+    // Kept for game code that weighs bodies against each other (contacts ignore it).
+    float mass = 1.f;
     void Load(const nlohmann::json& properties) override;
 };
 

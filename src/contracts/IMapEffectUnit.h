@@ -21,9 +21,11 @@ public:
     virtual std::uint64_t MapUniqueID() const = 0;
     virtual bool IsAlive() const = 0;
     virtual UnitType MapUnitType() const = 0;
-    // Combater value of the unit's side.
-    virtual std::int32_t CombatIdentify() const = 0;
-    virtual bool CanWalkInWater() const = 0;
+    // Combater value of the unit's side (named apart from ICombatUnit::CombatIdentify,
+    // which the same units implement).
+    virtual std::int32_t MapCombatIdentify() const = 0;
+    // AUnit.CanWalkInWater.
+    virtual bool MapCanWalkInWater() const = 0;
     // ACreature.CreatureType: None 0, Monster 1, Warrior 2 (0 for other kinds).
     virtual std::int32_t CreatureKind() const = 0;
     // ACreature.CanBeFireBorn (false for other kinds).

@@ -25,8 +25,8 @@ MapUnitSnapshot UnitTileMapManager::TakeSnapshot(const IMapEffectUnit& unit) {
     s.UniqueID = unit.MapUniqueID();
     s.IsAlive = unit.IsAlive();
     s.Type = unit.MapUnitType();
-    s.CombatIdentify = unit.CombatIdentify();
-    s.CanWalkInWater = unit.CanWalkInWater();
+    s.CombatIdentify = unit.MapCombatIdentify();
+    s.CanWalkInWater = unit.MapCanWalkInWater();
     s.CreatureType = unit.CreatureKind();
     s.CanBeFireBorn = unit.CanBeFireBorn();
     s.IsFly = unit.IsFlyCreature();

@@ -35,8 +35,8 @@ public:
     std::uint64_t MapUniqueID() const override { return id; }
     bool IsAlive() const override { return alive; }
     KV::UnitType MapUnitType() const override { return type; }
-    std::int32_t CombatIdentify() const override { return side; }
-    bool CanWalkInWater() const override { return walkInWater; }
+    std::int32_t MapCombatIdentify() const override { return side; }
+    bool MapCanWalkInWater() const override { return walkInWater; }
     std::int32_t CreatureKind() const override { return creatureKind; }
     bool CanBeFireBorn() const override { return fireBorn; }
     bool IsFlyCreature() const override { return fly; }

@@ -120,10 +120,10 @@ public:
     std::int32_t MassifType() const override { return -1; }
     const std::string& BattleMusic() const override { return music_; }
     IBattleManager* Manager() const override { return manager; }
-    IBattleController* Controller() const override { return nullptr; }
+    IBattleController* Controller() const override { return controller; }
     const KV::WorldVO* WorldVO() const override { return nullptr; }
     MagicObject* MagicObj() const override { return nullptr; }
-    NodeTree* Tree() const override { return nullptr; }
+    NodeTree* Tree() const override { return tree; }
     void SetMassifType(std::int32_t) override {}
     void SetMusic(const std::string& clipName) override { music_ = clipName; }
     void AnlysPreDeployTroop() override {}
@@ -133,6 +133,8 @@ public:
     void Start() override { ++starts; }
 
     IBattleManager* manager = nullptr;
+    IBattleController* controller = nullptr;
+    NodeTree* tree = nullptr;
     // How often the fight was asked to start.
     int starts = 0;
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "contracts/ICombatUnit.h"
@@ -78,10 +79,44 @@ public:
         return LocationPosition(x, z) + glm::vec3(0.5f, 0.f, 0.75f);
     }
 
+    // --- creatures ---
+    // Files a creature as active and in its side's list.
+    void AddCreature(IUnit& unit) {
+        Add(unit);
+        const std::uint64_t id = dynamic_cast<ICombatUnit&>(unit).UniqueID();
+        (unit.Side() == Combater::Enemy ? enemyWarriors_ : warriors_).push_back(id);
+    }
+    // Takes the creature out of the side lists and the active units, then hands it on
+    // to `destroyCreature` (the units fixture hands it back to its pool).
+    void DestroyCreature(ACreature* creature) override {
+        destroyedCreatures.push_back(creature);
+        if (identify) {
+            const std::uint64_t id = identify(creature);
+            std::erase(warriors_, id);
+            std::erase(enemyWarriors_, id);
+            ActiveUnits_.erase(id);
+        }
+        if (destroyCreature) destroyCreature(creature);
+    }
+    UnitTileMapManager* UnitEffectMapManager() const override { return effectMap; }
+    bool isInScanningMap() const override { return scanning; }
+    void EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& /*position*/) override {
+        treasures.emplace_back(type, value);
+    }
+
     // --- calls units make back ---
     void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override { replans.push_back(unit); }
     void ClearAllUnitBlock() override { ++blockClears; }
     void DetachUnitEffectPosByUnit(IUnit* unit) override { detached.push_back(unit); }
+    // The battle ends: recorded in order (true a win).
+    void End(bool isSucceed) override { ends.push_back(isSucceed); }
+    // Buildings and pieces taken off the field are recorded, then handed to `destroy`.
+    void DestroyBuilding(IUnit* unit) override { Destroyed(unit); }
+    void DestroyEvaPlusUnit(IUnit* unit) override { Destroyed(unit); }
+    void Destroyed(IUnit* unit) {
+        destroyed.push_back(unit);
+        if (destroy && unit) destroy(*unit);
+    }
 
     bool fighting = false;
     BattleManagerMode mode = BattleManagerMode::Set;
@@ -96,6 +131,16 @@ public:
     std::vector<IUnit*> replans;
     int blockClears = 0;
     std::vector<IUnit*> detached;
+    std::vector<bool> ends;
+    // The unique id of a creature (the units fixture knows the class).
+    std::function<std::uint64_t(ACreature*)> identify;
+    std::function<void(ACreature*)> destroyCreature;
+    std::vector<ACreature*> destroyedCreatures;
+    UnitTileMapManager* effectMap = nullptr;
+    bool scanning = false;
+    std::vector<std::pair<std::int32_t, std::int32_t>> treasures;
+    std::vector<IUnit*> destroyed;
+    std::function<void(IUnit&)> destroy;
 };
 
 } // namespace KV::doubles

@@ -7,6 +7,7 @@
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitSystems.h"
+#include "battle/units/creatures/ACreature.h"
 #include "core/hub/AFlow.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/Source.h"
@@ -45,6 +46,8 @@ protected:
         manager.arm = [](KV::IUnit& unit) {
             if (auto* u = dynamic_cast<KV::AUnit*>(&unit)) u->ActiveBuffTriggers();
         };
+        manager.identify = [](KV::ACreature* c) { return c->UniqueID(); };
+        manager.destroyCreature = [](KV::ACreature* c) { KV::UnitFactory::Recycle(c); };
     }
     void TearDown() override {
         KV::UnitFactory::Release();
@@ -52,6 +55,7 @@ protected:
         KV::BulletFactory::Release();
         KV::Model::Battle(nullptr);
         KV::Source::Battle::UnitTowerPrefabs.reset();
+        KV::Source::Battle::UnitMonsterPrefabs.reset();
         FrameworkTest::TearDown();
     }
 

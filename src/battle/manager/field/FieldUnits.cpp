@@ -1,6 +1,7 @@
 #include "battle/manager/field/FieldUnits.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/combat/AssistantFactory.h"
 #include "battle/manager/BattleGrid.h"
@@ -146,33 +147,29 @@ AUnit* FieldUnits::BuildSelfBase(std::int32_t unitId, const glm::vec3& position,
     return unit;
 }
 
-AUnit* FieldUnits::BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                    const std::string& save) {
-    AUnit* unit = ExpectKind(Prepare(unitId, position, side, save, Record::StageStrength, Availability::None),
-                             UnitType::Wall);
+AUnit* FieldUnits::BuildStageBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                      const std::string& save, UnitType kind, IdList& list) {
+    AUnit* unit = ExpectKind(Prepare(unitId, position, side, save, Record::StageStrength, Availability::None), kind);
     if (!unit) {
-        engine::log::Error("Stone {} could not be built", unitId);
+        engine::log::Error("Preset unit {} could not be built as a {}", unitId, kind == UnitType::Wall ? "wall" : "camp");
         return nullptr;
     }
     unit->SetActorPosition(position);
     SetBuilding(unit, -1, -1);
     unit->SetObstacleFalse();
-    walls_.push_back(unit->UniqueID());
+    list.push_back(unit->UniqueID());
     return unit;
+}
+
+AUnit* FieldUnits::BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                    const std::string& save) {
+    return BuildStageBuilding(unitId, position, side, save, UnitType::Wall, walls_);
 }
 
 AUnit* FieldUnits::BuildEnemyBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
                                   const std::string& save) {
-    AUnit* unit = ExpectKind(Prepare(unitId, position, side, save, Record::StageStrength, Availability::None),
-                             UnitType::Camp);
-    if (!unit) {
-        engine::log::Error("Enemy base {} could not be built", unitId);
-        return nullptr;
-    }
-    unit->SetActorPosition(position);
-    SetBuilding(unit, -1, -1);
-    unit->SetObstacleFalse();
-    enemyBases_.push_back(unit->UniqueID());
+    AUnit* unit = BuildStageBuilding(unitId, position, side, save, UnitType::Camp, enemyBases_);
+    if (!unit) return nullptr;
     RecordCentre::GetRecord(RecordType::BattleEnemyHp, 1, EnemyHpTag, RecordViewTime);
     if (IBattleController* controller = Controller()) controller->CreateSetEnemyUnits(PivotAt(*unit), unit);
     return unit;
@@ -419,76 +416,53 @@ void FieldUnits::DestroyDeliver(IUnit* deliver) {
     UnitFactory::Recycle(u);
 }
 
-void FieldUnits::DestroyAllMonsters() {
-    const IdList ids = std::move(enemyWarriors_);
-    enemyWarriors_.clear();
+void FieldUnits::RecycleRegistered(const IdList& ids, std::uint64_t* hero) {
     for (std::uint64_t id : ids) {
         auto it = ActiveUnits_.find(id);
         if (it == ActiveUnits_.end()) continue;
+        if (hero && id == *hero) *hero = 0;
         AUnit* u = AsUnit(it->second);
         ActiveUnits_.erase(it);
         UnitFactory::Recycle(u);
     }
+}
+
+void FieldUnits::DestroyAllMonsters() {
+    const IdList ids = std::exchange(enemyWarriors_, {});
+    RecycleRegistered(ids, nullptr);
 }
 
 void FieldUnits::DestroyAllWarriors() {
-    const IdList ids = std::move(warriors_);
-    warriors_.clear();
-    for (std::uint64_t id : ids) {
-        auto it = ActiveUnits_.find(id);
-        if (it == ActiveUnits_.end()) continue;
-        if (id == HeroInstanceID_) HeroInstanceID_ = 0;
-        AUnit* u = AsUnit(it->second);
-        ActiveUnits_.erase(it);
-        UnitFactory::Recycle(u);
-    }
+    const IdList ids = std::exchange(warriors_, {});
+    RecycleRegistered(ids, &HeroInstanceID_);
 }
 
 void FieldUnits::DestroyAllDeliver() {
-    const std::vector<std::uint64_t> ids = delivers_.Values();
+    const IdList ids = delivers_.Values();
     delivers_.Clear();
+    RecycleRegistered(ids, nullptr);
+}
+
+void FieldUnits::DestroyBuildingList(IdList& list) {
+    const IdList ids = std::exchange(list, {});
     for (std::uint64_t id : ids) {
         auto it = ActiveUnits_.find(id);
         if (it == ActiveUnits_.end()) continue;
-        AUnit* u = AsUnit(it->second);
-        ActiveUnits_.erase(it);
-        UnitFactory::Recycle(u);
-    }
-}
-
-namespace {
-
-// Takes every building of the list off the grid and hands it back; the list ends empty.
-template <typename UnSet>
-void DestroyBuildings(FieldUnits::IdList& list, const FieldUnits::UnitMap& active, UnSet unSet) {
-    const FieldUnits::IdList ids = std::move(list);
-    list.clear();
-    for (std::uint64_t id : ids) {
-        auto it = active.find(id);
-        if (it == active.end()) continue;
         IUnit* unit = it->second;
-        unSet(unit);
+        UnSetBuilding(unit);
         UnitFactory::Recycle(AsUnit(unit));
     }
 }
 
-} // namespace
+void FieldUnits::DestroyAllDynamicBuildings() { DestroyBuildingList(dynamicBuildBuildings_); }
 
-void FieldUnits::DestroyAllDynamicBuildings() {
-    DestroyBuildings(dynamicBuildBuildings_, ActiveUnits_, [this](IUnit* u) { UnSetBuilding(u); });
-}
+void FieldUnits::DestroyAllStaticBuildings() { DestroyBuildingList(staticBuildings_); }
 
-void FieldUnits::DestroyAllStaticBuildings() {
-    DestroyBuildings(staticBuildings_, ActiveUnits_, [this](IUnit* u) { UnSetBuilding(u); });
-}
-
-void FieldUnits::DestroyAllStones() {
-    DestroyBuildings(walls_, ActiveUnits_, [this](IUnit* u) { UnSetBuilding(u); });
-}
+void FieldUnits::DestroyAllStones() { DestroyBuildingList(walls_); }
 
 void FieldUnits::DestroyAllCamps() {
-    DestroyBuildings(bases_, ActiveUnits_, [this](IUnit* u) { UnSetBuilding(u); });
-    DestroyBuildings(enemyBases_, ActiveUnits_, [this](IUnit* u) { UnSetBuilding(u); });
+    DestroyBuildingList(bases_);
+    DestroyBuildingList(enemyBases_);
 }
 
 void FieldUnits::GameAccelerateTest() {

@@ -168,6 +168,13 @@ private:
     enum class Availability { None, WithDeny, WithNoDeny };
     AUnit* Prepare(std::int32_t unitId, const glm::vec3& position, std::int32_t side, const std::string& save,
                    Record record, Availability availability);
+    AUnit* BuildStageBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                              const std::string& save, UnitType kind, IdList& list);
+    // Takes every unit of the ids that is active out of ActiveUnits and hands it back
+    // (clearing the hero id when it is among them).
+    void RecycleRegistered(const IdList& ids, std::uint64_t* hero);
+    // Takes every active building of the list off the grid and hands it back; the list ends empty.
+    void DestroyBuildingList(IdList& list);
     // Ends the battle as a win when the win condition holds; true when it did.
     bool TryWin();
     void SetTimeScale(float scale) const;

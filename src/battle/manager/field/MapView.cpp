@@ -10,7 +10,6 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/IEvaPlusUnit.h"
-#include "core/helpers/RandomHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/GOPool.h"
@@ -157,8 +156,8 @@ void MapView::DrawCells(const IntGrid& map) {
                 continue;
             }
             engine::GameObject* go = GOPool::Create(look, EarthParentTranForm_);
-            const float lift = RandomHelper::RandomFloat(0.f, 6.f) * 0.02f;
-            const float widen = RandomHelper::RandomFloat(0.f, 6.f) * 0.01f;
+            const float lift = jitter_(jitterEngine_) * 0.02f;
+            const float widen = jitter_(jitterEngine_) * 0.01f;
             go->transform().SetPosition(manager_.LocationPosition(x, z) + glm::vec3(0.f, lift, 0.f));
             go->transform().SetLocalScale(glm::vec3(1.f + widen, 1.f, 1.f));
             if (entry) {

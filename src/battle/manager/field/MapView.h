@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "battle/map/IntGrid.h"
@@ -105,6 +106,10 @@ private:
     std::map<EvaPairPtr, std::int32_t> EvaPlusList_;
     std::vector<EvaPairPtr> EvaList_;
     engine::Transform* EarthParentTranForm_ = nullptr;
+    // The ground's lift and widening are looks only: drawn from a generator of the
+    // view's own, so redraws never shift the battle's random sequence.
+    std::minstd_rand jitterEngine_{20260};
+    std::uniform_real_distribution<float> jitter_{0.f, 6.f};
 };
 
 } // namespace KV

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "battle/manager/BattleGrid.h"
+#include "battle/manager/field/BornPointsText.h"
 #include "battle/manager/field/MonsterChoice.h"
 #include "battle/map/MapData.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
-#include "contracts/SaveText.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
@@ -31,7 +31,6 @@ namespace KV {
 namespace {
 
 constexpr const char* SignTemplate = "AssignMonsterBornPoint";
-constexpr std::string_view BornPointsText = "BornPoints";
 
 } // namespace
 
@@ -264,30 +263,10 @@ void WaveSchedule::DropSigns() {
     BirthPointsSigns_.clear();
 }
 
-std::vector<glm::ivec2> WaveSchedule::ReadBornPoints(const std::string& text) {
-    std::vector<glm::ivec2> locations;
-    if (text.empty()) return locations;
-    for (std::string_view piece : SaveText::Split(text, ':')) {
-        const std::vector<std::string_view> xz = SaveText::Split(piece, ',');
-        glm::ivec2 at{0, 0};
-        if (xz.size() != 2 || !SaveText::ReadInt(xz[0], at.x) || !SaveText::ReadInt(xz[1], at.y)) {
-            SaveText::LogSkipped(BornPointsText, piece);
-            continue;
-        }
-        locations.push_back(at);
-    }
-    return locations;
-}
+std::vector<glm::ivec2> WaveSchedule::ReadBornPoints(const std::string& text) { return BornPointsText::Read(text); }
 
 std::string WaveSchedule::WriteBornPoints(const std::vector<glm::ivec2>& locations) {
-    std::string text;
-    for (const glm::ivec2& at : locations) {
-        if (!text.empty()) text += ':';
-        text += std::to_string(at.x);
-        text += ',';
-        text += std::to_string(at.y);
-    }
-    return text;
+    return BornPointsText::Write(locations);
 }
 
 void WaveSchedule::SaveBornPointAndMonsterGroup() {

@@ -18,6 +18,7 @@
 #include "battle/combat/BuffType.h"
 #include "contracts/ICombatUnit.h"
 #include "contracts/IEffectHolder.h"
+#include "contracts/IMapEffectUnit.h"
 #include "contracts/IMapWeightUnit.h"
 #include "contracts/ITargetFindUnit.h"
 #include "contracts/IUnit.h"
@@ -55,6 +56,7 @@ class AUnit : public AObject,
               public ICombatUnit,
               public IEffectHolder,
               public IMapWeightUnit,
+              public IMapEffectUnit,
               public ITargetFindUnit,
               public IWatchTarget {
 public:
@@ -121,11 +123,16 @@ public:
     virtual void SetSpeed(std::int32_t /*value*/) {}
     virtual void AddictiveSkill(const ComponentObj& /*componentObj*/, bool /*isAdd*/) {}
     virtual void ChangeBulletShape(const ComponentObj& /*componentObj*/, bool /*isAdd*/) {}
-    virtual void InWaterMapEffect() {}
-    virtual void OutWaterMapEffect() {}
-    virtual void ClearAllMapEffect() {}
+    void InWaterMapEffect() override {}
+    void OutWaterMapEffect() override {}
+    void ClearAllMapEffect() override {}
+    // Burning cells hurt only creatures.
+    void FireDamage(std::int32_t /*value*/) override {}
     // ACreature.CreatureType of a creature: None 0, Monster 1, Warrior 2.
-    virtual std::int32_t CreatureKind() const { return 0; }
+    std::int32_t CreatureKind() const override { return 0; }
+    bool CanBeFireBorn() const override { return false; }
+    // A creature whose record is a flying creature's.
+    bool IsFlyCreature() const override { return unitType_ == UnitType::Creature && vo_.isFlyCreatureUnitVO(); }
 
     // --- save string and level-up (the base writes and reads nothing) ---
     std::string ToSaveValue() const override { return {}; }
@@ -222,7 +229,7 @@ public:
     // --- shape and grid footprint ---
     const Shape& UnitShape() const override { return Shape_; }
     Cell GetLocation() const;
-    void GetLocationBodySquare(std::vector<Cell>& locations) const;
+    void GetLocationBodySquare(std::vector<Cell>& locations) const override;
     void GetLocationShapeSquare(std::int32_t radiusx, std::int32_t radiusy, std::vector<Cell>& locations) const;
     void GetLocationCicle(float radius, std::vector<Cell>& locations) const;
 
@@ -236,7 +243,7 @@ public:
     engine::Transform* HitPoint() const override { return hitTF_; }
     engine::Transform* HudPoint() const override { return hudTF_; }
     engine::Transform* FireTF(std::int32_t index) const override;
-    glm::vec3 Position() const { return Position_; }
+    glm::vec3 Position() const override { return Position_; }
     glm::vec3 PivotPosition() const override { return PivotPosition_; }
     void InitPathFindingPoints();
     const std::map<std::string, engine::Transform*>& PathFindingPoints() const { return PathFindingPoints_; }
@@ -281,6 +288,11 @@ public:
     const Shape& FindShape() const override { return Shape_; }
     std::vector<glm::vec3> PathFindingPointPositions() const override;
     std::vector<glm::vec3> WallAtkPos() const override { return {}; }
+    std::uint64_t MapUniqueID() const override { return UniqueID(); }
+    UnitType MapUnitType() const override { return unitType_; }
+    std::int32_t MapCombatIdentify() const override { return static_cast<std::int32_t>(CombatIdentify_); }
+    bool MapCanWalkInWater() const override { return CanWalkInWater; }
+    const Shape& MapShape() const override { return Shape_; }
 
 protected:
     virtual void OnHpChanged(std::int32_t /*hp*/) {}

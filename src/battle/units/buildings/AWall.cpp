@@ -1,0 +1,102 @@
+#include "battle/units/buildings/AWall.h"
+
+#include <glm/common.hpp>
+
+#include "battle/combat/CombatBattle.h"
+#include "battle/combat/EffectFactory.h"
+#include "battle/units/buildings/BuildingParts.h"
+#include "battle/units/buildings/BuildingSave.h"
+#include "core/hub/FlowProcess.h"
+#include "core/hub/Source.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace KV {
+
+AWall::AWall(KV::WallType type, std::int32_t width, std::int32_t height, std::string objType)
+    : AUnit(UnitType::Wall, std::move(objType)), wallType_(type), width_(width), height_(height) {}
+
+const engine::GameObject* AWall::ViewTemplate() const {
+    if (!Source::Battle::UnitWallPrefabs) return nullptr;
+    auto it = Source::Battle::UnitWallPrefabs->find(VO().Appearance);
+    return it == Source::Battle::UnitWallPrefabs->end() ? nullptr : it->second.get();
+}
+
+void AWall::Init(UnitVO vo) {
+    AUnit::Init(std::move(vo));
+    dieHandle_.Cancel();
+    dieHandle_ = {};
+    hpBar_ = {};
+    ChangeAttr().ViewHPValue.Bind(Delegate<std::int32_t>(this, &AWall::HpListener));
+}
+
+void AWall::InitView() {
+    AUnit::InitView();
+    body_ = TF() ? TF()->Find("Body") : nullptr;
+}
+
+void AWall::OnInited() {
+    AUnit::OnInited();
+    if (!FlowProcess::IsIn(GameState::BattleFlow) || !TF()) return;
+    RefreshPositions();
+    BuildingParts::MarkFootprint(*this, MapCellEffectType::Obstacle, -1.f, 0, 2, 7);
+    obstacle_.Place(PivotPosition(), BoxCentre, BoxSize);
+}
+
+void WallSquare::OnInited() {
+    AWall::OnInited();
+    IBattleManager* manager = CombatBattle::Manager();
+    engine::Transform* skin = TF() ? TF()->Find("skin") : nullptr;
+    if (!manager || !skin) return;
+    std::int32_t x = 0, y = 0;
+    manager->LocationIndex(Position(), x, y);
+    // Set from the plain look either way, so a wall taken again from the pool does not
+    // keep the look of its last cell.
+    const engine::Vector3 scale = glm::abs(skin->localScale());
+    const float m = Mirrored(x, y) ? -1.f : 1.f;
+    skin->SetLocalScale({m * scale.x, scale.y, m * scale.z});
+}
+
+void AWall::OnUpdate() {
+    AUnit::OnUpdate();
+    IBattleManager* manager = CombatBattle::Manager();
+    if (!manager || manager->State() != BattleManagerMode::Playing) return;
+    if (State() == UnitState::Idle)
+        SetState(UnitState::Searching);
+    else if (State() == UnitState::Dead)
+        Dead();
+}
+
+void AWall::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
+    const char* tag = BuildingHud::DamageTag(attach, skill);
+    if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, PivotPosition() + HUDTextOffset_, tag)) return;
+    SetState(UnitState::Die);
+    qo_Timer::In(DieDelay, qo_Timer::Callback([this] { SetState(UnitState::Dead); }, "AWall.Dead"), &dieHandle_);
+}
+
+void AWall::RecoverHP(std::int32_t value) { BuildingHud::Recover(*this, value, Position() + HUDTextOffset_); }
+
+void AWall::Dead() {
+    AUnit::Dead();
+    ChangeAttr().ViewHPValue.DeBind(Delegate<std::int32_t>(this, &AWall::HpListener));
+    EffectFactory::BuildEffect(EffectType::SmokeExplosionWhite, PivotPosition(), 5.f);
+    if (IBattleManager* manager = CombatBattle::Manager()) manager->DestroyBuilding(this);
+}
+
+void AWall::OnHpChanged(std::int32_t /*hp*/) { hpBar_.OnHpChanged(*this, false); }
+
+std::string AWall::ToSaveValue() const { return BuildingSave::Write(*this); }
+
+void AWall::FromSaveValue(const std::string& value) { BuildingSave::Read(*this, value); }
+
+void AWall::OnDormancy() {
+    BuildingParts::MarkFootprint(*this, MapCellEffectType::Obstacle, -10.f, 0, 0, 0);
+    dieHandle_.Cancel();
+    obstacle_.Remove(BoxRemovedSize);
+    body_ = nullptr;
+    hpBar_.Recycle(*this);
+    ChangeAttr().ViewHPValue.DeBind(Delegate<std::int32_t>(this, &AWall::HpListener));
+    AUnit::OnDormancy();
+}
+
+} // namespace KV

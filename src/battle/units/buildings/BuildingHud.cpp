@@ -1,0 +1,135 @@
+#include "battle/units/buildings/BuildingHud.h"
+
+#include <string>
+
+#include "battle/combat/ASkill.h"
+#include "battle/units/base/AUnit.h"
+#include "contracts/UnitInterActiveObject.h"
+#include "contracts/UnitProgression.h"
+#include "core/define/Define.h"
+#include "core/helpers/RandomHelper.h"
+#include "core/media/SpriteDictionary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/hud/HUD.h"
+#include "ui/framework/hud/UIHud.h"
+#include "ui/framework/page/WQUIPage.h"
+
+namespace KV {
+
+namespace {
+constexpr float Life = 0.5f;
+const engine::Vector3 Rise{0.f, 2.f, 0.f};
+} // namespace
+
+const char* BuildingHud::DamageTag(const UnitInterActiveObject* attach, const ASkill* skill) {
+    if (attach && attach->IsHeroSkill) return HeroSkillDamageTag;
+    if (skill && skill->affiliation == AffiliationDeploy::Player) return MasterDamageTag;
+    return MonsterDamageTag;
+}
+
+void BuildingHud::ShowDamage(std::int32_t damage, const engine::Vector3& at, const char* tag) {
+    Show(std::to_string(-damage), at, tag, engine::Ease::OutElastic);
+}
+
+void BuildingHud::ShowRecovery(std::int32_t healed, const engine::Vector3& at) {
+    Show(std::to_string(healed), at, RecoveryTag, engine::Ease::Linear);
+}
+
+bool BuildingHud::Hit(AUnit& unit, bool& inHit, std::int32_t damage, const UnitInterActiveObject* attach,
+                      const ASkill* skill, const engine::Vector3& at, const char* tag) {
+    if (inHit) {
+        unit.AUnit::Damage(damage, attach, skill);
+        return false;
+    }
+    if (!unit.HasAttributes()) return false;
+    const std::int32_t final = unit.ScaleDamage(damage, attach);
+    inHit = true;
+    const bool died = unit.ApplyHit(damage, attach, skill);
+    inHit = false;
+    ShowDamage(final, at, tag);
+    return died;
+}
+
+void BuildingHud::Recover(AUnit& unit, std::int32_t value, const engine::Vector3& at) {
+    if (!unit.HasAttributes()) return;
+    const std::int32_t before = unit.CurHP();
+    unit.AUnit::RecoverHP(value);
+    ShowRecovery(unit.CurHP() - before, at);
+}
+
+void BuildingHud::Show(const std::string& text, const engine::Vector3& at, const char* tag, engine::Ease flexEase) {
+    const float start = Define::Setting::DamageHUDFlxStart;
+    const float end = Define::Setting::DamageHuDFlxEnd;
+    const float r = RandomHelper::RandomFloat(Define::Setting::DamageHUDFlxRandomLeft,
+                                              Define::Setting::DamageHUDFlxRandomRight);
+    HUD::ShowPublicHud3D<engine::Text>(text, at, Rise, engine::Ease::Linear, {start, start, start},
+                                       {end + r, end + r, end}, flexEase, Life, UIHud::Self, tag);
+}
+
+void BuildingHud::HpBar::OnHpChanged(AUnit& unit, bool levelBadge) {
+    if (!unit.HasAttributes()) return;
+    AttributeCurVO& attr = unit.CurAttr();
+    const std::int32_t maximum = attr.HP();
+    const std::int32_t hp = attr.CurHP();
+    if (!shown_ && hp < maximum) Create(unit, levelBadge);
+    if (!shown_) return;
+    const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
+    HUD::SetValue<engine::Image>(
+        &unit,
+        [ratio](engine::Image* face) {
+            if (ratio > 0.9f) {
+                face->SetFillAmount(ratio);
+                return;
+            }
+            const float time = ratio <= 0.0001f ? 0.2f : 0.3f;
+            engine::Ref<engine::GameObject> owner(&face->gameObject());
+            engine::Tweens::Float(face->fillAmount(), ratio, time, [owner, face](float v) {
+                if (owner.get()) face->SetFillAmount(v);
+            });
+        },
+        HpTag);
+}
+
+void BuildingHud::HpBar::Create(AUnit& unit, bool levelBadge) {
+    shown_ = true;
+    UIHud* hud = WQUIPage::GetPage<UIHud>();
+    if (!hud || !hud->HudHp.get()) return;
+    HUD::Register<engine::Image>(&unit, hud->HudHp.get(), HpTag, "Face");
+    const Combater side = unit.CombatIdentify();
+    HUD::SetValue<engine::Image>(
+        &unit,
+        [&unit, side, levelBadge](engine::Image* face) {
+            const char* sprite = side == Combater::Enemy    ? "hp_red"
+                                 : side == Combater::Player ? "hp_blue"
+                                                            : "hp_yellow";
+            if (auto s = SpriteDictionary::GetUISprite(sprite)) face->SetSprite(s);
+            face->SetFillAmount(1.f);
+            engine::Transform* parent = face->transform().parent();
+            engine::Transform* level = parent ? parent->Find("level") : nullptr;
+            if (!level) return;
+            if (side == Combater::Third) {
+                level->gameObject().SetActive(false);
+                return;
+            }
+            if (!levelBadge) return;
+            if (auto* badge = level->gameObject().GetComponent<engine::Image>())
+                if (auto s = SpriteDictionary::GetUISprite(side == Combater::Player ? "bl" : "re")) badge->SetSprite(s);
+            if (engine::Transform* text = level->Find("Text"))
+                if (auto* label = text->gameObject().GetComponent<engine::Text>())
+                    label->SetText(std::to_string(UnitProgression::Get().UnitLevel(unit.VO().ID)));
+        },
+        HpTag);
+    if (engine::Transform* anchor = unit.HudPoint())
+        HUD::SetTo3DPos<engine::Image>(&unit, anchor->position(), HpTag);
+}
+
+void BuildingHud::HpBar::Recycle(AUnit& unit) {
+    if (shown_) HUD::Recycle<engine::Image>(&unit, HpTag);
+    shown_ = false;
+}
+
+} // namespace KV

@@ -1,0 +1,261 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/units/base/AUnit.h"
+#include "battle/units/creatures/CREATURE_AI_CORE.h"
+#include "battle/units/creatures/CreatureType.h"
+#include "battle/units/creatures/IMoverOwner.h"
+#include "battle/units/creatures/MoverExcuter.h"
+#include "core/define/Define.h"
+#include "data/tables/combat/BulletVO.h"
+
+namespace engine {
+class CapsuleCollider;
+class Rigidbody;
+} // namespace engine
+
+namespace KV {
+
+// The unit that walks and fights: the warriors and hero of the player, the creatures
+// of the waves. Over the unit base it adds a per-frame state machine (searching,
+// walking, turning, attacking and the limits buffs set), a mover and an AI core that
+// walk it to its target, a staged target search whose path answers may come in later
+// frames, a timed multi-shot attack, creature damage and a two-step death, speed
+// handling and its save string. The state machine runs only while the battle manager
+// is Playing and the fight has started. Main thread only.
+class ACreature : public AUnit, public IMoverOwner {
+public:
+    KV_FRAMEWORK_PARENT(ACreature, AUnit)
+    using AnimationType = Define::AnimationType;
+
+    // The component whose carriers the last pass of the search looks for.
+    static constexpr std::int32_t LastPassComponent = 2002;
+
+    ACreature(CreatureType creatureType, std::string objType);
+    ~ACreature() override;
+
+    // --- lifecycle ---
+    void Init(UnitVO vo) override;
+    void InitView() override;
+    void OnInited() override;
+    void OnUpdate() override;
+    void OnDormancy() override;
+    void OnDispose() override;
+
+    CreatureType GetCreatureType() const { return creatureType_; }
+    std::int32_t CreatureKind() const override { return static_cast<std::int32_t>(creatureType_); }
+    MoverExcuter* Mover() const { return Mover_.get(); }
+    CREATURE_AI_CORE& AICore() { return *AICore_; }
+
+    // --- the mover's view of the creature ---
+    AUnit& MoverUnit() override { return *this; }
+    bool IsFlyCreature() const override { return AUnit::IsFlyCreature(); }
+    bool IsSearchBreak() const override { return findTargetState == KV::FindState::Break; }
+    bool IsRangeCreature() const { return VO().ID != 0 && !VO().isMeleeCreatureUnitVO(); }
+    void SetPathPriority(std::int32_t pathFindingProperty);
+
+    // --- state and target ---
+    void SetState(UnitState unitState) override;
+    UnitState LastState() const { return LastState_; }
+    // Also makes a Passive search Active.
+    void SetTarget(ICombatUnit* aUnit) override;
+    // The base release, then the attack lock and the AI memory go.
+    void ReleaseTarget() override;
+    AUnit* TargetUnit() const;
+    // The target just died: the memory goes and, unless attacking, the creature searches again.
+    void RePlan();
+    void Remember(AUnit* unit);
+    void Forget(AUnit* unit);
+    void ForgetAllTarget();
+    SearchState GetSearchState() const { return searchState; }
+    void ChangeSearchStateToPassive() { searchState = SearchState::Passive; }
+    void ChangeSearchStateToActive() { searchState = SearchState::Active; }
+    // The planner's callbacks: arrived within reach; gave up (the target is remembered).
+    void ArriveTarget();
+    void SeekFause();
+    void ReleaseTargetAction();
+
+    // --- attack ---
+    virtual bool CDCheck();
+    virtual bool TargetCampare();
+    void Attack() override;
+    virtual void ProceedAttackProcess();
+    void TurnToTarget();
+    void AttackMovement();
+    virtual void Fire(const glm::vec3& tarPos);
+    virtual void EndAttack();
+    virtual void SetAttackLock() { AttackLock = true; }
+    virtual void ReleaseAttackLock() { AttackLock = false; }
+    const std::optional<BulletVO>& AttackBulletVO() const { return bulletVO; }
+    void SetAttackBulletVO(std::optional<BulletVO> vo) { bulletVO = std::move(vo); }
+    std::vector<std::int32_t>& AddSkill() { return AddSkill_; }
+    engine::Transform* FireTF1() const override { return fireTF_[0]; }
+    engine::Transform* FireTF(std::int32_t index) const override;
+    std::int32_t ShootIdx() const { return shootIdx; }
+    std::int32_t AttackCount() const { return attackCount; }
+    float FitInterval() const { return fitIniterval; }
+    float BulletDelay() const { return delayBullectBounTime; }
+    float AttackAnimaSpeed() const { return attackAnimaSpeed; }
+
+    // --- target search ---
+    void FindGoal();
+    virtual void UseGoalResult();
+    virtual void ClearGoalResult();
+    KV::FindState GetFindState() const { return findTargetState; }
+    AUnit* FindResult() const { return findResultTarget; }
+    // Reach tests: the current target from the pivot (own hit radius left out), a unit
+    // from the pivot, the current target from a point, a unit from a point.
+    bool IsTargetAttackable();
+    bool IsTargetAttackable(AUnit* target);
+    bool IsTargetAttackable(const glm::vec3& fromPoint);
+    bool IsTargetAttackable(const glm::vec3& fromPoint, AUnit* target) override;
+    static bool CompareType(std::int32_t type, const std::vector<std::int32_t>& compareTypes);
+    // The side relation of two sides (2 equal, 1 Enemy against Player, 4 otherwise)
+    // meets the record's Camp bits.
+    bool IsCampMatch(Combater other) const;
+    void PathAbleAndLengthCheckCallback(std::uint64_t unitUniqueID, bool isAble, float length);
+    // The live unit of the battle's registry with that unique id, or none.
+    AUnit* ActiveUnitOf(std::uint64_t id) const { return ActiveUnit(id); }
+
+    // --- health ---
+    void Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) override;
+    void RecoverHP(std::int32_t value) override;
+    void FireDamage(std::int32_t value) override;
+    void Dead() override;
+    void Hide() override;
+    bool CanBeFireBorn() const override { return CanBeFireBorn_; }
+    void CanBeFireBorn(bool value) { CanBeFireBorn_ = value; }
+    bool IsTreasure() const { return VO().isTreasureCreatureUnitVO(); }
+
+    // --- movement and animation ---
+    void SetSpeed(std::int32_t value) override;
+    std::int32_t CurSpeed() const { return curSpeed; }
+    float MoveAnimSpeed() const { return MoveAnimSpeed_; }
+    float LastSetedSpeed() const { return LastSetedSpeed_; }
+    virtual void PlayAnim(AnimationType anim, float speed);
+    AnimationType CurrentAnim() const { return currentAnim_; }
+    float CurrentAnimSpeed() const { return currentAnimSpeed_; }
+    void RegisterToUnitMap();
+    void SetObstacleEnable() override;
+    void SetObstacleFalse() override;
+    void InWaterMapEffect() override { isUnderWater = true; }
+    void OutWaterMapEffect() override { isUnderWater = false; }
+    bool IsUnderWater() const { return isUnderWater; }
+
+    // --- save string: star level, ordinary components, "^SP" and the special plugs ---
+    std::string ToSaveValue() const override;
+    void FromSaveValue(const std::string& value) override;
+
+    // --- hooks of the edit effects and the presentation (empty here) ---
+    // Re-applies the ability edits of the mounted components.
+    virtual void ActiveEditEffect() {}
+    // Applies the creature's own edits to its bullet record.
+    virtual void EffectEditBulletVO(BulletVO& /*vo*/) {}
+    // The HP bar and badge follow the HUD point.
+    virtual void PlaceHpBar() {}
+    virtual void FlyToFall() {}
+    virtual void FallToFly() {}
+    virtual void LayFootprints() {}
+    virtual void StartBornAnimation() {}
+    virtual void KillBornAnimation() {}
+
+protected:
+    // The mover built at each view set-up: the grid mover.
+    virtual std::unique_ptr<MoverExcuter> NewMover();
+    // Length in seconds of the animation clip of that name; 0 without one.
+    virtual float AnimationClipLength(const std::string& clip) const;
+    // Creatures take their scene objects from the creature templates by Appearance.
+    const engine::GameObject* ViewTemplate() const override;
+    void OnHpChanged(std::int32_t hp) override;
+    bool HasManagerInPlay() const;
+
+private:
+    void RunState();
+    void SearchPacing(int threshold, bool needNoLiveTarget);
+    void StateNone();
+    void StateIdle();
+    void StateAttack();
+    void StateSearching();
+    void StateAttackTurning();
+    void StateMoving();
+    void StateStationary();
+    void StateDisarm();
+    void WalkBlend(float deltaTime);
+    void TurnTowards(const glm::vec3& direction, float t);
+    glm::vec3 Forward() const;
+    glm::vec3 ToTarget() const;
+    void ProcessTargetFinderStep();
+    void CheckSequenceUnit(std::int32_t mask);
+    void CheckQueueExecute();
+    void CheckLastUnit();
+    void ShowNumber(const std::string& text, const std::string& tag, bool outBack);
+    AUnit* ActiveUnit(std::uint64_t id) const;
+
+    CreatureType creatureType_;
+    std::unique_ptr<CREATURE_AI_CORE> AICore_;
+    std::unique_ptr<MoverExcuter> Mover_;
+    SearchState searchState = SearchState::Passive;
+    engine::CapsuleCollider* CharacterController = nullptr;
+    engine::Rigidbody* CreatureRigidbody = nullptr;
+    engine::Transform* fireTF_[3] = {nullptr, nullptr, nullptr};
+    engine::Transform* Body = nullptr;
+    std::vector<std::int32_t> AddSkill_;
+    std::optional<BulletVO> bulletVO;
+    qo_Timer::Handle dieHandle;
+    qo_Timer::Handle RegisterToUnitHandle;
+
+    // Target search.
+    KV::FindState findTargetState = KV::FindState::NotStarted;
+    AUnit* findResultTarget = nullptr;
+    std::int32_t CurCheckSequenceIndex = -1;
+    std::deque<float> targetDisSequences;
+    std::deque<std::uint64_t> targetUniSequences;
+    std::deque<std::uint64_t> subCheckPathQueue;
+    std::deque<float> subCheckPathDistances;
+
+    // Attack.
+    std::int32_t shootIdx = 1;
+    qo_Timer::Handle attackTurnHandle;
+    qo_Timer::Handle attackAnimationHandle;
+    float attackbulletBornTime = 0.1f;
+    std::int32_t attackCount = 0;
+    float turnTime = 0.f;
+    std::uint64_t aimID = 0;
+    float delayBullectBounTime = 0.f;
+    float fitIniterval = 0.f;
+    float attackAnimaSpeed = 1.f;
+
+    // Movement and animation.
+    std::int32_t curSpeed = -1;
+    std::int32_t baseSpeed = 130;
+    float MoveAnimSpeed_ = 1.f;
+    float MovaBaseActionSpeed = 1.f;
+    glm::vec3 HUDTextOffset{0.f, 1.1f, 0.f};
+    glm::vec3 HUDTextMoveOffset{0.f, 1.f, 0.f};
+    glm::vec3 HUDTextFlexStart{0.5f};
+    glm::vec3 HUDTextFlexEnd{1.5f};
+    UnitState LastState_ = UnitState::None;
+    std::int32_t findinterval = 5;
+    std::int32_t turninterval = 0;
+    std::int32_t idleinterval = 0;
+    bool CanBeFireBorn_ = false;
+    float canBeFireCount = 0.f;
+    float lastFrameAnimMoveVelocity = 0.f;
+    glm::vec3 lastDir{0.f, 0.f, 1.f};
+    float lastAngleVelocity = 0.f;
+    std::int32_t LastActionLimit = 0;
+    float LastSetedSpeed_ = 0.f;
+    bool isUnderWater = false;
+    AnimationType currentAnim_ = AnimationType::none;
+    // The hit being applied: the base step's call back into Damage takes the base path.
+    bool inHit_ = false;
+    float currentAnimSpeed_ = 1.f;
+};
+
+} // namespace KV

@@ -1,0 +1,115 @@
+#include <cmath>
+#include <string>
+
+#include "battle/combat/ASkill.h"
+#include "battle/combat/EffectFactory.h"
+#include "battle/units/creatures/ACreature.h"
+#include "contracts/IBattleModel.h"
+#include "contracts/UnitInterActiveObject.h"
+#include "core/helpers/RandomHelper.h"
+#include "data/model/MagicObject.h"
+#include "data/model/Model.h"
+#include "engine/render/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/hud/HUD.h"
+
+namespace KV {
+
+void ACreature::ShowNumber(const std::string& text, const std::string& tag, bool outBack) {
+    HUDTextMoveOffset = glm::vec3(0.f, 2.f, 0.f);
+    HUDTextFlexStart = glm::vec3(Define::Setting::DamageHUDFlxStart);
+    const float end = Define::Setting::DamageHuDFlxEnd;
+    const float spread =
+        RandomHelper::RandomFloat(Define::Setting::DamageHUDFlxRandomLeft, Define::Setting::DamageHUDFlxRandomRight);
+    HUDTextFlexEnd = glm::vec3(end + spread, end + spread, end);
+    const glm::vec3 at = (TF() ? TF()->position() : PivotPosition()) + HUDTextOffset;
+    HUD::ShowPublicHud3D<engine::Text>(text, at, HUDTextMoveOffset, outBack ? engine::Ease::OutBack : engine::Ease::Linear,
+                                       HUDTextFlexStart, HUDTextFlexEnd,
+                                       outBack ? engine::Ease::OutElastic : engine::Ease::Linear, 0.5f, "self", tag);
+}
+
+void ACreature::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
+    if (inHit_) {
+        AUnit::Damage(damage, attach, skill);
+        return;
+    }
+    if (!HasAttributes()) return;
+    const std::int32_t shown = ScaleDamage(damage, attach);
+    const bool selfHit = attach && attach->AttackerUniqueid == UniqueID();
+    inHit_ = true;
+    const bool died = ApplyHit(damage, attach, skill);
+    inHit_ = false;
+    if (!(IsTreasure() && selfHit)) {
+        const char* tag = "MonsterDamage";
+        if (attach && attach->IsHeroSkill)
+            tag = "HeroSkillDamage";
+        else if (skill && skill->affiliation == AffiliationDeploy::Player)
+            tag = "MasterDamage";
+        ShowNumber(std::to_string(-shown), tag, true);
+    }
+    if (searchState == SearchState::Passive) searchState = SearchState::Active;
+    if (!died) return;
+    if (IsTreasure() && !selfHit)
+        EffectFactory::BuildEffect(EffectType::IceBoomDeathEffect, PivotPosition() + glm::vec3(0.f, 0.8f, 0.f), 2.f);
+    SetState(UnitState::Die);
+    qo_Timer::In(0.2f, qo_Timer::Callback([this] { SetState(UnitState::Dead); }, "ACreature.Dead"), &dieHandle);
+}
+
+void ACreature::RecoverHP(std::int32_t value) {
+    if (!HasAttributes()) return;
+    const std::int32_t before = CurHP();
+    AUnit::RecoverHP(value);
+    ShowNumber(std::to_string(CurHP() - before), "TowerRecovery", false);
+}
+
+void ACreature::FireDamage(std::int32_t value) {
+    Damage(value, nullptr, nullptr);
+    CanBeFireBorn_ = false;
+    canBeFireCount = 0.f;
+}
+
+void ACreature::Dead() {
+    AUnit::Dead();
+    SetState(UnitState::None);
+    AICore_->ClearMovePlan(true);
+    attackAnimationHandle.Cancel();
+    if (!IsTreasure())
+        EffectFactory::BuildEffect(EffectType::IceBoomDeathEffect, PivotPosition() + glm::vec3(0.f, 0.8f, 0.f), 2.f);
+}
+
+void ACreature::OnHpChanged(std::int32_t /*hp*/) {}
+
+void ACreature::SetSpeed(std::int32_t value) {
+    if (value == curSpeed) return;
+    if (Mover_) Mover_->SetMoveSpeed(static_cast<float>(value) / 100.f);
+    curSpeed = value;
+    MoveAnimSpeed_ = baseSpeed == 0 ? 1.f : static_cast<float>(value) / static_cast<float>(baseSpeed) * MovaBaseActionSpeed;
+    if (currentAnim_ == AnimationType::move || State() == UnitState::Moving) {
+        if (MoveAnimSpeed_ > 0.01f)
+            PlayAnim(AnimationType::move, MoveAnimSpeed_);
+        else
+            PlayAnim(AnimationType::idle, 1.f);
+    }
+    if (!HasAttributes()) return;
+    const std::int32_t now = CurAttr().MoveSpeed();
+    const std::int32_t flag = now < VO().Mobility ? 0 : (now == VO().Mobility ? -1 : 1);
+    IBattleModel* battle = Model::Battle();
+    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->DamageCorrectBySpeed(*this, flag);
+}
+
+void ACreature::PlayAnim(AnimationType anim, float speed) {
+    if (anim == AnimationType::move)
+        speed = MoveAnimSpeed_;
+    else if (anim != AnimationType::attack)
+        speed = 1.f;
+    currentAnim_ = anim;
+    currentAnimSpeed_ = speed;
+    engine::Animator* animator = GO() ? GO()->GetComponentInChildren<engine::Animator>() : nullptr;
+    if (!animator) return;
+    animator->SetInteger("trigger", Define::AnimationConditionMap().at(anim));
+    animator->speed = speed;
+}
+
+} // namespace KV

@@ -1,0 +1,25 @@
+#include "battle/units/creatures/AWarrior.h"
+
+#include "battle/combat/CombatBattle.h"
+#include "battle/units/base/UnitFactory.h"
+
+namespace KV {
+
+void AWarrior::Dead() {
+    ACreature::Dead();
+    qo_Timer::NextFrameExecute(qo_Timer::Callback([this] { Recycle(); }, "AWarrior.Recycle"), &deadHandle);
+}
+
+void AWarrior::Recycle() {
+    if (IBattleManager* manager = CombatBattle::Manager())
+        manager->DestroyCreature(this);
+    else
+        UnitFactory::Recycle(this);
+}
+
+void AWarrior::OnDormancy() {
+    deadHandle.Cancel();
+    ACreature::OnDormancy();
+}
+
+} // namespace KV
