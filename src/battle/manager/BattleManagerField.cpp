@@ -6,6 +6,9 @@
 #include "battle/manager/field/RandomEmptyCells.h"
 #include "battle/map/MapData.h"
 #include "battle/units/base/AUnit.h"
+#include "battle/units/buildings/AWall.h"
+#include "battle/units/creatures/ACreature.h"
+#include "battle/units/creatures/Hero.h"
 #include "contracts/ICombatUnit.h"
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
@@ -14,9 +17,8 @@
 namespace KV {
 namespace {
 
-// The unit kinds of the contract's build results (camps, stones, creatures, deliver
-// units) are the units library's classes; until the field hands them out by those
-// types, callers reach the units through the registries.
+// Camps and deliver units are the camps library's classes; until they are part of the
+// build, callers reach those units through the registries.
 void KindNotReturned(const char* what) {
     engine::log::Debug("BattleManagerNew: {} built; its unit is reached through the registries", what);
 }
@@ -29,10 +31,7 @@ ACampBase* BattleManagerNew::BuildSelfBase(std::int32_t unitId, const glm::vec3&
     return nullptr;
 }
 void BattleManagerNew::DestroyAllCamps() { field_.units.DestroyAllCamps(); }
-void BattleManagerNew::RegisterHero(Hero* hero) {
-    (void)hero;
-    KindNotReturned("a hero");
-}
+void BattleManagerNew::RegisterHero(Hero* hero) { field_.units.RegisterHero(hero); }
 void BattleManagerNew::UnRegisterHero() { field_.units.UnRegisterHero(); }
 void BattleManagerNew::HeroSkillDeliver() { field_.units.HeroSkillDeliver(); }
 IUnit* BattleManagerNew::GetActiveUnitByUnitID(std::int32_t unitId) const {
@@ -46,8 +45,7 @@ IUnit* BattleManagerNew::GetActiveUnitByUniqueID(std::uint64_t uniqueId) const {
 }
 AWall* BattleManagerNew::BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
                                           const std::string& save) {
-    if (field_.units.BuildThirdStones(unitId, position, side, save)) KindNotReturned("a stone");
-    return nullptr;
+    return dynamic_cast<AWall*>(field_.units.BuildThirdStones(unitId, position, side, save));
 }
 ACampBase* BattleManagerNew::BuildEnemyBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
                                             const std::string& save) {
@@ -57,23 +55,20 @@ ACampBase* BattleManagerNew::BuildEnemyBase(std::int32_t unitId, const glm::vec3
 void BattleManagerNew::BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) {
     field_.units.BuildEnemyWarrior(monster, side, priority);
 }
-void BattleManagerNew::DestroyCreature(ACreature* creature) {
-    (void)creature;
-    KindNotReturned("a creature destroy");
-}
+void BattleManagerNew::DestroyCreature(ACreature* creature) { field_.units.DestroyCreature(creature); }
 void BattleManagerNew::DestroyAllMonsters() { field_.units.DestroyAllMonsters(); }
 ADeliverUnit* BattleManagerNew::BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position, std::int32_t side) {
     if (field_.units.BuildOrGetDeliver(unitId, position, side)) KindNotReturned("a deliver unit");
     return nullptr;
 }
 void BattleManagerNew::DestroyDeliver(ADeliverUnit* deliver) {
+    // A deliver unit reports its death through the registries until its class is built.
     (void)deliver;
-    KindNotReturned("a deliver destroy");
+    KindNotReturned("a deliver unit's death");
 }
 void BattleManagerNew::DestroyAllDeliver() { field_.units.DestroyAllDeliver(); }
 ACreature* BattleManagerNew::BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side) {
-    if (field_.units.BuildWarrior(unitId, position, side)) KindNotReturned("a troop");
-    return nullptr;
+    return dynamic_cast<ACreature*>(field_.units.BuildWarrior(unitId, position, side));
 }
 IUnit* BattleManagerNew::BuildDynamicBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
                                               const std::string& save, bool canBeDenied) {
