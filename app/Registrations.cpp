@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "app/flows/FlowPages.h"
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
+#include "battle/manager/BattleManagerSystems.h"
+#include "battle/manager/BattleMapHost.h"
+#include "battle/manager/BattleModel.h"
 #include "battle/map/MapComponents.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/combat/EffectGOPrefDictionary.h"
@@ -43,6 +47,8 @@
 #include "progression/levels/ProgressionBonuses.h"
 #include "progression/lobby/FarmLinks.h"
 #include "progression/lobby/Gift.h"
+#include "progression/run/RunLinks.h"
+#include "progression/run/TreeGenerator.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
@@ -73,6 +79,7 @@ void RegisterLibraries() {
     KV::UnitSystems::Register();
     KV::BuildingKinds::Register();
     KV::AController::RegisterSystems();
+    KV::BattleManagerSystems::Register();
     // Screens and battle code jump between the flows by state.
     KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });
     KV::FlowProcess::RegisterJump(KV::GameState::LobbyFlow, [] { KV::FlowProcess::Jump<KV::LobbyProcess>(); });
@@ -103,7 +110,11 @@ void LinkUpperSubsystems() {
             return root ? root->uiCamera.get() : nullptr;
         };
     // The start-up's services of the subsystems above the framework.
-    links.services.try_emplace("MapData", [] { KV::Singleton<KV::MapData>::Dock().Active(); });
+    links.services.try_emplace("MapData", [] {
+        KV::MapData& map = KV::Singleton<KV::MapData>::Dock();
+        if (!map.Host()) map.SetHost(std::make_unique<KV::BattleMapHost>());
+        map.Active();
+    });
     links.services.try_emplace("EffectGOPrefDictionary",
                                [] { KV::Singleton<KV::EffectGOPrefDictionary>::Dock().Active(); });
     // The gifts start once the mall table has loaded and save when the lobby flow ends.
@@ -156,9 +167,28 @@ void LinkUpperSubsystems() {
         farmLinks.CancelLocalNotification = [](std::int32_t id) {
             KV::Singleton<KV::SDK>::Dock().CancelLocalNotification(id);
         };
+    // The normal campaign's battle model; the challenge battle comes with its own library.
+    if (!modelLinks.MakeBattle)
+        modelLinks.MakeBattle = [](KV::BattleType type) -> std::unique_ptr<KV::IBattleModel> {
+            if (type == KV::BattleType::NormalBattle) return std::make_unique<KV::NormalBattle>();
+            return nullptr;
+        };
+    // The run's offers and shop ask the level system about units.
+    KV::RunLinks& runLinks = KV::Singleton<KV::RunLinks>::Dock();
+    if (!runLinks.HasLevelEntry)
+        runLinks.HasLevelEntry = [](std::int32_t unitId, std::int32_t type) {
+            return KV::Singleton<KV::LevelSystem>::Dock().GetLevelUpByID(unitId, type) != nullptr;
+        };
+    if (!runLinks.RejectionComponents)
+        runLinks.RejectionComponents = [](std::int32_t unitId) -> std::optional<std::vector<std::int32_t>> {
+            std::vector<std::int32_t> rejected = KV::Singleton<KV::LevelSystem>::Dock().GetRejectionComponent(unitId);
+            if (rejected.empty()) return std::nullopt;
+            return rejected;
+        };
+    // The stage tree generator is a service without state, made at start-up.
+    KV::Singleton<KV::TreeGenerator>::Dock();
     // Still to come from the subsystems above the framework, linked here once they
-    // exist: the battle models (ModelLinks::MakeBattle), the lobby's own pages (FlowPages), the
-    // unit factories.
+    // exist: the lobby's own pages (FlowPages), the unit factories.
 }
 
 } // namespace app

@@ -48,6 +48,37 @@ public:
     // Starts the fight phase (a unit hit during deployment asks for it). A model
     // without a fight phase does nothing.
     virtual void Start() {}
+
+    // The run's numbers the screens show: gates of the world finished, the gate being
+    // played, and the time limit of the current fight in seconds.
+    virtual std::int32_t FinishGate() const { return 0; }
+    virtual std::int32_t ToPlayGate() const { return FinishGate() + 1; }
+    virtual std::int32_t GameTime() const { return 0; }
+    // Stores the time limit; 0 stands for the default limit.
+    virtual void SetGameTime(std::int32_t /*time*/) {}
+    // The map texts the map service writes when it links the battle's map: camps
+    // ("T"), preset units ("U") and player deploy areas ("BA").
+    virtual const std::string& TileList() const { return Empty(); }
+    virtual const std::string& MapPreUnits() const { return Empty(); }
+    virtual const std::string& PlayerDeployArea() const { return Empty(); }
+    virtual void SetTileList(const std::string& /*text*/) {}
+    virtual void SetMapPreUnits(const std::string& /*text*/) {}
+    virtual void SetPlayerDeployArea(const std::string& /*text*/) {}
+
+    // The node map, the assign panel and the result screens drive the battle through
+    // these: back to the node map, placement on and off, deployment, and the current
+    // node done.
+    virtual void StandBy() {}
+    virtual void Set() {}
+    virtual void UnSet() {}
+    virtual void Deploy() {}
+    virtual void SetCurNodeComplete() {}
+
+private:
+    static const std::string& Empty() {
+        static const std::string empty;
+        return empty;
+    }
 };
 
 } // namespace KV

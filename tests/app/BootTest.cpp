@@ -62,7 +62,9 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         app::StartGame();
         Frames(5 * 60);
         EXPECT_TRUE(FlowProcess::IsIn(GameState::BattleFlow));
-        EXPECT_EQ(KV::Model::SaveObject().PreSetDeployTroops, "1010_1030_1100_-1");
+        // The init flow stores the default line-up; the battle manager keeps only its hero
+        // (none), in memory until the next save.
+        EXPECT_EQ(KV::Model::SaveObject().PreSetDeployTroops, "");
         EXPECT_EQ(KV::Singleton<KV::PrefCentre>::Dock().GetInt(KV::Define::PrefName::GuideGateFinish), 1);
         EXPECT_TRUE(KV::ConfigSystem::EveryTableSettled());
         EXPECT_TRUE(KV::ConfigSystem::Tables().failed.empty());
@@ -70,7 +72,7 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         EXPECT_FALSE(KV::Singleton<KV::LoadingPage>::Dock().IsShown());
         for (const char* line : kOnce) EXPECT_EQ(log.Count(line), 1) << line;
         EXPECT_EQ(log.Count("InitProcess: first run: default line-up \"1010_1030_1100_-1\""), 1);
-        EXPECT_EQ(log.Count("BattleProcess: no battle model is registered"), 1);
+        EXPECT_EQ(log.Count("BattleProcess: no battle model is registered"), 0);
         EXPECT_THAT(log.LinesAtOrAbove(spdlog::level::warn), testing::IsEmpty()) << "a first start is clean";
         EXPECT_EQ(log.Count("LobbyProcess"), 0);
         // What the tutorial writes once the first battle is over; a pause puts it in the file.

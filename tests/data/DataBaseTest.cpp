@@ -400,3 +400,32 @@ TEST_F(DataBaseTest, ColumnTypeWords) {
                           Case{"long", "Text"}})
         EXPECT_EQ(DbStatements::stringType2DBtype(c.name), c.word) << c.name;
 }
+
+TEST_F(DataBaseTest, WritesOfOneTransactionScopeLandTogetherOrNotAtAll) {
+    auto& db = OpenStore();
+    db.CreateTable("Record", {"recordType", "Count", "Limit"}, {"int", "int", "int"});
+    db.CreateTable("CampBag", {"type", "id", "value"}, {"int", "int", "string"});
+    db.ExecuteNoQuery("CREATE TRIGGER no_five BEFORE INSERT ON CampBag WHEN NEW.id = 5 "
+                     "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+    auto write = [&](const std::string& count, const std::string& bagId) {
+        std::vector<bool> reports;
+        {
+            DataBase::OneTransaction batch("save point");
+            DataBase::OneTransaction inner("inner");  // nested scopes hand in with the outer one
+            db.InsertOrUpdateValue("Record", {"2", count, "0"}, {"recordType", "2"},
+                                   [&](bool ok) { reports.push_back(ok); });
+            std::vector<DataBase::Row> bag{{"1", bagId, "B|"}};
+            db.ClearAndInsertBatchValues("CampBag", bag, [&](bool ok) { reports.push_back(ok); });
+            // Nothing has reached the writer yet.
+            EXPECT_TRUE(db.SelectFullTableData("CampBag").empty() || bagId != "7");
+        }
+        db.Flush();
+        return reports;
+    };
+    EXPECT_EQ(write("10", "7"), (std::vector<bool>{true, true}));
+    // A failing write of the scope undoes the others: the previous save stays whole.
+    EXPECT_EQ(write("20", "5"), (std::vector<bool>{false, false}));
+    auto peek = Peek(DbFile());
+    EXPECT_EQ(peek->Query("select Count from Record where recordType = 2")[0][0].integer, 10);
+    EXPECT_EQ(peek->Query("select id from CampBag")[0][0].integer, 7);
+}

@@ -27,7 +27,8 @@ IUnit* AssistantFactory::BuildAssistant(UnitVO& unitVO) {
     unitVO.CombaterIdentity = kind->second;
     AssistantFactory& self = Singleton<AssistantFactory>::Dock();
     if (!self.CreateKind) {
-        engine::log::Warning("No assistant kinds registered; assistant {} not built", unitVO.ID);
+        // The assistant kinds come with the camps library; a build without it has none.
+        engine::log::Info("No assistant kinds registered; assistant {} not built", unitVO.ID);
         return nullptr;
     }
     return self.CreateKind(kind->first, unitVO);

@@ -96,6 +96,8 @@ void DeployPermissions::AnalysisTroopsDeployPermission() {
         save_.save();
     } else {
         for (const SaveText::KeyList& entry : SaveText::ReadKeyLists(text, "TP")) {
+            // A category without ids is not kept: it would not be written back.
+            if (entry.values.empty()) continue;
             std::vector<std::int32_t>& list = permissions_[entry.key];
             for (std::int32_t id : entry.values)
                 if (!Holds(list, id)) list.push_back(id);

@@ -62,6 +62,11 @@ void PlacementRules::Analysis(Kind kind) {
             SaveText::LogSkipped(info.tag, entry);
             continue;
         }
+        // Only additions above the records are saved: an amount of 0 or less is none.
+        if (amount <= 0) {
+            SaveText::LogSkipped(info.tag, entry);
+            continue;
+        }
         Push(kind, id, amount);
     }
 }

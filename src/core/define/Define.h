@@ -93,9 +93,9 @@ struct Define::Setting {
     static inline float DefaultQiGrowTime = 1.f;
     static inline std::int32_t DefaultGameTimeLimit = 60;
     static inline std::int32_t DefaultGameBullet = 30;
-    static inline const std::vector<std::int32_t> DefaultDeployBuildings = {};
-    static inline const std::vector<std::int32_t> DefaultDeployMilitary = {1010, 1030, 1100};
-    static inline const std::vector<std::int32_t> DefaultDeploySkillDelivers = {};
+    static inline std::vector<std::int32_t> DefaultDeployBuildings = {};
+    static inline std::vector<std::int32_t> DefaultDeployMilitary = {1010, 1030, 1100};
+    static inline std::vector<std::int32_t> DefaultDeploySkillDelivers = {};
     static inline std::int32_t DefaultDeployHero = -1;
     static inline std::int32_t DefaultEnemyBaseDenyArea = 0;
     static inline std::int32_t DefaultTroopSetCount = 1;

@@ -1,0 +1,243 @@
+// The end of a fight, the battle's save point, the loot and the broken buildings.
+#include <algorithm>
+#include <memory>
+
+#include "battle/combat/AttributeCurVO.h"
+#include "battle/manager/BattleManagerNew.h"
+#include "battle/manager/BattleScreens.h"
+#include "battle/map/MapWeightModifier.h"
+#include "battle/map/UnitTileMapManager.h"
+#include "battle/units/base/AUnit.h"
+#include "contracts/IBattleController.h"
+#include "contracts/IBattleModel.h"
+#include "core/ecs/ObjectPool.h"
+#include "core/hub/SingletonHub.h"
+#include "core/hub/qo_Timer.h"
+#include "data/model/Bag.h"
+#include "data/model/MagicObject.h"
+#include "data/model/Model.h"
+#include "data/store/DataBase.h"
+#include "data/store/RecordCentre.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/map/MapVODictionary.h"
+#include "data/tables/stage/StageBonusRewardVODictionary.h"
+#include "data/tables/stage/StageRewardVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "platform/SDK.h"
+#include "progression/run/NodeTree.h"
+#include "progression/run/NodeTreeJson.h"
+#include "progression/run/Reward.h"
+
+namespace KV {
+namespace {
+
+// "{prefix}-id-id..." of the line-up's military, building and deliver ids, ascending.
+std::string LineUpText(const char* prefix, const Troop& troop) {
+    std::vector<std::int32_t> ids;
+    troop.ForEach([&ids](std::int32_t id) { ids.push_back(id); });
+    std::sort(ids.begin(), ids.end());
+    std::string text = prefix;
+    for (std::int32_t id : ids) text += "-" + std::to_string(id);
+    return text;
+}
+
+void SetIdle(const FieldUnits& units, const IBattleManager::IdList& ids) {
+    for (std::uint64_t id : ids)
+        if (auto* unit = dynamic_cast<AUnit*>(units.GetActiveUnitByUniqueID(id))) unit->SetState(UnitState::Idle);
+}
+
+} // namespace
+
+void BattleManagerNew::StopFight() {
+    isStartFight_ = false;
+    engine::Time::setTimeScale(1.f);
+    rules_.ResetSignals(0);
+    FlashDeployArea();
+    SaveBrokenBuildings();
+    ClearTemp();
+    SetState(BattleManagerMode::Settlement);
+    BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);
+}
+
+void BattleManagerNew::End(bool isSucceed) {
+    Model::SaveObject().MapGroup = 0;
+    StopFight();
+    NextTick(isSucceed ? &BattleManagerNew::WinProcess : &BattleManagerNew::FailProcess, "BattleManagerNew.Outcome");
+}
+
+void BattleManagerNew::WinProcess() {
+    SaveObject& save = Model::SaveObject();
+    IBattleModel* battle = Model::Battle();
+    Singleton<SDK>::Dock().Custom("SuccessBattle", std::to_string(save.MapID),
+                                  std::to_string(battle ? battle->ToPlayGate() : 1));
+    Model::BagObj().Init();
+    RefreshView();
+
+    RewardList list;
+    Node* node = CurNode();
+    if (node) {
+        const StageRewardVODictionary& table = Singleton<StageRewardVODictionary>::Dock();
+        for (std::int32_t id : node->rewardIds)
+            if (auto reward = Reward::InitRewardByRewardID(id, table.GetRewardTypeByDropId(node->reward, id),
+                                                           RewardGetDelay::Delay))
+                list.push_back(std::move(reward));
+    }
+    const std::int32_t missions = Singleton<MapVODictionary>::Dock().GetWorldMissionsNumByWorldID(save.MapID);
+    if (save.CanFixTower == 0 && (battle ? battle->FinishGate() : 0) < missions - 1) {
+        std::vector<IUnit*> rebuilt = RebuiltBrokenBuildings();
+        if (!rebuilt.empty()) list.push_back(std::make_shared<Reward>(RewardType::FixTower, std::move(rebuilt)));
+        ClearBrokenBuildings();
+    }
+    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->ReviseReward(list);
+    rewards_ = std::move(list);
+    if (node) loot_.Submit(rewards_, node->icons);
+    else loot_.Drop();
+    SaveData();
+    if (auto& onWin = Singleton<BattleScreens>::Dock().OnWin) onWin(WhileAlive(&BattleManagerNew::WinUIEndCallback));
+}
+
+void BattleManagerNew::WinUIEndCallback() {
+    BattleScreens& screens = Singleton<BattleScreens>::Dock();
+    BattleScreens::Run(screens.CloseResultPages);
+    if (static_cast<BattleType>(Tag()) == BattleType::NormalBattle) {
+        Node* node = CurNode();
+        if (screens.ShowRewards) screens.ShowRewards(rewards_, node ? node->icons : std::vector<std::int32_t>{});
+    } else if (screens.ShowSettlement) {
+        screens.ShowSettlement(true);
+    }
+    if (auto* camp = dynamic_cast<ICombatUnit*>(Camp())) {
+        RecordCentre::SetRecord(RecordType::BattleCampHP, camp->CurAttr().CurHP(), Tag());
+        RecordCentre::SetRecord(RecordType::BattleCampBullet, remainAmmo_, Tag());
+    }
+}
+
+void BattleManagerNew::FailProcess() {
+    SetIdle(field_.units, field_.units.enemyWarriors());
+    SetIdle(field_.units, field_.units.warriors());
+    const SaveObject& save = Model::SaveObject();
+    IBattleModel* battle = Model::Battle();
+    SDK& sdk = Singleton<SDK>::Dock();
+    sdk.Custom("FailDeploy", std::to_string(save.MapID), LineUpText("F", permissions_.PlayerTroop()));
+    sdk.Custom("FailBattle", std::to_string(save.MapID), std::to_string(battle ? battle->ToPlayGate() : 1));
+    // The loot of a lost fight is not paid out with a later win.
+    loot_.Drop();
+    if (auto& onFail = Singleton<BattleScreens>::Dock().OnFail) onFail([] {});
+    SaveData();
+}
+
+void BattleManagerNew::Capitulate() {
+    if (Node* node = CurNode()) node->isFinish = 1;
+    StopFight();
+    SetIdle(field_.units, field_.units.enemyWarriors());
+    SetIdle(field_.units, field_.units.warriors());
+}
+
+void BattleManagerNew::SaveData() {
+    // The tree, the bag, the records and the save object reach the store together.
+    DataBase::OneTransaction batch("battle save point");
+    SaveObject& save = Model::SaveObject();
+    if (NodeTree* tree = Tree()) {
+        if (!rewards_.empty()) tree->RecordRewards(rewards_);
+        save.NodeTree = NodeTreeJson::Write(*tree);
+    }
+    if (state_ != BattleManagerMode::Playing && state_ != BattleManagerMode::Finish) Model::BagObj().Save();
+    if (state_ == BattleManagerMode::Finish) save.Reset();
+    RecordCentre::Save();
+    save.Save();
+}
+
+void BattleManagerNew::ClearTemp() {
+    ClearAllAttachedPosEffects();
+    ClearAllAttachedRotateEffects();
+    Singleton<StageBonusRewardVODictionary>::Dock().Release();
+    if (IBattleController* controller = Controller()) controller->CancelSelectTroop();
+    markers_.ClearDenyAreas();
+    markers_.ClearDeployArea();
+    grid_.ClearDeployArea();
+    clock_.Cancel();
+    field_.waves.CancelSpawns();
+    field_.units.DestroyAllMonsters();
+    field_.units.DestroyAllWarriors();
+    field_.units.DestroyAllDeliver();
+    field_.units.DestroyAllDynamicBuildings();
+    field_.units.DestroyAllCamps();
+    field_.units.DestroyAllStones();
+    field_.units.DestroyAllStaticBuildings();
+    for (const auto& [id, unit] : field_.units.ActiveUnits())
+        if (auto* u = dynamic_cast<AUnit*>(unit)) engine::log::Info("BattleManagerNew: still active: {}", u->ObjType());
+    field_.waves.Reset();
+    field_.view.ClearSelectedHandles();
+    MapWeightModifier::Clear();
+    MapWeightModifier::ResetMapWeight();
+    if (cellEffects_) {
+        Singleton<ObjectPool>::Dock().RecycleObj(*cellEffects_);
+        cellEffects_ = nullptr;
+    }
+    markers_.ClearAllNewSetViews();
+}
+
+void BattleManagerNew::EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& position) {
+    (void)position;
+    loot_.Add(type, value);
+}
+
+// ---- broken buildings ----
+
+void BattleManagerNew::StartRecordBrokenBuildings() { broken_.Start(); }
+
+void BattleManagerNew::RestoreBrokenBuilding(IUnit* unit) {
+    auto* u = dynamic_cast<AUnit*>(unit);
+    if (!u || !broken_.IsOpen()) return;
+    BrokeBuildingConfig entry;
+    entry.id = unit->VO().ID;
+    grid_.LocationIndex(u->Position(), entry.x, entry.z);
+    const auto& statics = field_.units.staticBuildings();
+    const auto& camps = field_.units.bases();
+    if (std::find(statics.begin(), statics.end(), u->UniqueID()) != statics.end()) {
+        entry.state = unit->ToSaveValue();
+    } else if (std::find(camps.begin(), camps.end(), u->UniqueID()) != camps.end()) {
+        auto it = campStates_.find(u->UniqueID());
+        if (it != campStates_.end()) entry.state = it->second;
+    }
+    broken_.Add(std::move(entry));
+}
+
+void BattleManagerNew::SaveBrokenBuildings() {
+    if (broken_.IsOpen()) Model::SaveObject().BrokenBuildings = broken_.Close();
+}
+
+void BattleManagerNew::ClearBrokenBuildings() { Model::SaveObject().BrokenBuildings.clear(); }
+
+std::vector<IUnit*> BattleManagerNew::RebuiltBrokenBuildings() {
+    std::vector<IUnit*> built;
+    auto record = BrokenBuildings::Parse(Model::SaveObject().BrokenBuildings);
+    if (!record) return built;
+    const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
+    for (const BrokeBuildingConfig& b : record->brokenBuildings)
+        if (IUnit* unit = BuildBuildingNoSet(b.id, grid_.LocationPosition(b.x, b.z), player, b.state))
+            built.push_back(unit);
+    return built;
+}
+
+void BattleManagerNew::RebuildBrokenBuildings() { RebuiltBrokenBuildings(); }
+
+void BattleManagerNew::RecoverBrokenTowers() {
+    SaveObject& save = Model::SaveObject();
+    auto record = BrokenBuildings::Parse(save.BrokenBuildings);
+    if (!record || record->brokenBuildings.empty()) return;
+    const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
+    for (const BrokeBuildingConfig& b : record->brokenBuildings) {
+        const glm::vec3 position = grid_.LocationPosition(b.x, b.z);
+        if (Singleton<UnitVODictionary>::Dock().GetUnitVOByID(b.id).FunctionType == UnitVO::FunctionCamp)
+            field_.units.BuildSelfBase(b.id, position, player, b.state);
+        else
+            field_.units.BuildStaticBuilding(b.id, position, player, b.state);
+    }
+    save.BrokenBuildings.clear();
+}
+
+void BattleManagerNew::RecoverBattle() { RecoverBrokenTowers(); }
+
+} // namespace KV

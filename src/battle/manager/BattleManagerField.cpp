@@ -1,0 +1,198 @@
+// The contract's members of the field: units, waves, preset units and the map view,
+// delegated to the field parts, and the grid's availability maps built from them.
+#include <utility>
+
+#include "battle/manager/BattleManagerNew.h"
+#include "battle/manager/field/RandomEmptyCells.h"
+#include "battle/map/MapData.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/buildings/AWall.h"
+#include "battle/units/creatures/ACreature.h"
+#include "battle/units/creatures/Hero.h"
+#include "contracts/ICombatUnit.h"
+#include "core/define/Define.h"
+#include "core/hub/SingletonHub.h"
+#include "engine/core/Log.h"
+
+namespace KV {
+namespace {
+
+// Camps and deliver units are the camps library's classes; until they are part of the
+// build, callers reach those units through the registries.
+void KindNotReturned(const char* what) {
+    engine::log::Debug("BattleManagerNew: {} built; its unit is reached through the registries", what);
+}
+
+} // namespace
+
+ACampBase* BattleManagerNew::BuildSelfBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                           const std::string& save) {
+    if (field_.units.BuildSelfBase(unitId, position, side, save)) KindNotReturned("a camp");
+    return nullptr;
+}
+void BattleManagerNew::DestroyAllCamps() { field_.units.DestroyAllCamps(); }
+void BattleManagerNew::RegisterHero(Hero* hero) { field_.units.RegisterHero(hero); }
+void BattleManagerNew::UnRegisterHero() { field_.units.UnRegisterHero(); }
+void BattleManagerNew::HeroSkillDeliver() { field_.units.HeroSkillDeliver(); }
+IUnit* BattleManagerNew::GetActiveUnitByUnitID(std::int32_t unitId) const {
+    return field_.units.GetActiveUnitByUnitID(unitId);
+}
+IUnit* BattleManagerNew::GetActiveUnitByInstanceID(std::uint64_t instanceId) const {
+    return field_.units.GetActiveUnitByInstanceID(instanceId);
+}
+IUnit* BattleManagerNew::GetActiveUnitByUniqueID(std::uint64_t uniqueId) const {
+    return field_.units.GetActiveUnitByUniqueID(uniqueId);
+}
+AWall* BattleManagerNew::BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                          const std::string& save) {
+    return dynamic_cast<AWall*>(field_.units.BuildThirdStones(unitId, position, side, save));
+}
+ACampBase* BattleManagerNew::BuildEnemyBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                            const std::string& save) {
+    if (field_.units.BuildEnemyBase(unitId, position, side, save)) KindNotReturned("an enemy base");
+    return nullptr;
+}
+void BattleManagerNew::BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) {
+    field_.units.BuildEnemyWarrior(monster, side, priority);
+}
+void BattleManagerNew::DestroyCreature(ACreature* creature) { field_.units.DestroyCreature(creature); }
+void BattleManagerNew::DestroyAllMonsters() { field_.units.DestroyAllMonsters(); }
+ADeliverUnit* BattleManagerNew::BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position, std::int32_t side) {
+    if (field_.units.BuildOrGetDeliver(unitId, position, side)) KindNotReturned("a deliver unit");
+    return nullptr;
+}
+void BattleManagerNew::DestroyDeliver(ADeliverUnit* deliver) {
+    // A deliver unit reports its death through the registries until its class is built.
+    (void)deliver;
+    KindNotReturned("a deliver unit's death");
+}
+void BattleManagerNew::DestroyAllDeliver() { field_.units.DestroyAllDeliver(); }
+ACreature* BattleManagerNew::BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side) {
+    return dynamic_cast<ACreature*>(field_.units.BuildWarrior(unitId, position, side));
+}
+IUnit* BattleManagerNew::BuildDynamicBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                              const std::string& save, bool canBeDenied) {
+    return field_.units.BuildDynamicBuilding(unitId, position, side, save, canBeDenied);
+}
+IUnit* BattleManagerNew::BuildStaticBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                             const std::string& save) {
+    return field_.units.BuildStaticBuilding(unitId, position, side, save);
+}
+IUnit* BattleManagerNew::BuildBuildingNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                            const std::string& save) {
+    return field_.units.BuildBuildingNoSet(unitId, position, side, save);
+}
+IUnit* BattleManagerNew::BuildAvailableBuildingOnMapNoSet(std::int32_t unitId, const glm::vec3& position,
+                                                          std::int32_t side, const std::string& save) {
+    return field_.units.BuildAvailableBuildingOnMapNoSet(unitId, position, side, save);
+}
+IUnit* BattleManagerNew::BuildAvailableBuildingOnMapNoSetWithNoDeny(std::int32_t unitId, const glm::vec3& position,
+                                                                    std::int32_t side, const std::string& save) {
+    return field_.units.BuildAvailableBuildingOnMapNoSetWithNoDeny(unitId, position, side, save);
+}
+void BattleManagerNew::DestroyBuilding(IUnit* unit) { field_.units.DestroyBuilding(unit); }
+void BattleManagerNew::GameAccelerateTest() { field_.units.GameAccelerateTest(); }
+bool BattleManagerNew::isGameAccelerate() const { return field_.units.isGameAccelerate(); }
+void BattleManagerNew::ChangeGameAccelerate() { field_.units.ChangeGameAccelerate(); }
+void BattleManagerNew::SetGameTimeSpeed(float speed) { field_.units.SetGameTimeSpeed(speed); }
+void BattleManagerNew::DestroyAllDynamicBuildings() { field_.units.DestroyAllDynamicBuildings(); }
+void BattleManagerNew::DestroyAllStaticBuildings() { field_.units.DestroyAllStaticBuildings(); }
+void BattleManagerNew::SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) { field_.units.SetBuilding(unit, x, z); }
+void BattleManagerNew::UnSetBuilding(IUnit* unit) { field_.units.UnSetBuilding(unit); }
+void BattleManagerNew::InitOrRefreshAllBattleAssistants() { field_.units.InitOrRefreshAllBattleAssistants(); }
+void BattleManagerNew::ClearAllAssistants() { field_.units.ClearAllAssistants(); }
+IUnit* BattleManagerNew::GetAAssistant(Combater side, AssistantType assistantType) const {
+    return field_.units.GetAAssistant(side, assistantType);
+}
+void BattleManagerNew::RefreshBattleCreatureAIMemoryInclude(IUnit* unit) {
+    field_.units.RefreshBattleCreatureAIMemoryInclude(unit);
+}
+void BattleManagerNew::ClearAllUnitBlock() { field_.units.ClearAllUnitBlock(); }
+
+// ---- waves ----
+
+std::int32_t BattleManagerNew::CurMapPlanGroupLevel() const { return field_.waves.CurMapPlanGroupLevel(); }
+std::int32_t BattleManagerNew::CurMapPlanGroupID() const { return field_.waves.CurMapPlanGroupID(); }
+const MonsterAttributeConfig* BattleManagerNew::CurStageVOLevelConfig() const {
+    return field_.waves.CurStageVOLevelConfig();
+}
+const MonsterAttributeVO* BattleManagerNew::GetStageMonsterAttributeVOByNodePoint(std::int32_t point) const {
+    return field_.waves.GetStageMonsterAttributeVOByNodePoint(point);
+}
+const std::vector<MonsterObj>* BattleManagerNew::curPlanMonsterObjs() const { return field_.waves.curPlanMonsterObjs(); }
+void BattleManagerNew::InitLevelSchedule() { field_.waves.InitLevelSchedule(); }
+void BattleManagerNew::ShowMonsterPreview() { field_.waves.ShowMonsterPreview(); }
+void BattleManagerNew::ClearMonsterPlanPreview() { field_.waves.ClearMonsterPlanPreview(); }
+glm::vec3 BattleManagerNew::curBirthPoints() const { return field_.waves.curBirthPoints(); }
+UnitVO BattleManagerNew::GetUnitResetVO(std::int32_t unitId, std::int32_t point) const {
+    return field_.waves.GetUnitResetVO(unitId, point);
+}
+void BattleManagerNew::SaveBornPointAndMonsterGroup() { field_.waves.SaveBornPointAndMonsterGroup(); }
+void BattleManagerNew::RecoveryBornPointAndMonsterGroup() { field_.waves.RecoveryBornPointAndMonsterGroup(); }
+std::optional<std::vector<IBattleManager::Cell>> BattleManagerNew::GetRandomEmptyLocations(
+    std::int32_t firstColumn, std::int32_t lastColumn, std::int32_t firstRow, std::int32_t lastRow, std::int32_t kind,
+    std::int32_t count) {
+    return RandomEmptyCells::Draw(grid_.StaticMap(), firstColumn, lastColumn, firstRow, lastRow, kind, count,
+                                  grid_.upBorderCeiling);
+}
+
+// ---- map view ----
+
+IBattleManager::MassifMap& BattleManagerNew::Massifs() { return field_.view.Massifs(); }
+DoubleMap<IBattleManager::EvaPairPtr, IUnit*>& BattleManagerNew::EvaPlugUnits() { return field_.view.EvaPlugUnits(); }
+const std::vector<IUnit*>& BattleManagerNew::WaterCorners() const { return field_.view.WaterCorners(); }
+const std::map<IBattleManager::EvaPairPtr, std::int32_t>& BattleManagerNew::EvaPlusList() const {
+    return field_.view.EvaPlusList();
+}
+const std::vector<IBattleManager::EvaPairPtr>* BattleManagerNew::EvaList() const { return field_.view.EvaList(); }
+void BattleManagerNew::RefreshView() { field_.view.RefreshView(); }
+void BattleManagerNew::LinkMapdata(std::function<void()> callback) { field_.view.LinkMapdata(std::move(callback)); }
+void BattleManagerNew::ApplyMapData() { field_.view.ApplyMapData(); }
+void BattleManagerNew::ClearViewMap() { field_.view.ClearViewMap(); }
+IUnit* BattleManagerNew::BuildEvaPlusUnit(const EvaPairPtr& pair, std::int32_t unitId, bool addToRegistry) {
+    return field_.view.BuildEvaPlusUnit(pair, unitId, addToRegistry);
+}
+void BattleManagerNew::DestroyEvaPlusUnit(IUnit* unit) { field_.view.DestroyEvaPlusUnit(unit); }
+IUnit* BattleManagerNew::GetEvaPlusUnitByXY(std::int32_t x, std::int32_t y) const {
+    return field_.view.GetEvaPlusUnitByXY(x, y);
+}
+IBattleManager::EvaPairPtr BattleManagerNew::GetCurEvaPair(std::int32_t x, std::int32_t y) const {
+    return field_.view.GetCurEvaPair(x, y);
+}
+void BattleManagerNew::ReScanMapSetMapAndRePath(std::function<void()> action) {
+    field_.view.ReScanMapSetMapAndRePath(std::move(action));
+}
+void BattleManagerNew::SetMonsterPreviewGOPath() { field_.view.SetMonsterPreviewGOPath(); }
+void BattleManagerNew::ClearMonsterPreviewGOPath() { field_.view.ClearMonsterPreviewGOPath(); }
+bool BattleManagerNew::isInScanningMap() const { return field_.view.isInScanningMap(); }
+void BattleManagerNew::ReScanMapEffectPlusTowers() { field_.view.ReScanMapEffectPlusTowers(); }
+void BattleManagerNew::ReBuildMapEffectPlusValue() { field_.view.ReBuildMapEffectPlusValue(); }
+
+// ---- availability maps ----
+
+void BattleManagerNew::ReBuildUnitBuildAvailableWeightMap() {
+    std::vector<BattleGrid::PlacedUnit> placed;
+    for (const auto& [id, cell] : field_.units.BuildingPositions()) {
+        auto* unit = dynamic_cast<ICombatUnit*>(field_.units.GetActiveUnitByUniqueID(id));
+        if (!unit) continue;
+        placed.push_back({grid_.LocationPosition(cell.x, cell.y), unit->UnitShape()});
+    }
+    std::vector<IntGrid> shapes;
+    if (MapData* map = SingletonHub::Instance().Find<MapData>()) shapes = map->evTypeShapes;
+    grid_.ReBuildUnitBuildAvailableWeightMap(field_.view.EvaPlusList(), shapes, placed);
+}
+
+void BattleManagerNew::ReBuildDynamicBuildAvailableweight() {
+    std::vector<std::pair<std::uint64_t, glm::vec3>> enemyBases;
+    for (std::uint64_t id : field_.units.enemyBases())
+        if (auto* unit = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id)))
+            enemyBases.push_back({id, unit->Position()});
+    markers_.ShowDenyAreas(
+        grid_, grid_.ReBuildDynamicBuildAvailableWeight(enemyBases, Define::Setting::DefaultEnemyBaseDenyArea));
+}
+
+void BattleManagerNew::InitSetObjs() {
+    if (MapData* map = SingletonHub::Instance().Find<MapData>()) map->ClearSetObjs();
+}
+
+} // namespace KV

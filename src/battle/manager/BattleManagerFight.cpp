@@ -1,0 +1,178 @@
+// Deployment, the fight and its clock.
+#include <memory>
+
+#include "battle/manager/BattleManagerNew.h"
+#include "battle/manager/BattleScreens.h"
+#include "battle/map/MapData.h"
+#include "battle/map/MapWeightModifier.h"
+#include "battle/map/UnitTileMapManager.h"
+#include "battle/units/base/AUnit.h"
+#include "contracts/IBattleController.h"
+#include "contracts/IBattleModel.h"
+#include "core/ecs/ObjectPool.h"
+#include "core/hub/SingletonHub.h"
+#include "core/hub/qo_Timer.h"
+#include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/monster/MonsterGroupDataVODictionary.h"
+#include "data/tables/stage/StageBonusRewardVODictionary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "platform/SDK.h"
+#include "progression/run/NodeTree.h"
+
+namespace KV {
+namespace {
+
+constexpr std::int32_t BonusNode = 8;
+
+} // namespace
+
+void BattleManagerNew::StartDeploy() {
+    auto link = [this, setUp = WhileAlive(&BattleManagerNew::DeploySetUp)] { LinkMapdata(setUp); };
+    auto monsters = [link] { Singleton<MonsterGroupDataVODictionary>::Dock().Load(link); };
+    Node* node = CurNode();
+    if (node && node->type == BonusNode) Singleton<StageBonusRewardVODictionary>::Dock().Load(monsters);
+    else monsters();
+}
+
+void BattleManagerNew::DeploySetUp() {
+    IBattleModel* battle = Model::Battle();
+    if (battle) battle->SetGameTime(Singleton<MapData>::Dock().CurMagGameTime);
+    grid_.AnalyzeDeployArea(battle ? battle->PlayerDeployArea() : std::string());
+    field_.presets.BuildPreUnitPlansFromSaveString(battle ? battle->MapPreUnits() : std::string());
+    DefineWinCondition();
+    ApplyMapData();
+    isStartFight_ = false;
+    RefreshTroopDeploySet();
+    ResetUnitsSetTimesSignals();
+    InitLevelSchedule();
+    Singleton<MonsterGroupDataVODictionary>::Dock().Release();
+    markers_.ShowDeployArea(grid_);
+    field_.units.WarriorBuildCount(0);
+    InitOrRefreshAllBattleAssistants();
+    field_.presets.BuildCampsFromSaveString(battle ? battle->TileList() : std::string());
+    SaveBornPointAndMonsterGroup();
+    clock_.StartQi(Tag());
+    StartRecordBrokenBuildings();
+    for (std::uint64_t id : field_.units.bases())
+        if (IUnit* camp = field_.units.GetActiveUnitByUniqueID(id)) campStates_[id] = camp->ToSaveValue();
+    if (!cellEffects_) cellEffects_ = &Singleton<ObjectPool>::Dock().Create<UnitTileMapManager>();
+    MapWeightModifier::MapWeightReBuild(WhileAlive(&BattleManagerNew::MapWeightReBuildCallback));
+    isRePlay_ = false;
+    const SaveObject& save = Model::SaveObject();
+    Singleton<SDK>::Dock().Custom("BeforeBattleingDeploy", std::to_string(save.MapID), save.PreSetDeployTroops);
+}
+
+void BattleManagerNew::MapWeightReBuildCallback() {
+    SetState(BattleManagerMode::Playing);
+    DeployAllTroops();
+    interTimer_ = 0.f;
+    ReScanMapEffectPlusTowers();
+    ReBuildMapEffectPlusValue();
+    ReBuildDynamicBuildAvailableweight();
+    for (std::uint64_t id : field_.units.staticBuildings())
+        if (auto* unit = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id))) unit->SetState(UnitState::Idle);
+    NextTick(&BattleManagerNew::CombineBattleObject, "BattleManagerNew.CombineBattleObject");
+}
+
+void BattleManagerNew::DeployAllTroops() {
+    field_.units.Born().ClearCounts();
+    field_.presets.BuildStones();
+    field_.presets.BuildEnemyBases();
+    field_.presets.BuildSelfBases();
+    field_.waves.StartNextBatchEnemyWarriors();
+}
+
+void BattleManagerNew::CombineBattleObject() {
+    DeployBattleSetTroops();
+    SaveData();
+    if (IBattleController* controller = Controller()) controller->SetMode(ControllerMode::Deploy);
+}
+
+void BattleManagerNew::DeployBattleSetTroops() {
+    if (IBattleController* controller = Controller()) {
+        IBattleModel* battle = Model::Battle();
+        const SaveObject& save = Model::SaveObject();
+        positions_.AnalyseTroopsPositions(
+            *controller, TroopPositions::IsFirstBattle(static_cast<BattleType>(Tag()), permissions_.PlayerTroop(),
+                                                       save.MaxMap, battle ? battle->ToPlayGate() : 1));
+    }
+    BattleScreens::Run(Singleton<BattleScreens>::Dock().OnDeploy);
+}
+
+void BattleManagerNew::StartFight() {
+    if (IBattleController* controller = Controller()) controller->ReleaseSetUnitCache();
+    for (const auto& [id, unit] : field_.units.ActiveUnits()) {
+        if (auto* u = dynamic_cast<AUnit*>(unit)) {
+            u->HidePlugSlotView();
+        }
+    }
+    GrayDeployArea();
+    BattleScreens::Run(Singleton<BattleScreens>::Dock().OnBattleUI);
+    CodeAndSaveTroopsPositions();
+    CodeTroopsDeployPermissionAndSave();
+    Model::SaveObject().Save();
+    markers_.ClearAllNewSetViews();
+    positions_.ClearTroopSetData();
+    RefreshTroopDeploySet();
+    NextTick(&BattleManagerNew::FightStart, "BattleManagerNew.FightStart");
+}
+
+void BattleManagerNew::FightStart() {
+    remainAmmo_ = RecordCentre::CheckRecord(RecordType::BattleCampBullet, Tag());
+    IBattleModel* battle = Model::Battle();
+    clock_.StartClock(battle ? battle->GameTime() : Define::Setting::DefaultGameTimeLimit);
+    if (clock_.IsTimeOut()) return;
+    isStartFight_ = true;
+    field_.units.battleSelDamage(0);
+    field_.units.ActiveAllDeliverUnits();
+    if (auto* camp = dynamic_cast<AUnit*>(Camp())) camp->ActiveBuffTriggers();
+    for (const auto& [id, unit] : field_.units.ActiveUnits())
+        if (auto* u = dynamic_cast<AUnit*>(unit)) u->ActiveBuffTriggers();
+}
+
+std::int32_t BattleManagerNew::RemainTime() const { return clock_.Remain(); }
+
+void BattleManagerNew::OnTimeOver() {
+    RecordCentre::ConsumeRecord(RecordType::BattleCampHP, field_.units.battleSelDamage(), Tag());
+    Node* node = CurNode();
+    if (node && node->type == BonusNode) {
+        End(true);
+        return;
+    }
+    if (node) node->isFinish = 3;
+    End(false);
+}
+
+bool BattleManagerNew::IsFightPause() const { return isFightPause_; }
+
+void BattleManagerNew::PauseFight() {
+    timeScaleBeforePause_ = engine::Time::timeScale();
+    engine::Time::setTimeScale(0.f);
+    isFightPause_ = true;
+}
+
+void BattleManagerNew::ContinueFight() {
+    isFightPause_ = false;
+    engine::Time::setTimeScale(timeScaleBeforePause_);
+}
+
+void BattleManagerNew::DefineWinCondition() {
+    if (!field_.presets.BornEnemyBasePlans().empty()) {
+        winCondition_ = [] { return RecordCentre::CheckRecord(RecordType::BattleEnemyHp, 1) == 0; };
+        return;
+    }
+    // No enemy bases: every enemy creature gone and none still waiting to spawn.
+    winCondition_ = [this] {
+        if (!isStartFight_ || field_.waves.HasPendingSpawn()) return false;
+        for (const auto& [id, unit] : field_.units.ActiveUnits())
+            if (unit->Side() == Combater::Enemy && unit->UType() == UnitType::Creature) return false;
+        return true;
+    };
+}
+
+bool BattleManagerNew::WinTest() const { return winCondition_ && winCondition_(); }
+
+} // namespace KV

@@ -1,0 +1,50 @@
+#include "battle/manager/BattleManagerNew.h"
+#include "battle/manager/BattleModel.h"
+#include "battle/manager/BattleScreens.h"
+#include "contracts/IBattleController.h"
+#include "core/define/Define.h"
+#include "core/ecs/ObjectPool.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/world/WorldVODictionary.h"
+
+namespace KV {
+
+NormalBattle::NormalBattle() : BattleModel(KV::BattleType::NormalBattle) {}
+
+NormalBattle::~NormalBattle() {
+    if (manager_) ReleaseManager();
+}
+
+void NormalBattle::SetWorldVO() {
+    world_ = std::make_unique<KV::WorldVO>(Singleton<WorldVODictionary>::Dock().GetWorldInfoById(Model::SaveObject().MapID));
+}
+
+void NormalBattle::CreateManager() {
+    if (manager_) ReleaseManager();
+    manager_ = &Singleton<ObjectPool>::Dock().Create<BattleManagerNew>();
+    if (auto& make = Singleton<BattleScreens>::Dock().MakeController) controller_ = make();
+}
+
+void NormalBattle::ReleaseManager() {
+    if (auto* manager = dynamic_cast<BattleManagerNew*>(manager_)) {
+        if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>()) pool->Release(*manager);
+    }
+    manager_ = nullptr;
+    controller_.reset();
+}
+
+void NormalBattle::Start() {
+    if (!manager_) return;
+    if (!manager_->HaveUnitInOnField()) {
+        if (auto& tip = Singleton<BattleScreens>::Dock().ShowTip) tip(940210);
+        return;
+    }
+    if (manager_->RequestUnitSetPermission(0) && controller_ &&
+        (controller_->InFinishTempBattleStar(Define::Setting::DefaultCallTroopCost) || controller_->HasUnitsCached()))
+        return;
+    BattleModel::Start();
+}
+
+} // namespace KV

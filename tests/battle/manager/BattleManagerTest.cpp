@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include "battle/manager/BrokenBuildings.h"
+#include "battle/units/base/AUnit.h"
+#include "data/tables/monster/MonsterGroupDataVODictionary.h"
+#include "data/tables/monster/MonsterGroupVODictionary.h"
+#include "progression/run/NodeTreeJson.h"
+#include "progression/run/Reward.h"
+#include "progression/run/TreeGenerator.h"
+#include "support/battle/ManagerTest.h"
+
+namespace {
+
+using KV::BattleManagerMode;
+using testing_support::ManagerTest;
+
+class BattleManagerTest : public ManagerTest {
+protected:
+    void SetUp() override {
+        ManagerTest::SetUp();
+        KV::BattleScreens& screens = KV::Singleton<KV::BattleScreens>::Dock();
+        screens.OnWin = [this](const KV::BattleScreens::Action&) { outcomes.push_back("win"); };
+        screens.OnFail = [this](const KV::BattleScreens::Action&) { outcomes.push_back("fail"); };
+    }
+    // A stored tree whose current node is the first one of the outermost layer.
+    std::string StoredTree(std::int32_t nodeType = 1, KV::NodePhaseType phase = KV::NodePhaseType::Prepare) {
+        KV::NodeTree tree = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 1);
+        tree.progressNode = tree.layerIndex.get(tree.layerCnt) ? *tree.layerIndex.get(tree.layerCnt) : 0;
+        KV::Node* node = tree.GetCurNode();
+        EXPECT_NE(node, nullptr);
+        if (node) {
+            node->type = nodeType;
+            node->nodePhase = phase;
+        }
+        return KV::NodeTreeJson::Write(tree);
+    }
+    std::string Stored(const std::string& property) {
+        KV::Singleton<KV::DataBase>::Dock().Flush();
+        auto rows = Peek(DbFile())->Query("select Value from Save where Property = ?", {property});
+        return rows.empty() ? std::string("<none>") : rows[0][0].AsText();
+    }
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(BattleManagerTest, InitGeneratesAndStoresATreeWhenTheSaveHoldsNone) {
+    ASSERT_TRUE(Save().NodeTree.empty());
+    KV::BattleManagerNew& manager = StartBattle();
+    EXPECT_EQ(Tree().layerCnt, 3);
+    EXPECT_EQ(Stored("NodeTree"), KV::NodeTreeJson::Write(Tree()));
+    EXPECT_EQ(manager.State(), BattleManagerMode::Default);
+    EXPECT_EQ(manager.HpLevelVals(), (std::vector<std::int32_t>{30, 60, 90}));
+}
+
+TEST_F(BattleManagerTest, InitReadsAStoredTreeBackAndKeepsATextThatDoesNotRead) {
+    const std::string text = StoredTree();
+    Save().NodeTree = text;
+    StartBattle();
+    EXPECT_EQ(KV::NodeTreeJson::Write(Tree()), text);
+    Battle().End();
+
+    Save().NodeTree = "{\"nodes\":";
+    Save().Save();
+    StartBattle();
+    EXPECT_EQ(Tree().layerCnt, 3);
+    EXPECT_EQ(Save().NodeTree, "{\"nodes\":");
+    EXPECT_EQ(Stored("NodeTree"), "{\"nodes\":");
+}
+
+TEST_F(BattleManagerTest, SetAndUnSetExchangeTheStates) {
+    KV::BattleManagerNew& manager = StartBattle();
+    manager.Set();
+    EXPECT_EQ(manager.State(), BattleManagerMode::Set);
+    manager.UnSet();
+    EXPECT_EQ(manager.State(), BattleManagerMode::Default);
+    manager.UnSet();  // without Set: the two states are exchanged again
+    EXPECT_EQ(manager.State(), BattleManagerMode::Set);
+    manager.StandBy();
+    EXPECT_EQ(manager.State(), BattleManagerMode::Default);
+}
+
+TEST_F(BattleManagerTest, GatesCountTheFinishedTreesAndTheLayersDone) {
+    struct Case {
+        std::int32_t level;
+        KV::NodePhaseType phase;
+        std::int32_t finished;
+    };
+    // Stage tree 1 has 3 layers; the current node stands on the outermost layer.
+    for (const Case& c : {Case{1, KV::NodePhaseType::Prepare, 0}, Case{1, KV::NodePhaseType::Finish, 1},
+                          Case{2, KV::NodePhaseType::Finish, 4}}) {
+        Save().Level = c.level;
+        Save().MaxMission = 0;
+        Save().NodeTree = StoredTree(1, c.phase);
+        StartBattle();
+        EXPECT_EQ(Battle().FinishGate(), c.finished) << c.level;
+        EXPECT_EQ(Battle().ToPlayGate(), c.finished + 1);
+        EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleCoin, 1), 5 * c.finished);
+        EXPECT_EQ(Save().MapFinishNodeCount, c.finished);
+        EXPECT_EQ(Save().MaxMission, c.finished);
+        Battle().End();
+    }
+}
+
+TEST_F(BattleManagerTest, PresetLineUpIsReducedToItsHeroAndSortedIntoTheDeployLists) {
+    KV::doubles::FixtureTables::Unit(110, 100).Subclass = 4;
+    ASSERT_TRUE(KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(110).isHeroCreatureUnitVO());
+    Save().PreSetDeployTroops = "1010_110_1030_110";
+    StartBattle();
+    EXPECT_EQ(Save().PreSetDeployTroops, "110_110");
+    EXPECT_EQ(KV::Define::Setting::DefaultDeployHero, 110);
+    EXPECT_EQ(KV::Define::Setting::DefaultDeployMilitary, (std::vector<std::int32_t>{110}));
+    Battle().End();
+    Save().PreSetDeployTroops = "1010_2002_1030";
+    StartBattle();
+    EXPECT_EQ(Save().PreSetDeployTroops, "");
+    KV::Define::Setting::DefaultDeployMilitary = {1010, 1030, 1100};
+    KV::Define::Setting::DefaultDeployBuildings.clear();
+    KV::Define::Setting::DefaultDeployHero = -1;
+}
+
+class BattleEndTest : public BattleManagerTest {
+protected:
+    // A battle on a node of that type, in the fight, with the map's preset units built
+    // and (unless told otherwise) one troop of the player on the field.
+    KV::BattleManagerNew& Fight(std::int32_t nodeType, const std::string& presets, std::int32_t seconds = 60,
+                                bool troop = true) {
+        Save().NodeTree = StoredTree(nodeType);
+        KV::BattleManagerNew& manager = StartBattle();
+        manager.Field().presets.BuildPreUnitPlansFromSaveString(presets);
+        manager.Field().presets.BuildEnemyBases();
+        manager.Field().presets.BuildSelfBases();
+        if (troop) {
+            EXPECT_NE(manager.Field().units.BuildWarrior(1010, manager.LocationPosition(5, 4), 2), nullptr);
+        }
+        Battle().SetGameTime(seconds);
+        EnterFight();
+        EXPECT_TRUE(manager.IsStartFight());
+        return manager;
+    }
+    KV::Node& Node() { return *Tree().GetCurNode(); }
+};
+
+TEST_F(BattleEndTest, DestroyingTheLastEnemyBaseWins) {
+    KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|7>8>18>0|6>6>2>0");
+    ASSERT_EQ(manager.enemyBases().size(), 2u);
+    EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleEnemyHp, 1), 2);
+    manager.DestroyBuilding(manager.GetActiveUnitByUniqueID(manager.enemyBases()[0]));
+    clock.Step(2);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(manager.IsStartFight());
+    manager.DestroyBuilding(manager.GetActiveUnitByUniqueID(manager.enemyBases()[0]));
+    EXPECT_EQ(manager.State(), BattleManagerMode::Settlement);
+    EXPECT_FALSE(manager.IsStartFight());
+    clock.Step(2);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"win"}));
+    EXPECT_EQ(Node().isFinish, 0);
+}
+
+TEST_F(BattleEndTest, TheMainCampLostAndTheTimeOverFail) {
+    KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|6>6>2>0", 3);
+    // The main camp's death: cause 2 and a lost fight.
+    Node().isFinish = 2;
+    manager.End(false);
+    clock.Step(2);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"fail"}));
+    Battle().End();
+    outcomes.clear();
+
+    Fight(1, "U|7>2>18>0|6>6>2>0", 3);
+    clock.Advance(2.5f);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(Manager().RemainTime(), 1);
+    clock.Advance(1.2f);
+    EXPECT_EQ(Manager().RemainTime(), 0);
+    EXPECT_EQ(Node().isFinish, 3);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"fail"}));
+}
+
+TEST_F(BattleEndTest, OnTheBonusNodeTimeOverAndNoTroopsLeftWin) {
+    Fight(8, "U|6>6>2>0", 2);
+    clock.Advance(2.2f);
+    EXPECT_EQ(Node().isFinish, 0);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"win"}));
+    Battle().End();
+
+    struct Case {
+        std::int32_t nodeType;
+        const char* outcome;
+        std::int32_t cause;
+    };
+    for (const Case& c : {Case{8, "win", 0}, Case{1, "fail", 5}}) {
+        outcomes.clear();
+        KV::BattleManagerNew& manager = Fight(c.nodeType, "U|6>6>2>0", 60, false);
+        // A monster stands on the field and no troop of the player is left.
+        ASSERT_NE(manager.Field().units.BuildWarrior(5001, manager.LocationPosition(5, 16), 1), nullptr);
+        manager.GameAccelerateTest();
+        clock.Step(2);
+        EXPECT_EQ(outcomes, (std::vector<std::string>{c.outcome})) << c.nodeType;
+        EXPECT_EQ(Node().isFinish, c.cause);
+        Battle().End();
+    }
+}
+
+TEST_F(BattleEndTest, WithoutEnemyBasesTheFightIsWonOnlyWhenNoSpawnIsPending) {
+    bool loaded = false;
+    KV::Singleton<KV::MonsterGroupDataVODictionary>::Dock().Load([&loaded] { loaded = true; });
+    clock.Step(3);
+    ASSERT_TRUE(loaded);
+
+    KV::BattleManagerNew& manager = Fight(1, "U|6>6>2>0");
+    KV::WaveSchedule::Stage stage;
+    stage.mapId = 1;
+    stage.level = 1;
+    stage.firstLoad = true;
+    manager.Field().waves.InitLevelSchedule(stage);
+    manager.Field().waves.StartNextBatchEnemyWarriors();
+    ASSERT_TRUE(manager.Field().waves.HasPendingSpawn());
+    EXPECT_FALSE(manager.WinTest());
+    manager.Field().waves.CancelSpawns();
+    EXPECT_TRUE(manager.WinTest());
+}
+
+TEST_F(BattleEndTest, TheClockAndTheDeployResourceRunPastAThousandSeconds) {
+    KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|6>6>2>0", 1005);
+    manager.Clock().StartQi(1);
+    KV::RecordCentre::SetRecord(KV::RecordType::BattleQi, 0, 1);
+    testing_support::ManualClock seconds(0.5f);
+    seconds.Advance(1002.f);
+    EXPECT_EQ(manager.RemainTime(), 1005 - 1002);
+    EXPECT_TRUE(manager.Clock().QiRunning());
+    EXPECT_TRUE(outcomes.empty());
+    seconds.Advance(5.f);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"fail"}));
+    EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleQi, 1), 10);
+}
+
+TEST_F(BattleEndTest, TheLootOfALostFightIsNotPaidWithTheNextWin) {
+    KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|6>6>2>0");
+    manager.EnTreasureBoxTreasure(2, 5, glm::vec3(0.f));
+    manager.End(false);
+    clock.Step(2);
+    EXPECT_TRUE(manager.Loot().Empty());
+    manager.EnTreasureBoxTreasure(2, 5, glm::vec3(0.f));
+    manager.EnTreasureBoxTreasure(2, 10, glm::vec3(0.f));
+    manager.EnTreasureBoxTreasure(2, 1, glm::vec3(0.f));
+    manager.End(true);
+    clock.Step(2);
+    ASSERT_EQ(manager.Rewards().size(), 1u);
+    EXPECT_EQ(manager.Rewards()[0]->RewardWealthValue, 16);
+    EXPECT_EQ(Node().icons, (std::vector<std::int32_t>{1}));
+}
+
+TEST_F(BattleEndTest, SavePointsWriteTheTreeAtDeploymentWinLossAndPauseAndResetTheRunInFinish) {
+    KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|6>6>2>0");
+    auto stored = [this] { return Stored("NodeTree"); };
+    // Deployment ready.
+    Node().isFinish = 0;
+    manager.CombineBattleObject();
+    EXPECT_EQ(stored(), KV::NodeTreeJson::Write(Tree()));
+    // A win.
+    manager.End(true);
+    clock.Step(2);
+    EXPECT_EQ(stored(), KV::NodeTreeJson::Write(Tree()));
+    // A loss.
+    Node().isFinish = 4;
+    manager.End(false);
+    clock.Step(2);
+    EXPECT_NE(stored().find("\"isFinish\":4"), std::string::npos);
+    // The application paused.
+    Node().isFinish = 3;
+    manager.OnAppPause();
+    EXPECT_NE(stored().find("\"isFinish\":3"), std::string::npos);
+    // The settlement page: the run's fields go back to a new run's.
+    Save().MapFinishNodeCount = 7;
+    manager.SetState(BattleManagerMode::Finish);
+    manager.OnAppPause();
+    EXPECT_EQ(Save().NodeTree, "");
+    EXPECT_EQ(Stored("NodeTree"), "");
+    EXPECT_EQ(Stored("MapFinishNodeCount"), "0");
+}
+
+TEST(BrokenBuildingsTest, TheRecordIsStoredAsCompactJsonAndReadBack) {
+    KV::BrokenBuildings record;
+    EXPECT_EQ(record.Close(), "");
+    record.Start();
+    record.Add({2002, 6, 2, "props,hp:500,ix:6,iz:2"});
+    record.Add({1001, 3, 4, ""});
+    const std::string text = record.Close();
+    EXPECT_EQ(text, R"({"brokenBuildings":[{"id":2002,"x":6,"z":2,"state":"props,hp:500,ix:6,iz:2"},)"
+                    R"({"id":1001,"x":3,"z":4,"state":""}]})");
+    auto back = KV::BrokenBuildings::Parse(text);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->brokenBuildings.size(), 2u);
+    EXPECT_EQ(back->brokenBuildings[0].state, "props,hp:500,ix:6,iz:2");
+    for (const char* bad : {"", "[1]", "{\"brokenBuildings\":", "{\"brokenBuildings\":[{\"id\":\"x\"}]}"}) {
+        auto parsed = KV::BrokenBuildings::Parse(bad);
+        EXPECT_TRUE(!parsed || parsed->brokenBuildings.empty()) << bad;
+    }
+}
+
+} // namespace
