@@ -40,8 +40,14 @@ public:
                                               OpenFailure* failure = nullptr);
     // A database in memory holding a copy of the file at `path` (none copied when the
     // file is missing), for running on without writing to a folder that cannot be
-    // written. None, with `error` set, when the file cannot be read.
-    static std::unique_ptr<DbConnection> OpenCopyInMemory(const std::string& path, std::string& error);
+    // written. None, with `error` set, when the file cannot be read. `whole` tells
+    // whether the copy surely holds every committed write: the writes still in the
+    // file's write-ahead log are missing when that log cannot be read.
+    static std::unique_ptr<DbConnection> OpenCopyInMemory(const std::string& path, std::string& error,
+                                                          bool* whole = nullptr);
+    // Replaces the content of `target` with this database's, in one transaction of
+    // `target`. False, with `error` set, when that fails (`target` is unchanged).
+    bool CopyInto(DbConnection& target, std::string& error);
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
