@@ -139,6 +139,9 @@ Tally killOften(const fs::path& data, const fs::path& log, unsigned seed, int ki
         if (promises.InFlight()) ++tally.duringWrites;
         checkFiles(data, tally);
     }
+    for (auto& entry : fs::directory_iterator(data))
+        if (entry.path().filename().string().find(".tmp.") != std::string::npos)
+            tally.Problem(tally.damaged, "left behind: " + entry.path().filename().string());
     if (promises.Failed()) tally.Problem(tally.lost, "a save point was reported as failed");
     tally.reported = promises.Done();
     return tally;

@@ -271,6 +271,10 @@ void DbConnection::Undo(const char* name) noexcept {
     sqlite3_exec(db_, back.c_str(), nullptr, nullptr, nullptr);
 }
 
+void DbConnection::Abandon() noexcept {
+    if (InTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 bool DbConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 } // namespace KV

@@ -60,20 +60,26 @@ public:
 
     // Runs `body` as one unit: its changes stay when it returns and are undone when it
     // throws. Inside a larger transaction it is a savepoint of that transaction.
+    // A commit that fails (a full disk) undoes the changes as well, so that no later
+    // statement runs inside a transaction that never reaches the file.
     template <typename F>
     void Transaction(F&& body) {
+        const bool outermost = !InTransaction();
         Execute("SAVEPOINT unit");
         try {
             body();
+            Execute("RELEASE unit");
         } catch (...) {
             Undo("unit");
+            if (outermost) Abandon();
             throw;
         }
-        Execute("RELEASE unit");
     }
     // Undoes the changes since the savepoint `name` and ends it, unless SQLite has
     // already rolled the whole transaction back.
     void Undo(const char* name) noexcept;
+    // Rolls back the open transaction, if any.
+    void Abandon() noexcept;
     bool InTransaction() const;
 
     bool IsInMemory() const { return inMemory_; }
