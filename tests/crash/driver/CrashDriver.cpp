@@ -4,9 +4,10 @@
 //   crash_driver --data DIR --content DIR [--points N]
 //
 // At start it loads what the folder holds the way the game does and prints
-//   loaded save=S tree=T records=R levels=L equip=E loose=Q bag=B kv=K pref=P
+//   loaded save=S tree=T records=R levels=L equip=E loose=Q bag=B bagitems=I kv=K pref=P
 // where each number is the save point the store's content belongs to (-1 when the
-// content fits no save point). Then save point n (n = S + 1, S + 2, ...) writes, in
+// content fits no save point); Q counts equipment items left uncomposed and I the
+// items in the bag. Then save point n (n = S + 1, S + 2, ...) writes, in
 // one DataBase::SavePoint: the save object's properties, the node tree, three
 // records, the cards of two units, a composed equipment item (three items in, one
 // out), the run bag and a key/value entry, all derived from n. It prints "begin n"
@@ -139,7 +140,8 @@ std::int64_t report() {
     std::int32_t pref = Singleton<PrefCentre>::Dock().GetInt(Define::PrefName::AimGuideInt);
     say("loaded save=" + std::to_string(s) + " tree=" + std::to_string(tree) + " records=" + std::to_string(records) +
         " levels=" + std::to_string(levels) + " equip=" + std::to_string(equip) + " loose=" + std::to_string(loose) +
-        " bag=" + std::to_string(bag.Count() == (s == 0 ? 0 : bagSize(s)) ? s : -1) + " kv=" + std::to_string(kv) +
+        " bag=" + std::to_string(bag.Count() == (s == 0 ? 0 : bagSize(s)) ? s : -1) +
+        " bagitems=" + std::to_string(bag.Count()) + " kv=" + std::to_string(kv) +
         " pref=" + std::to_string(pref == PrefCentre::MissingNumber ? 0 : pref));
     return s;
 }
