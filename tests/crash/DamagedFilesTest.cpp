@@ -139,3 +139,48 @@ TEST(DamagedRowsTest, ADamagedRowIsSkippedAndEverythingElseIsKept) {
         EXPECT_TRUE(setAside(data, "database").empty());
     }
 }
+
+namespace {
+class KilledThenLockedTest : public testing_support::StoreTest {};
+} // namespace
+
+// A run killed right after a save leaves it in the write-ahead log beside the file.
+// When the next start finds the folder unwritable, the game still shows that save,
+// and once the folder can be written again the file gets it and what followed.
+TEST_F(KilledThenLockedTest, SavesLeftInTheWriteAheadLogAreReadFromAnUnwritableFolderAndNeverWrittenOver) {
+    const fs::path log = Packaged() / "driver.log";
+    long done = 0;
+    {
+        crash::DriverProcess driver(Persistent(), log);
+        while (auto line = driver.Line(10s)) {
+            if (line->rfind("done ", 0) == 0) done = std::stol(line->substr(5));
+            if (done >= 3) break;
+        }
+        driver.Kill();
+    }
+    ASSERT_GE(done, 3);
+    ASSERT_TRUE(fs::exists(DbFile().string() + "-wal"));
+    {
+        testing_support::ObeyFilePermissions obey;
+        if (!obey.Obeyed()) GTEST_SKIP() << "cannot give up root's rights over files here";
+        fs::permissions(Persistent(), fs::perms::owner_read | fs::perms::owner_exec);
+        OpenStore();
+        KV::SaveObject& save = KV::Model::NormalSave();
+        EXPECT_TRUE(KV::Singleton<KV::DataBase>::Dock().IsInMemory());
+        EXPECT_GE(save.MaxMission, done);
+        const int held = save.MaxMission;
+        fs::permissions(Persistent(), fs::perms::owner_all);
+        save.MapID = 4;
+        bool saved = false;
+        {
+            KV::DataBase::SavePoint point("after", [&saved](bool ok) { saved = ok; });
+            save.Save();
+        }
+        KV::Singleton<KV::DataBase>::Dock().Flush();
+        EXPECT_TRUE(saved);
+        FreshProcess();
+        OpenStore();
+        EXPECT_EQ(KV::Model::NormalSave().MaxMission, held);
+        EXPECT_EQ(KV::Model::NormalSave().MapID, 4);
+    }
+}
