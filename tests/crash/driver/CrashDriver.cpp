@@ -222,6 +222,7 @@ int run(const std::string& data, const std::string& content, long points) {
         say("pdone " + std::to_string(n));
     }
     Singleton<DataBase>::Dock().CloseDB();
+    SingletonHub::DestroyInstance();
     say("bye");
     return 0;
 }
