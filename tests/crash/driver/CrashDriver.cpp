@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "contracts/IUnitComponent.h"
+#include "data/model/ModelFakes.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
@@ -82,18 +83,9 @@ std::string pattern(std::int64_t n) {
     return text;
 }
 
-// A stand-in for the unit component factory: the bag stores only a component's id.
-class StoredComponent : public IUnitComponent {
-public:
-    explicit StoredComponent(const ComponentVO& vo) : vo_(&vo) {}
-    KV::UnitComponentType UnitComponentType() const override { return KV::UnitComponentType::Normal; }
-    std::int32_t Quality() const override { return 0; }
-    std::int32_t ID() const override { return vo_->ID; }
-    const ComponentVO* VO() const override { return vo_; }
-
-private:
-    const ComponentVO* vo_;
-};
+// The bag stores only a component's id: the test's component stands in for the
+// unit component factory's.
+using StoredComponent = doubles::FakeComponent;
 
 std::vector<std::unique_ptr<StoredComponent>>& components() {
     static std::vector<std::unique_ptr<StoredComponent>> made;
