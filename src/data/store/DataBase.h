@@ -73,8 +73,10 @@ public:
     // calls `callback`. A file that is not a database or fails its integrity check
     // is kept under a time-stamped name ("database.broken-<time>.db") and a new one
     // is started; when the data folder cannot be written the store runs on a copy in
-    // memory and nothing is saved; when the file cannot be opened at all it runs on a
-    // fresh database in memory. Each is said in the log; the callback is still called.
+    // memory (with the writes still in the file's write-ahead log) and reports every
+    // save as failed until the folder can be written again; when the file cannot be
+    // opened at all it runs on a fresh database in memory. Each is said in the log;
+    // the callback is still called.
     static void On(std::function<void()> callback);
     void OpenConnect(std::function<void()> callBack);
     static void InitDataPrefs();
