@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +107,7 @@ Tally killOften(const fs::path& data, const fs::path& log, unsigned seed, int ki
     Tally tally;
     Promises promises;
     std::mt19937 random(seed);
+    double writeMicros = 3000;  // how long a save point takes, as seen so far
     for (int round = 0; round <= kills; ++round) {
         const bool last = round == kills;
         crash::DriverProcess driver(data, log, last ? 2 : -1);
@@ -121,15 +123,24 @@ Tally killOften(const fs::path& data, const fs::path& log, unsigned seed, int ki
             break;
         }
         if (std::uniform_int_distribution<int>(0, 9)(random) < 7) {
-            // Into a save point's writes.
+            // Into a save point's writes: shortly after one began, within the time a
+            // save point has taken so far (a disk that syncs slowly or a folder in
+            // memory).
             const int nth = std::uniform_int_distribution<int>(1, 3)(random);
+            auto began = std::chrono::steady_clock::now();
             for (int seen = 0; seen < nth;) {
                 auto line = driver.Line(10s);
                 if (!line) break;
                 promises.Saw(*line);
-                if (line->rfind("begin ", 0) == 0) ++seen;
+                const auto now = std::chrono::steady_clock::now();
+                if (line->rfind("begin ", 0) == 0) ++seen, began = now;
+                if (line->rfind("done ", 0) == 0)
+                    writeMicros = 0.8 * writeMicros +
+                                  0.2 * static_cast<double>(
+                                            std::chrono::duration_cast<std::chrono::microseconds>(now - began).count());
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 6000)(random)));
+            const int most = std::max(1, static_cast<int>(1.2 * writeMicros));
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, most)(random)));
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
         }
