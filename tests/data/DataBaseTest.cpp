@@ -394,6 +394,7 @@ TEST_F(DataBaseTest, ASavePointReachesTheFileWholeOrNotAtAllAndEveryPartHearsWhi
     std::vector<std::string> heard;
     auto note = [&heard](std::string what) { return [&heard, what](bool ok) { heard.push_back(what + (ok ? " ok" : " failed")); }; };
     auto save = [&](const std::string& bagId) {
+        db.Flush();  // nothing left running
         DataBase::SavePoint point("win", note("win"));
         DataBase::SetInt("Stage", 2);
         {
