@@ -67,6 +67,20 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view byt
     return true;
 }
 
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string prefix = target.filename().string() + ".tmp.";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code removed;
+            std::filesystem::remove(it->path(), removed);
+        }
+    }
+}
+
 bool AtomicFile::Read(const std::filesystem::path& file, std::string& bytes) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;

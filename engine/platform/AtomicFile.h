@@ -13,6 +13,9 @@ class AtomicFile {
 public:
     // True on success; on failure the target is unchanged and `error` says why.
     static bool Write(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+    // Removes the temporary files of writes of `target` that never finished (a process
+    // killed while writing leaves its temporary file behind).
+    static void RemoveLeftovers(const std::filesystem::path& target);
     // Reads a whole file; false when it cannot be opened.
     static bool Read(const std::filesystem::path& file, std::string& bytes);
 };

@@ -24,6 +24,7 @@ PreferenceStore& PreferenceStore::Device() {
 
 void PreferenceStore::Load() {
     values_ = nlohmann::json::object();
+    AtomicFile::RemoveLeftovers(file_);
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     std::string text;

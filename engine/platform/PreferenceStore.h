@@ -42,6 +42,8 @@ public:
     // Writes the file now; false when the write failed (it is tried again with the
     // next change).
     bool Save();
+    // Writes the file when a change has not reached it yet; false when that write failed.
+    bool SaveIfChanged() { return !dirty_ || Save(); }
     const std::filesystem::path& File() const { return file_; }
 
 private:

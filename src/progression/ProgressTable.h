@@ -99,6 +99,8 @@ public:
         };
         DataBase& db = Singleton<DataBase>::Dock();
         try {
+            // The changed rows and the deletions reach the file together.
+            DataBase::SavePoint point(layout_.table);
             if (!values.empty()) {
                 CreateIfMissing(db);
                 db.InsertOrUpdateDataBatches(layout_.table, values, conditions, forget);

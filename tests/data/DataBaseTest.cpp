@@ -385,6 +385,52 @@ TEST_F(DataBaseTest, AFailedKeyValueWriteIsWrittenAgain) {
     EXPECT_EQ(rows["B19"].second, "19");
 }
 
+TEST_F(DataBaseTest, ASavePointReachesTheFileWholeOrNotAtAllAndEveryPartHearsWhich) {
+    auto& db = OpenStore();
+    db.CreateTable("Record", {"recordType", "Count", "Limit"}, {"int", "int", "int"});
+    db.CreateTable("CampBag", {"type", "id", "value"}, {"int", "int", "string"});
+    db.ExecuteNoQuery("CREATE TRIGGER no_five BEFORE INSERT ON CampBag WHEN NEW.id = 5 "
+                     "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+    std::vector<std::string> heard;
+    auto note = [&heard](std::string what) { return [&heard, what](bool ok) { heard.push_back(what + (ok ? " ok" : " failed")); }; };
+    auto save = [&](const std::string& bagId) {
+        db.Flush();  // nothing left running
+        DataBase::SavePoint point("win", note("win"));
+        DataBase::SetInt("Stage", 2);
+        {
+            DataBase::SavePoint inner("records", note("records"));
+            DataBase::Queue values{{"2", "50", "0"}}, conditions{{"recordType", "2"}};
+            db.InsertOrUpdateDataBatches("Record", values, conditions, note("upsert"));
+        }
+        std::vector<DataBase::Row> bag{{"2", bagId, "B|"}};
+        db.ClearAndInsertBatchValues("CampBag", bag, note("bag"));
+        EXPECT_EQ(db.AsyncTaskProcessCount(), 0);  // gathered until the save point ends
+    };
+    engine::log::Capture log;
+    save("5");
+    db.Flush();
+    EXPECT_EQ(heard, (std::vector<std::string>{"upsert failed", "records failed", "bag failed", "win failed"}));
+    EXPECT_TRUE(log.Contains("save \"win\" failed"));
+    auto peek = Peek(DbFile());
+    EXPECT_EQ(kvRows(*peek, "ikv").count("Stage"), 0u);
+    EXPECT_EQ(peek->Query("select count(*) from Record")[0][0].integer, 0);
+
+    heard.clear();
+    save("6");
+    // A read inside a save point sees the writes made before it.
+    {
+        DataBase::SavePoint point("read");
+        DataBase::SetInt("Seen", 1);
+        EXPECT_EQ(kvRows(*Peek(DbFile()), "ikv").count("Seen"), 0u);
+        EXPECT_EQ(db.SelectData("ikv", {"VALUE"}, {"KEY", "Seen"}).size(), 1u);
+    }
+    db.Flush();
+    EXPECT_EQ(heard, (std::vector<std::string>{"upsert ok", "records ok", "bag ok", "win ok"}));
+    EXPECT_EQ(kvRows(*peek, "ikv")["Stage"].second, "2");
+    EXPECT_EQ(peek->Query("select Count from Record")[0][0].integer, 50);
+    EXPECT_EQ(peek->Query("select id from CampBag")[0][0].integer, 6);
+}
+
 TEST_F(DataBaseTest, NamesOffTheListAreRefused) {
     auto& db = OpenStore();
     EXPECT_THROW(db.SelectFullTableData("ikv; DROP TABLE ikv"), DbError);

@@ -136,12 +136,15 @@ std::unique_ptr<DbConnection> DataBase::OpenFile() {
     std::string error;
     // What is stored is still shown; nothing reaches the file.
     auto readOnly = [&](const std::string& what) {
-        engine::log::Error(
-            "DataBase: {} cannot be written ({}). The game runs on without saving: progress made in this run is "
-            "lost when it ends.",
-            what, error);
         std::string copyError;
-        std::unique_ptr<DbConnection> copy = DbConnection::OpenCopyInMemory(appDBPath, copyError);
+        bool whole = false;
+        std::unique_ptr<DbConnection> copy = DbConnection::OpenCopyInMemory(appDBPath, copyError, &whole);
+        // Only a copy that holds all the file holds may later be written over it.
+        waitingForFolder = copy && whole;
+        engine::log::Error(
+            "DataBase: {} cannot be written ({}). The game runs on without saving; {}", what, error,
+            waitingForFolder ? "every save is written to the file once the folder can be written again"
+                             : "progress made in this run is lost when it ends");
         if (!copy) engine::log::Error("DataBase: cannot read {} either: {}", appDBPath, copyError);
         return copy;
     };
@@ -171,6 +174,7 @@ std::unique_ptr<DbConnection> DataBase::OpenFile() {
 
 void DataBase::Connect() {
     std::string error;
+    waitingForFolder = false;
     std::unique_ptr<DbConnection> opened = OpenFile();
     if (!opened) opened = DbConnection::Open(DbConnection::InMemory, error);
     if (!opened) throw DbError("cannot open a database in memory: " + error);
@@ -205,6 +209,8 @@ void DataBase::CloseDB() {
 void DataBase::DestroyDatabaseConnect() {
     StopHooks();
     if (!connection) return;
+    if (!gathered.empty()) PostGathered("save point", {});
+    TryReachFile();
     RetryUnsavedKeyValues();
     connection->Close();
     connection.reset();
@@ -217,6 +223,8 @@ void DataBase::DestroyDatabaseConnect() {
 
 void DataBase::Flush() {
     if (!connection) return;
+    if (!gathered.empty()) PostGathered("save point", {});
+    TryReachFile();
     RetryUnsavedKeyValues();
     connection->Flush();
 }
@@ -225,8 +233,14 @@ bool DataBase::IsInMemory() const { return connection && connection->IsInMemory(
 
 int DataBase::AsyncTaskProcessCount() const { return connection ? connection->Pending() : 0; }
 
+DbWriter& DataBase::SchemaWriter() {
+    if (!connection) throw DbError("the database is not open");
+    return *connection;
+}
+
 DbWriter& DataBase::Writer() {
     if (!connection) throw DbError("the database is not open");
+    if (!gathered.empty()) PostGathered("save point", {});
     return *connection;
 }
 
@@ -264,12 +278,105 @@ void DataBase::Background(std::string label, DbWriter::Work work, Done done) {
         if (done) done(false);
         return;
     }
+    if (savePointDepth > 0) {
+        gathered.push_back({std::move(label), std::move(work), std::move(done)});
+        return;
+    }
     std::weak_ptr<int> alive = life;
-    connection->Post(std::move(label), std::move(work), [this, alive, done = std::move(done)](bool ok) {
+    // A write into the copy in memory did not reach the file.
+    const bool inMemory = connection->IsInMemory();
+    connection->Post(std::move(label), std::move(work), [this, alive, inMemory, done = std::move(done)](bool ok) {
         // A failure may mean a table went away behind the store's back.
         if (!ok && !alive.expired()) knownTables.clear();
-        if (done) done(ok);
+        if (done) done(ok && !inMemory);
     });
+}
+
+// ---------------------------------------------------------------- save points
+
+DataBase::SavePoint::SavePoint(std::string name, Done done) : name_(std::move(name)), done_(std::move(done)) {
+    DataBase& db = Singleton<DataBase>::Dock();
+    alive_ = db.life;
+    if (db.savePointDepth++ == 0) db.pointReached = std::make_shared<bool>(true);
+}
+
+DataBase::SavePoint::~SavePoint() {
+    if (alive_.expired()) {
+        if (done_) done_(false);
+        return;
+    }
+    DataBase& db = Singleton<DataBase>::Dock();
+    if (--db.savePointDepth > 0) {
+        // Told with the outer save point's write.
+        if (done_) db.gathered.push_back({name_, [](DbConnection&) {}, std::move(done_)});
+        return;
+    }
+    db.TryReachFile();
+    db.PostGathered(name_, std::move(done_));
+}
+
+void DataBase::PostGathered(const std::string& name, Done done) {
+    std::vector<Gathered> parts = std::move(gathered);
+    gathered.clear();
+    std::shared_ptr<bool> reached = pointReached ? pointReached : std::make_shared<bool>(true);
+    if (savePointDepth == 0) pointReached.reset();
+    if (parts.empty() && !done) return;
+    if (!connection) {
+        engine::log::Error("DataBase: the database is not open; save \"{}\" not made", name);
+        for (auto& part : parts)
+            if (part.done) part.done(false);
+        if (done) done(false);
+        return;
+    }
+    std::string label = name;
+    std::vector<DbWriter::Work> works;
+    std::vector<Done> dones;
+    for (auto& part : parts) {
+        if (parts.size() == 1) label = name + " (" + part.label + ")";
+        works.push_back(std::move(part.work));
+        if (part.done) dones.push_back(std::move(part.done));
+    }
+    const bool inMemory = connection->IsInMemory();
+    std::weak_ptr<int> alive = life;
+    connection->Post(
+        std::move(label),
+        [works = std::move(works)](DbConnection& c) {
+            c.Transaction([&] {
+                for (const auto& work : works) work(c);
+            });
+        },
+        [this, alive, inMemory, name, reached, dones = std::move(dones), done = std::move(done)](bool ok) {
+            if (!ok && !alive.expired()) knownTables.clear();
+            const bool saved = ok && !inMemory;
+            if (!saved) *reached = false;
+            for (const auto& part : dones) part(saved);
+            if (done) {
+                if (!*reached)
+                    engine::log::Error("DataBase: save \"{}\" failed: {}; it is written again with the next save",
+                                       name, ok ? "the data folder cannot be written" : "the write did not reach the file");
+                done(*reached);
+            }
+        });
+}
+
+void DataBase::TryReachFile() {
+    if (!waitingForFolder || !connection) return;
+    std::string error;
+    if (!folderWritable(fs::path(appDBPath).parent_path(), error)) return;
+    std::unique_ptr<DbConnection> file = DbConnection::Open(appDBPath, error);
+    bool copied = file && connection->Run([&](DbConnection& memory) { return memory.CopyInto(*file, error); });
+    if (!copied) {
+        engine::log::Error("DataBase: the data folder can be written again, but {} cannot be written: {}", appDBPath,
+                           error);
+        waitingForFolder = false;
+        return;
+    }
+    waitingForFolder = false;
+    connection->Close();
+    connection = std::make_unique<DbWriter>(std::move(file));
+    knownTables.clear();
+    engine::log::Info("DataBase: the data folder can be written again; the progress of this run is saved in {}",
+                      appDBPath);
 }
 
 void DataBase::DropDatabase() {
@@ -536,7 +643,7 @@ std::int64_t keepOneRowPerKey(DbConnection& c, const std::string& table) {
 DbRows DataBase::CreateTable(const std::string& tableName, const std::vector<std::string>& colNames,
                              const std::vector<std::string>& colTypes) {
     DbSql sql = DbStatements::CreateTable(tableName, colNames, colTypes);
-    DbRows rows = Writer().Run([&](DbConnection& c) {
+    DbRows rows = SchemaWriter().Run([&](DbConnection& c) {
         DbRows made = c.Query(sql.text, sql.params);
         keepOneRowPerKey(c, tableName);
         return made;
@@ -548,14 +655,14 @@ DbRows DataBase::CreateTable(const std::string& tableName, const std::vector<std
 bool DataBase::IsExitTable(const std::string& tableName) {
     if (knownTables.count(tableName)) return true;
     DbSql sql = DbStatements::IsExitTable(tableName);
-    DbRows rows = Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
+    DbRows rows = SchemaWriter().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
     bool exists = !rows.empty() && rows[0][0].ToInt64().value_or(0) != 0;
     if (exists) {
         knownTables.insert(tableName);
         // Tables made by an older file or the packaged copy get their key index too.
         try {
             std::int64_t removed =
-                Writer().Run([&tableName](DbConnection& c) { return keepOneRowPerKey(c, tableName); });
+                SchemaWriter().Run([&tableName](DbConnection& c) { return keepOneRowPerKey(c, tableName); });
             if (removed > 0)
                 engine::log::Warning(
                     "DataBase: table \"{}\" held {} older row(s) for keys that a newer row also holds; kept the "

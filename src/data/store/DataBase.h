@@ -28,6 +28,15 @@ namespace KV {
 // (on the main thread, during a later frame or a flush) so that its owner can write
 // it again; nothing is recorded as saved before it reached the file.
 //
+// Background writes made while a SavePoint is open reach the file together, in one
+// transaction, or not at all: a save that touches several tables is never found in
+// part after a crash.
+//
+// While the store runs on a copy in memory because the data folder cannot be written,
+// every write is reported as failed (nothing reached the file); each save point and
+// flush looks at the folder again, and once it can be written the copy is written
+// to the file and the store goes on there.
+//
 // Table and column names must be on DbSchema's list; values are bound parameters.
 // Main thread only.
 class DataBase : public TSingleton<DataBase> {
@@ -35,6 +44,24 @@ public:
     using Row = std::vector<std::string>;
     using Queue = std::deque<Row>;
     using Done = DbWriter::Done;
+
+    // One save of the game: the background writes made while it is open (by any
+    // store, in nested save points too) become one background write. `done` hears
+    // whether they reached the file; it runs on the main thread after the write, also
+    // when nothing was written. At-once operations that must see the writes (reads,
+    // deletes, clears) hand in the writes gathered so far first.
+    class SavePoint {
+    public:
+        explicit SavePoint(std::string name, Done done = {});
+        ~SavePoint();
+        SavePoint(const SavePoint&) = delete;
+        SavePoint& operator=(const SavePoint&) = delete;
+
+    private:
+        std::string name_;
+        Done done_;
+        std::weak_ptr<int> alive_;
+    };
 
     static inline const std::string dbName = "database";
 
@@ -46,8 +73,10 @@ public:
     // calls `callback`. A file that is not a database or fails its integrity check
     // is kept under a time-stamped name ("database.broken-<time>.db") and a new one
     // is started; when the data folder cannot be written the store runs on a copy in
-    // memory and nothing is saved; when the file cannot be opened at all it runs on a
-    // fresh database in memory. Each is said in the log; the callback is still called.
+    // memory (with the writes still in the file's write-ahead log) and reports every
+    // save as failed until the folder can be written again; when the file cannot be
+    // opened at all it runs on a fresh database in memory. Each is said in the log;
+    // the callback is still called.
     static void On(std::function<void()> callback);
     void OpenConnect(std::function<void()> callBack);
     static void InitDataPrefs();
@@ -156,10 +185,20 @@ private:
     static T GetValue(const std::string& key, const T& defaultValue);
     template <typename T>
     static void SetValue(const std::string& key, const T& value);
+    // The writer for an at-once operation: the writes gathered by an open save point
+    // are handed in first, so that it follows them.
     DbWriter& Writer();
     void Background(std::string label, DbWriter::Work work, Done done);
     void UpsertKeyValue(const std::string& table, const std::string& key, const std::string& text);
     void RetryUnsavedKeyValues();
+    // Hands the writes gathered by the open save points to the writer as one write.
+    void PostGathered(const std::string& name, Done done);
+    // The writer for table creation and look-ups, which may run ahead of the writes
+    // gathered by an open save point.
+    DbWriter& SchemaWriter();
+    // Back to the file when the store ran in memory because the folder could not be
+    // written and it now can.
+    void TryReachFile();
     void StartHooks();
     void StopHooks();
 
@@ -177,6 +216,18 @@ private:
     // Tables known to exist (saves ask before every write).
     std::set<std::string> knownTables;
     std::vector<int> hooks;
+    struct Gathered {
+        std::string label;
+        DbWriter::Work work;
+        Done done;
+    };
+    std::vector<Gathered> gathered;
+    int savePointDepth = 0;
+    // Whether every write of the open save point handed in so far reached the file.
+    std::shared_ptr<bool> pointReached;
+    // Running in memory only because the data folder could not be written; the copy
+    // holds everything the file held.
+    bool waitingForFolder = false;
     bool opening = false;
     std::vector<std::function<void()>> openCallbacks;
     // Writes held by open OneTransaction scopes.

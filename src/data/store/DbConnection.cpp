@@ -88,12 +88,9 @@ std::unique_ptr<DbConnection> DbConnection::Open(const std::string& path, std::s
     return connection;
 }
 
-std::unique_ptr<DbConnection> DbConnection::OpenCopyInMemory(const std::string& path, std::string& error) {
-    std::unique_ptr<DbConnection> memory = Open(InMemory, error);
-    std::error_code ec;
-    if (!memory || !std::filesystem::exists(path, ec)) return memory;
-    sqlite3* source = nullptr;
-    // Immutable: nothing is locked or written beside the file (no -shm in the folder).
+namespace {
+// `path` as an SQLite file URI with the query `query`.
+std::string fileUri(const std::string& path, const char* query) {
     std::string uri = "file:";
     for (char c : path) {
         if (c == '?' || c == '#' || c == '%') {
@@ -104,25 +101,57 @@ std::unique_ptr<DbConnection> DbConnection::OpenCopyInMemory(const std::string& 
             uri += c;
         }
     }
-    uri += "?immutable=1";
-    int rc = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* copy = sqlite3_backup_init(memory->db_, "main", source, "main");
-        if (copy) {
-            sqlite3_backup_step(copy, -1);
-            rc = sqlite3_backup_finish(copy);
-        } else {
-            rc = sqlite3_errcode(memory->db_);
+    return uri + "?" + query;
+}
+
+// Copies the main database of `from` into the one of `to`; an SQLite result code.
+int backup(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* copy = sqlite3_backup_init(to, "main", from, "main");
+    if (!copy) return sqlite3_errcode(to);
+    sqlite3_backup_step(copy, -1);
+    return sqlite3_backup_finish(copy);
+}
+
+std::string errorOf(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (text.empty() || text == "not an error") text = sqlite3_errstr(rc);
+    return text;
+}
+} // namespace
+
+std::unique_ptr<DbConnection> DbConnection::OpenCopyInMemory(const std::string& path, std::string& error,
+                                                             bool* whole) {
+    if (whole) *whole = false;
+    std::unique_ptr<DbConnection> memory = Open(InMemory, error);
+    std::error_code ec;
+    if (!memory) return memory;
+    if (!std::filesystem::exists(path, ec)) {
+        if (whole) *whole = true;
+        return memory;
+    }
+    // Read as it stands, with the write-ahead log; when that cannot be done without
+    // writing beside the file, the main file alone (immutable: nothing is locked or
+    // written in the folder).
+    int rc = SQLITE_CANTOPEN;
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* source = nullptr;
+        rc = sqlite3_open_v2(fileUri(path, query).c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) rc = backup(source, memory->db_);
+        if (rc != SQLITE_OK) error = errorOf(source, rc);
+        sqlite3_close_v2(source);
+        if (rc == SQLITE_OK) {
+            if (whole) *whole = query[0] == 'm' || !std::filesystem::exists(path + "-wal", ec);
+            return memory;
         }
     }
-    if (rc != SQLITE_OK) {
-        error = source ? sqlite3_errmsg(source) : sqlite3_errstr(rc);
-        if (error.empty() || error == "not an error") error = sqlite3_errstr(rc);
-        sqlite3_close_v2(source);
-        return nullptr;
-    }
-    sqlite3_close_v2(source);
-    return memory;
+    return nullptr;
+}
+
+bool DbConnection::CopyInto(DbConnection& target, std::string& error) {
+    target.cache_.clear();
+    int rc = backup(db_, target.db_);
+    if (rc != SQLITE_OK) error = errorOf(target.db_, rc);
+    return rc == SQLITE_OK;
 }
 
 DbConnection::DbConnection(sqlite3* db, std::string path, bool inMemory)
@@ -240,6 +269,10 @@ void DbConnection::Undo(const char* name) noexcept {
     if (!InTransaction()) return;
     std::string back = std::string("ROLLBACK TO ") + name + "; RELEASE " + name;
     sqlite3_exec(db_, back.c_str(), nullptr, nullptr, nullptr);
+}
+
+void DbConnection::Abandon() noexcept {
+    if (InTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool DbConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }

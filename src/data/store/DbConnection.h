@@ -40,8 +40,14 @@ public:
                                               OpenFailure* failure = nullptr);
     // A database in memory holding a copy of the file at `path` (none copied when the
     // file is missing), for running on without writing to a folder that cannot be
-    // written. None, with `error` set, when the file cannot be read.
-    static std::unique_ptr<DbConnection> OpenCopyInMemory(const std::string& path, std::string& error);
+    // written. None, with `error` set, when the file cannot be read. `whole` tells
+    // whether the copy surely holds every committed write: the writes still in the
+    // file's write-ahead log are missing when that log cannot be read.
+    static std::unique_ptr<DbConnection> OpenCopyInMemory(const std::string& path, std::string& error,
+                                                          bool* whole = nullptr);
+    // Replaces the content of `target` with this database's, in one transaction of
+    // `target`. False, with `error` set, when that fails (`target` is unchanged).
+    bool CopyInto(DbConnection& target, std::string& error);
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
@@ -54,20 +60,26 @@ public:
 
     // Runs `body` as one unit: its changes stay when it returns and are undone when it
     // throws. Inside a larger transaction it is a savepoint of that transaction.
+    // A commit that fails (a full disk) undoes the changes as well, so that no later
+    // statement runs inside a transaction that never reaches the file.
     template <typename F>
     void Transaction(F&& body) {
+        const bool outermost = !InTransaction();
         Execute("SAVEPOINT unit");
         try {
             body();
+            Execute("RELEASE unit");
         } catch (...) {
             Undo("unit");
+            if (outermost) Abandon();
             throw;
         }
-        Execute("RELEASE unit");
     }
     // Undoes the changes since the savepoint `name` and ends it, unless SQLite has
     // already rolled the whole transaction back.
     void Undo(const char* name) noexcept;
+    // Rolls back the open transaction, if any.
+    void Abandon() noexcept;
     bool InTransaction() const;
 
     bool IsInMemory() const { return inMemory_; }

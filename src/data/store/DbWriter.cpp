@@ -124,13 +124,7 @@ void DbWriter::RunGroup(std::vector<Job>& group, std::vector<Result>& results) {
         try {
             c.Execute("COMMIT");
         } catch (const std::exception& e) {
-            c.Undo("job");
-            if (c.InTransaction()) {
-                try {
-                    c.Execute("ROLLBACK");
-                } catch (const std::exception&) {
-                }
-            }
+            c.Abandon();
             for (std::size_t i = committed; i < results.size(); ++i)
                 if (results[i].ok) results[i] = {results[i].label, std::move(results[i].done), false,
                                                 std::string("commit failed: ") + e.what()};

@@ -21,6 +21,9 @@ PrefCentre::PrefCentre() {
           &Define::PrefName::AssignMountMainGun, &Define::PrefName::AssignSetMassif}) {
         GetInt(*key);
     }
+    // A change that did not reach the file (a full disk, a folder that cannot be
+    // written) is written again on pause, and at quit.
+    OnPause = [] { device().SaveIfChanged(); };
 }
 
 std::int32_t PrefCentre::GetInt(const std::string& key) {
@@ -73,6 +76,7 @@ void PrefCentre::DeleteAllKey() {
 }
 
 void PrefCentre::OnDispose() {
+    device().SaveIfChanged();
     ASingleton::OnDispose();
     Strings.reset();
     Ints.reset();

@@ -13,7 +13,8 @@ enum class PrefType : std::int32_t { String = 0, Int = 1, Float = 2 };
 // A cache in front of the device preference store: a key is read from the device
 // once and then answered from memory; writes go to both. A number the device does
 // not hold reads as MissingNumber, a missing text as the empty text, and those
-// answers are cached like real ones.
+// answers are cached like real ones. A change that the device store could not write
+// is written again on pause and at quit.
 class PrefCentre : public TSingleton<PrefCentre> {
 public:
     static constexpr std::int32_t MissingNumber = -1000000;

@@ -312,6 +312,8 @@ void RecordCentre::SaveAll() {
     };
     DataBase& db = Singleton<DataBase>::Dock();
     try {
+        // The changed rows and the deletions reach the file together.
+        DataBase::SavePoint point(TableName);
         if (!values.empty()) {
             if (!db.IsExitTable(TableName))
                 db.CreateTable(TableName, {"recordType", "Count", "Limit"}, {"int", "int", "int"});

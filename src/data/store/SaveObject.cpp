@@ -156,6 +156,8 @@ void SaveObject::Save() {
     };
     DataBase& db = Singleton<DataBase>::Dock();
     try {
+        // The changed rows and the deletions reach the file together.
+        DataBase::SavePoint point(TableName);
         if (!values.empty()) {
             if (!db.IsExitTable(TableName)) db.CreateTable(TableName, {"Property", "Value"}, {"String", "String"});
             db.InsertOrUpdateDataBatches(TableName, values, conditions, forget);

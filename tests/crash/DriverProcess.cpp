@@ -1,0 +1,96 @@
+#include "DriverProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+#include "support/FrameworkTest.h"
+
+namespace crash {
+
+DriverProcess::DriverProcess(const std::filesystem::path& data, const std::filesystem::path& log, long points) {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    const std::string content = (testing_support::SourceDir() / "content").string();
+    const std::string count = std::to_string(points);
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("fork");
+    if (pid_ == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (logFd >= 0) ::dup2(logFd, STDERR_FILENO);
+        ::execl(CRASH_DRIVER, CRASH_DRIVER, "--data", data.c_str(), "--content", content.c_str(), "--points",
+                count.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    out_ = pipeEnds[0];
+}
+
+DriverProcess::~DriverProcess() {
+    if (pid_ > 0) Kill();
+    if (out_ >= 0) ::close(out_);
+}
+
+std::optional<std::string> DriverProcess::Line(std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        std::size_t end = buffer_.find('\n');
+        if (end != std::string::npos) {
+            std::string line = buffer_.substr(0, end);
+            buffer_.erase(0, end + 1);
+            return line;
+        }
+        if (ended_) return std::nullopt;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        pollfd p{out_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        char chunk[4096];
+        ssize_t n = ::read(out_, chunk, sizeof chunk);
+        if (n <= 0) ended_ = true;
+        else buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+void DriverProcess::Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    Wait();
+}
+
+int DriverProcess::Wait() {
+    if (pid_ <= 0) return -1;
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> DriverProcess::Rest() {
+    std::vector<std::string> lines;
+    while (auto line = Line(std::chrono::milliseconds(2000))) lines.push_back(*line);
+    return lines;
+}
+
+std::map<std::string, long> LoadedNumbers(const std::string& line) {
+    std::map<std::string, long> numbers;
+    std::istringstream words(line);
+    std::string word;
+    words >> word;  // "loaded"
+    while (words >> word) {
+        std::size_t eq = word.find('=');
+        if (eq != std::string::npos) numbers[word.substr(0, eq)] = std::strtol(word.c_str() + eq + 1, nullptr, 10);
+    }
+    return numbers;
+}
+
+} // namespace crash

@@ -1,0 +1,42 @@
+#pragma once
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace crash {
+
+// One run of the crash driver on a data folder, its output read line by line.
+class DriverProcess {
+public:
+    // Starts the driver on `data` with the game's content; its log goes to `log`
+    // (appended). `points` < 0 plays save points until killed.
+    DriverProcess(const std::filesystem::path& data, const std::filesystem::path& log, long points = -1);
+    ~DriverProcess();
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+
+    // The next line, waiting at most `wait`; none at the end of the output or on time-out.
+    std::optional<std::string> Line(std::chrono::milliseconds wait);
+    // Kills the driver with SIGKILL and waits for it.
+    void Kill();
+    // Waits for the driver to end; its exit status (-1 when it was killed by a signal).
+    int Wait();
+    // The lines printed before the end of the output (after a kill or an exit).
+    std::vector<std::string> Rest();
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string buffer_;
+    bool ended_ = false;
+};
+
+// The numbers of a "loaded ..." line, by name.
+std::map<std::string, long> LoadedNumbers(const std::string& line);
+
+} // namespace crash
