@@ -14,6 +14,7 @@
 #include "battle/units/creatures/MoverExcuter.h"
 #include "core/define/Define.h"
 #include "data/tables/combat/BulletVO.h"
+#include "data/tables/combat/UnitSkillVO.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -157,6 +158,8 @@ public:
     virtual void ActiveEditEffect() {}
     // Applies the creature's own edits to its bullet record.
     virtual void EffectEditBulletVO(BulletVO& /*vo*/) {}
+    // Applies the creature's own edits to a unit-skill record.
+    virtual void EffectEditUnitSkillVO(UnitSkillVO& /*vo*/) {}
     // The HP bar and badge follow the HUD point.
     virtual void PlaceHpBar() {}
     virtual void FlyToFall() {}
