@@ -122,14 +122,16 @@ void ACreature::OnInited() {
         if (UnitTileMapManager* map = manager->UnitEffectMapManager()) map->RegisterUnitToAbs(this);
     IBattleModel* battle = Model::Battle();
     const bool enemy = Side() == Combater::Enemy;
-    auto shownLevel = [&]() -> std::int32_t {
-        const MonsterAttributeVO* row = manager ? manager->GetStageMonsterAttributeVOByNodePoint(AutoBornID()) : nullptr;
-        return row ? row->MonsterShowLevel : 0;
-    };
+    // An enemy without an attribute row for its spawn point keeps its star level.
+    const MonsterAttributeVO* row =
+        enemy && manager ? manager->GetStageMonsterAttributeVOByNodePoint(AutoBornID()) : nullptr;
     if (battle && battle->BattleType() == BattleType::ChallengeBattle) {
-        StarLevel = (enemy ? shownLevel() : UnitProgression::Get().UnitLevel(VO().ID)) - 1;
+        if (!enemy)
+            StarLevel = UnitProgression::Get().UnitLevel(VO().ID) - 1;
+        else if (row)
+            StarLevel = row->MonsterShowLevel - 1;
     } else {
-        if (enemy) StarLevel = shownLevel() - 1;
+        if (row) StarLevel = row->MonsterShowLevel - 1;
         StarLevel = std::min(StarLevel, 4);
     }
     if (enemy) ChangeSearchStateToPassive();

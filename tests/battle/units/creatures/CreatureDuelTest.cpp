@@ -120,7 +120,7 @@ TEST_F(CreatureDuelTest, AWarriorWalksAroundTheWallAndKillsTheMonsterWithItsBull
     clock.Step(3);
     StartFight();
 
-    bool detoured = false, crossedTheWall = false, attacked = false;
+    bool detoured = false, crossedTheWall = false, attacked = false, stoodAsObstacle = false;
     std::vector<std::int32_t> hp{monster->CurHP()};
     for (int frame = 0; frame < 60 * 60 && manager.destroyedCreatures.empty(); ++frame) {
         clock.Step();
@@ -131,11 +131,13 @@ TEST_F(CreatureDuelTest, AWarriorWalksAroundTheWallAndKillsTheMonsterWithItsBull
             else crossedTheWall = true;
         }
         attacked = attacked || warrior->State() == UnitState::Attack;
+        stoodAsObstacle = stoodAsObstacle || map->ObstacleOf(warrior->UniqueID()) != nullptr;
         if (monster->Active() && monster->HasAttributes() && monster->CurHP() != hp.back()) hp.push_back(monster->CurHP());
     }
     EXPECT_TRUE(detoured);
     EXPECT_FALSE(crossedTheWall);
     EXPECT_TRUE(attacked);
+    EXPECT_TRUE(stoodAsObstacle) << "an attacking warrior stands as a path obstacle";
     EXPECT_EQ(hp, (std::vector<std::int32_t>{30, 20, 10, 0})) << "three strikes of attack 10";
     ASSERT_EQ(manager.destroyedCreatures, std::vector<ACreature*>{monster});
 

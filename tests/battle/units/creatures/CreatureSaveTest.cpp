@@ -74,6 +74,15 @@ TEST_F(CreatureSaveTest, AStarAloneUnmountsTheRestAndAnEmptyTextOnlyResetsTheSta
     EXPECT_TRUE(Plugs().empty());
 }
 
+TEST_F(CreatureSaveTest, InANormalBattleASavedStarAboveFourIsCutToFourWhenTheCreatureIsSetUp) {
+    EnterBattleFlow();
+    auto* c = dynamic_cast<ScriptedCreature*>(Build(100));
+    ASSERT_NE(c, nullptr);
+    c->FromSaveValue("6");
+    clock.Step(3);
+    EXPECT_EQ(c->StarLevel, 4);
+}
+
 TEST_F(CreatureSaveTest, BrokenItemsAreSkippedAndTheRestIsRead) {
     struct Case {
         const char* text;

@@ -168,6 +168,21 @@ TEST_F(CreatureStateTest, SearchesStartOnlyInTheFrameWindowOfTheUniqueId) {
     for (std::uint64_t f : frames) EXPECT_EQ(f % 10, creature->UniqueID() % 10);
 }
 
+TEST_F(CreatureStateTest, BurningCellsHurtAFireReadyCreatureOncePerInterval) {
+    IMapEffectUnit* onMap = creature;
+    EXPECT_EQ(onMap->MapCombatIdentify(), static_cast<std::int32_t>(Combater::Enemy));
+    EXPECT_EQ(onMap->CreatureKind(), static_cast<std::int32_t>(CreatureType::Warrior));
+    EXPECT_FALSE(onMap->CanBeFireBorn());
+    ASSERT_TRUE(StepUntil([&] { return onMap->CanBeFireBorn(); }, 70));
+    onMap->FireDamage(3);
+    EXPECT_EQ(creature->CurHP(), 197);
+    EXPECT_FALSE(onMap->CanBeFireBorn());
+    clock.Advance(0.9f);
+    EXPECT_FALSE(onMap->CanBeFireBorn());
+    clock.Advance(0.2f);
+    EXPECT_TRUE(onMap->CanBeFireBorn());
+}
+
 TEST_F(CreatureStateTest, AnUnknownStateIsLoggedAndLeftAlone) {
     creature->AUnit::SetState(UnitState::Transforming);
     clock.Step(3);
