@@ -107,6 +107,16 @@ public:
         treasures.emplace_back(type, value);
     }
 
+    // --- the hero ---
+    void WeaponHero(Hero* hero) override {
+        if (weaponHero) weaponHero(hero);
+    }
+    void SetTimeFlix(float timeScaleTarget, const Delegate<>& endFlixAction) override {
+        timeFlixes.push_back(timeScaleTarget);
+        timeFlixEnds.push_back(endFlixAction);
+    }
+    void ReleaseTimeFlixCallback(const Delegate<>& endFlixAction) override { std::erase(timeFlixEnds, endFlixAction); }
+
     // --- calls units make back ---
     void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override { replans.push_back(unit); }
     void ClearAllUnitBlock() override { ++blockClears; }
@@ -142,6 +152,9 @@ public:
     std::function<void(std::int32_t, Combater, BuffVO&)> modifyBuff;
     std::function<void(std::int32_t, Combater, BulletVO&)> modifyBullet;
     std::map<std::int32_t, std::int32_t> permissions;
+    std::function<void(Hero*)> weaponHero;
+    std::vector<float> timeFlixes;
+    std::vector<Delegate<>> timeFlixEnds;
     ITroop* troop = nullptr;
     UnitTileMapManager* effectMap = nullptr;
     ShadowCasterMode shadowMode = ShadowCasterMode::None;

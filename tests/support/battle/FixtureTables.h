@@ -9,6 +9,7 @@
 #include "data/tables/combat/BulletVODictionary.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/level/LevelVODictionary.h"
+#include "data/tables/modify/ModifyVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 
 namespace KV::doubles {
@@ -54,6 +55,39 @@ struct FixtureTables {
         vo.IdentifyType = identify;
         vo.Effect = std::move(effects);
         return vo;
+    }
+    // An ability-edit row of `group` aimed at record `dataId`.
+    static void EditRow(std::int32_t id, std::int32_t group, std::int32_t dataId, std::int32_t phrase,
+                        std::int32_t editType, float arg) {
+        ModifyVODictionary& table = Singleton<ModifyVODictionary>::Dock();
+        ModifyVO row;
+        row.ID = id;
+        row.EditID = group;
+        row.DataID = dataId;
+        row.Phrase = phrase;
+        row.EditType = editType;
+        row.EditArg1 = arg;
+        table.m_IDMapModifyVOs[id] = row;
+        table.m_GroupMapModifyVOs[group].push_back(row);
+    }
+    // A component entry granting an edit group, adding a skill, or setting the bullet appearance.
+    static ComponentObj EditEntry(std::int32_t group) {
+        ComponentObj e;
+        e.ID = 13;
+        e.EditID = group;
+        return e;
+    }
+    static ComponentObj SkillEntry(std::int32_t skill) {
+        ComponentObj e;
+        e.ID = 11;
+        e.SkillID = skill;
+        return e;
+    }
+    static ComponentObj AppearanceEntry(float appearance) {
+        ComponentObj e;
+        e.ID = 90;
+        e.Value = appearance;
+        return e;
     }
     static ComponentObj Attribute(std::int32_t attribute, float value) {
         ComponentObj e;

@@ -80,14 +80,7 @@ void ACreature::Init(UnitVO vo) {
     subCheckPathDistances.clear();
     LastActionLimit = 0;
 
-    bulletVO = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(VO().ID ? VO().Bullet : 0);
-    IBattleModel* battle = Model::Battle();
-    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr)
-        if (std::optional<BulletVO> changed = magics->ChangeBullet(*this)) bulletVO = std::move(changed);
-    if (bulletVO) {
-        if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyBulletVO(VO().ID, Side(), *bulletVO);
-        EffectEditBulletVO(*bulletVO);
-    }
+    RebuildBulletVO();
     LastSetedSpeed_ = 0.f;
     idleinterval = findinterval = turninterval = 0;
     StarLevel = 0;
@@ -171,6 +164,7 @@ void ACreature::OnDormancy() {
     attackAnimationHandle.Cancel();
     shootIdx = 1;
     AddSkill_.clear();
+    OwnEditList_.reset();
     ReleaseAttackLock();
     AICore_->Clear();
     if (Mover_) Mover_->Release();

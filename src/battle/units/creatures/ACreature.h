@@ -14,6 +14,7 @@
 #include "battle/units/creatures/MoverExcuter.h"
 #include "core/define/Define.h"
 #include "data/tables/combat/BulletVO.h"
+#include "data/tables/combat/UnitSkillVO.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -152,11 +153,22 @@ public:
     std::string ToSaveValue() const override;
     void FromSaveValue(const std::string& value) override;
 
-    // --- hooks of the edit effects and the presentation (empty here) ---
-    // Re-applies the ability edits of the mounted components.
-    virtual void ActiveEditEffect() {}
-    // Applies the creature's own edits to its bullet record.
-    virtual void EffectEditBulletVO(BulletVO& /*vo*/) {}
+    // --- ability edits of the mounted components ---
+    // Rebuilds the unit record (when a unit edit applies) and the bullet record with every edit.
+    virtual void ActiveEditEffect();
+    // Each applies the creature's edits of that record's kind to a record copy.
+    virtual void EffectEditBulletVO(BulletVO& vo);
+    void EffectEditSkillVO(SkillVO& vo) override;
+    virtual void EffectEditBuffVO(BuffVO& vo);
+    virtual void EffectEditBuffTriggerVO(BuffTriggerVO& vo);
+    virtual void EffectEditUnitSkillVO(UnitSkillVO& vo);
+    // The granted edit groups in the order granted (duplicates kept); none when empty.
+    const std::optional<std::vector<std::int32_t>>& OwnEditList() const { return OwnEditList_; }
+    void AddOrRemoveComponent(AUnitComponent* component, bool isAdd, bool refreshEdit, bool AddOrRemoveEdit) override;
+    void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override;
+    void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override;
+
+    // --- hooks of the presentation (empty here) ---
     // The HP bar and badge follow the HUD point.
     virtual void PlaceHpBar() {}
     virtual void FlyToFall() {}
@@ -174,6 +186,8 @@ protected:
     const engine::GameObject* ViewTemplate() const override;
     void OnHpChanged(std::int32_t hp) override;
     bool HasManagerInPlay() const;
+    // The bullet of the unit record, the run magic's change, the battle's and the creature's edits.
+    void RebuildBulletVO();
 
 private:
     void RunState();
@@ -207,6 +221,7 @@ private:
     engine::Transform* Body = nullptr;
     std::vector<std::int32_t> AddSkill_;
     std::optional<BulletVO> bulletVO;
+    std::optional<std::vector<std::int32_t>> OwnEditList_;
     qo_Timer::Handle dieHandle;
     qo_Timer::Handle RegisterToUnitHandle;
 
