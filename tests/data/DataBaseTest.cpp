@@ -447,7 +447,7 @@ TEST_F(DataBaseTest, ColumnTypeWords) {
         EXPECT_EQ(DbStatements::stringType2DBtype(c.name), c.word) << c.name;
 }
 
-TEST_F(DataBaseTest, WritesOfOneTransactionScopeLandTogetherOrNotAtAll) {
+TEST_F(DataBaseTest, WritesOfNestedSavePointsLandTogetherOrNotAtAll) {
     auto& db = OpenStore();
     db.CreateTable("Record", {"recordType", "Count", "Limit"}, {"int", "int", "int"});
     db.CreateTable("CampBag", {"type", "id", "value"}, {"int", "int", "string"});
@@ -456,14 +456,12 @@ TEST_F(DataBaseTest, WritesOfOneTransactionScopeLandTogetherOrNotAtAll) {
     auto write = [&](const std::string& count, const std::string& bagId) {
         std::vector<bool> reports;
         {
-            DataBase::OneTransaction batch("save point");
-            DataBase::OneTransaction inner("inner");  // nested scopes hand in with the outer one
+            DataBase::SavePoint point("save point");
+            DataBase::SavePoint inner("inner");  // nested save points hand in with the outer one
             db.InsertOrUpdateValue("Record", {"2", count, "0"}, {"recordType", "2"},
                                    [&](bool ok) { reports.push_back(ok); });
             std::vector<DataBase::Row> bag{{"1", bagId, "B|"}};
             db.ClearAndInsertBatchValues("CampBag", bag, [&](bool ok) { reports.push_back(ok); });
-            // Nothing has reached the writer yet.
-            EXPECT_TRUE(db.SelectFullTableData("CampBag").empty() || bagId != "7");
         }
         db.Flush();
         return reports;

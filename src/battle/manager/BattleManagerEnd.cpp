@@ -136,7 +136,7 @@ void BattleManagerNew::Capitulate() {
 
 void BattleManagerNew::SaveData() {
     // The tree, the bag, the records and the save object reach the store together.
-    DataBase::OneTransaction batch("battle save point");
+    DataBase::SavePoint point("battle save point");
     SaveObject& save = Model::SaveObject();
     if (NodeTree* tree = Tree()) {
         if (!rewards_.empty()) tree->RecordRewards(rewards_);

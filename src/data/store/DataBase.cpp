@@ -244,35 +244,7 @@ DbWriter& DataBase::Writer() {
     return *connection;
 }
 
-DataBase::OneTransaction::OneTransaction(std::string label)
-    : label_(std::move(label)), db_(SingletonHub::Instance().Find<DataBase>()) {
-    if (db_) ++db_->transactionDepth;
-}
-
-DataBase::OneTransaction::~OneTransaction() {
-    if (!db_ || --db_->transactionDepth > 0) return;
-    std::vector<HeldWrite> held = std::move(db_->heldWrites);
-    db_->heldWrites.clear();
-    if (held.empty()) return;
-    auto writes = std::make_shared<std::vector<HeldWrite>>(std::move(held));
-    db_->Background(
-        label_,
-        [writes](DbConnection& c) {
-            c.Transaction([&] {
-                for (const HeldWrite& write : *writes) write.work(c);
-            });
-        },
-        [writes](bool ok) {
-            for (const HeldWrite& write : *writes)
-                if (write.done) write.done(ok);
-        });
-}
-
 void DataBase::Background(std::string label, DbWriter::Work work, Done done) {
-    if (transactionDepth > 0 && connection) {
-        heldWrites.push_back({std::move(label), std::move(work), std::move(done)});
-        return;
-    }
     if (!connection) {
         engine::log::Error("DataBase: the database is not open; write \"{}\" not made", label);
         if (done) done(false);

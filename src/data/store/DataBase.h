@@ -147,28 +147,7 @@ public:
     void AsyncExecuteQuery(const std::string& queryString, Done callBack = {}, const std::string& processName = {},
                           const std::vector<std::string>& params = {});  // background
 
-    // While one lives, the store's background writes are held back and then handed
-    // to the writer as one job in one transaction, so that a crash leaves either all
-    // of them or none in the database. Scopes nest; the outermost one hands in.
-    // Without an open store it changes nothing.
-    class OneTransaction {
-    public:
-        explicit OneTransaction(std::string label);
-        ~OneTransaction();
-        OneTransaction(const OneTransaction&) = delete;
-        OneTransaction& operator=(const OneTransaction&) = delete;
-
-    private:
-        std::string label_;
-        DataBase* db_;
-    };
-
 private:
-    struct HeldWrite {
-        std::string label;
-        DbWriter::Work work;
-        Done done;
-    };
     static DataBase* Opened();
     void SeedFromPackage();
     // The connection on the file, or on a copy of it in memory when its folder cannot
@@ -230,9 +209,6 @@ private:
     bool waitingForFolder = false;
     bool opening = false;
     std::vector<std::function<void()>> openCallbacks;
-    // Writes held by open OneTransaction scopes.
-    int transactionDepth = 0;
-    std::vector<HeldWrite> heldWrites;
     // Completion callbacks and timer steps check it before touching the service.
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };
