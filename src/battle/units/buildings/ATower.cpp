@@ -6,8 +6,8 @@
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
+#include "battle/units/base/UnitSaveText.h"
 #include "battle/units/buildings/BuildingParts.h"
-#include "battle/units/buildings/BuildingSave.h"
 #include "battle/units/creatures/TacticController.h"
 #include "core/helpers/VectorExtension.h"
 #include "contracts/IBattleModel.h"
@@ -300,9 +300,9 @@ void ATower::Reset() {
     hpBar_.Recycle(*this);
 }
 
-std::string ATower::ToSaveValue() const { return BuildingSave::Write(*this); }
+std::string ATower::ToSaveValue() const { return UnitSaveText::WithHp(*this); }
 
-void ATower::FromSaveValue(const std::string& value) { BuildingSave::Read(*this, value); }
+void ATower::FromSaveValue(const std::string& value) { UnitSaveText::MountComponents(*this, value); }
 
 // --- recycling ---
 

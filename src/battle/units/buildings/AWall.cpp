@@ -4,8 +4,8 @@
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
+#include "battle/units/base/UnitSaveText.h"
 #include "battle/units/buildings/BuildingParts.h"
-#include "battle/units/buildings/BuildingSave.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/Source.h"
 #include "engine/scene/GameObject.h"
@@ -85,9 +85,9 @@ void AWall::Dead() {
 
 void AWall::OnHpChanged(std::int32_t /*hp*/) { hpBar_.OnHpChanged(*this, false); }
 
-std::string AWall::ToSaveValue() const { return BuildingSave::Write(*this); }
+std::string AWall::ToSaveValue() const { return UnitSaveText::WithHp(*this); }
 
-void AWall::FromSaveValue(const std::string& value) { BuildingSave::Read(*this, value); }
+void AWall::FromSaveValue(const std::string& value) { UnitSaveText::MountComponents(*this, value); }
 
 void AWall::OnDormancy() {
     BuildingParts::MarkFootprint(*this, MapCellEffectType::Obstacle, -10.f, 0, 0, 0);
