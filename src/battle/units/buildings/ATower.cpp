@@ -6,6 +6,7 @@
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
+#include "battle/units/base/HudNumber.h"
 #include "battle/units/base/UnitSaveText.h"
 #include "battle/units/buildings/BuildingParts.h"
 #include "battle/units/creatures/TacticController.h"
@@ -254,7 +255,7 @@ void ATower::TurnBodyBack() {
 // --- hits, healing, death ---
 
 void ATower::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
-    const char* tag = BuildingHud::DamageTag(attach, skill);
+    const char* tag = HudNumber::DamageTag(attach, skill);
     if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, Position() + HUDTextOffset_, tag)) return;
     SetState(UnitState::Die);
     qo_Timer::In(DieDelay, qo_Timer::Callback([this] { SetState(UnitState::Dead); }, "ATower.Dead"), &dieHandle_);

@@ -4,6 +4,7 @@
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
+#include "battle/units/base/HudNumber.h"
 #include "battle/units/base/UnitSaveText.h"
 #include "battle/units/buildings/BuildingParts.h"
 #include "core/hub/FlowProcess.h"
@@ -68,7 +69,7 @@ void AWall::OnUpdate() {
 }
 
 void AWall::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
-    const char* tag = BuildingHud::DamageTag(attach, skill);
+    const char* tag = HudNumber::DamageTag(attach, skill);
     if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, PivotPosition() + HUDTextOffset_, tag)) return;
     SetState(UnitState::Die);
     qo_Timer::In(DieDelay, qo_Timer::Callback([this] { SetState(UnitState::Dead); }, "AWall.Dead"), &dieHandle_);

@@ -8,7 +8,7 @@
 #include "battle/combat/ABullet.h"
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
-#include "battle/units/camps/HudNumber.h"
+#include "battle/units/base/HudNumber.h"
 #include "battle/units/base/UnitSaveText.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "core/hub/SingletonHub.h"
