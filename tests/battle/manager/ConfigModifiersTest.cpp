@@ -10,10 +10,10 @@ protected:
     void SetUp() override {
         ManagerPartsTest::SetUp();
         KV::doubles::FixtureTables::Unit(1010, 100).MagicTag = 4;
-        EditRow(601, 60, 1010, 1100, 4, 5.f);   // range := 5
-        EditRow(602, 61, 1010, 1100, 1, 1.f);   // range + 1
-        EditRow(603, 62, 1010, 1100, 3, 10.f);  // range * 10
-        EditRow(604, 63, 77, 2040, 1, 3.f);     // bullet 77: speed + 3
+        KV::doubles::FixtureTables::EditRow(601, 60, 1010, 1100, 4, 5.f);   // range := 5
+        KV::doubles::FixtureTables::EditRow(602, 61, 1010, 1100, 1, 1.f);   // range + 1
+        KV::doubles::FixtureTables::EditRow(603, 62, 1010, 1100, 3, 10.f);  // range * 10
+        KV::doubles::FixtureTables::EditRow(604, 63, 77, 2040, 1, 3.f);     // bullet 77: speed + 3
     }
     float Range(KV::Combater side) {
         KV::UnitVO vo = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(1010);
@@ -59,8 +59,8 @@ TEST_F(ConfigModifiersTest, RowsTouchOnlyTheirOwnRecordKind) {
 }
 
 TEST_F(ConfigModifiersTest, TheTwoTextsRoundTripAndRemovalsRewriteThePerIdText) {
-    EditRow(120, 70, 1010, 1100, 1, 1.f);
-    EditRow(121, 70, 1010, 1060, 1, 1.f);
+    KV::doubles::FixtureTables::EditRow(120, 70, 1010, 1100, 1, 1.f);
+    KV::doubles::FixtureTables::EditRow(121, 70, 1010, 1060, 1, 1.f);
     modifiers.PushMagicTagVOModifies(4, 2, 70);
     modifiers.CodeMagicTagVOModifiesAndSave();
     EXPECT_EQ(save.MagicTagVOModifies, "BM|4,2:120,121");

@@ -24,8 +24,8 @@ protected:
         edits.EditID = 50;
         KV::doubles::FixtureTables::Component(7, {count, cost, edits});
         KV::doubles::FixtureTables::Component(8, {});
-        EditRow(501, 50, 1010, 1100, 1, 1.f);
-        EditRow(502, 50, 1010, 1060, 1, 1.f);
+        KV::doubles::FixtureTables::EditRow(501, 50, 1010, 1100, 1, 1.f);
+        KV::doubles::FixtureTables::EditRow(502, 50, 1010, 1060, 1, 1.f);
         rules.Analysis(KV::PlacementRules::Kind::Count);
         rules.Analysis(KV::PlacementRules::Kind::Cost);
         rules.Analysis(KV::PlacementRules::Kind::Times);

@@ -13,6 +13,7 @@
 #include "battle/manager/TroopPositions.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/modify/ModifyVODictionary.h"
+#include "support/battle/FixtureTables.h"
 #include "support/battle/UnitsTest.h"
 #include "tests/contracts/NullBattleController.h"
 
@@ -55,20 +56,6 @@ protected:
     void LinkField(KV::IntGrid view) {
         grid.SetMap(std::move(view));
         grid.ReBuildUnitBuildAvailableWeightMap({}, {}, {});
-    }
-    // An edit row straight into the edit table.
-    static void EditRow(std::int32_t id, std::int32_t group, std::int32_t dataId, std::int32_t phrase,
-                        std::int32_t editType, float arg) {
-        auto& table = KV::Singleton<KV::ModifyVODictionary>::Dock();
-        KV::ModifyVO row;
-        row.ID = id;
-        row.EditID = group;
-        row.DataID = dataId;
-        row.Phrase = phrase;
-        row.EditType = editType;
-        row.EditArg1 = arg;
-        table.m_IDMapModifyVOs[id] = row;
-        table.m_GroupMapModifyVOs[group].push_back(row);
     }
 
     KV::SaveObject save{"Save"};

@@ -6,8 +6,9 @@
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
+#include "battle/units/base/HudNumber.h"
+#include "battle/units/base/UnitSaveText.h"
 #include "battle/units/buildings/BuildingParts.h"
-#include "battle/units/buildings/BuildingSave.h"
 #include "battle/units/creatures/TacticController.h"
 #include "core/helpers/VectorExtension.h"
 #include "contracts/IBattleModel.h"
@@ -254,7 +255,7 @@ void ATower::TurnBodyBack() {
 // --- hits, healing, death ---
 
 void ATower::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
-    const char* tag = BuildingHud::DamageTag(attach, skill);
+    const char* tag = HudNumber::DamageTag(attach, skill);
     if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, Position() + HUDTextOffset_, tag)) return;
     SetState(UnitState::Die);
     qo_Timer::In(DieDelay, qo_Timer::Callback([this] { SetState(UnitState::Dead); }, "ATower.Dead"), &dieHandle_);
@@ -300,9 +301,9 @@ void ATower::Reset() {
     hpBar_.Recycle(*this);
 }
 
-std::string ATower::ToSaveValue() const { return BuildingSave::Write(*this); }
+std::string ATower::ToSaveValue() const { return UnitSaveText::WithHp(*this); }
 
-void ATower::FromSaveValue(const std::string& value) { BuildingSave::Read(*this, value); }
+void ATower::FromSaveValue(const std::string& value) { UnitSaveText::MountComponents(*this, value); }
 
 // --- recycling ---
 

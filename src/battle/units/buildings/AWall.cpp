@@ -4,8 +4,9 @@
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
+#include "battle/units/base/HudNumber.h"
+#include "battle/units/base/UnitSaveText.h"
 #include "battle/units/buildings/BuildingParts.h"
-#include "battle/units/buildings/BuildingSave.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/Source.h"
 #include "engine/scene/GameObject.h"
@@ -68,7 +69,7 @@ void AWall::OnUpdate() {
 }
 
 void AWall::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
-    const char* tag = BuildingHud::DamageTag(attach, skill);
+    const char* tag = HudNumber::DamageTag(attach, skill);
     if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, PivotPosition() + HUDTextOffset_, tag)) return;
     SetState(UnitState::Die);
     qo_Timer::In(DieDelay, qo_Timer::Callback([this] { SetState(UnitState::Dead); }, "AWall.Dead"), &dieHandle_);
@@ -85,9 +86,9 @@ void AWall::Dead() {
 
 void AWall::OnHpChanged(std::int32_t /*hp*/) { hpBar_.OnHpChanged(*this, false); }
 
-std::string AWall::ToSaveValue() const { return BuildingSave::Write(*this); }
+std::string AWall::ToSaveValue() const { return UnitSaveText::WithHp(*this); }
 
-void AWall::FromSaveValue(const std::string& value) { BuildingSave::Read(*this, value); }
+void AWall::FromSaveValue(const std::string& value) { UnitSaveText::MountComponents(*this, value); }
 
 void AWall::OnDormancy() {
     BuildingParts::MarkFootprint(*this, MapCellEffectType::Obstacle, -10.f, 0, 0, 0);

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "battle/combat/ASkill.h"
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/HudNumber.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "contracts/UnitProgression.h"
-#include "core/define/Define.h"
-#include "core/helpers/RandomHelper.h"
 #include "core/media/SpriteDictionary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -20,25 +18,6 @@
 
 namespace KV {
 
-namespace {
-constexpr float Life = 0.5f;
-const engine::Vector3 Rise{0.f, 2.f, 0.f};
-} // namespace
-
-const char* BuildingHud::DamageTag(const UnitInterActiveObject* attach, const ASkill* skill) {
-    if (attach && attach->IsHeroSkill) return HeroSkillDamageTag;
-    if (skill && skill->affiliation == AffiliationDeploy::Player) return MasterDamageTag;
-    return MonsterDamageTag;
-}
-
-void BuildingHud::ShowDamage(std::int32_t damage, const engine::Vector3& at, const char* tag) {
-    Show(std::to_string(-damage), at, tag, engine::Ease::OutElastic);
-}
-
-void BuildingHud::ShowRecovery(std::int32_t healed, const engine::Vector3& at) {
-    Show(std::to_string(healed), at, RecoveryTag, engine::Ease::Linear);
-}
-
 bool BuildingHud::Hit(AUnit& unit, bool& inHit, std::int32_t damage, const UnitInterActiveObject* attach,
                       const ASkill* skill, const engine::Vector3& at, const char* tag) {
     if (inHit) {
@@ -50,7 +29,7 @@ bool BuildingHud::Hit(AUnit& unit, bool& inHit, std::int32_t damage, const UnitI
     inHit = true;
     const bool died = unit.ApplyHit(damage, attach, skill);
     inHit = false;
-    ShowDamage(final, at, tag);
+    HudNumber::Show(std::to_string(-final), at, engine::Ease::Linear, engine::Ease::OutElastic, tag);
     return died;
 }
 
@@ -58,16 +37,8 @@ void BuildingHud::Recover(AUnit& unit, std::int32_t value, const engine::Vector3
     if (!unit.HasAttributes()) return;
     const std::int32_t before = unit.CurHP();
     unit.AUnit::RecoverHP(value);
-    ShowRecovery(unit.CurHP() - before, at);
-}
-
-void BuildingHud::Show(const std::string& text, const engine::Vector3& at, const char* tag, engine::Ease flexEase) {
-    const float start = Define::Setting::DamageHUDFlxStart;
-    const float end = Define::Setting::DamageHuDFlxEnd;
-    const float r = RandomHelper::RandomFloat(Define::Setting::DamageHUDFlxRandomLeft,
-                                              Define::Setting::DamageHUDFlxRandomRight);
-    HUD::ShowPublicHud3D<engine::Text>(text, at, Rise, engine::Ease::Linear, {start, start, start},
-                                       {end + r, end + r, end}, flexEase, Life, UIHud::Self, tag);
+    HudNumber::Show(std::to_string(unit.CurHP() - before), at, engine::Ease::Linear, engine::Ease::Linear,
+                    HudNumber::TowerRecovery);
 }
 
 void BuildingHud::HpBar::OnHpChanged(AUnit& unit, bool levelBadge) {

@@ -12,21 +12,10 @@ class AUnit;
 class ASkill;
 struct UnitInterActiveObject;
 
-// The floating numbers and the HP bar that buildings (towers, walls, ice) show over
+// The hits, heals and the HP bar that buildings (towers, walls, ice) show over
 // themselves. Main thread only.
 struct BuildingHud {
     static constexpr const char* HpTag = "HudHp";
-    static constexpr const char* HeroSkillDamageTag = "HeroSkillDamage";
-    static constexpr const char* MasterDamageTag = "MasterDamage";
-    static constexpr const char* MonsterDamageTag = "MonsterDamage";
-    static constexpr const char* RecoveryTag = "TowerRecovery";
-
-    // A hero skill's hit, a hit by a skill the player's side deployed, or any other.
-    static const char* DamageTag(const UnitInterActiveObject* attach, const ASkill* skill);
-    // The negated damage rising from `at`.
-    static void ShowDamage(std::int32_t damage, const engine::Vector3& at, const char* tag);
-    // The healed amount (no sign) rising from `at`.
-    static void ShowRecovery(std::int32_t healed, const engine::Vector3& at);
 
     // The buildings' hit: the damage scaled by both sides' corrections, the unit base's
     // step, the hit points lowered, the negated damage shown at `at` with the tag. The
@@ -51,9 +40,6 @@ struct BuildingHud {
         void Create(AUnit& unit, bool levelBadge);
         bool shown_ = false;
     };
-
-private:
-    static void Show(const std::string& text, const engine::Vector3& at, const char* tag, engine::Ease flexEase);
 };
 
 } // namespace KV

@@ -2,6 +2,7 @@
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/buildings/AEvaPlus.h"
+#include "battle/units/base/HudNumber.h"
 #include "battle/units/buildings/BuildingHud.h"
 #include "battle/units/buildings/BuildingParts.h"
 #include "core/helpers/RandomHelper.h"
@@ -53,7 +54,7 @@ void Ice::OnInited() {
 void Ice::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
     // Whoever hits it, ice shows the number of the player's side.
     const engine::Vector3 at = PivotPosition() + HUDTextOffset_;
-    if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, at, BuildingHud::MasterDamageTag)) return;
+    if (!BuildingHud::Hit(*this, inHit_, damage, attach, skill, at, HudNumber::MasterDamage)) return;
     SetState(UnitState::Die);
 }
 

@@ -10,8 +10,8 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
 #include "battle/map/UnitTileMapManager.h"
-#include "battle/units/camps/HudNumber.h"
-#include "battle/units/camps/UnitSaveString.h"
+#include "battle/units/base/HudNumber.h"
+#include "battle/units/base/UnitSaveText.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
@@ -260,8 +260,7 @@ std::string ACampBase::ToSaveValue() const {
     } else {
         x = z = NoCell.x;
     }
-    std::string text = UnitSaveString::Props(*this);
-    text += ",hp:" + std::to_string(HasAttributes() ? const_cast<ACampBase*>(this)->CurHP() : 0);
+    std::string text = UnitSaveText::WithHp(*this);
     text += ",ix:" + std::to_string(x) + ",iz:" + std::to_string(z);
     return text;
 }
@@ -269,10 +268,10 @@ std::string ACampBase::ToSaveValue() const {
 void ACampBase::FromSaveValue(const std::string& value) {
     std::vector<std::int32_t> ids;
     std::vector<std::string_view> tail;
-    if (!UnitSaveString::Read(value, 3, "camp base", ids, tail)) return;
+    if (!UnitSaveText::Read(value, 3, "camp base", ids, tail)) return;
     MountSavedComponents(ids, false);
     std::int32_t x = 0, z = 0;
-    if (!UnitSaveString::ReadField(tail[1], "ix", x) || !UnitSaveString::ReadField(tail[2], "iz", z)) {
+    if (!UnitSaveText::ReadField(tail[1], "ix", x) || !UnitSaveText::ReadField(tail[2], "iz", z)) {
         engine::log::Warning("Save text camp base: \"{}\" holds no cell; the base stays where it is", value);
         return;
     }

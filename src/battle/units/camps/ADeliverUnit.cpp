@@ -8,8 +8,8 @@
 #include "battle/combat/ABullet.h"
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
-#include "battle/units/camps/HudNumber.h"
-#include "battle/units/camps/UnitSaveString.h"
+#include "battle/units/base/HudNumber.h"
+#include "battle/units/base/UnitSaveText.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
@@ -193,14 +193,13 @@ void ADeliverUnit::LevelUP() {
 void ADeliverUnit::Reset() { AUnit::Reset(); }
 
 std::string ADeliverUnit::ToSaveValue() const {
-    const std::int32_t hp = HasAttributes() ? const_cast<ADeliverUnit*>(this)->CurHP() : 0;
-    return UnitSaveString::Props(*this) + ",hp:" + std::to_string(hp);
+    return UnitSaveText::WithHp(*this);
 }
 
 void ADeliverUnit::FromSaveValue(const std::string& value) {
     std::vector<std::int32_t> ids;
     std::vector<std::string_view> tail;
-    if (UnitSaveString::Read(value, 1, "deliver unit", ids, tail)) MountSavedComponents(ids, false);
+    if (UnitSaveText::Read(value, 1, "deliver unit", ids, tail)) MountSavedComponents(ids, false);
 }
 
 void ADeliverUnit::OnDormancy() {

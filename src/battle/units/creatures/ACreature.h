@@ -252,9 +252,6 @@ private:
     float MoveAnimSpeed_ = 1.f;
     float MovaBaseActionSpeed = 1.f;
     glm::vec3 HUDTextOffset{0.f, 1.1f, 0.f};
-    glm::vec3 HUDTextMoveOffset{0.f, 1.f, 0.f};
-    glm::vec3 HUDTextFlexStart{0.5f};
-    glm::vec3 HUDTextFlexEnd{1.5f};
     UnitState LastState_ = UnitState::None;
     std::int32_t findinterval = 5;
     std::int32_t turninterval = 0;

@@ -3,6 +3,7 @@
 
 #include "battle/combat/ASkill.h"
 #include "battle/combat/EffectFactory.h"
+#include "battle/units/base/HudNumber.h"
 #include "battle/units/creatures/ACreature.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitInterActiveObject.h"
@@ -18,16 +19,9 @@
 namespace KV {
 
 void ACreature::ShowNumber(const std::string& text, const std::string& tag, bool outBack) {
-    HUDTextMoveOffset = glm::vec3(0.f, 2.f, 0.f);
-    HUDTextFlexStart = glm::vec3(Define::Setting::DamageHUDFlxStart);
-    const float end = Define::Setting::DamageHuDFlxEnd;
-    const float spread =
-        RandomHelper::RandomFloat(Define::Setting::DamageHUDFlxRandomLeft, Define::Setting::DamageHUDFlxRandomRight);
-    HUDTextFlexEnd = glm::vec3(end + spread, end + spread, end);
     const glm::vec3 at = (TF() ? TF()->position() : PivotPosition()) + HUDTextOffset;
-    HUD::ShowPublicHud3D<engine::Text>(text, at, HUDTextMoveOffset, outBack ? engine::Ease::OutBack : engine::Ease::Linear,
-                                       HUDTextFlexStart, HUDTextFlexEnd,
-                                       outBack ? engine::Ease::OutElastic : engine::Ease::Linear, 0.5f, "self", tag);
+    HudNumber::Show(text, at, outBack ? engine::Ease::OutBack : engine::Ease::Linear,
+                    outBack ? engine::Ease::OutElastic : engine::Ease::Linear, tag.c_str());
 }
 
 void ACreature::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
@@ -42,12 +36,7 @@ void ACreature::Damage(std::int32_t damage, const UnitInterActiveObject* attach,
     const bool died = ApplyHit(damage, attach, skill);
     inHit_ = false;
     if (!(IsTreasure() && selfHit)) {
-        const char* tag = "MonsterDamage";
-        if (attach && attach->IsHeroSkill)
-            tag = "HeroSkillDamage";
-        else if (skill && skill->affiliation == AffiliationDeploy::Player)
-            tag = "MasterDamage";
-        ShowNumber(std::to_string(-shown), tag, true);
+        ShowNumber(std::to_string(-shown), HudNumber::DamageTag(attach, skill), true);
     }
     if (searchState == SearchState::Passive) searchState = SearchState::Active;
     if (!died) return;
@@ -61,7 +50,7 @@ void ACreature::RecoverHP(std::int32_t value) {
     if (!HasAttributes()) return;
     const std::int32_t before = CurHP();
     AUnit::RecoverHP(value);
-    ShowNumber(std::to_string(CurHP() - before), "TowerRecovery", false);
+    ShowNumber(std::to_string(CurHP() - before), HudNumber::TowerRecovery, false);
 }
 
 void ACreature::FireDamage(std::int32_t value) {
