@@ -28,9 +28,10 @@ void NormalBattle::CreateManager() {
 }
 
 void NormalBattle::ReleaseManager() {
-    if (auto* manager = dynamic_cast<BattleManagerNew*>(manager_)) {
-        if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>()) pool->Release(*manager);
-    }
+    // The pool owns the manager: when the services are torn down and the pool has gone
+    // before the model, the manager went with it and is only forgotten here.
+    if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>())
+        if (auto* manager = dynamic_cast<BattleManagerNew*>(manager_)) pool->Release(*manager);
     manager_ = nullptr;
     controller_.reset();
 }

@@ -8,6 +8,9 @@
 namespace KV {
 namespace {
 std::unique_ptr<SingletonHub>& hubSlot() {
+    // The hub unhooks itself from the application loop when it goes, also when a hub
+    // is still alive at exit: the loop is made first so that it is destroyed last.
+    (void)engine::Application::Instance();
     static std::unique_ptr<SingletonHub> hub;
     return hub;
 }
