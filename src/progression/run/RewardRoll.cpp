@@ -178,7 +178,9 @@ struct Roll {
             std::erase_if(candidates, [&](const DropDetailVO* c) { return HasValue(chosen, c->RewardValue); });
             if (const MagicObject* run = RunNeighbours::Magics()) {
                 auto& magicTable = Singleton<MagicVODictionary>::Dock();
-                for (const auto& [magicId, magic] : run->MagicMap()) {
+                for (const auto& entry : run->MagicMap()) {
+                    const auto magicId = entry.first;
+                    const auto& magic = entry.second;
                     const bool atTop = magic && magic->Level == magic->MaxLevel();
                     std::erase_if(candidates, [&](const DropDetailVO* c) {
                         return (atTop && c->RewardValue == magicId) ||

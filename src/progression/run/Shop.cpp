@@ -134,7 +134,8 @@ struct SlotRoll {
             std::erase_if(candidates, [&](const DropDetailVO* c) { return OfferedBefore(c->ID); });
             if (const MagicObject* run = RunNeighbours::Magics()) {
                 auto& magicTable = Singleton<MagicVODictionary>::Dock();
-                for (const auto& [id, magic] : run->MagicMap()) {
+                for (const auto& entry : run->MagicMap()) {
+                    const auto& magic = entry.second;
                     if (!magic) continue;
                     const bool atTop = magic->Level == magic->MaxLevel();
                     std::erase_if(candidates, [&](const DropDetailVO* c) {

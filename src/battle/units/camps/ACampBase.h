@@ -79,7 +79,7 @@ public:
 
     // --- attack (a base finds no goal, so it never starts one) ---
     const KV::BulletVO& BulletVO() const { return gun_.bulletVO; }
-    engine::Transform* FireTF(std::int32_t index) const;
+    engine::Transform* FireTF(std::int32_t index) const override;
     virtual ICombatUnit* FindGoal() { return nullptr; }
     virtual void SetGoal(ICombatUnit* unit);
     virtual bool CDCheck() const { return CD() <= 0.f; }

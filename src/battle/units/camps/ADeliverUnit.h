@@ -60,7 +60,7 @@ public:
 
     // --- attack cycle ---
     const KV::BulletVO& BulletVO() const { return gun_.bulletVO; }
-    engine::Transform* FireTF(std::int32_t index) const;
+    engine::Transform* FireTF(std::int32_t index) const override;
     virtual void SetGoal(ICombatUnit* unit);
     virtual ICombatUnit* FindGoal() { return nullptr; }
     virtual bool CDCheck() const { return CD() <= 0.f; }

@@ -139,6 +139,8 @@ public:
     std::int32_t CurSpeed() const { return curSpeed; }
     float MoveAnimSpeed() const { return MoveAnimSpeed_; }
     float LastSetedSpeed() const { return LastSetedSpeed_; }
+    // The unit base's timed play stays reachable beside the creature's own.
+    using AUnit::PlayAnim;
     virtual void PlayAnim(AnimationType anim, float speed);
     AnimationType CurrentAnim() const { return currentAnim_; }
     float CurrentAnimSpeed() const { return currentAnimSpeed_; }
