@@ -18,7 +18,7 @@ class BattleScreens : public TSingleton<BattleScreens> {
 public:
     using Action = std::function<void()>;
 
-    // A new input controller for a normal battle (BattleControlerNew), or none.
+    // A new input controller for a normal battle (BattleControllerNew), or none.
     std::function<std::unique_ptr<IBattleController>()> MakeController;
 
     // UINodeTree shown; UINodeTree.SelectButton(nodeId).

@@ -266,10 +266,10 @@ TEST_F(UnitViewTest, RangeCirclesAndMarkers) {
     u.HideAttackRangeCirle();
     EXPECT_FALSE(u.OuterAttackCircle()->activeSelf() || u.InnerAttackCircle()->activeSelf());
 
-    u.ShowTagertSign(false, {1.f, 2.f, 3.f});
-    u.ShowTagertSign(false, {2.f, 2.f, 3.f});
+    u.ShowTargetSign(false, {1.f, 2.f, 3.f});
+    u.ShowTargetSign(false, {2.f, 2.f, 3.f});
     EXPECT_EQ(u.TargetSigns().size(), 2u);
-    u.ShowTagertSign(true, {});
+    u.ShowTargetSign(true, {});
     ASSERT_EQ(u.TargetSigns().size(), 1u);
     EXPECT_EQ(u.TargetSigns()[0]->transform().position(), u.PivotPosition() + glm::vec3(0.f, 2.7f, 0.f));
     EXPECT_FLOAT_EQ(u.TargetSigns()[0]->transform().localScale().x, 0.4f);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/units/creatures/AWarrior.h"
-#include "battle/units/creatures/MoverExcuter.h"
+#include "battle/units/creatures/MoverExecuter.h"
 #include "core/helpers/Utils.h"
 #include "core/hub/Source.h"
 #include "core/hub/qo_Timer.h"
@@ -21,7 +21,7 @@ namespace KV::doubles {
 // A mover driven by the test: its flags and readings are plain fields, it records the
 // orders it gets, runs role-switch callbacks at the next timer tick as the grid mover
 // does, and answers reach questions at once by `answer` or holds them for the test.
-class ScriptedMover : public MoverExcuter {
+class ScriptedMover : public MoverExecuter {
 public:
     struct Question {
         std::uint64_t id = 0;
@@ -68,7 +68,7 @@ public:
         stopped = true;
         blocked = false;
     }
-    void CaculatePathLength(IMoverOwner* owner, AUnit* target, PathLengthCallback callback) override {
+    void CalculatePathLength(IMoverOwner* owner, AUnit* target, PathLengthCallback callback) override {
         if (!owner || !target || owner->IsSearchBreak()) return;
         asked.push_back(target->UniqueID());
         if (!holdAnswers) {
@@ -126,7 +126,7 @@ public:
     ScriptedMover* mover = nullptr;
 
 protected:
-    std::unique_ptr<MoverExcuter> NewMover() override {
+    std::unique_ptr<MoverExecuter> NewMover() override {
         auto m = std::make_unique<ScriptedMover>();
         mover = m.get();
         return m;

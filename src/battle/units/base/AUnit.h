@@ -305,7 +305,7 @@ public:
     engine::GameObject* InnerAttackCircle() const { return innerAttackCirle_; }
     engine::GameObject* OuterAttackCircle() const { return outerAttackCircle_; }
     engine::GameObject* SearchCircle() const { return searchCircle_; }
-    void ShowTagertSign(bool isSignal, const glm::vec3& pos);
+    void ShowTargetSign(bool isSignal, const glm::vec3& pos);
     void ClearTargetSign();
     const std::vector<engine::GameObject*>& TargetSigns() const { return TargetSigns_; }
 

@@ -127,7 +127,7 @@ void AUnit::ReleaseCircle() {
 
 // --- markers ---
 
-void AUnit::ShowTagertSign(bool isSignal, const glm::vec3& pos) {
+void AUnit::ShowTargetSign(bool isSignal, const glm::vec3& pos) {
     if (isSignal) ClearTargetSign();
     engine::GameObject* sign = GOPool::Create(std::string("TargetSign"));
     if (!sign) return;

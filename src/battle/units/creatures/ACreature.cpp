@@ -138,7 +138,7 @@ void ACreature::OnInited() {
     if (manager && manager->ActiveUnits().contains(UniqueID()) && Body) StartBornAnimation();
 }
 
-std::unique_ptr<MoverExcuter> ACreature::NewMover() { return std::make_unique<AstarMover>(*this); }
+std::unique_ptr<MoverExecuter> ACreature::NewMover() { return std::make_unique<AstarMover>(*this); }
 
 void ACreature::OnDormancy() {
     dieHandle.Cancel();

@@ -11,7 +11,7 @@
 #include "battle/units/creatures/CREATURE_AI_CORE.h"
 #include "battle/units/creatures/CreatureType.h"
 #include "battle/units/creatures/IMoverOwner.h"
-#include "battle/units/creatures/MoverExcuter.h"
+#include "battle/units/creatures/MoverExecuter.h"
 #include "core/define/Define.h"
 #include "data/tables/combat/BulletVO.h"
 #include "data/tables/combat/UnitSkillVO.h"
@@ -51,7 +51,7 @@ public:
 
     CreatureType GetCreatureType() const { return creatureType_; }
     std::int32_t CreatureKind() const override { return static_cast<std::int32_t>(creatureType_); }
-    MoverExcuter* Mover() const { return Mover_.get(); }
+    MoverExecuter* Mover() const { return Mover_.get(); }
     CREATURE_AI_CORE& AICore() { return *AICore_; }
 
     // --- the mover's view of the creature ---
@@ -181,7 +181,7 @@ public:
 
 protected:
     // The mover built at each view set-up: the grid mover.
-    virtual std::unique_ptr<MoverExcuter> NewMover();
+    virtual std::unique_ptr<MoverExecuter> NewMover();
     // Length in seconds of the animation clip of that name; 0 without one.
     virtual float AnimationClipLength(const std::string& clip) const;
     // Creatures take their scene objects from the creature templates by Appearance.
@@ -215,7 +215,7 @@ private:
 
     CreatureType creatureType_;
     std::unique_ptr<CREATURE_AI_CORE> AICore_;
-    std::unique_ptr<MoverExcuter> Mover_;
+    std::unique_ptr<MoverExecuter> Mover_;
     SearchState searchState = SearchState::Passive;
     engine::CapsuleCollider* CharacterController = nullptr;
     engine::Rigidbody* CreatureRigidbody = nullptr;

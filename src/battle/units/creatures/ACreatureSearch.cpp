@@ -152,7 +152,7 @@ void ACreature::CheckQueueExecute() {
             return;
         }
         if (Mover_) {
-            Mover_->CaculatePathLength(this, candidate, [this](std::uint64_t unitId, bool able, float length) {
+            Mover_->CalculatePathLength(this, candidate, [this](std::uint64_t unitId, bool able, float length) {
                 PathAbleAndLengthCheckCallback(unitId, able, length);
             });
         } else {

@@ -206,28 +206,28 @@ float AstarMover::PathLength(const std::vector<glm::vec3>& points, const glm::ve
     return length + VectorExtension::NormalDistance(points.back(), targetPos);
 }
 
-void AstarMover::CaculatePathLength(IMoverOwner* checkOwner, AUnit* tagert, PathLengthCallback respondCallback) {
-    if (!checkOwner || !tagert || !respondCallback || checkOwner->IsSearchBreak()) return;
-    const std::uint64_t id = tagert->UniqueID();
+void AstarMover::CalculatePathLength(IMoverOwner* checkOwner, AUnit* target, PathLengthCallback respondCallback) {
+    if (!checkOwner || !target || !respondCallback || checkOwner->IsSearchBreak()) return;
+    const std::uint64_t id = target->UniqueID();
     AUnit& self = checkOwner->MoverUnit();
     engine::PathService* service = engine::PathService::Active();
     if (!Agent() || self.VO().Mobility == 0 || !service || !self.TF()) {
         respondCallback(id, false, Utils::maxfloat);
         return;
     }
-    const glm::vec3 pivot = tagert->PivotPosition();
+    const glm::vec3 pivot = target->PivotPosition();
     const glm::vec3 goal(pivot.x, checkOwner->IsFlyCreature() ? FlyGoalHeight : GroundGoalHeight, pivot.z);
     engine::PathRequest request;
     request.start = self.TF()->position();
     request.end = goal;
     request.graphMask = AiSeeker->graphMask;
     request.traversal = AiSeeker->traversal;
-    request.callback = [alive = std::weak_ptr<int>(answersAlive_), checkOwner, tagert, id, goal,
+    request.callback = [alive = std::weak_ptr<int>(answersAlive_), checkOwner, target, id, goal,
                         respond = std::move(respondCallback)](const engine::Path& path) {
         if (alive.expired() || checkOwner->IsSearchBreak()) return;
         // A target handed back and out again meanwhile is another unit.
-        if (tagert->UniqueID() == id && path.IsValid() &&
-            checkOwner->IsTargetAttackable(path.vectorPath.back(), tagert)) {
+        if (target->UniqueID() == id && path.IsValid() &&
+            checkOwner->IsTargetAttackable(path.vectorPath.back(), target)) {
             respond(id, true, PathLength(path.vectorPath, goal));
             return;
         }

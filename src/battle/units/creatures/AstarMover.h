@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/units/creatures/MoverExcuter.h"
+#include "battle/units/creatures/MoverExecuter.h"
 #include "core/hub/qo_Timer.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ class AUnit;
 // cell-effect map as a dynamic obstacle of the graph. The mover keeps pointers into
 // the creature's scene object: release it before that object goes back to its pool.
 // Main thread only.
-class AstarMover final : public MoverExcuter {
+class AstarMover final : public MoverExecuter {
 public:
     static constexpr float checkInterval = 0.08f;
     static constexpr float MoveDisRecordInterval = 0.3f;
@@ -71,7 +71,7 @@ public:
     void MoveToTarget(const glm::vec3& pos) override;
     void SetMoveSpeed(float speed) override;
     void StopClear() override;
-    void CaculatePathLength(IMoverOwner* checkOwner, AUnit* tagert, PathLengthCallback respondCallback) override;
+    void CalculatePathLength(IMoverOwner* checkOwner, AUnit* target, PathLengthCallback respondCallback) override;
     void Release() override;
     void Reset() override;
 

@@ -121,7 +121,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::SetTarget(AUnit* target, Action arriveAc
     const std::uint64_t current = ++plan;
     workTimer = 0.f;
     dynamicSetDestinyTimer = 0.f;
-    if (MoverExcuter* mover = Owner->Mover())
+    if (MoverExecuter* mover = Owner->Mover())
         mover->TurnToAgent([this, current] {
             if (plan == current) StartMove();
         });
@@ -171,11 +171,11 @@ void CREATURE_AI_CORE::MovePlaner_Core::Move() {
     const glm::vec3 back = p - own;
     if (glm::length(back) > 0.f) p -= glm::normalize(back) * r * 0.5f;
     stepTarget = p;
-    if (MoverExcuter* mover = Owner->Mover()) mover->MoveToTarget(p);
+    if (MoverExecuter* mover = Owner->Mover()) mover->MoveToTarget(p);
 }
 
 void CREATURE_AI_CORE::MovePlaner_Core::Run(float deltaTime) {
-    MoverExcuter* mover = Owner ? Owner->Mover() : nullptr;
+    MoverExecuter* mover = Owner ? Owner->Mover() : nullptr;
     if (!Target || !Owner || !mover || !mover->IsEnable()) return;
     if (Owner->IsTargetAttackable()) {
         Arrive();
@@ -207,7 +207,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::Clear(bool /*needSetToObstacle*/) {
     ++plan;
     breakTestHandle.Cancel();
     if (Owner)
-        if (MoverExcuter* mover = Owner->Mover()) mover->StopClear();
+        if (MoverExecuter* mover = Owner->Mover()) mover->StopClear();
     Target = nullptr;
     SeekFauseCallback = nullptr;
 }

@@ -144,7 +144,7 @@ TEST_F(AstarMoverTest, AMoverWithoutAgentAnswersItsSentinels) {
 
     AUnit& target = Tower({5, 5});
     std::vector<Answer> answers;
-    mover.CaculatePathLength(&bare, &target, [&](std::uint64_t id, bool able, float length) {
+    mover.CalculatePathLength(&bare, &target, [&](std::uint64_t id, bool able, float length) {
         answers.emplace_back(id, able, length);
     });
     EXPECT_EQ(answers, (std::vector<Answer>{{target.UniqueID(), false, Utils::maxfloat}}));
@@ -270,7 +270,7 @@ TEST_F(AstarMoverTest, TheReachQuestionIsAnsweredWithThePathLengthInALaterFrame)
     std::vector<Answer> answers;
     auto record = [&](std::uint64_t id, bool able, float length) { answers.emplace_back(id, able, length); };
 
-    mover.CaculatePathLength(&walker, &tower, record);
+    mover.CalculatePathLength(&walker, &tower, record);
     EXPECT_TRUE(answers.empty());
     clock.Step();
     ASSERT_EQ(answers.size(), 1u);
@@ -284,7 +284,7 @@ TEST_F(AstarMoverTest, TheReachQuestionIsAnsweredWithThePathLengthInALaterFrame)
 
     // Out of reach from the path's end: not able.
     walker.reach = -1.f;
-    mover.CaculatePathLength(&walker, &tower, record);
+    mover.CalculatePathLength(&walker, &tower, record);
     clock.Step();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[1], (Answer{tower.UniqueID(), false, Utils::maxfloat}));
@@ -292,7 +292,7 @@ TEST_F(AstarMoverTest, TheReachQuestionIsAnsweredWithThePathLengthInALaterFrame)
     // A creature that cannot move: at once.
     WalkingCreature& fixed = Creature(FixedId, {4, 2});
     AstarMover& fixedMover = MoverOf(fixed);
-    fixedMover.CaculatePathLength(&fixed, &tower, record);
+    fixedMover.CalculatePathLength(&fixed, &tower, record);
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_EQ(answers[2], (Answer{tower.UniqueID(), false, Utils::maxfloat}));
 }
@@ -305,19 +305,19 @@ TEST_F(AstarMoverTest, AnAnswerArrivingAfterABreakOrAReleaseIsDropped) {
     auto count = [&](std::uint64_t, bool, float) { ++answers; };
 
     // The creature is handed back before the answer comes.
-    mover.CaculatePathLength(&walker, &tower, count);
+    mover.CalculatePathLength(&walker, &tower, count);
     walker.searchBreak = true;
     clock.Step(2);
     EXPECT_EQ(answers, 0);
     EXPECT_EQ(walker.reachTests, 0);
     // Asked during the break: no answer at all.
-    mover.CaculatePathLength(&walker, &tower, count);
+    mover.CalculatePathLength(&walker, &tower, count);
     clock.Step(2);
     EXPECT_EQ(answers, 0);
 
     // Released while the question runs.
     walker.searchBreak = false;
-    mover.CaculatePathLength(&walker, &tower, count);
+    mover.CalculatePathLength(&walker, &tower, count);
     mover.Release();
     clock.Step(2);
     EXPECT_EQ(answers, 0);

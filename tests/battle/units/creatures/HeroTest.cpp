@@ -33,7 +33,7 @@ public:
     std::vector<Shot> shots;
 
 protected:
-    std::unique_ptr<MoverExcuter> NewMover() override { return std::make_unique<ScriptedMover>(); }
+    std::unique_ptr<MoverExecuter> NewMover() override { return std::make_unique<ScriptedMover>(); }
     void ShootSpecialBullet(const BulletVO& record, std::unique_ptr<UnitInterActiveObject> hit) override {
         shots.push_back({SpecialSkillShootIdx(), engine::Time::time(), record.ID, hit->IsHeroSkill, hit->Atk,
                          hit->AddSkills});

@@ -16,13 +16,13 @@ class IMoverOwner;
 //
 // Without a working agent the reading operations answer their sentinels
 // (Utils::maxfloat, Utils::max, false).
-class MoverExcuter {
+class MoverExecuter {
 public:
     using TurnCallback = std::function<void()>;
     // (the target's unique id, reachable, path length)
     using PathLengthCallback = std::function<void(std::uint64_t, bool, float)>;
 
-    virtual ~MoverExcuter() = default;
+    virtual ~MoverExecuter() = default;
 
     // The mover has a working agent.
     virtual bool IsEnable() const = 0;
@@ -65,10 +65,10 @@ public:
     virtual void SetMoveSpeed(float speed) = 0;
     // Stops the move and forgets its bookkeeping.
     virtual void StopClear() = 0;
-    // Whether a path leads from the creature to a point from which `tagert` can be
+    // Whether a path leads from the creature to a point from which `target` can be
     // attacked, and how long it is: answered at most once, now or in a later frame, as
-    // (tagert's unique id, able, length); never while checkOwner's search is Break.
-    virtual void CaculatePathLength(IMoverOwner* checkOwner, AUnit* tagert, PathLengthCallback respondCallback) = 0;
+    // (target's unique id, able, length); never while checkOwner's search is Break.
+    virtual void CalculatePathLength(IMoverOwner* checkOwner, AUnit* target, PathLengthCallback respondCallback) = 0;
     // Gives up the agent and all pending work; the mover is not used again.
     virtual void Release() = 0;
     // Re-seats the creature at its standing height.
