@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "battle/manager/BattleScreens.h"
+#include "battle/manager/UnitMerging.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapWeightModifier.h"
 #include "battle/units/base/AUnit.h"
@@ -327,8 +328,15 @@ std::deque<IBattleManager::Cell> BattleManagerNew::GetAutoSetList(std::int32_t c
 std::deque<IBattleManager::Cell> BattleManagerNew::GetNewSetList(std::int32_t count, const DeployAreaItem* area) {
     return positions_.GetNewSetList(count, area);
 }
-std::string BattleManagerNew::CombineUnit(std::int32_t, const std::string& firstSave, const std::string&) {
-    return firstSave;
+std::string BattleManagerNew::CombineUnit(std::int32_t unitId, const std::string& firstSave,
+                                          const std::string& secondSave) {
+    UnitMerging::Neighbours neighbours;
+    neighbours.placed = &positions_.Components();
+    neighbours.controller = Controller();
+    neighbours.lineUp = &permissions_.PlayerTroop();
+    if (IBattleModel* battle = Model::Battle(); battle && battle->WorldVO())
+        neighbours.combineDropId = battle->WorldVO()->UnitCombineDropID;
+    return UnitMerging::Combine(unitId, firstSave, secondSave, neighbours);
 }
 void BattleManagerNew::UnViewNewSetPosition(std::int32_t unitId, std::int32_t x, std::int32_t z) {
     markers_.UnViewNewSetPosition(unitId, x, z);
