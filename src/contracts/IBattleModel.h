@@ -73,6 +73,9 @@ public:
     virtual void UnSet() {}
     virtual void Deploy() {}
     virtual void SetCurNodeComplete() {}
+    // Records why the current node's fight is lost (the node's end reason); nothing
+    // without a current node.
+    virtual void SetCurNodeFinish(std::int32_t /*cause*/) {}
 
 private:
     static const std::string& Empty() {

@@ -56,6 +56,7 @@ void BattleManagerNew::StopFight() {
     rules_.ResetSignals(0);
     FlashDeployArea();
     SaveBrokenBuildings();
+    field_.view.MapObstacleUnSet();
     ClearTemp();
     SetState(BattleManagerMode::Settlement);
     BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);

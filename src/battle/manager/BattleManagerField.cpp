@@ -7,6 +7,8 @@
 #include "battle/map/MapData.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/buildings/AWall.h"
+#include "battle/units/camps/ACampBase.h"
+#include "battle/units/camps/ADeliverUnit.h"
 #include "battle/units/creatures/ACreature.h"
 #include "battle/units/creatures/Hero.h"
 #include "contracts/ICombatUnit.h"
@@ -15,20 +17,10 @@
 #include "engine/core/Log.h"
 
 namespace KV {
-namespace {
-
-// Camps and deliver units are the camps library's classes; until they are part of the
-// build, callers reach those units through the registries.
-void KindNotReturned(const char* what) {
-    engine::log::Debug("BattleManagerNew: {} built; its unit is reached through the registries", what);
-}
-
-} // namespace
 
 ACampBase* BattleManagerNew::BuildSelfBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
                                            const std::string& save) {
-    if (field_.units.BuildSelfBase(unitId, position, side, save)) KindNotReturned("a camp");
-    return nullptr;
+    return dynamic_cast<ACampBase*>(field_.units.BuildSelfBase(unitId, position, side, save));
 }
 void BattleManagerNew::DestroyAllCamps() { field_.units.DestroyAllCamps(); }
 void BattleManagerNew::RegisterHero(Hero* hero) { field_.units.RegisterHero(hero); }
@@ -49,8 +41,7 @@ AWall* BattleManagerNew::BuildThirdStones(std::int32_t unitId, const glm::vec3& 
 }
 ACampBase* BattleManagerNew::BuildEnemyBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
                                             const std::string& save) {
-    if (field_.units.BuildEnemyBase(unitId, position, side, save)) KindNotReturned("an enemy base");
-    return nullptr;
+    return dynamic_cast<ACampBase*>(field_.units.BuildEnemyBase(unitId, position, side, save));
 }
 void BattleManagerNew::BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) {
     field_.units.BuildEnemyWarrior(monster, side, priority);
@@ -58,14 +49,9 @@ void BattleManagerNew::BuildEnemyWarrior(const MonsterObj& monster, std::int32_t
 void BattleManagerNew::DestroyCreature(ACreature* creature) { field_.units.DestroyCreature(creature); }
 void BattleManagerNew::DestroyAllMonsters() { field_.units.DestroyAllMonsters(); }
 ADeliverUnit* BattleManagerNew::BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position, std::int32_t side) {
-    if (field_.units.BuildOrGetDeliver(unitId, position, side)) KindNotReturned("a deliver unit");
-    return nullptr;
+    return dynamic_cast<ADeliverUnit*>(field_.units.BuildOrGetDeliver(unitId, position, side));
 }
-void BattleManagerNew::DestroyDeliver(ADeliverUnit* deliver) {
-    // A deliver unit reports its death through the registries until its class is built.
-    (void)deliver;
-    KindNotReturned("a deliver unit's death");
-}
+void BattleManagerNew::DestroyDeliver(ADeliverUnit* deliver) { field_.units.DestroyDeliver(deliver); }
 void BattleManagerNew::DestroyAllDeliver() { field_.units.DestroyAllDeliver(); }
 ACreature* BattleManagerNew::BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side) {
     return dynamic_cast<ACreature*>(field_.units.BuildWarrior(unitId, position, side));

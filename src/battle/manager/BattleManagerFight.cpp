@@ -19,8 +19,10 @@
 #include "data/tables/stage/StageBonusRewardVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
 #include "platform/SDK.h"
 #include "progression/run/NodeTree.h"
+#include "ui/framework/hud/HUD.h"
 
 namespace KV {
 namespace {
@@ -66,6 +68,7 @@ void BattleManagerNew::DeploySetUp() {
 }
 
 void BattleManagerNew::MapWeightReBuildCallback() {
+    field_.view.MapObstacleSet();
     SetState(BattleManagerMode::Playing);
     DeployAllTroops();
     interTimer_ = 0.f;
@@ -106,9 +109,12 @@ void BattleManagerNew::StartFight() {
     if (IBattleController* controller = Controller()) controller->ReleaseSetUnitCache();
     for (const auto& [id, unit] : field_.units.ActiveUnits()) {
         if (auto* u = dynamic_cast<AUnit*>(unit)) {
+            u->HideStarUI();
             u->HidePlugSlotView();
         }
     }
+    HUD::ReleaseTag<engine::Transform>("UnitStarView");
+    HUD::ReleaseTag<engine::Transform>("CompSlotView");
     GrayDeployArea();
     BattleScreens::Run(Singleton<BattleScreens>::Dock().OnBattleUI);
     CodeAndSaveTroopsPositions();

@@ -229,6 +229,10 @@ void BattleModel::RefreshMapState() {
     advance(challenge, nextChallenge);
 }
 
+void BattleModel::SetCurNodeFinish(std::int32_t cause) {
+    if (Node* node = tree_ ? tree_->GetCurNode() : nullptr) node->isFinish = cause;
+}
+
 void BattleModel::SetCurNodeComplete() {
     if (manager_) manager_->Rewards().clear();
     if (!tree_) return;

@@ -59,6 +59,7 @@ public:
     void UnSet() override;
     void Deploy() override;
     void SetCurNodeComplete() override;
+    void SetCurNodeFinish(std::int32_t cause) override;
     // The node map and the replay: the map view and the pooled battle objects go.
     void ClearBattleObject();
     // Replaces the run's tree (tests and the replay of a stored run).

@@ -158,7 +158,8 @@ TEST_F(BattleEndTest, DestroyingTheLastEnemyBaseWins) {
 TEST_F(BattleEndTest, TheMainCampLostAndTheTimeOverFail) {
     KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|6>6>2>0", 3);
     // The main camp's death: cause 2 and a lost fight.
-    Node().isFinish = 2;
+    Battle().SetCurNodeFinish(2);
+    EXPECT_EQ(Node().isFinish, 2);
     manager.End(false);
     clock.Step(2);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"fail"}));

@@ -194,6 +194,7 @@ TEST_F(BaseCannonTest, LosingTheBaseLosesTheBattle) {
     clock.Step(3);
     ASSERT_EQ(manager.ends.size(), 1u);
     EXPECT_FALSE(manager.ends.front());
+    EXPECT_EQ(battle.nodeFinishes, std::vector<std::int32_t>{2});
 }
 
 } // namespace

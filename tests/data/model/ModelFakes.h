@@ -131,6 +131,7 @@ public:
     void Init() override {}
     void End() override {}
     void Start() override { ++starts; }
+    void SetCurNodeFinish(std::int32_t cause) override { nodeFinishes.push_back(cause); }
 
     IBattleManager* manager = nullptr;
     // The battlefield's terrain theme.
@@ -139,6 +140,8 @@ public:
     NodeTree* tree = nullptr;
     // How often the fight was asked to start.
     int starts = 0;
+    // The end reasons recorded for the current node, in order.
+    std::vector<std::int32_t> nodeFinishes;
 
 private:
     KV::BattleType type_;

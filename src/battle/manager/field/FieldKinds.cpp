@@ -2,6 +2,7 @@
 
 #include "battle/units/buildings/ASpecialTower.h"
 #include "battle/units/creatures/ACreature.h"
+#include "battle/units/creatures/Hero.h"
 
 namespace KV {
 
@@ -53,8 +54,11 @@ FieldKinds FieldKinds::Standard() {
     kinds.effectSpecialTower = [](AUnit& unit) {
         if (auto* tower = dynamic_cast<ASpecialTower*>(&unit)) tower->Effect();
     };
-    // The hero's special skill and the monster's path search are filed here once the
-    // hero and monster kinds offer them; until then those calls do nothing.
+    kinds.deliverSpecialSkill = [](AUnit& unit, std::int32_t skillIndex) {
+        if (auto* hero = dynamic_cast<Hero*>(&unit)) hero->DeliverSpecialSkill(skillIndex);
+    };
+    // The monster's path search is filed here once the monster kind offers one; until
+    // then that call does nothing.
     return kinds;
 }
 

@@ -16,6 +16,7 @@
 #include "data/model/Model.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
+#include "engine/path/PathService.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -55,6 +56,13 @@ const engine::GameObject* MarkerTemplate(const char* name) {
     return it == markers->end() ? nullptr : it->second.get();
 }
 
+// The box collider of a water piece's obstacle mask, or none.
+engine::BoxCollider* ObstacleCollider(engine::GameObject* piece) {
+    if (!piece) return nullptr;
+    engine::Transform* mask = piece->transform().Find(ObstacleMask);
+    return mask ? mask->gameObject().GetComponent<engine::BoxCollider>() : nullptr;
+}
+
 // An ice piece may have switched the obstacle mask of the ground below off.
 void EnableObstacleMask(engine::GameObject* go) {
     if (!go) return;
@@ -72,7 +80,40 @@ bool IsMapWeightPiece(IUnit* unit) {
 MapView::MapView(IBattleManager& manager, BattleGrid& grid, const PresetUnits& presets, const FieldKinds& kinds)
     : manager_(manager), grid_(grid), presets_(presets), kinds_(kinds) {}
 
-MapView::~MapView() = default;
+MapView::~MapView() { mapDelaySetHandle_.Cancel(); }
+
+void MapView::MapObstacleSet() {
+    engine::PathService* paths = engine::PathService::Active();
+    Massefs_.ForeachValue([paths](const std::int32_t&, const std::int32_t&, auto& entry) {
+        if (!entry || entry->Key != WaterPiece) return;
+        engine::BoxCollider* collider = ObstacleCollider(entry->Value);
+        if (!collider) return;
+        collider->SetEnabled(true);
+        if (paths) paths->UpdateGraphs(collider->bounds());
+    });
+    if (paths) paths->FlushGraphUpdates();
+}
+
+void MapView::MapObstacleUnSet() {
+    mapDelaySetHandle_.Cancel();
+    std::vector<engine::Bounds> mapDelaySetCols;
+    Massefs_.ForeachValue([&mapDelaySetCols](const std::int32_t&, const std::int32_t&, auto& entry) {
+        if (!entry || entry->Key != WaterPiece) return;
+        engine::BoxCollider* collider = ObstacleCollider(entry->Value);
+        if (!collider) return;
+        mapDelaySetCols.push_back(collider->bounds());
+        collider->SetEnabled(false);
+    });
+    qo_Timer::NextFrameExecute(qo_Timer::Callback(
+                                   [bounds = std::move(mapDelaySetCols)] {
+                                       engine::PathService* paths = engine::PathService::Active();
+                                       if (!paths) return;
+                                       for (const engine::Bounds& box : bounds) paths->UpdateGraphs(box);
+                                       paths->FlushGraphUpdates();
+                                   },
+                                   "BattleManagerNew.DelayObstacleUnSet"),
+                               &mapDelaySetHandle_);
+}
 
 void MapView::RefreshView() {
     if (!Model::IsMapLinked()) return;

@@ -11,6 +11,7 @@
 #include "battle/map/IntGrid.h"
 #include "contracts/IBattleManager.h"
 #include "core/collections/DoubleMap.h"
+#include "core/hub/qo_Timer.h"
 
 namespace engine {
 class GameObject;
@@ -83,6 +84,11 @@ public:
     void SetMonsterPreviewGOPath();
     void ClearMonsterPreviewGOPath();
     bool isInScanningMap() const;
+    // The path obstacles of the water pieces: switched on for the fight, with the path
+    // graph updated over them at once; switched off after it, with the graph updated
+    // over their boxes on the next tick.
+    void MapObstacleSet();
+    void MapObstacleUnSet();
 
     // Which corners a water piece at `anchor` gets among the other water anchors.
     static Corners WaterCornerFlags(glm::ivec2 anchor, const std::vector<glm::ivec2>& others);
@@ -106,6 +112,7 @@ private:
     std::map<EvaPairPtr, std::int32_t> EvaPlusList_;
     std::vector<EvaPairPtr> EvaList_;
     engine::Transform* EarthParentTranForm_ = nullptr;
+    qo_Timer::Handle mapDelaySetHandle_;
     // The ground's lift and widening are looks only: drawn from a generator of the
     // view's own, so redraws never shift the battle's random sequence.
     std::minstd_rand jitterEngine_{20260};

@@ -40,6 +40,8 @@ namespace KV {
 
 namespace {
 
+// The current node's end reason when the main camp falls.
+constexpr std::int32_t MainCampDestroyed = 2;
 constexpr const char* ClockTag = "CampClock";
 constexpr const char* ClockFace = "Face";
 
@@ -349,6 +351,7 @@ void Camp::Damage(std::int32_t damage, const UnitInterActiveObject* attach, cons
 
 void Camp::Dead() {
     engine::log::Info("Camp has been destroyed, You lose!!");
+    if (IBattleModel* battle = Model::Battle()) battle->SetCurNodeFinish(MainCampDestroyed);
     if (IBattleManager* manager = CombatBattle::Manager()) manager->End(false);
     UnitFactory::Recycle(this);
 }
