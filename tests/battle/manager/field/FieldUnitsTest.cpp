@@ -1,7 +1,10 @@
 #include <algorithm>
 
 #include "FieldTest.h"
+#include "battle/units/creatures/Hero.h"
+#include "data/tables/combat/HeroSkillVODictionary.h"
 #include "data/tables/monster/MonsterObj.h"
+#include "support/battle/FixtureCreatures.h"
 
 namespace testing_support {
 namespace {
@@ -227,6 +230,32 @@ TEST_F(FieldUnitsTest, SpeedUpTogglesAndDeathsRefreshTheField) {
     EXPECT_FALSE(troop->IsRoadBlocked());
     EXPECT_EQ(units().GetActiveUnitByUnitID(1500), monster);
     EXPECT_EQ(units().GetActiveUnitByInstanceID(other->InstanceID()), other);
+}
+
+TEST_F(FieldUnitsTest, TheFieldsHeroCastsItsFirstSpecialSkill) {
+    using KV::doubles::FixtureTables;
+    KV::UnitFactory::RegisterKind(KV::UnitKind::Warrior, std::make_unique<KV::doubles::FixtureKindFactory<KV::Hero>>());
+    KV::doubles::AddCreatureTemplate("FixtureCreature", 2.f);
+    KV::UnitVO& vo = FixtureTables::Unit(1401, KV::UnitVO::FunctionWarrior);
+    vo.Subclass = 4;
+    vo.Appearance = "FixtureCreature";
+    FixtureTables::Bullet(900).Type = 0;
+    KV::UnitSkillVO& skill = KV::Singleton<KV::HeroSkillVODictionary>::Dock().m_MapSkillVO[50];
+    skill.ID = 50;
+    skill.Type = KV::Hero::ActiveSkill;
+    skill.Value = {900};
+    skill.Cooldown = 8.f;
+    skill.Count = 1;
+
+    // Without a registered hero nothing is cast.
+    units().HeroSkillDeliver();
+    auto* hero = dynamic_cast<KV::Hero*>(units().BuildWarrior(1401, field.grid.LocationPosition(5, 4), 2));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(units().HeroInstanceID(), hero->UniqueID()) << "a hero is registered when built";
+    hero->AddSpecialSkill(50);
+    units().HeroSkillDeliver();
+    EXPECT_TRUE(hero->SpecialSkillLock());
+    EXPECT_EQ(hero->DeliveredSpecialSkillIndex(), 0);
 }
 
 } // namespace
