@@ -13,10 +13,10 @@ public:
     virtual ~ILineUp() = default;
 
     // The hero's unit id; -1 when the line-up has no hero.
-    virtual std::int32_t Hero() const = 0;
-    virtual const std::vector<std::int32_t>& Military() const = 0;
-    virtual const std::vector<std::int32_t>& Buildings() const = 0;
-    virtual const std::vector<std::int32_t>& Delivers() const = 0;
+    virtual std::int32_t HeroId() const = 0;
+    virtual const std::vector<std::int32_t>& MilitaryIds() const = 0;
+    virtual const std::vector<std::int32_t>& BuildingIds() const = 0;
+    virtual const std::vector<std::int32_t>& DeliverIds() const = 0;
 };
 
 } // namespace KV

@@ -66,7 +66,7 @@ bool OfferFilters::ComponentFits(std::int32_t componentId, std::int32_t target, 
 }
 
 bool OfferFilters::HeroRejects(const DropDetailVO& candidate, const ILineUp& lineUp, bool log) {
-    const std::int32_t hero = lineUp.Hero();
+    const std::int32_t hero = lineUp.HeroId();
     if (hero == -1) return false;
     if (std::find(candidate.UnlockUnit.begin(), candidate.UnlockUnit.end(), hero) == candidate.UnlockUnit.end())
         return false;

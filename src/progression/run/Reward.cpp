@@ -225,10 +225,10 @@ void Reward::CacheTempSetCamp() {
         if (manager) manager->PreSetUnitComponent(unit);
         if (!AllSetTempUnits->emplace(unit->VO().ID, unit).second) RunNeighbours::RecycleUnit(unit);
     };
-    visit(lineUp->Hero());
-    for (std::int32_t id : lineUp->Military()) visit(id);
-    for (std::int32_t id : lineUp->Buildings()) visit(id);
-    for (std::int32_t id : lineUp->Delivers()) visit(id);
+    visit(lineUp->HeroId());
+    for (std::int32_t id : lineUp->MilitaryIds()) visit(id);
+    for (std::int32_t id : lineUp->BuildingIds()) visit(id);
+    for (std::int32_t id : lineUp->DeliverIds()) visit(id);
 }
 
 } // namespace KV

@@ -146,7 +146,7 @@ struct Roll {
         auto& unitTable = Singleton<UnitVODictionary>::Dock();
         for (std::int32_t r = 0; r < count; ++r) {
             const std::int32_t id = LineUpLists::At(lineUp, r);
-            if (id == -1 || id == lineUp.Hero() || unitTable.GetUnitVOByID(id).isDeliverUnitVO()) continue;
+            if (id == -1 || id == lineUp.HeroId() || unitTable.GetUnitVOByID(id).isDeliverUnitVO()) continue;
             fits[r] = OfferFilters::HasFreeComponentSlot(id);
             any = any || fits[r];
         }
@@ -271,7 +271,7 @@ struct Roll {
                     draws = std::min(LineUpLists::TargetCount(lineUp), 3);
                     if (draws <= 0 || !DrawTargets()) return nullptr;
                 } else if (kind == RewardType::HeroCompPackage) {
-                    targets.assign(static_cast<std::size_t>(draws), lineUp.Hero());
+                    targets.assign(static_cast<std::size_t>(draws), lineUp.HeroId());
                 }
                 WeightedPath(*drop);
             }

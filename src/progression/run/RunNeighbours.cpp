@@ -21,10 +21,10 @@ namespace {
 
 class EmptyLineUp : public ILineUp {
 public:
-    std::int32_t Hero() const override { return -1; }
-    const std::vector<std::int32_t>& Military() const override { return none; }
-    const std::vector<std::int32_t>& Buildings() const override { return none; }
-    const std::vector<std::int32_t>& Delivers() const override { return none; }
+    std::int32_t HeroId() const override { return -1; }
+    const std::vector<std::int32_t>& MilitaryIds() const override { return none; }
+    const std::vector<std::int32_t>& BuildingIds() const override { return none; }
+    const std::vector<std::int32_t>& DeliverIds() const override { return none; }
 
 private:
     std::vector<std::int32_t> none;
@@ -116,30 +116,30 @@ std::optional<std::vector<std::int32_t>> RunNeighbours::RejectionComponents(std:
 }
 
 bool LineUpLists::Holds(const ILineUp& lineUp, std::int32_t unitId) {
-    return lineUp.Hero() == unitId || InLists(lineUp, unitId);
+    return lineUp.HeroId() == unitId || InLists(lineUp, unitId);
 }
 
 bool LineUpLists::InLists(const ILineUp& lineUp, std::int32_t unitId) {
-    return Contains(lineUp.Military(), unitId) || Contains(lineUp.Buildings(), unitId) ||
-           Contains(lineUp.Delivers(), unitId);
+    return Contains(lineUp.MilitaryIds(), unitId) || Contains(lineUp.BuildingIds(), unitId) ||
+           Contains(lineUp.DeliverIds(), unitId);
 }
 
 std::int32_t LineUpLists::CountAll(const ILineUp& lineUp) {
-    return static_cast<std::int32_t>(lineUp.Military().size() + lineUp.Buildings().size() + lineUp.Delivers().size());
+    return static_cast<std::int32_t>(lineUp.MilitaryIds().size() + lineUp.BuildingIds().size() + lineUp.DeliverIds().size());
 }
 
 std::int32_t LineUpLists::TargetCount(const ILineUp& lineUp) {
     auto& units = Singleton<UnitVODictionary>::Dock();
     std::int32_t count = 0;
-    for (std::int32_t id : lineUp.Military())
+    for (std::int32_t id : lineUp.MilitaryIds())
         if (!units.GetUnitVOByID(id).isHeroCreatureUnitVO()) ++count;
-    return count + static_cast<std::int32_t>(lineUp.Buildings().size() + lineUp.Delivers().size());
+    return count + static_cast<std::int32_t>(lineUp.BuildingIds().size() + lineUp.DeliverIds().size());
 }
 
 std::int32_t LineUpLists::At(const ILineUp& lineUp, std::int32_t index) {
     if (index < 0) return -1;
     std::size_t i = static_cast<std::size_t>(index);
-    for (const auto* list : {&lineUp.Buildings(), &lineUp.Military(), &lineUp.Delivers()}) {
+    for (const auto* list : {&lineUp.BuildingIds(), &lineUp.MilitaryIds(), &lineUp.DeliverIds()}) {
         if (i < list->size()) return (*list)[i];
         i -= list->size();
     }

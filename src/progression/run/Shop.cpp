@@ -88,7 +88,7 @@ struct SlotRoll {
         bool any = false;
         for (std::int32_t i = 0; i < count; ++i) {
             const std::int32_t id = LineUpLists::At(lineUp, i);
-            if (id == lineUp.Hero() || units.GetUnitVOByID(id).isHeroCreatureUnitVO()) continue;
+            if (id == lineUp.HeroId() || units.GetUnitVOByID(id).isHeroCreatureUnitVO()) continue;
             fits[i] = OfferFilters::HasFreeComponentSlot(id);
             any = any || fits[i];
         }
@@ -125,8 +125,8 @@ struct SlotRoll {
             return Components(candidates, target);
         }
         case ShopType::ShopHeroCom:
-            if (lineUp.Hero() == -1) return Result::Exhausted;
-            return Components(candidates, lineUp.Hero());
+            if (lineUp.HeroId() == -1) return Result::Exhausted;
+            return Components(candidates, lineUp.HeroId());
         case ShopType::ShopComHeal:
             std::erase_if(candidates, [&](const DropDetailVO* c) { return OfferedBefore(c->ID); });
             return Choose(candidates, -1);

@@ -4,8 +4,10 @@
 #include "battle/units/base/AUnit.h"
 #include "data/tables/monster/MonsterGroupDataVODictionary.h"
 #include "data/tables/monster/MonsterGroupVODictionary.h"
+#include "contracts/ILineUp.h"
 #include "progression/run/NodeTreeJson.h"
 #include "progression/run/Reward.h"
+#include "progression/run/RunNeighbours.h"
 #include "progression/run/TreeGenerator.h"
 #include "support/battle/ManagerTest.h"
 
@@ -108,6 +110,11 @@ TEST_F(BattleManagerTest, PresetLineUpIsReducedToItsHeroAndSortedIntoTheDeployLi
     EXPECT_EQ(Save().PreSetDeployTroops, "110_110");
     EXPECT_EQ(KV::Define::Setting::DefaultDeployHero, 110);
     EXPECT_EQ(KV::Define::Setting::DefaultDeployMilitary, (std::vector<std::int32_t>{110}));
+    // The reward offers and the shop read the same line-up through the run's neighbours.
+    const KV::ILineUp* lineUp = KV::RunNeighbours::LineUp();
+    ASSERT_NE(lineUp, nullptr);
+    EXPECT_EQ(lineUp->HeroId(), 110);
+    EXPECT_EQ(lineUp->MilitaryIds(), (std::vector<std::int32_t>{110}));
     Battle().End();
     Save().PreSetDeployTroops = "1010_2002_1030";
     StartBattle();

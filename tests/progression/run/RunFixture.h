@@ -63,10 +63,10 @@ public:
         for (const auto* list : {&military, &buildings, &delivers})
             for (std::int32_t id : *list) action(id);
     }
-    std::int32_t Hero() const override { return hero; }
-    const std::vector<std::int32_t>& Military() const override { return military; }
-    const std::vector<std::int32_t>& Buildings() const override { return buildings; }
-    const std::vector<std::int32_t>& Delivers() const override { return delivers; }
+    std::int32_t HeroId() const override { return hero; }
+    const std::vector<std::int32_t>& MilitaryIds() const override { return military; }
+    const std::vector<std::int32_t>& BuildingIds() const override { return buildings; }
+    const std::vector<std::int32_t>& DeliverIds() const override { return delivers; }
 
     std::int32_t hero = -1;
     std::vector<std::int32_t> military;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ILineUp.h"
 #include "contracts/ITroop.h"
 
 namespace KV {
@@ -14,8 +15,9 @@ namespace KV {
 // units; the lists keep their given order and may hold an id more than once. When the
 // battle manager builds it from saved permissions the hero's id also stands among the
 // military ids, and the operations that skip heroes are written for that case.
-// Placement counts come from the running battle's manager (0 without one).
-class Troop : public ITroop {
+// Placement counts come from the running battle's manager (0 without one). The reward
+// offers and the in-run shop read its lists as an ILineUp.
+class Troop : public ITroop, public ILineUp {
 public:
     // Hero -1 and empty lists.
     Troop() = default;
@@ -35,6 +37,11 @@ public:
     void Clear();
     // "Hero ->5: Militery -> 7-> 8: Buildings : Delivers -> 9"
     std::string ToViewString() const;
+
+    std::int32_t HeroId() const override { return Hero; }
+    const std::vector<std::int32_t>& MilitaryIds() const override { return Military; }
+    const std::vector<std::int32_t>& BuildingIds() const override { return Buildings; }
+    const std::vector<std::int32_t>& DeliverIds() const override { return Delivers; }
 
     std::int32_t Hero = -1;
     std::vector<std::int32_t> Military;
