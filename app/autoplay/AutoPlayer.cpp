@@ -100,7 +100,10 @@ void AutoPlayer::Step() {
             const int placed = PlaceBenchTroops(*controller, *manager);
             if (placed > 0) engine::log::Info("AutoPlayer: {} troop(s) placed from the bench", placed);
         }
-        StartFight(*battle, *manager);
+        // The HUD's start button.
+        battle->Start();
+        phase_ = Phase::Starting;
+        phaseStart_ = now;
         return;
     case Phase::Starting:
         if (!manager) return;
@@ -115,12 +118,12 @@ void AutoPlayer::Step() {
             phase_ = Phase::Ended;
             return;
         }
-        if (now - phaseStart_ >= StartWait && manager->State() == BattleManagerMode::Playing) {
+        if (!startForced_ && now - phaseStart_ >= StartWait && manager->State() == BattleManagerMode::Playing) {
             // The HUD's start did not reach the fight (nothing placed, or no controller in
             // this build): the fight starts as the controller's play view starts it.
             engine::log::Info("AutoPlayer: the start did not reach the fight; starting it as the play view does");
             manager->StartFight();
-            phaseStart_ = now + 3600.f;
+            startForced_ = true;
         }
         return;
     case Phase::Fighting:
@@ -215,14 +218,6 @@ int AutoPlayer::PlaceBenchTroops(IBattleController& controller, IBattleManager& 
         if (controller.SetSelectTroop(position, true, saveText)) ++placed;
     }
     return placed;
-}
-
-void AutoPlayer::StartFight(IBattleModel& battle, IBattleManager& manager) {
-    // The HUD's start button.
-    battle.Start();
-    phase_ = Phase::Starting;
-    phaseStart_ = engine::Time::time();
-    (void)manager;
 }
 
 void AutoPlayer::CountLosses(IBattleManager& manager) {

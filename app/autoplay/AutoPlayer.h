@@ -48,7 +48,6 @@ public:
 
 private:
     void StartNode(IBattleModel& battle);
-    void StartFight(IBattleModel& battle, IBattleManager& manager);
     void CountLosses(IBattleManager& manager);
     void Finish();
     std::string Stage() const;
@@ -61,6 +60,7 @@ private:
     bool deployed_ = false;
     bool ended_ = false;
     bool won_ = false;
+    bool startForced_ = false;
     int nodesSkipped_ = 0;
     float phaseStart_ = 0.f;
     float fightStart_ = 0.f;
