@@ -1,9 +1,15 @@
 #pragma once
 #include <glm/vec2.hpp>
+// Cells key the placed-troop history: glm's hash of its vectors.
+#ifndef GLM_ENABLE_EXPERIMENTAL
+#define GLM_ENABLE_EXPERIMENTAL
+#endif
+#include <glm/gtx/hash.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -252,6 +258,36 @@ protected:
     // A callback that runs only while this controller is still handed out.
     std::function<void()> WhileAlive(std::function<void()> step);
 
+    // ---- Selection, picking and drops: shared steps ----
+    // The selection ends: nothing selected.
+    void EndSelection();
+    // The bench stage under the pointer (the hit object or its parent), or none.
+    engine::GameObject* CastStage();
+    // The parent of the troop or enemy handle under the pointer, or none.
+    engine::GameObject* CastTroopHandle();
+    Entry EntryOf(engine::GameObject* stage) const;
+    void SetEntry(engine::GameObject* stage, Entry entry);
+    // A bench troop, or the pressed placed troop, becomes the dragged selection.
+    void StartDragCachedTroop(engine::GameObject* stage, const Entry& entry);
+    void StartDragFieldTroop();
+    // Asks whether to plug a component into units without its slot; `plug` runs on yes.
+    void AskToPlug(std::function<void()> plug);
+    void RefreshCallPageIfShown();
+    // The info panel of the component a merge rolled, at a position.
+    void ShowMergeResult(const std::string& merged, const glm::vec3& position);
+    void ShowTutorialMerge();
+    // Puts a troop on the first free stage, or a new holder when none is free.
+    void KeepOnBench(std::int32_t unitId, const std::string& save);
+    // Builds the troop at `point` with one permission given back for it first; that
+    // permission is taken again when nothing is built. `placed`: the troop was the
+    // player's on the field or the bench already, so a short deploy resource does not
+    // refuse it.
+    std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save, bool placed);
+    void DropFieldTroopOnStage(engine::GameObject* stage);
+    AUnit* FirstUnitOf(engine::GameObject* handle) const;
+    Cell CellOfHandle(engine::GameObject* handle) const;
+    std::int32_t TroopIdOfHandle(engine::GameObject* handle) const;
+
     // ---- Data model ----
     // The bench rectangle in viewport coordinates (pooled), tested by isInBattleField.
     RectComponent* bagRect = nullptr;
@@ -291,6 +327,10 @@ protected:
     glm::vec3 PickUnitSelectPosition{0.f};
     std::optional<std::string> PickUnitSave;
     std::int32_t PickUnitStarLevel = 0;
+    // Unit id of the troop being dragged.
+    std::int32_t pickUnitId_ = -1;
+    // Set while a drop rebuilds a troop the player already had placed or benched.
+    bool rebuildingTroop_ = false;
     engine::GameObject* pickEnemySelectHandle = nullptr;
     bool isDragUnitInBattle = false;
     engine::GameObject* dragFromCanchedStageGO = nullptr;
