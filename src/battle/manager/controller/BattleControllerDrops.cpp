@@ -87,7 +87,7 @@ void BattleControllerNew::KeepOnBench(std::int32_t unitId, const std::string& sa
 }
 
 std::vector<IUnit*> BattleControllerNew::PlaceAgain(std::int32_t unitId, const glm::vec3& point,
-                                                    const std::string& save, bool placed) {
+                                                    const std::string& save, bool placed, bool giveBack) {
     IBattleManager* manager = CombatBattle::Manager();
     if (!manager) return {};
     if (toSetUnitID != unitId) {
@@ -97,12 +97,12 @@ std::vector<IUnit*> BattleControllerNew::PlaceAgain(std::int32_t unitId, const g
     if (toShowSetUnits.empty()) ShowSelectToSet(point, ControllerShowUnitFor::Set, save);
     const bool wasRebuilding = rebuildingTroop_;
     rebuildingTroop_ = placed;
-    manager->PushUnitSetPermission(unitId, 1);
+    if (giveBack) manager->PushUnitSetPermission(unitId, 1);
     auto units = SetSelectTroop(point, true, save);
     rebuildingTroop_ = wasRebuilding;
     if (units && !units->empty()) return *units;
     // Nothing was built, so the permission just given back is taken again.
-    manager->GetUnitSetPermission(unitId);
+    if (giveBack) manager->GetUnitSetPermission(unitId);
     return {};
 }
 
@@ -196,7 +196,7 @@ void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& c
     if (n >= 1) {
         if (under && under->VO().isHeroCreatureUnitVO()) return refuse();
         if (under && under->VO().ID == id && under->StarLevel == PickUnitStarLevel) {
-            if (PickUnitStarLevel < kTopStar) return MergeOntoFieldTroop(handles.front(), handles, false);
+            if (PickUnitStarLevel < kTopStar) return MergeOntoFieldTroop(handles.front(), false);
             DropFeedback::Tip(kTopStarTip);
         }
         if (n >= 2) return refuse();
@@ -206,7 +206,7 @@ void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& c
     }
 
     // A fresh placement: refused (back to the bench) when the deploy resource is short.
-    const std::vector<IUnit*> units = PlaceAgain(id, point, save, false);
+    const std::vector<IUnit*> units = PlaceAgain(id, point, save, false, true);
     if (units.empty()) return BackToCache();
     manager->AddTroopSetPos(units.front(), cell.x, cell.y);
     if (n == 1) {
@@ -228,8 +228,7 @@ void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& c
     manager->GetUnitSetPermission(id);
 }
 
-void BattleControllerNew::MergeOntoFieldTroop(engine::GameObject* target, std::deque<engine::GameObject*> handles,
-                                              bool fromField) {
+void BattleControllerNew::MergeOntoFieldTroop(engine::GameObject* target, bool fromField) {
     IBattleManager* manager = CombatBattle::Manager();
     AUnit* first = FirstUnitOf(target);
     if (!manager || !first) return fromField ? PutBackFieldTroop() : BackToCache();
@@ -239,29 +238,26 @@ void BattleControllerNew::MergeOntoFieldTroop(engine::GameObject* target, std::d
     const Cell at = CellOfHandle(target);
     const glm::vec3 position = target->transform().position();
     const std::string merged = manager->CombineUnit(id, PickUnitSave.value_or(""), targetSave);
-    for (engine::GameObject* handle : handles) {
-        if (handle != target) continue;
-        const std::vector<IUnit*> units = PlaceAgain(id, position, merged, true);
-        if (units.empty()) {
-            // The merged troop has no place: both troops stay as they were.
-            engine::log::Info("BattleControllerNew: merged unit {} could not be built; nothing merged", id);
-            return fromField ? PutBackFieldTroop() : BackToCache();
-        }
-        AUnit* merged0 = dynamic_cast<AUnit*>(units.front());
-        if (fromField) {
-            const Cell from = CellOf(*manager, PickUnitSelectPosition);
-            manager->RemoveTroopSetPos(id, from.x, from.y);
-        }
-        if (merged0) DropFeedback::MergeEffect(merged0->PivotPosition());
-        RemoveCachedTroop(target);
-        manager->PushUnitSetPermission(targetId, 1);
-        manager->UnViewNewSetPosition(targetId, at.x, at.y);
-        manager->RemoveTroopSetPos(targetId, at.x, at.y);
-        manager->AddTroopSetPos(units.front(), at.x, at.y);
-        if (merged0) {
-            const glm::vec3 head = merged0->HudTF() ? merged0->HudTF()->position() : merged0->PivotPosition();
-            ShowMergeResult(merged, head + glm::vec3(0.f, 0.5f, 0.f));
-        }
+    const std::vector<IUnit*> units = PlaceAgain(id, position, merged, true, true);
+    if (units.empty()) {
+        // The merged troop has no place: both troops stay as they were.
+        engine::log::Info("BattleControllerNew: merged unit {} could not be built; nothing merged", id);
+        return fromField ? PutBackFieldTroop() : BackToCache();
+    }
+    AUnit* merged0 = dynamic_cast<AUnit*>(units.front());
+    if (fromField) {
+        const Cell from = CellOf(*manager, PickUnitSelectPosition);
+        manager->RemoveTroopSetPos(id, from.x, from.y);
+    }
+    if (merged0) DropFeedback::MergeEffect(merged0->PivotPosition());
+    RemoveCachedTroop(target);
+    manager->PushUnitSetPermission(targetId, 1);
+    manager->UnViewNewSetPosition(targetId, at.x, at.y);
+    manager->RemoveTroopSetPos(targetId, at.x, at.y);
+    manager->AddTroopSetPos(units.front(), at.x, at.y);
+    if (merged0) {
+        const glm::vec3 head = merged0->HudTF() ? merged0->HudTF()->position() : merged0->PivotPosition();
+        ShowMergeResult(merged, head + glm::vec3(0.f, 0.5f, 0.f));
     }
     if (!fromField) manager->GetUnitSetPermission(id);
     ConfirmModify();
@@ -276,7 +272,7 @@ void BattleControllerNew::PutBackFieldTroop() {
     const std::string save = PickUnitSave.value_or("");
     if (!manager) return;
     const Cell from = CellOf(*manager, PickUnitSelectPosition);
-    const std::vector<IUnit*> units = PlaceAgain(id, PickUnitSelectPosition, save, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, PickUnitSelectPosition, save, true, true);
     std::vector<std::int32_t> recorded;
     const bool stillRecorded = manager->QueryTroopSetPos(from.x, from.y, recorded) &&
                                std::find(recorded.begin(), recorded.end(), id) != recorded.end();
@@ -319,7 +315,7 @@ void BattleControllerNew::DropFieldTroop() {
                 clear ? MoveFieldTroop(point, from, to, handles) : PutBackFieldTroop();
             } else if (under->VO().ID == id && under->StarLevel == PickUnitStarLevel) {
                 if (PickUnitStarLevel < kTopStar) {
-                    MergeOntoFieldTroop(handles.front(), handles, true);
+                    MergeOntoFieldTroop(handles.front(), true);
                 } else {
                     DropFeedback::Tip(kTopStarTip);
                     clear ? MoveFieldTroop(point, from, to, handles) : PutBackFieldTroop();
@@ -359,7 +355,8 @@ void BattleControllerNew::DropFieldTroopOnStage(engine::GameObject* stage) {
     } else if (there && there->Key >= 1) {
         // A like troop at the top level swaps too: the two change places.
         if (like) DropFeedback::Tip(kTopStarTip);
-        const std::vector<IUnit*> units = PlaceAgain(there->Key, PickUnitSelectPosition, there->Value, true);
+        // The stage's troop takes the place the dragged one gave back.
+        const std::vector<IUnit*> units = PlaceAgain(there->Key, PickUnitSelectPosition, there->Value, true, false);
         if (!units.empty()) {
             manager->AddTroopSetPos(units.front(), from.x, from.y);
             SetEntry(stage, std::make_shared<EntryPair>(id, save));
@@ -383,7 +380,7 @@ void BattleControllerNew::MoveFieldTroop(const glm::vec3& point, const Cell& fro
     IBattleManager* manager = CombatBattle::Manager();
     const std::int32_t id = pickUnitId_;
     const std::string save = PickUnitSave.value_or("");
-    const std::vector<IUnit*> units = PlaceAgain(id, point, save, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, point, save, true, true);
     if (units.empty()) return PutBackFieldTroop();
     manager->RemoveTroopSetPos(id, from.x, from.y);
     manager->AddTroopSetPos(units.front(), to.x, to.y);
@@ -395,17 +392,17 @@ void BattleControllerNew::MoveFieldTroop(const glm::vec3& point, const Cell& fro
     const std::string otherSave = other->ToSaveValue();
     const Cell at = CellOfHandle(handle);
     RemoveCachedTroop(handle);
-    manager->PushUnitSetPermission(otherId, 1);
     manager->UnViewNewSetPosition(otherId, at.x, at.y);
     manager->RemoveTroopSetPos(otherId, at.x, at.y);
     SelectTroopIdToSet(otherId);
     ShowSelectToSet(PickUnitSelectPosition, ControllerShowUnitFor::Set, otherSave);
-    const std::vector<IUnit*> swapped = PlaceAgain(otherId, PickUnitSelectPosition, otherSave, true);
+    const std::vector<IUnit*> swapped = PlaceAgain(otherId, PickUnitSelectPosition, otherSave, true, true);
     if (!swapped.empty()) {
         manager->AddTroopSetPos(swapped.front(), from.x, from.y);
         return;
     }
     engine::log::Info("BattleControllerNew: troop {} could not take the vacated place; kept on the bench", otherId);
+    manager->PushUnitSetPermission(otherId, 1);
     KeepOnBench(otherId, otherSave);
 }
 

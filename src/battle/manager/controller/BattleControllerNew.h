@@ -175,7 +175,7 @@ public:
     // Sells the dragged troop when the pointer is on the sell button; true when sold.
     bool TrySellTroop(bool fromField);
     // Merges the dragged troop onto the placed troop of `target`; `fromField` frees a place.
-    void MergeOntoFieldTroop(engine::GameObject* target, std::deque<engine::GameObject*> handles, bool fromField);
+    void MergeOntoFieldTroop(engine::GameObject* target, bool fromField);
     // A bench troop placed at `point`; the one troop under it, if any, goes to the bench.
     void PlaceCachedTroop(const glm::vec3& point, const Cell& cell, std::deque<engine::GameObject*> handles);
     // A field troop moved to `point`, swapping with the one troop under it, if any.
@@ -278,11 +278,12 @@ protected:
     void ShowTutorialMerge();
     // Puts a troop on the first free stage, or a new holder when none is free.
     void KeepOnBench(std::int32_t unitId, const std::string& save);
-    // Builds the troop at `point` with one permission given back for it first; that
-    // permission is taken again when nothing is built. `placed`: the troop was the
-    // player's on the field or the bench already, so a short deploy resource does not
-    // refuse it.
-    std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save, bool placed);
+    // Builds the troop at `point`; the build takes one permission. `giveBack`: one is
+    // given back for it first (and taken again when nothing is built). `placed`: the
+    // troop was the player's on the field or the bench already, so a short deploy
+    // resource does not refuse it.
+    std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save, bool placed,
+                                   bool giveBack);
     void DropFieldTroopOnStage(engine::GameObject* stage);
     AUnit* FirstUnitOf(engine::GameObject* handle) const;
     Cell CellOfHandle(engine::GameObject* handle) const;

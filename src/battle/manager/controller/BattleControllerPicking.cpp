@@ -99,7 +99,7 @@ void BattleControllerNew::DragSelectUnit() {
     if (pickUnitSelectHandle && longEnough) StartDragFieldTroop();
     if (isDragUnitInBattle || isDragUnitFromCanchedStage) {
         engine::GameObject* stage = CastStage();
-        if (stage && !deployCachedDataDic_->contains(stage)) stage = nullptr;
+        if (stage && (!deployCachedDataDic_ || !deployCachedDataDic_->contains(stage))) stage = nullptr;
         if (stage != dragOnCancheStageGO) {
             if (dragOnCancheStageGO) SetStageHighlight(dragOnCancheStageGO, unselectColor, false);
             if (stage) SetStageHighlight(stage, selectColor, true);
