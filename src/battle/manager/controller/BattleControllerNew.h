@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/map/IntGrid.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
-#include "core/collections/FourDictionary.h"
+#include "core/collections/OrderedMap.h"
 #include "core/collections/Pair.h"
 #include "core/collections/TripleDictionary.h"
 #include "core/ecs/AController.h"
@@ -55,11 +56,21 @@ public:
     using EntryPair = Pair<std::int32_t, std::string>;
     using Cell = glm::ivec2;
     using UnitList = std::vector<AUnit*>;
-    // Placed troops: handle -> (kind, unit id) with kind 0 building and 1 creature ->
-    // cell (column, row) -> the units placed together.
-    using TroopHistory = FourDictionary<engine::GameObject*, glm::ivec2, glm::ivec2, UnitList>;
-    // Bases and enemy units: handle -> position -> unit.
-    using EnemyHandles = TripleDictionary<engine::GameObject*, glm::vec3, AUnit*>;
+    // One placed troop, under its tap handle: kind 0 building or 1 creature, its unit
+    // id, the cell (column, row) of its placement point and the units placed together.
+    struct PlacedTroop {
+        std::int32_t Kind = 0;
+        std::int32_t UnitId = 0;
+        glm::ivec2 Cell{0, 0};
+        UnitList Units;
+    };
+    using TroopHistory = OrderedMap<engine::GameObject*, PlacedTroop>;
+    // A base or an enemy unit under its tap handle, with the handle's position.
+    struct EnemyHandle {
+        glm::vec3 Position{0.f};
+        AUnit* Unit = nullptr;
+    };
+    using EnemyHandles = OrderedMap<engine::GameObject*, EnemyHandle>;
     // Merge marks on placed troops: column -> row -> mark.
     using CellMarks = TripleDictionary<std::int32_t, std::int32_t, engine::GameObject*>;
 
@@ -205,6 +216,9 @@ public:
     void AimUpdate(float deltaTime);
     void EndAim();
 
+    // The current battle's manager, or none.
+    static IBattleManager* Manager();
+
     // ---- Framework hooks ----
     void OnAwake() override;
     void OnDormancy() override;
@@ -253,6 +267,10 @@ protected:
     // Marks from clone templates of the battle resources; none when the template is missing.
     static engine::GameObject* CloneAssign(const char* templateName);
     engine::GameObject* Marker(engine::Ref<engine::GameObject>& marker, const char* templateName);
+    // Grid cell of a world position and world position of a cell, through the manager's
+    // grid (the default grid without a manager).
+    static void LocationIndexOf(const glm::vec3& position, std::int32_t& x, std::int32_t& z);
+    static glm::vec3 LocationPositionOf(std::int32_t x, std::int32_t z);
     // The battle star record's tag of the current battle.
     static std::int32_t BattleTag();
     // A callback that runs only while this controller is still handed out.
@@ -363,7 +381,7 @@ protected:
     std::int32_t EvaObjBoxOperateOType = 0;
     std::int32_t EvaObjBoxOperatePlusType = -1;
     bool isSelectEvaobj = false;
-    std::optional<std::vector<std::vector<std::int32_t>>> EvaObjBoxOperateOMap;
+    std::optional<IntGrid> EvaObjBoxOperateOMap;
     std::unique_ptr<std::vector<IBattleManager::EvaPairPtr>> EvaObjBoxOperateOEvaList;
     std::int32_t EvaObjBoxOperatePrice = 0;
     // Battle stars charged for the held terrain piece during the current touch, refunded
