@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/combat/CombatBattle.h"
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "battle/manager/controller/DropFeedback.h"
@@ -61,7 +60,7 @@ void BattleControllerNew::DropComponent() {
     const auto component = [key] { return std::make_shared<EntryPair>(key, "0"); };
     const auto backToFrom = [&] { SetEntry(from, component()); };
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
 
     if (!vo) {
         engine::log::Warning("BattleControllerNew: component {} has no record; back to its stage", id);
@@ -108,14 +107,13 @@ void BattleControllerNew::DropComponent() {
             }
         }
     } else if (engine::GameObject* handle = CastTroopHandle()) {
-        std::shared_ptr<TroopHistory::Level1> kinds;
         bool placed = false;
-        if (manager && SetedTroopsHistory.TryGetByK(handle, kinds) && !kinds->empty() && kinds->begin()->second &&
-            !kinds->begin()->second->empty()) {
-            const Cell cell = kinds->begin()->second->begin()->first;
+        const PlacedTroop* troop = SetedTroopsHistory.get(handle);
+        if (manager && troop && !troop->Units.empty()) {
+            const Cell cell = troop->Cell;
             UnitList fitting, others;
             bool full = false;
-            for (AUnit* unit : kinds->begin()->second->begin()->second) {
+            for (AUnit* unit : troop->Units) {
                 if (!unit) continue;
                 (Accepts(unit->VO(), *vo) ? fitting : others).push_back(unit);
                 full = full || !HasFreeSlot(*unit);
@@ -137,8 +135,7 @@ void BattleControllerNew::DropComponent() {
                 if (!taken) backToFrom();
                 placed = true;
                 AskToPlug([this, handle, from, key, id, taken, others, cell] {
-                    std::shared_ptr<TroopHistory::Level1> still;
-                    if (!SetedTroopsHistory.TryGetByK(handle, still)) {
+                    if (!SetedTroopsHistory.contains(handle)) {
                         engine::log::Info("BattleControllerNew: troop of component {} left the field; not mounted", id);
                         return;
                     }
@@ -192,7 +189,7 @@ void BattleControllerNew::PlugComponentToCachedTroop(engine::GameObject* stage, 
 
 void BattleControllerNew::MountComponentOnTroop(const UnitList& units, std::int32_t componentId, const Cell& cell) {
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(componentId);
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     if (!vo || units.empty()) return;
     for (AUnit* unit : units) {
         AUnitComponent* mounted = UnitComponentFactory::BuildCannonComponent(*vo);

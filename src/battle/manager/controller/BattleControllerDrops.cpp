@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/combat/CombatBattle.h"
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "battle/manager/controller/DropFeedback.h"
@@ -88,7 +87,7 @@ void BattleControllerNew::KeepOnBench(std::int32_t unitId, const std::string& sa
 
 std::vector<IUnit*> BattleControllerNew::PlaceAgain(std::int32_t unitId, const glm::vec3& point,
                                                     const std::string& save, bool placed, bool giveBack) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     if (!manager) return {};
     if (toSetUnitID != unitId) {
         ClearSelectUnitPreview();
@@ -120,7 +119,7 @@ void BattleControllerNew::BackToCache() {
 bool BattleControllerNew::TrySellTroop(bool fromField) {
     const std::int32_t id = pickUnitId_;
     if (DropFeedback::IsHero(id) || !PointerOnSellButton()) return false;
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     if (fromField && manager) {
         const Cell from = CellOf(*manager, PickUnitSelectPosition);
         manager->RemoveTroopSetPos(id, from.x, from.y);
@@ -144,7 +143,7 @@ bool BattleControllerNew::TrySellTroop(bool fromField) {
 void BattleControllerNew::DropCachedTroop() {
     const std::int32_t id = pickUnitId_;
     const std::string save = PickUnitSave.value_or("");
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     engine::GameObject* stage = nullptr;
     if (TrySellTroop(false)) {
     } else if (!manager || !isInBattleField()) {
@@ -184,7 +183,7 @@ void BattleControllerNew::DropCachedTroop() {
 
 void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& cell,
                                            std::deque<engine::GameObject*> handles) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     const std::int32_t id = pickUnitId_;
     const std::string save = PickUnitSave.value_or("");
     const std::size_t n = handles.size();
@@ -229,7 +228,7 @@ void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& c
 }
 
 void BattleControllerNew::MergeOntoFieldTroop(engine::GameObject* target, bool fromField) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     AUnit* first = FirstUnitOf(target);
     if (!manager || !first) return fromField ? PutBackFieldTroop() : BackToCache();
     const std::int32_t id = pickUnitId_;
@@ -267,7 +266,7 @@ void BattleControllerNew::MergeOntoFieldTroop(engine::GameObject* target, bool f
 // ---- from the field ----
 
 void BattleControllerNew::PutBackFieldTroop() {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     const std::int32_t id = pickUnitId_;
     const std::string save = PickUnitSave.value_or("");
     if (!manager) return;
@@ -288,7 +287,7 @@ void BattleControllerNew::PutBackFieldTroop() {
 }
 
 void BattleControllerNew::DropFieldTroop() {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     const std::int32_t id = pickUnitId_;
     const std::string save = PickUnitSave.value_or("");
     engine::GameObject* stage = nullptr;
@@ -337,7 +336,7 @@ void BattleControllerNew::DropFieldTroop() {
 }
 
 void BattleControllerNew::DropFieldTroopOnStage(engine::GameObject* stage) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     const std::int32_t id = pickUnitId_;
     const std::string save = PickUnitSave.value_or("");
     const Cell from = CellOf(*manager, PickUnitSelectPosition);
@@ -377,7 +376,7 @@ void BattleControllerNew::DropFieldTroopOnStage(engine::GameObject* stage) {
 
 void BattleControllerNew::MoveFieldTroop(const glm::vec3& point, const Cell& from, const Cell& to,
                                          std::deque<engine::GameObject*> handles) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     const std::int32_t id = pickUnitId_;
     const std::string save = PickUnitSave.value_or("");
     const std::vector<IUnit*> units = PlaceAgain(id, point, save, true, true);
@@ -409,24 +408,18 @@ void BattleControllerNew::MoveFieldTroop(const glm::vec3& point, const Cell& fro
 // ---- the placed-troop history ----
 
 AUnit* BattleControllerNew::FirstUnitOf(engine::GameObject* handle) const {
-    std::shared_ptr<TroopHistory::Level1> kinds;
-    if (!handle || !SetedTroopsHistory.TryGetByK(handle, kinds) || kinds->empty()) return nullptr;
-    const auto& cells = kinds->begin()->second;
-    if (!cells || cells->empty() || cells->begin()->second.empty()) return nullptr;
-    return cells->begin()->second.front();
+    const PlacedTroop* troop = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    return troop && !troop->Units.empty() ? troop->Units.front() : nullptr;
 }
 
 BattleControllerNew::Cell BattleControllerNew::CellOfHandle(engine::GameObject* handle) const {
-    std::shared_ptr<TroopHistory::Level1> kinds;
-    if (!handle || !SetedTroopsHistory.TryGetByK(handle, kinds) || kinds->empty()) return {-1000, -1000};
-    const auto& cells = kinds->begin()->second;
-    return cells && !cells->empty() ? cells->begin()->first : Cell{-1000, -1000};
+    const PlacedTroop* troop = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    return troop ? troop->Cell : Cell{-1000, -1000};
 }
 
 std::int32_t BattleControllerNew::TroopIdOfHandle(engine::GameObject* handle) const {
-    std::shared_ptr<TroopHistory::Level1> kinds;
-    if (!handle || !SetedTroopsHistory.TryGetByK(handle, kinds) || kinds->empty()) return 0;
-    return kinds->begin()->first.y;
+    const PlacedTroop* troop = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    return troop ? troop->UnitId : 0;
 }
 
 } // namespace KV

@@ -1,10 +1,5 @@
 #pragma once
 #include <glm/vec2.hpp>
-// Cells key the placed-troop history: glm's hash of its vectors.
-#ifndef GLM_ENABLE_EXPERIMENTAL
-#define GLM_ENABLE_EXPERIMENTAL
-#endif
-#include <glm/gtx/hash.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>

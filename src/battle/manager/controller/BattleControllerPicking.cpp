@@ -1,6 +1,5 @@
 // The press, drag and common release of troops and bench entries in the deployment,
 // and the removal of a placed troop.
-#include "battle/combat/CombatBattle.h"
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "battle/manager/controller/DropFeedback.h"
@@ -128,24 +127,22 @@ void BattleControllerNew::StartDragCachedTroop(engine::GameObject* stage, const 
 void BattleControllerNew::StartDragFieldTroop() {
     engine::GameObject* handle = pickUnitSelectHandle;
     pickUnitSelectHandle = nullptr;
-    std::shared_ptr<TroopHistory::Level1> kinds;
-    if (!SetedTroopsHistory.TryGetByK(handle, kinds) || kinds->empty()) return;
-    const glm::ivec2 kind = kinds->begin()->first;
-    const std::shared_ptr<TroopHistory::Level2>& cells = kinds->begin()->second;
-    if (!cells || cells->empty() || cells->begin()->second.empty() || !cells->begin()->second.front()) return;
-    AUnit* first = cells->begin()->second.front();
+    const PlacedTroop* troop = SetedTroopsHistory.get(handle);
+    AUnit* first = FirstUnitOf(handle);
+    if (!troop || !first) return;
+    const std::int32_t unitId = troop->UnitId;
     PickUnitSave = first->ToSaveValue();
     PickUnitStarLevel = first->StarLevel;
-    SelectTroopIdToSet(kind.y);
-    pickUnitId_ = kind.y;
+    SelectTroopIdToSet(unitId);
+    pickUnitId_ = unitId;
     RemoveCachedTroop(handle);
     isDragUnitInBattle = true;
-    if (IBattleManager* manager = CombatBattle::Manager()) {
+    if (IBattleManager* manager = Manager()) {
         std::int32_t x = 0, z = 0;
         manager->LocationIndex(PickUnitSelectPosition, x, z);
-        manager->UnViewNewSetPosition(kind.y, x, z);
+        manager->UnViewNewSetPosition(unitId, x, z);
     }
-    ShowSale(!DropFeedback::IsHero(kind.y), TroopSaleValue(PickUnitStarLevel));
+    ShowSale(!DropFeedback::IsHero(unitId), TroopSaleValue(PickUnitStarLevel));
     ControllerScreens::Run(Screens().CloseBufferTips);
 }
 
@@ -186,7 +183,7 @@ void BattleControllerNew::DropSelectUnit() {
             return;
         }
         if (!isDragUnitInBattle) {
-            IBattleManager* manager = CombatBattle::Manager();
+            IBattleManager* manager = Manager();
             if (manager && !manager->IsStartFight() &&
                 !InputSystem::IsPointerOverGameObjectInMobile(InputSystem::sPointerPosition()))
                 ControllerScreens::Run(screens.CloseCallPage);
@@ -198,24 +195,19 @@ void BattleControllerNew::DropSelectUnit() {
 }
 
 void BattleControllerNew::RemoveCachedTroop(engine::GameObject* handle) {
-    std::shared_ptr<TroopHistory::Level1> kinds;
-    if (!handle || !SetedTroopsHistory.TryGetByK(handle, kinds)) return;
-    IBattleManager* manager = CombatBattle::Manager();
-    // The lists are copied: destroying a unit may call back into the history.
-    std::vector<std::pair<std::int32_t, UnitList>> troops;
-    for (const auto& [kind, cells] : *kinds)
-        if (cells)
-            for (const auto& [cell, units] : *cells) troops.emplace_back(kind.x, units);
-    SetedTroopsHistory.TryRemove(handle);
-    if (manager)
-        for (const auto& [kind, units] : troops)
-            for (AUnit* unit : units) {
-                if (!unit) continue;
-                if (kind == 0)
-                    manager->DestroyBuilding(unit);
-                else
-                    manager->DestroyCreature(dynamic_cast<ACreature*>(unit));
-            }
+    const PlacedTroop* placed = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    if (!placed) return;
+    // Taken out first: destroying a unit may call back into the history.
+    const PlacedTroop troop = *placed;
+    SetedTroopsHistory.erase(handle);
+    if (IBattleManager* manager = Manager())
+        for (AUnit* unit : troop.Units) {
+            if (!unit) continue;
+            if (troop.Kind == 0)
+                manager->DestroyBuilding(unit);
+            else
+                manager->DestroyCreature(dynamic_cast<ACreature*>(unit));
+        }
     GameObjectExtension::Destroy(handle);
 }
 

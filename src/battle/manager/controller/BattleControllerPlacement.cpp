@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/combat/BuffType.h"
-#include "battle/combat/CombatBattle.h"
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "battle/manager/controller/DropFeedback.h"
@@ -143,7 +142,7 @@ void BattleControllerNew::SelectTroopIdToSet(std::int32_t set) {
     toSetUnitID = set;
     toSetUnitVO = vo;
     toSetUnitVO->CombaterIdentity = kPlayer;
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     toSetCount = manager ? manager->QueryUnitSetCount(set) : 1;
     toSetType = DropFeedback::SetTypeOf(set);
 }
@@ -166,7 +165,7 @@ void BattleControllerNew::ShowSelectToSet(const glm::vec3& position, ControllerS
         return;
     }
     UnitList& preview = set ? toShowSetUnits : toShowMovedUnits;
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     while (preview.size() < static_cast<std::size_t>(toSetCount)) {
         AUnit* unit = UnitFactory::BuildUnit(*toSetUnitVO);
         if (!unit) {
@@ -194,7 +193,7 @@ void BattleControllerNew::ShowSelectToSet(const glm::vec3& position, ControllerS
 }
 
 bool BattleControllerNew::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos, ControllerShowUnitFor showUnitFor) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     if (!unit || !manager || !toSetUnitVO) return false;
     const bool set = showUnitFor == ControllerShowUnitFor::Set;
     const bool onGrid = manager->InInBattle(pos);
@@ -266,7 +265,7 @@ bool BattleControllerNew::IsSelectTroopSettablePos(const glm::vec3& pos, std::in
 bool BattleControllerNew::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* tosetUnitVO,
                                                   std::int32_t tosettype, std::int32_t tosetCount) {
     const UnitVO* vo = tosetUnitVO ? tosetUnitVO : (toSetUnitVO ? &*toSetUnitVO : nullptr);
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     if (!vo || !manager) return false;
     if (tosettype == 2) return true;
     const std::vector<glm::vec3> positions = PlacementPositions(*vo, pos, tosetCount);
@@ -297,7 +296,7 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(const glm
     // without one it is taken as deniable.
     const bool deniable = toShowSetUnits.empty() || Deniable(toShowSetUnits.front());
     ClearSelectUnitPreview();
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     const std::int32_t id = toSetUnitID;
     const auto positions = UpdateToSetPoses(pos, toSetCount);
     if (!manager || !positions || (needPermission && !manager->RequestUnitSetPermission(id))) {
@@ -345,7 +344,7 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(const glm
 }
 
 AUnit* BattleControllerNew::SetSelectUnitAtPos(const glm::vec3& p, bool HasDenyPreState) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     if (!manager || !toSetUnitVO) return nullptr;
     const CornerTests tests = TestsFor(*manager, *toSetUnitVO, HasDenyPreState);
     if (toSetType == 2) {
@@ -377,7 +376,7 @@ AUnit* BattleControllerNew::SetSelectUnitAtPos(const glm::vec3& p, bool HasDenyP
 
 void BattleControllerNew::CacheSetTroops(std::int32_t type, std::int32_t uid, const UnitList& aUnits,
                                          const glm::vec3& pos) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     engine::GameObject* handle = CloneAssign("SelectUnitHandle");
     if (!handle) {
         engine::log::Warning("BattleControllerNew: template SelectUnitHandle missing; troop {} has a bare handle", uid);
@@ -386,11 +385,11 @@ void BattleControllerNew::CacheSetTroops(std::int32_t type, std::int32_t uid, co
     handle->transform().SetPosition(pos);
     std::int32_t x = -1000, z = -1000;
     if (manager) manager->LocationIndex(pos, x, z);
-    SetedTroopsHistory.TryAdd(handle, {type, uid}, {x, z}, aUnits);
+    SetedTroopsHistory.try_emplace(handle, PlacedTroop{type, uid, {x, z}, aUnits});
 }
 
 void BattleControllerNew::StartDeliverSkill(std::int32_t unitd, const glm::vec3& setpos) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleManager* manager = Manager();
     if (!manager) return;
     if (ADeliverUnit* deliver = manager->BuildOrGetDeliver(unitd, setpos, kPlayer)) deliver->Deliver();
 }
@@ -401,7 +400,7 @@ void BattleControllerNew::CancelSelectTroop() {
 }
 
 void BattleControllerNew::HeroSkillDeliver() {
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->HeroSkillDeliver();
+    if (IBattleManager* manager = Manager()) manager->HeroSkillDeliver();
 }
 
 void BattleControllerNew::EndSelection() {

@@ -184,6 +184,8 @@ protected:
         KV::RecordCentre::SetRecord(KV::RecordType::BattleQi, 5, 1);
         KV::Singleton<KV::BattleScreens>::Dock().ShowTip = [this](std::int32_t id) { tips.push_back(id); };
         controller = &KV::Singleton<KV::ObjectPool>::Dock().Create<Controller>();
+        // The deployment runs in the battle flow, where units have their scene objects.
+        EnterBattleFlow();
     }
 
     std::int32_t Qi() const { return KV::RecordCentre::CheckRecord(KV::RecordType::BattleQi, 1); }
@@ -213,22 +215,15 @@ protected:
     }
     // The handle of the placed troop recorded at the cell, or none.
     engine::GameObject* HandleAt(glm::ivec2 cell) const {
-        engine::GameObject* found = nullptr;
-        controller->SetTroopsHistory().ForeachValue(
-            [&](engine::GameObject* const& handle, const glm::ivec2&, const glm::ivec2& at,
-                KV::BattleControllerNew::UnitList&) {
-                if (at == cell) found = handle;
-            });
-        return found;
+        for (const auto& [handle, troop] : controller->SetTroopsHistory())
+            if (troop.Cell == cell) return handle;
+        return nullptr;
     }
     // Placed troops: (unit id, star level, cell), in registry order.
     std::vector<std::tuple<std::int32_t, std::int32_t, glm::ivec2>> FieldTroops() const {
         std::vector<std::tuple<std::int32_t, std::int32_t, glm::ivec2>> troops;
-        controller->SetTroopsHistory().ForeachValue(
-            [&](engine::GameObject* const&, const glm::ivec2& kind, const glm::ivec2& at,
-                KV::BattleControllerNew::UnitList& units) {
-                troops.emplace_back(kind.y, units.empty() ? -1 : units.front()->StarLevel, at);
-            });
+        for (const auto& [handle, troop] : controller->SetTroopsHistory())
+            troops.emplace_back(troop.UnitId, troop.Units.empty() ? -1 : troop.Units.front()->StarLevel, troop.Cell);
         return troops;
     }
     // Picks up the placed troop at the cell as a drag from the field does.

@@ -6,8 +6,7 @@ using Cell = glm::ivec2;
 using testing_support::DeployField;
 using Troops = std::vector<std::tuple<std::int32_t, std::int32_t, Cell>>;
 
-// Three field places in all: free permissions plus placed troops stay three, except
-// where a merge joins two troops into one.
+// Three field places in all: free permissions plus placed troops stay three.
 class DropsTest : public testing_support::DeployFieldTest {
 protected:
     void SetUp() override {
@@ -26,14 +25,15 @@ protected:
         if (engine::GameObject* handle = HandleAt(cell)) handles.push_back(handle);
         return handles;
     }
+    // Battle stars: sales are confirmed at once.
+    std::int32_t Stars() const { return KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1); }
     std::string Stage(std::size_t i) {
         const auto entry = controller->EntryOf(stages[i]);
         return entry ? std::to_string(entry->Key) + ":" + entry->Value : "";
     }
-    void ExpectInvariant(std::size_t merges = 0) {
-        EXPECT_EQ(field.pool + static_cast<std::int32_t>(controller->SetTroopsHistory().Count()),
-                  places + static_cast<std::int32_t>(merges));
-        EXPECT_EQ(controller->SetTroopsHistory().Count(), field.positions.size());
+    void ExpectInvariant() {
+        EXPECT_EQ(field.pool + static_cast<std::int32_t>(controller->SetTroopsHistory().size()), places);
+        EXPECT_EQ(controller->SetTroopsHistory().size(), field.positions.size());
     }
 
     std::vector<engine::GameObject*> stages;
@@ -79,8 +79,7 @@ TEST_F(DropsTest, ABenchTroopOnALikeTroopMergesAtTheSameCost) {
     EXPECT_EQ(Stage(0), "");
     EXPECT_EQ(field.merges.size(), 1u);
     EXPECT_EQ(field.pool, 2);
-    // Two troops became one, so one place more than the field shows is paid for.
-    ExpectInvariant(1);
+    ExpectInvariant();
 }
 
 TEST_F(DropsTest, ABenchTroopNextToTwoPlacedTroopsGoesBack) {
@@ -177,7 +176,7 @@ TEST_F(DropsTest, SalesPayByStarLevelAndFreeTheFieldPlace) {
     PlaceAt(1010, {2, 2}, "2");
     DragFromField({2, 2});
     EXPECT_TRUE(controller->TrySellTroop(true));
-    EXPECT_EQ(controller->PendingBattleStarChange(), 24);
+    EXPECT_EQ(Stars(), 24);
     EXPECT_TRUE(FieldTroops().empty());
     EXPECT_EQ(field.pool, 3);
     ExpectInvariant();
@@ -185,7 +184,7 @@ TEST_F(DropsTest, SalesPayByStarLevelAndFreeTheFieldPlace) {
     controller->SetEntry(stages[0], Troop(1010, "3"));
     DragFromBench(stages[0], Corner(5, 3));
     EXPECT_TRUE(controller->TrySellTroop(false));
-    EXPECT_EQ(controller->PendingBattleStarChange(), 24 + 48);
+    EXPECT_EQ(Stars(), 24 + 48);
     EXPECT_EQ(Stage(0), "");
     EXPECT_EQ(field.pool, 3);
 

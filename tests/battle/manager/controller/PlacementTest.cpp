@@ -47,24 +47,28 @@ struct CornerCase {
     std::int32_t unitId;
     std::vector<glm::ivec2> open;
     bool settable;
+    // From the corner of the cell (5, 2).
+    float dz = 0.f;
 };
 
 TEST_F(PlacementTest, CornerPairsDecideTheSettableTest) {
-    // The point is the corner of cell (5, 2); the corners tested lie in columns 4 and 5
-    // and rows 1 and 2 around it.
+    // The point is (near) the corner of cell (5, 2); the corners tested lie in columns 4
+    // and 5 and rows 1 and 2 around it.
     const std::vector<CornerCase> cases = {
         {"small: both corners of pair A", 1010, {{4, 1}, {5, 1}}, true},
         {"small: both corners of pair B", 1010, {{4, 1}, {4, 2}}, true},
         {"small: one corner of pair B only", 1010, {{4, 2}}, false},
         {"small: one corner of each pair", 1010, {{5, 1}, {4, 2}}, false},
         {"large: one corner of pair A", 1030, {{4, 1}}, true},
-        {"large: one corner of pair B", 1030, {{4, 2}}, true},
+        {"large: one corner of pair B", 1030, {{4, 2}}, true, 0.5f},
+        {"large: pair A alone lies lower", 1030, {{4, 2}}, false},
         {"large: nothing left of the point", 1030, {{5, 0}, {5, 1}, {5, 2}}, false},
     };
     for (const CornerCase& c : cases) {
         field.open = [&](glm::ivec2 cell) { return std::find(c.open.begin(), c.open.end(), cell) != c.open.end(); };
         const KV::UnitVO vo = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(c.unitId);
-        EXPECT_EQ(controller->IsSelectedTroopSettable(Corner(5, 2), true, &vo, 0, 1), c.settable) << c.name;
+        const glm::vec3 at = Corner(5, 2) + glm::vec3(0.f, 0.f, c.dz);
+        EXPECT_EQ(controller->IsSelectedTroopSettable(at, true, &vo, 0, 1), c.settable) << c.name;
     }
 }
 
@@ -90,13 +94,13 @@ TEST_F(PlacementTest, APlacementBuildsTheUnitsRecordsTheTroopAndPaysOnce) {
     EXPECT_EQ(Qi(), 2);
     EXPECT_EQ(field.pool, 2);
     EXPECT_TRUE(tips.empty());
-    ASSERT_EQ(controller->SetTroopsHistory().Count(), 1u);
-    controller->SetTroopsHistory().ForeachValue([&](engine::GameObject* const&, const glm::ivec2& kind,
-                                                    const glm::ivec2& cell, KV::BattleControllerNew::UnitList& list) {
-        EXPECT_EQ(kind, glm::ivec2(1, 1010));
-        EXPECT_EQ(cell, glm::ivec2(5, 3));
-        EXPECT_EQ(list.size(), 3u);
-    });
+    ASSERT_EQ(controller->SetTroopsHistory().size(), 1u);
+    for (const auto& [handle, troop] : controller->SetTroopsHistory()) {
+        EXPECT_EQ(troop.Kind, 1);
+        EXPECT_EQ(troop.UnitId, 1010);
+        EXPECT_EQ(troop.Cell, glm::ivec2(5, 3));
+        EXPECT_EQ(troop.Units.size(), 3u);
+    }
     // The selection and its preview are gone.
     EXPECT_EQ(controller->toSetUnitID, -1);
     EXPECT_TRUE(controller->toShowSetUnits.empty());
@@ -132,7 +136,7 @@ TEST_F(PlacementTest, ARefusedPlacementBuildsNothingAndTakesNeitherQiNorAPermiss
         EXPECT_EQ(field.pool, pool) << c.name;
         EXPECT_TRUE(field.built.empty()) << c.name;
         EXPECT_EQ(tips, c.tips) << c.name;
-        EXPECT_EQ(controller->SetTroopsHistory().Count(), 0u) << c.name;
+        EXPECT_EQ(controller->SetTroopsHistory().size(), 0u) << c.name;
         EXPECT_EQ(controller->toSetUnitID, -1) << c.name;
         EXPECT_TRUE(controller->toShowSetUnits.empty()) << c.name;
     }
@@ -146,7 +150,7 @@ TEST_F(PlacementTest, NothingBuiltIsNotPaid) {
     EXPECT_TRUE(units->empty());
     EXPECT_EQ(Qi(), 5);
     EXPECT_EQ(field.pool, 3);
-    EXPECT_EQ(controller->SetTroopsHistory().Count(), 0u);
+    EXPECT_EQ(controller->SetTroopsHistory().size(), 0u);
 }
 
 TEST_F(PlacementTest, WithoutAPreviewTheSelectionIsDeniable) {
@@ -170,7 +174,7 @@ TEST_F(PlacementTest, WithoutPermissionOnlyQiIsPaidAndDuringTheFightNoTroopIsRec
     EXPECT_EQ(units->size(), 1u);
     EXPECT_EQ(Qi(), 4);
     EXPECT_EQ(field.pool, 3);
-    EXPECT_EQ(controller->SetTroopsHistory().Count(), 0u);
+    EXPECT_EQ(controller->SetTroopsHistory().size(), 0u);
 }
 
 TEST_F(PlacementTest, ThePreviewIsMadeOnceAndFollowsThePointer) {
