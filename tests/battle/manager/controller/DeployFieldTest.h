@@ -11,7 +11,9 @@
 #include "battle/manager/BattleScreens.h"
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/manager/controller/ControllerScreens.h"
+#include "core/ecs/CoreSystems.h"
 #include "core/ecs/ObjectPool.h"
+#include "engine/scene/LayerMask.h"
 #include "data/store/RecordCentre.h"
 #include "core/collections/Pair.h"
 #include "engine/scene/GameObject.h"
@@ -183,11 +185,20 @@ protected:
         KV::RecordCentre::SetRecordLimit(KV::RecordType::BattleQi, 10, 1);
         KV::RecordCentre::SetRecord(KV::RecordType::BattleQi, 5, 1);
         KV::Singleton<KV::BattleScreens>::Dock().ShowTip = [this](std::int32_t id) { tips.push_back(id); };
+        // The scene's layers the controller casts its pointer rays on.
+        engine::LayerMask::SetLayerName(8, "Earth");
+        engine::LayerMask::SetLayerName(9, "SelectHandle");
+        engine::LayerMask::SetLayerName(10, "ControllerCache");
+        KV::CoreSystems::Register();
+        KV::AController::RegisterSystems();
+        BeforeController();
         controller = &KV::Singleton<KV::ObjectPool>::Dock().Create<Controller>();
         // The deployment runs in the battle flow, where units have their scene objects.
         EnterBattleFlow();
     }
 
+    // Scene set-up the controller's awake needs (its camera).
+    virtual void BeforeController() {}
     std::int32_t Qi() const { return KV::RecordCentre::CheckRecord(KV::RecordType::BattleQi, 1); }
     // A field point on the grid corner of the cell.
     glm::vec3 Corner(std::int32_t x, std::int32_t z) const { return field.LocationPosition(x, z); }

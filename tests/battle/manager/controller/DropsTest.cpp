@@ -1,5 +1,14 @@
 #include "tests/battle/manager/controller/DeployFieldTest.h"
 
+#include "core/hub/Source.h"
+#include "core/media/InputSystem.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Colliders.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
 namespace {
 
 using Cell = glm::ivec2;
@@ -200,6 +209,93 @@ TEST_F(DropsTest, ComponentsPlugIntoABenchTroopsSaveText) {
     EXPECT_EQ(Stage(0), "1010:2^SP,40");
     controller->PlugComponentToCachedTroop(stages[0], 41, false);
     EXPECT_EQ(Stage(0), "1010:2^SP,40,41");
+}
+
+} // namespace
+
+namespace {
+
+// The same deployment seen through a camera above the field, with the pointer driven
+// through the engine's input service: the ground, the troop handles and one bench
+// stage carry colliders on their layers, as the battle scene has them.
+class PointerDropsTest : public DropsTest {
+protected:
+    void SetUp() override {
+        DropsTest::SetUp();
+
+        engine::GameObject* ground = engine::GameObject::Create("Ground");
+        ground->SetLayer(8);
+        ground->transform().SetPosition({0.f, -0.5f, 18.f});
+        ground->AddComponent<engine::BoxCollider>()->size = {14.f, 1.f, 36.f};
+
+        // A troop handle: its collider on a child, as the template has it.
+        std::shared_ptr<engine::GameObject> handle = engine::GameObject::CreateTemplate("SelectUnitHandle");
+        std::unique_ptr<engine::GameObject> pad = engine::GameObject::CreateTemplate("Pad");
+        pad->SetLayer(9);
+        pad->transform().SetLocalPosition({0.5f, 0.1f, 0.75f});
+        pad->AddComponent<engine::BoxCollider>()->size = {1.f, 0.2f, 1.5f};
+        handle->AddTemplateChild(std::move(pad));
+        if (!KV::Source::Battle::AssignPrefabs) KV::Source::Battle::AssignPrefabs.emplace();
+        (*KV::Source::Battle::AssignPrefabs)["SelectUnitHandle"] = std::move(handle);
+
+        stages[0]->SetLayer(10);
+        stages[0]->transform().SetPosition({5.f, 0.f, -3.f});
+        stages[0]->AddComponent<engine::BoxCollider>()->size = {1.5f, 0.5f, 1.5f};
+    }
+    void BeforeController() override {
+        engine::Screen::SetSize(1000, 2000);
+        engine::Input::SetBackend(feed);
+        KV::Singleton<KV::InputSystem>::Dock();
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform().SetPosition({0.f, 30.f, 12.f});
+        cameraObject->transform().SetEulerAngles({90.f, 0.f, 0.f});
+        camera = cameraObject->AddComponent<engine::Camera>();
+    }
+    void TearDown() override {
+        KV::Source::Battle::AssignPrefabs.reset();
+        DropsTest::TearDown();
+    }
+    glm::vec2 Screen(const glm::vec3& world) const {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // Presses at `from`, drags in four steps to `to` and releases there, frame by frame.
+    void DragPointer(const glm::vec3& from, const glm::vec3& to) {
+        const float t = engine::Time::unscaledTime();
+        feed->Drag(t + 0.02f, Screen(from), Screen(to), 0.2f, 4);
+        Frames(30, 0.02f);
+    }
+    // A point inside the cell, near its lower left corner.
+    glm::vec3 In(std::int32_t x, std::int32_t z) const { return Corner(x, z) + glm::vec3(0.2f, 0.f, 0.2f); }
+
+    std::shared_ptr<engine::ScriptedInput> feed = std::make_shared<engine::ScriptedInput>();
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(PointerDropsTest, APlacedTroopDraggedToFreeGroundMoves) {
+    PlaceAt(1010, {2, 2}, "1");
+    field.mode = KV::BattleManagerMode::Playing;
+    DragPointer(In(2, 2), In(8, 4));
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {8, 4}}}));
+    EXPECT_EQ(field.positions, (std::vector<DeployField::Position>{{1010, {8, 4}}}));
+    ExpectInvariant();
+}
+
+TEST_F(PointerDropsTest, ABenchTroopDraggedOntoTheFieldIsPlacedAndATapOnlyShowsIt) {
+    controller->SetEntry(stages[0], Troop(1030, "2"));
+    field.mode = KV::BattleManagerMode::Playing;
+    // A press and release without a drag leaves the troop on its stage.
+    const float t = engine::Time::unscaledTime();
+    feed->Tap(t + 0.02f, Screen(stages[0]->transform().position()));
+    Frames(10, 0.02f);
+    EXPECT_EQ(Stage(0), "1030:2");
+
+    DragPointer(stages[0]->transform().position(), In(6, 5));
+    EXPECT_EQ(Stage(0), "");
+    EXPECT_EQ(FieldTroops(), (Troops{{1030, 2, {6, 5}}}));
+    EXPECT_EQ(field.pool, 2);
+    ExpectInvariant();
 }
 
 } // namespace
