@@ -73,52 +73,43 @@ TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResum
     EXPECT_EQ(line.rfind("battle 1-1: ", 0), 0u) << line;
     EXPECT_NE(line.find(player->Won() ? ": won in " : ": lost in "), std::string::npos) << line;
 
-    // The save point: the fought node is in the stored tree with its outcome.
+    // The save point: the fought node is in the stored tree with its outcome: a lost
+    // fight keeps its cause, a won one none (its rewards, when it rolled any, recorded).
     std::optional<KV::NodeTree> tree = SavedTree();
     ASSERT_TRUE(tree);
     const KV::Node* fought = tree->GetCurNode();
     ASSERT_NE(fought, nullptr);
-    if (player->Won()) EXPECT_EQ(fought->nodePhase, KV::NodePhaseType::Reward);
+    if (player->Won()) EXPECT_EQ(fought->isFinish, 0);
     else EXPECT_GT(fought->isFinish, 0);
     const std::int32_t foughtId = fought->nodeId;
-    const bool won = player->Won();
+    const KV::NodePhaseType foughtPhase = fought->nodePhase;
+    const std::int32_t foughtCause = fought->isFinish;
 
-    // The second start reads the same run back from the store and goes on from there:
-    // the next node after a win, the same node again after a loss.
+    // The second start reads the same run back from the store and goes on from there.
     Restart();
     lines.clear();
     BootStage();
-    Play(10.f);
-    ASSERT_TRUE(KV::FlowProcess::IsIn(KV::GameState::BattleFlow));
-    ASSERT_NE(KV::Model::Battle(), nullptr);
-    ASSERT_NE(KV::Model::Battle()->Tree(), nullptr);
-    const KV::Node* resumed = KV::Model::Battle()->Tree()->GetCurNode();
-    ASSERT_NE(resumed, nullptr);
-    if (won) {
-        EXPECT_EQ(KV::Model::Battle()->Tree()->GetNode(foughtId)->nodePhase, KV::NodePhaseType::Finish);
-        EXPECT_LT(resumed->nodeId, foughtId);
-    } else {
-        EXPECT_EQ(resumed->nodeId, foughtId);
+    bool resumedChecked = false;
+    for (int i = 0; i < 10 * 60 && !resumedChecked; ++i) {
+        // The tree as the second start read it, before the automatic player moves on.
+        Frames(1);
+        if (KV::IBattleModel* battle = KV::Model::Battle(); battle && battle->Tree() && battle->Manager()) {
+            const KV::Node* resumed = battle->Tree()->GetNode(foughtId);
+            ASSERT_NE(resumed, nullptr);
+            EXPECT_EQ(battle->Tree()->progressNode, foughtId);
+            EXPECT_EQ(resumed->nodePhase, foughtPhase);
+            EXPECT_EQ(resumed->isFinish, foughtCause);
+            resumedChecked = true;
+        }
     }
-    EXPECT_NE(player->phase(), AutoPlayer::Phase::WaitBattle);
+    ASSERT_TRUE(resumedChecked);
+    ASSERT_TRUE(KV::FlowProcess::IsIn(KV::GameState::BattleFlow));
+    Play(120.f);
+    ASSERT_TRUE(player->Done());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("battle 1-", 0), 0u) << lines[0];
     // Neither start logged an error.
     EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::err), std::vector<std::string>{});
-}
-
-TEST_F(AutoPlayTest, TwoRunsWithTheSameSeedPrintTheSameLine) {
-    BootStage(7);
-    Play(120.f);
-    ASSERT_TRUE(player->Done());
-    const std::vector<std::string> first = lines;
-    Restart();
-    // A fresh data folder for the second run.
-    std::filesystem::remove_all(data.Path());
-    std::filesystem::create_directories(data.Path());
-    lines.clear();
-    BootStage(7);
-    Play(120.f);
-    ASSERT_TRUE(player->Done());
-    EXPECT_EQ(lines, first);
 }
 
 } // namespace

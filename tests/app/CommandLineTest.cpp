@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "AppOptions.h"
 #include "support/FrameworkTest.h"
@@ -176,6 +177,22 @@ TEST(CommandLineTest, AutoplayEndsTheBattleWithItsLineAndTheNextStartGoesOn) {
                           other.Path(), other.Path());
     EXPECT_EQ(cut.status, 1) << cut.output;
     EXPECT_NE(BattleLine(cut.output).find("unfinished"), std::string::npos) << cut.output;
+}
+
+// Two runs with the same seed on fresh data folders print the same battle line.
+TEST(CommandLineTest, AutoplayWithTheSameSeedPrintsTheSameLine) {
+    TempDir data;
+    testing_support::TestStage stage(data.Path() / "content");
+    std::vector<std::string> lines;
+    for (int run = 0; run < 2; ++run) {
+        TempDir folder;
+        GameRun game = Bastion("--autoplay --seconds 600 --seed 7 --content-dir '" + stage.ContentDir().string() + "'",
+                               folder.Path(), folder.Path());
+        EXPECT_EQ(game.status, 0) << game.output;
+        lines.push_back(BattleLine(game.output));
+    }
+    EXPECT_NE(lines[0], "");
+    EXPECT_EQ(lines[0], lines[1]);
 }
 
 } // namespace
