@@ -96,12 +96,7 @@ void AutoPlayer::Step() {
         return;
     case Phase::Deployed:
         if (!manager) return;
-        if (IBattleController* controller = battle->Controller()) {
-            const int placed = PlaceBenchTroops(*controller, *manager);
-            if (placed > 0) engine::log::Info("AutoPlayer: {} troop(s) placed from the bench", placed);
-        }
-        // The HUD's start button.
-        battle->Start();
+        PressStart(*battle, *manager);
         phase_ = Phase::Starting;
         phaseStart_ = now;
         return;
@@ -116,6 +111,14 @@ void AutoPlayer::Step() {
         if (ended_) {
             fightStart_ = fightEnd_ = now;
             phase_ = Phase::Ended;
+            return;
+        }
+        if (now - lastPress_ >= PressInterval && now - phaseStart_ < StartWait) {
+            // The start was refused (the bench still held a troop the deploy resource
+            // could not pay for yet, or a call was still open): the bench again, then
+            // the start again, once the controller has not taken it.
+            IBattleController* controller = battle->Controller();
+            if (controller && controller->GetControllerMode() != ControllerMode::Playing) PressStart(*battle, *manager);
             return;
         }
         if (!startForced_ && now - phaseStart_ >= StartWait && manager->State() == BattleManagerMode::Playing) {
@@ -197,6 +200,16 @@ void AutoPlayer::StartNode(IBattleModel& battle) {
     battle.UnSet();
     phase_ = Phase::Deploying;
     phaseStart_ = engine::Time::time();
+}
+
+void AutoPlayer::PressStart(IBattleModel& battle, IBattleManager& manager) {
+    if (IBattleController* controller = battle.Controller()) {
+        const int placed = PlaceBenchTroops(*controller, manager);
+        if (placed > 0) engine::log::Info("AutoPlayer: {} troop(s) placed from the bench", placed);
+    }
+    // The HUD's start button.
+    battle.Start();
+    lastPress_ = engine::Time::time();
 }
 
 int AutoPlayer::PlaceBenchTroops(IBattleController& controller, IBattleManager& manager) {

@@ -42,12 +42,16 @@ public:
     // troops were placed.
     static int PlaceBenchTroops(IBattleController& controller, IBattleManager& manager);
 
-    // How long the HUD's start may wait for the controller before the fight is
-    // started as the controller's play view would (game seconds).
-    static constexpr float StartWait = 3.f;
+    // How long the HUD's start is pressed again, once a second, while the fight has not
+    // started, before the fight is started as the controller's play view would (game
+    // seconds).
+    static constexpr float StartWait = 10.f;
+    static constexpr float PressInterval = 1.f;
 
 private:
     void StartNode(IBattleModel& battle);
+    // The bench placement, then the HUD's start button.
+    void PressStart(IBattleModel& battle, IBattleManager& manager);
     void CountLosses(IBattleManager& manager);
     void Finish();
     std::string Stage() const;
@@ -63,6 +67,7 @@ private:
     bool startForced_ = false;
     int nodesSkipped_ = 0;
     float phaseStart_ = 0.f;
+    float lastPress_ = 0.f;
     float fightStart_ = 0.f;
     float fightEnd_ = 0.f;
     std::int32_t mapId_ = 0;
