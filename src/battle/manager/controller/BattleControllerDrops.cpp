@@ -107,8 +107,19 @@ std::vector<IUnit*> BattleControllerNew::PlaceAgain(std::int32_t unitId, const g
 
 // ---- from the bench ----
 
+void BattleControllerNew::MergeIntoStage(engine::GameObject* stage, const Entry& there) {
+    IBattleManager* manager = Manager();
+    if (!manager || !there) return;
+    const std::string merged = manager->CombineUnit(pickUnitId_, PickUnitSave.value_or(""), there->Value);
+    SetEntry(stage, std::make_shared<EntryPair>(pickUnitId_, merged));
+    DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
+    ShowMergeResult(merged, stage->transform().position() + glm::vec3(0.f, 4.f, 0.f));
+    ShowTutorialMerge();
+    ConfirmModify();
+}
+
 void BattleControllerNew::BackToCache() {
-    if (!deployCachedDataDic_ || !dragFromCanchedStageGO || !deployCachedDataDic_->contains(dragFromCanchedStageGO)) {
+    if (!IsBenchPlace(dragFromCanchedStageGO)) {
         KeepOnBench(pickUnitId_, PickUnitSave.value_or(""));
     } else {
         SetEntry(dragFromCanchedStageGO, std::make_shared<EntryPair>(pickUnitId_, PickUnitSave.value_or("")));
@@ -148,18 +159,14 @@ void BattleControllerNew::DropCachedTroop() {
     if (TrySellTroop(false)) {
     } else if (!manager || !isInBattleField()) {
         BackToCache();
-    } else if ((stage = CastStage()) && deployCachedDataDic_ && deployCachedDataDic_->contains(stage)) {
+    } else if ((stage = CastStage()) && IsBenchPlace(stage)) {
         const Entry there = EntryOf(stage);
         if (there && there->Key == id && TranslateSaveToLevel(there->Value) == PickUnitStarLevel &&
             PickUnitStarLevel < kTopStar) {
-            const std::string merged = manager->CombineUnit(id, save, there->Value);
-            SetEntry(stage, std::make_shared<EntryPair>(id, merged));
-            DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
-            ShowMergeResult(merged, stage->transform().position() + glm::vec3(0.f, 4.f, 0.f));
-            ShowTutorialMerge();
-            ConfirmModify();
+            MergeIntoStage(stage, there);
         } else {
-            if (there && there->Key == id && TranslateSaveToLevel(there->Value) == PickUnitStarLevel) DropFeedback::Tip(kTopStarTip);
+            if (there && there->Key == id && TranslateSaveToLevel(there->Value) == PickUnitStarLevel)
+                DropFeedback::Tip(kTopStarTip);
             if (there) SetEntry(dragFromCanchedStageGO, there);
             SetEntry(stage, std::make_shared<EntryPair>(id, save));
         }
@@ -218,7 +225,7 @@ void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& c
         manager->UnViewNewSetPosition(otherId, at.x, at.y);
         manager->RemoveTroopSetPos(otherId, at.x, at.y);
         if (otherId > 0) {
-            if (deployCachedDataDic_ && dragFromCanchedStageGO && deployCachedDataDic_->contains(dragFromCanchedStageGO))
+            if (IsBenchPlace(dragFromCanchedStageGO))
                 SetEntry(dragFromCanchedStageGO, std::make_shared<EntryPair>(otherId, otherSave));
             else
                 KeepOnBench(otherId, otherSave);
@@ -295,7 +302,7 @@ void BattleControllerNew::DropFieldTroop() {
     } else if (TrySellTroop(true)) {
     } else if (!isInBattleField()) {
         PutBackFieldTroop();
-    } else if (!DropFeedback::IsHero(id) && (stage = CastStage()) && deployCachedDataDic_ && deployCachedDataDic_->contains(stage)) {
+    } else if (!DropFeedback::IsHero(id) && (stage = CastStage()) && IsBenchPlace(stage)) {
         DropFieldTroopOnStage(stage);
     } else {
         pickRay = PointerRay();
@@ -345,12 +352,7 @@ void BattleControllerNew::DropFieldTroopOnStage(engine::GameObject* stage) {
     manager->RemoveTroopSetPos(id, from.x, from.y);
     manager->PushUnitSetPermission(id, 1);
     if (like && PickUnitStarLevel < kTopStar) {
-        const std::string merged = manager->CombineUnit(id, save, there->Value);
-        SetEntry(stage, std::make_shared<EntryPair>(id, merged));
-        DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
-        ShowMergeResult(merged, stage->transform().position() + glm::vec3(0.f, 4.f, 0.f));
-        ShowTutorialMerge();
-        ConfirmModify();
+        MergeIntoStage(stage, there);
     } else if (there && there->Key >= 1) {
         // A like troop at the top level swaps too: the two change places.
         if (like) DropFeedback::Tip(kTopStarTip);

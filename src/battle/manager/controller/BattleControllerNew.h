@@ -279,6 +279,8 @@ protected:
     // The parent of the troop or enemy handle under the pointer, or none.
     engine::GameObject* CastTroopHandle();
     Entry EntryOf(engine::GameObject* stage) const;
+    // A stage or holder of the bench map.
+    bool IsBenchPlace(engine::GameObject* place) const;
     void SetEntry(engine::GameObject* stage, Entry entry);
     // A bench troop, or the pressed placed troop, becomes the dragged selection.
     void StartDragCachedTroop(engine::GameObject* stage, const Entry& entry);
@@ -298,6 +300,8 @@ protected:
     std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save, bool placed,
                                    bool giveBack);
     void DropFieldTroopOnStage(engine::GameObject* stage);
+    // The dragged troop merged with the like troop of a bench stage.
+    void MergeIntoStage(engine::GameObject* stage, const Entry& there);
     AUnit* FirstUnitOf(engine::GameObject* handle) const;
     Cell CellOfHandle(engine::GameObject* handle) const;
     std::int32_t TroopIdOfHandle(engine::GameObject* handle) const;

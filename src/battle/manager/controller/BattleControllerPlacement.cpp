@@ -289,8 +289,8 @@ bool BattleControllerNew::IsSelectedTroopSettable(const glm::vec3& pos, bool Can
     return true;
 }
 
-std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(const glm::vec3& position, bool needPermission,
-                                                                       const std::optional<std::string>& UnitSaveValue) {
+std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(
+    const glm::vec3& position, bool needPermission, const std::optional<std::string>& UnitSaveValue) {
     const glm::vec3 pos = NormalizeDoubleGridSetPos(position);
     // Only the placement preview tells whether the selection ignores the deny areas;
     // without one it is taken as deniable.
