@@ -294,10 +294,8 @@ protected:
     // Puts a troop on the first free stage, or a new holder when none is free.
     void KeepOnBench(std::int32_t unitId, const std::string& save);
     // Builds the troop at `point`; the build takes one permission. `giveBack`: one is
-    // given back for it first (and taken again when nothing is built). `placed`: the
-    // troop was the player's on the field or the bench already, so a short deploy
-    // resource does not refuse it.
-    std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save, bool placed,
+    // given back for it first (and taken again when nothing is built).
+    std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save,
                                    bool giveBack);
     void DropFieldTroopOnStage(engine::GameObject* stage);
     // The dragged troop merged with the like troop of a bench stage.
@@ -347,8 +345,6 @@ protected:
     std::int32_t PickUnitStarLevel = 0;
     // Unit id of the troop being dragged.
     std::int32_t pickUnitId_ = -1;
-    // Set while a drop rebuilds a troop the player already had placed or benched.
-    bool rebuildingTroop_ = false;
     engine::GameObject* pickEnemySelectHandle = nullptr;
     bool isDragUnitInBattle = false;
     engine::GameObject* dragFromCanchedStageGO = nullptr;
