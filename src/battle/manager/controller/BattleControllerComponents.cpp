@@ -73,8 +73,7 @@ void BattleControllerNew::DropComponent() {
         DropFeedback::SummonSound();
         ConfirmModify();
         RefreshCallPageIfShown();
-    } else if (engine::GameObject* stage = CastStage(); stage && deployCachedDataDic_ &&
-                                                         deployCachedDataDic_->contains(stage)) {
+    } else if (engine::GameObject* stage = CastStage(); IsBenchPlace(stage)) {
         const Entry there = EntryOf(stage);
         if (!there) {
             SetEntry(stage, component());

@@ -86,7 +86,7 @@ void BattleControllerNew::KeepOnBench(std::int32_t unitId, const std::string& sa
 }
 
 std::vector<IUnit*> BattleControllerNew::PlaceAgain(std::int32_t unitId, const glm::vec3& point,
-                                                    const std::string& save, bool placed, bool giveBack) {
+                                                    const std::string& save, bool giveBack) {
     IBattleManager* manager = Manager();
     if (!manager) return {};
     if (toSetUnitID != unitId) {
@@ -94,11 +94,8 @@ std::vector<IUnit*> BattleControllerNew::PlaceAgain(std::int32_t unitId, const g
         SelectTroopIdToSet(unitId);
     }
     if (toShowSetUnits.empty()) ShowSelectToSet(point, ControllerShowUnitFor::Set, save);
-    const bool wasRebuilding = rebuildingTroop_;
-    rebuildingTroop_ = placed;
     if (giveBack) manager->PushUnitSetPermission(unitId, 1);
     auto units = SetSelectTroop(point, true, save);
-    rebuildingTroop_ = wasRebuilding;
     if (units && !units->empty()) return *units;
     // Nothing was built, so the permission just given back is taken again.
     if (giveBack) manager->GetUnitSetPermission(unitId);
@@ -107,8 +104,19 @@ std::vector<IUnit*> BattleControllerNew::PlaceAgain(std::int32_t unitId, const g
 
 // ---- from the bench ----
 
+void BattleControllerNew::MergeIntoStage(engine::GameObject* stage, const Entry& there) {
+    IBattleManager* manager = Manager();
+    if (!manager || !there) return;
+    const std::string merged = manager->CombineUnit(pickUnitId_, PickUnitSave.value_or(""), there->Value);
+    SetEntry(stage, std::make_shared<EntryPair>(pickUnitId_, merged));
+    DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
+    ShowMergeResult(merged, stage->transform().position() + glm::vec3(0.f, 4.f, 0.f));
+    ShowTutorialMerge();
+    ConfirmModify();
+}
+
 void BattleControllerNew::BackToCache() {
-    if (!deployCachedDataDic_ || !dragFromCanchedStageGO || !deployCachedDataDic_->contains(dragFromCanchedStageGO)) {
+    if (!IsBenchPlace(dragFromCanchedStageGO)) {
         KeepOnBench(pickUnitId_, PickUnitSave.value_or(""));
     } else {
         SetEntry(dragFromCanchedStageGO, std::make_shared<EntryPair>(pickUnitId_, PickUnitSave.value_or("")));
@@ -148,18 +156,14 @@ void BattleControllerNew::DropCachedTroop() {
     if (TrySellTroop(false)) {
     } else if (!manager || !isInBattleField()) {
         BackToCache();
-    } else if ((stage = CastStage()) && deployCachedDataDic_ && deployCachedDataDic_->contains(stage)) {
+    } else if ((stage = CastStage()) && IsBenchPlace(stage)) {
         const Entry there = EntryOf(stage);
         if (there && there->Key == id && TranslateSaveToLevel(there->Value) == PickUnitStarLevel &&
             PickUnitStarLevel < kTopStar) {
-            const std::string merged = manager->CombineUnit(id, save, there->Value);
-            SetEntry(stage, std::make_shared<EntryPair>(id, merged));
-            DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
-            ShowMergeResult(merged, stage->transform().position() + glm::vec3(0.f, 4.f, 0.f));
-            ShowTutorialMerge();
-            ConfirmModify();
+            MergeIntoStage(stage, there);
         } else {
-            if (there && there->Key == id && TranslateSaveToLevel(there->Value) == PickUnitStarLevel) DropFeedback::Tip(kTopStarTip);
+            if (there && there->Key == id && TranslateSaveToLevel(there->Value) == PickUnitStarLevel)
+                DropFeedback::Tip(kTopStarTip);
             if (there) SetEntry(dragFromCanchedStageGO, there);
             SetEntry(stage, std::make_shared<EntryPair>(id, save));
         }
@@ -204,8 +208,7 @@ void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& c
         return BackToCache();
     }
 
-    // A fresh placement: refused (back to the bench) when the deploy resource is short.
-    const std::vector<IUnit*> units = PlaceAgain(id, point, save, false, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, point, save, true);
     if (units.empty()) return BackToCache();
     manager->AddTroopSetPos(units.front(), cell.x, cell.y);
     if (n == 1) {
@@ -218,7 +221,7 @@ void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& c
         manager->UnViewNewSetPosition(otherId, at.x, at.y);
         manager->RemoveTroopSetPos(otherId, at.x, at.y);
         if (otherId > 0) {
-            if (deployCachedDataDic_ && dragFromCanchedStageGO && deployCachedDataDic_->contains(dragFromCanchedStageGO))
+            if (IsBenchPlace(dragFromCanchedStageGO))
                 SetEntry(dragFromCanchedStageGO, std::make_shared<EntryPair>(otherId, otherSave));
             else
                 KeepOnBench(otherId, otherSave);
@@ -237,7 +240,7 @@ void BattleControllerNew::MergeOntoFieldTroop(engine::GameObject* target, bool f
     const Cell at = CellOfHandle(target);
     const glm::vec3 position = target->transform().position();
     const std::string merged = manager->CombineUnit(id, PickUnitSave.value_or(""), targetSave);
-    const std::vector<IUnit*> units = PlaceAgain(id, position, merged, true, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, position, merged, true);
     if (units.empty()) {
         // The merged troop has no place: both troops stay as they were.
         engine::log::Info("BattleControllerNew: merged unit {} could not be built; nothing merged", id);
@@ -271,7 +274,7 @@ void BattleControllerNew::PutBackFieldTroop() {
     const std::string save = PickUnitSave.value_or("");
     if (!manager) return;
     const Cell from = CellOf(*manager, PickUnitSelectPosition);
-    const std::vector<IUnit*> units = PlaceAgain(id, PickUnitSelectPosition, save, true, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, PickUnitSelectPosition, save, true);
     std::vector<std::int32_t> recorded;
     const bool stillRecorded = manager->QueryTroopSetPos(from.x, from.y, recorded) &&
                                std::find(recorded.begin(), recorded.end(), id) != recorded.end();
@@ -295,7 +298,7 @@ void BattleControllerNew::DropFieldTroop() {
     } else if (TrySellTroop(true)) {
     } else if (!isInBattleField()) {
         PutBackFieldTroop();
-    } else if (!DropFeedback::IsHero(id) && (stage = CastStage()) && deployCachedDataDic_ && deployCachedDataDic_->contains(stage)) {
+    } else if (!DropFeedback::IsHero(id) && (stage = CastStage()) && IsBenchPlace(stage)) {
         DropFieldTroopOnStage(stage);
     } else {
         pickRay = PointerRay();
@@ -345,17 +348,12 @@ void BattleControllerNew::DropFieldTroopOnStage(engine::GameObject* stage) {
     manager->RemoveTroopSetPos(id, from.x, from.y);
     manager->PushUnitSetPermission(id, 1);
     if (like && PickUnitStarLevel < kTopStar) {
-        const std::string merged = manager->CombineUnit(id, save, there->Value);
-        SetEntry(stage, std::make_shared<EntryPair>(id, merged));
-        DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
-        ShowMergeResult(merged, stage->transform().position() + glm::vec3(0.f, 4.f, 0.f));
-        ShowTutorialMerge();
-        ConfirmModify();
+        MergeIntoStage(stage, there);
     } else if (there && there->Key >= 1) {
         // A like troop at the top level swaps too: the two change places.
         if (like) DropFeedback::Tip(kTopStarTip);
         // The stage's troop takes the place the dragged one gave back.
-        const std::vector<IUnit*> units = PlaceAgain(there->Key, PickUnitSelectPosition, there->Value, true, false);
+        const std::vector<IUnit*> units = PlaceAgain(there->Key, PickUnitSelectPosition, there->Value, false);
         if (!units.empty()) {
             manager->AddTroopSetPos(units.front(), from.x, from.y);
             SetEntry(stage, std::make_shared<EntryPair>(id, save));
@@ -379,7 +377,7 @@ void BattleControllerNew::MoveFieldTroop(const glm::vec3& point, const Cell& fro
     IBattleManager* manager = Manager();
     const std::int32_t id = pickUnitId_;
     const std::string save = PickUnitSave.value_or("");
-    const std::vector<IUnit*> units = PlaceAgain(id, point, save, true, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, point, save, true);
     if (units.empty()) return PutBackFieldTroop();
     manager->RemoveTroopSetPos(id, from.x, from.y);
     manager->AddTroopSetPos(units.front(), to.x, to.y);
@@ -395,7 +393,7 @@ void BattleControllerNew::MoveFieldTroop(const glm::vec3& point, const Cell& fro
     manager->RemoveTroopSetPos(otherId, at.x, at.y);
     SelectTroopIdToSet(otherId);
     ShowSelectToSet(PickUnitSelectPosition, ControllerShowUnitFor::Set, otherSave);
-    const std::vector<IUnit*> swapped = PlaceAgain(otherId, PickUnitSelectPosition, otherSave, true, true);
+    const std::vector<IUnit*> swapped = PlaceAgain(otherId, PickUnitSelectPosition, otherSave, true);
     if (!swapped.empty()) {
         manager->AddTroopSetPos(swapped.front(), from.x, from.y);
         return;

@@ -279,6 +279,8 @@ protected:
     // The parent of the troop or enemy handle under the pointer, or none.
     engine::GameObject* CastTroopHandle();
     Entry EntryOf(engine::GameObject* stage) const;
+    // A stage or holder of the bench map.
+    bool IsBenchPlace(engine::GameObject* place) const;
     void SetEntry(engine::GameObject* stage, Entry entry);
     // A bench troop, or the pressed placed troop, becomes the dragged selection.
     void StartDragCachedTroop(engine::GameObject* stage, const Entry& entry);
@@ -292,12 +294,12 @@ protected:
     // Puts a troop on the first free stage, or a new holder when none is free.
     void KeepOnBench(std::int32_t unitId, const std::string& save);
     // Builds the troop at `point`; the build takes one permission. `giveBack`: one is
-    // given back for it first (and taken again when nothing is built). `placed`: the
-    // troop was the player's on the field or the bench already, so a short deploy
-    // resource does not refuse it.
-    std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save, bool placed,
+    // given back for it first (and taken again when nothing is built).
+    std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save,
                                    bool giveBack);
     void DropFieldTroopOnStage(engine::GameObject* stage);
+    // The dragged troop merged with the like troop of a bench stage.
+    void MergeIntoStage(engine::GameObject* stage, const Entry& there);
     AUnit* FirstUnitOf(engine::GameObject* handle) const;
     Cell CellOfHandle(engine::GameObject* handle) const;
     std::int32_t TroopIdOfHandle(engine::GameObject* handle) const;
@@ -343,8 +345,6 @@ protected:
     std::int32_t PickUnitStarLevel = 0;
     // Unit id of the troop being dragged.
     std::int32_t pickUnitId_ = -1;
-    // Set while a drop rebuilds a troop the player already had placed or benched.
-    bool rebuildingTroop_ = false;
     engine::GameObject* pickEnemySelectHandle = nullptr;
     bool isDragUnitInBattle = false;
     engine::GameObject* dragFromCanchedStageGO = nullptr;

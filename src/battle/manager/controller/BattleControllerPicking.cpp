@@ -59,6 +59,10 @@ BattleControllerNew::Entry BattleControllerNew::EntryOf(engine::GameObject* stag
     return entry ? *entry : nullptr;
 }
 
+bool BattleControllerNew::IsBenchPlace(engine::GameObject* place) const {
+    return place && deployCachedDataDic_ && deployCachedDataDic_->contains(place);
+}
+
 void BattleControllerNew::SetEntry(engine::GameObject* stage, Entry entry) {
     if (!deployCachedDataDic_ || !stage) return;
     (*deployCachedDataDic_)[stage] = std::move(entry);
@@ -98,7 +102,7 @@ void BattleControllerNew::DragSelectUnit() {
     if (pickUnitSelectHandle && longEnough) StartDragFieldTroop();
     if (isDragUnitInBattle || isDragUnitFromCanchedStage) {
         engine::GameObject* stage = CastStage();
-        if (stage && (!deployCachedDataDic_ || !deployCachedDataDic_->contains(stage))) stage = nullptr;
+        if (stage && !IsBenchPlace(stage)) stage = nullptr;
         if (stage != dragOnCancheStageGO) {
             if (dragOnCancheStageGO) SetStageHighlight(dragOnCancheStageGO, unselectColor, false);
             if (stage) SetStageHighlight(stage, selectColor, true);

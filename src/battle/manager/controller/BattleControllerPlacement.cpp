@@ -289,8 +289,8 @@ bool BattleControllerNew::IsSelectedTroopSettable(const glm::vec3& pos, bool Can
     return true;
 }
 
-std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(const glm::vec3& position, bool needPermission,
-                                                                       const std::optional<std::string>& UnitSaveValue) {
+std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(
+    const glm::vec3& position, bool needPermission, const std::optional<std::string>& UnitSaveValue) {
     const glm::vec3 pos = NormalizeDoubleGridSetPos(position);
     // Only the placement preview tells whether the selection ignores the deny areas;
     // without one it is taken as deniable.
@@ -315,7 +315,10 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(const glm
     }
     const std::int32_t cost = manager->QueryUnitSetCost(id);
     const bool qiShort = RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag()) < cost;
-    if (qiShort && !rebuildingTroop_) {
+    // A troop with a save text was the player's before (restored, moved, merged or
+    // taken from the bench): a short deploy resource does not refuse it, it only goes
+    // unpaid. A new troop waits until the resource covers its cost.
+    if (qiShort && !UnitSaveValue) {
         engine::log::Info("BattleControllerNew: unit {} costs {} Qi, more than there is; not placed", id, cost);
         EndSelection();
         return std::nullopt;

@@ -299,3 +299,59 @@ TEST_F(PointerDropsTest, ABenchTroopDraggedOntoTheFieldIsPlacedAndATapOnlyShowsI
 }
 
 } // namespace
+
+namespace {
+
+class PointerComponentsTest : public PointerDropsTest {
+protected:
+    void SetUp() override {
+        PointerDropsTest::SetUp();
+        KV::doubles::FixtureTables::Component(40, {}).Type = 5;
+        stages[1]->SetLayer(10);
+        stages[1]->transform().SetPosition({1.f, 0.f, -3.f});
+        stages[1]->AddComponent<engine::BoxCollider>()->size = {1.5f, 0.5f, 1.5f};
+        KV::Singleton<KV::ControllerScreens>::Dock().SetDoubleOptionBox =
+            [this](std::int32_t text, std::int32_t, std::int32_t, std::function<void()> keep,
+                   std::function<void()> plug) {
+                boxes.push_back(text);
+                answers = {std::move(keep), std::move(plug)};
+            };
+        field.mode = KV::BattleManagerMode::Playing;
+    }
+    std::vector<std::int32_t> boxes;
+    std::pair<std::function<void()>, std::function<void()>> answers;
+};
+
+TEST_F(PointerComponentsTest, AComponentAwaitingTheAnswerStaysOnItsStage) {
+    controller->SetEntry(stages[0], Troop(-40, "0"));
+    controller->SetEntry(stages[1], Troop(1010, "2"));
+    // 1010 has no slot of the component's kind: the player is asked.
+    DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
+    ASSERT_EQ(boxes, std::vector<std::int32_t>{940211});
+    EXPECT_EQ(Stage(0), "-40:0");
+    EXPECT_EQ(Stage(1), "1010:2");
+    answers.second();
+    EXPECT_EQ(Stage(0), "");
+    EXPECT_EQ(Stage(1), "1010:2^SP,40");
+
+    // Kept: it simply stays where it waited.
+    controller->SetEntry(stages[0], Troop(-40, "0"));
+    DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
+    ASSERT_EQ(boxes.size(), 2u);
+    answers.first();
+    EXPECT_EQ(Stage(0), "-40:0");
+    EXPECT_EQ(Stage(1), "1010:2^SP,40");
+}
+
+TEST_F(PointerComponentsTest, AComponentOnAFullTroopOrAnotherComponentChangesStages) {
+    KV::Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO[1010].ComponentMax = 1;
+    controller->SetEntry(stages[0], Troop(-40, "0"));
+    controller->SetEntry(stages[1], Troop(1010, "1^SP,41"));
+    DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
+    EXPECT_EQ(tips, std::vector<std::int32_t>{940212});
+    EXPECT_EQ(Stage(0), "1010:1^SP,41");
+    EXPECT_EQ(Stage(1), "-40:0");
+    EXPECT_TRUE(boxes.empty());
+}
+
+} // namespace

@@ -142,6 +142,20 @@ TEST_F(PlacementTest, ARefusedPlacementBuildsNothingAndTakesNeitherQiNorAPermiss
     }
 }
 
+TEST_F(PlacementTest, ATroopWithASaveTextIsPlacedAgainUnpaidWhenQiIsShort) {
+    // The saved troops of the last deployment come back even when they cost more than
+    // the deploy resource holds.
+    field.costs[1010] = 4;
+    ASSERT_TRUE(Place(1010, Corner(2, 2), std::string("1")));
+    EXPECT_EQ(Qi(), 1);
+    const auto again = Place(1010, Corner(6, 2), std::string("1"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->size(), 1u);
+    EXPECT_EQ(Qi(), 1);
+    EXPECT_EQ(field.pool, 1);
+    EXPECT_FALSE(Place(1010, Corner(10, 2)));
+}
+
 TEST_F(PlacementTest, NothingBuiltIsNotPaid) {
     field.costs[3001] = 2;
     field.failBuilds = true;
