@@ -243,12 +243,13 @@ void BattleControllerNew::DropBuilding() {
     if (isPickObjectkDrag && pickUnit && manager && pickUnit != manager->Camp() && !IsCreature(pickUnit)) {
         pickUnit->SetInnerAttackCircleFalse();
         pickUnit->SetOuterAttackCircleFalse();
-        if (!manager->IsBuildAvailableWithDeny(pickUnit->Position(), pickUnit->UnitShape())) {
+        glm::vec3 position = pickUnit->Position();
+        if (!manager->IsBuildAvailableWithDeny(position, pickUnit->UnitShape())) {
             pickUnit->SetActorPosition(pickObjOreginPos);
+            position = pickObjOreginPos;
             ShowTip(kTipBuildingRefused);
         }
         const std::int32_t id = pickUnit->VO().ID;
-        const glm::vec3 position = pickUnit->Position();
         const std::string save = pickUnit->ToSaveValue();
         UnitFactory::Recycle(pickUnit);
         pickUnit = nullptr;

@@ -6,6 +6,7 @@
 #include "battle/combat/EffectFactory.h"
 #include "battle/combat/EffectType.h"
 #include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/manager/controller/BenchText.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/UnitFactory.h"
@@ -31,32 +32,8 @@ namespace KV {
 namespace {
 
 constexpr std::string_view kBenchTag = "CT";
-constexpr std::string_view kOfferTag = "CC";
 // The first-summon tutorial offers only this unit.
 constexpr std::int32_t kFirstSummonUnit = 1010;
-
-// One "key:value" field of the bench string; none for an empty field or one that does
-// not read (logged).
-BattleControllerNew::Entry ReadBenchField(std::string_view field) {
-    if (field.empty()) return nullptr;
-    const std::size_t colon = field.find(':');
-    std::int32_t key = 0;
-    if (colon == std::string_view::npos || !SaveText::ReadInt(field.substr(0, colon), key)) {
-        SaveText::LogSkipped("CT", field);
-        return nullptr;
-    }
-    std::string_view value = field.substr(colon + 1);
-    if (const std::size_t next = value.find(':'); next != std::string_view::npos) value = value.substr(0, next);
-    return std::make_shared<BattleControllerNew::EntryPair>(key, std::string(value));
-}
-
-void AppendField(std::string& text, const BattleControllerNew::Entry& entry) {
-    text += '|';
-    if (!entry) return;
-    text += std::to_string(entry->Key);
-    text += ':';
-    text += entry->Value;
-}
 
 // Appends "|key:value" to the bench string of the save object (tag first when empty).
 void AppendToSavedBench(const std::string& field) {
@@ -78,12 +55,10 @@ engine::GameObject* PlatformStage(engine::GameObject* platform, std::size_t inde
 
 void BattleControllerNew::ReloadCachedData() {
     deployCachedDataDic_ = std::make_unique<CachedDataMap>();
-    const std::string& bench = Model::SaveObject().TroopDeployControllerCache;
-    std::vector<std::string_view> fields;
-    if (!bench.empty()) fields = SaveText::Split(bench, '|');
+    const std::vector<Entry> saved = BenchText::ReadBench(Model::SaveObject().TroopDeployControllerCache);
     for (std::size_t i = 0; i < kStageCount; ++i) {
         engine::GameObject* stage = PlatformStage(DeployPlatformGO_.get(), i);
-        Entry entry = i + 1 < fields.size() ? ReadBenchField(fields[i + 1]) : nullptr;
+        Entry entry = i < saved.size() ? saved[i] : nullptr;
         if (!stage) {
             // A platform with fewer stages: the entry waits in a holder.
             if (entry) AddHolder(entry);
@@ -92,21 +67,10 @@ void BattleControllerNew::ReloadCachedData() {
         SetStageHighlight(stage, unselectColor, false);
         deployCachedDataDic_->insert_or_assign(stage, entry);
     }
-    for (std::size_t i = kStageCount + 1; i < fields.size(); ++i) AddHolder(ReadBenchField(fields[i]));
+    for (std::size_t i = kStageCount; i < saved.size(); ++i) AddHolder(saved[i]);
 
-    deployCallUnitsCached_ = std::make_unique<CallUnitList>();
-    const std::string& offer = Model::SaveObject().TroopDeployControllerCallCache;
-    for (std::string_view field : SaveText::Entries(offer)) {
-        const std::size_t colon = field.find(':');
-        std::int32_t id = 0;
-        std::int32_t cost = 0;
-        if (colon == std::string_view::npos || !SaveText::ReadInt(field.substr(0, colon), id) ||
-            !SaveText::ReadInt(field.substr(colon + 1), cost)) {
-            SaveText::LogSkipped("CC", field);
-            continue;
-        }
-        deployCallUnitsCached_->push_back(std::make_shared<Pair<std::int32_t, std::int32_t>>(id, cost));
-    }
+    deployCallUnitsCached_ =
+        std::make_unique<CallUnitList>(BenchText::ReadOffer(Model::SaveObject().TroopDeployControllerCallCache));
     if (deployCallUnitsCached_->empty()) {
         RefreshCallUnitCached();
         SaveCachedData();
@@ -116,28 +80,18 @@ void BattleControllerNew::ReloadCachedData() {
 
 void BattleControllerNew::SaveCachedData() {
     if (deployCachedDataDic_) {
-        std::string bench(kBenchTag);
         // Every stage keeps its field; holders emptied at the end are left out, so the
         // string does not grow with every overflow of past deployments.
-        std::size_t kept = 0;
-        std::size_t index = 0;
-        std::vector<const Entry*> places;
+        std::vector<Entry> places;
+        std::size_t stages = 0;
         for (auto& [place, entry] : *deployCachedDataDic_) {
-            places.push_back(&entry);
-            ++index;
-            if (!IsHolder(place) || entry) kept = index;
+            places.push_back(entry);
+            if (!IsHolder(place)) stages = places.size();
         }
-        for (std::size_t i = 0; i < kept; ++i) AppendField(bench, *places[i]);
-        Model::SaveObject().TroopDeployControllerCache = std::move(bench);
+        Model::SaveObject().TroopDeployControllerCache = BenchText::WriteBench(places, stages);
     }
-    if (deployCallUnitsCached_) {
-        std::string offer(kOfferTag);
-        for (const auto& call : *deployCallUnitsCached_) {
-            if (!call) continue;
-            offer += '|' + std::to_string(call->Key) + ':' + std::to_string(call->Value);
-        }
-        Model::SaveObject().TroopDeployControllerCallCache = std::move(offer);
-    }
+    if (deployCallUnitsCached_)
+        Model::SaveObject().TroopDeployControllerCallCache = BenchText::WriteOffer(*deployCallUnitsCached_);
 }
 
 // ---- Filling ----
