@@ -292,7 +292,6 @@ void BattleControllerNew::PutBackFieldTroop() {
 void BattleControllerNew::DropFieldTroop() {
     IBattleManager* manager = Manager();
     const std::int32_t id = pickUnitId_;
-    const std::string save = PickUnitSave.value_or("");
     engine::GameObject* stage = nullptr;
     if (!manager) {
     } else if (TrySellTroop(true)) {

@@ -382,7 +382,9 @@ void BattleControllerNew::CacheSetTroops(std::int32_t type, std::int32_t uid, co
     IBattleManager* manager = Manager();
     engine::GameObject* handle = CloneAssign("SelectUnitHandle");
     if (!handle) {
-        engine::log::Warning("BattleControllerNew: template SelectUnitHandle missing; troop {} has a bare handle", uid);
+        // Told once a deployment: without the template placed troops cannot be picked.
+        if (SetedTroopsHistory.empty())
+            engine::log::Warning("BattleControllerNew: template SelectUnitHandle missing; placed troops get bare handles");
         handle = engine::GameObject::Create("SelectUnitHandle");
     }
     handle->transform().SetPosition(pos);
