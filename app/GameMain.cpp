@@ -10,6 +10,7 @@
 
 #include "Boot.h"
 #include "StartChecks.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/flows/FlowLinks.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
@@ -99,6 +100,13 @@ int RunGame(const AppOptions& given) {
     auto& application = engine::Application::Instance();
     KV::SingletonHub& hub = KV::SingletonHub::Instance();
     StartGame();
+    // --autoplay: the game plays one battle by itself, then the run ends.
+    std::unique_ptr<KV::AutoPlayer> autoPlayer;
+    if (options.autoplay)
+        autoPlayer = std::make_unique<KV::AutoPlayer>([](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        });
 
     const float step = 1.f / 60.f;
     int frames = -1;
@@ -116,6 +124,10 @@ int RunGame(const AppOptions& given) {
         if (window && !window->PumpEvents()) application.RequestQuit();
 #endif
         application.Frame(step);
+        if (autoPlayer) {
+            autoPlayer->Step();
+            if (autoPlayer->Done()) application.RequestQuit();
+        }
         if (i < 3) {
             engine::log::Debug("frame {}: before-update pass {} services, update pass {} services",
                               engine::Time::frameCount(), hub.LastBeforeUpdateCount(), hub.LastUpdateCount());
@@ -129,6 +141,10 @@ int RunGame(const AppOptions& given) {
 #endif
         (void)start;
     }
+    if (autoPlayer && !autoPlayer->Done() && exitCode == 0) {
+        autoPlayer->ReportUnfinished();
+        exitCode = 1;
+    }
     if (!options.screenshot.empty() && exitCode == 0) {
 #if BASTION_HAS_SDL
         if (!engine::SaveScreenshot(options.screenshot, engine::Screen::Width(), engine::Screen::Height())) exitCode = 1;
@@ -139,6 +155,7 @@ int RunGame(const AppOptions& given) {
     }
     application.Quit();
     engine::log::Info("Bastion stopped after {} frames", engine::Time::frameCount());
+    autoPlayer.reset();
     KV::SingletonHub::DestroyInstance();
     // The scene graph goes while the application loop it is hooked into still stands.
     engine::SceneManager::Reset();

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "AppOptions.h"
 #include "support/FrameworkTest.h"
+#include "support/app/TestStage.h"
 
 namespace {
 
@@ -137,6 +139,60 @@ TEST(CommandLineTest, AnEmptyContentFolderIsRefused) {
     GameRun run = Bastion("--content-dir empty", data.Path(), data.Path());
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("holds no game content"), std::string::npos) << run.output;
+}
+
+
+// The line of an autoplay run: the one that starts with "battle ".
+std::string BattleLine(const std::string& output) {
+    std::istringstream lines(output);
+    std::string line, found;
+    while (std::getline(lines, line))
+        if (line.rfind("battle ", 0) == 0) found = line;
+    return found;
+}
+
+// --autoplay plays the first stage of the small test stage to its end and exits 0;
+// the next start on the same data folder goes on from the saved run; a run cut short
+// says so and fails.
+TEST(CommandLineTest, AutoplayEndsTheBattleWithItsLineAndTheNextStartGoesOn) {
+    TempDir data;
+    testing_support::TestStage stage(data.Path() / "content");
+    const std::string args = "--autoplay --seconds 600 --seed 1 --content-dir content";
+    GameRun first = Bastion(args, data.Path(), data.Path());
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
+    const std::string line = BattleLine(first.output);
+    EXPECT_EQ(line.rfind("battle 1-1: ", 0), 0u) << first.output;
+    EXPECT_TRUE(line.find(": won in ") != std::string::npos || line.find(": lost in ") != std::string::npos) << line;
+    EXPECT_NE(line.find(", save point: world 1 level 1 node "), std::string::npos) << line;
+
+    GameRun second = Bastion(args, data.Path(), data.Path());
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(second.output.find("[error]"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("continuing the normal battle world"), std::string::npos) << second.output;
+    EXPECT_NE(BattleLine(second.output), "") << second.output;
+
+    TempDir other;
+    GameRun cut = Bastion("--autoplay --seconds 2 --content-dir '" + (data.Path() / "content").string() + "'",
+                          other.Path(), other.Path());
+    EXPECT_EQ(cut.status, 1) << cut.output;
+    EXPECT_NE(BattleLine(cut.output).find("unfinished"), std::string::npos) << cut.output;
+}
+
+// Two runs with the same seed on fresh data folders print the same battle line.
+TEST(CommandLineTest, AutoplayWithTheSameSeedPrintsTheSameLine) {
+    TempDir data;
+    testing_support::TestStage stage(data.Path() / "content");
+    std::vector<std::string> lines;
+    for (int run = 0; run < 2; ++run) {
+        TempDir folder;
+        GameRun game = Bastion("--autoplay --seconds 600 --seed 7 --content-dir '" + stage.ContentDir().string() + "'",
+                               folder.Path(), folder.Path());
+        EXPECT_EQ(game.status, 0) << game.output;
+        lines.push_back(BattleLine(game.output));
+    }
+    EXPECT_NE(lines[0], "");
+    EXPECT_EQ(lines[0], lines[1]);
 }
 
 } // namespace

@@ -161,7 +161,7 @@ void BattleModel::End() {
     LoadingPage::InitShow(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(940001));
     ReleaseManager();
     manager_ = nullptr;
-    controller_.reset();
+    controller_ = nullptr;
     LoadingPage::SetProgress(0.2f);
     if (magics_) magics_->Release();
     magics_.reset();

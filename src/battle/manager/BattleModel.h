@@ -28,7 +28,7 @@ public:
     std::int32_t MassifType() const override { return massifType_; }
     const std::string& BattleMusic() const override { return music_; }
     IBattleManager* Manager() const override { return manager_; }
-    IBattleController* Controller() const override { return controller_.get(); }
+    IBattleController* Controller() const override { return controller_; }
     const KV::WorldVO* WorldVO() const override { return world_.get(); }
     MagicObject* MagicObj() const override { return magics_.get(); }
     NodeTree* Tree() const override { return tree_.get(); }
@@ -71,7 +71,8 @@ protected:
     virtual void ReleaseManager() = 0;
 
     IBattleManager* manager_ = nullptr;
-    std::unique_ptr<IBattleController> controller_;
+    // Taken from the object pool with the manager and handed back with it.
+    IBattleController* controller_ = nullptr;
     std::unique_ptr<KV::WorldVO> world_;
 
 private:

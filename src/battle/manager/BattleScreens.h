@@ -18,9 +18,6 @@ class BattleScreens : public TSingleton<BattleScreens> {
 public:
     using Action = std::function<void()>;
 
-    // A new input controller for a normal battle (BattleControllerNew), or none.
-    std::function<std::unique_ptr<IBattleController>()> MakeController;
-
     // UINodeTree shown; UINodeTree.SelectButton(nodeId).
     Action ShowNodeTree;
     std::function<void(std::int32_t nodeId)> SelectNode;

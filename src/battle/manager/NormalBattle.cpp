@@ -1,6 +1,7 @@
 #include "battle/manager/BattleManagerNew.h"
 #include "battle/manager/BattleModel.h"
 #include "battle/manager/BattleScreens.h"
+#include "battle/manager/controller/BattleControllerNew.h"
 #include "contracts/IBattleController.h"
 #include "core/define/Define.h"
 #include "core/ecs/ObjectPool.h"
@@ -24,16 +25,18 @@ void NormalBattle::SetWorldVO() {
 void NormalBattle::CreateManager() {
     if (manager_) ReleaseManager();
     manager_ = &Singleton<ObjectPool>::Dock().Create<BattleManagerNew>();
-    if (auto& make = Singleton<BattleScreens>::Dock().MakeController) controller_ = make();
+    controller_ = &Singleton<ObjectPool>::Dock().Create<BattleControllerNew>();
 }
 
 void NormalBattle::ReleaseManager() {
     // The pool owns the manager: when the services are torn down and the pool has gone
     // before the model, the manager went with it and is only forgotten here.
-    if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>())
+    if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>()) {
+        if (auto* controller = dynamic_cast<BattleControllerNew*>(controller_)) pool->RecycleObj<BattleControllerNew>(*controller);
         if (auto* manager = dynamic_cast<BattleManagerNew*>(manager_)) pool->Release(*manager);
+    }
     manager_ = nullptr;
-    controller_.reset();
+    controller_ = nullptr;
 }
 
 void NormalBattle::Start() {

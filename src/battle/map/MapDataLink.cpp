@@ -134,6 +134,8 @@ void MapData::LoadPackage(const std::shared_ptr<LinkJob>& job, std::int32_t load
         CurMagGameTime = package->GameTime;
         const int pick = RandomHelper::RandomNumber(0, static_cast<int>(package->MonsterGroup.size()));
         CurMapMonsterGroup = package->MonsterGroup[static_cast<std::size_t>(pick)];
+        // A freshly chosen map: the battle draws a new monster plan for it.
+        CurMapIsFirstLoad = true;
         save->MapTheme = MapSaveStrings::WriteTheme({CurMapTheme, CurMagGameTime, CurMapMonsterGroup});
     };
     MapVODictionary::groundLoadCallback onGround;

@@ -26,6 +26,8 @@ TEST_F(MapDataLinkTest, NewMapFromItsPackageThenRestoredFromTheSave) {
     EXPECT_EQ(host->save.MapTheme, fmt::format("2|90|{}", m.CurMapMonsterGroup));
     EXPECT_EQ(m.CurMapTheme, 2);
     EXPECT_EQ(m.CurMagGameTime, 90);
+    // A fresh map: the battle draws a new monster plan for it.
+    EXPECT_TRUE(m.CurMapIsFirstLoad);
 
     // Ground: 18 entries a row, the last four of each row beyond the grid.
     ASSERT_TRUE(m.Base_Ground);

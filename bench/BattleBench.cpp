@@ -1,0 +1,178 @@
+// Whole battles run headless without frame pacing, through the game's own start-up
+// and the automatic player: game seconds simulated per wall second.
+//  - BM_FirstStage: the first stage of world 1 with the default line-up, from the
+//    start of the fight to its end (boot and deployment are not timed).
+//  - BM_StressStage: the same battle with 300 units on the field (150 troops, 150
+//    monsters, made to outlast the run) and 2,000 bullets kept in flight between them;
+//    each iteration is one frame of 1/60 s.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "AppOptions.h"
+#include "Boot.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "battle/combat/ABullet.h"
+#include "battle/combat/BulletFactory.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/creatures/ACreature.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/tables/combat/BulletVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "support/FrameworkTest.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/root/WQUIRoot.h"
+
+namespace {
+
+using namespace KV;
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kUnitsPerSide = 150;
+constexpr int kBullets = 2000;
+// A start-up, the node start and the deployment take a few seconds of game time.
+constexpr int kMaxSetUpFrames = 60 * 60;
+constexpr int kMaxBattleFrames = 60 * 60 * 20;
+
+// One start of the game on a fresh data folder, played by the automatic player.
+struct Game {
+    testing_support::TempDir data;
+    std::unique_ptr<AutoPlayer> player;
+
+    Game() {
+        Reset();
+        engine::log::SetLevel(spdlog::level::err);
+        app::AppOptions options;
+        options.headless = true;
+        options.seed = 1;
+        options.dataDir = data.Path().string();
+        options.contentDir = BASTION_CONTENT_DIR;
+        app::PrepareProcess(options);
+        app::StartGame();
+        player = std::make_unique<AutoPlayer>([](const std::string&) {});
+    }
+    ~Game() {
+        player.reset();
+        engine::Application::Instance().Quit();
+        Reset();
+    }
+    static void Reset() {
+        testing_support::ResetProcessState();
+        WQUIPage::ResetAll();
+        WQUIRoot::ResetStatics();
+    }
+    void Frame() {
+        engine::Application::Instance().Frame(kFrame);
+        player->Step();
+    }
+    // Frames until the fight runs; false when it never started.
+    bool ReachFight() {
+        for (int i = 0; i < kMaxSetUpFrames && player->phase() != AutoPlayer::Phase::Fighting; ++i) {
+            Frame();
+            if (player->Done()) return false;
+        }
+        return player->phase() == AutoPlayer::Phase::Fighting;
+    }
+    IBattleManager* Manager() const { return Model::Battle() ? Model::Battle()->Manager() : nullptr; }
+};
+
+void BM_FirstStage(benchmark::State& state) {
+    double gameSeconds = 0.0;
+    int battles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>();
+        if (!game->ReachFight()) {
+            state.SkipWithError("the fight did not start");
+            break;
+        }
+        state.ResumeTiming();
+        int frames = 0;
+        while (!game->player->Done() && frames < kMaxBattleFrames) {
+            game->Frame();
+            ++frames;
+        }
+        state.PauseTiming();
+        gameSeconds += frames * static_cast<double>(kFrame);
+        battles += game->player->Done() ? 1 : 0;
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["battle_game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["battles_ended"] = battles;
+}
+BENCHMARK(BM_FirstStage)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The stress field: troops of the line-up in the lower rows, monsters in the upper
+// rows, all of them too strong to fall while the benchmark runs.
+struct StressField {
+    std::vector<AUnit*> troops, monsters;
+    std::vector<BulletVO> bullets;
+    std::mt19937 rng{7};
+
+    explicit StressField(IBattleManager& manager) {
+        auto& units = Singleton<UnitVODictionary>::Dock();
+        const std::vector<std::int32_t> troopIds{1010, 1030, 1100}, monsterIds{5001, 5002};
+        for (std::int32_t id : troopIds) units.m_MapUnitVO[id].HP = 1'000'000'000;
+        for (std::int32_t id : monsterIds) units.m_MapUnitVO[id].HP = 1'000'000'000;
+        auto place = [&](const std::vector<std::int32_t>& ids, Combater side, std::int32_t firstRow,
+                         std::vector<AUnit*>& into) {
+            for (int i = 0; i < kUnitsPerSide; ++i) {
+                const std::int32_t column = i % 14, row = firstRow + (i / 14) % 8;
+                const glm::vec3 at = manager.LocationPosition(column, row) + glm::vec3(0.5f, 0.f, 0.75f);
+                auto* unit = dynamic_cast<AUnit*>(
+                    manager.BuildWarrior(ids[static_cast<std::size_t>(i) % ids.size()], at, static_cast<std::int32_t>(side)));
+                if (unit) into.push_back(unit);
+            }
+        };
+        place(troopIds, Combater::Player, 2, troops);
+        place(monsterIds, Combater::Enemy, 13, monsters);
+        for (std::int32_t id : troopIds)
+            if (auto vo = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(units.GetUnitVOByID(id).Bullet))
+                bullets.push_back(*vo);
+    }
+    void TopUp() {
+        if (troops.empty() || monsters.empty() || bullets.empty()) return;
+        std::uniform_int_distribution<std::size_t> shooter(0, troops.size() - 1), target(0, monsters.size() - 1);
+        for (std::size_t n = BulletFactory::ActiveCount(); n < static_cast<std::size_t>(kBullets); ++n) {
+            AUnit& s = *troops[shooter(rng)];
+            AUnit& t = *monsters[target(rng)];
+            if (ABullet* b = BulletFactory::BuildBullet(bullets[n % bullets.size()], s.MakeHitRecord(&t))) b->Shoot(0);
+        }
+    }
+};
+
+void BM_StressStage(benchmark::State& state) {
+    Game game;
+    IBattleManager* manager = game.ReachFight() ? game.Manager() : nullptr;
+    if (!manager) {
+        state.SkipWithError("the fight did not start");
+        return;
+    }
+    StressField field(*manager);
+    int frames = 0;
+    for (auto _ : state) {
+        field.TopUp();
+        game.Frame();
+        ++frames;
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(frames * static_cast<double>(kFrame), benchmark::Counter::kIsRate);
+    state.counters["units"] = static_cast<double>(manager->ActiveUnits().size());
+    state.counters["live_bullets"] = static_cast<double>(BulletFactory::ActiveCount());
+    state.counters["battle_running"] = game.player->phase() == AutoPlayer::Phase::Fighting ? 1 : 0;
+}
+BENCHMARK(BM_StressStage)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,205 @@
+// Dragging a component from the deploy bench and dropping it: sold, moved to another
+// stage, plugged into a bench troop or mounted on a placed troop.
+#include <algorithm>
+#include <string>
+
+#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/manager/controller/ControllerScreens.h"
+#include "battle/manager/controller/DropFeedback.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/UnitComponentFactory.h"
+#include "core/define/Define.h"
+#include "core/hub/SingletonHub.h"
+#include "data/tables/item/ComponentVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace KV {
+namespace {
+
+constexpr std::int32_t kNoSlotQuestion = 940211;
+constexpr std::int32_t kNoSlotKeep = 900098;
+constexpr std::int32_t kNoSlotPlug = 900095;
+constexpr std::int32_t kNoFreeSlot = 940212;
+
+ControllerScreens& Screens() { return Singleton<ControllerScreens>::Dock(); }
+
+bool Accepts(const UnitVO& unit, const ComponentVO& component) {
+    return std::find(unit.ComponentSlot.begin(), unit.ComponentSlot.end(), component.Type) != unit.ComponentSlot.end();
+}
+
+bool HasFreeSlot(AUnit& unit) {
+    const auto& plugged = unit.PlugedPidUnitComponents();
+    const std::size_t count = plugged ? plugged->size() : 0;
+    return static_cast<std::int32_t>(count) < unit.CurAttr().MaxComponentNub();
+}
+
+} // namespace
+
+void BattleControllerNew::StartDragComponent(engine::GameObject* stage, const Entry& entry) {
+    SetEntry(stage, nullptr);
+    isDragComponentFromCanched = true;
+    pickComponent = entry->Key;
+    ControllerScreens& screens = Screens();
+    if (screens.SetTroopButtonState) screens.SetTroopButtonState(2);
+    if (screens.SetSellable) screens.SetSellable(true, Define::Setting::DefaultCallCompSellPriceForEveryStar);
+    const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(-pickComponent);
+    if (screens.ShowDragCard) toSetUnitUIDrag = screens.ShowDragCard("comp" + std::to_string(vo ? vo->Icon : 0));
+}
+
+void BattleControllerNew::DragComponent() {
+    if (auto& follow = Screens().SetDragCardPos) follow(mouse3Dposition);
+}
+
+void BattleControllerNew::DropComponent() {
+    const std::int32_t key = pickComponent;
+    const std::int32_t id = -key;
+    engine::GameObject* from = dragFromCanchedStageGO;
+    const auto component = [key] { return std::make_shared<EntryPair>(key, "0"); };
+    const auto backToFrom = [&] { SetEntry(from, component()); };
+    const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
+    IBattleManager* manager = Manager();
+
+    if (!vo) {
+        engine::log::Warning("BattleControllerNew: component {} has no record; back to its stage", id);
+        backToFrom();
+    } else if (PointerOnSellButton()) {
+        const std::int32_t value = TroopSaleValue(vo->Quality);
+        SellUnitStarChangeCanched += value;
+        CancelSelectTroop();
+        if (auto& sellable = Screens().SetSellable) sellable(false, value);
+        DropFeedback::SummonSound();
+        ConfirmModify();
+        RefreshCallPageIfShown();
+    } else if (engine::GameObject* stage = CastStage(); IsBenchPlace(stage)) {
+        const Entry there = EntryOf(stage);
+        if (!there) {
+            SetEntry(stage, component());
+        } else if (there->Key <= 0) {
+            SetEntry(stage, component());
+            SetEntry(from, there);
+        } else {
+            const UnitVO unitVO = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(there->Key);
+            const auto plugged = GetPlugedComponents(there->Value);
+            const std::int32_t count = plugged ? static_cast<std::int32_t>(plugged->size()) : 0;
+            if (count >= unitVO.ComponentMax) {
+                DropFeedback::Tip(kNoFreeSlot);
+                SetEntry(stage, component());
+                SetEntry(from, there);
+            } else if (Accepts(unitVO, *vo)) {
+                PlugComponentToCachedTroop(stage, id, true);
+            } else {
+                // The component stays on its stage until the player answers.
+                backToFrom();
+                AskToPlug([this, stage, from, key, id] {
+                    const Entry troop = EntryOf(stage);
+                    const Entry waiting = EntryOf(from);
+                    if (!troop || troop->Key < 1 || !waiting || waiting->Key != key) {
+                        engine::log::Info("BattleControllerNew: component {} or its troop moved; not plugged", id);
+                        return;
+                    }
+                    SetEntry(from, nullptr);
+                    PlugComponentToCachedTroop(stage, id, false);
+                });
+            }
+        }
+    } else if (engine::GameObject* handle = CastTroopHandle()) {
+        bool placed = false;
+        const PlacedTroop* troop = SetedTroopsHistory.get(handle);
+        if (manager && troop && !troop->Units.empty()) {
+            const Cell cell = troop->Cell;
+            UnitList fitting, others;
+            bool full = false;
+            for (AUnit* unit : troop->Units) {
+                if (!unit) continue;
+                (Accepts(unit->VO(), *vo) ? fitting : others).push_back(unit);
+                full = full || !HasFreeSlot(*unit);
+            }
+            if (full) {
+                DropFeedback::Tip(kNoFreeSlot);
+                fitting.clear();
+                others.clear();
+            }
+            if (!fitting.empty()) {
+                MountComponentOnTroop(fitting, id, cell);
+                placed = true;
+            }
+            ControllerScreens::Run(Screens().RunGuideAction);
+            if (!others.empty()) {
+                // Unless the fitting units took it, the component stays on its stage
+                // until the player answers.
+                const bool taken = placed;
+                if (!taken) backToFrom();
+                placed = true;
+                AskToPlug([this, handle, from, key, id, taken, others, cell] {
+                    if (!SetedTroopsHistory.contains(handle)) {
+                        engine::log::Info("BattleControllerNew: troop of component {} left the field; not mounted", id);
+                        return;
+                    }
+                    if (!taken) {
+                        const Entry waiting = EntryOf(from);
+                        if (!waiting || waiting->Key != key) {
+                            engine::log::Info("BattleControllerNew: component {} moved; not mounted", id);
+                            return;
+                        }
+                        SetEntry(from, nullptr);
+                    }
+                    MountComponentOnTroop(others, id, cell);
+                });
+            }
+        }
+        if (!placed) backToFrom();
+    } else {
+        backToFrom();
+    }
+    RefreshCachedView(true);
+    isDragComponentFromCanched = false;
+    dragFromCanchedStageGO = nullptr;
+}
+
+void BattleControllerNew::AskToPlug(std::function<void()> plug) {
+    auto& box = Screens().SetDoubleOptionBox;
+    if (!box) {
+        engine::log::Info("BattleControllerNew: no option box; the component stays on its stage");
+        return;
+    }
+    box(kNoSlotQuestion, kNoSlotKeep, kNoSlotPlug, WhileAlive([this] { RefreshCachedView(true); }),
+        WhileAlive([this, plug = std::move(plug)] {
+            plug();
+            RefreshCachedView(true);
+        }));
+}
+
+void BattleControllerNew::PlugComponentToCachedTroop(engine::GameObject* stage, std::int32_t componentId,
+                                                     bool direct) {
+    const Entry troop = EntryOf(stage);
+    if (!troop || troop->Key < 1) return;
+    std::string save = troop->Value;
+    save += (save.find('^') != std::string::npos ? "," : "^SP,") + std::to_string(componentId);
+    SetEntry(stage, std::make_shared<EntryPair>(troop->Key, save));
+    DropFeedback::ChangeComponentMagics(componentId, true);
+    DropFeedback::SummonSound();
+    DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
+    ConfirmModify();
+    if (direct) ControllerScreens::Run(Screens().RunGuideAction);
+}
+
+void BattleControllerNew::MountComponentOnTroop(const UnitList& units, std::int32_t componentId, const Cell& cell) {
+    const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(componentId);
+    IBattleManager* manager = Manager();
+    if (!vo || units.empty()) return;
+    for (AUnit* unit : units) {
+        AUnitComponent* mounted = UnitComponentFactory::BuildCannonComponent(*vo);
+        if (!unit || !mounted) continue;
+        unit->MountUnitComponent(mounted, true, true, true);
+        DropFeedback::MergeEffect(unit->PivotPosition());
+    }
+    if (manager) manager->ReSetTroopSetPos(units.front(), cell.x, cell.y);
+    DropFeedback::ChangeComponentMagics(componentId, true);
+    DropFeedback::SummonSound();
+    ConfirmModify();
+}
+
+} // namespace KV

@@ -1,0 +1,357 @@
+#include "tests/battle/manager/controller/DeployFieldTest.h"
+
+#include "core/hub/Source.h"
+#include "core/media/InputSystem.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Colliders.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+using Cell = glm::ivec2;
+using testing_support::DeployField;
+using Troops = std::vector<std::tuple<std::int32_t, std::int32_t, Cell>>;
+
+// Three field places in all: free permissions plus placed troops stay three.
+class DropsTest : public testing_support::DeployFieldTest {
+protected:
+    void SetUp() override {
+        DeployFieldTest::SetUp();
+        stages = MakeBench(3);
+    }
+    void PlaceAt(std::int32_t unitId, Cell cell, const std::string& save) {
+        ASSERT_TRUE(Place(unitId, Corner(cell.x, cell.y), save));
+        field.AddTroopSetPos(FirstUnit(cell), cell.x, cell.y);
+    }
+    KV::AUnit* FirstUnit(Cell cell) {
+        return controller->FirstUnitOf(HandleAt(cell));
+    }
+    std::deque<engine::GameObject*> Under(Cell cell) {
+        std::deque<engine::GameObject*> handles;
+        if (engine::GameObject* handle = HandleAt(cell)) handles.push_back(handle);
+        return handles;
+    }
+    // Battle stars: sales are confirmed at once.
+    std::int32_t Stars() const { return KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1); }
+    std::string Stage(std::size_t i) {
+        const auto entry = controller->EntryOf(stages[i]);
+        return entry ? std::to_string(entry->Key) + ":" + entry->Value : "";
+    }
+    void ExpectInvariant() {
+        EXPECT_EQ(field.pool + static_cast<std::int32_t>(controller->SetTroopsHistory().size()), places);
+        EXPECT_EQ(controller->SetTroopsHistory().size(), field.positions.size());
+    }
+
+    std::vector<engine::GameObject*> stages;
+    // Field places of the battle.
+    std::int32_t places = 3;
+};
+
+TEST_F(DropsTest, ABenchTroopOnFreeGroundIsPlacedAndTakesAPlace) {
+    controller->SetEntry(stages[0], Troop(1010, "1"));
+    DragFromBench(stages[0], Corner(5, 3));
+    controller->PlaceCachedTroop(Corner(5, 3), {5, 3}, {});
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {5, 3}}}));
+    EXPECT_EQ(Stage(0), "");
+    EXPECT_EQ(field.pool, 2);
+    ExpectInvariant();
+}
+
+TEST_F(DropsTest, WithoutAPermissionABenchTroopGoesBackButStillDisplacesOnePlacedTroop) {
+    field.pool = places = 1;
+    PlaceAt(1030, {5, 3}, "2");
+    controller->SetEntry(stages[1], Troop(1010, "1"));
+    DragFromBench(stages[1], Corner(9, 3));
+    controller->PlaceCachedTroop(Corner(9, 3), {9, 3}, {});
+    EXPECT_EQ(tips, std::vector<std::int32_t>{940208});
+    EXPECT_EQ(Stage(1), "1010:1");
+    EXPECT_EQ(FieldTroops(), (Troops{{1030, 2, {5, 3}}}));
+
+    DragFromBench(stages[1], Corner(5, 3));
+    controller->PlaceCachedTroop(Corner(5, 3), {5, 3}, Under({5, 3}));
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {5, 3}}}));
+    EXPECT_EQ(Stage(1), "1030:2");
+    EXPECT_EQ(field.pool, 0);
+    EXPECT_EQ(field.positions, (std::vector<DeployField::Position>{{1010, {5, 3}}}));
+    ExpectInvariant();
+}
+
+TEST_F(DropsTest, ABenchTroopOnALikeTroopMergesAtTheSameCost) {
+    PlaceAt(1010, {5, 3}, "1");
+    controller->SetEntry(stages[0], Troop(1010, "1"));
+    DragFromBench(stages[0], Corner(5, 3));
+    controller->PlaceCachedTroop(Corner(5, 3), {5, 3}, Under({5, 3}));
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 2, {5, 3}}}));
+    EXPECT_EQ(Stage(0), "");
+    EXPECT_EQ(field.merges.size(), 1u);
+    EXPECT_EQ(field.pool, 2);
+    ExpectInvariant();
+}
+
+TEST_F(DropsTest, ABenchTroopNextToTwoPlacedTroopsGoesBack) {
+    PlaceAt(1030, {5, 3}, "1");
+    PlaceAt(1030, {6, 4}, "1");
+    controller->SetEntry(stages[0], Troop(1010, "1"));
+    DragFromBench(stages[0], Corner(5, 4));
+    std::deque<engine::GameObject*> handles = Under({5, 3});
+    handles.push_back(HandleAt({6, 4}));
+    controller->PlaceCachedTroop(Corner(5, 4), {5, 4}, handles);
+    EXPECT_EQ(Stage(0), "1010:1");
+    EXPECT_EQ(FieldTroops().size(), 2u);
+    ExpectInvariant();
+}
+
+TEST_F(DropsTest, AFieldTroopMovesOrSwapsAndKeepsItsPlaceCount) {
+    PlaceAt(1010, {2, 2}, "1");
+    PlaceAt(1030, {8, 4}, "3");
+    DragFromField({2, 2});
+    EXPECT_EQ(FieldTroops().size(), 1u);
+    controller->MoveFieldTroop(Corner(11, 6), {2, 2}, {11, 6}, {});
+    EXPECT_EQ(FieldTroops(), (Troops{{1030, 3, {8, 4}}, {1010, 1, {11, 6}}}));
+    ExpectInvariant();
+
+    DragFromField({11, 6});
+    controller->MoveFieldTroop(Corner(8, 4), {11, 6}, {8, 4}, Under({8, 4}));
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {8, 4}}, {1030, 3, {11, 6}}}));
+    EXPECT_EQ(field.pool, 1);
+    ExpectInvariant();
+}
+
+TEST_F(DropsTest, AFieldTroopMergedOntoALikeOneFreesAPlace) {
+    PlaceAt(1010, {2, 2}, "1");
+    PlaceAt(1010, {8, 4}, "1");
+    DragFromField({2, 2});
+    controller->MergeOntoFieldTroop(HandleAt({8, 4}), true);
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 2, {8, 4}}}));
+    EXPECT_EQ(field.pool, 2);
+    ExpectInvariant();
+}
+
+TEST_F(DropsTest, AFieldTroopOnAStageGoesToTheBenchOrSwapsWithItsTroop) {
+    PlaceAt(1010, {2, 2}, "1");
+    DragFromField({2, 2});
+    controller->DropFieldTroopOnStage(stages[0]);
+    EXPECT_EQ(Stage(0), "1010:1");
+    EXPECT_TRUE(FieldTroops().empty());
+    EXPECT_EQ(field.pool, 3);
+    ExpectInvariant();
+
+    PlaceAt(1010, {2, 2}, "1");
+    controller->SetEntry(stages[1], Troop(1030, "2"));
+    DragFromField({2, 2});
+    controller->DropFieldTroopOnStage(stages[1]);
+    EXPECT_EQ(Stage(1), "1010:1");
+    EXPECT_EQ(FieldTroops(), (Troops{{1030, 2, {2, 2}}}));
+    ExpectInvariant();
+}
+
+TEST_F(DropsTest, ASwapWhoseStageTroopCannotBeBuiltPutsTheDraggedTroopBack) {
+    PlaceAt(1010, {2, 2}, "1");
+    // A stage troop of a unit the table does not know cannot be built anywhere.
+    controller->SetEntry(stages[0], Troop(4242, "1"));
+    DragFromField({2, 2});
+    controller->DropFieldTroopOnStage(stages[0]);
+    EXPECT_EQ(Stage(0), "4242:1");
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {2, 2}}}));
+    EXPECT_EQ(field.positions, (std::vector<DeployField::Position>{{1010, {2, 2}}}));
+    ExpectInvariant();
+}
+
+TEST_F(DropsTest, AMoveWithNothingBuiltPutsTheTroopBackOrOnTheBench) {
+    PlaceAt(1010, {2, 2}, "1");
+    DragFromField({2, 2});
+    // The new place is closed: the troop goes back where it stood.
+    field.open = [](Cell cell) { return cell.x < 4; };
+    controller->MoveFieldTroop(Corner(8, 4), {2, 2}, {8, 4}, {});
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {2, 2}}}));
+    ExpectInvariant();
+
+    // Nothing can be built at all: it is kept on the bench instead of being lost.
+    DragFromField({2, 2});
+    field.failBuilds = true;
+    controller->MoveFieldTroop(Corner(3, 4), {2, 2}, {3, 4}, {});
+    EXPECT_TRUE(FieldTroops().empty());
+    EXPECT_EQ(Stage(0), "1010:1");
+    ExpectInvariant();
+}
+
+TEST_F(DropsTest, SalesPayByStarLevelAndFreeTheFieldPlace) {
+    KV::ControllerScreens& screens = KV::Singleton<KV::ControllerScreens>::Dock();
+    screens.FirstUiHitName = [](const glm::vec3&) { return std::string("CallOrSellTroop"); };
+    screens.TroopButtonState = [] { return 2; };
+    PlaceAt(1010, {2, 2}, "2");
+    DragFromField({2, 2});
+    EXPECT_TRUE(controller->TrySellTroop(true));
+    EXPECT_EQ(Stars(), 24);
+    EXPECT_TRUE(FieldTroops().empty());
+    EXPECT_EQ(field.pool, 3);
+    ExpectInvariant();
+
+    controller->SetEntry(stages[0], Troop(1010, "3"));
+    DragFromBench(stages[0], Corner(5, 3));
+    EXPECT_TRUE(controller->TrySellTroop(false));
+    EXPECT_EQ(Stars(), 24 + 48);
+    EXPECT_EQ(Stage(0), "");
+    EXPECT_EQ(field.pool, 3);
+
+    // A hero is never sold.
+    controller->SetEntry(stages[0], Troop(1200, "0"));
+    DragFromBench(stages[0], Corner(5, 3));
+    EXPECT_FALSE(controller->TrySellTroop(false));
+}
+
+TEST_F(DropsTest, ComponentsPlugIntoABenchTroopsSaveText) {
+    controller->SetEntry(stages[0], Troop(1010, "2"));
+    controller->PlugComponentToCachedTroop(stages[0], 40, true);
+    EXPECT_EQ(Stage(0), "1010:2^SP,40");
+    controller->PlugComponentToCachedTroop(stages[0], 41, false);
+    EXPECT_EQ(Stage(0), "1010:2^SP,40,41");
+}
+
+} // namespace
+
+namespace {
+
+// The same deployment seen through a camera above the field, with the pointer driven
+// through the engine's input service: the ground, the troop handles and one bench
+// stage carry colliders on their layers, as the battle scene has them.
+class PointerDropsTest : public DropsTest {
+protected:
+    void SetUp() override {
+        DropsTest::SetUp();
+
+        engine::GameObject* ground = engine::GameObject::Create("Ground");
+        ground->SetLayer(8);
+        ground->transform().SetPosition({0.f, -0.5f, 18.f});
+        ground->AddComponent<engine::BoxCollider>()->size = {14.f, 1.f, 36.f};
+
+        // A troop handle: its collider on a child, as the template has it.
+        std::shared_ptr<engine::GameObject> handle = engine::GameObject::CreateTemplate("SelectUnitHandle");
+        std::unique_ptr<engine::GameObject> pad = engine::GameObject::CreateTemplate("Pad");
+        pad->SetLayer(9);
+        pad->transform().SetLocalPosition({0.5f, 0.1f, 0.75f});
+        pad->AddComponent<engine::BoxCollider>()->size = {1.f, 0.2f, 1.5f};
+        handle->AddTemplateChild(std::move(pad));
+        if (!KV::Source::Battle::AssignPrefabs) KV::Source::Battle::AssignPrefabs.emplace();
+        (*KV::Source::Battle::AssignPrefabs)["SelectUnitHandle"] = std::move(handle);
+
+        stages[0]->SetLayer(10);
+        stages[0]->transform().SetPosition({5.f, 0.f, -3.f});
+        stages[0]->AddComponent<engine::BoxCollider>()->size = {1.5f, 0.5f, 1.5f};
+    }
+    void BeforeController() override {
+        engine::Screen::SetSize(1000, 2000);
+        engine::Input::SetBackend(feed);
+        KV::Singleton<KV::InputSystem>::Dock();
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform().SetPosition({0.f, 30.f, 12.f});
+        cameraObject->transform().SetEulerAngles({90.f, 0.f, 0.f});
+        camera = cameraObject->AddComponent<engine::Camera>();
+    }
+    void TearDown() override {
+        KV::Source::Battle::AssignPrefabs.reset();
+        DropsTest::TearDown();
+    }
+    glm::vec2 Screen(const glm::vec3& world) const {
+        const glm::vec3 p = camera->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // Presses at `from`, drags in four steps to `to` and releases there, frame by frame.
+    void DragPointer(const glm::vec3& from, const glm::vec3& to) {
+        const float t = engine::Time::unscaledTime();
+        feed->Drag(t + 0.02f, Screen(from), Screen(to), 0.2f, 4);
+        Frames(30, 0.02f);
+    }
+    // A point inside the cell, near its lower left corner.
+    glm::vec3 In(std::int32_t x, std::int32_t z) const { return Corner(x, z) + glm::vec3(0.2f, 0.f, 0.2f); }
+
+    std::shared_ptr<engine::ScriptedInput> feed = std::make_shared<engine::ScriptedInput>();
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(PointerDropsTest, APlacedTroopDraggedToFreeGroundMoves) {
+    PlaceAt(1010, {2, 2}, "1");
+    field.mode = KV::BattleManagerMode::Playing;
+    DragPointer(In(2, 2), In(8, 4));
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {8, 4}}}));
+    EXPECT_EQ(field.positions, (std::vector<DeployField::Position>{{1010, {8, 4}}}));
+    ExpectInvariant();
+}
+
+TEST_F(PointerDropsTest, ABenchTroopDraggedOntoTheFieldIsPlacedAndATapOnlyShowsIt) {
+    controller->SetEntry(stages[0], Troop(1030, "2"));
+    field.mode = KV::BattleManagerMode::Playing;
+    // A press and release without a drag leaves the troop on its stage.
+    const float t = engine::Time::unscaledTime();
+    feed->Tap(t + 0.02f, Screen(stages[0]->transform().position()));
+    Frames(10, 0.02f);
+    EXPECT_EQ(Stage(0), "1030:2");
+
+    DragPointer(stages[0]->transform().position(), In(6, 5));
+    EXPECT_EQ(Stage(0), "");
+    EXPECT_EQ(FieldTroops(), (Troops{{1030, 2, {6, 5}}}));
+    EXPECT_EQ(field.pool, 2);
+    ExpectInvariant();
+}
+
+} // namespace
+
+namespace {
+
+class PointerComponentsTest : public PointerDropsTest {
+protected:
+    void SetUp() override {
+        PointerDropsTest::SetUp();
+        KV::doubles::FixtureTables::Component(40, {}).Type = 5;
+        stages[1]->SetLayer(10);
+        stages[1]->transform().SetPosition({1.f, 0.f, -3.f});
+        stages[1]->AddComponent<engine::BoxCollider>()->size = {1.5f, 0.5f, 1.5f};
+        KV::Singleton<KV::ControllerScreens>::Dock().SetDoubleOptionBox =
+            [this](std::int32_t text, std::int32_t, std::int32_t, std::function<void()> keep,
+                   std::function<void()> plug) {
+                boxes.push_back(text);
+                answers = {std::move(keep), std::move(plug)};
+            };
+        field.mode = KV::BattleManagerMode::Playing;
+    }
+    std::vector<std::int32_t> boxes;
+    std::pair<std::function<void()>, std::function<void()>> answers;
+};
+
+TEST_F(PointerComponentsTest, AComponentAwaitingTheAnswerStaysOnItsStage) {
+    controller->SetEntry(stages[0], Troop(-40, "0"));
+    controller->SetEntry(stages[1], Troop(1010, "2"));
+    // 1010 has no slot of the component's kind: the player is asked.
+    DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
+    ASSERT_EQ(boxes, std::vector<std::int32_t>{940211});
+    EXPECT_EQ(Stage(0), "-40:0");
+    EXPECT_EQ(Stage(1), "1010:2");
+    answers.second();
+    EXPECT_EQ(Stage(0), "");
+    EXPECT_EQ(Stage(1), "1010:2^SP,40");
+
+    // Kept: it simply stays where it waited.
+    controller->SetEntry(stages[0], Troop(-40, "0"));
+    DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
+    ASSERT_EQ(boxes.size(), 2u);
+    answers.first();
+    EXPECT_EQ(Stage(0), "-40:0");
+    EXPECT_EQ(Stage(1), "1010:2^SP,40");
+}
+
+TEST_F(PointerComponentsTest, AComponentOnAFullTroopOrAnotherComponentChangesStages) {
+    KV::Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO[1010].ComponentMax = 1;
+    controller->SetEntry(stages[0], Troop(-40, "0"));
+    controller->SetEntry(stages[1], Troop(1010, "1^SP,41"));
+    DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
+    EXPECT_EQ(tips, std::vector<std::int32_t>{940212});
+    EXPECT_EQ(Stage(0), "1010:1^SP,41");
+    EXPECT_EQ(Stage(1), "-40:0");
+    EXPECT_TRUE(boxes.empty());
+}
+
+} // namespace

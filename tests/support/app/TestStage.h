@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+
+namespace testing_support {
+
+// A content folder for whole-game runs: the packaged content copied into `folder`,
+// with every fight made small and short: each wave schedule holds one monster that
+// spawns after a second, each stage gives its monsters `monsterHp` life, and each
+// battlefield a time limit of `gameTime` seconds. The first start of the game on it
+// fights the first stage of world 1 with the default line-up to its end in well under
+// a minute of game time.
+class TestStage {
+public:
+    struct Settings {
+        std::int32_t gameTime = 30;
+        std::int32_t monsterHp = 40;
+        std::int32_t monsterAttack = 5;
+    };
+
+    TestStage(const std::filesystem::path& folder, Settings settings);
+    explicit TestStage(const std::filesystem::path& folder) : TestStage(folder, Settings{}) {}
+    const std::filesystem::path& ContentDir() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+} // namespace testing_support

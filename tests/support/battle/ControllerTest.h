@@ -1,0 +1,89 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/manager/BattleScreens.h"
+#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/manager/controller/ControllerScreens.h"
+#include "core/ecs/AController.h"
+#include "core/hub/Source.h"
+#include "core/media/InputSystem.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Colliders.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Transform.h"
+#include "support/battle/ManagerTest.h"
+
+namespace testing_support {
+
+// A normal battle (ManagerTest) with its input controller driven by scripted pointer
+// events: a 1000 x 2000 screen, a main camera 30 above the field looking straight down,
+// the battle's layer names, a ground box on "Earth" over the whole grid, the marker
+// templates ("SelectMassifHandle", "AssignUnitSignObject", "AssignTowerObject",
+// "SelectEnemyHandle", "ConbineSign") and the tips shown collected in `tips`.
+class ControllerTest : public ManagerTest {
+protected:
+    void SetUp() override {
+        ManagerTest::SetUp();
+        const char* layers[] = {"Unit", "Earth", "EvaObjBox", "SelectHandle", "ControllerCache", "AimPlane"};
+        for (int i = 0; i < 6; ++i) engine::LayerMask::SetLayerName(8 + i, layers[i]);
+        KV::AController::RegisterSystems();
+        engine::Screen::SetSize(1000, 2000);
+        engine::Input::SetBackend(feed);
+        KV::Singleton<KV::InputSystem>::Dock();
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->transform().SetPosition({0.f, 30.f, 0.f});
+        camera->transform().SetEulerAngles({90.f, 0.f, 0.f});
+        camera->AddComponent<engine::Camera>();
+        ground = engine::GameObject::Create("Ground");
+        ground->SetLayer(engine::LayerMask::NameToLayer("Earth"));
+        ground->transform().SetPosition({0.f, -0.5f, 0.f});
+        ground->AddComponent<engine::BoxCollider>()->size = glm::vec3(14.f, 1.f, 36.f);
+        auto& prefabs = KV::Source::Battle::AssignPrefabs;
+        if (!prefabs) prefabs.emplace();
+        for (const char* name :
+             {"SelectMassifHandle", "AssignUnitSignObject", "AssignTowerObject", "SelectEnemyHandle", "ConbineSign"})
+            (*prefabs)[name] = engine::GameObject::CreateTemplate(name);
+        KV::Singleton<KV::BattleScreens>::Dock().ShowTip = [this](std::int32_t id) { tips.push_back(id); };
+    }
+    void TearDown() override {
+        ManagerTest::TearDown();
+        KV::Source::Battle::AssignPrefabs.reset();
+        engine::LayerMask::ResetNames();
+    }
+
+    KV::BattleControllerNew& Controller() {
+        return dynamic_cast<KV::BattleControllerNew&>(*Battle().Controller());
+    }
+    // The screen point of a world point.
+    static engine::Vector2 ScreenOf(const glm::vec3& world) {
+        const glm::vec3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    // A touch that goes down at the first world point, moves through the others one
+    // frame apart and lifts at the last; runs the frames until it is over.
+    void Touch(const std::vector<glm::vec3>& path) {
+        const float frame = clock.Frame();
+        float at = engine::Time::unscaledTime() + frame;
+        feed->Down(at, ScreenOf(path.front()));
+        for (std::size_t i = 1; i < path.size(); ++i) feed->Move(at += frame, ScreenOf(path[i]));
+        feed->Up(at += frame, ScreenOf(path.back()));
+        while (!feed->Finished()) clock.Step();
+        clock.Step();
+    }
+
+    std::shared_ptr<engine::ScriptedInput> feed = std::make_shared<engine::ScriptedInput>();
+    engine::GameObject* ground = nullptr;
+    std::vector<std::int32_t> tips;
+};
+
+} // namespace testing_support
