@@ -203,6 +203,8 @@ public:
         TriggerAttack(static_cast<std::int32_t>(triggerType), target, ignoreAlive, compareTag);
     }
     void EffectEditSkillVO(SkillVO& /*vo*/) override {}
+    void EffectEditBuffVO(BuffVO& /*vo*/) override {}
+    void EffectEditBuffTriggerVO(BuffTriggerVO& /*vo*/) override {}
     // A hit record filled with this unit's values at the time of the shot, aimed at the target.
     std::unique_ptr<UnitInterActiveObject> MakeHitRecord(ICombatUnit* target) const;
 
