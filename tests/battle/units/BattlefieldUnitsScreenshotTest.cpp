@@ -204,6 +204,11 @@ TEST_F(BattlefieldUnitsScreenshotTest, EveryUnitStandsWhereItWasPlacedWithItsBar
             << p.unit->VO().Appearance << " at pixel " << at.x << ", " << at.y;
         EXPECT_GE(NearAbove(image, at, 120, Colour(p.bar)), 3) << "no bar over " << p.unit->VO().Appearance;
     }
+    // The badges: the warrior's level (star level 0) beside its bar, a star over each monster.
+    EXPECT_GE(NearAbove(image, PixelOf(warrior->Position()), 120, Colour("#9AA4B0")), 3) << "the warrior's badge";
+    for (AUnit* monster : {goblin, ogre})
+        EXPECT_GE(NearAbove(image, PixelOf(monster->Position()), 120, Colour("#FFD700")), 3)
+            << "the star of " << monster->VO().Appearance;
     EXPECT_GE(Near(image, PixelOf(manager.CellCentre(12, 22)), 4, engine::WorldView::FieldGround), 40)
         << "an empty cell shows the ground";
     SDL_FreeSurface(image);
