@@ -239,6 +239,44 @@ TEST_F(CreaturePresentationTest, AWaderSinksInWaterAndStandsUpWhenHandedBack) {
     EXPECT_NEAR(body->localPosition().y, 0.f, 1e-4f) << "the body of a parked object stands on its root";
 }
 
+TEST_F(CreaturePresentationTest, AnimationsPlayAtTheCreaturesSpeedsAndTimeTheirEventsByTheClip) {
+    ScriptedCreature* c = Creature(100, Combater::Player, {5, 8});
+    ASSERT_NE(c, nullptr);
+    c->SetSpeed(260);
+    struct Case {
+        KV::AnimationType anim;
+        float asked, played;
+    };
+    for (const Case& k : {Case{KV::AnimationType::Move, 5.f, 2.f}, Case{KV::AnimationType::Attack, 1.5f, 1.5f},
+                          Case{KV::AnimationType::Idle, 3.f, 1.f}}) {
+        c->PlayAnim(k.anim, k.asked);
+        clock.Step(2);  // played on the next tick
+        EXPECT_EQ(c->CurAnimation(), k.anim);
+        EXPECT_FLOAT_EQ(c->CurAnimationSpeed(), k.played);
+    }
+    int ended = 0;
+    c->PlayAnim(KV::AnimationType::Attack, 1.f, [&] { ++ended; });
+    clock.Advance(1.9f);
+    EXPECT_EQ(ended, 0);
+    clock.Advance(0.2f);
+    EXPECT_EQ(ended, 1) << "at the end of the 2 s attack clip";
+}
+
+TEST_F(CreaturePresentationTest, AFlyerForcedDownDipsAndRisesAgain) {
+    CreatureRecord(102, 2).Type = 4;  // a flying creature
+    ScriptedCreature* c = Creature(102, Combater::Player, {5, 8});
+    ASSERT_NE(c, nullptr);
+    clock.Advance(0.5f);
+    engine::Transform* body = c->TF()->Find("Body");
+    const float air = body->localPosition().y;
+    c->actionLimit() |= static_cast<std::int32_t>(ActionLimitType::Fall);
+    clock.Advance(0.4f);
+    EXPECT_NEAR(body->localPosition().y, air - 2.f, 1e-4f);
+    c->actionLimit() &= ~static_cast<std::int32_t>(ActionLimitType::Fall);
+    clock.Advance(0.4f);
+    EXPECT_NEAR(body->localPosition().y, air, 1e-4f);
+}
+
 TEST_F(CreaturePresentationTest, AnEntryDropsTheBodyInAndRestoresItWhenHandedBackMidway) {
     ScriptedCreature* c = Creature(100, Combater::Player, {5, 8});
     ASSERT_NE(c, nullptr);
