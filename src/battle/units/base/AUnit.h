@@ -122,6 +122,8 @@ public:
 
     // --- hooks of the kinds (empty in the base) ---
     virtual void SetObstacleEnable() {}
+    // The white flash of a unit entering a running fight (creatures show it).
+    virtual void SetFlush(bool /*flag*/) {}
     virtual void SetObstacleFalse() {}
     virtual void Attack() {}
     virtual void SpeedSlowdown(float /*value*/) {}

@@ -187,7 +187,7 @@ public:
     // The white flash of a creature that is entering or previewed; the shine of one
     // being placed (on the "Bullet" layer). Both swap the "skin" renderers under Body to
     // one flash material copy and give each renderer its own material back.
-    void SetFlush(bool flag);
+    void SetFlush(bool flag) override;
     void SetShining(bool flag);
     bool IsFlush() const { return isFlush; }
     bool IsShining() const { return isShining; }

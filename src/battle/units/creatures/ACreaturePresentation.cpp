@@ -88,6 +88,8 @@ void ACreature::InitPresentation() {
     isShining = false;
     footType = false;
     footSetTime = 0.f;
+    // Far from any HUD point: the first update places the bar or badge.
+    LastPivotPos = glm::vec3(FarParking);
     footSetInterval = 0.2f;
     witdhOffeset = 1.f;
     footSize = 1.f;

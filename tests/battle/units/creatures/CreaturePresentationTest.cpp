@@ -165,6 +165,19 @@ TEST_F(CreatureFlashTest, EachSkinGetsItsOwnMaterialBackAfterTheFlash) {
     EXPECT_EQ(renderers[1]->sharedMaterial(), own[2]) << "a second turn-off does nothing";
 }
 
+TEST_F(CreatureFlashTest, ACreatureEnteringARunningFightFlashesForItsFirstSecond) {
+    clock.Step(2);  // the fixture's creature is set up before the fight
+    StartFight();
+    ScriptedCreature* late = Creature(100, Combater::Player, {8, 8});
+    ASSERT_NE(late, nullptr);
+    clock.Step(2);
+    EXPECT_TRUE(late->IsFlush());
+    EXPECT_FALSE(c->IsFlush()) << "one placed before the fight does not";
+    clock.Advance(1.f);
+    EXPECT_FALSE(late->IsFlush());
+    EXPECT_EQ(late->State(), UnitState::Idle);
+}
+
 TEST_F(CreatureFlashTest, AShineOverAFlashReusesItsCopyAndMovesTheSkinsToTheBulletLayer) {
     c->SetFlush(true);
     const std::shared_ptr<engine::Material> copy = c->FlushMaterial();
