@@ -49,6 +49,7 @@
 #include "progression/lobby/Gift.h"
 #include "progression/run/RunLinks.h"
 #include "progression/run/TreeGenerator.h"
+#include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
@@ -143,6 +144,8 @@ void LinkUpperSubsystems() {
     KV::ProgressionBonuses::Register();
     // The unit kinds the unit factory builds.
     KV::CreatureKinds::Register();
+    // The hero's guide actions run on the tutorial overlay.
+    KV::GuideHeroPages::Register();
     // The factories of the camp bases, the deliver units and the assistants.
     KV::CampKinds::Register();
     // The farm's reminder is a device notification.

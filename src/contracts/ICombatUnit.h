@@ -19,6 +19,8 @@ namespace KV {
 
 struct UnitVO;
 struct SkillVO;
+struct BuffVO;
+struct BuffTriggerVO;
 struct ComponentObj;
 struct UnitInterActiveObject;
 class AttributeCurVO;
@@ -93,6 +95,10 @@ public:
     // Applies a creature's own edit rows (phrase codes 3000 to 3999) to a skill record
     // copy; other units leave it as it is.
     virtual void EffectEditSkillVO(SkillVO& vo) = 0;
+    // The same for a buff record (4000 to 4999) and a buff-trigger record (5000 to 5999)
+    // given to the unit.
+    virtual void EffectEditBuffVO(BuffVO& vo) = 0;
+    virtual void EffectEditBuffTriggerVO(BuffTriggerVO& vo) = 0;
 
     virtual UnitState State() const = 0;
     // Scene points: the unit's transform, its "CenterTF" pivot, where hits land, where

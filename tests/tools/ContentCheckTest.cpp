@@ -54,6 +54,8 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"Bullet.json", [](Json& d) { record(d, 101030)["Speed"] = 0; },
          "Bullet.json: bullet 101030: speed 0 for a bullet that flies to its target"},
         {"Unit.json", [](Json& d) { record(d, 1010)["Bullet"] = 7; }, "Unit.json: unit 1010: bullet 7 does not resolve"},
+        {"Unit.json", [](Json& d) { record(d, 1010)["Appearance"] = "Unit_Nobody"; },
+         "unit 1010: appearance \"Unit_Nobody\" has no template UnitPrefab/Monster/Unit_Nobody"},
         {"Buff.json", [](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
          "buff 300110: buff trigger 5 does not resolve"},
         {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 10: duplicate ID 201010"},
@@ -99,8 +101,9 @@ TEST_P(BrokenContentTest, IsReported) {
         testing_support::TempDir copy;
         std::filesystem::copy(testing_support::SourceDir() / "content" / "Config", copy.Path() / "Config");
         std::filesystem::create_directories(copy.Path() / "Resources");
-        std::filesystem::copy(testing_support::SourceDir() / "content" / "Resources" / "BulletPrefab",
-                              copy.Path() / "Resources" / "BulletPrefab");
+        for (const char* folder : {"BulletPrefab", "UnitPrefab"})
+            std::filesystem::copy(testing_support::SourceDir() / "content" / "Resources" / folder,
+                                  copy.Path() / "Resources" / folder, std::filesystem::copy_options::recursive);
         const auto path = copy.Path() / "Config" / c.file;
         std::string text = "{\"Data\": [";
         if (c.change) {

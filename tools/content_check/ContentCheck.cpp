@@ -68,6 +68,28 @@ class Checker {
 public:
     explicit Checker(Report& report) : report_(report) {}
 
+    // A unit with an appearance has its scene template in the folder of its kind;
+    // environment pieces at least in the variant every map theme falls back to.
+    void UnitTemplate(const std::string& at, const KV::UnitVO& u) {
+        if (u.Appearance.empty()) return;
+        const char* folder = nullptr;
+        std::string name = u.Appearance;
+        switch (u.FunctionType) {
+            case KV::UnitVO::FunctionTower: folder = "Tower"; break;
+            case KV::UnitVO::FunctionWall: folder = "Wall"; break;
+            case KV::UnitVO::FunctionCamp: folder = "Camp"; break;
+            case KV::UnitVO::FunctionWarrior: folder = "Monster"; break;
+            case KV::UnitVO::FunctionTerrainPiece:
+                folder = "EvaPlus";
+                name += "0";
+                break;
+            case KV::UnitVO::FunctionDeliver: folder = "Deliver"; break;
+            default: return;
+        }
+        if (!std::filesystem::exists(resources / "UnitPrefab" / folder / (name + ".prefab.json")))
+            Problem(at + ": appearance \"" + u.Appearance + "\" has no template UnitPrefab/" + folder + "/" + name);
+    }
+
     // The resource folder of the content (bullet templates).
     std::filesystem::path resources;
 
@@ -96,6 +118,7 @@ public:
             for (int b : u.Buff) Ref(at, "buff", b, buffs);
             for (int s : u.UnitSkill) Ref(at, "unit skill", s, unitSkills);
             for (int t : {u.Name, u.TypeName, u.Describe, u.Synopsis}) Ref(at, "text", t, texts, true);
+            UnitTemplate(at, u);
         }
         for (const auto& [id, b] : bullets) {
             const std::string at = Where("Bullet.json", "bullet", id);

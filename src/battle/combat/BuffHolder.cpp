@@ -27,6 +27,7 @@ void BuffHolder::AddBuff(std::int32_t buffid, ICombatUnit* atker) {
     BuffVO vo = std::move(*found);
     if (IBattleManager* manager = CombatBattle::Manager())
         manager->ModifyBuffVO(owner_.VO().ID, owner_.CombatIdentify(), vo);
+    owner_.EffectEditBuffVO(vo);
     const auto& slots = owner_.VO().BuffSlot;
     if (std::find(slots.begin(), slots.end(), vo.Tag) == slots.end()) return;
 
@@ -68,6 +69,7 @@ void BuffHolder::AddTrigger(ABuff* aBuff, const BuffVO& buffvo) {
         }
         BuffTriggerVO vo = std::move(*found);
         if (manager) manager->ModifyBuffTriggerVO(owner_.VO().ID, owner_.CombatIdentify(), vo);
+        owner_.EffectEditBuffTriggerVO(vo);
         if (vo.ActivateOccasion < 0 || vo.ActivateOccasion >= static_cast<std::int32_t>(bufftriggers_.size())) {
             engine::log::Warning("Unknown trigger occasion {} of trigger {}", vo.ActivateOccasion, id);
             continue;

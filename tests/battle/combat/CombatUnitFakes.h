@@ -101,6 +101,12 @@ public:
     void EffectEditSkillVO(SkillVO& vo) override {
         if (editSkill) editSkill(vo);
     }
+    void EffectEditBuffVO(BuffVO& vo) override {
+        if (editBuff) editBuff(vo);
+    }
+    void EffectEditBuffTriggerVO(BuffTriggerVO& vo) override {
+        if (editBuffTrigger) editBuffTrigger(vo);
+    }
     UnitState State() const override { return state; }
     engine::Transform* TF() const override { return body ? &body->transform() : nullptr; }
     engine::Transform* Pivot() const override { return Point(pivot_); }
@@ -169,6 +175,8 @@ public:
     std::vector<IWatchTarget*> watchers;
     std::vector<std::pair<std::int32_t, std::int32_t>> occasions;
     std::function<void(SkillVO&)> editSkill;
+    std::function<void(BuffVO&)> editBuff;
+    std::function<void(BuffTriggerVO&)> editBuffTrigger;
     Shape shape;
     std::optional<EvaPlusType> evaKind;
     ICombatHero* hero = nullptr;

@@ -144,6 +144,10 @@ public:
     glm::vec3 LocationPositionGridCenter(std::int32_t x, std::int32_t z, std::int32_t /*type*/) const override {
         return CellCentre(x, z);
     }
+    void SetFoodSteps(FootStepsShapeType shapeType, const glm::vec3& position, const glm::quat& /*rotation*/,
+                      float size, float life) override {
+        footPrints.push_back({shapeType, position, size, life});
+    }
 
     bool fighting = false;
     BattleManagerMode mode = BattleManagerMode::Set;
@@ -179,6 +183,12 @@ public:
     };
     std::vector<Spawn> spawns;
     std::int32_t ammo = 0;
+    struct FootPrint {
+        FootStepsShapeType shape;
+        glm::vec3 position;
+        float size, life;
+    };
+    std::vector<FootPrint> footPrints;
 };
 
 } // namespace KV::doubles

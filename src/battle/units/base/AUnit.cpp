@@ -77,8 +77,16 @@ void AUnit::OnInited() {
     if (manager && manager->IsStartFight() && manager->ActiveUnits().contains(UniqueID()) &&
         unitType_ != UnitType::Deliver) {
         SetState(UnitState::None);
+        SetFlush(true);
         activeUnitHandle_ = {};
-        qo_Timer::In(1.f, qo_Timer::Callback([this] { Arm(); }, "AUnit.Arm"), &activeUnitHandle_);
+        qo_Timer::In(1.f,
+                     qo_Timer::Callback(
+                         [this] {
+                             Arm();
+                             SetFlush(false);
+                         },
+                         "AUnit.Arm"),
+                     &activeUnitHandle_);
     }
 }
 

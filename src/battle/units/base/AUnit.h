@@ -122,6 +122,8 @@ public:
 
     // --- hooks of the kinds (empty in the base) ---
     virtual void SetObstacleEnable() {}
+    // The white flash of a unit entering a running fight (creatures show it).
+    virtual void SetFlush(bool /*flag*/) {}
     virtual void SetObstacleFalse() {}
     virtual void Attack() {}
     virtual void SpeedSlowdown(float /*value*/) {}
@@ -203,6 +205,8 @@ public:
         TriggerAttack(static_cast<std::int32_t>(triggerType), target, ignoreAlive, compareTag);
     }
     void EffectEditSkillVO(SkillVO& /*vo*/) override {}
+    void EffectEditBuffVO(BuffVO& /*vo*/) override {}
+    void EffectEditBuffTriggerVO(BuffTriggerVO& /*vo*/) override {}
     // A hit record filled with this unit's values at the time of the shot, aimed at the target.
     std::unique_ptr<UnitInterActiveObject> MakeHitRecord(ICombatUnit* target) const;
 

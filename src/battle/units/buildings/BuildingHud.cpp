@@ -3,13 +3,13 @@
 #include <string>
 
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/HpBarFill.h"
 #include "battle/units/base/HudNumber.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "contracts/UnitProgression.h"
 #include "core/media/SpriteDictionary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/hud/HUD.h"
@@ -49,20 +49,7 @@ void BuildingHud::HpBar::OnHpChanged(AUnit& unit, bool levelBadge) {
     if (!shown_ && hp < maximum) Create(unit, levelBadge);
     if (!shown_) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
-    HUD::SetValue<engine::Image>(
-        &unit,
-        [ratio](engine::Image* face) {
-            if (ratio > 0.9f) {
-                face->SetFillAmount(ratio);
-                return;
-            }
-            const float time = ratio <= 0.0001f ? 0.2f : 0.3f;
-            engine::Ref<engine::GameObject> owner(&face->gameObject());
-            engine::Tweens::Float(face->fillAmount(), ratio, time, [owner, face](float v) {
-                if (owner.get()) face->SetFillAmount(v);
-            });
-        },
-        HpTag);
+    HpBarFill::Set(unit, HpTag, ratio);
 }
 
 void BuildingHud::HpBar::Create(AUnit& unit, bool levelBadge) {

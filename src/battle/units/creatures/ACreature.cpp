@@ -62,6 +62,7 @@ ACreature::~ACreature() = default;
 
 void ACreature::Init(UnitVO vo) {
     AUnit::Init(std::move(vo));
+    InitPresentation();
     findTargetState = KV::FindState::NotStarted;
     findResultTarget = nullptr;
     searchState = SearchState::Passive;
@@ -144,6 +145,7 @@ void ACreature::OnDormancy() {
     dieHandle.Cancel();
     RegisterToUnitHandle.Cancel();
     KillBornAnimation();
+    ReleasePresentation();
     if (CharacterController) CharacterController->SetEnabled(false);
     CharacterController = nullptr;
     if (CreatureRigidbody) CreatureRigidbody->mass = VO().Mass;
@@ -158,6 +160,7 @@ void ACreature::OnDormancy() {
     CanBeFireBorn_ = false;
     canBeFireCount = 0.f;
     OutWaterMapEffect();
+    FinishWaterMove();
     CanWalkInWater = false;
     curSpeed = baseSpeed = 0;
     attackTurnHandle.Cancel();
@@ -389,7 +392,7 @@ void ACreature::StateMoving() {
         SetState(UnitState::Stationary);
         return;
     }
-    LayFootprints();
+    SetFootSteps();
     AUnit* target = TargetUnit();
     if (!target || !target->IsAlive()) {
         ReleaseTarget();

@@ -3,22 +3,29 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/units/base/AUnit.h"
 #include "battle/units/creatures/CREATURE_AI_CORE.h"
 #include "battle/units/creatures/CreatureType.h"
 #include "battle/units/creatures/IMoverOwner.h"
 #include "battle/units/creatures/MoverExecuter.h"
+#include "contracts/FootStepsShapeType.h"
 #include "core/define/Define.h"
 #include "data/tables/combat/BulletVO.h"
 #include "data/tables/combat/UnitSkillVO.h"
 
 namespace engine {
 class CapsuleCollider;
+class Material;
+class Renderer;
 class Rigidbody;
+class Tween;
 } // namespace engine
 
 namespace KV {
@@ -139,16 +146,18 @@ public:
     std::int32_t CurSpeed() const { return curSpeed; }
     float MoveAnimSpeed() const { return MoveAnimSpeed_; }
     float LastSetedSpeed() const { return LastSetedSpeed_; }
-    // The unit base's timed play stays reachable beside the creature's own.
-    using AUnit::PlayAnim;
-    virtual void PlayAnim(AnimationType anim, float speed);
+    // An attack keeps its speed, a walk plays at MoveAnimSpeed, anything else at 1.
+    void PlayAnim(KV::AnimationType anim, float speed = 1.f, std::function<void()> playEvent = {},
+                  float playEventTime = -1.f) override;
+    void PlayAnim(AnimationType anim, float speed) { PlayAnim(static_cast<KV::AnimationType>(anim), speed); }
     AnimationType CurrentAnim() const { return currentAnim_; }
     float CurrentAnimSpeed() const { return currentAnimSpeed_; }
     void RegisterToUnitMap();
     void SetObstacleEnable() override;
     void SetObstacleFalse() override;
-    void InWaterMapEffect() override { isUnderWater = true; }
-    void OutWaterMapEffect() override { isUnderWater = false; }
+    // Wading: the body sinks a little in water and comes back up outside it.
+    void InWaterMapEffect() override;
+    void OutWaterMapEffect() override;
     bool IsUnderWater() const { return isUnderWater; }
 
     // --- save string: star level, ordinary components, "^SP" and the special plugs ---
@@ -161,8 +170,8 @@ public:
     // Each applies the creature's edits of that record's kind to a record copy.
     virtual void EffectEditBulletVO(BulletVO& vo);
     void EffectEditSkillVO(SkillVO& vo) override;
-    virtual void EffectEditBuffVO(BuffVO& vo);
-    virtual void EffectEditBuffTriggerVO(BuffTriggerVO& vo);
+    void EffectEditBuffVO(BuffVO& vo) override;
+    void EffectEditBuffTriggerVO(BuffTriggerVO& vo) override;
     virtual void EffectEditUnitSkillVO(UnitSkillVO& vo);
     // The granted edit groups in the order granted (duplicates kept); none when empty.
     const std::optional<std::vector<std::int32_t>>& OwnEditList() const { return OwnEditList_; }
@@ -170,14 +179,31 @@ public:
     void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override;
     void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override;
 
-    // --- hooks of the presentation (empty here) ---
+    // --- presentation: HP bar and badge, entry drop, flash and shine, footprints ---
+    // The level badge alone over the head (once).
+    void ShowLevelHead();
+    bool Hudshow() const { return Hudshow_; }
+    bool IsShowLevel() const { return isShowLevel_; }
+    // The white flash of a creature that is entering or previewed; the shine of one
+    // being placed (on the "Bullet" layer). Both swap the "skin" renderers under Body to
+    // one flash material copy and give each renderer its own material back.
+    void SetFlush(bool flag) override;
+    void SetShining(bool flag);
+    bool IsFlush() const { return isFlush; }
+    bool IsShining() const { return isShining; }
+    const std::shared_ptr<engine::Material>& FlushMaterial() const { return flushMaterial; }
+    // Every frame of walking: a print every footSetInterval / MoveAnimSpeed seconds,
+    // alternating right and left.
+    void SetFootSteps();
+    bool NextFootOnLeft() const { return footType; }
+    // A flying creature forced down and back up.
+    virtual void FlyToFall();
+    virtual void FallToFly();
     // The HP bar and badge follow the HUD point.
-    virtual void PlaceHpBar() {}
-    virtual void FlyToFall() {}
-    virtual void FallToFly() {}
-    virtual void LayFootprints() {}
-    virtual void StartBornAnimation() {}
-    virtual void KillBornAnimation() {}
+    void PlaceHpBar();
+    void StartBornAnimation();
+    void KillBornAnimation();
+    bool IsBornAnimating() const { return bodyBornScaleTween || bodyBornMoveTween; }
 
 protected:
     // The mover built at each view set-up: the grid mover.
@@ -211,6 +237,18 @@ private:
     void CheckQueueExecute();
     void CheckLastUnit();
     void ShowNumber(const std::string& text, const std::string& tag, bool outBack);
+    // The presentation's share of Init and of the hand-back.
+    void InitPresentation();
+    void ReleasePresentation();
+    void SetUpHpBar();
+    void SetUpLevelBadge(engine::Transform* frame, bool active);
+    void EndBornAnimation();
+    std::vector<engine::Renderer*> SkinRenderers() const;
+    // The flash copy for the first held skin material's shader (made once).
+    void MakeFlushMaterial(float timeEffectValue);
+    void RestoreSkinMaterials();
+    // Ends a running wade move at once (the body stands where it leads).
+    void FinishWaterMove();
     AUnit* ActiveUnit(std::uint64_t id) const;
 
     CreatureType creatureType_;
@@ -266,6 +304,28 @@ private:
     std::int32_t LastActionLimit = 0;
     float LastSetedSpeed_ = 0.f;
     bool isUnderWater = false;
+
+    // Presentation.
+    bool Hudshow_ = false;
+    bool isShowLevel_ = false;
+    glm::vec3 LastPivotPos{0.f};
+    glm::vec3 bodyBurnOScale{1.f};
+    glm::vec3 bodyBurnOLocalPos{0.f};
+    std::shared_ptr<engine::Tween> bodyBornScaleTween;
+    std::shared_ptr<engine::Tween> bodyBornMoveTween;
+    std::shared_ptr<engine::Tween> waterMoveTween;
+    // Each skin renderer's own material and layer, held while flashing or shining.
+    std::vector<std::pair<engine::Renderer*, std::shared_ptr<engine::Material>>> originalMaterial;
+    std::vector<std::pair<engine::Renderer*, int>> LayerBeforeShining;
+    std::shared_ptr<engine::Material> flushMaterial;
+    bool isFlush = false;
+    bool isShining = false;
+    float footSetInterval = 0.2f;
+    float witdhOffeset = 1.f;
+    float footSize = 1.f;
+    FootStepsShapeType footShape = FootStepsShapeType::Foot;
+    bool footType = false;
+    float footSetTime = 0.f;
     AnimationType currentAnim_ = AnimationType::none;
     // The hit being applied: the base step's call back into Damage takes the base path.
     bool inHit_ = false;

@@ -20,11 +20,8 @@ bool ACreature::TargetCampare() {
 }
 
 float ACreature::AnimationClipLength(const std::string& clip) const {
-    const engine::Animator* animator = GO() ? GO()->GetComponentInChildren<engine::Animator>() : nullptr;
-    if (!animator) return 0.f;
-    for (const auto& state : animator->states)
-        if (state.name == clip) return state.length;
-    return 0.f;
+    auto it = AnimClipTimes().find(clip);
+    return it == AnimClipTimes().end() ? 0.f : it->second;
 }
 
 void ACreature::Attack() {

@@ -68,8 +68,6 @@ void ACreature::Dead() {
         EffectFactory::BuildEffect(EffectType::IceBoomDeathEffect, PivotPosition() + glm::vec3(0.f, 0.8f, 0.f), 2.f);
 }
 
-void ACreature::OnHpChanged(std::int32_t /*hp*/) {}
-
 void ACreature::SetSpeed(std::int32_t value) {
     if (value == curSpeed) return;
     if (Mover_) Mover_->SetMoveSpeed(static_cast<float>(value) / 100.f);
@@ -88,17 +86,14 @@ void ACreature::SetSpeed(std::int32_t value) {
     if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->DamageCorrectBySpeed(*this, flag);
 }
 
-void ACreature::PlayAnim(AnimationType anim, float speed) {
-    if (anim == AnimationType::move)
+void ACreature::PlayAnim(KV::AnimationType anim, float speed, std::function<void()> playEvent, float playEventTime) {
+    if (anim == KV::AnimationType::Move)
         speed = MoveAnimSpeed_;
-    else if (anim != AnimationType::attack)
+    else if (anim != KV::AnimationType::Attack)
         speed = 1.f;
-    currentAnim_ = anim;
+    currentAnim_ = static_cast<AnimationType>(anim);
     currentAnimSpeed_ = speed;
-    engine::Animator* animator = GO() ? GO()->GetComponentInChildren<engine::Animator>() : nullptr;
-    if (!animator) return;
-    animator->SetInteger("trigger", Define::AnimationConditionMap().at(anim));
-    animator->speed = speed;
+    AUnit::PlayAnim(anim, speed, std::move(playEvent), playEventTime);
 }
 
 } // namespace KV

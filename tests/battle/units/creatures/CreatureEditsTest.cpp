@@ -106,4 +106,28 @@ TEST_F(CreatureEditsTest, WithdrawingAnEditWithoutAnyGrantedStopsBeforeTheRefres
     EXPECT_FLOAT_EQ(creature->VO().RangeMax, 2.f);
 }
 
+TEST_F(CreatureEditsTest, BuffsAndTheirTriggersGivenToTheCreatureTakeItsEdits) {
+    FixtureTables::Buff(60).MaxStack = 1;
+    FixtureTables::Buff(60).Trigger = {63};
+    FixtureTables::Trigger(63, static_cast<int>(TriggerType::Dead), 910).FirstTime = 100;
+    FixtureTables::EditRow(721, 72, 60, 4040, 1, 2.f);
+    FixtureTables::EditRow(722, 72, 63, 5040, 1, 50.f);
+    FixtureTables::EditRow(723, 72, 61, 4040, 1, 5.f);  // another buff's row
+    FixtureTables::Component(316, {FixtureTables::EditEntry(72)});
+
+    creature->AddBuff(60, nullptr);
+    ASSERT_EQ(creature->Buffs().size(), 1u);
+    EXPECT_EQ(creature->Buffs().back()->VO().MaxStack, 1) << "no edits granted yet";
+    creature->RemoveBuff(60);
+    creature->BuffTriggers().ExecuteRemoveBuffs();
+
+    Mount(316);
+    creature->AddBuff(60, nullptr);
+    ASSERT_EQ(creature->Buffs().size(), 1u);
+    EXPECT_EQ(creature->Buffs().back()->VO().MaxStack, 3);
+    const auto& triggers = creature->BuffTriggers().Triggers(TriggerType::Dead);
+    ASSERT_EQ(triggers.size(), 1u);
+    EXPECT_EQ(triggers.front()->VO.FirstTime, 150);
+}
+
 } // namespace

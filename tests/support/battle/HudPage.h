@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
+#include "support/FrameworkTest.h"
+#include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/hud/UIHud.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/root/WQUIRoot.h"
+
+namespace testing_support {
+
+// The battle HUD page of the packaged content, shown on a portrait screen of 750 x 1334
+// for the life of the scope, so units make their HP bars, badges and star views from
+// its templates. Open it after the fixture's SetUp.
+class HudPage {
+public:
+    HudPage() {
+        KV::ResetUiFrameworkState();
+        engine::RegisterUiComponents();
+        engine::RegisterRenderComponents();
+        KV::RegisterUiFrameworkComponents();
+        KV::RegisterUiFrameworkPages();
+        engine::Screen::SetSize(750, 1334);
+        engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
+        engine::Resources::SetRoot(SourceDir() / "content/Resources");
+        KV::WQUIRoot::Instance();
+        page = KV::WQUIPage::ShowPage<KV::UIHud>();
+    }
+    ~HudPage() {
+        KV::ResetUiFrameworkState();
+        engine::Screen::Reset();
+    }
+    HudPage(const HudPage&) = delete;
+    HudPage& operator=(const HudPage&) = delete;
+
+    KV::UIHud* page = nullptr;
+};
+
+} // namespace testing_support
