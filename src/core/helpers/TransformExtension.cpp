@@ -1,7 +1,16 @@
 #include "core/helpers/TransformExtension.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 
 namespace KV {
 
@@ -65,5 +74,144 @@ void SetAxis(engine::Transform& t, int axis, float value) {
 void TransformExtension::SetPosX(engine::Transform& transform, float x) { SetAxis(transform, 0, x); }
 void TransformExtension::SetPosY(engine::Transform& transform, float y) { SetAxis(transform, 1, y); }
 void TransformExtension::SetPosZ(engine::Transform& transform, float z) { SetAxis(transform, 2, z); }
+
+namespace {
+
+// One merge of a parent: the merged object and whether the merge switched the
+// parent's own object off.
+struct CombineEntry {
+    engine::Ref<engine::Transform> parent;
+    engine::Ref<engine::GameObject> combined;
+    bool parentSwitchedOff = false;
+};
+
+// The merged object of each parent; entries of destroyed parents are dropped on the way.
+std::vector<CombineEntry>& CombineMap() {
+    static std::vector<CombineEntry> map;
+    std::erase_if(map, [](const CombineEntry& e) { return !e.parent; });
+    return map;
+}
+
+CombineEntry* FindEntry(const engine::Transform* parent) {
+    for (CombineEntry& e : CombineMap())
+        if (e.parent.get() == parent) return &e;
+    return nullptr;
+}
+
+struct Holder {
+    engine::MeshRenderer* renderer;
+    const engine::Mesh* mesh;
+    engine::Matrix4x4 matrix;
+};
+
+const engine::Mesh* MeshOf(const engine::MeshRenderer& renderer) {
+    if (auto* filter = renderer.gameObject().GetComponent<engine::MeshFilter>(); filter && filter->shown())
+        return filter->shown().get();
+    return &engine::Mesh::UnitCube();
+}
+
+// The active mesh holders of the object and below, in hierarchy order.
+std::vector<Holder> Holders(const engine::Transform& root) {
+    std::vector<Holder> out;
+    for (engine::MeshRenderer* r : root.gameObject().GetComponentsInChildren<engine::MeshRenderer>(false))
+        out.push_back({r, MeshOf(*r), r->transform().localToWorldMatrix()});
+    return out;
+}
+
+// The merged mesh on a new object or on `target`, with its renderer.
+void Build(engine::GameObject& target, const std::vector<Holder>& holders, bool sameMaterial) {
+    std::vector<engine::Mesh::Part> parts;
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    for (const Holder& h : holders) {
+        parts.push_back({h.mesh, h.matrix});
+        if (!sameMaterial) materials.push_back(h.renderer->sharedMaterial());
+    }
+    if (sameMaterial && !holders.empty()) materials.push_back(holders.front().renderer->sharedMaterial());
+    auto* filter = target.GetOrAddComponent<engine::MeshFilter>();
+    filter->sharedMesh = std::make_shared<engine::Mesh>(engine::Mesh::Merge(parts, sameMaterial));
+    filter->mesh.reset();
+    auto* renderer = target.GetOrAddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterials(std::move(materials));
+    renderer->castShadows = false;
+    renderer->receiveShadows = false;
+}
+
+void SwitchOff(const std::vector<Holder>& holders) {
+    for (const Holder& h : holders) h.renderer->gameObject().SetActive(false);
+}
+
+void CombineInPlace(engine::Transform* transform, bool sameMaterial) {
+    if (!transform) return;
+    std::vector<Holder> holders = Holders(*transform);
+    if (holders.empty()) return;
+    engine::GameObject& self = transform->gameObject();
+    const int layer = sameMaterial ? holders.front().renderer->gameObject().layer()
+                                   : engine::LayerMask::NameToLayer("Earth");
+    // The transform's own mesh renderer is replaced by the merged one.
+    SwitchOff(holders);
+    Build(self, holders, sameMaterial);
+    if (layer >= 0) self.SetLayer(layer);
+    self.SetActive(true);
+}
+
+} // namespace
+
+engine::GameObject* TransformExtension::Combine(engine::Transform* parent, bool isWithTheSameMaterial) {
+    if (!parent) return nullptr;
+    const std::vector<Holder> holders = Holders(*parent);
+    std::vector<std::pair<int, std::vector<Holder>>> layers;
+    for (const Holder& h : holders) {
+        const int layer = h.renderer->gameObject().layer();
+        auto it = std::find_if(layers.begin(), layers.end(), [layer](const auto& l) { return l.first == layer; });
+        if (it == layers.end()) it = layers.insert(layers.end(), {layer, {}});
+        it->second.push_back(h);
+    }
+    CombineEntry* entry = FindEntry(parent);
+    if (entry && entry->combined) engine::Object::Destroy(entry->combined.get());
+
+    engine::GameObject* combined = engine::GameObject::Create(parent->gameObject().name() + "_CombineObjcet");
+    combined->transform().SetPositionAndRotation(parent->position(), parent->rotation());
+    const bool parentSwitchedOff =
+        std::any_of(holders.begin(), holders.end(),
+                    [parent](const Holder& h) { return &h.renderer->gameObject() == &parent->gameObject(); });
+    if (entry) {
+        entry->combined = combined;
+        entry->parentSwitchedOff = entry->parentSwitchedOff || parentSwitchedOff;
+    } else {
+        CombineMap().push_back({parent, combined, parentSwitchedOff});
+    }
+    for (const auto& [layer, group] : layers) {
+        SwitchOff(group);
+        engine::GameObject* child = engine::GameObject::Create(engine::LayerMask::LayerToName(layer), &combined->transform());
+        Build(*child, group, isWithTheSameMaterial);
+        child->SetLayer(layer);
+        child->transform().SetLocalPosition(engine::Vector3(0.f));
+        child->SetActive(true);
+    }
+    return combined;
+}
+
+void TransformExtension::UnCombine(engine::Transform* parent) {
+    if (!parent) return;
+    auto& map = CombineMap();
+    auto it = std::find_if(map.begin(), map.end(), [parent](const CombineEntry& e) { return e.parent.get() == parent; });
+    if (it == map.end()) return;
+    if (it->combined) engine::Object::Destroy(it->combined.get());
+    const bool parentSwitchedOff = it->parentSwitchedOff;
+    map.erase(it);
+    DoForEveryChild(parent, [](engine::Transform& child) { child.gameObject().SetActive(true); });
+    if (parentSwitchedOff) parent->gameObject().SetActive(true);
+}
+
+engine::GameObject* TransformExtension::Combined(const engine::Transform* parent) {
+    const CombineEntry* entry = parent ? FindEntry(parent) : nullptr;
+    return entry ? entry->combined.get() : nullptr;
+}
+
+void TransformExtension::CombineMeshesWithSameMaterial(engine::Transform* transform) { CombineInPlace(transform, true); }
+
+void TransformExtension::CombineMeshesWithDifferentMaterial(engine::Transform* transform) {
+    CombineInPlace(transform, false);
+}
 
 } // namespace KV
