@@ -44,6 +44,18 @@ protected:
         engine::Screen::Reset();
         FrameworkTest::TearDown();
     }
+    // The main camera looking straight down from 20 up: 20 units over 400 pixels, 20
+    // pixels a unit.
+    static engine::Camera* TopDownCamera() {
+        auto* camGo = GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camGo->transform().SetPosition({0, 20, 0});
+        camGo->transform().SetEulerAngles({90, 0, 0});
+        auto* cam = camGo->AddComponent<engine::Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 10.f;
+        return cam;
+    }
     engine::SpriteRenderer* Sprite(Vector3 at, glm::vec4 color, engine::SpriteShape shape, float size) {
         auto* go = GameObject::Create("piece");
         go->transform().SetPosition(at);
@@ -68,13 +80,7 @@ Rgb PixelAt(SDL_Surface* s, int x, int y) {
 }
 
 TEST_F(ScreenshotTest, TopDownCameraShowsPiecesWhereTheyStand) {
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform().SetPosition({0, 20, 0});
-    camGo->transform().SetEulerAngles({90, 0, 0});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 10.f;  // 20 units over 400 pixels: 20 pixels a unit
+    engine::Camera* cam = TopDownCamera();
     Sprite({0, 0, 0}, {1, 0, 0, 1}, engine::SpriteShape::Disc, 2.f)->label = "A";
     Sprite({3, 0, 5}, {0, 0, 1, 1}, engine::SpriteShape::Square, 2.f);
     auto* hidden = Sprite({-3, 0, -5}, {1, 1, 0, 1}, engine::SpriteShape::Square, 2.f);
@@ -158,14 +164,7 @@ TEST_F(ScreenshotTest, MeshesShowTheirTrianglesAndTallCastersADarkFootprint) {
 }
 
 TEST_F(ScreenshotTest, AVignettePulseTintsTheWorld) {
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform().SetPosition({0, 20, 0});
-    camGo->transform().SetEulerAngles({90, 0, 0});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 10.f;
-    auto* vignette = camGo->AddComponent<engine::VignetteEffect>();
+    auto* vignette = TopDownCamera()->gameObject().AddComponent<engine::VignetteEffect>();
     vignette->intensity = 2.2f;
     auto shot = [&](const char* name) {
         auto png = dir.Path() / name;

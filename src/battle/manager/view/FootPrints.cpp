@@ -15,11 +15,8 @@ namespace {
 
 engine::GameObject* Place(const std::string& name, const glm::vec3& position, const glm::quat& rotation,
                           const glm::vec3& scale) {
-    const auto& prefabs = Source::Battle::FootPointPrefabs;
-    if (!prefabs) return nullptr;
-    auto it = prefabs->find(name);
-    if (it == prefabs->end() || !it->second) return nullptr;
-    engine::GameObject* go = GameObjectExtension::Clone(it->second.get());
+    const engine::GameObject* prefab = Source::Find(Source::Battle::FootPointPrefabs, name);
+    engine::GameObject* go = prefab ? GameObjectExtension::Clone(prefab) : nullptr;
     if (!go) return nullptr;
     go->transform().SetPositionAndRotation({position.x, FootPrints::Height, position.z}, rotation);
     go->transform().SetLocalScale(scale);

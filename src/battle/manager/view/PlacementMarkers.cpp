@@ -13,11 +13,8 @@ namespace KV {
 namespace {
 
 engine::GameObject* NewMarker() {
-    const auto& prefabs = Source::Battle::AssignPrefabs;
-    if (!prefabs) return nullptr;
-    auto it = prefabs->find(PlacementMarkers::Template);
-    if (it == prefabs->end() || !it->second) return nullptr;
-    return GameObjectExtension::Clone(it->second.get());
+    const engine::GameObject* prefab = Source::Find(Source::Battle::AssignPrefabs, PlacementMarkers::Template);
+    return prefab ? GameObjectExtension::Clone(prefab) : nullptr;
 }
 
 void DestroyAll(PlacementMarkers::MarkerMap& markers) {
