@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Material.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
@@ -293,4 +294,39 @@ TEST_F(GeometryHelpersTest, MergesOnTheTransformItself) {
     EXPECT_EQ(MeshOf(*other).vertices.size(), 6u);
     EXPECT_EQ(other->GetComponent<engine::MeshRenderer>()->sharedMaterials().size(), 1u);
     EXPECT_EQ(other->layer(), 5);
+}
+
+TEST_F(GeometryHelpersTest, CombineMeshAndMaterialPacksTheTexturesIntoOneAtlas) {
+    auto textured = [](const char* name, int w, int h) {
+        auto m = std::make_shared<engine::Material>(name);
+        m->SetMainTexture(std::make_shared<engine::Texture>(name, w, h));
+        return m;
+    };
+    GameObject* root = GameObject::Create("Props");
+    GameObject* a = MeshChild(root->transform(), "a", 0, textured("A", 600, 100), Triangle(), {0, 0, 0});
+    MeshChild(root->transform(), "b", 0, textured("B", 600, 200), Triangle(), {2, 0, 0});
+    engine::Ref<GameObject> merged = TransformExtension::CombineMeshAndMaterial(&root->transform());
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->name(), "Props_CombineObjcet");
+    EXPECT_FALSE(a->activeSelf());
+    const engine::Mesh& mesh = MeshOf(*merged);
+    EXPECT_EQ(mesh.vertices.size(), 6u);
+    auto material = merged->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    ASSERT_NE(material->mainTexture(), nullptr);
+    // Two rows: 600 x 100, then 10 pixels down 600 x 200.
+    EXPECT_EQ(material->mainTexture()->width(), 600);
+    EXPECT_EQ(material->mainTexture()->height(), 310);
+    EXPECT_NE(material->mainTexture()->name(), "A");
+    EXPECT_TRUE(engine::math::Approximately(Vector3(mesh.uv[2], 0), Vector3(0, 100.f / 310.f, 0), 1e-5f));
+    EXPECT_TRUE(engine::math::Approximately(Vector3(mesh.uv[3], 0), Vector3(0, 110.f / 310.f, 0), 1e-5f));
+
+    // Too large for 1,024 x 1,024: shrunk to fit.
+    GameObject* big = GameObject::Create("Big");
+    for (int i = 0; i < 3; ++i) MeshChild(big->transform(), "p", 0, textured("P", 1024, 1024), Triangle(), {0, 0, 0});
+    GameObject* packed = TransformExtension::CombineMeshAndMaterial(&big->transform());
+    auto atlas = packed->GetComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture();
+    EXPECT_LE(atlas->width(), 1024);
+    EXPECT_LE(atlas->height(), 1024);
+    TransformExtension::UnCombine(&big->transform());
+    EXPECT_EQ(TransformExtension::Combined(&big->transform()), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "core/helpers/TransformExtension.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -188,6 +189,88 @@ engine::GameObject* TransformExtension::Combine(engine::Transform* parent, bool 
         child->transform().SetLocalPosition(engine::Vector3(0.f));
         child->SetActive(true);
     }
+    return combined;
+}
+
+namespace {
+
+struct Piece {
+    int width, height;
+    float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
+};
+
+// Rows of pieces `gap` apart at `scale`; answers the atlas size.
+glm::vec2 Layout(std::vector<Piece>& pieces, float scale, float limit, float gap) {
+    float x = 0.f, y = 0.f, rowHeight = 0.f, width = 0.f;
+    for (Piece& p : pieces) {
+        p.w = std::max(1.f, std::floor(static_cast<float>(p.width) * scale));
+        p.h = std::max(1.f, std::floor(static_cast<float>(p.height) * scale));
+        if (x > 0.f && x + p.w > limit) {
+            x = 0.f;
+            y += rowHeight + gap;
+            rowHeight = 0.f;
+        }
+        p.x = x;
+        p.y = y;
+        x += p.w + gap;
+        rowHeight = std::max(rowHeight, p.h);
+        width = std::max(width, p.x + p.w);
+    }
+    return {width, y + rowHeight};
+}
+
+} // namespace
+
+engine::GameObject* TransformExtension::CombineMeshAndMaterial(engine::Transform* parent) {
+    if (!parent) return nullptr;
+    std::vector<Holder> holders = Holders(*parent);
+    std::erase_if(holders, [parent](const Holder& h) { return &h.renderer->gameObject() == &parent->gameObject(); });
+    CombineEntry* entry = FindEntry(parent);
+    if (entry && entry->combined) engine::Object::Destroy(entry->combined.get());
+    engine::GameObject* combined = engine::GameObject::Create(parent->gameObject().name() + "_CombineObjcet");
+    combined->transform().SetPositionAndRotation(parent->position(), parent->rotation());
+    if (entry) entry->combined = combined;
+    else CombineMap().push_back({parent, combined, false});
+    if (holders.empty()) return combined;
+
+    constexpr float Limit = 1024.f, Gap = 10.f;
+    std::vector<Piece> pieces;
+    for (const Holder& h : holders) {
+        auto material = h.renderer->sharedMaterial();
+        auto texture = material ? material->mainTexture() : nullptr;
+        pieces.push_back({texture ? std::max(1, texture->width()) : 1, texture ? std::max(1, texture->height()) : 1});
+    }
+    float scale = 1.f;
+    glm::vec2 size = Layout(pieces, scale, Limit, Gap);
+    for (int tries = 0; tries < 64 && (size.x > Limit || size.y > Limit); ++tries) {
+        scale *= std::min(0.95f, Limit / std::max(size.x, size.y));
+        size = Layout(pieces, scale, Limit, Gap);
+    }
+
+    std::vector<engine::Mesh> moved;
+    moved.reserve(holders.size());
+    std::vector<engine::Mesh::Part> parts;
+    for (std::size_t i = 0; i < holders.size(); ++i) {
+        engine::Mesh m = *holders[i].mesh;
+        m.uv.resize(m.vertices.size(), glm::vec2(0.f));
+        const Piece& p = pieces[i];
+        for (glm::vec2& uv : m.uv) uv = {(p.x + uv.x * p.w) / size.x, (p.y + uv.y * p.h) / size.y};
+        moved.push_back(std::move(m));
+    }
+    for (std::size_t i = 0; i < holders.size(); ++i) parts.push_back({&moved[i], holders[i].matrix});
+    SwitchOff(holders);
+
+    auto* filter = combined->AddComponent<engine::MeshFilter>();
+    filter->sharedMesh = std::make_shared<engine::Mesh>(engine::Mesh::Merge(parts, true));
+    std::shared_ptr<engine::Material> first = holders.front().renderer->sharedMaterial();
+    auto material = first ? std::make_shared<engine::Material>(*first)
+                          : std::make_shared<engine::Material>(parent->gameObject().name() + "_Atlas");
+    material->SetMainTexture(std::make_shared<engine::Texture>(parent->gameObject().name() + "_Atlas",
+                                                               static_cast<int>(size.x), static_cast<int>(size.y)));
+    auto* renderer = combined->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::move(material));
+    renderer->castShadows = false;
+    renderer->receiveShadows = false;
     return combined;
 }
 

@@ -47,6 +47,12 @@ struct TransformExtension {
     // one sub-mesh per holder with its own material. An earlier merge of the same
     // parent is destroyed first. Null only for a missing parent.
     static engine::GameObject* Combine(engine::Transform* parent, bool isWithTheSameMaterial = true);
+    // Like Combine, but every mesh below `parent` (its own excepted) goes into one
+    // sub-mesh on the merged object itself, whose material is a copy of the first one
+    // with a texture atlas as "_MainTex": the pieces' main textures laid out in rows, 10
+    // pixels apart, shrunk to fit 1,024 x 1,024, and the texture coordinates moved into
+    // their piece. The atlas is a layout only (the backends keep no pixels to copy).
+    static engine::GameObject* CombineMeshAndMaterial(engine::Transform* parent);
     // Destroys the merged object of `parent` and makes every object under it (and the
     // parent, when the merge switched it off) active again; nothing when it was never merged.
     static void UnCombine(engine::Transform* parent);
