@@ -3,6 +3,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/Projector.h"
@@ -17,6 +18,7 @@ void RegisterRenderComponents() {
     r.Register<SpriteRenderer>("SpriteRenderer");
     r.Register<LineRenderer>("LineRenderer");
     r.Register<MeshRenderer>("MeshRenderer");
+    r.Register<MeshFilter>("MeshFilter");
     r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     r.Register<ParticleSystem>("ParticleSystem");
     r.Register<ParticleSystemRenderer>("ParticleSystemRenderer");

@@ -3,7 +3,7 @@
 namespace engine {
 
 // Registers the render layer's component kinds with the component registry
-// ("Camera", "SpriteRenderer", "LineRenderer", "MeshRenderer", "SkinnedMeshRenderer",
+// ("Camera", "SpriteRenderer", "LineRenderer", "MeshRenderer", "MeshFilter", "SkinnedMeshRenderer",
 // "ParticleSystem", "ParticleSystemRenderer", "Animator", the screen effects and
 // "Projector").
 void RegisterRenderComponents();

@@ -8,7 +8,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostEffects.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -168,6 +170,47 @@ void DrawBox(IPainter& p, const Projector& proj, const Renderer& r) {
     for (int i = 0; i < 4; ++i) p.DrawLine(q[i], q[(i + 1) % 4], {0.f, 0.f, 0.f, 0.5f * color.a}, 1.f);
 }
 
+// A mesh with its own triangles: each triangle where it lies on the ground.
+bool DrawMesh(IPainter& p, const Projector& proj, const Renderer& r) {
+    const auto* filter = r.gameObject().GetComponent<MeshFilter>();
+    if (!filter || !filter->shown()) return false;
+    const Mesh& mesh = *filter->shown();
+    const Matrix4x4 toWorld = r.transform().localToWorldMatrix();
+    std::vector<glm::vec2> at(mesh.vertices.size());
+    std::vector<bool> seen(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        seen[i] = proj(Vector3(toWorld * glm::vec4(mesh.vertices[i], 1.f)), at[i]);
+    const glm::vec4 color = MaterialColor(r, glm::vec4(0.7f, 0.7f, 0.7f, 1.f));
+    std::vector<PaintVertex> v;
+    std::vector<int> indices;
+    for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        bool ok = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto i = static_cast<std::size_t>(mesh.triangles[t + k]);
+            ok = ok && i < at.size() && seen[i];
+        }
+        if (!ok) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            indices.push_back(static_cast<int>(v.size()));
+            v.push_back(PaintVertex{at[static_cast<std::size_t>(mesh.triangles[t + k])], color, {0.f, 0.f}});
+        }
+    }
+    if (!v.empty()) p.DrawGeometry(v, indices, "");
+    return true;
+}
+
+// A darkened footprint of a shadow-casting mesh on the ground, pushed away from the
+// light by its height: flat things hide their own, tall things show one beside them.
+void DrawShadow(IPainter& p, const Projector& proj, const Renderer& r) {
+    Bounds b = r.bounds();
+    const float height = 2.f * b.extents.y;
+    if (height <= 0.f) return;
+    const Vector3 ground(b.center.x + 0.25f * height, 0.f, b.center.z - 0.25f * height);
+    glm::vec2 q[4];
+    if (!Footprint(proj, ground, b.extents.x * 1.1f, b.extents.z * 1.1f, q)) return;
+    FillQuad(p, q, WorldView::ShadowColor);
+}
+
 void DrawLineRenderer(IPainter& p, const Projector& proj, const LineRenderer& l) {
     auto points = l.WorldPositions();
     if (points.size() < 2) return;
@@ -239,15 +282,28 @@ void WorldView::Draw(IPainter& painter) {
     });
     for (const auto& entry : list) {
         Renderer* r = entry.first;
+        if (r->castShadows && (dynamic_cast<MeshRenderer*>(r) || dynamic_cast<SkinnedMeshRenderer*>(r)))
+            DrawShadow(painter, proj, *r);
+    }
+    for (const auto& entry : list) {
+        Renderer* r = entry.first;
         if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
             DrawSprite(painter, proj, *s);
         } else if (auto* l = dynamic_cast<LineRenderer*>(r)) {
             DrawLineRenderer(painter, proj, *l);
         } else if (dynamic_cast<ParticleSystemRenderer*>(r)) {
             // drawn with the particles below
-        } else {
+        } else if (!DrawMesh(painter, proj, *r)) {
             DrawBox(painter, proj, *r);
         }
+    }
+    // A darkening pulse of the camera's vignette tints the whole world.
+    if (const auto* vignette = cam ? cam->gameObject().GetComponent<VignetteEffect>() : nullptr;
+        vignette && vignette->isActiveAndEnabled() && vignette->pulse > 0.f) {
+        const glm::vec2 q[4] = {{0.f, 0.f}, {size.x, 0.f}, {size.x, size.y}, {0.f, size.y}};
+        glm::vec4 tint = FlickTint;
+        tint.a *= std::min(vignette->pulse, 1.f);
+        FillQuad(painter, q, tint);
     }
     // Particles over everything else.
     for (ParticleSystem* ps : ParticleSystem::All()) {

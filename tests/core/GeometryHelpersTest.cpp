@@ -7,7 +7,12 @@
 #include "core/helpers/PositionHelper.h"
 #include "core/helpers/TransformExtension.h"
 #include "core/helpers/VectorExtension.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Material.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "support/FrameworkTest.h"
@@ -166,4 +171,162 @@ TEST_F(GeometryHelpersTest, ViewConeSearchAndTurning) {
     EXPECT_NEAR(eye->transform().eulerAngles().y, 45.f, 1e-3f);
     CTransformer::LookPosition(eye->transform(), {10, 0, 0}, 2.f);  // all the way
     EXPECT_TRUE(Near(eye->transform().forward(), {1, 0, 0}));
+}
+
+namespace {
+
+// A child of `parent` with a mesh renderer of that material on that layer; with `mesh`
+// it shows that mesh, else the placeholder box.
+GameObject* MeshChild(engine::Transform& parent, const char* name, int layer, std::shared_ptr<engine::Material> material,
+                      std::shared_ptr<engine::Mesh> mesh, Vector3 at) {
+    GameObject* go = GameObject::Create(name, &parent);
+    go->SetLayer(layer);
+    go->transform().SetLocalPosition(at);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+    if (mesh) go->AddComponent<engine::MeshFilter>()->sharedMesh = std::move(mesh);
+    return go;
+}
+
+std::shared_ptr<engine::Mesh> Triangle() {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    mesh->uv = {{0, 0}, {1, 0}, {0, 1}};
+    mesh->triangles = {0, 2, 1};
+    return mesh;
+}
+
+const engine::Mesh& MeshOf(const GameObject& go) { return *go.GetComponent<engine::MeshFilter>()->shown(); }
+
+} // namespace
+
+TEST_F(GeometryHelpersTest, CombineMergesTheMeshesOfEachLayerAndUnCombineSplitsThemAgain) {
+    engine::LayerMask::SetLayerName(8, "Unit");
+    engine::LayerMask::SetLayerName(9, "Earth");
+    auto grass = std::make_shared<engine::Material>("Grass");
+    auto rock = std::make_shared<engine::Material>("Rock");
+    GameObject* parent = GameObject::Create("Field");
+    GameObject* a = MeshChild(parent->transform(), "a", 9, grass, Triangle(), {2, 0, 3});
+    GameObject* box = MeshChild(parent->transform(), "box", 8, rock, nullptr, {0, 0.5f, 0});
+    box->transform().SetLocalScale({2, 1, 2});
+    GameObject* b = MeshChild(a->transform(), "b", 9, rock, Triangle(), {1, 0, 0});
+    GameObject* hidden = MeshChild(parent->transform(), "hidden", 9, grass, Triangle(), {5, 0, 5});
+    hidden->SetActive(false);
+    const Vector3 bWorld = b->transform().position();
+
+    engine::Ref<GameObject> merged = TransformExtension::Combine(&parent->transform());
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->name(), "Field_CombineObjcet");
+    EXPECT_EQ(TransformExtension::Combined(&parent->transform()), merged.get());
+    // One child per layer in the order the layers first appear.
+    ASSERT_EQ(merged->transform().childCount(), 2);
+    GameObject& earth = merged->transform().GetChild(0)->gameObject();
+    GameObject& units = merged->transform().GetChild(1)->gameObject();
+    EXPECT_EQ(earth.name(), "Earth");
+    EXPECT_EQ(earth.layer(), 9);
+    EXPECT_EQ(units.name(), "Unit");
+    // The two triangles of the layer, baked in world space, in one sub-mesh with the
+    // first holder's material; the inactive holder stays out.
+    const engine::Mesh& ground = MeshOf(earth);
+    ASSERT_EQ(ground.vertices.size(), 6u);
+    EXPECT_TRUE(Near(ground.vertices[1], Vector3(3, 0, 3)));
+    EXPECT_TRUE(Near(ground.vertices[3], bWorld));
+    EXPECT_EQ(ground.triangles, (std::vector<std::int32_t>{0, 2, 1, 3, 5, 4}));
+    EXPECT_EQ(ground.subMeshCount(), 1);
+    auto* renderer = earth.GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(renderer->sharedMaterial(), grass);
+    EXPECT_FALSE(renderer->castShadows);
+    EXPECT_FALSE(renderer->receiveShadows);
+    // The box without a mesh merges as the box the views draw.
+    const engine::Mesh& boxMesh = MeshOf(units);
+    ASSERT_EQ(boxMesh.vertices.size(), 8u);
+    EXPECT_TRUE(Near(boxMesh.vertices[0], {-1, 0, -1}));
+    EXPECT_TRUE(Near(boxMesh.vertices[7], {1, 1, 1}));
+    for (GameObject* source : {a, box, b}) EXPECT_FALSE(source->activeSelf()) << source->name();
+
+    // A second merge replaces the first at once.
+    a->SetActive(true);
+    engine::Ref<GameObject> again = TransformExtension::Combine(&parent->transform());
+    EXPECT_FALSE(merged);
+    ASSERT_TRUE(again);
+
+    TransformExtension::UnCombine(&parent->transform());
+    EXPECT_FALSE(again);
+    EXPECT_EQ(TransformExtension::Combined(&parent->transform()), nullptr);
+    for (GameObject* source : {a, box, b, hidden}) EXPECT_TRUE(source->activeSelf()) << source->name();
+    EXPECT_TRUE(Near(b->transform().position(), bWorld));
+    EXPECT_EQ(MeshOf(*a).vertices, Triangle()->vertices);
+    TransformExtension::UnCombine(&parent->transform());  // never merged again: nothing
+    TransformExtension::UnCombine(nullptr);
+
+    // A parent without active holders still gets an empty merged object.
+    GameObject* empty = GameObject::Create("Empty");
+    GameObject* none = TransformExtension::Combine(&empty->transform());
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->transform().childCount(), 0);
+    EXPECT_EQ(TransformExtension::Combine(nullptr), nullptr);
+}
+
+TEST_F(GeometryHelpersTest, MergesOnTheTransformItself) {
+    engine::LayerMask::SetLayerName(9, "Earth");
+    auto grass = std::make_shared<engine::Material>("Grass");
+    auto rock = std::make_shared<engine::Material>("Rock");
+    GameObject* root = GameObject::Create("Root");
+    GameObject* a = MeshChild(root->transform(), "a", 3, grass, Triangle(), {0, 0, 0});
+    GameObject* b = MeshChild(root->transform(), "b", 4, rock, Triangle(), {2, 0, 0});
+
+    TransformExtension::CombineMeshesWithDifferentMaterial(&root->transform());
+    const engine::Mesh& both = MeshOf(*root);
+    EXPECT_EQ(both.subMeshCount(), 2);
+    EXPECT_EQ(both.GetTriangles(1), (std::vector<std::int32_t>{3, 5, 4}));
+    EXPECT_TRUE(both.GetTriangles(2).empty());
+    EXPECT_EQ(root->GetComponent<engine::MeshRenderer>()->sharedMaterials(),
+              (std::vector<std::shared_ptr<engine::Material>>{grass, rock}));
+    EXPECT_EQ(root->layer(), 9);
+    EXPECT_TRUE(root->activeSelf());
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(b->activeSelf());
+
+    GameObject* other = GameObject::Create("Other");
+    MeshChild(other->transform(), "c", 5, rock, Triangle(), {0, 0, 0});
+    MeshChild(other->transform(), "d", 6, grass, Triangle(), {0, 0, 1});
+    TransformExtension::CombineMeshesWithSameMaterial(&other->transform());
+    EXPECT_EQ(MeshOf(*other).subMeshCount(), 1);
+    EXPECT_EQ(MeshOf(*other).vertices.size(), 6u);
+    EXPECT_EQ(other->GetComponent<engine::MeshRenderer>()->sharedMaterials().size(), 1u);
+    EXPECT_EQ(other->layer(), 5);
+}
+
+TEST_F(GeometryHelpersTest, CombineMeshAndMaterialPacksTheTexturesIntoOneAtlas) {
+    auto textured = [](const char* name, int w, int h) {
+        auto m = std::make_shared<engine::Material>(name);
+        m->SetMainTexture(std::make_shared<engine::Texture>(name, w, h));
+        return m;
+    };
+    GameObject* root = GameObject::Create("Props");
+    GameObject* a = MeshChild(root->transform(), "a", 0, textured("A", 600, 100), Triangle(), {0, 0, 0});
+    MeshChild(root->transform(), "b", 0, textured("B", 600, 200), Triangle(), {2, 0, 0});
+    engine::Ref<GameObject> merged = TransformExtension::CombineMeshAndMaterial(&root->transform());
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->name(), "Props_CombineObjcet");
+    EXPECT_FALSE(a->activeSelf());
+    const engine::Mesh& mesh = MeshOf(*merged);
+    EXPECT_EQ(mesh.vertices.size(), 6u);
+    auto material = merged->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    ASSERT_NE(material->mainTexture(), nullptr);
+    // Two rows: 600 x 100, then 10 pixels down 600 x 200.
+    EXPECT_EQ(material->mainTexture()->width(), 600);
+    EXPECT_EQ(material->mainTexture()->height(), 310);
+    EXPECT_NE(material->mainTexture()->name(), "A");
+    EXPECT_TRUE(engine::math::Approximately(Vector3(mesh.uv[2], 0), Vector3(0, 100.f / 310.f, 0), 1e-5f));
+    EXPECT_TRUE(engine::math::Approximately(Vector3(mesh.uv[3], 0), Vector3(0, 110.f / 310.f, 0), 1e-5f));
+
+    // Too large for 1,024 x 1,024: shrunk to fit.
+    GameObject* big = GameObject::Create("Big");
+    for (int i = 0; i < 3; ++i) MeshChild(big->transform(), "p", 0, textured("P", 1024, 1024), Triangle(), {0, 0, 0});
+    GameObject* packed = TransformExtension::CombineMeshAndMaterial(&big->transform());
+    auto atlas = packed->GetComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture();
+    EXPECT_LE(atlas->width(), 1024);
+    EXPECT_LE(atlas->height(), 1024);
+    TransformExtension::UnCombine(&big->transform());
+    EXPECT_EQ(TransformExtension::Combined(&big->transform()), nullptr);
 }

@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlasManager.h"
 #include "engine/routine/FixedStep.h"
@@ -45,6 +46,7 @@ void ResetProcessState() {
     engine::Paths::Reset();
     engine::Screen::Reset();
     engine::QualitySettings::Reset();
+    engine::RenderSettings::Reset();
     engine::Platform::SetGraphicsDeviceName("Headless");
 }
 

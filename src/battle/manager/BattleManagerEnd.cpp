@@ -100,6 +100,7 @@ void BattleManagerNew::WinProcess() {
 }
 
 void BattleManagerNew::WinUIEndCallback() {
+    view_.terrain.UnCombineObject();
     BattleScreens& screens = Singleton<BattleScreens>::Dock();
     BattleScreens::Run(screens.CloseResultPages);
     if (static_cast<BattleType>(Tag()) == BattleType::NormalBattle) {
@@ -124,7 +125,12 @@ void BattleManagerNew::FailProcess() {
     sdk.Custom("FailBattle", std::to_string(save.MapID), std::to_string(battle ? battle->ToPlayGate() : 1));
     // The loot of a lost fight is not paid out with a later win.
     loot_.Drop();
-    if (auto& onFail = Singleton<BattleScreens>::Dock().OnFail) onFail([] {});
+    // Closing the fail screen splits the merged terrain again.
+    if (auto& onFail = Singleton<BattleScreens>::Dock().OnFail) {
+        onFail([this, alive = std::weak_ptr<char>(life_)] {
+            if (!alive.expired()) view_.terrain.UnCombineObject();
+        });
+    }
     SaveData();
 }
 
@@ -133,6 +139,7 @@ void BattleManagerNew::Capitulate() {
     StopFight();
     SetIdle(field_.units, field_.units.enemyWarriors());
     SetIdle(field_.units, field_.units.warriors());
+    view_.terrain.UnCombineObject();
 }
 
 void BattleManagerNew::SaveData() {

@@ -42,6 +42,7 @@ void BattleManagerNew::StartDeploy() {
 void BattleManagerNew::DeploySetUp() {
     IBattleModel* battle = Model::Battle();
     if (battle) battle->SetGameTime(Singleton<MapData>::Dock().CurMagGameTime);
+    if (battle) view_.ApplyTheme(battle->MassifType());
     grid_.AnalyzeDeployArea(battle ? battle->PlayerDeployArea() : std::string());
     field_.presets.BuildPreUnitPlansFromSaveString(battle ? battle->MapPreUnits() : std::string());
     DefineWinCondition();
@@ -89,6 +90,7 @@ void BattleManagerNew::DeployAllTroops() {
 }
 
 void BattleManagerNew::CombineBattleObject() {
+    view_.CombineField(Model::QualityLevel());
     DeployBattleSetTroops();
     SaveData();
     if (IBattleController* controller = Controller()) controller->SetMode(ControllerMode::Deploy);

@@ -394,6 +394,7 @@ void BattleManagerNew::OnAwake() {
 
 void BattleManagerNew::Init() {
     grid_.SetOrigin(BattleGrid::DefaultOrigin);
+    view_.SetUp();
     RefreshView();
     InitOrRefreshAllBattleAssistants();
     permissions_.AnalysisTroopsDeployPermission();
@@ -411,6 +412,7 @@ void BattleManagerNew::Init() {
 
 void BattleManagerNew::OnInited() {
     InitSetObjs();
+    view_.shadows.ConvertShadow(static_cast<std::int32_t>(ShowShadowType::RealShadow), *this);
     // First-visit help: the first world's first fight node is selected on the node map.
     const std::int32_t guide = Singleton<PrefCentre>::Dock().GetInt(Define::PrefName::GuideGateFinish);
     Node* node = CurNode();
@@ -428,6 +430,7 @@ void BattleManagerNew::StandBy() { SetState(BattleManagerMode::Default); }
 
 void BattleManagerNew::Set() {
     SetState(BattleManagerMode::Set);
+    view_.shadows.ConvertShadow(static_cast<std::int32_t>(ShowShadowType::RealShadow), *this);
     RefreshTowers();
 }
 
@@ -472,6 +475,7 @@ void BattleManagerNew::NextRebuild() {
 }
 
 void BattleManagerNew::OnUpdate() {
+    view_.Update(engine::Time::deltaTime(), isFightPause_);
     if (state_ == BattleManagerMode::None) return;
     interTimer_ += engine::Time::deltaTime();
 }
@@ -492,6 +496,7 @@ void BattleManagerNew::OnDispose() {
     DestroyAllStaticBuildings();
     field_.units.ClearMission();
     ClearTemp();
+    view_.Dispose();
     ClearAllAssistants();
     MapWeightModifier::Stop();
     SetState(BattleManagerMode::None);
@@ -506,38 +511,66 @@ void BattleManagerNew::WeaponHero(Hero* hero) { (void)hero; }
 void BattleManagerNew::HideBattle() {}
 void BattleManagerNew::ShowBattle() {}
 void BattleManagerNew::SaveBattle() {}
-void BattleManagerNew::SetCameraBlurAndBloom(std::int32_t) {}
-void BattleManagerNew::SetFoodSteps(FootStepsShapeType, const glm::vec3&, const glm::quat&, float, float) {}
-void BattleManagerNew::SetDisappearFoodSteps(FootStepsShapeType, std::int32_t, const glm::vec3&, const glm::quat&,
-                                             const glm::vec3&, float) {}
-void BattleManagerNew::ClearAllFootPrints() {}
-void BattleManagerNew::ReleaseAllFootPrints() {}
-void BattleManagerNew::SetTimeFlix(float, const Delegate<>& endFlixAction) { endFlixAction(); }
-void BattleManagerNew::ReleaseTimeFlixCallback(const Delegate<>&) {}
-void BattleManagerNew::SetScreenFlush(float) {}
-void BattleManagerNew::EndScreenFlush() {}
-void BattleManagerNew::RefreshUnitsAssignObject() {}
-ShadowCasterMode BattleManagerNew::CurUnitShadowCasterMode() const { return ShadowCasterMode::RealTime; }
 MonsterFindEnemyTaskQueue* BattleManagerNew::M_targetFinder() const { return nullptr; }
 UnitTileMapManager* BattleManagerNew::UnitEffectMapManager() const { return cellEffects_; }
 std::int32_t BattleManagerNew::RemainAmmo() const { return remainAmmo_; }
 void BattleManagerNew::RemainAmmo(std::int32_t value) { remainAmmo_ = value; }
 
-const IBattleManager::EffectMap& BattleManagerNew::AttachedPosEffects() const { return attachedPos_; }
-void BattleManagerNew::AttachedPosEffects(EffectMap effects) { attachedPos_ = std::move(effects); }
-void BattleManagerNew::AttachUnitEffectPos(IUnit* unit, AEffect* effect) { attachedPos_[unit].push_back(effect); }
-void BattleManagerNew::DetachUnitEffectPosByUnit(IUnit* unit) { attachedPos_.erase(unit); }
+// ---- the look of the battle scene ----
+
+void BattleManagerNew::SetCameraBlurAndBloom(std::int32_t theme) { view_.SetCameraBlurAndBloom(theme); }
+void BattleManagerNew::SetFoodSteps(FootStepsShapeType shapeType, const glm::vec3& position, const glm::quat& rotation,
+                                    float size, float life) {
+    view_.footPrints.SetFoodSteps(shapeType, position, rotation, size, life);
+}
+void BattleManagerNew::SetDisappearFoodSteps(FootStepsShapeType shapeType, std::int32_t stage,
+                                             const glm::vec3& position, const glm::quat& rotation,
+                                             const glm::vec3& scale, float time) {
+    view_.footPrints.SetDisappearFoodSteps(shapeType, stage, position, rotation, scale, time);
+}
+void BattleManagerNew::ClearAllFootPrints() { view_.footPrints.ClearAllFootPrints(); }
+void BattleManagerNew::ReleaseAllFootPrints() { view_.footPrints.ReleaseAllFootPrints(); }
+void BattleManagerNew::SetTimeFlix(float timeScaleTarget, const Delegate<>& endFlixAction) {
+    view_.flick.SetTimeFlix(timeScaleTarget, endFlixAction);
+}
+void BattleManagerNew::ReleaseTimeFlixCallback(const Delegate<>& endFlixAction) {
+    view_.flick.ReleaseTimeFlixCallback(endFlixAction);
+}
+void BattleManagerNew::SetScreenFlush(float toValue) { view_.flash.SetScreenFlush(toValue); }
+void BattleManagerNew::EndScreenFlush() { view_.flash.EndScreenFlush(); }
+void BattleManagerNew::RefreshUnitsAssignObject() { view_.markers.RefreshUnitsAssignObject(*this); }
+ShadowCasterMode BattleManagerNew::CurUnitShadowCasterMode() const { return view_.shadows.CurUnitShadowCasterMode(); }
+
+using Follow = EffectAttachments::Follow;
+const IBattleManager::EffectMap& BattleManagerNew::AttachedPosEffects() const {
+    return view_.attachments.Map(Follow::Position);
+}
+void BattleManagerNew::AttachedPosEffects(EffectMap effects) {
+    view_.attachments.SetMap(Follow::Position, std::move(effects));
+}
+void BattleManagerNew::AttachUnitEffectPos(IUnit* unit, AEffect* effect) {
+    view_.attachments.Attach(Follow::Position, unit, effect);
+}
+void BattleManagerNew::DetachUnitEffectPosByUnit(IUnit* unit) { view_.attachments.DetachByUnit(Follow::Position, unit); }
 void BattleManagerNew::DetachUnitEffectPosByEffect(AEffect* effect) {
-    for (auto& [unit, list] : attachedPos_) list.erase(std::remove(list.begin(), list.end(), effect), list.end());
+    view_.attachments.DetachByEffect(Follow::Position, effect);
 }
-void BattleManagerNew::ClearAllAttachedPosEffects() { attachedPos_.clear(); }
-const IBattleManager::EffectMap& BattleManagerNew::AttachedRotateEffects() const { return attachedRotate_; }
-void BattleManagerNew::AttachedRotateEffects(EffectMap effects) { attachedRotate_ = std::move(effects); }
-void BattleManagerNew::AttachUnitEffectRotate(IUnit* unit, AEffect* effect) { attachedRotate_[unit].push_back(effect); }
-void BattleManagerNew::DetachUnitEffectRotateByUnit(IUnit* unit) { attachedRotate_.erase(unit); }
+void BattleManagerNew::ClearAllAttachedPosEffects() { view_.attachments.ClearAll(Follow::Position); }
+const IBattleManager::EffectMap& BattleManagerNew::AttachedRotateEffects() const {
+    return view_.attachments.Map(Follow::Rotation);
+}
+void BattleManagerNew::AttachedRotateEffects(EffectMap effects) {
+    view_.attachments.SetMap(Follow::Rotation, std::move(effects));
+}
+void BattleManagerNew::AttachUnitEffectRotate(IUnit* unit, AEffect* effect) {
+    view_.attachments.Attach(Follow::Rotation, unit, effect);
+}
+void BattleManagerNew::DetachUnitEffectRotateByUnit(IUnit* unit) {
+    view_.attachments.DetachByUnit(Follow::Rotation, unit);
+}
 void BattleManagerNew::DetachUnitEffectRotateByEffect(AEffect* effect) {
-    for (auto& [unit, list] : attachedRotate_) list.erase(std::remove(list.begin(), list.end(), effect), list.end());
+    view_.attachments.DetachByEffect(Follow::Rotation, effect);
 }
-void BattleManagerNew::ClearAllAttachedRotateEffects() { attachedRotate_.clear(); }
+void BattleManagerNew::ClearAllAttachedRotateEffects() { view_.attachments.ClearAll(Follow::Rotation); }
 
 } // namespace KV

@@ -17,6 +17,7 @@
 #include "battle/manager/TreasureLoot.h"
 #include "battle/manager/TroopPositions.h"
 #include "battle/manager/field/BattleField.h"
+#include "battle/manager/view/BattleView.h"
 #include "contracts/IBattleManager.h"
 #include "core/hub/AObject.h"
 
@@ -59,6 +60,8 @@ public:
     void MapWeightReBuildCallback();
     void CombineBattleObject();
     BattleField& Field() { return field_; }
+    // The look of the battle scene: effects, shadows, markers and merged terrain.
+    BattleView& View() { return view_; }
     BrokenBuildings& Broken() { return broken_; }
     // The win test of the battle: every enemy base destroyed where the map has them,
     // else no enemy creature on the field and no spawn still pending.
@@ -373,6 +376,7 @@ private:
     BattleField field_;
     BrokenBuildings broken_;
     TreasureLoot loot_;
+    BattleView view_{*this};
 
     BattleManagerMode state_ = BattleManagerMode::None;
     BattleManagerMode lastState_ = BattleManagerMode::None;
@@ -387,7 +391,6 @@ private:
     std::function<bool()> winCondition_;
     std::optional<std::vector<std::pair<std::int32_t, std::pair<glm::vec3, std::string>>>> toRebuildStaticBuilding_;
     std::optional<std::vector<std::pair<std::int32_t, std::pair<glm::vec3, std::string>>>> toRebuildCamps_;
-    EffectMap attachedPos_, attachedRotate_;
     // The save text of each player camp when deployment began (its cached state).
     std::map<std::uint64_t, std::string> campStates_;
     UnitTileMapManager* cellEffects_ = nullptr;

@@ -12,11 +12,8 @@ namespace KV {
 namespace {
 
 engine::GameObject* CloneMarker(const char* name, const glm::vec3& position, const glm::vec3& scale) {
-    const auto& prefabs = Source::Battle::AssignPrefabs;
-    if (!prefabs) return nullptr;
-    auto it = prefabs->find(name);
-    if (it == prefabs->end() || !it->second) return nullptr;
-    engine::GameObject* marker = GameObjectExtension::Clone(it->second.get());
+    const engine::GameObject* prefab = Source::Find(Source::Battle::AssignPrefabs, name);
+    engine::GameObject* marker = prefab ? GameObjectExtension::Clone(prefab) : nullptr;
     if (!marker) return nullptr;
     marker->transform().SetPosition(position);
     marker->transform().SetLocalScale(scale);

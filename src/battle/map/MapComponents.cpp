@@ -3,7 +3,6 @@
 #include "battle/map/AddObs.h"
 #include "battle/map/CameraRay.h"
 #include "battle/map/MeshEditorPoint.h"
-#include "battle/map/MeshFilter.h"
 #include "battle/map/ModelMeshEditor2.h"
 #include "battle/map/OutlineHighlighter.h"
 #include "battle/map/SingleMap.h"
@@ -17,7 +16,6 @@ void RegisterMapComponents() {
     registry.Register<CameraRay>("CameraRay");
     registry.Register<AddObs>("AddObs");
     registry.Register<OutlineHighlighter>("OutlineHighlighter");
-    registry.Register<MeshFilter>("MeshFilter");
     registry.Register<ModelMeshEditor2>("ModelMeshEditor2");
     registry.Register<MeshEditorPoint>("MeshEditorPoint");
 }

@@ -3,7 +3,7 @@
 namespace KV {
 
 // Registers the map's scene components with the component registry ("SingleMap",
-// "CameraRay", "AddObs", "OutlineHighlighter", "MeshFilter", "ModelMeshEditor2",
+// "CameraRay", "AddObs", "OutlineHighlighter", "ModelMeshEditor2",
 // "MeshEditorPoint"), so that templates can name them.
 void RegisterMapComponents();
 

@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "battle/map/EditableMesh.h"
+#include "battle/map/MeshFilter.h"
 #include "core/collections/OrderedMap.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Component.h"
@@ -15,7 +16,6 @@
 
 namespace KV {
 
-class MeshFilter;
 
 // Gives its object a private copy of the object's mesh, groups the vertices that
 // share a position, and flattens every vertex inside a set of boxes down to the

@@ -100,6 +100,12 @@ void Source::Public::Release() {
 
 Source::MaterialPtr Source::Public::BGScrollMaterial() { return LoadIfMissing(bgScrollMaterial, kBGScroll); }
 Source::MaterialPtr Source::Public::NodeTreeLineMaterial() { return LoadIfMissing(nodeTreeLineMaterial, kNodeLine); }
+const engine::GameObject* Source::Find(const std::optional<TemplateMap>& table, const std::string& name) {
+    if (!table) return nullptr;
+    auto it = table->find(name);
+    return it == table->end() ? nullptr : it->second.get();
+}
+
 Source::MaterialPtr Source::Public::UIGrayMaterial() { return LoadIfMissing(uiGrayMaterial, kUIGray); }
 
 // ---- Lobby ----

@@ -24,6 +24,10 @@ struct Source {
     using TemplateMap = std::map<std::string, Template>;
     using MaterialPtr = std::shared_ptr<engine::Material>;
 
+    // The template of that name in a loaded table; null when the table is not loaded
+    // or holds no such template.
+    static const engine::GameObject* Find(const std::optional<TemplateMap>& table, const std::string& name);
+
     struct Public {
         static void Load(Callback callBack);
         // Drops the three materials and releases "Material" and "Audio/AudioEffect".

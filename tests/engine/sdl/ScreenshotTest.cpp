@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/PostEffects.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Material.h"
@@ -42,6 +44,18 @@ protected:
         engine::Screen::Reset();
         FrameworkTest::TearDown();
     }
+    // The main camera looking straight down from 20 up: 20 units over 400 pixels, 20
+    // pixels a unit.
+    static engine::Camera* TopDownCamera() {
+        auto* camGo = GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camGo->transform().SetPosition({0, 20, 0});
+        camGo->transform().SetEulerAngles({90, 0, 0});
+        auto* cam = camGo->AddComponent<engine::Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 10.f;
+        return cam;
+    }
     engine::SpriteRenderer* Sprite(Vector3 at, glm::vec4 color, engine::SpriteShape shape, float size) {
         auto* go = GameObject::Create("piece");
         go->transform().SetPosition(at);
@@ -66,13 +80,7 @@ Rgb PixelAt(SDL_Surface* s, int x, int y) {
 }
 
 TEST_F(ScreenshotTest, TopDownCameraShowsPiecesWhereTheyStand) {
-    auto* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->transform().SetPosition({0, 20, 0});
-    camGo->transform().SetEulerAngles({90, 0, 0});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 10.f;  // 20 units over 400 pixels: 20 pixels a unit
+    engine::Camera* cam = TopDownCamera();
     Sprite({0, 0, 0}, {1, 0, 0, 1}, engine::SpriteShape::Disc, 2.f)->label = "A";
     Sprite({3, 0, 5}, {0, 0, 1, 1}, engine::SpriteShape::Square, 2.f);
     auto* hidden = Sprite({-3, 0, -5}, {1, 1, 0, 1}, engine::SpriteShape::Square, 2.f);
@@ -114,6 +122,64 @@ TEST_F(ScreenshotTest, AMeshShowsItsMaterialColourTimesItsTint) {
     EXPECT_GT(tinted.g, 200);
     EXPECT_LT(tinted.r, 50);
     SDL_FreeSurface(img);
+}
+
+TEST_F(ScreenshotTest, MeshesShowTheirTrianglesAndTallCastersADarkFootprint) {
+    // Without a camera: 24 units top to bottom over 400 pixels, the origin in the middle.
+    auto red = std::make_shared<engine::Material>("Red");
+    red->SetColor("_Color", {1, 0, 0, 1});
+    auto* tri = GameObject::Create("merged");
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{0, 0, 0}, {3, 0, 0}, {0, 0, 3}};
+    mesh->triangles = {0, 2, 1};
+    tri->AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    tri->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(red);
+    auto box = [&](Vector3 at, bool casts) {
+        auto* go = GameObject::Create("tower");
+        go->transform().SetPosition(at);
+        go->transform().SetLocalScale({1, 4, 1});
+        auto* r = go->AddComponent<engine::MeshRenderer>();
+        r->SetSharedMaterial(red);
+        r->castShadows = casts;
+    };
+    box({-4, 2, -4}, true);
+    box({4, 2, -4}, false);
+
+    auto png = dir.Path() / "mesh.png";
+    ASSERT_TRUE(engine::SaveScreenshot(png.string(), 200, 400));
+    SDL_Surface* img = IMG_Load(png.string().c_str());
+    ASSERT_NE(img, nullptr);
+    const float unit = 400.f / 24.f;
+    auto at = [&](float x, float z) {
+        return PixelAt(img, static_cast<int>(100.f + x * unit), static_cast<int>(200.f - z * unit));
+    };
+    EXPECT_GT(at(0.5f, 0.5f).r, 200);   // inside the triangle
+    EXPECT_LT(at(2.5f, 2.5f).r, 100);   // beside its long edge: ground
+    const Rgb ground = at(0.f, -8.f);
+    const Rgb shadow = at(-3.f, -5.3f);  // pushed away from the light by the height
+    const Rgb none = at(5.f, -5.3f);
+    EXPECT_LT(shadow.g + 10, ground.g);
+    EXPECT_EQ(none.g, ground.g);
+    SDL_FreeSurface(img);
+}
+
+TEST_F(ScreenshotTest, AVignettePulseTintsTheWorld) {
+    auto* vignette = TopDownCamera()->gameObject().AddComponent<engine::VignetteEffect>();
+    vignette->intensity = 2.2f;
+    auto shot = [&](const char* name) {
+        auto png = dir.Path() / name;
+        EXPECT_TRUE(engine::SaveScreenshot(png.string(), 200, 400));
+        SDL_Surface* img = IMG_Load(png.string().c_str());
+        Rgb p = img ? PixelAt(img, 100, 200) : Rgb{0, 0, 0};
+        if (img) SDL_FreeSurface(img);
+        return p;
+    };
+    const Rgb resting = shot("rest.png");
+    vignette->pulse = 1.f;
+    const Rgb pulsed = shot("pulse.png");
+    EXPECT_LT(pulsed.g + 10, resting.g);
+    vignette->SetEnabled(false);
+    EXPECT_EQ(shot("off.png").g, resting.g);
 }
 
 TEST_F(ScreenshotTest, TextInEveryScriptHasASize) {
