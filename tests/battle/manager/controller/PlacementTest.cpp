@@ -1,5 +1,7 @@
 #include "tests/battle/manager/controller/DeployFieldTest.h"
 
+#include "support/battle/ControllerTest.h"
+
 namespace {
 
 using testing_support::DeployField;
@@ -215,7 +217,6 @@ TEST_F(PlacementTest, ThePreviewIsMadeOnceAndFollowsThePointer) {
 
 } // namespace
 
-#include "support/battle/ControllerTest.h"
 
 namespace {
 
