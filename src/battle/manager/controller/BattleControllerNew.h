@@ -253,6 +253,8 @@ protected:
     static bool IsHolder(const engine::GameObject* place);
     // Stage highlight: child 1 of a stage.
     static void SetStageHighlight(engine::GameObject* stage, const engine::Vector4& color, bool shown);
+    // The first empty place of the bench takes the entry, else a new holder.
+    void PutOnBench(const Entry& entry);
     // A new hidden overflow holder, added to the bench map with `entry`.
     engine::GameObject* AddHolder(const Entry& entry);
     // Draws one place of the bench; false when the place's display was removed.

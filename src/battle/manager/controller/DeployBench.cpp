@@ -103,14 +103,7 @@ bool BattleControllerNew::PushNewCacheUnit(std::int32_t unitId, bool needSave) {
         return true;
     }
     Entry entry = std::make_shared<EntryPair>(unitId, "0");
-    bool placed = false;
-    for (auto& [place, held] : *deployCachedDataDic_) {
-        if (held) continue;
-        held = entry;
-        placed = true;
-        break;
-    }
-    if (!placed) AddHolder(entry);
+    PutOnBench(entry);
     NewData = entry;
     RefreshCachedView(true);
     return true;
@@ -122,17 +115,18 @@ bool BattleControllerNew::PushNewCachedComponent(std::int32_t componentId) {
         Model::SaveObject().Save();
         return true;
     }
-    Entry entry = std::make_shared<EntryPair>(-componentId, "0");
-    bool placed = false;
+    PutOnBench(std::make_shared<EntryPair>(-componentId, "0"));
+    RefreshCachedView(true);
+    return true;
+}
+
+void BattleControllerNew::PutOnBench(const Entry& entry) {
     for (auto& [place, held] : *deployCachedDataDic_) {
         if (held) continue;
         held = entry;
-        placed = true;
-        break;
+        return;
     }
-    if (!placed) AddHolder(entry);
-    RefreshCachedView(true);
-    return true;
+    AddHolder(entry);
 }
 
 engine::GameObject* BattleControllerNew::AddHolder(const Entry& entry) {

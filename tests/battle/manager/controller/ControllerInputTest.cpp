@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/units/base/AUnit.h"
+#include "battle/map/MapData.h"
 #include "core/hub/FlowProcess.h"
+#include "data/store/RecordCentre.h"
+#include "data/tables/stage/StageRewardVODictionary.h"
+#include "progression/run/Node.h"
 #include "support/battle/ControllerTest.h"
 #include "support/battle/UnitsTest.h"
 
@@ -140,6 +144,51 @@ TEST_F(ControllerInputTest, ThePlatformGoesWithTheControllerAtTheEndOfTheBattle)
     Battle().End();
     clock.Step();
     EXPECT_FALSE(platform);
+}
+
+TEST_F(ControllerInputTest, ATerrainPieceIsNotMadeAnewWhenStarsAreShortAndARefusedDropKeepsNoStars) {
+    SetUpField();
+    KV::MapData& map = KV::Singleton<KV::MapData>::Dock();
+    auto piece = std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2);
+    map.EvaModifyList.push_back(piece);
+    ASSERT_NE(Tree().layerIndex.get(Tree().layerCnt), nullptr);
+    Tree().progressNode = *Tree().layerIndex.get(Tree().layerCnt);
+    const KV::Node* node = Tree().GetCurNode();
+    ASSERT_NE(node, nullptr);
+    KV::StageRewardVO row;
+    row.ID = 1;
+    row.RewardGroup = node->reward;
+    row.DropID = 2;
+    row.Price = 5;
+    KV::Singleton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs = KV::FileOrderMap<KV::StageRewardVO>({row});
+    const glm::vec3 centre(0.5f, 0.f, 0.75f);
+    engine::GameObject* box = engine::GameObject::Create("Piece");
+    box->SetLayer(engine::LayerMask::NameToLayer("EvaObjBox"));
+    box->transform().SetPosition(At(4, 6) + centre + glm::vec3(0.f, 0.5f, 0.f));
+    box->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.9f, 1.f, 1.4f);
+    // Off the ground (beyond the last column) and back, twice.
+    const glm::vec3 off(9.f, 0.f, -2.f);
+    const std::vector<glm::vec3> path = {At(4, 6) + centre, At(5, 7) + centre, off, At(8, 10) + centre, off,
+                                         At(8, 11) + centre};
+
+    KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 3, 1);
+    Touch(path);
+    // Short of stars: nothing made anew, nothing paid, the piece back where it was.
+    EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1), 3);
+    EXPECT_EQ(piece->Key, glm::ivec2(4, 6));
+    EXPECT_FALSE(tips.empty());
+    EXPECT_FALSE(Controller().IsSelectEvaObj());
+    EXPECT_EQ(Controller().EvaObjPrice(), 0);
+
+    tips.clear();
+    map.EvaModifyList = {std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2)};
+    map.HoldEvaPair = nullptr;
+    KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 20, 1);
+    Touch(path);
+    // The edit of this field refuses the drop (no path test passes here): the piece goes
+    // back and no star is kept for it.
+    EXPECT_FALSE(tips.empty());
+    EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1), 20);
 }
 
 } // namespace
