@@ -1,5 +1,7 @@
 #include "tests/battle/manager/controller/DeployFieldTest.h"
 
+#include "support/battle/ControllerTest.h"
+
 namespace {
 
 using testing_support::DeployField;
@@ -211,6 +213,61 @@ TEST_F(PlacementTest, ThePreviewIsMadeOnceAndFollowsThePointer) {
     controller->CancelSelectTroop();
     EXPECT_TRUE(controller->toShowSetUnits.empty());
     EXPECT_TRUE(controller->toShowMovedUnits.empty());
+}
+
+} // namespace
+
+
+namespace {
+
+// Placement against the real manager of a normal battle: its grid, its placement
+// costs and permissions and its building of units.
+class BattlePlacementTest : public testing_support::ControllerTest {
+protected:
+    static constexpr std::int32_t kTower = 3001;
+    KV::BattleManagerNew& SetUpField() {
+        KV::UnitVO& tower = KV::doubles::FixtureTables::Unit(kTower, KV::UnitVO::FunctionTower);
+        tower.CostNum = 1;
+        tower.Cost = 3;
+        KV::BattleManagerNew& manager = StartBattle();
+        // Counts and costs of placements from the unit records.
+        manager.InitUnitsSetCount();
+        manager.InitUnitsSetCost();
+        KV::FlowProcess::Jump<testing_support::FixtureBattleFlow>();
+        clock.Step(2);
+        manager.Grid().SetOrigin(KV::BattleGrid::DefaultOrigin);
+        manager.Grid().SetMap(KV::IntGrid(14, 24, 1));
+        manager.Grid().ReBuildUnitBuildAvailableWeightMap({}, {}, {});
+        manager.SetState(KV::BattleManagerMode::Playing);
+        return manager;
+    }
+    std::int32_t Qi() const { return KV::RecordCentre::CheckRecord(KV::RecordType::BattleQi, kTag); }
+    std::optional<std::vector<KV::IUnit*>> PlaceTower(std::int32_t x, std::int32_t z) {
+        KV::BattleControllerNew& controller = Controller();
+        const glm::vec3 at = Manager().LocationPosition(x, z);
+        controller.SelectTroopIdToSet(kTower);
+        controller.ShowSelectToSet(at, KV::ControllerShowUnitFor::Set, std::nullopt);
+        return controller.SetSelectTroop(at, false, std::nullopt);
+    }
+    static constexpr std::int32_t kTag = static_cast<std::int32_t>(KV::BattleType::NormalBattle);
+};
+
+TEST_F(BattlePlacementTest, TheDeployResourceIsPaidForEachBuildingBuiltAndShortQiRefuses) {
+    KV::BattleManagerNew& manager = SetUpField();
+    KV::RecordCentre::SetRecordLimit(KV::RecordType::BattleQi, 10, kTag);
+    KV::RecordCentre::SetRecord(KV::RecordType::BattleQi, 5, kTag);
+    const std::size_t before = manager.dynamicBuildBuildings().size();
+
+    const auto built = PlaceTower(4, 4);
+    ASSERT_TRUE(built);
+    ASSERT_EQ(built->size(), 1u);
+    EXPECT_EQ(manager.dynamicBuildBuildings().size(), before + 1);
+    EXPECT_EQ(Qi(), 2);
+
+    EXPECT_FALSE(PlaceTower(9, 4));
+    EXPECT_EQ(manager.dynamicBuildBuildings().size(), before + 1);
+    EXPECT_EQ(Qi(), 2);
+    EXPECT_TRUE(tips.empty());
 }
 
 } // namespace
