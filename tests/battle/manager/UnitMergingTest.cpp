@@ -14,6 +14,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "data/model/ModelLinks.h"
 #include "progression/run/RunLinks.h"
 #include "support/FrameworkTest.h"
 #include "support/WaveFile.h"
@@ -36,6 +37,16 @@ public:
 
     Ids pushed;
     CachedUnitsMap bench;
+};
+
+// A normal battle whose manager meets that bench as its controller.
+class BenchBattle : public KV::NormalBattle {
+public:
+    explicit BenchBattle(BenchController& bench) : bench(bench) {}
+    KV::IBattleController* Controller() const override { return &bench; }
+
+private:
+    BenchController& bench;
 };
 
 class CountingBackend final : public engine::NullAudioBackend {
@@ -66,10 +77,10 @@ protected:
         for (KV::WorldVO& world : records) world.UnitCombineDropID = 70;
         worlds.m_MapWorldVO = KV::FileOrderMap<KV::WorldVO>(std::move(records));
 
-        KV::Singleton<KV::BattleScreens>::Dock().MakeController = [this]() -> std::unique_ptr<KV::IBattleController> {
-            auto made = std::make_unique<BenchController>();
-            controller = made.get();
-            return made;
+        controller = &bench;
+        KV::Singleton<KV::ModelLinks>::Dock().MakeBattle = [this](KV::BattleType type) -> std::unique_ptr<KV::IBattleModel> {
+            if (type == KV::BattleType::NormalBattle) return std::make_unique<BenchBattle>(bench);
+            return nullptr;
         };
     }
     void TearDown() override {
@@ -120,6 +131,7 @@ protected:
         return results;
     }
 
+    BenchController bench;
     BenchController* controller = nullptr;
 };
 
