@@ -25,7 +25,11 @@ function(bastion_test name dir)
     return()
   endif()
   add_executable(${name} ${_sources})
-  target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock)
+  # The C++ library is named right after GoogleTest: its archive leaves standard-library
+  # symbols undefined, and without it the linker would take each from the first of our
+  # archives holding an inline copy, pulling in that object and all it needs (every
+  # program then carried the whole game).
+  target_link_libraries(${name} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock stdc++)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_MODE PRE_TEST
