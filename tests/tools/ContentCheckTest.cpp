@@ -78,6 +78,7 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"DropDetail.json", [](Json& d) { d["Data"][6]["RewardValue"] = 4242; }, "unit 4242 does not resolve"},
         {"Drop.json", [](Json& d) { d["Data"][0]["Detail"][0]["GroupID"] = 99; }, "drop 3001: detail group 99 does not resolve"},
         {"StageReward.json", [](Json& d) { d["Data"][0]["DropID"] = 1; }, "reward 1: drop 1 does not resolve"},
+        {"StageReward.json", [](Json& d) { d["Data"][0]["Type"] = 7; }, "reward 1: reward type 7 is unknown"},
         {"Level.json", [](Json& d) { d["Data"].erase(d["Data"].end() - 3, d["Data"].end()); }, "level group 30003 does not resolve"},
         {"LevelUp.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "unit 2000: a player unit without a level-up"},
         {"Magic.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "duplicate ID 1"},
