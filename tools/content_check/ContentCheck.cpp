@@ -1,5 +1,6 @@
 #include "content_check/ContentCheck.h"
 
+#include "content_check/BattleTemplateCheck.h"
 #include "content_check/EffectTemplateCheck.h"
 
 #include <algorithm>
@@ -686,6 +687,12 @@ Report Check(const std::filesystem::path& contentRoot) {
     report.tables += 2;
     checker.Run();
     CheckEffectTemplates(contentRoot, Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);
+    std::set<std::int32_t> themes;
+    for (const KV::MapVO& map : Singleton<KV::MapVODictionary>::Dock().m_MapMapVO) themes.insert(map.Theme);
+    std::int32_t maxGround = 0;
+    for (const auto& g : checker.grounds)
+        for (std::int32_t v : g.GroundTile) maxGround = std::max(maxGround, v);
+    CheckBattleTemplates(contentRoot, themes, maxGround, report.problems);
     engine::Paths::Reset();
     return report;
 }
