@@ -66,16 +66,22 @@ protected:
         for (KV::WorldVO& world : records) world.UnitCombineDropID = 70;
         worlds.m_MapWorldVO = KV::FileOrderMap<KV::WorldVO>(std::move(records));
 
-        KV::Singleton<KV::BattleScreens>::Dock().MakeController = [this]() -> std::unique_ptr<KV::IBattleController> {
-            auto made = std::make_unique<BenchController>();
-            controller = made.get();
-            return made;
-        };
     }
     void TearDown() override {
         if (controller)
             for (auto& [stage, entry] : controller->bench) entry->Clear();
+        // The battle hands its own controller back to the pool.
+        if (pooled) Battle().*ControllerSlot::Member() = pooled;
         ManagerTest::TearDown();
+    }
+    // The battle set up, its controller then standing in for by the bench.
+    KV::BattleManagerNew& StartBattle() {
+        KV::BattleManagerNew& manager = ManagerTest::StartBattle();
+        KV::IBattleController*& slot = Battle().*ControllerSlot::Member();
+        pooled = slot;
+        controller = bench_.get();
+        slot = controller;
+        return manager;
     }
     static void Component(std::int32_t id, std::int32_t type, std::int32_t maxCount) {
         KV::ComponentVO& vo = KV::doubles::FixtureTables::Component(id, {});
@@ -121,6 +127,14 @@ protected:
     }
 
     BenchController* controller = nullptr;
+
+private:
+    // The battle model's controller member, reached from a test.
+    struct ControllerSlot : KV::BattleModel {
+        static KV::IBattleController* KV::BattleModel::*Member() { return &ControllerSlot::controller_; }
+    };
+    std::unique_ptr<BenchController> bench_ = std::make_unique<BenchController>();
+    KV::IBattleController* pooled = nullptr;
 };
 
 TEST_F(UnitMergingTest, TroopsWithComponentsKeepTheFirstsTakeTheSecondsUpToEachLimitAndPoolThePlugs) {
