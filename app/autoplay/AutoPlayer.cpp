@@ -10,9 +10,11 @@
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -115,8 +117,8 @@ void AutoPlayer::Step() {
         }
         if (now - lastPress_ >= PressInterval && now - phaseStart_ < StartWait) {
             // The start was refused (the bench still held a troop the deploy resource
-            // could not pay for yet, or a call was still open): the bench again, then
-            // the start again, once the controller has not taken it.
+            // could not pay for yet, or the stars still covered a call): the bench and
+            // the call again, then the start again, once the controller has not taken it.
             IBattleController* controller = battle->Controller();
             if (controller && controller->GetControllerMode() != ControllerMode::Playing) PressStart(*battle, *manager);
             return;
@@ -207,6 +209,12 @@ void AutoPlayer::PressStart(IBattleModel& battle, IBattleManager& manager) {
         const int placed = PlaceBenchTroops(*controller, manager);
         if (placed > 0) engine::log::Info("AutoPlayer: {} troop(s) placed from the bench", placed);
     }
+    if (IBattleController* controller = battle.Controller()) {
+        if (CallTroop(*controller, manager)) {
+            const int placed = PlaceBenchTroops(*controller, manager);
+            if (placed > 0) engine::log::Info("AutoPlayer: {} troop(s) placed from the bench", placed);
+        }
+    }
     // The HUD's start button.
     battle.Start();
     lastPress_ = engine::Time::time();
@@ -231,6 +239,41 @@ int AutoPlayer::PlaceBenchTroops(IBattleController& controller, IBattleManager& 
         if (controller.SetSelectTroop(position, true, saveText)) ++placed;
     }
     return placed;
+}
+
+bool AutoPlayer::CallTroop(IBattleController& controller, IBattleManager& manager) {
+    const std::int32_t cost = Define::Setting::DefaultCallTroopCost;
+    if (!manager.RequestUnitSetPermission(0) || !controller.InFinishTempBattleStar(cost)) return false;
+    IBattleController::CallUnitList* offer = controller.DeployCallUnitsCached();
+    if (!offer) return false;
+    const IBattleModel* battle = Model::Battle();
+    const std::int32_t tag = static_cast<std::int32_t>(battle ? battle->BattleType() : BattleType::NormalBattle);
+    const std::int32_t qi = RecordCentre::CheckRecord(RecordType::BattleQi, tag);
+    for (const auto& item : *offer) {
+        // A free offer is an advertisement call; the paid ones cost battle stars.
+        if (!item || item->Value < 0) continue;
+        const std::int32_t unitId = item->Key;
+        if (manager.QueryUnitSetCost(unitId) > qi) continue;
+        controller.ChangeTempBattleStar(-cost);
+        std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(1, nullptr);
+        bool placed = false;
+        if (!cells.empty()) {
+            const IBattleManager::Cell cell = cells.front();
+            const glm::vec3 position = manager.LocationPosition(cell.x, cell.y);
+            controller.SelectTroopIdToSet(unitId);
+            controller.ShowSelectToSet(position, ControllerShowUnitFor::Set, std::string());
+            if (auto units = controller.SetSelectTroop(position, true, std::string()); units && !units->empty()) {
+                manager.AddTroopSetPos(units->front(), cell.x, cell.y);
+                placed = true;
+            }
+        }
+        if (!placed) controller.PushNewCacheUnit(unitId, true);
+        controller.RefreshCallUnitCached();
+        engine::log::Info("AutoPlayer: troop {} called for {} battle stars{}", unitId, cost,
+                          placed ? "" : " onto the bench");
+        return true;
+    }
+    return false;
 }
 
 void AutoPlayer::CountLosses(IBattleManager& manager) {

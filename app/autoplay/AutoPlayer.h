@@ -34,6 +34,8 @@ public:
     Phase phase() const { return phase_; }
     bool Done() const { return phase_ == Phase::Done; }
     bool Won() const { return won_; }
+    // The HUD's start never reached the fight and the fight was started directly.
+    bool StartForced() const { return startForced_; }
     // The loop ran out before the battle ended: reports what was reached.
     void ReportUnfinished();
 
@@ -41,6 +43,11 @@ public:
     // placed at the next proposed cell of the first deploy area. Returns how many
     // troops were placed.
     static int PlaceBenchTroops(IBattleController& controller, IBattleManager& manager);
+    // The call-troop popup's paid call, as a player answers the start's refusal while a
+    // placement is left and the battle stars cover a call: the first offered troop whose
+    // deploy resource cost is there now is paid for and placed (or benched when no
+    // placement is left). Returns whether a troop was called.
+    static bool CallTroop(IBattleController& controller, IBattleManager& manager);
 
     // How long the HUD's start is pressed again, once a second, while the fight has not
     // started, before the fight is started as the controller's play view would (game

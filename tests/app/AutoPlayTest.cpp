@@ -72,6 +72,8 @@ TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResum
     const std::string line = lines[0];
     EXPECT_EQ(line.rfind("battle 1-1: ", 0), 0u) << line;
     EXPECT_NE(line.find(player->Won() ? ": won in " : ": lost in "), std::string::npos) << line;
+    // The fight began from the HUD's start, answered as a player answers its refusal.
+    EXPECT_FALSE(player->StartForced());
 
     // The save point: the fought node is in the stored tree with its outcome: a lost
     // fight keeps its cause, a won one none (its rewards, when it rolled any, recorded).

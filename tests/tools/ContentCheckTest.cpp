@@ -78,6 +78,7 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"DropDetail.json", [](Json& d) { d["Data"][6]["RewardValue"] = 4242; }, "unit 4242 does not resolve"},
         {"Drop.json", [](Json& d) { d["Data"][0]["Detail"][0]["GroupID"] = 99; }, "drop 3001: detail group 99 does not resolve"},
         {"StageReward.json", [](Json& d) { d["Data"][0]["DropID"] = 1; }, "reward 1: drop 1 does not resolve"},
+        {"StageReward.json", [](Json& d) { d["Data"][0]["Type"] = 7; }, "reward 1: reward type 7 is unknown"},
         {"Level.json", [](Json& d) { d["Data"].erase(d["Data"].end() - 3, d["Data"].end()); }, "level group 30003 does not resolve"},
         {"LevelUp.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "unit 2000: a player unit without a level-up"},
         {"Magic.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "duplicate ID 1"},
@@ -131,6 +132,27 @@ TEST_F(ContentCheckTest, EveryBuiltEffectKindNeedsItsTemplate) {
     EXPECT_EQ(report.problems.size(), 2u) << all;
     EXPECT_NE(all.find("effect kind NovaFrost: no template"), std::string::npos) << all;
     EXPECT_NE(all.find("HealField.prefab.json is not named HealField"), std::string::npos) << all;
+}
+
+TEST_F(ContentCheckTest, TheBattleSetNeedsItsGroundHandlesAndBenchOnTheirLayers) {
+    testing_support::TempDir copy;
+    std::filesystem::copy(testing_support::SourceDir() / "content", copy.Path(), std::filesystem::copy_options::recursive);
+    const auto resources = copy.Path() / "Resources";
+    std::filesystem::remove(resources / "Massifs" / "Earth" / "2" / "Earth_0.prefab.json");
+    std::ofstream(resources / "AssistObject" / "SelectUnitHandle.prefab.json", std::ios::trunc)
+        << R"({"name": "SelectUnitHandle", "children": [{"name": "Hit", "layer": "Earth",
+              "components": [{"type": "BoxCollider"}]}]})";
+    const auto platformFile = resources / "DeployPlatform" / "DeployPlatform1.prefab.json";
+    Json platform = Json::parse(std::ifstream(platformFile));
+    platform["children"][3]["layer"] = "Unit";
+    std::ofstream(platformFile, std::ios::trunc) << platform.dump(1);
+    const content_check::Report report = content_check::Check(copy.Path());
+    const std::string all = joined(report.problems);
+    EXPECT_EQ(report.problems.size(), 3u) << all;
+    EXPECT_NE(all.find("no template " + (resources / "Massifs" / "Earth" / "2" / "Earth_0.prefab.json").generic_string()),
+              std::string::npos) << all;
+    EXPECT_NE(all.find("SelectUnitHandle: nothing on the layer SelectHandle"), std::string::npos) << all;
+    EXPECT_NE(all.find("DeployPlatform1: 14 bench stages on the layer ControllerCache"), std::string::npos) << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentCheckTest, BrokenContentTest, testing::Range<std::size_t>(0, BrokenCases().size()));

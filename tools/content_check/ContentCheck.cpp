@@ -1,5 +1,6 @@
 #include "content_check/ContentCheck.h"
 
+#include "content_check/BattleTemplateCheck.h"
 #include "content_check/EffectTemplateCheck.h"
 
 #include <algorithm>
@@ -298,11 +299,14 @@ private:
             for (const auto& m : st.MonsterAttribute) Ref(at, "unit", m.UnitID, units);
             Ref(at, "drop", st.DropID, dropIds, true);
         }
-        // Stage rewards: node and battle reward types, or the in-run shop's.
+        // Stage rewards: the roll's slot types of node and battle rewards (the offer kind's
+        // number minus one: 0 wealth, 1 unit package, 2 magic, 3 and 4 unit and hero
+        // component packages, 5 either package by the line-up's size, 6 free component
+        // package), or the in-run shop's entry types.
         std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t> slotWeight;
         for (const auto& r : rewards) {
             const std::string at = Where("StageReward.json", "reward", r.ID);
-            if (!((r.Type >= 1 && r.Type <= 7) || r.Type == 11 || (r.Type >= 10 && r.Type <= 15)))
+            if (!((r.Type >= 0 && r.Type <= 6) || (r.Type >= 10 && r.Type <= 15)))
                 Problem(at + ": reward type " + std::to_string(r.Type) + " is unknown");
             Ref(at, "drop", r.DropID, dropIds);
             slotWeight[{r.RewardGroup, r.Slot}] += r.Probability;
@@ -683,6 +687,12 @@ Report Check(const std::filesystem::path& contentRoot) {
     report.tables += 2;
     checker.Run();
     CheckEffectTemplates(contentRoot, Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);
+    std::set<std::int32_t> themes;
+    for (const KV::MapVO& map : Singleton<KV::MapVODictionary>::Dock().m_MapMapVO) themes.insert(map.Theme);
+    std::int32_t maxGround = 0;
+    for (const auto& g : checker.grounds)
+        for (std::int32_t v : g.GroundTile) maxGround = std::max(maxGround, v);
+    CheckBattleTemplates(contentRoot, themes, maxGround, report.problems);
     engine::Paths::Reset();
     return report;
 }

@@ -65,11 +65,18 @@ TEST_F(RunContentTest, EveryStageRewardRollsAndEveryShopOpens) {
             shopGroups.insert(record.RewardGroup);
             continue;
         }
+        // The slot's type has to fit what its drop holds: a unit package over a drop of
+        // coins, or one whose every unit the default line-up already fields, offers nothing.
+        int offers = 0;
         for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             KV::RandomHelper::Seed(seed);
-            if (auto offer = KV::Reward::InitRewardByRewardID(record.DropID, record.Type, KV::RewardGetDelay::Delay))
+            if (auto offer = KV::Reward::InitRewardByRewardID(record.DropID, record.Type, KV::RewardGetDelay::Delay)) {
+                ++offers;
                 offer->Clear();
+            }
         }
+        EXPECT_GT(offers, 0) << "reward group " << record.RewardGroup << " drop " << record.DropID << " slot type "
+                             << record.Type;
     }
     KV::RandomHelper::Seed(1);
     Tree() = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 1);
