@@ -114,4 +114,15 @@ TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResum
     EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::err), std::vector<std::string>{});
 }
 
+TEST_F(AutoPlayTest, TheTroopsMarchOnTheStageMonsterAndBeatItBeforeTheTimeLimit) {
+    // Creatures built from the game's own templates, on the battle scene's path graph:
+    // the placed troops stand far from the monster's birth point and have to walk to it.
+    BootStage();
+    Play(60.f);
+    ASSERT_TRUE(player->Done()) << "phase " << static_cast<int>(player->phase());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(player->Won()) << lines[0];
+    EXPECT_NE(lines[0].find(": won in "), std::string::npos) << lines[0];
+}
+
 } // namespace

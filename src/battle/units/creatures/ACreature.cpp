@@ -135,7 +135,12 @@ void ACreature::OnInited() {
         if (row) StarLevel = row->MonsterShowLevel - 1;
         StarLevel = std::min(StarLevel, 4);
     }
-    if (enemy) ChangeSearchStateToPassive();
+    // Enemies guard their ground and answer what comes within their search range; the player's
+    // creatures go after the nearest foe wherever it stands, or they would idle at their drop point.
+    if (enemy)
+        ChangeSearchStateToPassive();
+    else
+        ChangeSearchStateToActive();
     if (manager && manager->ActiveUnits().contains(UniqueID()) && Body) StartBornAnimation();
 }
 

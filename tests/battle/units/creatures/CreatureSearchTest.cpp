@@ -72,6 +72,19 @@ TEST_F(CreatureSearchTest, APassiveCreatureIgnoresAUnitOutOfSearchRangeUntilItIs
     EXPECT_EQ(creature->FindResult(), far);
 }
 
+TEST_F(CreatureSearchTest, APlayerCreatureHuntsAFoeBeyondItsSearchRange) {
+    // The player's army is dropped far from the stage's monsters: it must go after them.
+    ScriptedCreature* warrior = Creature(100, Combater::Player, {5, 20});
+    AUnit* far = Target(1, {5, 2}, Combater::Enemy);
+    clock.Step(3);
+    ASSERT_EQ(warrior->GetSearchState(), SearchState::Active);
+    warrior->mover->answer = [](AUnit*) { return std::pair<bool, float>{true, 18.f}; };
+    warrior->FindGoal();
+    ASSERT_EQ(warrior->mover->asked.size(), 1u);
+    EXPECT_EQ(warrior->mover->asked[0], far->UniqueID());
+    EXPECT_EQ(warrior->FindResult(), far);
+}
+
 TEST_F(CreatureSearchTest, AUnitInReachIsTakenWithoutAQuestion) {
     AUnit* near = Target(1, {5, 9});
     clock.Step(3);
