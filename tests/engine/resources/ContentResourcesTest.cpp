@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/path/PathComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,8 @@ using namespace engine;
 // The packaged resources the framework reaches by name load cleanly.
 TEST(ContentResourcesTest, FrameworkResourcesLoad) {
     testing_support::ResetProcessState();
+    // The battle scene carries the path graph; the game registers its components at start.
+    RegisterPathComponents();
     log::Capture capture;
     Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
     EXPECT_EQ(LayerMask::NameToLayer("Earth"), 9);
