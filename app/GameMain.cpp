@@ -13,6 +13,7 @@
 #include "app/autoplay/AutoPlayer.h"
 #include "app/flows/FlowLinks.h"
 #include "core/hub/SingletonHub.h"
+#include "core/hub/Source.h"
 #include "core/media/AudioSystem.h"
 #include "data/store/DataBase.h"
 #include "engine/audio/AudioBackend.h"
@@ -156,6 +157,9 @@ int RunGame(const AppOptions& given) {
     application.Quit();
     engine::log::Info("Bastion stopped after {} frames", engine::Time::frameCount());
     autoPlayer.reset();
+    // The battle's unit templates hold path agents hooked into the application loop:
+    // they go while the loop still stands (a battle left running at quit keeps them).
+    KV::Source::Battle::Release(KV::Source::Battle::curMassifType);
     KV::SingletonHub::DestroyInstance();
     // The scene graph goes while the application loop it is hooked into still stands.
     engine::SceneManager::Reset();
