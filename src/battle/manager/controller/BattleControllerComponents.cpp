@@ -40,7 +40,7 @@ bool HasFreeSlot(AUnit& unit) {
 
 void BattleControllerNew::StartDragComponent(engine::GameObject* stage, const Entry& entry) {
     SetEntry(stage, nullptr);
-    isDragComponentFromCanched = true;
+    isDragComponentFromCached = true;
     pickComponent = entry->Key;
     ControllerScreens& screens = Screens();
     if (screens.SetTroopButtonState) screens.SetTroopButtonState(2);
@@ -56,7 +56,7 @@ void BattleControllerNew::DragComponent() {
 void BattleControllerNew::DropComponent() {
     const std::int32_t key = pickComponent;
     const std::int32_t id = -key;
-    engine::GameObject* from = dragFromCanchedStageGO;
+    engine::GameObject* from = dragFromCachedStageGO;
     const auto component = [key] { return std::make_shared<EntryPair>(key, "0"); };
     const auto backToFrom = [&] { SetEntry(from, component()); };
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
@@ -67,7 +67,7 @@ void BattleControllerNew::DropComponent() {
         backToFrom();
     } else if (PointerOnSellButton()) {
         const std::int32_t value = TroopSaleValue(vo->Quality);
-        SellUnitStarChangeCanched += value;
+        SellUnitStarChangeCached += value;
         CancelSelectTroop();
         if (auto& sellable = Screens().SetSellable) sellable(false, value);
         DropFeedback::SummonSound();
@@ -155,8 +155,8 @@ void BattleControllerNew::DropComponent() {
         backToFrom();
     }
     RefreshCachedView(true);
-    isDragComponentFromCanched = false;
-    dragFromCanchedStageGO = nullptr;
+    isDragComponentFromCached = false;
+    dragFromCachedStageGO = nullptr;
 }
 
 void BattleControllerNew::AskToPlug(std::function<void()> plug) {

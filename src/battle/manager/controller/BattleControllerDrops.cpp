@@ -116,10 +116,10 @@ void BattleControllerNew::MergeIntoStage(engine::GameObject* stage, const Entry&
 }
 
 void BattleControllerNew::BackToCache() {
-    if (!IsBenchPlace(dragFromCanchedStageGO)) {
+    if (!IsBenchPlace(dragFromCachedStageGO)) {
         KeepOnBench(pickUnitId_, PickUnitSave.value_or(""));
     } else {
-        SetEntry(dragFromCanchedStageGO, std::make_shared<EntryPair>(pickUnitId_, PickUnitSave.value_or("")));
+        SetEntry(dragFromCachedStageGO, std::make_shared<EntryPair>(pickUnitId_, PickUnitSave.value_or("")));
     }
     CancelSelectTroop();
 }
@@ -133,7 +133,7 @@ bool BattleControllerNew::TrySellTroop(bool fromField) {
         manager->RemoveTroopSetPos(id, from.x, from.y);
     }
     const std::int32_t value = TroopSaleValue(PickUnitStarLevel);
-    SellUnitStarChangeCanched += value;
+    SellUnitStarChangeCached += value;
     CancelSelectTroop();
     if (auto& sellable = Screens().SetSellable) sellable(false, value);
     DropFeedback::SummonSound();
@@ -164,7 +164,7 @@ void BattleControllerNew::DropCachedTroop() {
         } else {
             if (there && there->Key == id && TranslateSaveToLevel(there->Value) == PickUnitStarLevel)
                 DropFeedback::Tip(kTopStarTip);
-            if (there) SetEntry(dragFromCanchedStageGO, there);
+            if (there) SetEntry(dragFromCachedStageGO, there);
             SetEntry(stage, std::make_shared<EntryPair>(id, save));
         }
         CancelSelectTroop();
@@ -181,8 +181,8 @@ void BattleControllerNew::DropCachedTroop() {
     }
     CancelSelectTroop();
     RefreshCachedView(true);
-    isDragUnitFromCanchedStage = false;
-    dragFromCanchedStageGO = nullptr;
+    isDragUnitFromCachedStage = false;
+    dragFromCachedStageGO = nullptr;
 }
 
 void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& cell,
@@ -221,8 +221,8 @@ void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& c
         manager->UnViewNewSetPosition(otherId, at.x, at.y);
         manager->RemoveTroopSetPos(otherId, at.x, at.y);
         if (otherId > 0) {
-            if (IsBenchPlace(dragFromCanchedStageGO))
-                SetEntry(dragFromCanchedStageGO, std::make_shared<EntryPair>(otherId, otherSave));
+            if (IsBenchPlace(dragFromCachedStageGO))
+                SetEntry(dragFromCachedStageGO, std::make_shared<EntryPair>(otherId, otherSave));
             else
                 KeepOnBench(otherId, otherSave);
         }

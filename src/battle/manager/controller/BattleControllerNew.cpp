@@ -60,7 +60,7 @@ engine::GameObject* MakeBarePlatform() {
 BattleControllerNew::BattleControllerNew()
     : AController(ControllerType::BattleController, typeid(BattleControllerNew)) {
     SelecUnittHandle = engine::LayerMask::GetMask({"SelectHandle"});
-    ControlerCancheHandle = engine::LayerMask::GetMask({"ControllerCache"});
+    ControllerCacheHandle = engine::LayerMask::GetMask({"ControllerCache"});
     PickLayer = engine::LayerMask::GetMask({"Unit", "Earth", "EvaObjBox"});
     EarthLayer = engine::LayerMask::GetMask({"Earth"});
     AmiLayer = engine::LayerMask::GetMask({"AimPlane"});
@@ -84,7 +84,7 @@ void BattleControllerNew::OnAwake() {
     toShowSetUnits.clear();
     toShowMovedUnits.clear();
     toSetCount = Define::Setting::DefaultTroopSetCount;
-    SellUnitStarChangeCanched = 0;
+    SellUnitStarChangeCached = 0;
 
     engine::GameObject* platform = nullptr;
     if (const auto& prefab = Source::Battle::DeployPlatformPrefab) platform = GameObjectExtension::Clone(prefab.get());
@@ -252,7 +252,7 @@ void BattleControllerNew::SetMode(ControllerMode mode) {
             controllerMode_ = mode;
             ReloadCachedData();
             RefreshCachedView(true);
-            SellUnitStarChangeCanched = 0;
+            SellUnitStarChangeCached = 0;
             ResetToDeployPos();
             break;
         case ControllerMode::Playing:

@@ -221,7 +221,7 @@ public:
 
     // Read access for the screens and tests.
     engine::GameObject* DeployPlatformGO() const { return DeployPlatformGO_.get(); }
-    std::int32_t PendingBattleStarChange() const { return SellUnitStarChangeCanched; }
+    std::int32_t PendingBattleStarChange() const { return SellUnitStarChangeCached; }
     RectComponent* BagRect() const { return bagRect; }
     bool IsAssignPopOn() const { return isAssignPopON; }
     bool IsSelectEvaObj() const { return isSelectEvaobj; }
@@ -317,7 +317,7 @@ protected:
     engine::Ref<engine::GameObject> DeployPlatformGO_;
     glm::vec3 DeployPlatformPosition{-8.17f, 7.19f, -29.96331f};
     // Battle stars earned by sales minus those spent on summons, kept until confirmed.
-    std::int32_t SellUnitStarChangeCanched = 0;
+    std::int32_t SellUnitStarChangeCached = 0;
     // Overflow holders made during this controller's life (destroyed at dormancy).
     std::vector<engine::Ref<engine::GameObject>> holders_;
 
@@ -340,7 +340,7 @@ protected:
 
     // Picking and dragging in Playing state.
     std::uint32_t SelecUnittHandle = 0;
-    std::uint32_t ControlerCancheHandle = 0;
+    std::uint32_t ControllerCacheHandle = 0;
     engine::GameObject* pickUnitSelectHandle = nullptr;
     glm::vec3 PickUnitSelectPosition{0.f};
     std::optional<std::string> PickUnitSave;
@@ -349,13 +349,13 @@ protected:
     std::int32_t pickUnitId_ = -1;
     engine::GameObject* pickEnemySelectHandle = nullptr;
     bool isDragUnitInBattle = false;
-    engine::GameObject* dragFromCanchedStageGO = nullptr;
-    engine::GameObject* dragOnCancheStageGO = nullptr;
+    engine::GameObject* dragFromCachedStageGO = nullptr;
+    engine::GameObject* dragOnCacheStageGO = nullptr;
     engine::Vector4 unselectColor = kUnselectColor;
     engine::Vector4 selectColor = kSelectColor;
-    bool isDragUnitFromCanchedStage = false;
+    bool isDragUnitFromCachedStage = false;
     std::int32_t pickComponent = 0;
-    bool isDragComponentFromCanched = false;
+    bool isDragComponentFromCached = false;
     TroopHistory SetedTroopsHistory;
     EnemyHandles SetedEnemyUnits;
 

@@ -40,7 +40,7 @@ engine::GameObject* ParentObject(engine::GameObject* go) {
 
 engine::GameObject* BattleControllerNew::CastStage() {
     pickRay = PointerRay();
-    if (!Cast(pickRay, pickHitUnit, ControlerCancheHandle)) return nullptr;
+    if (!Cast(pickRay, pickHitUnit, ControllerCacheHandle)) return nullptr;
     engine::GameObject* hit = pickHitUnit.gameObject();
     if (!deployCachedDataDic_ || deployCachedDataDic_->contains(hit)) return hit;
     engine::GameObject* parent = ParentObject(hit);
@@ -70,7 +70,7 @@ void BattleControllerNew::SetEntry(engine::GameObject* stage, Entry entry) {
 
 void BattleControllerNew::PickSelectedUnit() {
     if (engine::GameObject* stage = CastStage()) {
-        if (EntryOf(stage)) dragFromCanchedStageGO = stage;
+        if (EntryOf(stage)) dragFromCachedStageGO = stage;
         return;
     }
     engine::GameObject* handle = CastTroopHandle();
@@ -85,12 +85,12 @@ void BattleControllerNew::PickSelectedUnit() {
 
 void BattleControllerNew::DragSelectUnit() {
     const bool longEnough = DragLongEnough();
-    if (!isDragUnitFromCanchedStage && !isDragComponentFromCanched && dragFromCanchedStageGO && longEnough) {
-        if (const Entry entry = EntryOf(dragFromCanchedStageGO)) {
+    if (!isDragUnitFromCachedStage && !isDragComponentFromCached && dragFromCachedStageGO && longEnough) {
+        if (const Entry entry = EntryOf(dragFromCachedStageGO)) {
             if (entry->Key <= 0)
-                StartDragComponent(dragFromCanchedStageGO, entry);
+                StartDragComponent(dragFromCachedStageGO, entry);
             else
-                StartDragCachedTroop(dragFromCanchedStageGO, entry);
+                StartDragCachedTroop(dragFromCachedStageGO, entry);
             ControllerScreens::Run(Screens().CloseBufferTips);
             if (DropFeedback::IsTutorialBattle()) {
                 DataBase::SetInt("FirstFusionUnit", 1);
@@ -100,13 +100,13 @@ void BattleControllerNew::DragSelectUnit() {
     }
     if (pickEnemySelectHandle && longEnough) pickEnemySelectHandle = nullptr;
     if (pickUnitSelectHandle && longEnough) StartDragFieldTroop();
-    if (isDragUnitInBattle || isDragUnitFromCanchedStage) {
+    if (isDragUnitInBattle || isDragUnitFromCachedStage) {
         engine::GameObject* stage = CastStage();
         if (stage && !IsBenchPlace(stage)) stage = nullptr;
-        if (stage != dragOnCancheStageGO) {
-            if (dragOnCancheStageGO) SetStageHighlight(dragOnCancheStageGO, unselectColor, false);
+        if (stage != dragOnCacheStageGO) {
+            if (dragOnCacheStageGO) SetStageHighlight(dragOnCacheStageGO, unselectColor, false);
             if (stage) SetStageHighlight(stage, selectColor, true);
-            dragOnCancheStageGO = stage;
+            dragOnCacheStageGO = stage;
         }
         pickRay = PointerRay();
         if (Cast(pickRay, pickHit, EarthLayer)) {
@@ -115,7 +115,7 @@ void BattleControllerNew::DragSelectUnit() {
             RefreshCachedView(false);
         }
     }
-    if (isDragComponentFromCanched) DragComponent();
+    if (isDragComponentFromCached) DragComponent();
 }
 
 void BattleControllerNew::StartDragCachedTroop(engine::GameObject* stage, const Entry& entry) {
@@ -124,7 +124,7 @@ void BattleControllerNew::StartDragCachedTroop(engine::GameObject* stage, const 
     PickUnitSave = entry->Value;
     PickUnitStarLevel = TranslateSaveToLevel(entry->Value);
     SetEntry(stage, nullptr);
-    isDragUnitFromCanchedStage = true;
+    isDragUnitFromCachedStage = true;
     ShowSale(!DropFeedback::IsHero(entry->Key), TroopSaleValue(PickUnitStarLevel));
 }
 
@@ -156,28 +156,28 @@ void BattleControllerNew::DropSelectUnit() {
         ControllerScreens::Run(screens.CloseDragCard);
         toSetUnitUIDrag = nullptr;
     }
-    if (dragOnCancheStageGO) {
-        SetStageHighlight(dragOnCancheStageGO, unselectColor, false);
-        dragOnCancheStageGO = nullptr;
+    if (dragOnCacheStageGO) {
+        SetStageHighlight(dragOnCacheStageGO, unselectColor, false);
+        dragOnCacheStageGO = nullptr;
     }
-    const bool dragging = isDragComponentFromCanched || isDragUnitFromCanchedStage || isDragUnitInBattle;
-    if (dragFromCanchedStageGO && !dragging) {
-        if (const Entry entry = EntryOf(dragFromCanchedStageGO)) {
+    const bool dragging = isDragComponentFromCached || isDragUnitFromCachedStage || isDragUnitInBattle;
+    if (dragFromCachedStageGO && !dragging) {
+        if (const Entry entry = EntryOf(dragFromCachedStageGO)) {
             if (entry->Key <= 0) {
                 if (screens.ShowComponentSheet) screens.ShowComponentSheet(-entry->Key);
             } else if (deployCachedUnitsDic_) {
-                auto shown = deployCachedUnitsDic_->find(dragFromCanchedStageGO);
+                auto shown = deployCachedUnitsDic_->find(dragFromCachedStageGO);
                 if (shown != deployCachedUnitsDic_->end() && shown->second && !shown->second->Units.empty() &&
                     screens.ShowUnitSheet)
                     screens.ShowUnitSheet(shown->second->Units.front());
             }
         }
-        dragFromCanchedStageGO = nullptr;
+        dragFromCachedStageGO = nullptr;
         return;
     }
-    if (isDragComponentFromCanched) {
+    if (isDragComponentFromCached) {
         DropComponent();
-    } else if (isDragUnitFromCanchedStage) {
+    } else if (isDragUnitFromCachedStage) {
         DropCachedTroop();
     } else {
         if (pickEnemySelectHandle || pickUnitSelectHandle) {

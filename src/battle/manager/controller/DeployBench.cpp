@@ -340,16 +340,16 @@ std::int32_t BattleControllerNew::BattleTag() {
 }
 
 std::int32_t BattleControllerNew::CheckTempBattleStar() const {
-    return RecordCentre::CheckRecord(RecordType::BattleStar, BattleTag()) + SellUnitStarChangeCanched;
+    return RecordCentre::CheckRecord(RecordType::BattleStar, BattleTag()) + SellUnitStarChangeCached;
 }
 
 bool BattleControllerNew::InFinishTempBattleStar(std::int32_t star) const { return CheckTempBattleStar() - star >= 0; }
 
-void BattleControllerNew::ChangeTempBattleStar(std::int32_t changeValue) { SellUnitStarChangeCanched += changeValue; }
+void BattleControllerNew::ChangeTempBattleStar(std::int32_t changeValue) { SellUnitStarChangeCached += changeValue; }
 
 void BattleControllerNew::ClearTempBattleStar() {
-    if (SellUnitStarChangeCanched != 0) RecordCentre::GetRecord(RecordType::BattleStar, SellUnitStarChangeCanched, BattleTag(), 0.5f);
-    SellUnitStarChangeCanched = 0;
+    if (SellUnitStarChangeCached != 0) RecordCentre::GetRecord(RecordType::BattleStar, SellUnitStarChangeCached, BattleTag(), 0.5f);
+    SellUnitStarChangeCached = 0;
 }
 
 void BattleControllerNew::ConfirmModify() {

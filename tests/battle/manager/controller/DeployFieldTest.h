@@ -165,7 +165,7 @@ protected:
         using BattleControllerNew::toShowMovedUnits;
         using BattleControllerNew::toShowSetUnits;
         using BattleControllerNew::deployCachedDataDic_;
-        using BattleControllerNew::dragFromCanchedStageGO;
+        using BattleControllerNew::dragFromCachedStageGO;
         using BattleControllerNew::pickUnitSelectHandle;
         using BattleControllerNew::StartDragCachedTroop;
         using BattleControllerNew::StartDragFieldTroop;
@@ -247,7 +247,7 @@ protected:
     }
     // Picks up the bench troop of the stage; the drag's last step previews it at `at`.
     void DragFromBench(engine::GameObject* stage, const glm::vec3& at) {
-        controller->dragFromCanchedStageGO = stage;
+        controller->dragFromCachedStageGO = stage;
         controller->StartDragCachedTroop(stage, controller->EntryOf(stage));
         controller->ShowSelectToSet(at, KV::ControllerShowUnitFor::Set, controller->PickUnitSave);
     }
