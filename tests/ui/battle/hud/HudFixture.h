@@ -4,29 +4,24 @@
 #include <memory>
 #include <string>
 
+#include "battle/combat/EffectComponents.h"
+#include "battle/manager/BattleScreens.h"
+#include "battle/manager/controller/ControllerScreens.h"
 #include "contracts/BattleType.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/language/LanguageVODictionary.h"
-#include "engine/core/WallClock.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventData.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/ui/UiSystem.h"
-#include "support/FrameworkTest.h"
 #include "support/battle/FieldBattleManager.h"
 #include "tests/data/model/ModelFakes.h"
-#include "battle/combat/EffectComponents.h"
-#include "battle/manager/BattleScreens.h"
-#include "battle/manager/controller/ControllerScreens.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/battle/hud/UIBattleSetter.h"
+#include "ui/framework/UiFrameworkFixture.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -34,26 +29,15 @@
 
 namespace hud_test {
 
-// The battle pages over the packaged content on a portrait screen of 750 x 1334: an
-// open store with its records, the language table, a battle model of the chosen type
-// whose manager is a FieldBattleManager, the HUD's links filled as at start, and a
-// manual wall clock for clicks.
-class HudTest : public testing_support::FrameworkTest {
+// The battle pages over the packaged content on the framework tests' portrait screen:
+// an open store with its records, the language table, a battle model of the chosen
+// type whose manager is a FieldBattleManager, and the HUD's links filled as at start.
+class HudTest : public ui_framework_test::UiFrameworkTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        engine::Paths::SetPersistentFolder(persistent_.Path());
-        engine::Paths::SetPackagedFolder(testing_support::SourceDir() / "content");
-        engine::Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
-        engine::WallClock::Set(clock_);
-        KV::ResetUiFrameworkState();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        KV::RegisterUiFrameworkComponents();
+        UiFrameworkTest::SetUp();
         KV::RegisterUiFrameworkPages();
         KV::RegisterEffectComponents();
-        engine::Screen::SetSize(750, 1334);
-        engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
         bool open = false;
         KV::DataBase::On([&open] { open = true; });
         for (int i = 0; i < 10 && !open; ++i) Frames(1);
@@ -66,10 +50,9 @@ protected:
         Frames(2);
     }
     void TearDown() override {
-        KV::ResetUiFrameworkState();
         KV::Model::Battle(nullptr);
         engine::Screen::Reset();
-        FrameworkTest::TearDown();
+        UiFrameworkTest::TearDown();
         engine::Paths::Reset();
     }
 
@@ -110,7 +93,7 @@ protected:
     // A plain click on an object's pointer relay.
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
-        clock_->AdvanceSeconds(1.0);
+        AdvanceClock(1.0);
         engine::PointerEventData e;
         KV::UIBaseTrigger::Get(go)->OnPointerClick(e);
     }
@@ -120,10 +103,6 @@ protected:
 
     KV::doubles::FieldBattleManager manager;
     std::unique_ptr<KV::doubles::FakeBattleModel> battle;
-
-private:
-    testing_support::TempDir persistent_;
-    std::shared_ptr<engine::ManualWallClock> clock_ = std::make_shared<engine::ManualWallClock>(1'700'000'000'000);
 };
 
 } // namespace hud_test
