@@ -56,9 +56,17 @@ protected:
         engine::Paths::Reset();
     }
 
+    // A battle model whose gate to play is set by the test.
+    class GateBattle : public KV::doubles::FakeBattleModel {
+    public:
+        using FakeBattleModel::FakeBattleModel;
+        std::int32_t ToPlayGate() const override { return gate; }
+        std::int32_t gate = 1;
+    };
+
     // The current battle becomes one of that type, with the same manager.
     void UseBattle(KV::BattleType type) {
-        battle = std::make_unique<KV::doubles::FakeBattleModel>(type);
+        battle = std::make_unique<GateBattle>(type);
         battle->manager = &manager;
         KV::Model::Battle(battle.get());
     }
@@ -102,7 +110,7 @@ protected:
     }
 
     KV::doubles::FieldBattleManager manager;
-    std::unique_ptr<KV::doubles::FakeBattleModel> battle;
+    std::unique_ptr<GateBattle> battle;
 };
 
 } // namespace hud_test

@@ -342,4 +342,47 @@ TEST_F(BattleHudTest, TheBottomPanelSlidesInAndThenTheFirstBattleHidesTheFightBu
     EXPECT_FALSE(Shown(page, "bottom/StartFight"));
 }
 
+TEST_F(BattleHudTest, TheFirstWorldsGatesHoldTheFightButtonOrPointAtTheCallButton) {
+    struct Case {
+        std::int32_t gate;
+        const char* counter;
+        std::int32_t before;
+        bool fightShown;
+        std::int32_t remindAfter;
+    };
+    const Case cases[] = {
+        {1, GuideKey::FirstDialogue, 0, false, 0},
+        {1, GuideKey::FirstDialogue, 1, true, 0},
+        {2, GuideKey::FirstFusionUnit, 0, false, 0},
+        {2, GuideKey::FirstFusionUnit, 1, true, 0},
+        {3, GuideKey::RemindSUmmonFusionUnit, 0, true, 1},
+        {4, GuideKey::RemindSUmmonFusionUnit, 1, true, 2},
+        {4, GuideKey::RemindSUmmonFusionUnit, 2, true, 2},
+    };
+    GuideKey::Set(GuideKey::FirstEnterGame, 0);
+    // Placements left: the count's own hooks stay out of it.
+    manager.permissionsLeft = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gate);
+        SCOPED_TRACE(c.before);
+        GuideKey::Set(GuideKey::FirstDialogue, 0);
+        GuideKey::Set(GuideKey::FirstFusionUnit, 0);
+        GuideKey::Set(GuideKey::RemindSUmmonFusionUnit, 0);
+        GuideKey::Set(c.counter, c.before);
+        battle->gate = c.gate;
+        UIBattleSetter& page = Deploy();
+        Seconds(0.45f);
+        EXPECT_EQ(Shown(page, "bottom/StartFight"), c.fightShown);
+        EXPECT_EQ(GuideKey::Get(GuideKey::RemindSUmmonFusionUnit), c.remindAfter);
+        WQUIPage::ClosePage<UIBattleSetter>();
+    }
+    // Past the first world's tutorial the gates change nothing.
+    GuideKey::Set(GuideKey::FirstEnterGame, 1);
+    GuideKey::Set(GuideKey::FirstDialogue, 0);
+    battle->gate = 1;
+    UIBattleSetter& page = Deploy();
+    Seconds(0.45f);
+    EXPECT_TRUE(Shown(page, "bottom/StartFight"));
+}
+
 } // namespace
