@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "core/hub/FlowProcess.h"
+#include "core/media/GameObjectExtension.h"
 #include "data/store/SaveObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tutorial/GuideKey.h"
+#include "tutorial/UIGuide.h"
+#include "ui/framework/hud/UIHud.h"
+#include "ui/framework/trigger/UIDragTrigger.h"
 #include "ui/battle/hud/HudFixture.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -383,6 +387,44 @@ TEST_F(BattleHudTest, TheFirstWorldsGatesHoldTheFightButtonOrPointAtTheCallButto
     UIBattleSetter& page = Deploy();
     Seconds(0.45f);
     EXPECT_TRUE(Shown(page, "bottom/StartFight"));
+}
+
+TEST_F(BattleHudTest, TheSecondWorldsGuidesWaitForTheHeroSkillAndTheFirstMount) {
+    Model::SaveObject().MaxMap = 2;
+    Model::SaveObject().MapID = 2;
+
+    // Gate 1: the hero skill and the hero panel wait for the deliver-skill guide.
+    battle->gate = 1;
+    UIBattleSetter& page = Deploy();
+    Seconds(0.45f);
+    EXPECT_FALSE(UIBaseTrigger::Get(Find(page, "bottom/Skills/HeroSkill/skillIcon"))->enabled());
+    EXPECT_FALSE(page.HeroUIDrager->enabled());
+    WQUIPage::ClosePage<UIBattleSetter>();
+
+    // Gate 4: the fight waits until a component is mounted; the hand shows once the
+    // bench's component view stands still.
+    UIHud* hud = WQUIPage::ShowPage<UIHud>();
+    ASSERT_NE(hud, nullptr);
+    engine::Transform* faces = hud->transform()->Find("ComponentFace");
+    ASSERT_NE(faces, nullptr);
+    GameObjectExtension::Clone(&faces->GetChild(0)->gameObject(), faces);
+    ASSERT_NE(hud->GetComponentView(), nullptr);
+    battle->gate = 4;
+    Deploy();
+    Seconds(0.45f);
+    EXPECT_FALSE(Shown(page, "bottom/StartFight"));
+    ASSERT_TRUE(page.guideAction);
+    EXPECT_TRUE(page.guideHandl.Active());
+    Seconds(0.2f);
+    EXPECT_FALSE(page.guideHandl.Active());
+    UIGuide* guide = WQUIPage::GetPage<UIGuide>();
+    ASSERT_TRUE(guide && guide->isActive());
+    EXPECT_TRUE(guide->guideText->gameObject().activeSelf());
+
+    ControllerScreens::Run(Singleton<ControllerScreens>::Dock().RunGuideAction);
+    EXPECT_TRUE(Shown(page, "bottom/StartFight"));
+    EXPECT_FALSE(guide->isActive());
+    EXPECT_EQ(GuideKey::Get(GuideKey::FirstMount), 1);
 }
 
 } // namespace
