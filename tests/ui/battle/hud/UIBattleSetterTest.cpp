@@ -242,13 +242,28 @@ TEST_F(BattleHudTest, TheSpeedButtonsToggleTheManagersDoubleSpeed) {
     EXPECT_EQ(Label(page, "bottom/AccelerateGame/shisu"), "×1");
 }
 
+namespace stand_in {
+// A page of the pause page's name, over a small template of the packaged content.
+class UIPause : public TWQUIPage<UIPause> {
+public:
+    UIPause() : TWQUIPage(UIType::PopUp, UIMode::DoNothing, UICollider::None, UISType::Normal, UIExceptable::False) {
+        uiPath = "UIPrefab/UIDrag";
+    }
+};
+} // namespace stand_in
+
 TEST_F(BattleHudTest, PausePausesANormalFightAndLeavesAChallengeForTheLobbyAtOnce) {
     int lobbyJumps = 0;
     FlowProcess::RegisterJump(GameState::LobbyFlow, [&] { ++lobbyJumps; });
     UIBattleSetter& page = Deploy();
     StartFight();
+    // Without a pause page to resume from, the fight runs on.
+    Click(page.PauseButton.get());
+    EXPECT_EQ(manager.fightPauses, 0);
+    WQUIPageRegistry::Register<stand_in::UIPause>();
     Click(page.PauseButton.get());
     EXPECT_EQ(manager.fightPauses, 1);
+    EXPECT_TRUE(WQUIPage::GetPage<stand_in::UIPause>()->isActive());
     EXPECT_EQ(lobbyJumps, 0);
 
     WQUIPage::ClosePage<UIBattleSetter>();
