@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/combat/ParticleFlyEffect.h"
+#include "core/ecs/Hub.h"
 #include "core/hub/FlowProcess.h"
 #include "core/media/GameObjectExtension.h"
 #include "data/store/SaveObject.h"
@@ -206,6 +209,14 @@ TEST_F(BattleHudTest, LootOfAKindAddsUpInOneSlotUntilThePageCloses) {
     EXPECT_EQ(Label(*page.TreasuerBoxStruffPrefs->at(99), "value"), "1");
     // Without a main camera the flight's start is parked off the screen.
     EXPECT_EQ(page.TreasureBoxFrom->position(), UIBattleSetter::OffScreen);
+    // Each flight carries as many particles as the root of the kind's total, rounded up:
+    // 3 stars 2, then 9 stars 3, one unit 1.
+    std::vector<std::size_t> particles;
+    Singleton<Hub<AEffect>>::Dock().DoForeach<StarFlyEffect>([&](StarFlyEffect& effect) {
+        if (effect.Effector()) particles.push_back(effect.Effector()->particles.size());
+    });
+    std::sort(particles.begin(), particles.end());
+    EXPECT_EQ(particles, (std::vector<std::size_t>{1, 2, 3}));
 
     engine::Ref<engine::GameObject> slot = page.TreasuerBoxStruffPrefs->at(2);
     BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);
