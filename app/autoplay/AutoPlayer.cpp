@@ -162,6 +162,7 @@ void AutoPlayer::StartNode(IBattleModel& battle) {
         if (!node) {
             tree->SelectFirstNode();
         } else if (node->nodePhase == NodePhaseType::Reward) {
+            engine::log::Info("AutoPlayer: node {}'s offered rewards are passed over; the run goes on", node->nodeId);
             battle.SetCurNodeComplete();
             continue;
         } else if (node->nodePhase == NodePhaseType::Finish) {

@@ -86,6 +86,7 @@ TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResum
     const std::int32_t foughtId = fought->nodeId;
     const KV::NodePhaseType foughtPhase = fought->nodePhase;
     const std::int32_t foughtCause = fought->isFinish;
+    const bool firstWon = player->Won();
 
     // The second start reads the same run back from the store and goes on from there.
     Restart();
@@ -110,6 +111,15 @@ TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResum
     ASSERT_TRUE(player->Done());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("battle 1-", 0), 0u) << lines[0];
+    if (firstWon) {
+        // A won node is left behind: the run goes on with the next stage, the node the
+        // won one opened.
+        EXPECT_EQ(lines[0].rfind("battle 1-2: ", 0), 0u) << lines[0];
+        std::optional<KV::NodeTree> after = SavedTree();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->GetNode(foughtId)->nodePhase, KV::NodePhaseType::Finish);
+        EXPECT_NE(after->progressNode, foughtId);
+    }
     // Neither start logged an error.
     EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::err), std::vector<std::string>{});
 }
