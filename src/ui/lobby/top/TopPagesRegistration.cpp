@@ -2,7 +2,10 @@
 
 #include "core/hub/SingletonHub.h"
 #include "ui/battle/links/LobbyLinks.h"
+#include "data/store/RecordCentre.h"
+#include "engine/scene/Transform.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/UIShotCut.h"
 #include "ui/lobby/top/UITop.h"
 
@@ -42,6 +45,11 @@ void RegisterTopPages() {
         return bar ? bar->GetWealthTopUITF(type, tag) : nullptr;
     };
     links.OpenShortcut = [](RecordType type, bool showTip) { UIShotCut::Open(type, showTip); };
+    links.FlyEffect = [](RecordType type, std::int32_t value, engine::Transform* from) {
+        UILobby* lobby = WQUIPage::GetPage<UILobby>();
+        if (lobby && lobby->gameObject()) lobby->FlyEffect(type, value, from ? &from->gameObject() : nullptr);
+        else RecordCentre::GetRecord(type, value, 0);
+    };
 }
 
 } // namespace KV

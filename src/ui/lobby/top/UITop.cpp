@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/UIShotCut.h"
 
 namespace KV {
@@ -59,6 +60,12 @@ std::string Short(std::int32_t value) { return Utils::GetNumFormWithUnit(static_
 bool MallOpen() { return Model::SaveObject().MaxMap >= Define::Setting::DefaultUnlockMallStage; }
 
 // The tag of the running battle's camp records.
+// The lobby page when it is built, or none.
+UILobby* Lobby() {
+    UILobby* lobby = WQUIPage::GetPage<UILobby>();
+    return lobby && lobby->gameObject() ? lobby : nullptr;
+}
+
 std::int32_t BattleTag() {
     IBattleModel* battle = Model::Battle();
     return static_cast<std::int32_t>(battle ? battle->BattleType() : BattleType::NormalBattle);
@@ -176,19 +183,32 @@ void UITop::BindCell(engine::GameObject& cell, RecordType recordType, std::int32
     case RecordType::Diamond:
         plain(true);
         clickOpens(recordType, true);
-        RecordCentre::Bind(
-            recordType,
-            shortAmount,
-            tag);
+        if (recordType == RecordType::Coin)
+            RecordCentre::Bind(
+                recordType,
+                [shortAmount](std::int32_t value) {
+                    shortAmount(value);
+                    // Coins decide which level-up buttons the lobby offers.
+                    if (UILobby* lobby = Lobby()) lobby->RefreshLevelUp();
+                },
+                tag);
+        else
+            RecordCentre::Bind(recordType, shortAmount, tag);
         break;
     case RecordType::Key:
     case RecordType::BattleKey:
         plain(false);
         if (engine::GameObject* icon = Child(cell, "Icon")) icon->transform().SetLocalScale(engine::Vector3(0.7f));
-        RecordCentre::Bind(
-            recordType,
-            shortAmount,
-            tag);
+        if (recordType == RecordType::Key)
+            RecordCentre::Bind(
+                recordType,
+                [shortAmount](std::int32_t value) {
+                    shortAmount(value);
+                    if (UILobby* lobby = Lobby()) lobby->RefreshTreasureBox();
+                },
+                tag);
+        else
+            RecordCentre::Bind(recordType, shortAmount, tag);
         break;
     case RecordType::BattleCampHP: {
         ShowChild(cell, "Add", true);
