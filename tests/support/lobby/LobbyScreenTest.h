@@ -14,12 +14,9 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/ui/UiSystem.h"
 #include "progression/lobby/Gift.h"
 #include "support/FrameworkTest.h"
+#include "support/PortraitUi.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -37,14 +34,7 @@ protected:
 
     void SetUp() override {
         FrameworkTest::SetUp();
-        KV::ResetUiFrameworkState();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        KV::RegisterUiFrameworkComponents();
-        KV::RegisterUiFrameworkPages();
-        engine::Screen::SetSize(750, 1334);
-        engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
-        engine::Resources::SetRoot(SourceDir() / "content/Resources");
+        PortraitUi();
         engine::Paths::SetPackagedFolder(SourceDir() / "content");
         engine::Paths::SetPersistentFolder(persistent_.Path());
         engine::SystemLocale::SetOverride(engine::SystemLanguage::English);

@@ -57,9 +57,19 @@ void Grant(RecordType type, std::int32_t amount, engine::GameObject* from) {
 
 std::int32_t MaxMap() { return Model::SaveObject().MaxMap; }
 
-// The gift's day has passed: the count starts again.
-void ResetOnNewDay(GiftStruct& gift) {
+// The video offer at the player's highest world, and its uses: a new day's are
+// counted again (before they are shown, so the board never reads a spent day).
+struct VideoOffer {
+    std::int32_t amount;
+    std::int32_t limit;
+    GiftStruct& gift;
+};
+
+VideoOffer Video() {
+    auto& mall = Singleton<RechargeVODictionary>::Dock();
+    GiftStruct& gift = Singleton<Gift>::Dock().GetGiftInfoByIndex(UIShotCut::VideoGiftIndex);
     if (!TimeHelper::IsSameDay(TimeHelper::SecondsToTicks(gift.NextTime), TimeHelper::NowTicks())) gift.Count = 0;
+    return {mall.GetWorldStrength(MaxMap(), 1), mall.GetWorldStrengthADCount(MaxMap(), 1), gift};
 }
 
 } // namespace
@@ -251,13 +261,7 @@ void UIShotCut::WriteUses(std::int32_t limit, const GiftStruct& gift) {
 void UIShotCut::RefreshBenefits() {
     manualTimerHandler.Cancel();
     manualTimerHandler = qo_Timer::Handle();
-    auto& mall = Singleton<RechargeVODictionary>::Dock();
-    const std::int32_t world = MaxMap();
-    const std::int32_t amount = mall.GetWorldStrength(world, 1);
-    const std::int32_t limit = mall.GetWorldStrengthADCount(world, 1);
-    GiftStruct& gift = Singleton<Gift>::Dock().GetGiftInfoByIndex(VideoGiftIndex);
-    // A new day's uses are counted again before they are shown.
-    ResetOnNewDay(gift);
+    auto [amount, limit, gift] = Video();
     WriteUses(limit, gift);
     SetText(Child("Shortcut/Manual/Board/Brief/Face/Num"), fmt::format("{}", amount));
 
@@ -265,8 +269,9 @@ void UIShotCut::RefreshBenefits() {
     const std::int64_t now = TimeHelper::ClientNowSeconds();
     if (now < gift.NextTime) StartClock(gift.NextTime - now);
 
-    const std::int32_t amount2 = mall.GetWorldStrength(world, 2);
-    const float cost = mall.GetWorldStrengthCost(world, 2);
+    auto& mall = Singleton<RechargeVODictionary>::Dock();
+    const std::int32_t amount2 = mall.GetWorldStrength(MaxMap(), 2);
+    const float cost = mall.GetWorldStrengthCost(MaxMap(), 2);
     SetText(Child("Shortcut/Manual/Board/Brief2/Face/Num"), fmt::format("{}", amount2));
     SetText(Child("Shortcut/Manual/Board/Brief2/Cost/Num"), fmt::format("{}", cost));
     Singleton<SDK>::Dock().IsHaveAd();
@@ -294,12 +299,7 @@ void UIShotCut::StartClock(std::int64_t remaining) {
 
 void UIShotCut::OnVideoRow() {
     if (engine::GameObject* clock = Child("Shortcut/Manual/Board/Brief/Clock"); clock && clock->activeSelf()) return;
-    auto& mall = Singleton<RechargeVODictionary>::Dock();
-    const std::int32_t world = MaxMap();
-    const std::int32_t amount = mall.GetWorldStrength(world, 1);
-    const std::int32_t limit = mall.GetWorldStrengthADCount(world, 1);
-    GiftStruct& gift = Singleton<Gift>::Dock().GetGiftInfoByIndex(VideoGiftIndex);
-    ResetOnNewDay(gift);
+    auto [amount, limit, gift] = Video();
     if (gift.Count >= limit) {
         Tip(LimitText);
         return;

@@ -158,6 +158,16 @@ void UITop::BindCell(engine::GameObject& cell, RecordType recordType, std::int32
             UIShotCut::Open(board, false);
         });
     };
+    // The short amount, followed by a refresh of the lobby page when it is built.
+    auto bindShort = [&](void (UILobby::*refresh)()) {
+        RecordCentre::Bind(
+            recordType,
+            [shortAmount, refresh](std::int32_t value) {
+                shortAmount(value);
+                if (UILobby* lobby = refresh ? Lobby() : nullptr) (lobby->*refresh)();
+            },
+            tag);
+    };
     const std::weak_ptr<WQUIPage> self = weak_from_this();
 
     switch (recordType) {
@@ -183,32 +193,14 @@ void UITop::BindCell(engine::GameObject& cell, RecordType recordType, std::int32
     case RecordType::Diamond:
         plain(true);
         clickOpens(recordType, true);
-        if (recordType == RecordType::Coin)
-            RecordCentre::Bind(
-                recordType,
-                [shortAmount](std::int32_t value) {
-                    shortAmount(value);
-                    // Coins decide which level-up buttons the lobby offers.
-                    if (UILobby* lobby = Lobby()) lobby->RefreshLevelUp();
-                },
-                tag);
-        else
-            RecordCentre::Bind(recordType, shortAmount, tag);
+        // Coins decide which level-up buttons the lobby offers.
+        bindShort(recordType == RecordType::Coin ? &UILobby::RefreshLevelUp : nullptr);
         break;
     case RecordType::Key:
     case RecordType::BattleKey:
         plain(false);
         if (engine::GameObject* icon = Child(cell, "Icon")) icon->transform().SetLocalScale(engine::Vector3(0.7f));
-        if (recordType == RecordType::Key)
-            RecordCentre::Bind(
-                recordType,
-                [shortAmount](std::int32_t value) {
-                    shortAmount(value);
-                    if (UILobby* lobby = Lobby()) lobby->RefreshTreasureBox();
-                },
-                tag);
-        else
-            RecordCentre::Bind(recordType, shortAmount, tag);
+        bindShort(recordType == RecordType::Key ? &UILobby::RefreshTreasureBox : nullptr);
         break;
     case RecordType::BattleCampHP: {
         ShowChild(cell, "Add", true);
@@ -231,7 +223,7 @@ void UITop::BindCell(engine::GameObject& cell, RecordType recordType, std::int32
     case RecordType::BattleMilitaryPermission:
     case RecordType::Silver:
         plain(false);
-        RecordCentre::Bind(recordType, shortAmount, tag);
+        bindShort(nullptr);
         break;
     case RecordType::Exp: {
         ShowChild(cell, "Add", false);
