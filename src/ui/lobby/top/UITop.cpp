@@ -322,9 +322,10 @@ void UITop::ShowPhyCountProcess() {
     HidePhyCountProcess();
     const std::int64_t interval = Define::Setting::PhysicalRecoverInterval;
     std::int64_t left = interval + start - TimeHelper::ClientNowSeconds();
-    if (left <= 0) {
-        // Away for a whole interval or more: the stamina earned meanwhile is settled
-        // now and the countdown shows what is left of the interval that runs.
+    if (left <= 0 || left > interval) {
+        // Away for a whole interval or more (or the device clock was set back): the
+        // stamina earned meanwhile is settled now and the countdown shows what is left
+        // of the interval that runs, never an empty or an overlong one.
         if (settling_) return;
         settling_ = true;
         Model::PhysTimeSubmit();

@@ -239,7 +239,9 @@ TEST_F(WealthBarTest, ALongAbsenceIsSettledAtOnceWithoutAnEmptyCountdown) {
         std::int32_t countdown;  // 0: none runs
     };
     for (const Case& c : {Case{kInterval, 10, 11, kInterval}, Case{kInterval + 1, 10, 11, kInterval - 1},
-                          Case{3 * kInterval + 100, 10, 13, kInterval - 100}, Case{20 * kInterval, 10, kFull, 0}}) {
+                          Case{3 * kInterval + 100, 10, 13, kInterval - 100}, Case{20 * kInterval, 10, kFull, 0},
+                          // The device clock was set back an hour: nothing earned, a fresh interval.
+                          Case{-3600, 10, 10, kInterval}}) {
         WQUIPage::ClosePage<UITop>();
         Set(RecordType::Physical, c.stamina);
         Model::SaveObject().PhysicalTime = Now();
