@@ -34,8 +34,8 @@ void PassOver(IBattleModel& battle, std::string_view page) {
     engine::log::Info("[UI] {} is not there: node {} is passed over", page, node ? node->nodeId : 0);
     WQUIPage::ClosePage<UINodeTree>();
     battle.SetCurNodeComplete();
-    // The last node of a world leaves the battle.
-    if (Model::Battle() == &battle && battle.Manager()) WQUIPage::ShowPage<UINodeTree>();
+    // Back to the run map, unless the last node of a world left the battle.
+    if (Model::Battle() == &battle && battle.Manager()) battle.StandBy();
 }
 
 } // namespace KV::RunNodeStart

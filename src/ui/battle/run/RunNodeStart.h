@@ -14,8 +14,8 @@ namespace RunNodeStart {
 // deployed and placement closes again. A lost node is first made ready for its replay
 // on the same map, as the fail panel's replay does.
 void StartFight(IBattleModel& battle);
-// A stop whose page is missing is left: the node is completed and the run map shows
-// again while the battle still runs.
+// A stop whose page is missing is left: the node is completed and the battle stands
+// by at the run map again while it still runs.
 void PassOver(IBattleModel& battle, std::string_view page);
 
 } // namespace RunNodeStart

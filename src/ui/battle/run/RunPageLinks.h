@@ -25,7 +25,8 @@ public:
         bool rebuild = false;
         RewardList rewards;
         std::vector<std::int32_t> icons;
-        // The page's return path; none keeps the page's own.
+        // The page's return path, run after the page released its options and closed;
+        // none keeps the page's own.
         Action onReturn;
         // Run once an option was taken; none keeps the page's own.
         Action onTaken;

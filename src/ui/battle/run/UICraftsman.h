@@ -32,6 +32,8 @@ public:
     // The two options' clicks.
     void OnRecoveryHp();
     void OnRewardOption();
+    // An option was chosen during this showing.
+    bool chosen() const { return chosen_; }
 
     engine::Ref<engine::Text> Title;
     engine::Ref<engine::Text> Function01_Name;

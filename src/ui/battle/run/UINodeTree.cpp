@@ -12,6 +12,11 @@ namespace KV {
 UINodeTree::UINodeTree()
     : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Normal, UIExceptable::False) {}
 
+void UINodeTree::Awake(engine::GameObject* go) {
+    WQUIPage::Awake(go);
+    go->SetActive(false);
+}
+
 void UINodeTree::Active() {
     IBattleModel* battle = Model::Battle();
     if (auto* model = dynamic_cast<BattleModel*>(battle)) model->ClearBattleObject();

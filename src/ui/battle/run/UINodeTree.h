@@ -15,6 +15,7 @@ class UINodeTree : public TWQUIPage<UINodeTree> {
 public:
     UINodeTree();
 
+    void Awake(engine::GameObject* go) override;
     void Active() override;
     void Hide() override;
     // The gate tutorial's choice of a node; the single-line page starts its nodes

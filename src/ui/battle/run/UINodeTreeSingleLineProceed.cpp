@@ -92,6 +92,8 @@ void UINodeTreeSingleLineProceed::Active() {
     CloseContext(true);
     RefreshStageText();
     isStartedNode = false;
+    // A showing over a showing replaces its pending start.
+    if (nextDoorHandle.Active()) nextDoorHandle.Cancel();
     nextDoorHandle = qo_Timer::Handle();
     const IBattleModel* battle = Model::Battle();
     const bool challenge = battle && battle->BattleType() == BattleType::ChallengeBattle;
