@@ -1,7 +1,16 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "data/store/DataBase.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/ui/UIRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "tutorial/GuideKey.h"
 #include "ui/battle/run/RunPagesTest.h"
@@ -88,6 +97,39 @@ TEST_F(PauseTest, HomeShowsOnlyOnceTheFirstEntryIsCounted) {
     EXPECT_TRUE(home->gameObject().activeSelf());
     EXPECT_EQ(Rect(home).anchoredPosition(), engine::Vector2(-(Rect(home).rect().width / 2.f + 40.f), 0.f));
     EXPECT_EQ(Rect(play).anchoredPosition(), engine::Vector2(Rect(play).rect().width / 2.f + 40.f, 0.f));
+}
+
+// The page as the player sees it once the first entry is counted, drawn by the software
+// renderer: Home (red) left of the middle, Continue (green) right of it, no
+// confirmation. Set BASTION_SCREENSHOT_DIR to keep the picture.
+TEST_F(PauseTest, ThePageShowsHomeAndContinueSideBySide) {
+    engine::RenderPipeline::Instance().Reset();
+    engine::UIRenderer::AddToPipeline();
+    DataBase::SetInt(GuideKey::FirstEnterGame, 1);
+    Pause();
+    clock.Step(2);
+    testing_support::TempDir dir;
+    const auto png = dir.Path() / "pause.png";
+    ASSERT_TRUE(engine::SaveScreenshot(png.string(), 750, 1334));
+    if (const char* keep = std::getenv("BASTION_SCREENSHOT_DIR"); keep && *keep)
+        std::filesystem::copy_file(png, std::filesystem::path(keep) / "pause.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    SDL_Surface* image = IMG_Load(png.string().c_str());
+    ASSERT_NE(image, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    auto pixel = [rgba](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const auto home = pixel(375 - 160, 667 - 30);
+    const auto play = pixel(375 + 160, 667 - 30);
+    const auto message = pixel(375, 667 - 70);
+    EXPECT_GT(home[0], home[1]);
+    EXPECT_GT(play[1], play[0]);
+    EXPECT_LT(message[2], 40);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(image);
+    engine::RenderPipeline::Instance().Reset();
 }
 
 } // namespace
