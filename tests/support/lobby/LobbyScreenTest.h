@@ -34,7 +34,7 @@ protected:
 
     void SetUp() override {
         FrameworkTest::SetUp();
-        PortraitUi();
+        OpenPortraitUi();
         engine::Paths::SetPackagedFolder(SourceDir() / "content");
         engine::Paths::SetPersistentFolder(persistent_.Path());
         engine::SystemLocale::SetOverride(engine::SystemLanguage::English);
