@@ -68,7 +68,11 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         EXPECT_EQ(KV::Singleton<KV::PrefCentre>::Dock().GetInt(KV::Define::PrefName::GuideGateFinish), 1);
         EXPECT_TRUE(KV::ConfigSystem::EveryTableSettled());
         EXPECT_TRUE(KV::ConfigSystem::Tables().failed.empty());
-        EXPECT_TRUE(KV::ConfigSystem::Tables().notLoaded.empty());
+        // Every table is loaded but the monster groups, which a deployment (started by
+        // the run map after its wait) loads and hands back once the waves are drawn.
+        std::vector<std::string> notLoaded = KV::ConfigSystem::Tables().notLoaded;
+        std::erase(notLoaded, "MonsterGroupDataVODictionary");
+        EXPECT_EQ(notLoaded, std::vector<std::string>{});
         EXPECT_FALSE(KV::Singleton<KV::LoadingPage>::Dock().IsShown());
         for (const char* line : kOnce) EXPECT_EQ(log.Count(line), 1) << line;
         EXPECT_EQ(log.Count("InitProcess: first run: default line-up \"1010_1030_1100_-1\""), 1);
