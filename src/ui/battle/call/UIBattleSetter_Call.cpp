@@ -181,11 +181,11 @@ void UIBattleSetter_Call::ClearView() {
     itemTweens_.clear();
     for (auto& [item, model] : itemViewGOs) {
         WQUIRoot::ReleaseRender3DModel(model);
-        if (model) engine::Object::DestroyImmediate(model);
+        if (model) engine::Object::Destroy(model);
     }
     itemViewGOs.clear();
     for (engine::GameObject* item : itemOrder)
-        if (item) engine::Object::DestroyImmediate(item);
+        if (item) engine::Object::Destroy(item);
     itemOrder.clear();
     itemUIGOs.clear();
     for (auto& [uid, unit] : itemUnits) UnitFactory::Recycle(unit);

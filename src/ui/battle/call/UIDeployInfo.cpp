@@ -65,7 +65,7 @@ void UIDeployInfo::Active() {
 void UIDeployInfo::Hide() {
     StopTweens();
     for (auto& [unit, row] : tempUnits) {
-        if (row) engine::Object::DestroyImmediate(row);
+        if (row) engine::Object::Destroy(row);
         UnitFactory::Recycle(unit);
     }
     tempUnits.clear();
