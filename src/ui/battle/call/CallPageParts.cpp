@@ -22,6 +22,7 @@ engine::GameObject* CallPageParts::Child(const WQUIPage& page, std::string_view 
 
 engine::GameObject* CallPageParts::Find(engine::GameObject* parent, std::string_view path) {
     if (!parent) return nullptr;
+    if (path.empty() || path == ".") return parent;
     engine::Transform* found = parent->transform().Find(path);
     return found ? &found->gameObject() : nullptr;
 }

@@ -18,7 +18,7 @@ struct CallPageParts {
 
     // The object at `path` under the page's root; logs the miss.
     static engine::GameObject* Child(const WQUIPage& page, std::string_view path);
-    // The object at `path` under `parent` (inactive ones too), or none.
+    // The object at `path` under `parent` (inactive ones too; "." is `parent`), or none.
     static engine::GameObject* Find(engine::GameObject* parent, std::string_view path);
     // The text label at `path` under `parent` shows `text`; nothing when it has none.
     static void SetText(engine::GameObject* parent, std::string_view path, const std::string& text);
