@@ -12,6 +12,7 @@
 #include "data/store/RecordCentre.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/render/RenderPipeline.h"
+#include "support/ScreenshotPixels.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/ui/UIRenderer.h"
 #include "support/battle/ControllerTest.h"
@@ -19,6 +20,9 @@
 #include "ui/battle/call/UIBattleSetter_Call.h"
 
 namespace {
+
+using testing_support::PixelAt;
+using testing_support::Rgb;
 
 // The call popup of a normal battle's deploy phase, drawn by the software renderer
 // over the packaged UI with the packaged texts and sprites: two paid offers and one
@@ -57,18 +61,6 @@ protected:
     std::unique_ptr<call_pages_test::CallPagesUi> ui;
 };
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    const Uint8* p = static_cast<const Uint8*>(c->pixels) + y * c->pitch + x * 4;
-    Rgb out{p[0], p[1], p[2]};
-    SDL_FreeSurface(c);
-    return out;
-}
-
 TEST_F(CallPopupScreenshotTest, TwoPaidOffersAndAVideoOffer) {
     auto* page = KV::WQUIPage::ShowPage<KV::UIBattleSetter_Call>(*Controller().DeployCallUnitsCached());
     ASSERT_NE(page, nullptr);
@@ -77,9 +69,7 @@ TEST_F(CallPopupScreenshotTest, TwoPaidOffersAndAVideoOffer) {
 
     auto png = dir.Path() / "call_popup.png";
     ASSERT_TRUE(engine::SaveScreenshot(png.string(), 750, 1334));
-    if (const char* keep = std::getenv("BASTION_SCREENSHOT_DIR"); keep && *keep)
-        std::filesystem::copy_file(png, std::filesystem::path(keep) / "call_popup.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    testing_support::KeepScreenshot(png);
     SDL_Surface* img = IMG_Load(png.string().c_str());
     ASSERT_NE(img, nullptr);
     // The body (#1E2A44) in the middle, the green paid button of the first item and the

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleGrid.h"
-#include "core/hub/FlowProcess.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "data/tables/level/LevelUpVODictionary.h"
@@ -14,7 +12,6 @@
 #include "progression/levels/LevelSystem.h"
 #include "support/battle/ControllerTest.h"
 #include "support/battle/FixtureCreatures.h"
-#include "support/battle/UnitsTest.h"
 #include "tests/ui/battle/call/CallPagesUi.h"
 #include "ui/battle/call/UIBattleSetter_Call.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -55,15 +52,7 @@ protected:
         Save().MaxMap = 3;
         Save().TroopDeployControllerCallCache = "CC|1010:10|1010:10|1100:-1";
 
-        KV::BattleManagerNew& manager = StartBattle();
-        manager.InitUnitsSetCount();
-        manager.InitUnitsSetCost();
-        KV::FlowProcess::Jump<testing_support::FixtureBattleFlow>();
-        clock.Step(2);
-        manager.Grid().SetOrigin(KV::BattleGrid::DefaultOrigin);
-        manager.Grid().SetMap(KV::IntGrid(14, 24, 1));
-        manager.Grid().AnalyzeDeployArea("BA|0>0>14>8");
-        manager.Grid().ReBuildUnitBuildAvailableWeightMap({}, {}, {});
+        StartOnOpenField("BA|0>0>14>8");
         Controller().SetMode(KV::ControllerMode::Deploy);
         ui = std::make_unique<CallPagesUi>();
     }
