@@ -52,6 +52,7 @@
 #include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
+#include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -195,6 +196,7 @@ void LinkUpperSubsystems() {
         };
     // The stage tree generator is a service without state, made at start-up.
     KV::Singleton<KV::TreeGenerator>::Dock();
+    KV::RegisterCallPages();
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the lobby's own pages (FlowPages), the unit factories.
 }
