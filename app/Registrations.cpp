@@ -54,6 +54,8 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
+#include "ui/lobby/shell/LobbyShellRegistration.h"
+#include "ui/lobby/shell/LobbyShellRegistration.h"
 
 namespace app {
 
@@ -72,6 +74,8 @@ void RegisterLibraries() {
     KV::RegisterUiFrameworkComponents();
     KV::RegisterUiWidgetComponents();
     KV::RegisterUiFrameworkPages();
+    KV::RegisterLobbyShellPages();
+    KV::RegisterLobbyShellPages();
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
     KV::CoreSystems::Register();
