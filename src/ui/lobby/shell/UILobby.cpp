@@ -459,12 +459,21 @@ void UILobby::WorldReturn() {
         if (alive.expired()) return;
         SetActive(containerT.get(), true);
         SetMenuIdx(WorldTab);
-        if (enterLobbyTween) enterLobbyTween->PlayForward();
+        if (enterLobbyTween) {
+            enterLobbyTween->SetTimeScale(1.f);
+            enterLobbyTween->PlayForward();
+        }
+        for (const auto& cards : {enterWorldSelectionWorldTween, enterChallengeWorldSelectionWorldTween})
+            if (cards) cards->SetTimeScale(1.f);
         if (enterWorldSelectionWorldTween) enterWorldSelectionWorldTween->OnRewind({});
     };
-    if (enterChallengeWorldSelectionWorldTween) enterChallengeWorldSelectionWorldTween->PlayBackwards();
+    if (enterChallengeWorldSelectionWorldTween) {
+        enterChallengeWorldSelectionWorldTween->SetTimeScale(2.f);
+        enterChallengeWorldSelectionWorldTween->PlayBackwards();
+    }
     if (enterWorldSelectionWorldTween) {
         enterWorldSelectionWorldTween->OnRewind(back);
+        enterWorldSelectionWorldTween->SetTimeScale(2.f);
         enterWorldSelectionWorldTween->PlayBackwards();
     } else {
         back();
