@@ -7,8 +7,11 @@
 #include "core/media/AudioSystem.h"
 #include "data/store/DataBase.h"
 #include "data/store/PrefCentre.h"
+#include "data/tables/language/LanguageArea.h"
+#include "data/tables/language/LanguageVODictionary.h"
 #include "engine/ui/Image.h"
 #include "support/lobby/LobbyPage.h"
+#include "ui/framework/language/UILanguageChange.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/scroll/ScrollRectEx.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -150,6 +153,58 @@ TEST_F(LobbyShellTest, TheVolumeTogglesKeepTheirVolumesInBothStores) {
         EXPECT_FLOAT_EQ(Singleton<PrefCentre>::Dock().GetFloat(s.key), s.volume);
         EXPECT_EQ(Shown(path + "/Open"), s.volume > 0.f);
         EXPECT_EQ(Shown(path + "/Close"), s.volume <= 0.f);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyShellTest, CaptionVariantsFollowTheLanguageAreaAndJapaneseLeavesThem) {
+    UILobby& page = Open();
+    const std::string select = Content("World/Select_World_UILobby/");
+    const std::string restart = Content("World/Map_Container_UILobby/Restart_Container_UILobby/");
+    struct Case {
+        LanguageArea area;
+        bool ch;
+    };
+    for (const Case c : {Case{LanguageArea::SimpleChinese, true}, Case{LanguageArea::English, false},
+                         Case{LanguageArea::Japanese, false}, Case{LanguageArea::TraditionalChinese, true}}) {
+        SCOPED_TRACE(LanguageAreaName(c.area));
+        LanguageVODictionary::Area = c.area;
+        page.settingsBlock->gameObject().SetActive(false);
+        UILanguageChange::ChangeLanguageEvent().Invoke();
+        EXPECT_EQ(Shown(select + "ch"), c.ch);
+        EXPECT_EQ(Shown(select + "en"), !c.ch);
+        EXPECT_EQ(Shown(restart + "ch"), c.ch);
+        EXPECT_EQ(Shown(restart + "en"), !c.ch);
+        // The settings block comes back in every case.
+        EXPECT_TRUE(page.settingsBlock->gameObject().activeSelf());
+    }
+}
+
+TEST_F(LobbyShellTest, SnapsGoToTheNearestPageOrOneFurtherOnAFling) {
+    Normal().MaxMap = 5;
+    UILobby& page = Open();
+    auto& strip = dynamic_cast<engine::RectTransform&>(At(kContent));
+    struct Case {
+        float x, velocity;
+        int current, next, before;
+    };
+    // Pages stand at 2160, 1080, 0, -1080, -2160; the selected page is 2 (the world).
+    for (const Case c : {Case{100.f, 0.f, 2, 3, 1}, Case{-600.f, 0.f, 3, 4, 2}, Case{-2000.f, 0.f, 4, 4, 3},
+                         Case{2000.f, 0.f, 0, 1, 0}, Case{0.f, 2100.f, 1, 2, 0}, Case{0.f, -2100.f, 3, 4, 2}}) {
+        SCOPED_TRACE(std::to_string(c.x) + " at " + std::to_string(c.velocity));
+        for (auto [snap, expected] : {std::pair{&UILobby::SelectContentCurrentIdx, c.current},
+                                      {&UILobby::SelectContentNextIdx, c.next},
+                                      {&UILobby::SelectContentBeforeIdx, c.before}}) {
+            page.SetMenuIdx(UILobby::WorldTab);
+            Frames(30);
+            strip.SetAnchoredPosition({c.x, 0.f});
+            page.MainScrollLeftRight->SetVelocity({c.velocity, 0.f});
+            (page.*snap)();
+            EXPECT_EQ(page.curMenu, expected);
+        }
     }
 }
 
