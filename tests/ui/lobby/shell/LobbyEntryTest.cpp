@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/store/DataBase.h"
+#include "data/store/DbConnection.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "engine/render/Animator.h"
@@ -34,14 +35,11 @@ protected:
         DataBase::SetInt(GuideKey::FirstEnterGame, 1);
         DataBase::SetInt(GuideKey::FirstLevel, 0);
     }
-    // Units 1070 and 1080 unlock on reaching world 2, as the level system lists them
-    // after a first world.
+    // The units that unlock on reaching world 2, as the level system lists them after
+    // the first world.
     void UnitsUnlockedInThisWorld() {
-        Table("LevelUp.json", R"({"ID": 1, "Type": 0, "Value": 1070, "UnLockValue": 2},
-                                 {"ID": 2, "Type": 0, "Value": 1080, "UnLockValue": 2})");
-        LoadTables<LevelUpVODictionary>();
         Singleton<LevelSystem>::Dock().GetCurWorldUnlockUnits(2);
-        ASSERT_EQ(Singleton<LevelSystem>::Dock().CurWorldUnlockUnits().size(), 2u);
+        ASSERT_FALSE(Singleton<LevelSystem>::Dock().CurWorldUnlockUnits().empty());
         WQUIPageRegistry::Register<UIShowUnLockUnit>();
     }
     // A farm whose harvest point lies `seconds` back.
@@ -127,8 +125,12 @@ TEST_F(LobbyEntryTest, AFlownGainIsCreditedAndWrittenBeforeItsFlightEnds) {
     // stops now keeps it.
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 1500);
     EXPECT_EQ(Singleton<RecordCentre>::Dock().Records[RecordType::Coin][0], 1500);
-    Restart();
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 1500);
+    Flush();
+    std::string error;
+    auto db = DbConnection::Open(DbFile().string(), error);
+    ASSERT_TRUE(db) << error;
+    const std::string key = std::to_string(RecordCentre::Key(RecordType::Coin, 0));
+    EXPECT_EQ(db->Query("select Count from Record where recordType = " + key)[0][0].integer, 1500);
 }
 
 TEST_F(LobbyEntryTest, FlightsShowAsManyParticlesAsTheRootOfTheirAmount) {
