@@ -9,7 +9,10 @@
 #include "data/store/PrefCentre.h"
 #include "data/tables/language/LanguageArea.h"
 #include "data/tables/language/LanguageVODictionary.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/lobby/LobbyPage.h"
 #include "ui/framework/language/UILanguageChange.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -206,6 +209,65 @@ TEST_F(LobbyShellTest, SnapsGoToTheNearestPageOrOneFurtherOnAFling) {
             EXPECT_EQ(page.curMenu, expected);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A mall row of the given name with the parts an ad row has.
+std::shared_ptr<engine::GameObject> MallRow(const std::string& name) {
+    auto part = [](const std::string& partName, bool image) {
+        auto go = engine::GameObject::CreateTemplate(partName);
+        go->AddComponent<engine::RectTransform>();
+        if (image) go->AddComponent<engine::Image>();
+        return go;
+    };
+    auto row = part(name, true);
+    row->AddComponent<UIBaseTrigger>();
+    row->AddTemplateChild(part("numBg", true));
+    row->AddTemplateChild(part("Icon", true));
+    auto cont = part("AdCont", false);
+    auto ad = part("Ad", true);
+    auto text = part("Text", false);
+    text->AddComponent<engine::Text>();
+    ad->AddTemplateChild(std::move(text));
+    cont->AddTemplateChild(std::move(ad));
+    row->AddTemplateChild(std::move(cont));
+    return row;
+}
+
+TEST_F(LobbyShellTest, AdRowsFollowTheAnswerOnlyWhileTheLobbyIsShown) {
+    UILobby& page = Open();
+    engine::Transform* parent = &At(Content("Shop"));
+    engine::GameObject* adRow = engine::Object::Instantiate(*MallRow("Row_AD"), parent);
+    engine::GameObject* plainRow = engine::Object::Instantiate(*MallRow("Row_Coin"), parent);
+    page.RechargeViewGos[1] = {adRow, plainRow};
+    auto grey = [](engine::GameObject* row, const char* path) {
+        return row->transform().Find(path)->gameObject().GetComponent<engine::Image>()->material() ==
+               Source::Public::UIGrayMaterial();
+    };
+    auto caption = [](engine::GameObject* row) {
+        return row->transform().Find("AdCont/Ad/Text")->gameObject().GetComponent<engine::Text>()->text();
+    };
+    page.RefreshADBtn(false);
+    for (const char* path : {"numBg", "Icon", "AdCont/Ad"}) EXPECT_TRUE(grey(adRow, path)) << path;
+    EXPECT_EQ(caption(adRow), "No video available");
+    EXPECT_FALSE(adRow->GetComponent<UIBaseTrigger>()->enabled());
+    // Rows without "AD" in their name are not ad rows.
+    EXPECT_FALSE(grey(plainRow, "Icon"));
+    EXPECT_TRUE(plainRow->GetComponent<UIBaseTrigger>()->enabled());
+
+    WQUIPage::ClosePage(&page);
+    page.RefreshADBtn(true);
+    EXPECT_TRUE(grey(adRow, "Icon"));
+    EXPECT_FALSE(adRow->GetComponent<UIBaseTrigger>()->enabled());
+
+    WQUIPage::ShowPage<UILobby>();
+    page.RefreshADBtn(true);
+    EXPECT_FALSE(grey(adRow, "Icon"));
+    EXPECT_EQ(caption(adRow), "Watch video");
+    EXPECT_TRUE(adRow->GetComponent<UIBaseTrigger>()->enabled());
 }
 
 } // namespace
