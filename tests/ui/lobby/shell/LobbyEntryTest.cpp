@@ -139,6 +139,8 @@ TEST_F(LobbyEntryTest, FlightsShowAsManyParticlesAsTheRootOfTheirAmount) {
         EXPECT_EQ(UILobby::FlyParticleCount(RecordType::Key, value), count);
         EXPECT_EQ(UILobby::FlyParticleCount(RecordType::None, value), count);
     }
+    // A coin amount above every step of its mall table flies 100.
+    EXPECT_EQ(UILobby::FlyParticleCount(RecordType::Coin, 1'000'000'000), 100);
     // Keys fly to the shop tab's icon.
     UILobby& page = Open();
     EXPECT_EQ(page.FlyTarget(RecordType::Key), &At("Container/MenuPanel/Menu/Shop/Icon"));
