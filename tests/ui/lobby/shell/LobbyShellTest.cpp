@@ -271,3 +271,25 @@ TEST_F(LobbyShellTest, AdRowsFollowTheAnswerOnlyWhileTheLobbyIsShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LobbyShellTest, TheWorldReturnComesBackToTheWorldTabAtNormalSpeed) {
+    Normal().MaxMap = 4;
+    UILobby& page = Open();
+    page.SetMenuIdx(UILobby::ChallengeTab);
+    Frames(30);
+    ASSERT_EQ(page.curMenu, UILobby::ChallengeTab);
+    At("Container").gameObject().SetActive(false);
+    page.WorldReturn();
+    Frames(60);
+    EXPECT_EQ(page.curMenu, UILobby::WorldTab);
+    EXPECT_TRUE(Shown("Container"));
+    EXPECT_FLOAT_EQ(dynamic_cast<engine::RectTransform&>(At(kContent)).anchoredPosition().x, 0.f);
+    for (const auto& cards : {page.enterWorldSelectionWorldTween, page.enterChallengeWorldSelectionWorldTween})
+        if (cards) {
+            EXPECT_FLOAT_EQ(cards->timeScale(), 1.f);
+        }
+}
+
+} // namespace
