@@ -56,6 +56,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
+#include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 
 namespace app {
@@ -75,6 +76,7 @@ void RegisterLibraries() {
     KV::RegisterUiFrameworkComponents();
     KV::RegisterUiWidgetComponents();
     KV::RegisterUiFrameworkPages();
+    KV::RegisterLobbyShellPages();
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
     KV::RegisterRunPages();

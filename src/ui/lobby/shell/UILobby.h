@@ -293,6 +293,7 @@ public:
     std::int64_t toNextDaySeconds = 0;
 
 private:
+    void ApplyBackground(const engine::Vector4& colour);
     void BuildEntryTweens();
     void BindShellButtons();
     void OpenLevelBox();
