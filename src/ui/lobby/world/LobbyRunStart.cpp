@@ -5,7 +5,9 @@
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
+#include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -43,9 +45,18 @@ bool LobbyRunStart::StartWithoutDeployPage(BattleType type) {
     } else {
         Model::StartNewBattleWorld(type);
     }
+    JumpToBattle();
+    return true;
+}
+
+void LobbyRunStart::JumpToBattle() {
     auto& jumps = FlowProcess::JumpAction();
     if (auto jump = jumps.find(GameState::BattleFlow); jump != jumps.end() && jump->second) jump->second();
-    return true;
+}
+
+void LobbyRunStart::OpenStaminaShortcut() {
+    if (const auto& open = Singleton<LobbyLinks>::Dock().OpenShortcut) open(RecordType::Physical, true);
+    else engine::log::Info("[UI] UILobby: no resource shortcut popup yet; skipped.");
 }
 
 } // namespace KV

@@ -18,6 +18,10 @@ struct LobbyRunStart {
     // False when nothing left the lobby (the stamina was short or the mode has no
     // battle): the caller shows the lobby again.
     static bool OpenDeploy(BattleType type);
+    // Runs the battle flow's jump action (none registered: nothing happens).
+    static void JumpToBattle();
+    // The shortcut popup on stamina, with its hint; skipped while it is not built.
+    static void OpenStaminaShortcut();
 
 private:
     static bool StartWithoutDeployPage(BattleType type);

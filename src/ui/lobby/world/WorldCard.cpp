@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/lobby/world/WorldProgress.h"
+#include "ui/lobby/world/WorldStanding.h"
 
 namespace KV {
 
@@ -22,7 +22,7 @@ void WorldCard::Refresh(engine::Transform& card, const WorldVO& world, int index
     SetText(card, SerialPath, std::to_string(index + 1));
     SetText(card, IdPath, std::to_string(world.ID));
     const std::string caption = Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(StageCaption);
-    SetText(card, TextPath, WorldProgress::CardText(caption, progress, missions));
+    SetText(card, TextPath, WorldStanding::CardText(caption, progress, missions));
 }
 
 engine::GameObject* WorldCard::Part(const engine::Transform& card, std::string_view path) {

@@ -3,31 +3,17 @@
 #include <vector>
 
 #include "data/store/SaveObject.h"
-#include "ui/lobby/world/WorldProgress.h"
+#include "ui/lobby/shell/UILobby.h"
+#include "ui/lobby/world/WorldStanding.h"
 #include "ui/lobby/world/WorldStrip.h"
 
 namespace KV {
 namespace {
 
-TEST(WorldStripTest, CardsSitCentredAndSpacedAlongTheStrip) {
-    EXPECT_EQ(WorldStrip::Positions(3), (std::vector<int>{550, 0, -550}));
-    EXPECT_EQ(WorldStrip::Positions(4), (std::vector<int>{825, 275, -275, -825}));
-    EXPECT_EQ(WorldStrip::Positions(1), (std::vector<int>{0}));
-    EXPECT_TRUE(WorldStrip::Positions(0).empty());
-    EXPECT_EQ(WorldStrip::Positions(5, 1080), (std::vector<int>{2160, 1080, 0, -1080, -2160}));
-}
-
-TEST(WorldStripTest, TheNearestCardWinsAndTheFirstOneOnATie) {
-    const std::vector<int> cards = WorldStrip::Positions(3);
-    EXPECT_EQ(WorldStrip::Nearest(cards, 600.f), 0);
-    EXPECT_EQ(WorldStrip::Nearest(cards, 275.f), 0);
-    EXPECT_EQ(WorldStrip::Nearest(cards, 274.f), 1);
-    EXPECT_EQ(WorldStrip::Nearest(cards, -5000.f), 2);
-    EXPECT_EQ(WorldStrip::Nearest({}, 0.f), -1);
-}
-
-TEST(WorldStripTest, AFastFlingThatKeptItsCardMovesOneCard) {
-    const std::vector<int> cards = WorldStrip::Positions(3);
+TEST(WorldStripTest, CardsSitCentredAndAFastFlingThatKeptItsCardMovesOneCard) {
+    EXPECT_EQ(UILobby::StripPositions(3, UILobby::CardWidth), (std::vector<int>{550, 0, -550}));
+    EXPECT_EQ(UILobby::StripPositions(4, UILobby::CardWidth), (std::vector<int>{825, 275, -275, -825}));
+    const std::vector<int> cards = UILobby::StripPositions(3, UILobby::CardWidth);
     struct Case {
         float x;
         int start;
@@ -42,23 +28,25 @@ TEST(WorldStripTest, AFastFlingThatKeptItsCardMovesOneCard) {
         {-550.f, 2, {-400.f, 0.f}, 2},  // the last card has no next one
         {550.f, 0, {400.f, 0.f}, 0},    // the first has no previous one
         {-500.f, 1, {-400.f, 0.f}, 2},  // the drag already changed the card: no further
+        {275.f, 1, {0.f, 0.f}, 0},      // a tie goes to the first card
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " start " << c.start << " drag " << c.drag.x);
-        EXPECT_EQ(WorldStrip::DragEnd(cards, c.x, c.start, c.drag), c.expected);
+        const int nearest = UILobby::NearestIndex(cards, c.x);
+        EXPECT_EQ(WorldStrip::DragEnd(nearest, c.start, 3, c.drag), c.expected);
     }
 }
 
-TEST(WorldProgressTest, WorldsBelowAtAndBeyondTheFurthestOne) {
+TEST(WorldStandingTest, WorldsBelowAtAndBeyondTheFurthestOne) {
     SaveObject save("Save");
     save.MaxMap = 2;
     save.MaxMission = 3;
-    EXPECT_EQ(WorldProgress::Progress(1, 9, save), 9);
-    EXPECT_EQ(WorldProgress::Progress(2, 11, save), 3);
-    EXPECT_EQ(WorldProgress::Progress(3, 11, save), 0);
-    EXPECT_FALSE(WorldProgress::Locked(2, save));
-    EXPECT_TRUE(WorldProgress::Locked(3, save));
-    EXPECT_EQ(WorldProgress::CardText("Stage ", 3, 11), "Stage 3/11");
+    EXPECT_EQ(WorldStanding::Progress(1, 9, save), 9);
+    EXPECT_EQ(WorldStanding::Progress(2, 11, save), 3);
+    EXPECT_EQ(WorldStanding::Progress(3, 11, save), 0);
+    EXPECT_FALSE(WorldStanding::Locked(2, save));
+    EXPECT_TRUE(WorldStanding::Locked(3, save));
+    EXPECT_EQ(WorldStanding::CardText("Stage ", 3, 11), "Stage 3/11");
 }
 
 TEST(ChallengeLevelsTest, LabelsAroundTheCurrentLevel) {

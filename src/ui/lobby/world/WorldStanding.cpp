@@ -1,22 +1,22 @@
-#include "ui/lobby/world/WorldProgress.h"
+#include "ui/lobby/world/WorldStanding.h"
 
 #include "data/store/SaveObject.h"
 
 namespace KV {
 
-std::int32_t WorldProgress::Progress(std::int32_t world, std::int32_t missions, const SaveObject& save) {
+std::int32_t WorldStanding::Progress(std::int32_t world, std::int32_t missions, const SaveObject& save) {
     if (world < save.MaxMap) return missions;
     if (world == save.MaxMap) return save.MaxMission;
     return 0;
 }
 
-bool WorldProgress::Locked(std::int32_t world, const SaveObject& save) { return world > save.MaxMap; }
+bool WorldStanding::Locked(std::int32_t world, const SaveObject& save) { return world > save.MaxMap; }
 
-std::string WorldProgress::Fraction(std::int32_t progress, std::int32_t missions) {
+std::string WorldStanding::Fraction(std::int32_t progress, std::int32_t missions) {
     return std::to_string(progress) + "/" + std::to_string(missions);
 }
 
-std::string WorldProgress::CardText(const std::string& label, std::int32_t progress, std::int32_t missions) {
+std::string WorldStanding::CardText(const std::string& label, std::int32_t progress, std::int32_t missions) {
     return label + Fraction(progress, missions);
 }
 

@@ -10,7 +10,7 @@ class SaveObject;
 // it, read from the save of the world's mode: every stage of a world below the furthest
 // world reached (MaxMap), the stages cleared (MaxMission) in the furthest world, none
 // beyond it. A world beyond the furthest one is locked.
-struct WorldProgress {
+struct WorldStanding {
     static std::int32_t Progress(std::int32_t world, std::int32_t missions, const SaveObject& save);
     static bool Locked(std::int32_t world, const SaveObject& save);
     // "{0}/{1}": progress over missions.
