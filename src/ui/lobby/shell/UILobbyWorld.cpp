@@ -156,6 +156,11 @@ void UILobby::BuildWorldCards(engine::Transform* strip, const std::vector<const 
                               const std::shared_ptr<engine::Sequence>& sequence, bool unlockGroups) {
     engine::Transform* cardTemplate = strip && strip->childCount() > 0 ? strip->GetChild(0) : nullptr;
     Shown(cardTemplate, false);
+    // The strip is as wide as its cards and holds them side by side, card i where the
+    // strip's position i brings it to the centre.
+    const std::vector<int> positions = StripPositions(static_cast<int>(worlds.size()), CardWidth);
+    if (engine::RectTransform* rect = Rect(strip))
+        rect->SetSizeDelta({static_cast<float>(CardWidth * static_cast<int>(worlds.size())), rect->sizeDelta().y});
     const LevelUpVODictionary& unlocks = Singleton<LevelUpVODictionary>::Dock();
     for (std::size_t i = 0; cardTemplate && i < worlds.size(); ++i) {
         const WorldVO& world = *worlds[i];
@@ -163,6 +168,8 @@ void UILobby::BuildWorldCards(engine::Transform* strip, const std::vector<const 
         if (!card) continue;
         card->SetName("MapPanel" + std::to_string(world.ID));
         engine::Transform& t = card->transform();
+        if (engine::RectTransform* rect = Rect(&t))
+            rect->SetAnchoredPosition({static_cast<float>(-positions[i]), rect->anchoredPosition().y});
         marks[world.ID] = engine::Ref<engine::GameObject>(WorldCardMark::Find(t));
         if (engine::GameObject* face = WorldCard::Part(t, WorldCard::FacePath))
             if (auto* shadow = face->GetComponent<engine::Shadow>()) shadow->SetEnabled(false);
