@@ -2,7 +2,9 @@
 
 #include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"
+#include "contracts/IBattleModel.h"
 #include "data/model/Model.h"
+#include "data/model/ModelLinks.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "core/hub/SingletonHub.h"
@@ -23,9 +25,16 @@ bool LobbyRunStart::OpenDeploy(BattleType type) {
     return StartWithoutDeployPage(type);
 }
 
+bool LobbyRunStart::HasChallengeBattle() {
+    // Asking the player model for a mode it cannot make is an error there; the link is
+    // asked first and its answer dropped.
+    const auto& make = Singleton<ModelLinks>::Dock().MakeBattle;
+    return make && make(BattleType::ChallengeBattle) != nullptr;
+}
+
 bool LobbyRunStart::StartWithoutDeployPage(BattleType type) {
     const bool challenge = type == BattleType::ChallengeBattle;
-    if (challenge && !Model::ChallengeBattle()) {
+    if (challenge && !HasChallengeBattle()) {
         engine::log::Info("LobbyRunStart: no challenge battle yet; the lobby stays");
         return false;
     }

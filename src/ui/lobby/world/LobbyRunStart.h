@@ -25,6 +25,7 @@ struct LobbyRunStart {
 
 private:
     static bool StartWithoutDeployPage(BattleType type);
+    static bool HasChallengeBattle();
 };
 
 } // namespace KV
