@@ -54,6 +54,8 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
+#include "ui/lobby/shell/LobbyShellRegistration.h"
+#include "ui/lobby/top/TopPagesRegistration.h"
 
 namespace app {
 
@@ -72,6 +74,7 @@ void RegisterLibraries() {
     KV::RegisterUiFrameworkComponents();
     KV::RegisterUiWidgetComponents();
     KV::RegisterUiFrameworkPages();
+    KV::RegisterLobbyShellPages();
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
     KV::CoreSystems::Register();
@@ -148,6 +151,8 @@ void LinkUpperSubsystems() {
     KV::GuideHeroPages::Register();
     // The factories of the camp bases, the deliver units and the assistants.
     KV::CampKinds::Register();
+    // The wealth bar and the resource shortcut popup, and the battle pages' links to them.
+    KV::RegisterTopPages();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)

@@ -19,7 +19,7 @@ bool LobbyPages::Show(const std::string& className, PageCallback onStart) {
 void LobbyPages::SkipOnce(const std::string& what) {
     static std::set<std::string> said;
     if (!said.insert(what).second) return;
-    engine::log::Info("[UI] UILobby: {} is not built yet; skipped.", what);
+    engine::log::Info("[UI] UILobby: {}: not built yet, skipped", what);
 }
 
 } // namespace KV

@@ -221,9 +221,7 @@ void UILobby::BuildEntryTweens() {
 void UILobby::Active() {
     WQUIPage::Active();
     if (!containerT || !contentT) return;
-    backgroundColour = mainScrollColors[WorldTab];
-    if (engine::Image* bg = contentTBG.get())
-        if (const auto& material = bg->material()) material->SetColor("_Color", backgroundColour);
+    ApplyBackground(mainScrollColors[WorldTab]);
     for (const auto& sequence : {enterLobbyTween, enterWorldSelectionWorldTween, enterChallengeWorldSelectionWorldTween})
         if (sequence) {
             sequence->Rewind();
@@ -358,9 +356,9 @@ void UILobby::SetMenuIdx(int idx) {
     if (idx == MallTab && save.MaxMap < Define::Setting::DefaultUnlockMallStage) idx = LevelUpTab;
     if (idx == ChallengeTab && save.MaxMap < Define::Setting::DefaultUnlockChallengeStage) idx = curMenu;
     idx = std::clamp(idx, 0, static_cast<int>(contentPosition.size()) - 1);
-    for (auto& tween : menuTweens)
-        if (tween) tween->Kill();
-    menuTweens.clear();
+    // Finished slides are dropped; running ones go on beside the new ones, the newer
+    // winning where both move the same thing.
+    std::erase_if(menuTweens, [](const engine::TweenPtr& tween) { return !tween || !tween->IsActive(); });
     if (idx != curMenu && curMenu < menuT->childCount() && idx < menuT->childCount()) {
         engine::Transform* oldTab = menuT->GetChild(curMenu);
         engine::Transform* newTab = menuT->GetChild(idx);
@@ -440,9 +438,16 @@ engine::Vector4 UILobby::BackgroundColour(float h) {
 }
 
 void UILobby::ScrollHorizontalPositionCallBack(float position) {
-    backgroundColour = BackgroundColour(position);
-    if (engine::Image* bg = contentTBG.get())
-        if (const auto& material = bg->material()) material->SetColor("_Color", backgroundColour);
+    ApplyBackground(BackgroundColour(position));
+}
+
+void UILobby::ApplyBackground(const engine::Vector4& colour) {
+    backgroundColour = colour;
+    engine::Image* bg = contentTBG.get();
+    if (!bg) return;
+    if (const auto& material = bg->material()) material->SetColor("_Color", colour);
+    // The placeholder drawing does not read the material: the image shows the tint too.
+    bg->SetColor(colour);
 }
 
 // ---- World return and the challenge guide ----
@@ -454,12 +459,21 @@ void UILobby::WorldReturn() {
         if (alive.expired()) return;
         SetActive(containerT.get(), true);
         SetMenuIdx(WorldTab);
-        if (enterLobbyTween) enterLobbyTween->PlayForward();
+        if (enterLobbyTween) {
+            enterLobbyTween->SetTimeScale(1.f);
+            enterLobbyTween->PlayForward();
+        }
+        for (const auto& cards : {enterWorldSelectionWorldTween, enterChallengeWorldSelectionWorldTween})
+            if (cards) cards->SetTimeScale(1.f);
         if (enterWorldSelectionWorldTween) enterWorldSelectionWorldTween->OnRewind({});
     };
-    if (enterChallengeWorldSelectionWorldTween) enterChallengeWorldSelectionWorldTween->PlayBackwards();
+    if (enterChallengeWorldSelectionWorldTween) {
+        enterChallengeWorldSelectionWorldTween->SetTimeScale(2.f);
+        enterChallengeWorldSelectionWorldTween->PlayBackwards();
+    }
     if (enterWorldSelectionWorldTween) {
         enterWorldSelectionWorldTween->OnRewind(back);
+        enterWorldSelectionWorldTween->SetTimeScale(2.f);
         enterWorldSelectionWorldTween->PlayBackwards();
     } else {
         back();

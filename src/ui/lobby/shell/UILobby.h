@@ -314,7 +314,10 @@ private:
     int NearestWorldCard() const;
     // UITop with the stamina, coin and diamond cells.
     void ShowWealthBar();
+    // The entry sequence and the menu bar slide back at their normal speed.
+    void RestoreLeaveSpeed();
 
+    void ApplyBackground(const engine::Vector4& colour);
     void BuildEntryTweens();
     void BindShellButtons();
     void OpenLevelBox();

@@ -111,6 +111,7 @@ void UILobby::OnChallengeTipsClick() {
 }
 
 void UILobby::ChallengeDeployAction() {
+    RestoreLeaveSpeed();
     WQUIPage::ClosePage(this);
     if (menuPanelTTween) menuPanelTTween->OnRewind({});
     if (LobbyRunStart::OpenDeploy(BattleType::ChallengeBattle)) return;

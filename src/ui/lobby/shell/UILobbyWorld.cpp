@@ -49,6 +49,8 @@ constexpr float CardGrowTime = 0.15f;
 constexpr float CardGrowStep = 0.02f;
 // The bar head travels this far along the progress bar.
 constexpr float BarHeadTravel = 252.f;
+// The speed of the lobby's leave animation for a fresh start.
+constexpr float LeaveTimeScale = 1.2f;
 constexpr std::int32_t RestartMessage = 900306;
 constexpr std::int32_t RestartCancel = 900098;
 constexpr std::int32_t RestartConfirm = 900095;
@@ -387,9 +389,12 @@ void UILobby::SetStrengthStatus() {
     Shown(Content("Challenge/ContinueChallenge_Container_UILobby"), false);
 }
 
-void UILobby::LeaveLobby(Action action, bool /*speedUp*/) {
-    // The tweens run at the game's one time scale, so the speed-up of a fresh start
-    // is not made.
+void UILobby::LeaveLobby(Action action, bool speedUp) {
+    // A fresh start leaves a little faster; a plain continue keeps the speeds as they are.
+    if (speedUp) {
+        if (enterLobbyTween) enterLobbyTween->SetTimeScale(LeaveTimeScale);
+        if (menuPanelTTween) menuPanelTTween->SetTimeScale(LeaveTimeScale);
+    }
     for (const auto& sequence : {enterLobbyTween, enterWorldSelectionWorldTween, enterChallengeWorldSelectionWorldTween})
         if (sequence) sequence->PlayBackwards();
     if (menuPanelTTween) {
@@ -447,7 +452,13 @@ void UILobby::OnContinueClick() {
     });
 }
 
+void UILobby::RestoreLeaveSpeed() {
+    if (enterLobbyTween) enterLobbyTween->SetTimeScale(1.f);
+    if (menuPanelTTween) menuPanelTTween->SetTimeScale(1.f);
+}
+
 void UILobby::NormalDeployAction() {
+    RestoreLeaveSpeed();
     SaveObject& save = Model::NormalSave();
     if (normalWorldId != save.MapID || save.NeedStrength == 1) {
         if (save.MapFinishNodeCount >= 1) {
