@@ -152,12 +152,14 @@ TEST_F(WorldMapTest, StartNeedsTheRunsStaminaAndStartsAFreshRun) {
         Click(Start);
         Seconds(1.f);
         EXPECT_EQ(LobbyShown(), !c.leaves);
+        EXPECT_EQ(ShortcutShown(), !c.leaves) << "short stamina opens the stamina shortcut";
         EXPECT_EQ(battleJumps, c.leaves ? 1 : 0);
         // Without a deploy page the run pays its stamina as the deploy page would.
         EXPECT_EQ(Stamina(), c.leaves ? 0 : 4);
         EXPECT_EQ(save.NeedStrength, c.leaves ? 0 : 1);
         EXPECT_EQ(save.AppVersion, c.leaves ? "1.2" : "0.9");
         if (LobbyShown()) KV::WQUIPage::ClosePage(page);
+        KV::WQUIPage::ClosePage<KV::UIShotCut>();
     }
 }
 
@@ -191,6 +193,7 @@ TEST_F(WorldMapTest, RestartWithoutStaminaKeepsTheStoredRun) {
     ConfirmPopUp();
     Seconds(1.f);
     EXPECT_TRUE(LobbyShown());
+    EXPECT_TRUE(ShortcutShown());
     EXPECT_EQ(Normal().NeedStrength, 0);
     EXPECT_EQ(battleJumps, 0);
 }

@@ -38,6 +38,8 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/shell/UILobby.h"
+#include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/lobby/top/UIShotCut.h"
 
 namespace testing_support {
 
@@ -60,6 +62,7 @@ protected:
         KV::RegisterUiWidgetComponents();
         KV::RegisterUiFrameworkPages();
         KV::RegisterLobbyShellPages();
+        KV::RegisterTopPages();
         engine::Screen::SetSize(750, 1334);
         engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
         engine::Resources::SetRoot(SourceDir() / "content/Resources");
@@ -111,6 +114,7 @@ protected:
     static void SetStamina(std::int32_t amount) {
         KV::RecordCentre::SetRecord(KV::RecordType::Physical, amount, 0);
     }
+    static bool ShortcutShown() { return KV::WQUIPage::GetPageStatus<KV::UIShotCut>(); }
     static std::int32_t Stamina() { return KV::RecordCentre::CheckRecord(KV::RecordType::Physical, 0); }
 
     // A part of the page's content strip.
