@@ -85,6 +85,17 @@ void GrowIn(const std::shared_ptr<engine::Sequence>& sequence, engine::Transform
     sequence->Insert(at, tween);
 }
 
+// Copy k of a row template sits k steps right of the template: one template width
+// and a small gap apart.
+void LineUp(engine::GameObject& copy, engine::Transform& rowTemplate, int k) {
+    engine::RectTransform* from = Rect(&rowTemplate);
+    engine::RectTransform* to = Rect(&copy.transform());
+    if (!from || !to) return;
+    constexpr float Gap = 12.f;
+    const engine::Vector2 at = from->anchoredPosition();
+    to->SetAnchoredPosition({at.x + static_cast<float>(k) * (from->rect().width + Gap), at.y});
+}
+
 } // namespace
 
 int UILobby::WorldProgress(std::int32_t worldId) {
@@ -210,10 +221,12 @@ void UILobby::BuildCardUnlockGroup(engine::Transform& card, const std::vector<st
     engine::Transform* iconTemplate = group->childCount() > 0 ? group->GetChild(0) : nullptr;
     if (!iconTemplate) return;
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
+    int k = 0;
     for (std::int32_t unitId : unitIds) {
         engine::GameObject* icon = GameObjectExtension::Clone(&iconTemplate->gameObject(), true);
         if (!icon) continue;
         icon->SetActive(true);
+        LineUp(*icon, *iconTemplate, k++);
         if (auto* image = icon->GetComponent<engine::Image>())
             image->SetSprite(SpriteDictionary::GetUISprite(UIGuide::GetUnitName(units.GetUnitVOByID(unitId))));
         UIBaseTrigger::Get(icon)->onClick.Set([this, unitId](engine::GameObject*) { OnUnitIconClick(unitId); });
@@ -241,10 +254,12 @@ void UILobby::RebuildUnlockPanel() {
     engine::Transform* itemTemplate = panel->childCount() > 1 ? panel->GetChild(1) : nullptr;
     if (!itemTemplate) return;
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
+    int k = 0;
     for (std::int32_t unitId : NextWorldUnlocks()) {
         engine::GameObject* item = GameObjectExtension::Clone(&itemTemplate->gameObject(), true);
         if (!item) continue;
         item->SetActive(true);
+        LineUp(*item, *itemTemplate, k++);
         const UnitVO unit = units.GetUnitVOByID(unitId);
         engine::Transform& t = item->transform();
         engine::Transform* frame = t.childCount() > 0 ? t.GetChild(0) : nullptr;

@@ -19,19 +19,10 @@
 #include "data/tables/unit/UnitVODictionary.h"
 #include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
-#include "engine/core/WallClock.h"
-#include "engine/platform/Paths.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/SystemLanguage.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/ui/UiSystem.h"
-#include "support/FrameworkTest.h"
-#include "ui/framework/UiFrameworkRegistration.h"
+#include "support/lobby/LobbyScreenTest.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -43,35 +34,16 @@
 
 namespace testing_support {
 
-// The lobby page of the packaged content on a portrait screen of 750 x 1334, over an
-// open store in a temporary folder and the packaged tables, with the game's normal
-// battle model. The battle flow's jump is counted instead of run. Set the saves up,
-// then Open() the page.
-class WorldPageTest : public FrameworkTest {
+// The lobby page with its wealth bar and shortcut popup over the packaged tables, with
+// the game's normal battle model. The battle flow's jump is counted instead of run.
+// Set the saves up, then Open() the page.
+class WorldPageTest : public LobbyScreenTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        engine::Paths::SetPersistentFolder(persistent_.Path());
-        engine::Paths::SetPackagedFolder(SourceDir() / "content");
-        engine::SystemLocale::SetOverride(engine::SystemLanguage::English);
-        engine::WallClock::Set(clock_);
-        KV::ResetUiFrameworkState();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        KV::RegisterUiFrameworkComponents();
+        LobbyScreenTest::SetUp();
         KV::RegisterUiWidgetComponents();
-        KV::RegisterUiFrameworkPages();
         KV::RegisterLobbyShellPages();
         KV::RegisterTopPages();
-        engine::Screen::SetSize(750, 1334);
-        engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
-        engine::Resources::SetRoot(SourceDir() / "content/Resources");
-        bool open = false;
-        KV::DataBase::On([&open] { open = true; });
-        for (int i = 0; i < 10 && !open; ++i) Frames(1);
-        ASSERT_TRUE(open) << "the store did not open";
-        KV::Singleton<KV::RecordCentre>::Dock().Active();
-        KV::Singleton<KV::LanguageVODictionary>::Dock();
         KV::Singleton<KV::WorldVODictionary>::Dock();
         KV::Singleton<KV::ChallengeWorldVODictionary>::Dock();
         KV::Singleton<KV::MapVODictionary>::Dock();
@@ -88,11 +60,7 @@ protected:
     }
     void TearDown() override {
         KV::FlowProcess::JumpAction().clear();
-        KV::ResetUiFrameworkState();
-        engine::SystemLocale::SetOverride(std::nullopt);
-        engine::Screen::Reset();
-        FrameworkTest::TearDown();
-        engine::Paths::Reset();
+        LobbyScreenTest::TearDown();
     }
 
     // Shows the lobby page and lets its entry run.
@@ -102,13 +70,12 @@ protected:
         Seconds(1.f);
         return *page;
     }
-    void Seconds(float seconds, float dt = 0.05f) { Frames(static_cast<int>(seconds / dt + 0.5f), dt); }
 
     static KV::SaveObject& Normal() { return KV::Model::NormalSave(); }
     static KV::SaveObject& Challenge() { return KV::Model::ChallengeSave(); }
     // The normal save as its table holds it, once the writes so far are done.
     static KV::SaveObject Stored() {
-        KV::Singleton<KV::DataBase>::Dock().Flush();
+        Flush();
         return KV::SaveObject::Load("Save");
     }
     static void SetStamina(std::int32_t amount) {
@@ -137,7 +104,7 @@ protected:
         ASSERT_NE(t, nullptr) << path;
         auto* trigger = t->gameObject().GetComponent<KV::UIBaseTrigger>();
         ASSERT_NE(trigger, nullptr) << path;
-        clock_->AdvanceSeconds(1.0);
+        clock->AdvanceSeconds(1.0);
         engine::PointerEventData e;
         trigger->OnPointerClick(e);
     }
@@ -146,7 +113,7 @@ protected:
         KV::UIPopUp* popup = KV::WQUIPage::GetPage<KV::UIPopUp>();
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->isBoxOn_B);
-        clock_->AdvanceSeconds(1.0);
+        clock->AdvanceSeconds(1.0);
         engine::PointerEventData e;
         popup->Trigger(KV::E_UITrigger::Option02_PopFrame_UIPopUp)->OnPointerClick(e);
     }
@@ -154,9 +121,6 @@ protected:
     KV::UILobby* page = nullptr;
     int battleJumps = 0;
 
-private:
-    TempDir persistent_;
-    std::shared_ptr<engine::ManualWallClock> clock_ = std::make_shared<engine::ManualWallClock>(1'700'000'000'000);
 };
 
 } // namespace testing_support
