@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/BattleType.h"
 #include "core/hub/qo_Timer.h"
 #include "data/store/RecordType.h"
 #include "engine/scene/Math.h"
@@ -316,6 +317,13 @@ private:
     void ShowWealthBar();
     // The entry sequence and the menu bar slide back at their normal speed.
     void RestoreLeaveSpeed();
+    // The stored run is to start afresh (saved); the lobby leaves for the deploy step.
+    void MarkForRestart();
+    // Closes the lobby for the deploy step of `type`; the lobby comes back when
+    // nothing took the run over.
+    void OpenDeployStep(BattleType type);
+    // Resumes the stored run of `type` in the battle flow.
+    void ContinueRun(BattleType type);
 
     void ApplyBackground(const engine::Vector4& colour);
     void BuildEntryTweens();

@@ -112,17 +112,9 @@ void UILobby::OnChallengeTipsClick() {
 
 void UILobby::ChallengeDeployAction() {
     RestoreLeaveSpeed();
-    WQUIPage::ClosePage(this);
-    if (menuPanelTTween) menuPanelTTween->OnRewind({});
-    if (LobbyRunStart::OpenDeploy(BattleType::ChallengeBattle)) return;
-    WQUIPage::ShowPage<UILobby>();
-    ShowWealthBar();
+    OpenDeployStep(BattleType::ChallengeBattle);
 }
 
-void UILobby::ChallengeContinueAction() {
-    Model::ContinuePlayBattleWorld(BattleType::ChallengeBattle);
-    LobbyRunStart::JumpToBattle();
-    if (menuPanelTTween) menuPanelTTween->OnRewind({});
-}
+void UILobby::ChallengeContinueAction() { ContinueRun(BattleType::ChallengeBattle); }
 
 } // namespace KV

@@ -440,11 +440,7 @@ void UILobby::OnRestartClick() {
                                         LobbyRunStart::OpenStaminaShortcut();
                                         return;
                                     }
-                                    SaveObject& save = Model::NormalSave();
-                                    save.NeedStrength = 1;
-                                    save.AppVersion = Model::AppVersionID();
-                                    save.Save();
-                                    LeaveLobby(normalDeployAction, true);
+                                    MarkForRestart();
                                 });
 }
 
@@ -458,12 +454,7 @@ void UILobby::OnContinueClick() {
     if (!popup) return;
     std::weak_ptr<int> alive = life_;
     popup->SetSingleOptionBox_B(Language(UpdatedMessage), nullptr, "", Language(UpdatedConfirm), [this, alive] {
-        if (alive.expired()) return;
-        SaveObject& normal = Model::NormalSave();
-        normal.NeedStrength = 1;
-        normal.AppVersion = Model::AppVersionID();
-        normal.Save();
-        LeaveLobby(normalDeployAction, true);
+        if (!alive.expired()) MarkForRestart();
     });
 }
 
@@ -472,35 +463,48 @@ void UILobby::RestoreLeaveSpeed() {
     if (menuPanelTTween) menuPanelTTween->SetTimeScale(1.f);
 }
 
+void UILobby::MarkForRestart() {
+    SaveObject& save = Model::NormalSave();
+    save.NeedStrength = 1;
+    save.AppVersion = Model::AppVersionID();
+    save.Save();
+    LeaveLobby(normalDeployAction, true);
+}
+
 void UILobby::NormalDeployAction() {
     RestoreLeaveSpeed();
     SaveObject& save = Model::NormalSave();
     if (normalWorldId != save.MapID || save.NeedStrength == 1) {
-        if (save.MapFinishNodeCount >= 1) {
-            // The settlement page pays out the abandoned run's gates, then this runs.
-            LobbyPages::SkipOnce("the settlement page of an abandoned run");
-            save.MapID = normalWorldId;
-            Model::EndCurBattle(BattleType::NormalBattle);
-            SetStrengthStatus();
+        // A run that cleared gates is settled first: the settlement page pays them
+        // out and, when it closes, the lobby stays with the chosen world's run ended.
+        const bool settle = save.MapFinishNodeCount >= 1;
+        if (settle) LobbyPages::SkipOnce("the settlement page of an abandoned run");
+        save.MapID = normalWorldId;
+        Model::EndCurBattle(BattleType::NormalBattle);
+        SetStrengthStatus();
+        if (settle) {
             RefreshLevelBoxBtn();
             ReEntry();
             return;
         }
-        save.MapID = normalWorldId;
-        Model::EndCurBattle(BattleType::NormalBattle);
-        SetStrengthStatus();
     }
     save.AppVersion = Model::AppVersionID();
+    OpenDeployStep(BattleType::NormalBattle);
+}
+
+void UILobby::OpenDeployStep(BattleType type) {
     WQUIPage::ClosePage(this);
     if (menuPanelTTween) menuPanelTTween->OnRewind({});
-    if (LobbyRunStart::OpenDeploy(BattleType::NormalBattle)) return;
+    if (LobbyRunStart::OpenDeploy(type)) return;
     // Nothing took the run over: the lobby comes back.
     WQUIPage::ShowPage<UILobby>();
     ShowWealthBar();
 }
 
-void UILobby::NormalContinueAction() {
-    Model::ContinuePlayBattleWorld(BattleType::NormalBattle);
+void UILobby::NormalContinueAction() { ContinueRun(BattleType::NormalBattle); }
+
+void UILobby::ContinueRun(BattleType type) {
+    Model::ContinuePlayBattleWorld(type);
     LobbyRunStart::JumpToBattle();
     if (menuPanelTTween) menuPanelTTween->OnRewind({});
 }
