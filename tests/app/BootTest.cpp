@@ -20,6 +20,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "ui/framework/hud/UIHud.h"
+#include "ui/lobby/shell/UILobby.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "support/FrameworkTest.h"
 
@@ -96,6 +97,7 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         EXPECT_EQ(log.Count("InitProcess: \"FirstEnter\" is 1: to the lobby"), 1);
         EXPECT_EQ(log.Count("LobbyProcess: scene \"Lobby\" loaded"), 1);
         EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UIHud>());
+        EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UILobby>());
         EXPECT_EQ(log.Count("BattleProcess"), 0);
         EXPECT_THAT(log.LinesAtOrAbove(spdlog::level::warn), testing::IsEmpty()) << "a second start is clean";
     }

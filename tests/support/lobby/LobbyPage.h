@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <string>
 
 #include "core/hub/SingletonHub.h"
@@ -7,60 +6,33 @@
 #include "data/model/Model.h"
 #include "data/store/DataBase.h"
 #include "data/store/SaveObject.h"
-#include "data/tables/recharge/RechargeVODictionary.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/resources/Resources.h"
+#include "data/tables/level/LevelUpVODictionary.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/ui/UiSystem.h"
-#include "progression/lobby/LobbyFixture.h"
-#include "ui/framework/UiFrameworkRegistration.h"
+#include "support/lobby/LobbyScreenTest.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIRoot.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/shell/UILobby.h"
 
 namespace testing_support {
 
-// The lobby page of the packaged template over an open store with a manual calendar
-// clock, on a portrait screen of 750 x 1334. Set the saves up, then Open() it.
-class LobbyPageTest : public LobbyTest {
+// The lobby page of the packaged template over the packaged tables, with the volumes
+// kept in the store as in the game. Set the saves up, then Open() it.
+class LobbyPageTest : public LobbyScreenTest {
 protected:
     void SetUp() override {
-        LobbyTest::SetUp();
-        std::filesystem::copy_file(SourceDir() / "content/Config/Language.json", Packaged() / "Config/Language.json",
-                                   std::filesystem::copy_options::overwrite_existing);
-        // A farm offer for every world, so the farm button has its rates.
-        std::string offers;
-        for (int world = 1; world <= 5; ++world)
-            offers += (world > 1 ? ", " : "") + std::string(R"({"ID": )") + std::to_string(world) +
-                      R"(, "RechargeID": 200, "Type": 200, "World": )" + std::to_string(world) +
-                      R"(, "Price": [100, 3], "Amount": [1, 2, 1, 2]})";
-        Table("Recharge.json", offers);
-        LoadTables<KV::RechargeVODictionary>();
-        // The volumes live in the store's float key/value table, as in the game.
+        LobbyScreenTest::SetUp();
+        KV::RegisterUiWidgetComponents();
+        KV::RegisterLobbyShellPages();
+        KV::Singleton<KV::LevelUpVODictionary>::Dock();
+        Frames(3);
         KV::AudioSystem::SetVolumeStore(
             {[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
              [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
-        KV::ResetUiFrameworkState();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        KV::RegisterUiFrameworkComponents();
-        KV::RegisterUiWidgetComponents();
-        KV::RegisterUiFrameworkPages();
-        KV::RegisterLobbyShellPages();
-        engine::Screen::SetSize(750, 1334);
-        engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
-        engine::Resources::SetRoot(SourceDir() / "content/Resources");
-        KV::WQUIRoot::Instance();
     }
     void TearDown() override {
-        KV::ResetUiFrameworkState();
-        engine::Screen::Reset();
         KV::AudioSystem::ResetStores();
-        LobbyTest::TearDown();
+        LobbyScreenTest::TearDown();
     }
     // Shows the lobby and runs the frame that measures the tabs.
     KV::UILobby& Open() {
@@ -77,6 +49,7 @@ protected:
         return *t;
     }
     bool Shown(const std::string& path) const { return At(path).gameObject().activeSelf(); }
+    void Advance(std::int64_t seconds) { Away(seconds); }
 
     KV::UILobby* lobby = nullptr;
 };

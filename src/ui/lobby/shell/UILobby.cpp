@@ -176,11 +176,9 @@ void UILobby::OpenLevelBox() {
 void UILobby::BuildEntryTweens() {
     auto grow = [](engine::Transform* t, float duration) -> engine::TweenPtr {
         if (!t) return nullptr;
-        engine::Vector3 scale = t->localScale();
-        t->SetLocalScale(engine::Vector3(0.f));
-        engine::TweenPtr tween = engine::Tweens::Scale(*t, scale, duration);
+        auto tween = engine::Tweens::Scale(*t, t->localScale(), duration);
+        tween->From(engine::Vector3(0.f));
         tween->SetEase(engine::Ease::Linear).SetAutoKill(false).Pause();
-        t->SetLocalScale(scale);
         return tween;
     };
     frontStartButtonTween = grow(frontStartButtonTF.get(), 0.2f);

@@ -7,8 +7,14 @@
 #include "core/media/AudioSystem.h"
 #include "data/store/DataBase.h"
 #include "data/store/PrefCentre.h"
+#include "data/tables/language/LanguageArea.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/lobby/LobbyPage.h"
+#include "ui/framework/language/UILanguageChange.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/scroll/ScrollRectEx.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -151,6 +157,139 @@ TEST_F(LobbyShellTest, TheVolumeTogglesKeepTheirVolumesInBothStores) {
         EXPECT_EQ(Shown(path + "/Open"), s.volume > 0.f);
         EXPECT_EQ(Shown(path + "/Close"), s.volume <= 0.f);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyShellTest, CaptionVariantsFollowTheLanguageAreaAndJapaneseLeavesThem) {
+    UILobby& page = Open();
+    const std::string select = Content("World/Select_World_UILobby/");
+    const std::string restart = Content("World/Map_Container_UILobby/Restart_Container_UILobby/");
+    struct Case {
+        LanguageArea area;
+        bool ch;
+    };
+    for (const Case c : {Case{LanguageArea::SimpleChinese, true}, Case{LanguageArea::English, false},
+                         Case{LanguageArea::Japanese, false}, Case{LanguageArea::TraditionalChinese, true}}) {
+        SCOPED_TRACE(LanguageAreaName(c.area));
+        LanguageVODictionary::Area = c.area;
+        page.settingsBlock->gameObject().SetActive(false);
+        UILanguageChange::ChangeLanguageEvent().Invoke();
+        EXPECT_EQ(Shown(select + "ch"), c.ch);
+        EXPECT_EQ(Shown(select + "en"), !c.ch);
+        EXPECT_EQ(Shown(restart + "ch"), c.ch);
+        EXPECT_EQ(Shown(restart + "en"), !c.ch);
+        // The settings block comes back in every case.
+        EXPECT_TRUE(page.settingsBlock->gameObject().activeSelf());
+    }
+}
+
+TEST_F(LobbyShellTest, SnapsGoToTheNearestPageOrOneFurtherOnAFling) {
+    Normal().MaxMap = 5;
+    UILobby& page = Open();
+    auto& strip = dynamic_cast<engine::RectTransform&>(At(kContent));
+    struct Case {
+        float x, velocity;
+        int current, next, before;
+    };
+    // Pages stand at 2160, 1080, 0, -1080, -2160; the selected page is 2 (the world).
+    for (const Case c : {Case{100.f, 0.f, 2, 3, 1}, Case{-600.f, 0.f, 3, 4, 2}, Case{-2000.f, 0.f, 4, 4, 3},
+                         Case{2000.f, 0.f, 0, 1, 0}, Case{0.f, 2100.f, 1, 2, 0}, Case{0.f, -2100.f, 3, 4, 2}}) {
+        SCOPED_TRACE(std::to_string(c.x) + " at " + std::to_string(c.velocity));
+        for (auto [snap, expected] : {std::pair{&UILobby::SelectContentCurrentIdx, c.current},
+                                      {&UILobby::SelectContentNextIdx, c.next},
+                                      {&UILobby::SelectContentBeforeIdx, c.before}}) {
+            page.SetMenuIdx(UILobby::WorldTab);
+            Frames(30);
+            strip.SetAnchoredPosition({c.x, 0.f});
+            page.MainScrollLeftRight->SetVelocity({c.velocity, 0.f});
+            (page.*snap)();
+            EXPECT_EQ(page.curMenu, expected);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A mall row of the given name with the parts an ad row has.
+std::shared_ptr<engine::GameObject> MallRow(const std::string& name) {
+    auto part = [](const std::string& partName, bool image) {
+        auto go = engine::GameObject::CreateTemplate(partName);
+        go->AddComponent<engine::RectTransform>();
+        if (image) go->AddComponent<engine::Image>();
+        return go;
+    };
+    auto row = part(name, true);
+    row->AddComponent<UIBaseTrigger>();
+    row->AddTemplateChild(part("numBg", true));
+    row->AddTemplateChild(part("Icon", true));
+    auto cont = part("AdCont", false);
+    auto ad = part("Ad", true);
+    auto text = part("Text", false);
+    text->AddComponent<engine::Text>();
+    ad->AddTemplateChild(std::move(text));
+    cont->AddTemplateChild(std::move(ad));
+    row->AddTemplateChild(std::move(cont));
+    return row;
+}
+
+TEST_F(LobbyShellTest, AdRowsFollowTheAnswerOnlyWhileTheLobbyIsShown) {
+    UILobby& page = Open();
+    engine::Transform* parent = &At(Content("Shop"));
+    engine::GameObject* adRow = engine::Object::Instantiate(*MallRow("Row_AD"), parent);
+    engine::GameObject* plainRow = engine::Object::Instantiate(*MallRow("Row_Coin"), parent);
+    page.RechargeViewGos[1] = {adRow, plainRow};
+    auto grey = [](engine::GameObject* row, const char* path) {
+        return row->transform().Find(path)->gameObject().GetComponent<engine::Image>()->material() ==
+               Source::Public::UIGrayMaterial();
+    };
+    auto caption = [](engine::GameObject* row) {
+        return row->transform().Find("AdCont/Ad/Text")->gameObject().GetComponent<engine::Text>()->text();
+    };
+    page.RefreshADBtn(false);
+    for (const char* path : {"numBg", "Icon", "AdCont/Ad"}) EXPECT_TRUE(grey(adRow, path)) << path;
+    EXPECT_EQ(caption(adRow), "No video available");
+    EXPECT_FALSE(adRow->GetComponent<UIBaseTrigger>()->enabled());
+    // Rows without "AD" in their name are not ad rows.
+    EXPECT_FALSE(grey(plainRow, "Icon"));
+    EXPECT_TRUE(plainRow->GetComponent<UIBaseTrigger>()->enabled());
+
+    WQUIPage::ClosePage(&page);
+    page.RefreshADBtn(true);
+    EXPECT_TRUE(grey(adRow, "Icon"));
+    EXPECT_FALSE(adRow->GetComponent<UIBaseTrigger>()->enabled());
+
+    WQUIPage::ShowPage<UILobby>();
+    page.RefreshADBtn(true);
+    EXPECT_FALSE(grey(adRow, "Icon"));
+    EXPECT_EQ(caption(adRow), "Watch video");
+    EXPECT_TRUE(adRow->GetComponent<UIBaseTrigger>()->enabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LobbyShellTest, TheWorldReturnComesBackToTheWorldTabAtNormalSpeed) {
+    Normal().MaxMap = 4;
+    UILobby& page = Open();
+    page.SetMenuIdx(UILobby::ChallengeTab);
+    Frames(30);
+    ASSERT_EQ(page.curMenu, UILobby::ChallengeTab);
+    At("Container").gameObject().SetActive(false);
+    page.WorldReturn();
+    Frames(60);
+    EXPECT_EQ(page.curMenu, UILobby::WorldTab);
+    EXPECT_TRUE(Shown("Container"));
+    EXPECT_FLOAT_EQ(dynamic_cast<engine::RectTransform&>(At(kContent)).anchoredPosition().x, 0.f);
+    for (const auto& cards : {page.enterWorldSelectionWorldTween, page.enterChallengeWorldSelectionWorldTween})
+        if (cards) {
+            EXPECT_FLOAT_EQ(cards->timeScale(), 1.f);
+        }
 }
 
 } // namespace
