@@ -7,6 +7,7 @@
 #include "contracts/BattleType.h"
 #include "core/define/Define.h"
 #include "engine/core/Log.h"
+#include "ui/lobby/world/ProgressSplitLines.h"
 #include "ui/lobby/world/WorldCardMark.h"
 
 namespace {
@@ -130,6 +131,17 @@ TEST_F(WorldMapTest, TheProgressBarIsDividedAtTheShownWorldsRewards) {
     page->SetWorldIdx(0);
     page->SetWorldIdx(1);
     EXPECT_EQ(page->worldSplitLines.size(), made);
+
+    // Four rewards: lines at a quarter, a half and three quarters; one reward: none.
+    engine::GameObject* lineTemplate = &page->worldMapSplitLineTF->gameObject();
+    KV::ProgressSplitLines::Show(page->worldSplitLines, lineTemplate, 4, 200.f);
+    std::vector<float> at;
+    for (const auto& line : page->worldSplitLines)
+        if (line->activeSelf()) at.push_back(dynamic_cast<engine::RectTransform*>(&line->transform())->anchoredPosition().x);
+    EXPECT_EQ(at, (std::vector<float>{50.f, 100.f, 150.f}));
+    KV::ProgressSplitLines::Show(page->worldSplitLines, lineTemplate, 1, 200.f);
+    for (const auto& line : page->worldSplitLines) EXPECT_FALSE(line->activeSelf());
+    EXPECT_FALSE(lineTemplate->activeSelf()) << "the template itself stays hidden";
 }
 
 TEST_F(WorldMapTest, StartNeedsTheRunsStaminaAndStartsAFreshRun) {
