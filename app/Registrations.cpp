@@ -51,10 +51,14 @@
 #include "progression/run/TreeGenerator.h"
 #include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
+#include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
+#include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
+#include "ui/lobby/shell/LobbyShellRegistration.h"
+#include "ui/lobby/top/TopPagesRegistration.h"
 
 namespace app {
 
@@ -73,8 +77,10 @@ void RegisterLibraries() {
     KV::RegisterUiFrameworkComponents();
     KV::RegisterUiWidgetComponents();
     KV::RegisterUiFrameworkPages();
+    KV::RegisterLobbyShellPages();
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
+    KV::RegisterRunPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
@@ -149,6 +155,8 @@ void LinkUpperSubsystems() {
     KV::GuideHeroPages::Register();
     // The factories of the camp bases, the deliver units and the assistants.
     KV::CampKinds::Register();
+    // The wealth bar and the resource shortcut popup, and the battle pages' links to them.
+    KV::RegisterTopPages();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)
@@ -193,6 +201,7 @@ void LinkUpperSubsystems() {
     KV::RegisterHudPages();
     // The stage tree generator is a service without state, made at start-up.
     KV::Singleton<KV::TreeGenerator>::Dock();
+    KV::RegisterCallPages();
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the lobby's own pages (FlowPages), the unit factories.
 }

@@ -1,7 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
-#include <set>
+#include <cmath>
+#include <map>
 
 #include "engine/physics/Colliders.h"
 #include "engine/physics/ContactListener.h"
@@ -140,8 +141,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     if (glm::length(ray.direction) < 0.5f) return hits;
-    for (Collider* c : Snapshot()) {
-        if (!Accepts(*c, layerMask, triggers)) continue;
+    for (const Ref<Collider>& ref : W().colliders) {
+        Collider* c = ref.get();
+        if (!c || !Accepts(*c, layerMask, triggers)) continue;
         if (auto h = shapes::Raycast(c->WorldShape(), ray, maxDistance)) {
             RaycastHit hit;
             hit.collider = c;
@@ -159,8 +161,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
 std::vector<Collider*> Physics::Overlap(const Shape& shape, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     std::vector<Collider*> out;
     Bounds b = shape.bounds();
-    for (Collider* c : Snapshot()) {
-        if (!Accepts(*c, layerMask, triggers)) continue;
+    // Queries run no callbacks, so the list cannot change under them: no copy.
+    for (const Ref<Collider>& ref : W().colliders) {
+        Collider* c = ref.get();
+        if (!c || !Accepts(*c, layerMask, triggers)) continue;
         Shape s = c->WorldShape();
         if (s.bounds().Intersects(b) && shapes::Overlap(shape, s)) out.push_back(c);
     }
@@ -218,30 +222,59 @@ void Physics::Simulate() {
         Notice notice;
     };
     std::vector<Event> events;
-    std::set<Key> visited;
+    // Broad phase: a sweep along x over the bounds finds each overlapping pair once
+    // (bounds that are not numbers overlap nothing and stay out of the sweep).
+    std::vector<std::size_t> order;
+    order.reserve(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!bodies[i]) continue;
-        for (std::size_t k = 0; k < all.size(); ++k) {
-            if (k == i || (bodies[k] && bodies[k] == bodies[i])) continue;
-            std::uint64_t ia = all[i]->GetInstanceID(), ib = all[k]->GetInstanceID();
-            Key key = ia < ib ? Key{ia, ib} : Key{ib, ia};
-            if (!visited.insert(key).second) continue;
-            bool trigger = all[i]->isTrigger || all[k]->isTrigger;
+        const float lo = bounds[i].min().x, hi = bounds[i].max().x;
+        if (!std::isnan(lo) && !std::isnan(hi)) order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(), [&bounds](std::size_t a, std::size_t b) {
+        const float la = bounds[a].min().x, lb = bounds[b].min().x;
+        return la < lb || (la == lb && a < b);
+    });
+    // A pair is told in the order a scan of every body against every collider meets it:
+    // by the first of its two that has a body, then by the other.
+    struct Pair {
+        std::size_t outer, inner;
+        bool trigger;
+    };
+    std::vector<Pair> pairs;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::size_t i = order[n];
+        const float reach = bounds[i].max().x;
+        for (std::size_t m = n + 1; m < order.size() && bounds[order[m]].min().x <= reach; ++m) {
+            const std::size_t k = order[m];
+            if (!bodies[i] && !bodies[k]) continue;
+            if (bodies[i] && bodies[k] == bodies[i]) continue;
+            const bool trigger = all[i]->isTrigger || all[k]->isTrigger;
             if (!trigger) {
-                bool dynamic = (bodies[i] && !bodies[i]->isKinematic) || (bodies[k] && !bodies[k]->isKinematic);
+                const bool dynamic = (bodies[i] && !bodies[i]->isKinematic) || (bodies[k] && !bodies[k]->isKinematic);
                 if (!dynamic) continue;
             }
             if (!bounds[i].Intersects(bounds[k]) || !shapes::Overlap(shapes[i], shapes[k])) continue;
-            Collider* a = ia < ib ? all[i] : all[k];
-            Collider* b = ia < ib ? all[k] : all[i];
-            auto it = w.contacts.find(key);
-            if (it == w.contacts.end() || it->second.trigger != trigger) {
-                w.contacts[key] = Contact{Ref<Collider>(a), Ref<Collider>(b), trigger, true};
-                events.push_back(Event{Ref<Collider>(a), Ref<Collider>(b), trigger, Notice::Enter});
-            } else {
-                it->second.seen = true;
-                events.push_back(Event{Ref<Collider>(a), Ref<Collider>(b), trigger, Notice::Stay});
-            }
+            std::size_t outer = std::min(i, k), inner = std::max(i, k);
+            if (!bodies[outer]) std::swap(outer, inner);
+            pairs.push_back(Pair{outer, inner, trigger});
+        }
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
+        return a.outer < b.outer || (a.outer == b.outer && a.inner < b.inner);
+    });
+    for (const Pair& pair : pairs) {
+        const std::uint64_t ia = all[pair.outer]->GetInstanceID(), ib = all[pair.inner]->GetInstanceID();
+        const Key key = ia < ib ? Key{ia, ib} : Key{ib, ia};
+        const bool trigger = pair.trigger;
+        Collider* a = ia < ib ? all[pair.outer] : all[pair.inner];
+        Collider* b = ia < ib ? all[pair.inner] : all[pair.outer];
+        auto it = w.contacts.find(key);
+        if (it == w.contacts.end() || it->second.trigger != trigger) {
+            w.contacts[key] = Contact{Ref<Collider>(a), Ref<Collider>(b), trigger, true};
+            events.push_back(Event{Ref<Collider>(a), Ref<Collider>(b), trigger, Notice::Enter});
+        } else {
+            it->second.seen = true;
+            events.push_back(Event{Ref<Collider>(a), Ref<Collider>(b), trigger, Notice::Stay});
         }
     }
     for (auto it = w.contacts.begin(); it != w.contacts.end();) {

@@ -16,6 +16,7 @@
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
 #include "support/app/TestStage.h"
+#include "ui/battle/run/UINodeTreeSingleLineProceed.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResum
     EXPECT_NE(line.find(player->Won() ? ": won in " : ": lost in "), std::string::npos) << line;
     // The fight began from the HUD's start, answered as a player answers its refusal.
     EXPECT_FALSE(player->StartForced());
+    // Its node was started from the run map, which closed on the way to the fight.
+    const KV::UINodeTreeSingleLineProceed* map = KV::WQUIPage::GetPage<KV::UINodeTreeSingleLineProceed>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isStartedNode);
+    EXPECT_FALSE(map->isActivated);
 
     // The save point: the fought node is in the stored tree with its outcome: a lost
     // fight keeps its cause, a won one none (its rewards, when it rolled any, recorded).
@@ -86,6 +92,7 @@ TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResum
     const std::int32_t foughtId = fought->nodeId;
     const KV::NodePhaseType foughtPhase = fought->nodePhase;
     const std::int32_t foughtCause = fought->isFinish;
+    const bool firstWon = player->Won();
 
     // The second start reads the same run back from the store and goes on from there.
     Restart();
@@ -110,6 +117,15 @@ TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResum
     ASSERT_TRUE(player->Done());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("battle 1-", 0), 0u) << lines[0];
+    if (firstWon) {
+        // A won node is left behind: the run goes on with the next stage, the node the
+        // won one opened.
+        EXPECT_EQ(lines[0].rfind("battle 1-2: ", 0), 0u) << lines[0];
+        std::optional<KV::NodeTree> after = SavedTree();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->GetNode(foughtId)->nodePhase, KV::NodePhaseType::Finish);
+        EXPECT_NE(after->progressNode, foughtId);
+    }
     // Neither start logged an error.
     EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::err), std::vector<std::string>{});
 }

@@ -99,7 +99,17 @@ void NodeTree::SelectFirstNode() {
 
 void NodeTree::SelectNextNode() {
     const Node* node = GetCurNode();
-    if (node && node->nodePhase == NodePhaseType::Finish && node->nodeId - 1 > 0) SelectNode(node->nodeId - 1);
+    if (!node || node->nodePhase != NodePhaseType::Finish) return;
+    // The next lower id the finished node opened: in a single-line tree that is the id
+    // right below; where a layer holds more nodes, the one below is often a closed
+    // sibling, which would leave the run on its finished node for ever.
+    for (std::int32_t id = node->nodeId - 1; id > 0; --id) {
+        const Node* next = GetNode(id);
+        if (next && next->nodePhase == NodePhaseType::Optional) {
+            SelectNode(id);
+            return;
+        }
+    }
 }
 
 bool NodeTree::CanStartNode(std::int32_t nodeId) const {

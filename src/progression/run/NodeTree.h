@@ -40,7 +40,7 @@ public:
     void SelectNode(std::int32_t nodeId);
     // Enters the highest node (the last one of the outermost layer).
     void SelectFirstNode();
-    // After a finished node, enters the node whose id is one less.
+    // After a finished node, enters the next lower node id it opened.
     void SelectNextNode();
     bool CanStartNode(std::int32_t nodeId) const;
     // Finishes the current node and opens its children; does not save.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RunFixture.h"
 #include "progression/run/NodeTreeJson.h"
 #include "progression/run/Reward.h"
@@ -86,6 +88,25 @@ TEST_F(NodeTreeTest, CompletingNodesWalksTheTreeToItsEnd) {
     Tree().SetCurNodeComplete();
     EXPECT_TRUE(Tree().IsTreeClear());
     EXPECT_EQ(Tree().GetNode(1)->nodePhase, NodePhaseType::Finish);
+}
+
+TEST_F(NodeTreeTest, NextNodeIsTheLowerIdTheFinishedNodeOpened) {
+    // Two nodes a layer: the id right below the first node is its closed sibling.
+    Tree().SelectFirstNode();
+    const std::int32_t first = Tree().progressNode;
+    Tree().SelectNextNode();  // not finished yet: stays
+    EXPECT_EQ(Tree().progressNode, first);
+    std::int32_t steps = 0;
+    while (!Tree().IsInLastNode() && ++steps < 20) {
+        const KV::Node& node = *Tree().GetCurNode();
+        Tree().SetCurNodeComplete();
+        Tree().SelectNextNode();
+        ASSERT_NE(Tree().progressNode, node.nodeId) << "stuck on finished node " << node.nodeId;
+        const auto& opened = node.childIds;
+        EXPECT_NE(std::find(opened.begin(), opened.end(), Tree().progressNode), opened.end());
+        EXPECT_EQ(Tree().GetCurNode()->nodePhase, NodePhaseType::Prepare);
+    }
+    EXPECT_TRUE(Tree().IsInLastNode());
 }
 
 TEST_F(NodeTreeTest, RewardDropIdFollowsTheNodeIcons) {

@@ -5,6 +5,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
+#include "support/PortraitUi.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
@@ -18,21 +19,10 @@ namespace testing_support {
 class HudPage {
 public:
     HudPage() {
-        KV::ResetUiFrameworkState();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        KV::RegisterUiFrameworkComponents();
-        KV::RegisterUiFrameworkPages();
-        engine::Screen::SetSize(750, 1334);
-        engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
-        engine::Resources::SetRoot(SourceDir() / "content/Resources");
-        KV::WQUIRoot::Instance();
+        OpenPortraitUi();
         page = KV::WQUIPage::ShowPage<KV::UIHud>();
     }
-    ~HudPage() {
-        KV::ResetUiFrameworkState();
-        engine::Screen::Reset();
-    }
+    ~HudPage() { ClosePortraitUi(); }
     HudPage(const HudPage&) = delete;
     HudPage& operator=(const HudPage&) = delete;
 

@@ -91,6 +91,8 @@ private:
     engine::Vector2 RestPosition() const;
 
     std::int32_t PhyCountTime_ = 0;
+    // Set while the stamina of a long absence is being settled.
+    bool settling_ = false;
     engine::TweenPtr slide_;
     qo_Timer::Handle closeHandle_;
 };
