@@ -51,6 +51,7 @@
 #include "progression/run/TreeGenerator.h"
 #include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
+#include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -151,6 +152,7 @@ void LinkUpperSubsystems() {
     KV::CampKinds::Register();
     // The wealth bar and the resource shortcut popup, and the battle pages' links to them.
     KV::RegisterTopPages();
+    KV::RegisterDeployPages();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)
