@@ -321,8 +321,14 @@ void UIDeploy::OnCarouselMoved(float position) {
     const DeployCarousel::Look look = DeployCarousel::LookAt(position, MaxHeroCount);
     const std::size_t e = static_cast<std::size_t>(look.nearest);
     if (selectUnitIds[e] != selectHeroID) UpdateSelectTran(selectBtns[e].get(), selectUnitIds[e]);
-    SetCardLook(e, look.nearestSize, look.nearestScale);
-    if (look.neighbour >= 0) SetCardLook(static_cast<std::size_t>(look.neighbour), look.neighbourSize, look.neighbourScale);
+    // Cards further off take the side look, so that no card keeps the look of a
+    // frame in which it was near the centre.
+    for (std::size_t i = 0; i < selectBtns.size(); ++i) {
+        if (i == e) SetCardLook(i, look.nearestSize, look.nearestScale);
+        else if (look.neighbour >= 0 && i == static_cast<std::size_t>(look.neighbour))
+            SetCardLook(i, look.neighbourSize, look.neighbourScale);
+        else SetCardLook(i, DeployCarousel::SideSize(), DeployCarousel::SmallScale);
+    }
 }
 
 void UIDeploy::SetCardLook(std::size_t index, const engine::Vector2& size, float scale) {

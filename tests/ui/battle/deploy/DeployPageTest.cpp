@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/manager/BattleModel.h"
+#include "core/hub/FlowProcess.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/model/ModelLinks.h"
+#include "data/store/RecordCentre.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/level/LevelUpVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "data/tables/world/ChallengeWorldVODictionary.h"
+#include "data/tables/world/WorldVODictionary.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/levels/LevelSystem.h"
+#include "support/lobby/LobbyScreenTest.h"
+#include "ui/battle/deploy/DeployPagesRegistration.h"
+#include "ui/battle/deploy/UIDeploy.h"
+#include "ui/framework/WidgetRegistration.h"
+#include "ui/framework/popup/UIPopUp.h"
+#include "ui/framework/scroll/ScrollRectWithDragEvent.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+
+using namespace KV;
+
+namespace {
+
+// The packaged hero 110 and two more heroes 120 and 130 like it.
+constexpr std::int32_t kHeroes[] = {110, 120, 130};
+
+// The deploy page over the packaged content with the English texts. Battles of both
+// modes are normal battle models (no challenge battle is built here); jumps to the
+// battle flow are counted.
+class DeployPageTest : public testing_support::LobbyScreenTest {
+protected:
+    void SetUp() override {
+        LobbyScreenTest::SetUp();
+        RegisterUiWidgetComponents();
+        RegisterDeployPages();
+        Singleton<WorldVODictionary>::Dock();
+        Singleton<ChallengeWorldVODictionary>::Dock();
+        Singleton<UnitVODictionary>::Dock();
+        Singleton<LevelUpVODictionary>::Dock();
+        Frames(2);
+        Singleton<ModelLinks>::Dock().MakeBattle = [](BattleType) -> std::unique_ptr<IBattleModel> {
+            return std::make_unique<NormalBattle>();
+        };
+        FlowProcess::RegisterJump(GameState::BattleFlow, [this] { ++battleJumps; });
+        Model::NormalSave().MaxMap = 1;
+    }
+    void TearDown() override {
+        FlowProcess::JumpAction().clear();
+        LobbyScreenTest::TearDown();
+    }
+
+    // The two extra heroes and the three hero cards unlocked.
+    void UnlockHeroes() {
+        UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
+        LevelUpVODictionary& rows = Singleton<LevelUpVODictionary>::Dock();
+        std::vector<LevelUpVO> records = rows.m_MapLevelUpVO.Records();
+        std::int32_t id = 1000;
+        for (std::int32_t hero : {120, 130}) {
+            UnitVO vo = units.GetUnitVOByID(110);
+            vo.ID = hero;
+            units.m_MapUnitVO[hero] = vo;
+            for (std::int32_t type : {0, 1}) {
+                LevelUpVO row;
+                row.ID = ++id;
+                row.Tab = 2;
+                row.Type = type;
+                row.Value = hero;
+                row.UnLockValue = 1;
+                records.push_back(row);
+            }
+        }
+        rows.m_MapLevelUpVO = FileOrderMap<LevelUpVO>(std::move(records));
+        LevelSystem& levels = Singleton<LevelSystem>::Dock();
+        levels.Active();
+        levels.GetLevelUpByID(110, LevelStruct::EvolutionLevel)->Lock = 0;
+    }
+
+    UIDeploy& Open(BattleType mode = BattleType::NormalBattle) {
+        page = WQUIPage::ShowPage<UIDeploy>(PageData(mode));
+        EXPECT_NE(page, nullptr);
+        Seconds(0.5f);
+        return *page;
+    }
+    void Click(E_UITrigger name) {
+        UIBaseTrigger* trigger = page->Trigger(name);
+        ASSERT_NE(trigger, nullptr);
+        Away(1);
+        engine::PointerEventData e;
+        trigger->OnPointerClick(e);
+    }
+    static void SetStamina(std::int32_t amount) { RecordCentre::SetRecord(RecordType::Physical, amount, 0); }
+    static std::int32_t Stamina() { return RecordCentre::CheckRecord(RecordType::Physical, 0); }
+    static std::string TakeTip() {
+        UIPopUp* popup = WQUIPage::GetPage<UIPopUp>();
+        if (!popup || !popup->isTipsOn) return {};
+        std::string tip = popup->curTipText;
+        popup->CloseTips();
+        return tip;
+    }
+    static bool Shown() { return WQUIPage::GetPageStatus<UIDeploy>(); }
+    float Position() const { return page->panel->horizontalNormalizedPosition(); }
+
+    UIDeploy* page = nullptr;
+    int battleJumps = 0;
+};
+
+TEST_F(DeployPageTest, GoEntersTheBattleFlowOnlyWithTheStaminaOfTheMode) {
+    UnlockHeroes();
+    struct Case {
+        const char* what;
+        BattleType mode;
+        std::int32_t stamina;
+        bool enters;
+        std::int32_t staminaAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a normal run short of 5", BattleType::NormalBattle, 4, false, 4},
+        {"a normal run pays 5", BattleType::NormalBattle, 5, true, 0},
+        {"a challenge short of 2", BattleType::ChallengeBattle, 1, false, 1},
+        {"a challenge checks 2 and pays nothing", BattleType::ChallengeBattle, 2, true, 2},
+    };
+    for (const Case& c : cases) {
+        battleJumps = 0;
+        SetStamina(c.stamina);
+        Model::NormalSave().PreSetDeployTroops = "";
+        Model::ChallengeSave().PreSetDeployTroops = "";
+        Open(c.mode);
+        Click(E_UITrigger::Go_UIDeploy_);
+        EXPECT_EQ(TakeTip(), c.enters ? "" : "Not enough stamina") << c.what;
+        Seconds(1.f);
+        EXPECT_EQ(Stamina(), c.staminaAfter) << c.what;
+        EXPECT_EQ(battleJumps, c.enters ? 1 : 0) << c.what;
+        EXPECT_EQ(Shown(), !c.enters) << c.what;
+        SaveObject& save = c.mode == BattleType::ChallengeBattle ? Model::ChallengeSave() : Model::NormalSave();
+        // Stored only when the run starts; the packaged unit list puts the three troops on the bench.
+        EXPECT_EQ(save.PreSetDeployTroops, c.enters ? "110_1010_1030_1100_110" : "") << c.what;
+        if (c.enters) {
+            EXPECT_EQ(&Model::SaveObject(), &save) << c.what;
+        }
+        WQUIPage::ClosePage<UIDeploy>();
+    }
+}
+
+TEST_F(DeployPageTest, WithoutAnyHeroTheRunStartsOnlyWithStamina) {
+    // The packaged hero's card is still locked and the default line-up has no hero.
+    Singleton<LevelSystem>::Dock().Active();
+    SetStamina(4);
+    page = WQUIPage::ShowPage<UIDeploy>(PageData(BattleType::NormalBattle));
+    EXPECT_EQ(TakeTip(), "Not enough stamina");
+    Seconds(0.5f);
+    EXPECT_EQ(Stamina(), 4);
+    EXPECT_EQ(battleJumps, 0);
+    EXPECT_FALSE(Shown());
+
+    SetStamina(5);
+    Open();
+    EXPECT_EQ(Stamina(), 0);
+    EXPECT_EQ(battleJumps, 1);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Model::NormalSave().PreSetDeployTroops, "-1_1010_1030_1100_-1");
+}
+
+TEST_F(DeployPageTest, CarouselSnapsToTheNearestCardAndStopsAtBothEnds) {
+    UnlockHeroes();
+    UIDeploy& deploy = Open();
+    ASSERT_EQ(deploy.selectUnitIds, std::vector<std::int32_t>(std::begin(kHeroes), std::end(kHeroes)));
+    EXPECT_EQ(deploy.selectHeroID, 110);
+    struct Case {
+        float dropped;
+        float rests;
+        std::int32_t hero;
+    };
+    const std::vector<Case> cases = {
+        {0.74f, 0.5f, 120}, {0.76f, 1.f, 130}, {0.25f, 0.f, 110}, {1.3f, 1.f, 130}, {-0.2f, 0.f, 110},
+    };
+    for (const Case& c : cases) {
+        deploy.SetIndexPosition(c.dropped);
+        Seconds(0.5f);
+        EXPECT_NEAR(Position(), c.rests, 1e-3f) << c.dropped;
+        EXPECT_EQ(deploy.selectHeroID, c.hero) << c.dropped;
+    }
+    // A move to a card past the last one stops at the last.
+    deploy.SetIndex(3);
+    Seconds(0.5f);
+    EXPECT_NEAR(Position(), 1.f, 1e-3f);
+    EXPECT_EQ(deploy.selectHeroID, 130);
+    auto* centred = dynamic_cast<engine::RectTransform*>(&deploy.selectBtns[2]->transform());
+    ASSERT_NE(centred, nullptr);
+    EXPECT_EQ(centred->sizeDelta(), engine::Vector2(342.f, 500.f));
+    EXPECT_FLOAT_EQ(deploy.selectBtns[1]->transform().GetChild(0)->localScale().x, 0.7f);
+}
+
+TEST_F(DeployPageTest, CardsAreKeptAcrossOpeningsAndTheChoiceSurvives) {
+    UnlockHeroes();
+    SetStamina(20);
+    UIDeploy& deploy = Open();
+    const std::vector<engine::GameObject*> first = {deploy.selectBtns[0].get(), deploy.selectBtns[1].get(),
+                                                    deploy.selectBtns[2].get()};
+    deploy.SetIndex(1);
+    Seconds(0.5f);
+    EXPECT_EQ(deploy.selectHeroID, 120);
+    // Return stores the line-up as Go does and leaves for the lobby.
+    Click(E_UITrigger::Return_UIDeploy_);
+    Seconds(1.f);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Model::NormalSave().PreSetDeployTroops, "120_1010_1030_1100_120");
+    EXPECT_EQ(Stamina(), 20);
+    EXPECT_EQ(battleJumps, 0);
+
+    Open();
+    ASSERT_EQ(deploy.selectBtns.size(), 3u);
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(deploy.selectBtns[i].get(), first[i]);
+    EXPECT_EQ(deploy.selectHeroID, 120);
+    EXPECT_NEAR(Position(), 0.5f, 1e-3f);
+}
+
+TEST_F(DeployPageTest, ChallengeWithARunningRunPutsTheChosenHeroIntoItsTexts) {
+    UnlockHeroes();
+    SetStamina(2);
+    SaveObject& challenge = Model::ChallengeSave();
+    challenge.NeedStrength = 0;
+    challenge.TroopDeployBattlePermission = "TP|0:20|1:30";
+    challenge.TroopDeployPositions = "PT|20>3>4";
+    UIDeploy& deploy = Open(BattleType::ChallengeBattle);
+    deploy.SetIndex(2);
+    Seconds(0.5f);
+    Click(E_UITrigger::Go_UIDeploy_);
+    Seconds(1.f);
+    EXPECT_EQ(battleJumps, 1);
+    EXPECT_EQ(challenge.PreSetDeployTroops, "130_1010_1030_1100_130");
+    EXPECT_EQ(challenge.TroopDeployBattlePermission, "TP|0:130|1:30");
+    EXPECT_EQ(challenge.TroopDeployPositions, "PT|130>3>4");
+    EXPECT_EQ(Stamina(), 2);
+}
+
+} // namespace
