@@ -249,10 +249,9 @@ engine::GameObject* UIDeploy::NewCard(std::int32_t unitId) {
         else GameObjectExtension::GrayIn(face);
         face->SetColor(engine::Vector4(1.f, 1.f, 1.f, 0.f));
     }
-    if (engine::Text* name = card->transform().Find("Name")
-                                 ? card->transform().Find("Name")->gameObject().GetComponent<engine::Text>()
-                                 : nullptr)
-        name->SetText(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(UnitRecord(unitId).Name));
+    if (engine::Transform* label = card->transform().FindDeep("Name"))
+        if (engine::Text* name = label->gameObject().GetComponent<engine::Text>())
+            name->SetText(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(UnitRecord(unitId).Name));
     engine::Ref<engine::GameObject> self(card);
     UIBaseTrigger::Get(card)->onClick.Set([this, self, unitId](engine::GameObject*) {
         UpdateSelectTran(self.get(), unitId);
