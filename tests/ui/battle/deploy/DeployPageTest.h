@@ -99,13 +99,6 @@ protected:
     }
     static void SetStamina(std::int32_t amount) { RecordCentre::SetRecord(RecordType::Physical, amount, 0); }
     static std::int32_t Stamina() { return RecordCentre::CheckRecord(RecordType::Physical, 0); }
-    static std::string TakeTip() {
-        UIPopUp* popup = WQUIPage::GetPage<UIPopUp>();
-        if (!popup || !popup->isTipsOn) return {};
-        std::string tip = popup->curTipText;
-        popup->CloseTips();
-        return tip;
-    }
     static bool Shown() { return WQUIPage::GetPageStatus<UIDeploy>(); }
     float Position() const { return page->panel->horizontalNormalizedPosition(); }
 
