@@ -95,6 +95,8 @@ std::string DeployLineUp::ReplaceEntryIds(const std::string& text, char separato
 bool DeployLineUp::ReplaceHero(SaveObject& save, std::int32_t newHero) {
     const std::int32_t old = RunningHero(save.TroopDeployBattlePermission);
     if (old < 0) return false;
+    // The same hero again: the texts stay to the letter.
+    if (old == newHero) return true;
     save.TroopDeployBattlePermission = ReplaceFirstCategory(save.TroopDeployBattlePermission, newHero);
     save.TroopDeployPositions = ReplaceEntryIds(save.TroopDeployPositions, '>', old, newHero);
     save.BuildingUnitsSetCostAdd = ReplaceEntryIds(save.BuildingUnitsSetCostAdd, ':', old, newHero);

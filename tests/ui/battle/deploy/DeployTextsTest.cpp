@@ -95,6 +95,13 @@ TEST_F(DeployTextsTest, ChosenHeroTakesTheRunningHerosPlaceInTheRunTexts) {
         EXPECT_EQ(save.BuildingUnitsSetTimesAdd, c.costsAfter) << c.what;
         EXPECT_EQ(save.BuildingUnitsSetCountAdd, c.costsAfter) << c.what;
     }
+    // The running hero chosen again leaves the texts to the letter.
+    SaveObject save("Save02");
+    save.TroopDeployBattlePermission = "TP|0:011|1:30";
+    save.TroopDeployPositions = "PT|011>3>4";
+    EXPECT_TRUE(DeployLineUp::ReplaceHero(save, 11));
+    EXPECT_EQ(save.TroopDeployBattlePermission, "TP|0:011|1:30");
+    EXPECT_EQ(save.TroopDeployPositions, "PT|011>3>4");
 }
 
 } // namespace
