@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/language/LanguageVODictionary.h"
+#include "ui/battle/links/LobbyLinks.h"
+#include "ui/framework/language/UILanguageChange.h"
+
 using namespace KV;
 using deploy_page_test::DeployPageTest;
 using deploy_page_test::kHeroes;
@@ -139,4 +143,43 @@ TEST_F(DeployPageTest, ChallengeWithARunningRunPutsTheChosenHeroIntoItsTexts) {
     EXPECT_EQ(Stamina(), 2);
 }
 
+TEST_F(DeployPageTest, GoLabelFollowsTheLanguageArea) {
+    UnlockHeroes();
+    UIDeploy& deploy = Open();
+    engine::Transform& go = deploy.Trigger(E_UITrigger::Go_UIDeploy_)->transform();
+    auto shown = [&go](const char* label) { return go.Find(label)->gameObject().activeSelf(); };
+    struct Case {
+        LanguageArea area;
+        bool ch, en;
+    };
+    // Japanese leaves the labels as the area before left them.
+    const std::vector<Case> cases = {{LanguageArea::SimpleChinese, true, false},
+                                     {LanguageArea::English, false, true},
+                                     {LanguageArea::TraditionalChinese, true, false},
+                                     {LanguageArea::Japanese, true, false}};
+    const LanguageArea before = LanguageVODictionary::Area;
+    for (const Case& c : cases) {
+        LanguageVODictionary::Area = c.area;
+        UILanguageChange::ChangeLanguageEvent().Invoke();
+        EXPECT_EQ(shown("CH"), c.ch) << static_cast<int>(c.area);
+        EXPECT_EQ(shown("EN"), c.en) << static_cast<int>(c.area);
+    }
+    LanguageVODictionary::Area = before;
+}
+
+TEST_F(DeployPageTest, ReturnShowsTheWealthBarOfTheLobby) {
+    UnlockHeroes();
+    std::vector<RecordType> bar;
+    Singleton<LobbyLinks>::Dock().ShowWealthBar = [&bar](const LobbyLinks::Types& types, bool, engine::TextAnchor,
+                                                         const LobbyLinks::Tags&) { bar = types; };
+    Open();
+    Click(E_UITrigger::Return_UIDeploy_);
+    // Nothing leaves before the closing tween has run.
+    EXPECT_TRUE(Shown());
+    Seconds(1.f);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(bar, (std::vector<RecordType>{RecordType::Physical, RecordType::Coin, RecordType::Diamond}));
+}
+
 } // namespace
+
