@@ -398,8 +398,12 @@ void UIDeploy::Close(std::function<void()> callback) {
         at += TweenStagger;
     }
     std::weak_ptr<int> alive = life_;
+    // The callback closes the page, whose hide kills this sequence and its callbacks:
+    // it runs from a copy of its own.
     tween_->AppendCallback([alive, callback = std::move(callback)] {
-        if (!alive.expired() && callback) callback();
+        if (alive.expired() || !callback) return;
+        const std::function<void()> run = callback;
+        run();
     });
 }
 
