@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/tables/language/LanguageVODictionary.h"
+#include "ui/framework/root/WQUIRoot.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/language/UILanguageChange.h"
 
@@ -179,6 +180,23 @@ TEST_F(DeployPageTest, ReturnShowsTheWealthBarOfTheLobby) {
     Seconds(1.f);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(bar, (std::vector<RecordType>{RecordType::Physical, RecordType::Coin, RecordType::Diamond}));
+}
+
+TEST_F(DeployPageTest, EachOpeningRendersOnePreviewPerCardAndHideReleasesThem) {
+    UnlockHeroes();
+    // The three heroes share the packaged hero's look.
+    Source::Lobby::UnitHeroPreviewPrefabs =
+        Source::TemplateMap{{"Unit_110", std::shared_ptr<engine::GameObject>(engine::GameObject::CreateTemplate("Unit_110"))}};
+    for (int opening = 0; opening < 2; ++opening) {
+        UIDeploy& deploy = Open();
+        EXPECT_EQ(deploy.selectBtns.size(), 3u) << opening;
+        EXPECT_EQ(deploy.selectHeroGOs.size(), 3u) << opening;
+        EXPECT_EQ(WQUIRoot::PreviewCount(), 3u) << opening;
+        WQUIPage::ClosePage<UIDeploy>();
+        Frames(1);
+        EXPECT_TRUE(deploy.selectHeroGOs.empty()) << opening;
+        EXPECT_EQ(WQUIRoot::PreviewCount(), 0u) << opening;
+    }
 }
 
 } // namespace

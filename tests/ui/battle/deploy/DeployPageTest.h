@@ -8,6 +8,7 @@
 #include "battle/manager/BattleModel.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
+#include "core/hub/Source.h"
 #include "data/model/Model.h"
 #include "data/model/ModelLinks.h"
 #include "data/store/RecordCentre.h"
@@ -54,6 +55,7 @@ protected:
         Model::NormalSave().MaxMap = 1;
     }
     void TearDown() override {
+        Source::Lobby::UnitHeroPreviewPrefabs.reset();
         FlowProcess::JumpAction().clear();
         LobbyScreenTest::TearDown();
     }
