@@ -53,6 +53,7 @@
 #include "tutorial/TutorialRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/call/CallPagesRegistration.h"
+#include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -156,6 +157,7 @@ void LinkUpperSubsystems() {
     KV::CampKinds::Register();
     // The wealth bar and the resource shortcut popup, and the battle pages' links to them.
     KV::RegisterTopPages();
+    KV::RegisterDeployPages();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)
