@@ -52,6 +52,7 @@
 #include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/battle/call/CallPagesRegistration.h"
+#include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -157,6 +158,7 @@ void LinkUpperSubsystems() {
     KV::CampKinds::Register();
     // The wealth bar and the resource shortcut popup, and the battle pages' links to them.
     KV::RegisterTopPages();
+    KV::RegisterDeployPages();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)

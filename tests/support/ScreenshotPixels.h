@@ -1,9 +1,14 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "engine/sdl/Screenshot.h"
 
 namespace testing_support {
 
@@ -25,6 +30,20 @@ inline void KeepScreenshot(const std::filesystem::path& png) {
     if (const char* keep = std::getenv("BASTION_SCREENSHOT_DIR"); keep && *keep)
         std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+// Draws the screen into `dir`/`name` (kept as above) and loads the picture back: free
+// it with SDL_FreeSurface; null, with a failure, when either step fails.
+inline SDL_Surface* ShotScreen(const std::filesystem::path& dir, const std::string& name, int width = 750,
+                               int height = 1334) {
+    const auto png = dir / name;
+    const bool saved = engine::SaveScreenshot(png.string(), width, height);
+    EXPECT_TRUE(saved) << png;
+    if (!saved) return nullptr;
+    KeepScreenshot(png);
+    SDL_Surface* img = IMG_Load(png.string().c_str());
+    EXPECT_NE(img, nullptr) << png;
+    return img;
 }
 
 } // namespace testing_support

@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/sdl/Screenshot.h"
 #include "engine/ui/UIRenderer.h"
+#include "support/ScreenshotPixels.h"
 #include "support/lobby/LobbyScreenTest.h"
-#include "support/lobby/ScreenShot.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShotCut.h"
 #include "ui/lobby/top/UITop.h"
@@ -39,7 +33,7 @@ protected:
         engine::RenderPipeline::Instance().Reset();
         LobbyScreenTest::TearDown();
     }
-    SDL_Surface* Shot(const std::string& name) { return testing_support::ShotOfScreen(dir.Path(), name); }
+    SDL_Surface* Shot(const std::string& name) { return testing_support::ShotScreen(dir.Path(), name); }
 };
 
 // The lobby's bar with stamina counting back, coins and diamonds, then the stamina

@@ -5,7 +5,7 @@
 #include "WorldPageTest.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UIRenderer.h"
-#include "support/lobby/ScreenShot.h"
+#include "support/ScreenshotPixels.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ protected:
         engine::RenderPipeline::Instance().Reset();
         WorldPageTest::TearDown();
     }
-    SDL_Surface* Shot(const std::string& name) { return testing_support::ShotOfScreen(dir_.Path(), name); }
+    SDL_Surface* Shot(const std::string& name) { return testing_support::ShotScreen(dir_.Path(), name); }
 
 private:
     testing_support::TempDir dir_;
