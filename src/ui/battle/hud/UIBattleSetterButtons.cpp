@@ -105,10 +105,9 @@ void CloseGuideWhenShown() {
 
 engine::Image* FaceOf(engine::GameObject* button) { return ChildComponent<engine::Image>(button, "unit/Face"); }
 
-// The refund label of the sell face (the second face of the call/sell troop button).
-engine::GameObject* SellPriceLabel(engine::GameObject* callOrSell) {
-    return ChildAt(Under(ChildAt(callOrSell, 1), "sellPrice"), 1);
-}
+// The refund label: the second child of the sell face (the second face of the
+// call/sell troop button).
+engine::GameObject* SellPriceLabel(engine::GameObject* callOrSell) { return ChildAt(ChildAt(callOrSell, 1), 1); }
 
 } // namespace
 

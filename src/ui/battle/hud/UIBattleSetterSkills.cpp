@@ -84,9 +84,9 @@ UIBaseTrigger* SkillIconTrigger(const engine::GameObject* skillButton) {
     return icon ? UIBaseTrigger::Get(icon) : nullptr;
 }
 
-// The stage skill button's children: the advertisement tag (shown while the video use
-// is armed) and the mark of a battle without a deliverer.
-engine::GameObject* StageSkillAdTag(const engine::GameObject* stageSkill) { return ChildAt(stageSkill, 2); }
+// The stage skill button's third and fourth children: the mark of an armed video use
+// and the mark of a battle without a deliverer.
+engine::GameObject* StageSkillArmedMark(const engine::GameObject* stageSkill) { return ChildAt(stageSkill, 2); }
 engine::GameObject* StageSkillNoDeliverer(const engine::GameObject* stageSkill) { return ChildAt(stageSkill, 3); }
 
 void SetShine(UIGradientExtension* shine, bool on) {
@@ -180,15 +180,15 @@ void UIBattleSetter::ArmStageSkill(engine::GameObject* button, const UnitVO& vo)
     if (used < free) {
         SetGrey(icon, false);
         if (click) click->onClick.Set(Listener(this, &UIBattleSetter::StageSkillDeliver));
-        SetShown(StageSkillAdTag(stageSkill), false);
+        SetShown(StageSkillArmedMark(stageSkill), false);
     } else if (used < free + save.StateSkillDeliverPermissionAdd) {
         SetGrey(icon, false);
         if (click) click->onClick.Set(Listener(this, &UIBattleSetter::ADStageSkillDeliver));
-        SetShown(StageSkillAdTag(stageSkill), true);
+        SetShown(StageSkillArmedMark(stageSkill), true);
     } else {
         SetGrey(icon, true);
         if (click) click->onClick.Set(Listener(this, &UIBattleSetter::ADStageSkillDeliverForbiden));
-        SetShown(StageSkillAdTag(stageSkill), false);
+        SetShown(StageSkillArmedMark(stageSkill), false);
     }
     SetShown(StageSkillNoDeliverer(stageSkill), false);
 }
@@ -223,7 +223,7 @@ void UIBattleSetter::ADStageSkillDeliver(engine::GameObject*) {
                 controller->StartDeliverSkill(page->StageSkillDeliverID, kStageSkillPoint);
             CloseGuideWhenShown();
             engine::GameObject* stageSkill = page->StageSkillButtonTF.get();
-            SetShown(StageSkillAdTag(stageSkill), false);
+            SetShown(StageSkillArmedMark(stageSkill), false);
             SetGrey(SkillIcon(stageSkill), true);
             if (UIBaseTrigger* click = SkillIconTrigger(stageSkill))
                 click->onClick.Set(
