@@ -142,11 +142,14 @@ int RunGame(const AppOptions& given) {
 #endif
         (void)start;
     }
+    // A battle the run stopped in the middle of still gets its picture: that is how a
+    // moment of the deployment or the fight is looked at.
+    const bool healthy = exitCode == 0;
     if (autoPlayer && !autoPlayer->Done() && exitCode == 0) {
         autoPlayer->ReportUnfinished();
         exitCode = 1;
     }
-    if (!options.screenshot.empty() && exitCode == 0) {
+    if (!options.screenshot.empty() && healthy) {
 #if BASTION_HAS_SDL
         if (!engine::SaveScreenshot(options.screenshot, engine::Screen::Width(), engine::Screen::Height())) exitCode = 1;
 #else

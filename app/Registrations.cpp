@@ -51,6 +51,7 @@
 #include "progression/run/TreeGenerator.h"
 #include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
+#include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -188,6 +189,8 @@ void LinkUpperSubsystems() {
             if (rejected.empty()) return std::nullopt;
             return rejected;
         };
+    // The battle HUD and the drag card answer the battle's screen links.
+    KV::RegisterHudPages();
     // The stage tree generator is a service without state, made at start-up.
     KV::Singleton<KV::TreeGenerator>::Dock();
     // Still to come from the subsystems above the framework, linked here once they

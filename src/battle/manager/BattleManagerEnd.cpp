@@ -187,8 +187,10 @@ void BattleManagerNew::ClearTemp() {
 }
 
 void BattleManagerNew::EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& position) {
-    (void)position;
     loot_.Add(type, value);
+    // Unit and battle-star loot also fly to the HUD's tally: one unit, or the stars' value.
+    if (type == 99 || type == 2)
+        if (auto& show = Singleton<BattleScreens>::Dock().ShowTreasureLoot) show(type, type == 99 ? 1 : value, position);
 }
 
 // ---- broken buildings ----

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +45,9 @@ public:
     // The HUD: camp lives left, and its speed-up button.
     std::function<void(std::int32_t life)> ShowCampHp;
     Action ShowAccelerate;
+    // The HUD's chest-loot tally: loot of a treasure creature (kind 99 units, 2 battle
+    // stars) and the world position it fell at.
+    std::function<void(std::int32_t type, std::int32_t count, const glm::vec3& position)> ShowTreasureLoot;
     // UIPopUp.SetTips with a language text id.
     std::function<void(std::int32_t textId)> ShowTip;
 

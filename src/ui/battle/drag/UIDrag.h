@@ -31,6 +31,10 @@ public:
     void SetAssignDragItem(const std::shared_ptr<engine::Sprite>& face, const std::shared_ptr<engine::Sprite>& bg);
     // Moves the card to the screen point of a world position.
     void SetAssignDragPos(const engine::Vector3& pos);
+    // Moves a rectangle to the point of its plane where the main camera shows a world
+    // position, or parks it off the screen when that point misses the plane. False
+    // when parked.
+    static bool PlaceOnUiPlane(engine::RectTransform& rect, const engine::Vector3& worldPos);
 
     engine::Ref<engine::GameObject> AssignDragItem;
     engine::Ref<engine::RectTransform> AssignDragRectTransform;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/Delegate.h"
 #include "core/collections/DoubleMap.h"
 #include "core/collections/Pair.h"
 #include "core/hub/qo_Timer.h"
@@ -185,8 +186,10 @@ private:
     // The tutorial hooks run when the slide-in of Active completes.
     void RunShellGuides();
     void StartFirstMountGuide();
-    // Moves a rectangle to where a world position shows on the UI plane.
-    static void PlaceAtWorldPoint(engine::RectTransform& rect, const engine::Vector3& worldPos);
+    // Clones life icons until the row holds `upTo`.
+    void AddLifeIcons(std::int32_t upTo);
+    // The stage skill button at the fight start.
+    void ShowStageSkillAtFight();
 
     // Hero and stage skill steps of a new unit button; the deliver-skill guide and the
     // video callbacks registered by Awake (helpers of the skills' methods).
@@ -199,6 +202,9 @@ private:
     void FirstDialogueGuide();
 
     engine::TweenPtr slideIn_;
+    // The stamina label's view and the tag the Qi view is bound under.
+    Delegate<std::int32_t> staminaView_;
+    std::int32_t qiTag_ = 1;
     qo_Timer::Handle dialogueHandle_;
     bool skillCallbacksRegistered_ = false;
 };

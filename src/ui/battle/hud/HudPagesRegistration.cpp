@@ -1,0 +1,104 @@
+#include "ui/battle/hud/HudPagesRegistration.h"
+
+#include "battle/manager/BattleScreens.h"
+#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
+#include "core/media/SpriteDictionary.h"
+#include "data/model/Model.h"
+#include "ui/battle/drag/UIDrag.h"
+#include "ui/battle/hud/UIBattleSetter.h"
+#include "ui/framework/hud/UIHud.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/page/WQUIPageRegistry.h"
+
+namespace KV {
+namespace {
+
+// The pages the deployment closes: the run map and the result page.
+constexpr const char* NodeTreePage = "UINodeTree";
+constexpr const char* ResultPage = "UIBattle";
+
+UIBattleSetter* Hud() { return WQUIPage::GetPage<UIBattleSetter>(); }
+UIBattleSetter* ShownHud() {
+    UIBattleSetter* page = Hud();
+    return page && page->isActivated ? page : nullptr;
+}
+UIDrag* ShownDragCard() {
+    UIDrag* page = WQUIPage::GetPage<UIDrag>();
+    return page && page->isActivated ? page : nullptr;
+}
+
+void LinkBattle(BattleScreens& screens) {
+    screens.OnDeploy = [] {
+        WQUIPage::ClosePage(NodeTreePage);
+        WQUIPage::ClosePage(ResultPage);
+        if (UIBattleSetter* page = WQUIPage::GetOrShow<UIBattleSetter>()) {
+            page->OnDeploy();
+            // A challenge battle offers no calls.
+            IBattleModel* battle = Model::Battle();
+            if (!battle || battle->BattleType() == BattleType::NormalBattle) page->EnbleCallTroopFunc();
+        }
+        WQUIPage::ShowPage<UIHud>();
+    };
+    screens.SetTimeCount = [](std::int32_t remain) {
+        if (UIBattleSetter* page = Hud()) page->SetTimeCount(remain);
+    };
+    screens.CloseFightPages = [] {
+        WQUIPage::ClosePage<UIHud>();
+        WQUIPage::ClosePage<UIBattleSetter>();
+    };
+    screens.ShowCampHp = [](std::int32_t life) {
+        if (UIBattleSetter* page = Hud()) page->ShowHP(life);
+    };
+    screens.ShowAccelerate = [] {
+        if (UIBattleSetter* page = Hud()) page->ShowAccelerateButton();
+    };
+    screens.ShowTreasureLoot = [](std::int32_t type, std::int32_t count, const glm::vec3& position) {
+        if (UIBattleSetter* page = ShownHud()) page->PushTreasuerBoxStruff(type, count, position);
+    };
+}
+
+void LinkController(ControllerScreens& screens) {
+    screens.CloseDeployPage = [] { WQUIPage::ClosePage<UIBattleSetter>(); };
+    screens.OnStartFight = [] {
+        if (UIBattleSetter* page = WQUIPage::GetOrShow<UIBattleSetter>()) page->OnStartFight();
+    };
+    screens.SetTroopButtonState = [](std::int32_t state) {
+        if (UIBattleSetter* page = ShownHud()) page->SetTroopButtonState(static_cast<UIBattleSetter::TroopButtonState>(state));
+    };
+    screens.TroopButtonState = []() -> std::int32_t {
+        UIBattleSetter* page = ShownHud();
+        return static_cast<std::int32_t>(page ? page->CurTroopButtonState : UIBattleSetter::TroopButtonState::None);
+    };
+    screens.SetSellable = [](bool sellable, std::int32_t value) {
+        if (UIBattleSetter* page = ShownHud()) page->SetSellable(sellable, value);
+    };
+    screens.RunGuideAction = [] {
+        UIBattleSetter* page = Hud();
+        if (page && page->guideAction) {
+            auto action = page->guideAction;
+            action();
+        }
+    };
+    screens.ShowDragCard = [](const std::string& spriteName) -> WQUIPage* {
+        UIDrag* card = WQUIPage::ShowPage<UIDrag>();
+        if (card) card->SetAssignDragItem(SpriteDictionary::GetUISprite(spriteName), nullptr);
+        return card;
+    };
+    screens.SetDragCardPos = [](const glm::vec3& position) {
+        if (UIDrag* card = ShownDragCard()) card->SetAssignDragPos(position);
+    };
+    screens.CloseDragCard = [] { WQUIPage::ClosePage<UIDrag>(); };
+}
+
+} // namespace
+
+void RegisterHudPages() {
+    WQUIPageRegistry::Register<UIBattleSetter>();
+    WQUIPageRegistry::Register<UIDrag>();
+    LinkBattle(Singleton<BattleScreens>::Dock());
+    LinkController(Singleton<ControllerScreens>::Dock());
+}
+
+} // namespace KV
