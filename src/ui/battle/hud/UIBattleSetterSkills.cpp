@@ -297,6 +297,7 @@ void UIBattleSetter::RegisterSkillCallbacks() {
     if (skillCallbacksRegistered_) return;
     skillCallbacksRegistered_ = true;
     HudHeroPages::Register();
+    DeliverSkillGuide();
     std::weak_ptr<WQUIPage> self = weak_from_this();
     auto setAdState = [self](bool available) {
         if (auto page = std::dynamic_pointer_cast<UIBattleSetter>(self.lock())) page->SetAdBtnState(available);

@@ -13,9 +13,6 @@ namespace {
 
 using hud_test::HudButtonsTest;
 using KV::UIBattleSetter;
-using Position = testing_support::DeployField::Position;
-
-std::int32_t Qi() { return KV::RecordCentre::CheckRecord(KV::RecordType::BattleQi, 1); }
 
 TEST_F(HudButtonsTest, EveryTroopUnitHasOneButtonAndADeliverUnitNoneWhileTheStageSkillIsOff) {
     KV::doubles::FixtureTables::Unit(4001, KV::UnitVO::FunctionDeliver);
@@ -49,9 +46,10 @@ struct GreyCase {
 
 TEST_F(HudButtonsTest, FacesGreyWhileQiIsShortOrNoPermissionIsLeft) {
     Deploy();
-    // Costs: 1010 3, 1030 6, 3001 2, hero 4; three permissions in all.
+    // Costs: 1010 3, 1030 6, 3001 2, hero 4; three permissions in all. A permission
+    // signal clears the faces, the next Qi change greys them again.
     const std::vector<GreyCase> cases = {
-        {"Qi 5 covers 3, 2 and 4", 3, 5, {{1010, false}, {1030, true}, {3001, false}, {kHero, false}},
+        {"Qi 4 covers 3, 2 and 4", 3, 4, {{1010, false}, {1030, true}, {3001, false}, {kHero, false}},
          "<color=red>0</color>/3"},
         {"Qi 2 covers only 2", 2, 2, {{1010, true}, {1030, true}, {3001, false}, {kHero, true}},
          "<color=red>1</color>/3"},
@@ -80,20 +78,20 @@ TEST_F(HudButtonsTest, FacesGreyWhileQiIsShortOrNoPermissionIsLeft) {
 struct RefusalCase {
     const char* name;
     std::int32_t unitId;
-    std::function<void(HudButtonsTest&)> arrange;
+    std::function<void()> arrange;
 };
 
 TEST_F(HudButtonsTest, ABeginDragWithoutQiOrPermissionOrForASecondHeroSelectsNothing) {
     Deploy();
     const std::vector<RefusalCase> cases = {
-        {"Qi 5 short of 6", 1030, [](HudButtonsTest&) {}},
-        {"no permission left", 1010, [](HudButtonsTest& t) { t.field.pool = 0; }},
-        {"the hero stands on the field", kHero, [](HudButtonsTest& t) { t.field.heroOnField = 77; }},
+        {"Qi 5 short of 6", 1030, [] {}},
+        {"no permission left", 1010, [this] { field.pool = 0; }},
+        {"the hero stands on the field", kHero, [this] { field.heroOnField = 77; }},
     };
     for (const RefusalCase& c : cases) {
         field.pool = 3;
         field.heroOnField = 0;
-        c.arrange(*this);
+        c.arrange();
         page->TroopBeginDrag(Button(c.unitId));
         EXPECT_EQ(page->curInterActiveId, -1) << c.name;
         EXPECT_EQ(controller->toSetUnitID, -1) << c.name;
@@ -104,7 +102,12 @@ TEST_F(HudButtonsTest, ABeginDragWithoutQiOrPermissionOrForASecondHeroSelectsNot
 TEST_F(HudButtonsTest, DraggingAButtonOntoTheFieldPlacesTheUnitOnTheCellUnderThePointer) {
     Deploy();
     DragButtonTo(1010, ScreenOf(AimAt(5, 3)));
-    EXPECT_EQ(field.positions, (std::vector<Position>{{1010, {5, 3}}}));
+    ASSERT_EQ(controller->SetTroopsHistory().size(), 1u);
+    for (const auto& [handle, placed] : controller->SetTroopsHistory()) {
+        EXPECT_EQ(placed.UnitId, 1010);
+        EXPECT_EQ(placed.Cell, glm::ivec2(5, 3));
+    }
+    ASSERT_EQ(field.built.size(), 1u);
     EXPECT_EQ(Qi(), 2);
     EXPECT_EQ(field.pool, 2);
     EXPECT_EQ(Text(Button(1010), "unit/CostPanel/Count"), "2");
@@ -112,14 +115,16 @@ TEST_F(HudButtonsTest, DraggingAButtonOntoTheFieldPlacesTheUnitOnTheCellUnderThe
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << "the drag card closes at the drop";
     EXPECT_EQ(controller->toSetUnitID, -1);
     EXPECT_TRUE(tips.empty());
-    // Qi 2 no longer covers 1010.
+    // Qi 2 no longer covers 1010 once the Qi view has counted down.
+    clock.Advance(0.5f);
     EXPECT_TRUE(FaceGrey(1010));
+    EXPECT_FALSE(FaceGrey(3001));
 }
 
 struct DropCase {
     const char* name;
     glm::ivec2 cell;
-    std::function<void(HudButtonsTest&)> arrange;
+    std::function<void()> arrange;
     std::vector<std::int32_t> tips;
 };
 
@@ -127,16 +132,16 @@ TEST_F(HudButtonsTest, ADropThatCannotBePlacedPaysNothing) {
     Deploy();
     const std::vector<DropCase> cases = {
         // Only the bottom eight rows are open.
-        {"a cell outside the deploy area", {5, 12}, [](HudButtonsTest&) {}, {910007}},
+        {"a cell outside the deploy area", {5, 12}, [] {}, {910007}},
         {"ground that is not the battlefield's layer", {5, 3},
-         [](HudButtonsTest& t) { t.ground->SetLayer(0); },
+         [this] { ground->SetLayer(0); },
          {}},
     };
     for (const DropCase& c : cases) {
         tips.clear();
-        c.arrange(*this);
+        c.arrange();
         DragButtonTo(3001, ScreenOf(AimAt(c.cell.x, c.cell.y)));
-        EXPECT_TRUE(field.positions.empty()) << c.name;
+        EXPECT_TRUE(controller->SetTroopsHistory().empty()) << c.name;
         EXPECT_TRUE(field.built.empty()) << c.name;
         EXPECT_EQ(Qi(), 5) << c.name;
         EXPECT_EQ(field.pool, 3) << c.name;
@@ -187,30 +192,30 @@ TEST_F(HudButtonsTest, TheSellFaceShowsFromTheSecondWorldOnAndTheRefundWhileASal
 
 struct FightGreyCase {
     const char* name;
-    std::function<void(HudButtonsTest&)> arrange;
+    std::function<void()> arrange;
     bool grey;
 };
 
 TEST_F(HudButtonsTest, TheFightButtonGreysWhileNothingIsPlacedOrMoreCanBeDeployed) {
     Deploy();
     const std::vector<FightGreyCase> cases = {
-        {"nothing placed", [](HudButtonsTest&) {}, true},
+        {"nothing placed", [] {}, true},
         {"placed, permissions and stars for a call left",
-         [](HudButtonsTest& t) {
-             t.field.positions = {{1010, {1, 1}}};
+         [this] {
+             field.positions = {{1010, {1, 1}}};
              KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 10, 1);
          },
          true},
         {"placed, permissions left but too few stars",
-         [](HudButtonsTest& t) {
-             t.field.positions = {{1010, {1, 1}}};
+         [this] {
+             field.positions = {{1010, {1, 1}}};
              KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 9, 1);
          },
          false},
         {"placed, stars but no permission",
-         [](HudButtonsTest& t) {
-             t.field.positions = {{1010, {1, 1}}};
-             t.field.pool = 0;
+         [this] {
+             field.positions = {{1010, {1, 1}}};
+             field.pool = 0;
              KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 30, 1);
          },
          false},
@@ -219,7 +224,7 @@ TEST_F(HudButtonsTest, TheFightButtonGreysWhileNothingIsPlacedOrMoreCanBeDeploye
         field.positions.clear();
         field.pool = 3;
         KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 0, 1);
-        c.arrange(*this);
+        c.arrange();
         page->SetTroopButtonState(UIBattleSetter::TroopButtonState::Deploy);
         EXPECT_EQ(KV::HudWidgets::IsGrey(page->FightButton->GetComponent<engine::Image>()), c.grey) << c.name;
         EXPECT_EQ(Shown(page->FightTips.get(), ""), c.grey) << c.name;

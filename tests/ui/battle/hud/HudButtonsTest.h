@@ -94,12 +94,13 @@ protected:
         KV::RecordCentre::SetRecord(KV::RecordType::BattleMilitaryPermission, 3, 1);
         KV::Model::SaveObject().MaxMap = 2;
 
+        ui.emplace();
+        // The layer names are the packaged content's from here on.
         ground = engine::GameObject::Create("Ground");
         ground->SetLayer(engine::LayerMask::NameToLayer("Earth"));
         ground->transform().SetPosition({0.f, -0.5f, 18.f});
         ground->AddComponent<engine::BoxCollider>()->size = {14.f, 1.f, 36.f};
 
-        ui.emplace();
         page = KV::WQUIPage::ShowPage<KV::UIBattleSetter>();
         ASSERT_NE(page, nullptr);
         // The bottom panel slides in.
@@ -135,9 +136,9 @@ protected:
         auto* label = KV::HudWidgets::ChildComponent<engine::Text>(root, path);
         return label ? label->text() : std::string("<no label>");
     }
+    // The object at the path (the root itself for an empty path) is set to show.
     static bool Shown(const engine::GameObject* root, std::string_view path) {
-        const engine::GameObject* go = path.empty() ? root : KV::HudWidgets::Under(root, path);
-        return go && go->activeInHierarchy();
+        return KV::HudWidgets::Shown(path.empty() ? root : KV::HudWidgets::Under(root, path));
     }
 
     // Screen points of a UI object's centre and of a world point.
