@@ -24,7 +24,6 @@
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/item/ComponentVODictionary.h"
-#include "data/tables/language/LanguageVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -40,6 +39,7 @@
 #include "tutorial/GuideKey.h"
 #include "tutorial/UIGuide.h"
 #include "ui/battle/drag/UIDrag.h"
+#include "ui/battle/hud/HudBattle.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
@@ -49,6 +49,7 @@ namespace KV {
 
 // The unit buttons, the Qi bar, the placement count and the call/sell troop button.
 
+using namespace HudBattle;
 using namespace HudWidgets;
 
 namespace {
@@ -66,11 +67,7 @@ constexpr const char* kCallIdle = "UIbattleSetter_Call_Idle";
 constexpr const char* kCallReady = "UIbattleSetter_Call";
 constexpr const char* kStarSprite = "icon_BattleStar";
 
-IBattleModel* Battle() { return Model::Battle(); }
-IBattleManager* Manager() { return Battle() ? Battle()->Manager() : nullptr; }
-IBattleController* Controller() { return Battle() ? Battle()->Controller() : nullptr; }
-std::int32_t BattleTag() { return Battle() ? static_cast<std::int32_t>(Battle()->BattleType()) : 0; }
-bool IsNormalBattle() { return Battle() && Battle()->BattleType() == BattleType::NormalBattle; }
+bool IsNormalBattle() { return IsBattleOf(BattleType::NormalBattle); }
 
 const ILineUp* LineUp() {
     IBattleManager* manager = Manager();
@@ -95,12 +92,6 @@ glm::vec3 PointerWorld() {
 engine::Camera* FieldCamera() {
     if (engine::Camera* camera = Model::MainCamera()) return camera;
     return engine::Camera::main();
-}
-
-std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
-
-void CloseGuideWhenShown() {
-    if (WQUIPage::GetPageStatus<UIGuide>()) WQUIPage::ClosePage<UIGuide>();
 }
 
 engine::Image* FaceOf(engine::GameObject* button) { return ChildComponent<engine::Image>(button, "unit/Face"); }

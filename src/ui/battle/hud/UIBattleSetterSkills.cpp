@@ -17,7 +17,6 @@
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/combat/UnitSkillVO.h"
-#include "data/tables/language/LanguageVODictionary.h"
 #include "data/tables/unit/UnitVO.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -26,6 +25,7 @@
 #include "platform/SDK.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/UIGuide.h"
+#include "ui/battle/hud/HudBattle.h"
 #include "ui/battle/hud/HudHeroPages.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
@@ -38,6 +38,7 @@ namespace KV {
 
 // The hero skill, the stage skill and the deliver-buff effects on the unit buttons.
 
+using namespace HudBattle;
 using namespace HudWidgets;
 
 namespace {
@@ -48,24 +49,11 @@ constexpr float kSkillReady = 0.0001f;
 constexpr float kSkillLost = -0.5f;
 // Where the deliverer of the stage skill stands.
 const glm::vec3 kStageSkillPoint{0.f, 0.1f, 0.f};
-constexpr std::int32_t kNoDelivererTip = 941101;
 constexpr std::int32_t kStageSkillUsedTip = 941102;
 constexpr std::int32_t kVideoReadyText = 900114;
 constexpr std::int32_t kVideoMissingText = 900117;
 constexpr std::int32_t kDeliverSkillGuideText = 949011;
 constexpr const char* kDeliverSkillGuide = "DeliverSkill";
-constexpr const char* kStageSkillVideo = "LevelSkill";
-
-IBattleModel* Battle() { return Model::Battle(); }
-IBattleManager* Manager() { return Battle() ? Battle()->Manager() : nullptr; }
-IBattleController* Controller() { return Battle() ? Battle()->Controller() : nullptr; }
-bool IsBattleOf(BattleType type) { return Battle() && Battle()->BattleType() == type; }
-
-std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
-
-void CloseGuideWhenShown() {
-    if (WQUIPage::GetPageStatus<UIGuide>()) WQUIPage::ClosePage<UIGuide>();
-}
 
 void ShowTip(std::int32_t textId) {
     if (UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>()) popup->SetTips(textId);
