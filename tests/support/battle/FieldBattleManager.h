@@ -155,8 +155,26 @@ public:
         footPrints.push_back({shapeType, position, size, life});
     }
 
+    // --- what the battle HUD asks: speed, pause, the placement count, the enemy bases ---
+    bool isGameAccelerate() const override { return accelerated; }
+    void ChangeGameAccelerate() override { accelerated = !accelerated; }
+    void PauseFight() override { ++fightPauses; }
+    // A new listener of the placements left hears the count at once.
+    void BindSumSetTimesSignalAction(const SumSetTimesSignalAction& action) override {
+        sumListeners.push_back(action);
+        action(permissionsLeft);
+    }
+    void UnBindSumSetTimesSignalAction(const SumSetTimesSignalAction& action) override {
+        std::erase(sumListeners, action);
+    }
+    IdList& EnemyBases() { return enemyBases_; }
+
     bool fighting = false;
     BattleManagerMode mode = BattleManagerMode::Set;
+    bool accelerated = false;
+    int fightPauses = 0;
+    std::vector<SumSetTimesSignalAction> sumListeners;
+    std::int32_t permissionsLeft = 0;
     std::function<void(IUnit&)> arm;
     std::function<void(std::int32_t, Combater, UnitVO&)> modifyUnit;
     std::function<void(std::int32_t, Combater, BuffVO&)> modifyBuff;

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/MainCameraFixture.h"
+#include "support/ui/MainCamera.h"
 #include "ui/framework/UiFrameworkFixture.h"
 #include "ui/framework/hud/HUD.h"
 #include "ui/framework/hud/UIHud.h"
@@ -150,7 +150,7 @@ TEST_F(HudTest, PublicTextsFollowThePointTheMainCameraSees) {
     HUD::ShowPublicHud3D<engine::Text>("-12", {0.f, 0.f, 0.f}, {}, engine::Ease::Linear, Vector3(1.f), Vector3(1.f),
                                        engine::Ease::Linear, -1.f, "self", "MonsterDamage");
     EXPECT_EQ(texts().LiveCount(), 1u);
-    ui_framework_test::MakeMainCamera({0.f, 0.f, -10.f}, 6.67f);
+    testing_support::MakeMainCamera({0.f, 0.f, -10.f}, 6.67f);
     HUD::ShowPublicHud3D<engine::Text>("-30", {1.f, 0.f, 0.f}, {0.f, 40.f, 0.f}, engine::Ease::OutBack, Vector3(0.f),
                                        Vector3(1.f), engine::Ease::OutElastic, 0.5f, "self", "MonsterDamage");
     ASSERT_EQ(texts().LiveCount(), 2u);
@@ -170,7 +170,7 @@ TEST_F(HudTest, PublicTextsFollowThePointTheMainCameraSees) {
 }
 
 TEST_F(HudTest, PointsTheCameraCannotCastOntoTheHudPlaneAreOutOfSight) {
-    ui_framework_test::MakeMainCamera({0.f, 0.f, -10.f}, 6.67f);
+    testing_support::MakeMainCamera({0.f, 0.f, -10.f}, 6.67f);
     Owner unit{9000};
     Images::HudObject* bar = Bar(unit);
     bar->transform->SetEulerAngles({0.f, 90.f, 0.f});  // edge-on to the screen

@@ -1,9 +1,9 @@
-#include "ui/framework/MainCameraFixture.h"
+#include "support/ui/MainCamera.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
-namespace ui_framework_test {
+namespace testing_support {
 
 engine::GameObject* MakeMainCamera(const engine::Vector3& position, float orthographicSize) {
     auto* go = engine::GameObject::Create("Main Camera");
@@ -15,4 +15,4 @@ engine::GameObject* MakeMainCamera(const engine::Vector3& position, float orthog
     return go;
 }
 
-} // namespace ui_framework_test
+} // namespace testing_support
