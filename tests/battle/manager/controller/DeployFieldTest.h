@@ -124,15 +124,13 @@ public:
     }
     void DeBindSetTimesSignalAction(const SetTimesSignalAction& action) override { unitListeners.Remove(action); }
     void BindSumSetTimesSignalAction(const SumSetTimesSignalAction& action) override {
-        totalListeners.Add(action);
-        totalListeners.Invoke(pool);
-    }
-    void UnBindSumSetTimesSignalAction(const SumSetTimesSignalAction& action) override {
-        totalListeners.Remove(action);
+        sumListeners.push_back(action);
+        action(pool);
     }
     // The pause of the fight as the manager makes it: the time scale is remembered and
     // set to 0, and given back on the way on.
     void PauseFight() override {
+        FieldBattleManager::PauseFight();
         scaleBeforePause = engine::Time::timeScale();
         engine::Time::setTimeScale(0.f);
         paused = true;
@@ -152,7 +150,8 @@ public:
         if (troop) troop->ForEach([this](std::int32_t id) { unitListeners.Invoke(id, pool); });
         if (const auto* lineUp = dynamic_cast<const KV::ILineUp*>(troop); lineUp && lineUp->HeroId() > 0)
             unitListeners.Invoke(lineUp->HeroId(), heroOnField == 0 ? 1 : 0);
-        totalListeners.Invoke(pool);
+        const std::vector<SumSetTimesSignalAction> totals = sumListeners;
+        for (const SumSetTimesSignalAction& total : totals) total(pool);
     }
 
     void AddTroopSetPos(KV::IUnit* unit, std::int32_t x, std::int32_t z) override {
@@ -198,7 +197,6 @@ public:
     std::vector<std::int32_t> deliverRequests;
     float scaleBeforePause = 1.f;
     KV::MulticastDelegate<std::int32_t, std::int32_t> unitListeners;
-    KV::MulticastDelegate<std::int32_t> totalListeners;
     mutable std::vector<glm::vec3> tested;
 };
 
