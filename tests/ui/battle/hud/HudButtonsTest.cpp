@@ -190,6 +190,42 @@ TEST_F(HudButtonsTest, TheSellFaceShowsFromTheSecondWorldOnAndTheRefundWhileASal
     EXPECT_FALSE(Shown(call, "Call/newSign"));
 }
 
+TEST_F(HudButtonsTest, APlacedTroopDroppedOnTheSellFaceIsSoldForItsStars) {
+    field.mode = KV::BattleManagerMode::Default;
+    Deploy();
+    ASSERT_TRUE(Place(1010, Corner(2, 2), std::string("2")));
+    field.AddTroopSetPos(controller->FirstUnitOf(HandleAt({2, 2})), 2, 2);
+    ASSERT_EQ(field.pool, 2);
+
+    // Picking the troop up turns the button to its sell face with the refund.
+    DragFromField({2, 2});
+    engine::GameObject* call = page->CallTroopGO.get();
+    EXPECT_EQ(page->CurTroopButtonState, UIBattleSetter::TroopButtonState::Sell);
+    EXPECT_TRUE(Shown(call, "Sell"));
+    EXPECT_TRUE(Shown(call, "Sell/Price"));
+    EXPECT_EQ(Text(call, "Sell/Price"), "+24");
+
+    // The finger rests on the button when the troop is dropped.
+    feed->Down(engine::Time::unscaledTime() + 0.01f, ScreenCentre(call));
+    clock.Step(2);
+    EXPECT_TRUE(controller->TrySellTroop(true));
+    EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1), 24);
+    EXPECT_TRUE(controller->SetTroopsHistory().empty());
+    EXPECT_EQ(field.pool, 3);
+    EXPECT_FALSE(Shown(call, "Sell/Price"));
+    feed->Cancel(engine::Time::unscaledTime() + 0.01f, ScreenCentre(call));
+    clock.Step(2);
+
+    // Off the button nothing is sold.
+    ASSERT_TRUE(Place(1010, Corner(4, 2), std::string("1")));
+    field.AddTroopSetPos(controller->FirstUnitOf(HandleAt({4, 2})), 4, 2);
+    DragFromField({4, 2});
+    feed->Down(engine::Time::unscaledTime() + 0.01f, ScreenOf(Corner(8, 5)));
+    clock.Step(2);
+    EXPECT_FALSE(controller->TrySellTroop(true));
+    EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1), 24);
+}
+
 struct FightGreyCase {
     const char* name;
     std::function<void()> arrange;

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "support/battle/HudPage.h"
 #include "tests/battle/manager/controller/DeployFieldTest.h"
+#include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 
@@ -95,6 +96,8 @@ protected:
         KV::Model::SaveObject().MaxMap = 2;
 
         ui.emplace();
+        // The battle's links to the HUD, as the start-up fills them.
+        KV::RegisterHudPages();
         // The layer names are the packaged content's from here on.
         ground = engine::GameObject::Create("Ground");
         ground->SetLayer(engine::LayerMask::NameToLayer("Earth"));
