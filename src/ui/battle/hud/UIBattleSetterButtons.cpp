@@ -100,6 +100,13 @@ engine::Image* FaceOf(engine::GameObject* button) { return ChildComponent<engine
 // call/sell troop button).
 engine::GameObject* SellPriceLabel(engine::GameObject* callOrSell) { return ChildAt(ChildAt(callOrSell, 1), 1); }
 
+// A unit button's face is grey while the Qi does not cover the unit's cost or the
+// manager refuses a placement of the unit (id 0: a face of no button).
+bool FaceGreyed(const IBattleManager* manager, std::int32_t qi, std::int32_t cost, std::int32_t unitId) {
+    if (qi < cost) return true;
+    return unitId != 0 && manager && !manager->RequestUnitSetPermission(unitId);
+}
+
 } // namespace
 
 void UIBattleSetter::InitButtons() {
@@ -267,15 +274,11 @@ void UIBattleSetter::SetQiState(std::int32_t t) {
     for (const auto& entry : imageShowMap) {
         engine::Image* face = entry.Value.get();
         if (!face) continue;
-        bool grey = t < entry.Key;
-        if (!grey && manager) {
-            engine::Transform* unit = face->transform().parent();
-            engine::Transform* button = unit ? unit->parent() : nullptr;
-            std::int32_t id = 0;
-            if (button && ButtonMap.TryGetKeyByValue(&button->gameObject(), id))
-                grey = !manager->RequestUnitSetPermission(id);
-        }
-        SetGrey(face, grey);
+        engine::Transform* unit = face->transform().parent();
+        engine::Transform* button = unit ? unit->parent() : nullptr;
+        std::int32_t id = 0;
+        if (!button || !ButtonMap.TryGetKeyByValue(&button->gameObject(), id)) id = 0;
+        SetGrey(face, FaceGreyed(manager, t, entry.Key, id));
     }
 }
 
@@ -298,7 +301,14 @@ void UIBattleSetter::SetUnitTimeCountView(std::int32_t unitId, std::int32_t coun
             drag->onEvenDrag += move;
             drag->onEvenEndDrag += end;
         }
-        SetGrey(FaceOf(button), false);
+        // The face follows the rule of the Qi changes, so that a unit the Qi does not
+        // cover keeps its grey until the Qi grows.
+        engine::Image* face = FaceOf(button);
+        const std::int32_t qi = RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag());
+        bool grey = false;
+        for (const auto& entry : imageShowMap)
+            if (entry.Value.get() == face) grey = FaceGreyed(Manager(), qi, entry.Key, unitId);
+        SetGrey(face, grey);
         return;
     }
     SetGrey(FaceOf(button), true);

@@ -46,8 +46,7 @@ struct GreyCase {
 
 TEST_F(HudButtonsTest, FacesGreyWhileQiIsShortOrNoPermissionIsLeft) {
     Deploy();
-    // Costs: 1010 3, 1030 6, 3001 2, hero 4; three permissions in all. A permission
-    // signal clears the faces, the next Qi change greys them again.
+    // Costs: 1010 3, 1030 6, 3001 2, hero 4; three permissions in all.
     const std::vector<GreyCase> cases = {
         {"Qi 4 covers 3, 2 and 4", 3, 4, {{1010, false}, {1030, true}, {3001, false}, {kHero, false}},
          "<color=red>0</color>/3"},
@@ -58,10 +57,14 @@ TEST_F(HudButtonsTest, FacesGreyWhileQiIsShortOrNoPermissionIsLeft) {
         {"no permission left", 0, 9, {{1010, true}, {1030, true}, {3001, true}, {kHero, true}}, "3/3"},
     };
     for (const GreyCase& c : cases) {
+        SetQi(c.qi);
         field.pool = c.pool;
         field.NotifyPermissions();
-        SetQi(c.qi);
+        // A permission signal keeps the greys of the Qi rule; a Qi change applies both.
         for (const auto& [id, grey] : c.grey) EXPECT_EQ(FaceGrey(id), grey) << c.name << ": unit " << id;
+        SetQi(c.qi - 1);
+        SetQi(c.qi);
+        for (const auto& [id, grey] : c.grey) EXPECT_EQ(FaceGrey(id), grey) << c.name << " after Qi: unit " << id;
         EXPECT_EQ(page->PermissionText->text(), c.permission) << c.name;
         EXPECT_EQ(Text(Button(1010), "unit/CostPanel/Count"), std::to_string(c.pool)) << c.name;
         EXPECT_EQ(page->QiText->text(), std::to_string(c.qi)) << c.name;
