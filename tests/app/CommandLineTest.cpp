@@ -122,6 +122,21 @@ TEST(CommandLineTest, FindsItsContentFromAnyFolderAndStartsCleanly) {
 #endif
 }
 
+#if BASTION_HAS_SDL
+// A battle the run stops in the middle of still gets its picture, and the run still
+// reports the unfinished battle with a failure status.
+TEST(CommandLineTest, AnAutoplayStoppedMidBattleStillWritesItsScreenshot) {
+    TempDir data;
+    const fs::path shot = data.Path() / "deploy.png";
+    GameRun run = Bastion("--autoplay --seconds 2 --seed 1 --screenshot deploy.png", data.Path(), data.Path());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("unfinished"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 0u);
+}
+#endif
+
 // A content folder without the game's tables stops the start with a failure status.
 TEST(CommandLineTest, ContentWithoutTablesStopsTheStart) {
     TempDir data;

@@ -105,13 +105,16 @@ const CampaignWorldVO* ChallengeWorld(const WorldVO* world) {
 
 void CloseGuidePage() { WQUIPage::ClosePage<UIGuide>(); }
 
-// Shows a page that is built by name; a page not built into this game is skipped.
+// Whether a page is built into this game; one that is not is said once per call.
+bool HasPage(const std::string& name) {
+    if (WQUIPageRegistry::Find(std::string_view(name))) return true;
+    engine::log::Info("[UI] UIBattleSetter: the page {} is not in this game; skipped.", name);
+    return false;
+}
+
+// Shows a page by name; a page not built into this game is skipped.
 void ShowNamedPage(const std::string& name) {
-    if (!WQUIPageRegistry::Find(std::string_view(name))) {
-        engine::log::Info("[UI] UIBattleSetter: the page {} is not in this game; skipped.", name);
-        return;
-    }
-    WQUIPage::ShowPageByName(name);
+    if (HasPage(name)) WQUIPage::ShowPageByName(name);
 }
 
 } // namespace
@@ -506,8 +509,10 @@ void UIBattleSetter::PauseClick() {
         if (auto it = jumps.find(GameState::LobbyFlow); it != jumps.end() && it->second) it->second();
         return;
     }
+    // Without the pause page nothing could resume the fight: it runs on.
+    if (!HasPage(PausePage)) return;
     if (IBattleManager* manager = Manager()) manager->PauseFight();
-    ShowNamedPage(PausePage);
+    WQUIPage::ShowPageByName(PausePage);
 }
 
 void UIBattleSetter::AccelerateClick() {

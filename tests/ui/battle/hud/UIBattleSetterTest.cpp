@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/combat/ParticleFlyEffect.h"
+#include "core/ecs/Hub.h"
 #include "core/hub/FlowProcess.h"
+#include "core/media/GameObjectExtension.h"
 #include "data/store/SaveObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tutorial/GuideKey.h"
+#include "tutorial/UIGuide.h"
+#include "ui/framework/hud/UIHud.h"
+#include "ui/framework/trigger/UIDragTrigger.h"
 #include "ui/battle/hud/HudFixture.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -202,6 +209,14 @@ TEST_F(BattleHudTest, LootOfAKindAddsUpInOneSlotUntilThePageCloses) {
     EXPECT_EQ(Label(*page.TreasuerBoxStruffPrefs->at(99), "value"), "1");
     // Without a main camera the flight's start is parked off the screen.
     EXPECT_EQ(page.TreasureBoxFrom->position(), UIBattleSetter::OffScreen);
+    // Each flight carries as many particles as the root of the kind's total, rounded up:
+    // 3 stars 2, then 9 stars 3, one unit 1.
+    std::vector<std::size_t> particles;
+    Singleton<Hub<AEffect>>::Dock().DoForeach<StarFlyEffect>([&](StarFlyEffect& effect) {
+        if (effect.Effector()) particles.push_back(effect.Effector()->particles.size());
+    });
+    std::sort(particles.begin(), particles.end());
+    EXPECT_EQ(particles, (std::vector<std::size_t>{1, 2, 3}));
 
     engine::Ref<engine::GameObject> slot = page.TreasuerBoxStruffPrefs->at(2);
     BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);
@@ -238,13 +253,28 @@ TEST_F(BattleHudTest, TheSpeedButtonsToggleTheManagersDoubleSpeed) {
     EXPECT_EQ(Label(page, "bottom/AccelerateGame/shisu"), "×1");
 }
 
+namespace stand_in {
+// A page of the pause page's name, over a small template of the packaged content.
+class UIPause : public TWQUIPage<UIPause> {
+public:
+    UIPause() : TWQUIPage(UIType::PopUp, UIMode::DoNothing, UICollider::None, UISType::Normal, UIExceptable::False) {
+        uiPath = "UIPrefab/UIDrag";
+    }
+};
+} // namespace stand_in
+
 TEST_F(BattleHudTest, PausePausesANormalFightAndLeavesAChallengeForTheLobbyAtOnce) {
     int lobbyJumps = 0;
     FlowProcess::RegisterJump(GameState::LobbyFlow, [&] { ++lobbyJumps; });
     UIBattleSetter& page = Deploy();
     StartFight();
+    // Without a pause page to resume from, the fight runs on.
+    Click(page.PauseButton.get());
+    EXPECT_EQ(manager.fightPauses, 0);
+    WQUIPageRegistry::Register<stand_in::UIPause>();
     Click(page.PauseButton.get());
     EXPECT_EQ(manager.fightPauses, 1);
+    EXPECT_TRUE(WQUIPage::GetPage<stand_in::UIPause>()->isActive());
     EXPECT_EQ(lobbyJumps, 0);
 
     WQUIPage::ClosePage<UIBattleSetter>();
@@ -383,6 +413,44 @@ TEST_F(BattleHudTest, TheFirstWorldsGatesHoldTheFightButtonOrPointAtTheCallButto
     UIBattleSetter& page = Deploy();
     Seconds(0.45f);
     EXPECT_TRUE(Shown(page, "bottom/StartFight"));
+}
+
+TEST_F(BattleHudTest, TheSecondWorldsGuidesWaitForTheHeroSkillAndTheFirstMount) {
+    Model::SaveObject().MaxMap = 2;
+    Model::SaveObject().MapID = 2;
+
+    // Gate 1: the hero skill and the hero panel wait for the deliver-skill guide.
+    battle->gate = 1;
+    UIBattleSetter& page = Deploy();
+    Seconds(0.45f);
+    EXPECT_FALSE(UIBaseTrigger::Get(Find(page, "bottom/Skills/HeroSkill/skillIcon"))->enabled());
+    EXPECT_FALSE(page.HeroUIDrager->enabled());
+    WQUIPage::ClosePage<UIBattleSetter>();
+
+    // Gate 4: the fight waits until a component is mounted; the hand shows once the
+    // bench's component view stands still.
+    UIHud* hud = WQUIPage::ShowPage<UIHud>();
+    ASSERT_NE(hud, nullptr);
+    engine::Transform* faces = hud->transform()->Find("ComponentFace");
+    ASSERT_NE(faces, nullptr);
+    GameObjectExtension::Clone(&faces->GetChild(0)->gameObject(), faces);
+    ASSERT_NE(hud->GetComponentView(), nullptr);
+    battle->gate = 4;
+    Deploy();
+    Seconds(0.45f);
+    EXPECT_FALSE(Shown(page, "bottom/StartFight"));
+    ASSERT_TRUE(page.guideAction);
+    EXPECT_TRUE(page.guideHandl.Active());
+    Seconds(0.2f);
+    EXPECT_FALSE(page.guideHandl.Active());
+    UIGuide* guide = WQUIPage::GetPage<UIGuide>();
+    ASSERT_TRUE(guide && guide->isActive());
+    EXPECT_TRUE(guide->guideText->gameObject().activeSelf());
+
+    ControllerScreens::Run(Singleton<ControllerScreens>::Dock().RunGuideAction);
+    EXPECT_TRUE(Shown(page, "bottom/StartFight"));
+    EXPECT_FALSE(guide->isActive());
+    EXPECT_EQ(GuideKey::Get(GuideKey::FirstMount), 1);
 }
 
 } // namespace
