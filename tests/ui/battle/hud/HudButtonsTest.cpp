@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/manager/controller/ControllerScreens.h"
+#include "data/store/DataBase.h"
+#include "engine/ui/EventData.h"
+#include "tutorial/GuideKey.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIDragTrigger.h"
@@ -34,6 +38,31 @@ TEST_F(HudButtonsTest, EveryTroopUnitHasOneButtonAndADeliverUnitNoneWhileTheStag
     EXPECT_NE(KV::HudWidgets::Under(Button(kHero), "hero"), nullptr);
     EXPECT_FALSE(Shown(Button(1010), "hero"));
     EXPECT_TRUE(Shown(Button(kHero), "hero"));
+}
+
+TEST_F(HudButtonsTest, AClickOnAButtonShowsTheUnitSheetOnlyBeforeTheFightAndAfterTheFirstDrag) {
+    std::vector<KV::IUnit*> sheets;
+    KV::Singleton<KV::ControllerScreens>::Dock().ShowUnitSheet = [&sheets](KV::IUnit* unit) { sheets.push_back(unit); };
+    // The first drag of the tutorial comes before any sheet: the buttons take no click.
+    KV::DataBase::SetInt(KV::GuideKey::FirstDrag, 0);
+    KV::WQUIPage::ClosePage<UIBattleSetter>();
+    KV::WQUIPage::ShowPage<UIBattleSetter>();
+    Deploy();
+    EXPECT_TRUE(Button(1010)->GetComponent<KV::UIDragTrigger>()->onClick.Empty());
+
+    KV::DataBase::SetInt(KV::GuideKey::FirstDrag, 1);
+    KV::WQUIPage::ClosePage<UIBattleSetter>();
+    KV::WQUIPage::ShowPage<UIBattleSetter>();
+    Deploy();
+    engine::PointerEventData click;
+    Button(1010)->GetComponent<KV::UIDragTrigger>()->OnPointerClick(click);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets.front(), page->setUnits.at(1010)) << "the sheet shows the button's preview unit";
+    EXPECT_EQ(sheets.front()->VO().ID, 1010);
+
+    field.fighting = true;
+    page->TroopOnClick(Button(1010));
+    EXPECT_EQ(sheets.size(), 1u) << "no sheet during the fight";
 }
 
 struct GreyCase {
