@@ -31,6 +31,12 @@ public:
         auto it = ActiveUnits_.find(id);
         return it == ActiveUnits_.end() ? nullptr : it->second;
     }
+    // The first active unit of the record id, or none.
+    IUnit* GetActiveUnitByUnitID(std::int32_t unitId) const override {
+        for (const auto& [id, unit] : ActiveUnits_)
+            if (unit && unit->VO().ID == unitId) return unit;
+        return nullptr;
+    }
     ITroop* PlayerTroop() const override { return troop; }
     UnitTileMapManager* UnitEffectMapManager() const override { return effectMap; }
     ShadowCasterMode CurUnitShadowCasterMode() const override { return shadowMode; }

@@ -8,6 +8,7 @@
 #include "data/model/Model.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/battle/hud/UIBattleSetter.h"
+#include "ui/battle/hud/UiHitName.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
@@ -61,6 +62,7 @@ void LinkBattle(BattleScreens& screens) {
 
 void LinkController(ControllerScreens& screens) {
     screens.CloseDeployPage = [] { WQUIPage::ClosePage<UIBattleSetter>(); };
+    screens.FirstUiHitName = FirstUiHitName;
     screens.OnStartFight = [] {
         if (UIBattleSetter* page = WQUIPage::GetOrShow<UIBattleSetter>()) page->OnStartFight();
     };

@@ -13,8 +13,11 @@
 #include "battle/manager/controller/ControllerScreens.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/ecs/ObjectPool.h"
+#include "engine/core/Time.h"
 #include "engine/scene/LayerMask.h"
 #include "data/store/RecordCentre.h"
+#include "contracts/ILineUp.h"
+#include "core/collections/MulticastDelegate.h"
 #include "core/collections/Pair.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -102,9 +105,54 @@ public:
     bool GetUnitSetPermission(std::int32_t) override {
         if (pool <= 0) return false;
         --pool;
+        NotifyPermissions();
         return true;
     }
-    void PushUnitSetPermission(std::int32_t, std::int32_t amount) override { pool += amount; }
+    void PushUnitSetPermission(std::int32_t, std::int32_t amount) override {
+        pool += amount;
+        NotifyPermissions();
+    }
+    bool HaveUnitInOnField() const override { return !positions.empty(); }
+    std::uint64_t HeroInstanceID() const override { return heroOnField; }
+
+    // The permission signals as the normal manager sends them: every unit id of the
+    // troop hears the pool, its hero 1 while no hero is on the field and 0 otherwise;
+    // the total listeners hear the pool.
+    void BindSetTimesSignalAction(const SetTimesSignalAction& action) override {
+        unitListeners.Add(action);
+        NotifyPermissions();
+    }
+    void DeBindSetTimesSignalAction(const SetTimesSignalAction& action) override { unitListeners.Remove(action); }
+    void BindSumSetTimesSignalAction(const SumSetTimesSignalAction& action) override {
+        sumListeners.push_back(action);
+        action(pool);
+    }
+    // The pause of the fight as the manager makes it: the time scale is remembered and
+    // set to 0, and given back on the way on.
+    void PauseFight() override {
+        FieldBattleManager::PauseFight();
+        scaleBeforePause = engine::Time::timeScale();
+        engine::Time::setTimeScale(0.f);
+        paused = true;
+    }
+    void ContinueFight() override {
+        paused = false;
+        engine::Time::setTimeScale(scaleBeforePause);
+    }
+    bool IsFightPause() const override { return paused; }
+    // Skill requests are counted; no deliverer is built.
+    void HeroSkillDeliver() override { ++heroSkillDeliveries; }
+    KV::ADeliverUnit* BuildOrGetDeliver(std::int32_t unitId, const glm::vec3&, std::int32_t) override {
+        deliverRequests.push_back(unitId);
+        return nullptr;
+    }
+    void NotifyPermissions() {
+        if (troop) troop->ForEach([this](std::int32_t id) { unitListeners.Invoke(id, pool); });
+        if (const auto* lineUp = dynamic_cast<const KV::ILineUp*>(troop); lineUp && lineUp->HeroId() > 0)
+            unitListeners.Invoke(lineUp->HeroId(), heroOnField == 0 ? 1 : 0);
+        const std::vector<SumSetTimesSignalAction> totals = sumListeners;
+        for (const SumSetTimesSignalAction& total : totals) total(pool);
+    }
 
     void AddTroopSetPos(KV::IUnit* unit, std::int32_t x, std::int32_t z) override {
         if (unit) positions.push_back({unit->VO().ID, {x, z}});
@@ -142,6 +190,13 @@ public:
     int resets = 0;
     // The manager refuses to build anything.
     bool failBuilds = false;
+    // Unique id of the player's hero on the field, 0 while none stands there.
+    std::uint64_t heroOnField = 0;
+    bool paused = false;
+    int heroSkillDeliveries = 0;
+    std::vector<std::int32_t> deliverRequests;
+    float scaleBeforePause = 1.f;
+    KV::MulticastDelegate<std::int32_t, std::int32_t> unitListeners;
     mutable std::vector<glm::vec3> tested;
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "contracts/BattleType.h"
+
+namespace KV {
+
+class IBattleController;
+class IBattleManager;
+class IBattleModel;
+
+// What the battle HUD's buttons and skills ask of the running battle and the pages
+// around them: the current battle model, its manager and controller (none while no
+// battle runs), the tag of its records, a language text, and the tutorial overlay
+// closed when it is shown.
+namespace HudBattle {
+
+IBattleModel* Battle();
+IBattleManager* Manager();
+IBattleController* Controller();
+// The battle type as the tag of the battle's records; 0 without a battle.
+std::int32_t BattleTag();
+bool IsBattleOf(BattleType type);
+std::string Language(std::int32_t textId);
+void CloseGuideWhenShown();
+
+} // namespace HudBattle
+} // namespace KV

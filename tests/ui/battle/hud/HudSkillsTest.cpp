@@ -1,0 +1,175 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/define/Define.h"
+#include "core/hub/SingletonHub.h"
+#include "tests/data/model/ModelFakes.h"
+#include "platform/ASDKAdapter.h"
+#include "platform/SDK.h"
+#include "tests/ui/battle/hud/HudButtonsTest.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+
+namespace {
+
+using hud_test::HudButtonsTest;
+using KV::UIBattleSetter;
+
+// Rewarded videos that always fail.
+class FailingVideos final : public KV::ASDKAdapter {
+public:
+    void InitSdk() override {}
+    void LoadAd() override {}
+    void ShowAD(SuccessCall, FailCall failure) override {
+        ++shown;
+        if (failure) failure("", "no video");
+    }
+    void SetADLoadEvent(TextCall, FailCall) override {}
+    void ClearADLoadEvent() override {}
+    void CustomEvent(const std::string&, const EventTable&) override {}
+    void StartLevel(const std::string&) override {}
+    void FinishLevel(const std::string&) override {}
+    void FailLevel(const std::string&) override {}
+    int shown = 0;
+};
+
+class HudSkillsTest : public HudButtonsTest {
+protected:
+    engine::GameObject* SkillButton() const { return page->HeroSkillButtonTF.get(); }
+    // The fight: the hero stands on the field and the page is told its count is 0.
+    hud_test::FixtureHero* FightWithHero() {
+        Deploy();
+        field.fighting = true;
+        hud_test::FixtureHero* hero = HeroOnField();
+        field.NotifyPermissions();
+        return hero;
+    }
+    bool CoolingDown() const {
+        return Shown(Button(kHero), "hero/skill/make") && Shown(SkillButton(), "make");
+    }
+};
+
+TEST_F(HudSkillsTest, TheHeroSkillCoolsDownOnGameTimeAndIsReadyAgain) {
+    hud_test::FixtureHero* hero = FightWithHero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(hero->SpecialSkillList(), std::vector<std::int32_t>{kHeroSkill});
+    // The hero's button turns to its skill face; the skill button shows.
+    EXPECT_TRUE(Shown(Button(kHero), "hero/skill"));
+    EXPECT_FALSE(Shown(Button(kHero), "unit"));
+    EXPECT_TRUE(Shown(SkillButton(), ""));
+    EXPECT_FALSE(CoolingDown()) << "a fresh skill is ready";
+
+    hero->DeliverSpecialSkill(0);
+    ASSERT_FLOAT_EQ(hero->SpecialSkillCD(kHeroSkill), 8.f);
+    EXPECT_TRUE(CoolingDown());
+    EXPECT_EQ(Text(Button(kHero), "hero/skill/make/countDownTime"), "8");
+    clock.Advance(3.5f);
+    EXPECT_TRUE(CoolingDown());
+    EXPECT_EQ(Text(SkillButton(), "make/countDownTime"), "5");
+    auto* cover = KV::HudWidgets::ChildComponent<engine::Image>(Button(kHero), "hero/skill/make");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_NEAR(cover->fillAmount(), 4.5f / 8.f, 0.02f);
+    clock.Advance(4.6f);
+    EXPECT_FALSE(CoolingDown()) << "ready after 8 s";
+}
+
+TEST_F(HudSkillsTest, ACooldownAtTheReadyLineIsReadyAndALostSkillGivesTheUnitFaceBack) {
+    hud_test::FixtureHero* hero = FightWithHero();
+    ASSERT_NE(hero, nullptr);
+    page->SetSkillCdView(kHero, 3.2f, 0.4f);
+    EXPECT_TRUE(CoolingDown());
+    EXPECT_EQ(Text(SkillButton(), "make/countDownTime"), "4");
+    page->SetSkillCdView(kHero, 0.0008f, 0.0001f);
+    EXPECT_FALSE(CoolingDown()) << "0.0001 counts as ready";
+
+    hero->RemoveSpecialSkill(kHeroSkill);
+    EXPECT_FALSE(Shown(Button(kHero), "hero/skill"));
+    EXPECT_TRUE(Shown(Button(kHero), "unit"));
+    EXPECT_FALSE(Shown(SkillButton(), "")) << "the skill button hides with the skill";
+}
+
+TEST_F(HudSkillsTest, TheAutomaticHeroSkillWorksInChallengeBattlesOnly) {
+    Deploy();
+    engine::GameObject* toggle = page->heroSkillAutoBtn.get();
+    ASSERT_NE(toggle, nullptr);
+    page->AutoFreedSkillToggle(toggle);
+    EXPECT_EQ(page->autoFreedskill, 0) << "outside a challenge battle the toggle changes nothing";
+    page->autoFreedskill = 1;
+    page->AutoFreedSkill();
+    EXPECT_EQ(field.heroSkillDeliveries, 0);
+
+    KV::doubles::FakeBattleModel challenge{KV::BattleType::ChallengeBattle};
+    challenge.manager = &field;
+    challenge.controller = controller;
+    KV::Model::Battle(&challenge);
+    page->autoFreedskill = 0;
+    page->AutoFreedSkillToggle(toggle);
+    EXPECT_EQ(page->autoFreedskill, 1);
+    EXPECT_EQ(KV::Model::SaveObject().AutoFreeHeroSkill, 1);
+    EXPECT_TRUE(Shown(toggle, "selece/selced"));
+    EXPECT_FALSE(Shown(toggle, "selece/unselced"));
+    page->AutoFreedSkill();
+    EXPECT_EQ(field.heroSkillDeliveries, 1);
+    page->AutoFreedSkillToggle(toggle);
+    EXPECT_EQ(KV::Model::SaveObject().AutoFreeHeroSkill, 0);
+    page->AutoFreedSkill();
+    EXPECT_EQ(field.heroSkillDeliveries, 1);
+    KV::Model::Battle(&battle);
+}
+
+// The stage skill under its tuning switch: deliverer 4001 in the troop, the free use
+// of the run already taken, so the video use is armed.
+class StageSkillTest : public HudSkillsTest {
+protected:
+    void SetUp() override {
+        HudSkillsTest::SetUp();
+        KV::Define::Setting::StageSkillTurn = true;
+        KV::doubles::FixtureTables::Unit(kDeliverer, KV::UnitVO::FunctionDeliver);
+        troop.Delivers = {kDeliverer};
+        KV::Model::SaveObject().StateSkillDeliverCount = 1;
+        KV::WQUIPage::ClosePage<UIBattleSetter>();
+        KV::WQUIPage::ShowPage<UIBattleSetter>();
+        Deploy();
+        field.fighting = true;
+        engine::Time::setTimeScale(2.f);
+    }
+    void TearDown() override {
+        KV::Define::Setting::StageSkillTurn = false;
+        HudSkillsTest::TearDown();
+    }
+    engine::Image* StageIcon() const {
+        return KV::HudWidgets::ChildComponent<engine::Image>(page->StageSkillButtonTF.get(), "skillIcon");
+    }
+    static constexpr std::int32_t kDeliverer = 4001;
+};
+
+TEST_F(StageSkillTest, AFailedVideoLeavesTheFightAtItsSpeedAndUsesNothing) {
+    auto videos = std::make_unique<FailingVideos>();
+    FailingVideos& failing = *videos;
+    KV::SingletonHub::Instance().Register(typeid(KV::SDK), std::make_unique<KV::SDK>(std::move(videos)));
+    ASSERT_EQ(page->StageSkillDeliverID, kDeliverer);
+    EXPECT_TRUE(Shown(page->StageSkillButtonTF.get(), "adArmed"));
+
+    page->ADStageSkillDeliver(nullptr);
+    EXPECT_EQ(failing.shown, 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.f) << "the battle's double speed comes back";
+    EXPECT_FALSE(field.paused);
+    EXPECT_EQ(KV::Model::SaveObject().StateSkillDeliverCount, 1);
+    EXPECT_TRUE(field.deliverRequests.empty());
+    EXPECT_FALSE(KV::HudWidgets::IsGrey(StageIcon())) << "the video use stays offered";
+}
+
+TEST_F(StageSkillTest, AWatchedVideoDeliversTheSkillOnceMore) {
+    page->ADStageSkillDeliver(nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.f);
+    EXPECT_EQ(KV::Model::SaveObject().StateSkillDeliverCount, 2);
+    EXPECT_EQ(field.deliverRequests, std::vector<std::int32_t>{kDeliverer});
+    EXPECT_TRUE(KV::HudWidgets::IsGrey(StageIcon()));
+    EXPECT_FALSE(Shown(page->StageSkillButtonTF.get(), "adArmed"));
+    // Used up: a second click only tells so.
+    page->ADStageSkillDeliver(nullptr);
+    EXPECT_EQ(field.deliverRequests.size(), 1u);
+    EXPECT_EQ(KV::Model::SaveObject().StateSkillDeliverCount, 2);
+}
+
+} // namespace
