@@ -54,6 +54,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
+#include "ui/lobby/top/TopPagesRegistration.h"
 
 namespace app {
 
@@ -148,6 +149,8 @@ void LinkUpperSubsystems() {
     KV::GuideHeroPages::Register();
     // The factories of the camp bases, the deliver units and the assistants.
     KV::CampKinds::Register();
+    // The wealth bar and the resource shortcut popup, and the battle pages' links to them.
+    KV::RegisterTopPages();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)

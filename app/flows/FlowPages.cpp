@@ -6,6 +6,8 @@
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UITop.h"
 
 namespace KV {
 namespace {
@@ -24,17 +26,27 @@ void FlowPages::CloseAllPages() { WQUIPage::CloseAllPages(); }
 void FlowPages::ShowLobbyPages() {
     ShowByName("UILobby");
     WQUIPage::ShowPage<UIHud>();
-    // Still to come with the lobby's pages: once "UITop" has started, its wealth bar
-    // for Physical, Coin and Diamond (background on, text centred, no tags).
-    ShowByName("UITop");
+    if (UITop* bar = WQUIPage::ShowPage<UITop>())
+        bar->OnShow({RecordType::Physical, RecordType::Coin, RecordType::Diamond}, true, engine::TextAnchor::MiddleCenter);
 }
 
 void FlowPages::CloseHud() { WQUIPage::ClosePage<UIHud>(); }
 
-// Still to come with the lobby's pages: the wealth bar's stamina countdown, the
-// lobby's gift clocks and the shortcut page's benefits.
-bool FlowPages::HideStaminaCountdown() { return false; }
-void FlowPages::ShowStaminaCountdown() {}
-void FlowPages::RefreshOnResume() {}
+bool FlowPages::HideStaminaCountdown() {
+    UITop* bar = WQUIPage::GetPage<UITop>();
+    if (!bar || !bar->isActivated) return false;
+    bar->HidePhyCountProcess();
+    return true;
+}
+
+void FlowPages::ShowStaminaCountdown() {
+    if (UITop* bar = WQUIPage::GetPage<UITop>(); bar && bar->isActivated) bar->ShowPhyCountProcess();
+}
+
+// Still to come with the lobby's pages: the lobby's gift clocks.
+void FlowPages::RefreshOnResume() {
+    if (UIShotCut* shortcut = WQUIPage::GetPage<UIShotCut>(); shortcut && shortcut->isActivated)
+        shortcut->RefreshBenefits();
+}
 
 } // namespace KV

@@ -1,11 +1,6 @@
 #pragma once
 #include "engine/platform/Screen.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/ui/UiSystem.h"
-#include "support/FrameworkTest.h"
-#include "ui/framework/UiFrameworkRegistration.h"
+#include "support/PortraitUi.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -18,14 +13,7 @@ namespace testing_support {
 class HudPage {
 public:
     HudPage() {
-        KV::ResetUiFrameworkState();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        KV::RegisterUiFrameworkComponents();
-        KV::RegisterUiFrameworkPages();
-        engine::Screen::SetSize(750, 1334);
-        engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
-        engine::Resources::SetRoot(SourceDir() / "content/Resources");
+        PortraitUi();
         KV::WQUIRoot::Instance();
         page = KV::WQUIPage::ShowPage<KV::UIHud>();
     }

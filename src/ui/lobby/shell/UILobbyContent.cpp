@@ -1,0 +1,61 @@
+#include "ui/lobby/shell/UILobby.h"
+
+#include "core/hub/SingletonHub.h"
+#include "core/hub/Source.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/lobby/shell/LobbyPages.h"
+
+// The operations of the lobby's content pages that come with later screens (the mall
+// and its gifts, the unit level-up lists, the hero level, the stage-reach rewards,
+// the daily sells). Until they are built each says once that it is skipped.
+
+namespace KV {
+
+void UILobby::RefreshLevelUp() { LobbyPages::SkipOnce("the unit level-up lists"); }
+void UILobby::RefreshLevelUp2() { LobbyPages::SkipOnce("the unit level-up lists"); }
+void UILobby::RefreshLevelUpNode() { LobbyPages::SkipOnce("the unit level-up lists"); }
+void UILobby::InitLevelUpView() { LobbyPages::SkipOnce("the unit level-up lists"); }
+void UILobby::ChangeHeroOrTroopView(bool) { LobbyPages::SkipOnce("the unit level-up lists"); }
+void UILobby::RefreshHeroLevelView() { LobbyPages::SkipOnce("the hero level panel"); }
+void UILobby::RefreshTreasureBox() { LobbyPages::SkipOnce("the mall"); }
+void UILobby::RefreshGiftClocks() { LobbyPages::SkipOnce("the mall"); }
+void UILobby::RefreshLevelBoxBtn() { LobbyPages::SkipOnce("the mall"); }
+void UILobby::InitMall() { LobbyPages::SkipOnce("the mall"); }
+void UILobby::ClearGiftClocks() {
+    for (auto& handle : GiftHandles) qo_Timer::Cancel(&handle);
+    GiftHandles.clear();
+}
+void UILobby::SetDailySellCounting() { LobbyPages::SkipOnce("the daily sells"); }
+bool UILobby::NextStageRewardReached() {
+    LobbyPages::SkipOnce("the stage-reach rewards");
+    return false;
+}
+
+void UILobby::RefreshRedDot() {
+    RefreshLevelUp2();
+    RefreshTreasureBox();
+}
+
+void UILobby::RefreshADBtn(bool available) {
+    if (!isActivated) return;
+    const std::int32_t caption = available ? 900114 : 900117;
+    const std::string text = Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(caption);
+    for (const auto& [group, rows] : RechargeViewGos) {
+        for (const auto& ref : rows) {
+            engine::GameObject* row = ref.get();
+            if (!row || row->name().find("AD") == std::string::npos) continue;
+            for (const char* path : {"numBg", "Icon", "AdCont/Ad"})
+                if (engine::Transform* part = row->transform().Find(path))
+                    if (auto* image = part->gameObject().GetComponent<engine::Image>())
+                        image->SetMaterial(available ? nullptr : Source::Public::UIGrayMaterial());
+            if (engine::Transform* label = row->transform().Find("AdCont/Ad/Text"))
+                if (auto* rich = label->gameObject().GetComponent<engine::Text>()) rich->SetText(text);
+            if (auto* trigger = row->GetComponent<UIBaseTrigger>()) trigger->SetEnabled(available);
+        }
+    }
+}
+
+} // namespace KV
