@@ -51,6 +51,7 @@
 #include "progression/run/TreeGenerator.h"
 #include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
+#include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -75,6 +76,7 @@ void RegisterLibraries() {
     KV::RegisterUiFrameworkPages();
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
+    KV::RegisterRunPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();

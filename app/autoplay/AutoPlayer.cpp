@@ -18,7 +18,11 @@
 #include "data/store/SaveObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "progression/run/NodeTree.h"
+#include "ui/battle/run/UICraftsman.h"
+#include "ui/battle/run/UINodeTreeSingleLineProceed.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {
@@ -42,6 +46,14 @@ const char* PhaseName(NodePhaseType phase) {
 
 // A run never holds more nodes than this in a row that autoplay passes over.
 constexpr int MaxSkippedNodes = 64;
+
+// A player's tap on a page control: what its trigger runs for a click.
+void Tap(UIBaseTrigger* trigger) {
+    if (!trigger) return;
+    engine::GameObject* go = &trigger->gameObject();
+    trigger->onClick.Invoke(go);
+    trigger->onSilenceClick.Invoke(go);
+}
 
 } // namespace
 
@@ -86,6 +98,7 @@ void AutoPlayer::Step() {
         // The battle flow has set the battle up and the manager stands by at the node map.
         if (!FlowProcess::IsIn(GameState::BattleFlow) || !manager || manager->State() != BattleManagerMode::Default)
             return;
+        if (TapRunPages(*battle)) return;
         StartNode(*battle);
         return;
     case Phase::Deploying:
@@ -147,6 +160,46 @@ void AutoPlayer::Step() {
         return;
     case Phase::Done: return;
     }
+}
+
+bool AutoPlayer::TapRunPages(IBattleModel& battle) {
+    if (auto* craftsman = WQUIPage::GetPage<UICraftsman>(); craftsman && craftsman->isActivated) {
+        // The craftsman's repair; the page completes the node and shows the run map again.
+        if (!craftsman->chosen()) {
+            engine::log::Info("AutoPlayer: the craftsman repairs the camp");
+            Tap(craftsman->Trigger(E_UITrigger::Content_RecoveryHP_Content_UICraftsman));
+        }
+        return true;
+    }
+    auto* map = WQUIPage::GetPage<UINodeTreeSingleLineProceed>();
+    if (!map || !map->isActivated || !map->BGImage) return false;
+    if (map->isStartedNode) return true;
+    // The run map has settled its current node: its start is a tap on the backdrop.
+    const Node* node = battle.Tree() ? battle.Tree()->GetCurNode() : nullptr;
+    if (node && node->nodePhase == NodePhaseType::Reward) {
+        // Its rewards were offered: taken as the reward page's default clear takes them,
+        // then back to the run map for the next node.
+        engine::log::Info("AutoPlayer: node {} had its rewards offered; completed", node->nodeId);
+        battle.SetCurNodeComplete();
+        if (Model::Battle() == &battle && battle.Manager()) battle.StandBy();
+        return true;
+    }
+    if (node && IsFightNode(*node)) {
+        mapId_ = Model::SaveObject().MapID;
+        gate_ = battle.ToPlayGate();
+        nodeId_ = node->nodeId;
+        engine::log::Info("AutoPlayer: node {} (type {}) of world {} level {}: the run map's start", node->nodeId,
+                          node->type, mapId_, Model::SaveObject().Level);
+        phase_ = Phase::Deploying;
+        phaseStart_ = engine::Time::time();
+    } else if (++nodesSkipped_ > MaxSkippedNodes) {
+        return false;
+    } else if (node) {
+        engine::log::Info("AutoPlayer: node {} of type {} has no fight; started on the run map", node->nodeId,
+                          node->type);
+    }
+    Tap(UIBaseTrigger::Get(&map->BGImage->gameObject()));
+    return true;
 }
 
 void AutoPlayer::StartNode(IBattleModel& battle) {

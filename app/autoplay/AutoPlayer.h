@@ -56,6 +56,9 @@ public:
     static constexpr float PressInterval = 1.f;
 
 private:
+    // The run pages when they are shown: the run map's backdrop, the craftsman's
+    // repair. False when no run page is there to tap.
+    bool TapRunPages(IBattleModel& battle);
     void StartNode(IBattleModel& battle);
     // The bench placement, then the HUD's start button.
     void PressStart(IBattleModel& battle, IBattleManager& manager);

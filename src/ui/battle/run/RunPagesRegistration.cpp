@@ -1,0 +1,27 @@
+#include "ui/battle/run/RunPagesRegistration.h"
+
+#include "battle/manager/BattleScreens.h"
+#include "core/hub/SingletonHub.h"
+#include "ui/battle/run/UICraftsman.h"
+#include "ui/battle/run/UIMagic.h"
+#include "ui/battle/run/UINodeTree.h"
+#include "ui/battle/run/UINodeTreeSingleLineProceed.h"
+#include "ui/battle/run/UIPause.h"
+#include "ui/framework/page/WQUIPageRegistry.h"
+
+namespace KV {
+
+void RegisterRunPages() {
+    WQUIPageRegistry::Register<UINodeTree>();
+    WQUIPageRegistry::Register<UINodeTreeSingleLineProceed>();
+    WQUIPageRegistry::Register<UICraftsman>();
+    WQUIPageRegistry::Register<UIMagic>();
+    WQUIPageRegistry::Register<UIPause>();
+    BattleScreens& screens = Singleton<BattleScreens>::Dock();
+    screens.ShowNodeTree = [] { WQUIPage::ShowPage<UINodeTree>(); };
+    screens.SelectNode = [](std::int32_t nodeId) {
+        if (UINodeTree* page = WQUIPage::GetPage<UINodeTree>()) page->SelectButton(nodeId);
+    };
+}
+
+} // namespace KV

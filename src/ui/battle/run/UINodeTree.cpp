@@ -1,0 +1,45 @@
+#include "ui/battle/run/UINodeTree.h"
+
+#include "battle/manager/BattleModel.h"
+#include "contracts/IBattleManager.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "ui/battle/links/LobbyLinks.h"
+#include "ui/battle/run/UINodeTreeSingleLineProceed.h"
+
+namespace KV {
+
+UINodeTree::UINodeTree()
+    : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Normal, UIExceptable::False) {}
+
+void UINodeTree::Awake(engine::GameObject* go) {
+    WQUIPage::Awake(go);
+    go->SetActive(false);
+}
+
+void UINodeTree::Active() {
+    IBattleModel* battle = Model::Battle();
+    if (auto* model = dynamic_cast<BattleModel*>(battle)) model->ClearBattleObject();
+    IBattleManager* manager = battle ? battle->Manager() : nullptr;
+    if (manager) manager->HideBattle();
+    tree = battle ? battle->Tree() : nullptr;
+    WQUIPage::ShowPage<UINodeTreeSingleLineProceed>();
+    // Counted as shown without showing its own object.
+    isActivated = true;
+    if (StartCallback) {
+        PageCallback callback = std::move(StartCallback);
+        StartCallback = nullptr;
+        callback(*this);
+    }
+}
+
+void UINodeTree::Hide() {
+    WQUIPage::ClosePage<UINodeTreeSingleLineProceed>();
+    LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+    if (IBattleModel* battle = Model::Battle(); battle && battle->Manager()) battle->Manager()->ShowBattle();
+    WQUIPage::Hide();
+}
+
+void UINodeTree::SelectButton(std::int32_t /*nodeId*/) {}
+
+} // namespace KV
