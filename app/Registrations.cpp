@@ -51,6 +51,7 @@
 #include "progression/run/TreeGenerator.h"
 #include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
+#include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
@@ -77,6 +78,7 @@ void RegisterLibraries() {
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
     KV::RegisterRunPages();
+    KV::RegisterResultPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
