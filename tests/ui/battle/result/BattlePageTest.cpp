@@ -166,6 +166,8 @@ TEST_F(BattlePageTest, TerrainAndReturnStatesFinishOnOk) {
 
 TEST_F(BattlePageTest, TheFailPanelShowsTheCauseOnceItHasFadedIn) {
     StartBattle();
+    // The run map would start its node by itself.
+    WQUIPage::ClosePage<UINodeTree>();
     Save().CanRePlayState = UIBattle::MaxReplays;
     struct Case {
         std::int32_t cause;
@@ -192,6 +194,7 @@ TEST_F(BattlePageTest, TheFailPanelShowsTheCauseOnceItHasFadedIn) {
 
 TEST_F(BattlePageTest, TheWinPanelsHomeButtonRunsTheCallbackOnceFromTwoSeconds) {
     StartBattle();
+    WQUIPage::ClosePage<UINodeTree>();
     int won = 0;
     Singleton<BattleScreens>::Dock().OnWin([&] { ++won; });
     UIBattle& page = Page();
