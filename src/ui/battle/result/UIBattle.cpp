@@ -41,7 +41,6 @@ BattleType CurBattleType() {
     const IBattleModel* battle = Model::Battle();
     return battle ? battle->BattleType() : BattleType::NormalBattle;
 }
-std::int32_t BattleTag() { return static_cast<std::int32_t>(CurBattleType()); }
 
 Node* CurNode() {
     IBattleModel* battle = Model::Battle();
@@ -77,6 +76,8 @@ void SetGrey(engine::GameObject* go, bool grey) {
 }
 
 } // namespace
+
+std::int32_t UIBattle::CurBattleTag() { return static_cast<std::int32_t>(CurBattleType()); }
 
 UIBattle::UIBattle()
     : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Last, UIExceptable::False) {}
@@ -156,7 +157,7 @@ void UIBattle::AwakeResult() {
 void UIBattle::Active() {
     WQUIPage::Active();
     RecordCentre::Bind(RecordType::Diamond, diamondListener_, 0);
-    curCampHP = RecordCentre::CheckRecord(RecordType::BattleCampHP, BattleTag());
+    curCampHP = RecordCentre::CheckRecord(RecordType::BattleCampHP, CurBattleTag());
 }
 
 void UIBattle::Hide() {
@@ -315,7 +316,7 @@ void UIBattle::OnReplay() {
     LobbyLinks& lobby = Singleton<LobbyLinks>::Dock();
     if (lobby.ShowWealthBarCount)
         lobby.ShowWealthBarCount({RecordType::BattleStar, RecordType::Diamond}, 3, false, engine::TextAnchor::MiddleRight,
-                                 {BattleTag(), 0});
+                                 {CurBattleTag(), 0});
     const bool free = Model::SaveObject().CanRePlayState <= 0;
     if (freeReplayBtnTF) freeReplayBtnTF->SetActive(free);
     if (payReplayBtnTF) payReplayBtnTF->SetActive(!free);
@@ -342,7 +343,7 @@ void UIBattle::RefreshAdButton(bool available) {
 }
 
 void UIBattle::PayBattleStars() {
-    const std::int32_t tag = BattleTag();
+    const std::int32_t tag = CurBattleTag();
     RecordCentre::SetRecord(RecordType::BattleStar, RecordCentre::CheckRecord(RecordType::BattleStar, tag) + recoupCount,
                             tag);
 }
@@ -361,7 +362,7 @@ void UIBattle::RestoreForReplay() {
     if (IBattleManager* manager = Manager()) manager->RecoverBattle();
     Model::BagObj().Init();
     Node* node = CurNode();
-    if (node && node->isFinish == 2) RecordCentre::SetRecord(RecordType::BattleCampHP, curCampHP, BattleTag());
+    if (node && node->isFinish == 2) RecordCentre::SetRecord(RecordType::BattleCampHP, curCampHP, CurBattleTag());
     if (node) node->RecoverPlayResult();
     LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
     if (auto* battle = dynamic_cast<BattleModel*>(Model::Battle())) battle->ClearBattleObject();

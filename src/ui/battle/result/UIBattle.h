@@ -155,6 +155,8 @@ private:
             if (auto page = self.lock()) fn(static_cast<UIBattle&>(*page));
         });
     }
+    // The record tag of the current battle type.
+    static std::int32_t CurBattleTag();
     void AwakeResult();
     void AwakeAssign();
     // The restore steps shared by the replay choices (close the HUD, rebuild the

@@ -44,11 +44,6 @@ constexpr float TitleDropTime = 0.5f;
 constexpr float ScrollViewY = 206.15f;
 constexpr float ButtonY = 413.f;
 
-std::int32_t BattleTag() {
-    const IBattleModel* battle = Model::Battle();
-    return static_cast<std::int32_t>(battle ? battle->BattleType() : BattleType::NormalBattle);
-}
-
 engine::GameObject* TriggerObject(UIBattle& page, E_UITrigger name) {
     UIBaseTrigger* trigger = page.Trigger(name);
     return trigger ? &trigger->gameObject() : nullptr;
@@ -252,7 +247,7 @@ void UIBattle::OnAssign(std::int32_t state) {
         buttons(false, false, true, false);
         LobbyLinks& lobby = Singleton<LobbyLinks>::Dock();
         if (lobby.ShowWealthBarCount)
-            lobby.ShowWealthBarCount({RecordType::BattleStar}, 3, false, engine::TextAnchor::MiddleLeft, {BattleTag()});
+            lobby.ShowWealthBarCount({RecordType::BattleStar}, 3, false, engine::TextAnchor::MiddleLeft, {CurBattleTag()});
         OnAssignOKAction = [this] { Leave([this] { FinishTerrain(); }); };
         break;
     }
