@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,8 +11,8 @@
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/sdl/Screenshot.h"
 #include "engine/ui/UIRenderer.h"
-#include "support/ScreenshotFile.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShotCut.h"
@@ -21,7 +22,9 @@ using namespace KV;
 
 namespace {
 
-using testing_support::Rgb;
+struct Rgb {
+    int r, g, b;
+};
 
 class WealthBarScreenshotTest : public testing_support::LobbyScreenTest {
 protected:
@@ -37,8 +40,23 @@ protected:
         LobbyScreenTest::TearDown();
     }
     // Draws the screen; set BASTION_SCREENSHOT_DIR to keep the picture.
-    SDL_Surface* Shot(const std::string& name) { return testing_support::ScreenshotFile(dir.Path(), name); }
-    static testing_support::Rgb PixelAt(SDL_Surface* s, int x, int y) { return testing_support::PixelAt(s, x, y); }
+    SDL_Surface* Shot(const std::string& name) {
+        const auto png = dir.Path() / name;
+        EXPECT_TRUE(engine::SaveScreenshot(png.string(), 750, 1334));
+        if (const char* keep = std::getenv("BASTION_SCREENSHOT_DIR"); keep && *keep)
+            std::filesystem::copy_file(png, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        SDL_Surface* img = IMG_Load(png.string().c_str());
+        EXPECT_NE(img, nullptr);
+        return img;
+    }
+    static Rgb PixelAt(SDL_Surface* s, int x, int y) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        const Uint8* p = static_cast<const Uint8*>(c->pixels) + y * c->pitch + x * 4;
+        Rgb out{p[0], p[1], p[2]};
+        SDL_FreeSurface(c);
+        return out;
+    }
 };
 
 // The lobby's bar with stamina counting back, coins and diamonds, then the stamina

@@ -1,15 +1,24 @@
-#include "support/ScreenshotFile.h"
-
-#include <SDL_image.h>
+#pragma once
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/sdl/Screenshot.h"
 
 namespace testing_support {
 
-SDL_Surface* ScreenshotFile(const std::filesystem::path& dir, const std::string& name) {
+struct Rgb {
+    int r, g, b;
+};
+
+// Draws the 750 x 1334 screen into `dir`/`name` and loads the picture back (free it
+// with SDL_FreeSurface). With BASTION_SCREENSHOT_DIR set the picture is kept there too.
+inline SDL_Surface* ShotOfScreen(const std::filesystem::path& dir, const std::string& name) {
     const auto png = dir / name;
     EXPECT_TRUE(engine::SaveScreenshot(png.string(), 750, 1334));
     if (const char* keep = std::getenv("BASTION_SCREENSHOT_DIR"); keep && *keep)
@@ -20,8 +29,8 @@ SDL_Surface* ScreenshotFile(const std::filesystem::path& dir, const std::string&
     return img;
 }
 
-Rgb PixelAt(SDL_Surface* surface, int x, int y) {
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     const Uint8* p = static_cast<const Uint8*>(c->pixels) + y * c->pitch + x * 4;
     Rgb out{p[0], p[1], p[2]};
     SDL_FreeSurface(c);
