@@ -53,9 +53,12 @@
 #include "tutorial/TutorialRegistration.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
+#include "ui/battle/call/CallPagesRegistration.h"
+#include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
+#include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 
 namespace app {
@@ -75,6 +78,7 @@ void RegisterLibraries() {
     KV::RegisterUiFrameworkComponents();
     KV::RegisterUiWidgetComponents();
     KV::RegisterUiFrameworkPages();
+    KV::RegisterLobbyShellPages();
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
     KV::RegisterRunPages();
@@ -155,6 +159,7 @@ void LinkUpperSubsystems() {
     KV::CampKinds::Register();
     // The wealth bar and the resource shortcut popup, and the battle pages' links to them.
     KV::RegisterTopPages();
+    KV::RegisterDeployPages();
     // The farm's reminder is a device notification.
     KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
     if (!farmLinks.SetLocalNotification)
@@ -197,6 +202,7 @@ void LinkUpperSubsystems() {
         };
     // The stage tree generator is a service without state, made at start-up.
     KV::Singleton<KV::TreeGenerator>::Dock();
+    KV::RegisterCallPages();
     // Still to come from the subsystems above the framework, linked here once they
     // exist: the lobby's own pages (FlowPages), the unit factories.
 }

@@ -6,6 +6,7 @@
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/UIShotCut.h"
 #include "ui/lobby/top/UITop.h"
 
@@ -43,10 +44,10 @@ void FlowPages::ShowStaminaCountdown() {
     if (UITop* bar = WQUIPage::GetPage<UITop>(); bar && bar->isActivated) bar->ShowPhyCountProcess();
 }
 
-// Still to come with the lobby's pages: the lobby's gift clocks.
 void FlowPages::RefreshOnResume() {
     if (UIShotCut* shortcut = WQUIPage::GetPage<UIShotCut>(); shortcut && shortcut->isActivated)
         shortcut->RefreshBenefits();
+    if (UILobby* lobby = WQUIPage::GetPage<UILobby>(); lobby && lobby->isActivated) lobby->RefreshGiftClocks();
 }
 
 } // namespace KV

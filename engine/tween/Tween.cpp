@@ -193,6 +193,7 @@ Tween::Arrival Tween::Advance(float full, bool forward, bool fire) {
 
 void Tween::Update(float dt) {
     if (!active_ || !playing_ || parent_) return;
+    dt *= timeScale_;
     auto keep = shared_from_this();
     if (!TargetsAlive()) {
         KillNow(true);

@@ -45,6 +45,11 @@ public:
     // The object whose destruction ends the tween (the shortcuts set it).
     Tween& SetTarget(const Object* target);
     Tween& SetUpdate(bool ignoreTimeScale);
+    // The tween's own speed factor on the time it is given (1: as given).
+    Tween& SetTimeScale(float timeScale) {
+        timeScale_ = timeScale;
+        return *this;
+    }
     // The end value is taken as an offset from the start value.
     Tween& SetRelative(bool relative = true);
     Tween& SetId(std::string id);
@@ -94,6 +99,7 @@ public:
     const std::string& id() const { return id_; }
     const Object* target() const { return target_.get(); }
     bool ignoreTimeScale() const { return ignoreTimeScale_; }
+    float timeScale() const { return timeScale_; }
 
 protected:
     Tween();
@@ -140,6 +146,7 @@ private:
     bool delayDone_ = false;
     bool autoKill_ = true;
     bool ignoreTimeScale_ = false;
+    float timeScale_ = 1.f;
     bool relative_ = false;
     std::string id_;
     Ref<const Object> target_;

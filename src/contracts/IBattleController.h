@@ -65,6 +65,8 @@ public:
     virtual void RefreshCachedView(bool needReSort) = 0;
     virtual void RefreshCallUnitCached() = 0;
     virtual void ReleaseCallUnitCached() = 0;
+    // True when the bench can show one more troop: a bench stage holds nothing (or no
+    // bench is laid out, when a troop joins the saved bench text).
     virtual bool RequestUnitCachePermission() const = 0;
     // The nearest grid corner.
     virtual glm::vec3 NormalizeDoubleGridSetPos(const glm::vec3& position) const = 0;

@@ -16,6 +16,7 @@
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
 #include "support/app/TestStage.h"
+#include "ui/battle/run/UINodeTreeSingleLineProceed.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResum
     EXPECT_NE(line.find(player->Won() ? ": won in " : ": lost in "), std::string::npos) << line;
     // The fight began from the HUD's start, answered as a player answers its refusal.
     EXPECT_FALSE(player->StartForced());
+    // Its node was started from the run map, which closed on the way to the fight.
+    const KV::UINodeTreeSingleLineProceed* map = KV::WQUIPage::GetPage<KV::UINodeTreeSingleLineProceed>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isStartedNode);
+    EXPECT_FALSE(map->isActivated);
 
     // The save point: the fought node is in the stored tree with its outcome: a lost
     // fight keeps its cause, a won one none (its rewards, when it rolled any, recorded).

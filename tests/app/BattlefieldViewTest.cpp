@@ -11,6 +11,10 @@
 
 #include "BootFixture.h"
 #include "app/boot/BattlefieldCamera.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/FlowProcess.h"
+#include "data/model/Model.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -35,6 +39,13 @@ protected:
     }
 };
 
+bool StandingBy() {
+    KV::IBattleModel* battle = KV::Model::Battle();
+    KV::IBattleManager* manager = battle ? battle->Manager() : nullptr;
+    return KV::FlowProcess::IsIn(KV::GameState::BattleFlow) && manager &&
+           manager->State() == KV::BattleManagerMode::Default;
+}
+
 bool NearColour(SDL_Surface* s, glm::vec2 at, const glm::vec4& want) {
     const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
     if (x < 0 || y < 0 || x >= s->w || y >= s->h) return false;
@@ -47,7 +58,10 @@ TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreen) {
     const Size size = GetParam();
     engine::Screen::SetSize(size.width, size.height);
     Boot();
-    Frames(5 * 60);
+    // The field as it stands at the run map, before the map's wait starts the first
+    // node's deployment and its terrain covers the ground.
+    for (int i = 0; i < 5 * 60 && !StandingBy(); ++i) Frames(1);
+    ASSERT_TRUE(StandingBy());
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
 

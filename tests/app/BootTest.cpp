@@ -20,6 +20,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "ui/framework/hud/UIHud.h"
+#include "ui/lobby/shell/UILobby.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "support/FrameworkTest.h"
 
@@ -68,7 +69,11 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         EXPECT_EQ(KV::Singleton<KV::PrefCentre>::Dock().GetInt(KV::Define::PrefName::GuideGateFinish), 1);
         EXPECT_TRUE(KV::ConfigSystem::EveryTableSettled());
         EXPECT_TRUE(KV::ConfigSystem::Tables().failed.empty());
-        EXPECT_TRUE(KV::ConfigSystem::Tables().notLoaded.empty());
+        // Every table is loaded but the monster groups, which a deployment (started by
+        // the run map after its wait) loads and hands back once the waves are drawn.
+        std::vector<std::string> notLoaded = KV::ConfigSystem::Tables().notLoaded;
+        std::erase(notLoaded, "MonsterGroupDataVODictionary");
+        EXPECT_EQ(notLoaded, std::vector<std::string>{});
         EXPECT_FALSE(KV::Singleton<KV::LoadingPage>::Dock().IsShown());
         for (const char* line : kOnce) EXPECT_EQ(log.Count(line), 1) << line;
         EXPECT_EQ(log.Count("InitProcess: first run: default line-up \"1010_1030_1100_-1\""), 1);
@@ -96,6 +101,7 @@ TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {
         EXPECT_EQ(log.Count("InitProcess: \"FirstEnter\" is 1: to the lobby"), 1);
         EXPECT_EQ(log.Count("LobbyProcess: scene \"Lobby\" loaded"), 1);
         EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UIHud>());
+        EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UILobby>());
         EXPECT_EQ(log.Count("BattleProcess"), 0);
         EXPECT_THAT(log.LinesAtOrAbove(spdlog::level::warn), testing::IsEmpty()) << "a second start is clean";
     }

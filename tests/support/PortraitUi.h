@@ -6,13 +6,14 @@
 #include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
 #include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/root/WQUIRoot.h"
 
 namespace testing_support {
 
-// The UI over the packaged resources on a portrait screen of 750 x 1334: the UI
-// framework's state reset, every component kind it and the engine's UI draw with
-// registered, and the framework's own pages known.
-inline void PortraitUi() {
+// The UI of the packaged content on a portrait screen of 750 x 1334: the UI
+// framework's state fresh, its components and pages registered, the UI root made.
+// Open it after the fixture's SetUp; close it after its TearDown.
+inline void OpenPortraitUi() {
     KV::ResetUiFrameworkState();
     engine::RegisterUiComponents();
     engine::RegisterRenderComponents();
@@ -21,6 +22,12 @@ inline void PortraitUi() {
     engine::Screen::SetSize(750, 1334);
     engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
     engine::Resources::SetRoot(SourceDir() / "content/Resources");
+    KV::WQUIRoot::Instance();
+}
+
+inline void ClosePortraitUi() {
+    KV::ResetUiFrameworkState();
+    engine::Screen::Reset();
 }
 
 } // namespace testing_support

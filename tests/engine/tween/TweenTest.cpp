@@ -65,6 +65,19 @@ TEST_F(TweenFixture, DelayRelativeAndTimeScale) {
     EXPECT_FLOAT_EQ(value, 6.f);
 }
 
+TEST_F(TweenFixture, ItsOwnTimeScaleSpeedsItUpBothWays) {
+    auto t = Make(10.f, 1.f);
+    t->SetAutoKill(false).SetTimeScale(2.f);
+    Frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(value, 5.f);
+    t->PlayBackwards();
+    Frames(1, 0.125f);
+    EXPECT_FLOAT_EQ(value, 2.5f);
+    t->SetTimeScale(1.f);
+    Frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(value, 0.f);
+}
+
 TEST_F(TweenFixture, LoopsRestartYoyoIncrementalAndForEver) {
     struct Case {
         LoopType type;

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/manager/BattleGrid.h"
 #include "battle/manager/BattleScreens.h"
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "core/ecs/AController.h"
+#include "core/hub/FlowProcess.h"
 #include "core/hub/Source.h"
 #include "core/media/InputSystem.h"
 #include "engine/core/Time.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "support/battle/ManagerTest.h"
+#include "support/battle/UnitsTest.h"
 
 namespace testing_support {
 
@@ -61,6 +64,22 @@ protected:
         engine::LayerMask::ResetNames();
     }
 
+    // The battle started (StartBattle) on a field laid out as a deployment finds it:
+    // placement counts and costs from the unit records, the battle flow entered (units
+    // get their scene objects), every cell open at the default origin and, when given,
+    // the player's deploy areas of a "BA" text.
+    KV::BattleManagerNew& StartOnOpenField(const std::string& deployAreas = {}) {
+        KV::BattleManagerNew& manager = StartBattle();
+        manager.InitUnitsSetCount();
+        manager.InitUnitsSetCost();
+        KV::FlowProcess::Jump<FixtureBattleFlow>();
+        clock.Step(2);
+        manager.Grid().SetOrigin(KV::BattleGrid::DefaultOrigin);
+        manager.Grid().SetMap(KV::IntGrid(14, 24, 1));
+        if (!deployAreas.empty()) manager.Grid().AnalyzeDeployArea(deployAreas);
+        manager.Grid().ReBuildUnitBuildAvailableWeightMap({}, {}, {});
+        return manager;
+    }
     KV::BattleControllerNew& Controller() {
         return dynamic_cast<KV::BattleControllerNew&>(*Battle().Controller());
     }

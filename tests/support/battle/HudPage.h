@@ -1,6 +1,12 @@
 #pragma once
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
+#include "support/FrameworkTest.h"
 #include "support/PortraitUi.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -13,14 +19,10 @@ namespace testing_support {
 class HudPage {
 public:
     HudPage() {
-        PortraitUi();
-        KV::WQUIRoot::Instance();
+        OpenPortraitUi();
         page = KV::WQUIPage::ShowPage<KV::UIHud>();
     }
-    ~HudPage() {
-        KV::ResetUiFrameworkState();
-        engine::Screen::Reset();
-    }
+    ~HudPage() { ClosePortraitUi(); }
     HudPage(const HudPage&) = delete;
     HudPage& operator=(const HudPage&) = delete;
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/helpers/TimeHelper.h"
 #include "core/hub/SingletonHub.h"
@@ -19,6 +20,7 @@
 #include "support/PortraitUi.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
 
 namespace testing_support {
@@ -34,7 +36,7 @@ protected:
 
     void SetUp() override {
         FrameworkTest::SetUp();
-        PortraitUi();
+        OpenPortraitUi();
         engine::Paths::SetPackagedFolder(SourceDir() / "content");
         engine::Paths::SetPersistentFolder(persistent_.Path());
         engine::SystemLocale::SetOverride(engine::SystemLanguage::English);
@@ -78,6 +80,14 @@ protected:
     // Waits for every queued write.
     static void Flush() { KV::Singleton<KV::DataBase>::Dock().Flush(); }
     std::filesystem::path DbFile() const { return persistent_.Path() / "database.db"; }
+    // The last floating tip, cleared.
+    static std::string TakeTip() {
+        KV::UIPopUp* popup = KV::WQUIPage::GetPage<KV::UIPopUp>();
+        if (!popup || !popup->isTipsOn) return {};
+        std::string tip = popup->curTipText;
+        popup->CloseTips();
+        return tip;
+    }
 
     std::shared_ptr<engine::ManualWallClock> clock;
 

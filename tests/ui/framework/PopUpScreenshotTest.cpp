@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/render/RenderPipeline.h"
+#include "support/ScreenshotPixels.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/ui/UIRenderer.h"
 #include "ui/framework/UiFrameworkFixture.h"
@@ -17,17 +18,8 @@ using namespace KV;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    const Uint8* p = static_cast<const Uint8*>(c->pixels) + y * c->pitch + x * 4;
-    Rgb out{p[0], p[1], p[2]};
-    SDL_FreeSurface(c);
-    return out;
-}
+using testing_support::PixelAt;
+using testing_support::Rgb;
 
 class PopUpScreenshotTest : public ui_framework_test::UiFrameworkTest {
 protected:
@@ -57,9 +49,7 @@ TEST_F(PopUpScreenshotTest, TheBoxAndATipOverTheUiRoot) {
 
     auto png = dir.Path() / "popup.png";
     ASSERT_TRUE(engine::SaveScreenshot(png.string(), 750, 1334));
-    if (const char* keep = std::getenv("BASTION_SCREENSHOT_DIR"); keep && *keep)
-        std::filesystem::copy_file(png, std::filesystem::path(keep) / "popup.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    testing_support::KeepScreenshot(png);
     SDL_Surface* img = IMG_Load(png.string().c_str());
     ASSERT_NE(img, nullptr);
     // The box (#1E2A44) in the middle, the darkened background outside it, the

@@ -112,7 +112,7 @@ public:
     void RefreshCachedView(bool needReSort) override;
     void RefreshCallUnitCached() override;
     void ReleaseCallUnitCached() override;
-    bool RequestUnitCachePermission() const override { return true; }
+    bool RequestUnitCachePermission() const override;
     glm::vec3 NormalizeDoubleGridSetPos(const glm::vec3& position) const override;
 
     // Builds the bench map and the call offer from the save object.

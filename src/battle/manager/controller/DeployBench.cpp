@@ -109,6 +109,13 @@ bool BattleControllerNew::PushNewCacheUnit(std::int32_t unitId, bool needSave) {
     return true;
 }
 
+bool BattleControllerNew::RequestUnitCachePermission() const {
+    if (!deployCachedDataDic_) return true;
+    for (const auto& [place, entry] : *deployCachedDataDic_)
+        if (!entry && !IsHolder(place)) return true;
+    return false;
+}
+
 bool BattleControllerNew::PushNewCachedComponent(std::int32_t componentId) {
     if (!deployCachedDataDic_) {
         AppendToSavedBench("|" + std::to_string(-componentId) + ":0");

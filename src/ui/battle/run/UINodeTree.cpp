@@ -25,12 +25,7 @@ void UINodeTree::Active() {
     tree = battle ? battle->Tree() : nullptr;
     WQUIPage::ShowPage<UINodeTreeSingleLineProceed>();
     // Counted as shown without showing its own object.
-    isActivated = true;
-    if (StartCallback) {
-        PageCallback callback = std::move(StartCallback);
-        StartCallback = nullptr;
-        callback(*this);
-    }
+    MarkActive();
 }
 
 void UINodeTree::Hide() {

@@ -265,6 +265,10 @@ void WQUIPage::InitTriggers(WQUIPage& page) {
 
 void WQUIPage::Active() {
     if (engine::GameObject* go = gameObject(); go && !go->activeSelf()) go->SetActive(true);
+    MarkActive();
+}
+
+void WQUIPage::MarkActive() {
     isActivated = true;
     if (StartCallback) {
         PageCallback cb = std::move(StartCallback);

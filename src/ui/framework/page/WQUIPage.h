@@ -202,6 +202,9 @@ public:
     static void InitTriggers(WQUIPage& page);
 
 protected:
+    // Marks the page shown and runs its start callbacks, without showing its object.
+    void MarkActive();
+
     PageData m_data;
 
 private:

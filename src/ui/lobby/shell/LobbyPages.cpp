@@ -3,10 +3,21 @@
 #include <set>
 #include <utility>
 
+#include "core/hub/ASingleton.h"
+#include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 
 namespace KV {
+namespace {
+
+// What the lobby has said it skips, for the life of the service hub.
+class LobbySkips : public TSingleton<LobbySkips> {
+public:
+    std::set<std::string> said;
+};
+
+} // namespace
 
 bool LobbyPages::Show(const std::string& className, PageCallback onStart) {
     if (!WQUIPageRegistry::Find(className)) {
@@ -17,9 +28,8 @@ bool LobbyPages::Show(const std::string& className, PageCallback onStart) {
 }
 
 void LobbyPages::SkipOnce(const std::string& what) {
-    static std::set<std::string> said;
-    if (!said.insert(what).second) return;
-    engine::log::Info("[UI] UILobby: {} is not built yet; skipped.", what);
+    if (!Singleton<LobbySkips>::Dock().said.insert(what).second) return;
+    engine::log::Info("[UI] UILobby: {}: not built yet, skipped", what);
 }
 
 } // namespace KV

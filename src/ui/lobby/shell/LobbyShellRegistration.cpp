@@ -1,10 +1,16 @@
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 
 #include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/lobby/shell/UIBottom.h"
 #include "ui/lobby/shell/UILobby.h"
+#include "ui/lobby/shell/UIMain.h"
 
 namespace KV {
 
-void RegisterLobbyShellPages() { WQUIPageRegistry::Register<UILobby>(); }
+void RegisterLobbyShellPages() {
+    WQUIPageRegistry::Register<UILobby>();
+    WQUIPageRegistry::Register<UIBottom>();
+    WQUIPageRegistry::Register<UIMain>();
+}
 
 } // namespace KV

@@ -176,11 +176,9 @@ void UILobby::OpenLevelBox() {
 void UILobby::BuildEntryTweens() {
     auto grow = [](engine::Transform* t, float duration) -> engine::TweenPtr {
         if (!t) return nullptr;
-        engine::Vector3 scale = t->localScale();
-        t->SetLocalScale(engine::Vector3(0.f));
-        engine::TweenPtr tween = engine::Tweens::Scale(*t, scale, duration);
+        auto tween = engine::Tweens::Scale(*t, t->localScale(), duration);
+        tween->From(engine::Vector3(0.f));
         tween->SetEase(engine::Ease::Linear).SetAutoKill(false).Pause();
-        t->SetLocalScale(scale);
         return tween;
     };
     frontStartButtonTween = grow(frontStartButtonTF.get(), 0.2f);
@@ -221,9 +219,7 @@ void UILobby::BuildEntryTweens() {
 void UILobby::Active() {
     WQUIPage::Active();
     if (!containerT || !contentT) return;
-    backgroundColour = mainScrollColors[WorldTab];
-    if (engine::Image* bg = contentTBG.get())
-        if (const auto& material = bg->material()) material->SetColor("_Color", backgroundColour);
+    ApplyBackground(mainScrollColors[WorldTab]);
     for (const auto& sequence : {enterLobbyTween, enterWorldSelectionWorldTween, enterChallengeWorldSelectionWorldTween})
         if (sequence) {
             sequence->Rewind();
@@ -358,9 +354,9 @@ void UILobby::SetMenuIdx(int idx) {
     if (idx == MallTab && save.MaxMap < Define::Setting::DefaultUnlockMallStage) idx = LevelUpTab;
     if (idx == ChallengeTab && save.MaxMap < Define::Setting::DefaultUnlockChallengeStage) idx = curMenu;
     idx = std::clamp(idx, 0, static_cast<int>(contentPosition.size()) - 1);
-    for (auto& tween : menuTweens)
-        if (tween) tween->Kill();
-    menuTweens.clear();
+    // Finished slides are dropped; running ones go on beside the new ones, the newer
+    // winning where both move the same thing.
+    std::erase_if(menuTweens, [](const engine::TweenPtr& tween) { return !tween || !tween->IsActive(); });
     if (idx != curMenu && curMenu < menuT->childCount() && idx < menuT->childCount()) {
         engine::Transform* oldTab = menuT->GetChild(curMenu);
         engine::Transform* newTab = menuT->GetChild(idx);
@@ -440,9 +436,16 @@ engine::Vector4 UILobby::BackgroundColour(float h) {
 }
 
 void UILobby::ScrollHorizontalPositionCallBack(float position) {
-    backgroundColour = BackgroundColour(position);
-    if (engine::Image* bg = contentTBG.get())
-        if (const auto& material = bg->material()) material->SetColor("_Color", backgroundColour);
+    ApplyBackground(BackgroundColour(position));
+}
+
+void UILobby::ApplyBackground(const engine::Vector4& colour) {
+    backgroundColour = colour;
+    engine::Image* bg = contentTBG.get();
+    if (!bg) return;
+    if (const auto& material = bg->material()) material->SetColor("_Color", colour);
+    // The placeholder drawing does not read the material: the image shows the tint too.
+    bg->SetColor(colour);
 }
 
 // ---- World return and the challenge guide ----
@@ -454,12 +457,21 @@ void UILobby::WorldReturn() {
         if (alive.expired()) return;
         SetActive(containerT.get(), true);
         SetMenuIdx(WorldTab);
-        if (enterLobbyTween) enterLobbyTween->PlayForward();
+        if (enterLobbyTween) {
+            enterLobbyTween->SetTimeScale(1.f);
+            enterLobbyTween->PlayForward();
+        }
+        for (const auto& cards : {enterWorldSelectionWorldTween, enterChallengeWorldSelectionWorldTween})
+            if (cards) cards->SetTimeScale(1.f);
         if (enterWorldSelectionWorldTween) enterWorldSelectionWorldTween->OnRewind({});
     };
-    if (enterChallengeWorldSelectionWorldTween) enterChallengeWorldSelectionWorldTween->PlayBackwards();
+    if (enterChallengeWorldSelectionWorldTween) {
+        enterChallengeWorldSelectionWorldTween->SetTimeScale(2.f);
+        enterChallengeWorldSelectionWorldTween->PlayBackwards();
+    }
     if (enterWorldSelectionWorldTween) {
         enterWorldSelectionWorldTween->OnRewind(back);
+        enterWorldSelectionWorldTween->SetTimeScale(2.f);
         enterWorldSelectionWorldTween->PlayBackwards();
     } else {
         back();

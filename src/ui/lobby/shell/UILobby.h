@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/BattleType.h"
 #include "core/hub/qo_Timer.h"
 #include "data/store/RecordType.h"
 #include "engine/scene/Math.h"
@@ -23,8 +24,10 @@ class Text;
 
 namespace KV {
 
+class SaveObject;
 class ScrollRectEx;
 class ScrollRectWithDragEvent;
+struct WorldVO;
 
 // The lobby's main page: a horizontally paged strip of content pages (mall, unit
 // level-up lists, world map, challenge, ...) under a menu bar of tabs, one tab per
@@ -293,6 +296,36 @@ public:
     std::int64_t toNextDaySeconds = 0;
 
 private:
+    // World map parts (UILobbyWorld.cpp). The cards of a world strip (the world map's
+    // and the challenge page's) from its template, child 0 of `strip`.
+    void BuildWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds, const SaveObject& save,
+                         std::map<std::int32_t, engine::Ref<engine::GameObject>>& marks,
+                         const std::shared_ptr<engine::Sequence>& sequence, bool unlockGroups);
+    void RefreshWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds,
+                           const SaveObject& save);
+    // Places (immediate) or slides a strip to `x`; `slide` holds the running slide.
+    void MoveStrip(engine::Transform* strip, float x, bool immediate, engine::TweenPtr& slide);
+    void BuildCardUnlockGroup(engine::Transform& card, const std::vector<std::int32_t>& unitIds);
+    void RebuildUnlockPanel();
+    // The units that unlock on reaching the world after the furthest one.
+    std::vector<std::int32_t> NextWorldUnlocks() const;
+    // Whether the next-world unlock panel belongs to the shown world.
+    bool UnlockPanelDue() const;
+    void ShowMapContainerNumbers(std::int32_t worldId);
+    int NearestWorldCard() const;
+    // UITop with the stamina, coin and diamond cells.
+    void ShowWealthBar();
+    // The entry sequence and the menu bar slide back at their normal speed.
+    void RestoreLeaveSpeed();
+    // The stored run is to start afresh (saved); the lobby leaves for the deploy step.
+    void MarkForRestart();
+    // Closes the lobby for the deploy step of `type`; the lobby comes back when
+    // nothing took the run over.
+    void OpenDeployStep(BattleType type);
+    // Resumes the stored run of `type` in the battle flow.
+    void ContinueRun(BattleType type);
+
+    void ApplyBackground(const engine::Vector4& colour);
     void BuildEntryTweens();
     void BindShellButtons();
     void OpenLevelBox();

@@ -1,5 +1,7 @@
 #include "ui/lobby/shell/UILobby.h"
 
+#include <algorithm>
+
 #include "core/hub/SingletonHub.h"
 #include "core/media/SpriteDictionary.h"
 #include "engine/render/Animator.h"
@@ -33,7 +35,7 @@ void UILobby::RefreshFarmingRedot() {
     isFarming = farm.isInFarming();
     farmingState = isFarming ? RunState : AlarmState;
     if (engine::Animator* animator = FarmingAnimator.get()) animator->Play(farmingState);
-    FarmingProcess = farm.TimeProcess();
+    FarmingProcess = std::clamp(farm.TimeProcess(), 0.f, 1.f);
     if (engine::Image* bg = FarmingBG.get()) {
         engine::Vector4 colour = bg->color();
         colour.a = FarmingProcess;
@@ -63,7 +65,7 @@ void UILobby::FarmingTick() {
         farmingState = farming ? RunState : AlarmState;
         if (engine::Animator* animator = FarmingAnimator.get()) animator->Play(farmingState);
     }
-    const float progress = farm.TimeProcess();
+    const float progress = std::clamp(farm.TimeProcess(), 0.f, 1.f);
     if (progress != FarmingProcess) {
         FarmingProcess = progress;
         if (engine::Image* bg = FarmingBG.get()) {

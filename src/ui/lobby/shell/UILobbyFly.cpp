@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
+#include "ui/battle/links/LobbyLinks.h"
 
 // Gains flying home on the lobby: currency pictures to their wealth bar cell, card
 // pictures to the level-up tab.
@@ -62,7 +63,8 @@ engine::Transform* UILobby::FlyTarget(RecordType rType) {
         return shop ? shop->Find("Icon") : nullptr;
     }
     if (rType == RecordType::Silver) return SilverBoxBtn ? &SilverBoxBtn->transform() : nullptr;
-    return nullptr;
+    const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
+    return links.WealthCell ? links.WealthCell(rType, 0) : nullptr;
 }
 
 void UILobby::FlyEffect(RecordType rType, int val, engine::GameObject* from) {

@@ -1,5 +1,7 @@
 #include "ui/lobby/shell/UILobby.h"
 
+#include <functional>
+
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/store/PrefCentre.h"
@@ -32,30 +34,29 @@ void SetVariant(engine::Transform* t, bool on) {
 } // namespace
 
 void UILobby::InitSetting() {
-    AudioSystem& audio = Singleton<AudioSystem>::Dock();
-    if (UIBaseTrigger* music = Trigger(E_UITrigger::Music_Container_UILobby)) {
-        musicToggle = &music->gameObject();
-        ShowToggle(musicToggle.get(), audio.MusicVol() > 0.f);
-        music->onClick.Set([this](engine::GameObject*) {
-            AudioSystem& sound = Singleton<AudioSystem>::Dock();
-            const float volume = sound.MusicVol() > 0.f ? 0.f : 1.f;
-            sound.TurnBGVol(volume, 1.f);
-            Singleton<PrefCentre>::Dock().SetFloat(MusicKey, volume);
-            ShowToggle(musicToggle.get(), volume > 0.f);
+    // A toggle shows "Open" while its volume is above 0; a click switches between 0 and
+    // 1, which the audio service keeps in the store and the device preferences keep too.
+    using Volume = float (AudioSystem::*)() const;
+    using Turn = void (AudioSystem::*)(float, float, std::function<void()>);
+    auto bind = [this](E_UITrigger name, engine::Ref<engine::GameObject>& field, Volume volume, Turn turn,
+                       const char* key) -> UIBaseTrigger* {
+        UIBaseTrigger* toggle = Trigger(name);
+        if (!toggle) return nullptr;
+        field = &toggle->gameObject();
+        ShowToggle(field.get(), (Singleton<AudioSystem>::Dock().*volume)() > 0.f);
+        toggle->onClick.Set([&field, volume, turn, key](engine::GameObject*) {
+            AudioSystem& audio = Singleton<AudioSystem>::Dock();
+            const float next = (audio.*volume)() > 0.f ? 0.f : 1.f;
+            (audio.*turn)(next, 1.f, {});
+            Singleton<PrefCentre>::Dock().SetFloat(key, next);
+            ShowToggle(field.get(), next > 0.f);
         });
+        return toggle;
+    };
+    if (UIBaseTrigger* music = bind(E_UITrigger::Music_Container_UILobby, musicToggle, &AudioSystem::MusicVol,
+                                    &AudioSystem::TurnBGVol, MusicKey))
         if (engine::Transform* parent = music->transform().parent()) settingsBlock = parent->parent();
-    }
-    if (UIBaseTrigger* sound = Trigger(E_UITrigger::Audio_Container_UILobby)) {
-        soundToggle = &sound->gameObject();
-        ShowToggle(soundToggle.get(), audio.AEVol() > 0.f);
-        sound->onClick.Set([this](engine::GameObject*) {
-            AudioSystem& system = Singleton<AudioSystem>::Dock();
-            const float volume = system.AEVol() > 0.f ? 0.f : 1.f;
-            system.TurnAEvol(volume, 1.f);
-            Singleton<PrefCentre>::Dock().SetFloat(SoundKey, volume);
-            ShowToggle(soundToggle.get(), volume > 0.f);
-        });
-    }
+    bind(E_UITrigger::Audio_Container_UILobby, soundToggle, &AudioSystem::AEVol, &AudioSystem::TurnAEvol, SoundKey);
     engine::Transform* block = settingsBlock.get();
     if (!block) return;
     if (engine::Transform* button = block->Find("GameObject/Button")) {

@@ -106,6 +106,7 @@ TEST_F(DeployBenchTest, OverflowWaitsInAHolderUntilAStageFreesUp) {
     BattleControllerNew& controller = Deploy();
     // Field 16 makes two holders (the empty one first); every stage is taken.
     EXPECT_EQ(Places(controller).size(), 16u);
+    EXPECT_FALSE(controller.RequestUnitCachePermission()) << "an empty holder is no room on the bench";
     // The first empty place takes the push: the empty holder.
     EXPECT_TRUE(controller.PushNewCacheUnit(1010, false));
     std::vector<std::string> places = Places(controller);
@@ -118,7 +119,9 @@ TEST_F(DeployBenchTest, OverflowWaitsInAHolderUntilAStageFreesUp) {
     // Stage 3 frees up: the first waiting entry moves onto it; its holder stays empty.
     auto* map = controller.DeployCachedDataDic();
     std::next(map->begin(), 3)->second = nullptr;
+    EXPECT_TRUE(controller.RequestUnitCachePermission());
     controller.RefreshCachedView(true);
+    EXPECT_FALSE(controller.RequestUnitCachePermission()) << "the waiting entry took the stage";
     places = Places(controller);
     EXPECT_EQ(places[3], "1010:0");
     EXPECT_EQ(places[14], "-");
@@ -139,6 +142,7 @@ TEST_F(DeployBenchTest, PushesOutsideDeploymentOnlyGrowTheSavedBench) {
     StartBattle();
     BattleControllerNew& controller = Controller();
     ASSERT_EQ(controller.DeployCachedDataDic(), nullptr);
+    EXPECT_TRUE(controller.RequestUnitCachePermission()) << "the saved bench text always takes a troop";
     EXPECT_TRUE(controller.PushNewCacheUnit(1010, true));
     EXPECT_TRUE(controller.PushNewCachedComponent(31));
     EXPECT_EQ(Save().TroopDeployControllerCache, "CT|1010:|-31:0");

@@ -229,15 +229,7 @@ protected:
         KV::UnitVO& tower = KV::doubles::FixtureTables::Unit(kTower, KV::UnitVO::FunctionTower);
         tower.CostNum = 1;
         tower.Cost = 3;
-        KV::BattleManagerNew& manager = StartBattle();
-        // Counts and costs of placements from the unit records.
-        manager.InitUnitsSetCount();
-        manager.InitUnitsSetCost();
-        KV::FlowProcess::Jump<testing_support::FixtureBattleFlow>();
-        clock.Step(2);
-        manager.Grid().SetOrigin(KV::BattleGrid::DefaultOrigin);
-        manager.Grid().SetMap(KV::IntGrid(14, 24, 1));
-        manager.Grid().ReBuildUnitBuildAvailableWeightMap({}, {}, {});
+        KV::BattleManagerNew& manager = StartOnOpenField();
         manager.SetState(KV::BattleManagerMode::Playing);
         return manager;
     }

@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
-#include "support/lobby/ScreenShot.h"
+#include "support/ScreenshotPixels.h"
 #include "support/FrameworkTest.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/result/UIBattle.h"
@@ -52,7 +52,7 @@ protected:
         engine::SystemLocale::SetOverride(std::nullopt);
         RunPagesTest::TearDown();
     }
-    SDL_Surface* Shot(const std::string& name) { return testing_support::ShotOfScreen(dir.Path(), name); }
+    SDL_Surface* Shot(const std::string& name) { return testing_support::ShotScreen(dir.Path(), name); }
     static testing_support::Rgb PixelAt(SDL_Surface* s, int x, int y) { return testing_support::PixelAt(s, x, y); }
 
     testing_support::TempDir dir;

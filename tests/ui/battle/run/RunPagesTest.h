@@ -9,20 +9,14 @@
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/language/LanguageVODictionary.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/UiComponents.h"
-#include "engine/ui/UiSystem.h"
 #include "progression/run/NodeTree.h"
 #include "support/battle/ManagerTest.h"
+#include "support/PortraitUi.h"
 #include "ui/battle/run/RunPageLinks.h"
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
-#include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
 namespace run_pages_test {
@@ -35,16 +29,8 @@ class RunPagesTest : public testing_support::ManagerTest {
 protected:
     void SetUp() override {
         ManagerTest::SetUp();
-        KV::ResetUiFrameworkState();
-        engine::RegisterUiComponents();
-        engine::RegisterRenderComponents();
-        KV::RegisterUiFrameworkComponents();
-        KV::RegisterUiFrameworkPages();
+        testing_support::OpenPortraitUi();
         KV::RegisterRunPages();
-        engine::Screen::SetSize(750, 1334);
-        engine::UiSystem::Instance().SetScreenSize({750.f, 1334.f});
-        engine::Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
-        KV::WQUIRoot::Instance();
         auto& jumps = KV::FlowProcess::JumpAction();
         savedJumps_ = jumps;
         jumps[KV::GameState::LobbyFlow] = [this] { ++lobbyJumps; };
@@ -52,8 +38,7 @@ protected:
     void TearDown() override {
         KV::FlowProcess::JumpAction() = savedJumps_;
         ManagerTest::TearDown();
-        KV::ResetUiFrameworkState();
-        engine::Screen::Reset();
+        testing_support::ClosePortraitUi();
     }
 
     // The later pages as fakes: what they were asked, in order.

@@ -63,14 +63,6 @@ protected:
     void Video(UIShotCut& page) { Click(Part(page, "Manual/Board/Brief")); }
     static GiftStruct& Uses() { return Singleton<Gift>::Dock().GetGiftInfoByIndex(UIShotCut::VideoGiftIndex); }
     static std::int32_t Amount(RecordType type) { return RecordCentre::CheckRecord(type); }
-    // The last floating tip, cleared.
-    static std::string TakeTip() {
-        UIPopUp* popup = WQUIPage::GetPage<UIPopUp>();
-        if (!popup || !popup->isTipsOn) return {};
-        std::string tip = popup->curTipText;
-        popup->CloseTips();
-        return tip;
-    }
     static std::string Language(std::int32_t id) {
         return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id);
     }

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/sdl/Screenshot.h"
 #include "engine/ui/UIRenderer.h"
+#include "support/ScreenshotPixels.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShotCut.h"
@@ -22,9 +17,8 @@ using namespace KV;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using testing_support::PixelAt;
+using testing_support::Rgb;
 
 class WealthBarScreenshotTest : public testing_support::LobbyScreenTest {
 protected:
@@ -39,24 +33,7 @@ protected:
         engine::RenderPipeline::Instance().Reset();
         LobbyScreenTest::TearDown();
     }
-    // Draws the screen; set BASTION_SCREENSHOT_DIR to keep the picture.
-    SDL_Surface* Shot(const std::string& name) {
-        const auto png = dir.Path() / name;
-        EXPECT_TRUE(engine::SaveScreenshot(png.string(), 750, 1334));
-        if (const char* keep = std::getenv("BASTION_SCREENSHOT_DIR"); keep && *keep)
-            std::filesystem::copy_file(png, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        SDL_Surface* img = IMG_Load(png.string().c_str());
-        EXPECT_NE(img, nullptr);
-        return img;
-    }
-    static Rgb PixelAt(SDL_Surface* s, int x, int y) {
-        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        const Uint8* p = static_cast<const Uint8*>(c->pixels) + y * c->pitch + x * 4;
-        Rgb out{p[0], p[1], p[2]};
-        SDL_FreeSurface(c);
-        return out;
-    }
+    SDL_Surface* Shot(const std::string& name) { return testing_support::ShotScreen(dir.Path(), name); }
 };
 
 // The lobby's bar with stamina counting back, coins and diamonds, then the stamina

@@ -1,0 +1,19 @@
+#include "ui/battle/call/UnitPortrait.h"
+
+#include "data/tables/unit/UnitVO.h"
+
+namespace KV {
+
+std::string UnitPortrait::SpriteName(const UnitVO& vo) {
+    switch (vo.FunctionType) {
+        case UnitVO::FunctionTower:
+        case UnitVO::FunctionWall:
+        case UnitVO::FunctionCamp: return "tower_" + std::to_string(vo.Icon);
+        case UnitVO::FunctionWarrior:
+        case UnitVO::FunctionMilitary: return "troop_" + std::to_string(vo.Icon);
+        case UnitVO::FunctionDeliver: return "deliver_" + std::to_string(vo.Icon);
+        default: return {};
+    }
+}
+
+} // namespace KV

@@ -1,0 +1,10 @@
+#include "ui/battle/deploy/DeployPagesRegistration.h"
+
+#include "ui/battle/deploy/UIDeploy.h"
+#include "ui/framework/page/WQUIPageRegistry.h"
+
+namespace KV {
+
+void RegisterDeployPages() { WQUIPageRegistry::Register<UIDeploy>(); }
+
+} // namespace KV

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace KV {
+
+// Registers the deploy page.
+void RegisterDeployPages();
+
+} // namespace KV
