@@ -414,6 +414,9 @@ void UIBattle::FinishBattle() {
     Model::BagObj().Save();
     Model::BagObj().Release();
     SaveBattle();
+    // The run map goes as the deployment starts (the deployment's own page link closes
+    // it as well).
+    WQUIPage::ClosePage<UINodeTree>();
     if (battle) battle->Deploy();
     KillSequenceAndHide();
     if (battle) battle->UnSet();
