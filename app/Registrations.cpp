@@ -51,6 +51,8 @@
 #include "progression/run/TreeGenerator.h"
 #include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
+#include "ui/battle/result/ResultPagesRegistration.h"
+#include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
@@ -82,6 +84,7 @@ void RegisterLibraries() {
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
     KV::RegisterRunPages();
+    KV::RegisterResultPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
