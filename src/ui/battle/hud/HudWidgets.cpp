@@ -4,7 +4,6 @@
 
 #include "core/hub/Source.h"
 #include "core/media/SpriteDictionary.h"
-#include "data/tables/unit/UnitVO.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -46,16 +45,5 @@ void SetSprite(engine::Image* image, const std::string& spriteName, bool nativeS
     if (nativeSize && image->sprite()) image->SetNativeSize();
 }
 
-std::string UnitFaceSprite(const UnitVO& vo) {
-    switch (vo.FunctionType) {
-    case UnitVO::FunctionTower:
-    case UnitVO::FunctionWall:
-    case UnitVO::FunctionCamp: return "tower_" + std::to_string(vo.Icon);
-    case UnitVO::FunctionWarrior:
-    case UnitVO::FunctionMilitary: return "troop_" + std::to_string(vo.Icon);
-    case UnitVO::FunctionDeliver: return "deliver_" + std::to_string(vo.Icon);
-    default: return {};
-    }
-}
 
 } // namespace KV::HudWidgets

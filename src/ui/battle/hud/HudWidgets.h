@@ -13,11 +13,9 @@ class Sprite;
 
 namespace KV {
 
-struct UnitVO;
-
 // Small widget steps the battle HUD repeats on its templates: finding a child by
 // path, showing and hiding, greying a control with the grey UI material, writing a
-// label and the face sprite of a unit record.
+// label and setting a sprite.
 namespace HudWidgets {
 
 // The object at the path under `root` ("a/b/c"), or none (also for no root).
@@ -41,11 +39,6 @@ bool IsGrey(const engine::Image* image);
 void SetText(const engine::GameObject* root, std::string_view path, std::string text);
 // The sprite of that name from the UI atlas on the image; at its native size when asked.
 void SetSprite(engine::Image* image, const std::string& spriteName, bool nativeSize = false);
-
-// The button and card face of a unit record: "tower_" (towers, walls, camps), "troop_"
-// (warriors and military units) or "deliver_" followed by the record's icon number;
-// empty for any other function type.
-std::string UnitFaceSprite(const UnitVO& vo);
 
 } // namespace HudWidgets
 } // namespace KV

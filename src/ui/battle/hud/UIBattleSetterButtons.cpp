@@ -40,6 +40,7 @@
 #include "tutorial/UIGuide.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/battle/hud/HudBattle.h"
+#include "ui/battle/call/UnitPortrait.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
@@ -188,7 +189,7 @@ void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
     drag->onEvenEndDrag += UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenEndDrag);
 
     engine::Image* face = FaceOf(button);
-    SetSprite(face, UnitFaceSprite(vo), true);
+    SetSprite(face, UnitPortrait::SpriteName(vo), true);
     SetText(button, "unit/Name", Language(vo.Name));
     SetShown(Under(button, "unit/Name"), false);
     const std::int32_t cost = manager ? manager->QueryUnitSetCost(vo.ID) : 0;
