@@ -206,9 +206,8 @@ void LinkUpperSubsystems() {
     KV::RegisterHudPages();
     // The stage tree generator is a service without state, made at start-up.
     KV::Singleton<KV::TreeGenerator>::Dock();
+    // The call-troop and deployed-troop popups answer the controller's call-page links.
     KV::RegisterCallPages();
-    // Still to come from the subsystems above the framework, linked here once they
-    // exist: the lobby's own pages (FlowPages), the unit factories.
 }
 
 } // namespace app
