@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,9 +39,9 @@
 #include "tutorial/DialogueVO.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/UIGuide.h"
+#include "ui/battle/call/UnitPortrait.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/battle/hud/HudBattle.h"
-#include "ui/battle/call/UnitPortrait.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
@@ -318,8 +319,14 @@ void UIBattleSetter::SetUnitTimeCountView(std::int32_t unitId, std::int32_t coun
         auto* hero = dynamic_cast<Hero*>(manager->GetActiveUnitByUnitID(unitId));
         if (hero && !hero->SpecialSkillList().empty()) {
             if (manager->IsStartFight()) SetHeroSkillButton(button, true);
-            hero->AddCDViewBindFunc([this](std::int32_t uid, float cdTime, float cdFill) { SetSkillCdView(uid, cdTime, cdFill); },
-                                    0);
+            // The hero outlives a page torn down with the UI (a fresh start, tests):
+            // the view is told through a weak hold on the page.
+            std::weak_ptr<WQUIPage> page = weak_from_this();
+            hero->AddCDViewBindFunc(
+                [page](std::int32_t uid, float cdTime, float cdFill) {
+                    if (auto alive = page.lock()) static_cast<UIBattleSetter&>(*alive).SetSkillCdView(uid, cdTime, cdFill);
+                },
+                0);
         }
     }
     if (Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId).isDeliverUnitVO()) {
