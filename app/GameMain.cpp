@@ -37,8 +37,8 @@
 namespace app {
 namespace {
 
-constexpr int WindowWidth = 540;
-constexpr int WindowHeight = 960;
+[[maybe_unused]] constexpr int WindowWidth = 540;
+[[maybe_unused]] constexpr int WindowHeight = 960;
 
 // The passes every presented frame is drawn with: the world, then the overlay.
 void AddRenderPasses() {

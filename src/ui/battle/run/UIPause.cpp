@@ -45,7 +45,7 @@ void UIPause::Awake(engine::GameObject* go) {
             engine::log::Warning("[UI] UIPause: the template has no trigger \"{}\"", E_UITriggerName(name));
             continue;
         }
-        trigger->onClick.Set([this, handler](engine::GameObject*) { (this->*handler)(); });
+        trigger->onClick.Set([this, handler = handler](engine::GameObject*) { (this->*handler)(); });
     }
     if (!btns || !Confirm) engine::log::Warning("[UI] UIPause: the template lacks \"Buttons\" or \"Confirm\"");
 }

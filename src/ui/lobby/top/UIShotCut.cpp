@@ -308,7 +308,7 @@ void UIShotCut::OnVideoRow() {
     Analytics("ClickAD", "ADClickCount", "Physical");
     const std::weak_ptr<WQUIPage> self = weak_from_this();
     Singleton<SDK>::Dock().ShowAD(
-        [self, amount, limit](const std::string&, const std::string&, float) {
+        [self, amount = amount, limit = limit](const std::string&, const std::string&, float) {
             if (auto page = self.lock()) static_cast<UIShotCut&>(*page).OnVideoWatched(amount, limit);
         },
         [](const std::string&, const std::string&) { WQUIPage::ClosePage<UIPopUp>(); });
