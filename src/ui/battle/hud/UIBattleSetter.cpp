@@ -36,6 +36,8 @@
 #include "tutorial/GuideSystem.h"
 #include "tutorial/UIGuide.h"
 #include "ui/battle/drag/UIDrag.h"
+#include "ui/battle/hud/HudBattle.h"
+#include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/effect/UIGradientExtension.h"
 #include "ui/framework/hud/UIHud.h"
@@ -58,13 +60,10 @@ constexpr std::int32_t NoDelivererTip = 941101;
 // Fail cause of a run node given up on the battle HUD.
 constexpr std::int32_t SurrenderCause = 4;
 
-std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
-
-IBattleModel* Battle() { return Model::Battle(); }
-IBattleManager* Manager() {
-    IBattleModel* battle = Battle();
-    return battle ? battle->Manager() : nullptr;
-}
+using HudBattle::Battle;
+using HudBattle::Language;
+using HudBattle::Manager;
+using HudWidgets::Under;
 BattleType CurrentType() {
     IBattleModel* battle = Battle();
     return battle ? battle->BattleType() : BattleType::NormalBattle;
@@ -81,16 +80,6 @@ void SetActive(engine::GameObject* go, bool value) {
 }
 bool ActiveSelf(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
 
-engine::GameObject* Under(engine::GameObject* parent, const std::string& path) {
-    if (!parent) return nullptr;
-    engine::Transform* t = parent->transform().Find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-template <typename T>
-T* ComponentUnder(engine::GameObject* parent, const std::string& path) {
-    engine::GameObject* go = Under(parent, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 void SetText(engine::Text* label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -179,7 +168,7 @@ void UIBattleSetter::Awake(engine::GameObject* go) {
     FightButton = Child("bottom/StartFight");
     if (FightButton) UIBaseTrigger::Get(FightButton.get())->onClick.Set([this](engine::GameObject*) { FightClick(); });
     FightTips = Child("bottom/FightTips");
-    if (auto* stamina = ComponentUnder<engine::Text>(Child("bottom"), "challengeContent/Record/Count")) {
+    if (auto* stamina = HudWidgets::ChildComponent<engine::Text>(Child("bottom"), "challengeContent/Record/Count")) {
         engine::Ref<engine::Text> label = stamina;
         staminaView_ = RecordCentre::Listener([label](std::int32_t value) {
             if (engine::Text* l = label.get()) l->SetText(std::to_string(value));
@@ -189,9 +178,9 @@ void UIBattleSetter::Awake(engine::GameObject* go) {
     // 5. Hero panel (kept hidden) and the unit button template.
     if (engine::GameObject* panel = Child("bottom/TopWeathPanel/HeroPanel")) {
         HeroPanal = panel;
-        HeroFace = ComponentUnder<engine::Image>(panel, "Face");
-        HeroName = ComponentUnder<engine::Text>(panel, "Name");
-        HeroCost = ComponentUnder<engine::Text>(panel, "Cost");
+        HeroFace = HudWidgets::ChildComponent<engine::Image>(panel, "Face");
+        HeroName = HudWidgets::ChildComponent<engine::Text>(panel, "Name");
+        HeroCost = HudWidgets::ChildComponent<engine::Text>(panel, "Cost");
         HeroUIDrager = GameObjectExtension::GetOrAddComponent<UIDragTrigger>(panel);
         panel->SetActive(false);
     }
@@ -246,12 +235,12 @@ void UIBattleSetter::Awake(engine::GameObject* go) {
     if (engine::GameObject* call = CallTroopGO.get()) {
         UIBaseTrigger::Get(call)->onClick.Set([this](engine::GameObject* g) { CallOrSellTroopClick(g); });
         call->SetActive(false);
-        PermissionText = ComponentUnder<engine::Text>(call, "Content/Permission/PermissionText");
+        PermissionText = HudWidgets::ChildComponent<engine::Text>(call, "Content/Permission/PermissionText");
         const std::string star = "icon_" + RecordTypes::Name(RecordType::BattleStar);
         engine::Transform& t = call->transform();
         for (auto [index, path] : {std::pair{0, "star"}, std::pair{1, "sellPrice/star"}}) {
             engine::Transform* face = t.childCount() > index ? t.GetChild(index) : nullptr;
-            if (auto* image = ComponentUnder<engine::Image>(face ? &face->gameObject() : nullptr, path))
+            if (auto* image = HudWidgets::ChildComponent<engine::Image>(face ? &face->gameObject() : nullptr, path))
                 image->SetSprite(SpriteDictionary::GetUISprite(star));
         }
     }
@@ -300,7 +289,7 @@ void UIBattleSetter::Active() {
     ShowHP(RecordCentre::CheckRecord(RecordType::BattleCampHP, tag));
     ShowTitle();
     // 11. The speed the speed-up button switches to.
-    if (auto* speed = ComponentUnder<engine::Text>(AccelerateButton.get(), "shisu")) {
+    if (auto* speed = HudWidgets::ChildComponent<engine::Text>(AccelerateButton.get(), "shisu")) {
         IBattleManager* manager = Manager();
         speed->SetText(fmt::format("×{}", manager && manager->isGameAccelerate() ? 1 : 2));
     }
@@ -315,8 +304,8 @@ void UIBattleSetter::Active() {
     SetActive(Under(bottom, "challengeContent"), challenge);
     SetActive(FightTips, !challenge);
     if (challenge) {
-        SetText(ComponentUnder<engine::Text>(price, "Count"), std::to_string(Define::Setting::SpeceMissionPhysicalCost));
-        SetText(ComponentUnder<engine::Text>(bottom, "challengeContent/Record/Count"),
+        SetText(HudWidgets::ChildComponent<engine::Text>(price, "Count"), std::to_string(Define::Setting::SpeceMissionPhysicalCost));
+        SetText(HudWidgets::ChildComponent<engine::Text>(bottom, "challengeContent/Record/Count"),
                 std::to_string(RecordCentre::CheckRecord(RecordType::Physical, 0)));
     }
     // 14. Whether a rewarded video can be offered reaches the availability callbacks.
@@ -555,7 +544,7 @@ void UIBattleSetter::PushTreasuerBoxStruff(std::int32_t type, std::int32_t count
     if (!slot) {
         engine::GameObject* bref = TreasureBosStuffBref.get();
         slot = bref ? GameObjectExtension::Clone(bref, bref->transform().parent()) : nullptr;
-        if (auto* face = ComponentUnder<engine::Image>(slot.get(), "face")) face->SetSprite(sprite);
+        if (auto* face = HudWidgets::ChildComponent<engine::Image>(slot.get(), "face")) face->SetSprite(sprite);
     }
     engine::GameObject* value = Under(slot.get(), "value");
     if (value) SetText(value->GetComponent<engine::Text>(), std::to_string(total));
