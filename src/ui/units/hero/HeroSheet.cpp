@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "battle/units/base/AUnit.h"
+#include "battle/units/creatures/Hero.h"
+#include "contracts/IBattleModel.h"
+#include "data/model/Model.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/GameObjectExtension.h"
@@ -378,6 +381,37 @@ void HeroSheet::ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferid) {
     PP::SetText(bubble, base + "Text", text);
     if (btn) PlaceBubble(*bubble, *btn, false);
     info->SetActive(true);
+}
+
+void HeroSheet::ShowHeroSkillInfo(AUnit& aUnit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
+                                  std::vector<engine::Ref<engine::GameObject>>& rows) {
+    auto* hero = dynamic_cast<Hero*>(&aUnit);
+    if (!aUnit.VO().isHeroCreatureUnitVO() || !hero) {
+        if (heroSkillPanel) heroSkillPanel->SetActive(false);
+        return;
+    }
+    if (heroSkillPanel) heroSkillPanel->SetActive(true);
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        if (engine::GameObject* go = row->get()) GameObjectExtension::Destroy(go, 0.f);
+    rows.clear();
+    const IBattleModel* battle = Model::Battle();
+    if (!battle || !battle->Manager())
+        for (std::int32_t id : aUnit.VO().UnitSkill) hero->AddSpecialSkill(id);
+    if (!skillPre) return;
+    for (std::int32_t id : hero->SpecialSkillList()) {
+        const UnitSkillVO* skill = hero->SpecialSkill(id);
+        if (!skill) continue;
+        engine::GameObject* row = GameObjectExtension::Clone(skillPre, skillPre->transform().parent(), true);
+        if (!row) continue;
+        row->SetActive(true);
+        PP::SetSprite(row, "Face", fmt::format("{0}_{1}", "UnitSkill", skill->Icon));
+        PP::SetText(row, "Context/Contenxt/CountDown",
+                    fmt::format("{0}{1}{2}", Text(CooldownHead), static_cast<std::int32_t>(std::trunc(skill->Cooldown)),
+                                Text(CooldownTail)));
+        PP::SetText(row, "Context/Contenxt/Name", Text(skill->Name));
+        PP::SetText(row, "Context/Detail", Text(skill->Describe));
+        rows.emplace_back(row);
+    }
 }
 
 void HeroSheet::CloseInfo() {

@@ -81,6 +81,11 @@ public:
     void SetHeroBufferGroup(const UnitVO& unitVo);
     void ShowheroSkillInfo(engine::GameObject* btn, const UnitSkillVO& skVO);
     void ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferid);
+    // The unit sheet's list of the hero's special skills (unit popup): the panel shows
+    // for a hero creature only; the rows of `rows` are made anew from `skillPre`.
+    // Outside a battle the record's skills are given to the hero first.
+    static void ShowHeroSkillInfo(AUnit& aUnit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
+                                  std::vector<engine::Ref<engine::GameObject>>& rows);
     // The overlay's click: tells the close callback, hides the overlay and drops a
     // pending skill bubble.
     void CloseInfo();

@@ -6,6 +6,8 @@
 #include "HeroPanelTest.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "ui/units/hero/HeroSheet.h"
+#include "ui/units/levelup/LevelUpPagesRegistration.h"
+#include "ui/units/levelup/UILevelUp.h"
 
 using namespace KV;
 using hero_panel_test::HeroPanelTest;
@@ -203,6 +205,40 @@ TEST_F(HeroPanelTest, WeaponSlotsShowTheWornItemAndTheWayToABetterOne) {
     Click(slot1);
     EXPECT_EQ(bagPoints, std::vector<std::int32_t>{1});
     EXPECT_EQ(TakeTip(), "");
+}
+
+// The unit sheet's skill list, on the skill panel of the level-up popup's template
+// (the same row layout).
+TEST_F(HeroPanelTest, TheUnitSheetListsTheSkillsOfAHeroOnly) {
+    RegisterUnitLevelUpPages();
+    UILevelUp* host = WQUIPage::ShowPage<UILevelUp>();
+    ASSERT_NE(host, nullptr);
+    engine::GameObject* list = host->heroSkillPanel.get();
+    engine::GameObject* pref = host->heroSkillPref.get();
+    UnitVO vo = Record();
+    vo.CombaterIdentity = 1;
+    AUnit* hero = UnitFactory::BuildUnit(vo);
+    ASSERT_NE(hero, nullptr);
+    std::vector<engine::Ref<engine::GameObject>> rows;
+    for (int pass = 0; pass < 2; ++pass) {
+        HeroSheet::ShowHeroSkillInfo(*hero, list, pref, rows);
+        EXPECT_TRUE(Shown(list));
+        ASSERT_EQ(rows.size(), 1u) << "rows are made anew, pass " << pass;
+        EXPECT_EQ(list->transform().childCount(), 2) << "the template and one row, pass " << pass;
+        EXPECT_EQ(TextOf(At(rows[0].get(), "Context/Contenxt/CountDown")), "Cooldown: 12 s");
+        EXPECT_EQ(TextOf(At(rows[0].get(), "Context/Contenxt/Name")),
+                  Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(20001101));
+        EXPECT_EQ(SpriteOf(At(rows[0].get(), "Face")), "UnitSkill_500110");
+    }
+    doubles::AddUnitTemplate("Unit_1010", glm::vec3(0.8f), Source::Battle::UnitMonsterPrefabs);
+    UnitVO troopVo = Record(1010);
+    troopVo.CombaterIdentity = 1;
+    AUnit* troop = UnitFactory::BuildUnit(troopVo);
+    ASSERT_NE(troop, nullptr);
+    HeroSheet::ShowHeroSkillInfo(*troop, list, pref, rows);
+    EXPECT_FALSE(list->activeSelf());
+    UnitFactory::Recycle(hero);
+    UnitFactory::Recycle(troop);
 }
 
 } // namespace
