@@ -62,6 +62,8 @@
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/units/hero/HeroLinksRegistration.h"
+#include "ui/units/levelup/LevelUpPagesRegistration.h"
 
 namespace app {
 
@@ -208,6 +210,9 @@ void LinkUpperSubsystems() {
     KV::Singleton<KV::TreeGenerator>::Dock();
     // The call-troop and deployed-troop popups answer the controller's call-page links.
     KV::RegisterCallPages();
+    // The hero sheet of the deploy page, and the unit level-up popup.
+    KV::RegisterHeroSheetLinks();
+    KV::RegisterUnitLevelUpPages();
 }
 
 } // namespace app
