@@ -53,6 +53,7 @@
 #include "tutorial/TutorialRegistration.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
+#include "ui/battle/shop/ShopPagesRegistration.h"
 #include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
@@ -87,6 +88,8 @@ void RegisterLibraries() {
     KV::RegisterTutorialPages();
     KV::RegisterRunPages();
     KV::RegisterResultPages();
+    // The run map's shop nodes open the in-run shop.
+    KV::RegisterShopPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
