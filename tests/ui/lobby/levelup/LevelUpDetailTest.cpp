@@ -76,6 +76,20 @@ TEST_F(LevelUpDetailTest, AnUpgradePaysRaisesStoresAndAnimates) {
     EXPECT_EQ(TextOf(&Upgrade(), "Text1"), "No further level");
 }
 
+TEST_F(LevelUpDetailTest, CardsLeftOverForTheNextStepRefillTheBar) {
+    // 10 cards at level 2 (cost 2): 8 remain against level 3's cost of 5.
+    Prepare(1, 1010, 2, 10, 1000);
+    OpenDetail(1010);
+    Click(&Upgrade().gameObject());
+    Seconds(0.2f);
+    EXPECT_LT(CardFill(), 1.f);
+    EXPECT_FALSE(FullMark());
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(CardFill(), 1.f);
+    EXPECT_TRUE(FullMark());
+    EXPECT_EQ(CardCounter(), "8/5");
+}
+
 TEST_F(LevelUpDetailTest, TheUpgradeButtonFollowsCostsAndTheWorldCap) {
     struct Case {
         const char* what;
