@@ -13,7 +13,7 @@ struct UnitVO;
 // The rules behind the lobby's level-up views that do not touch a widget: list order,
 // counters, bar fills, red dots and the upgrade allowance.
 struct LevelUpRules {
-    // Tab of a unlock record: the hero list, the troop list, the special list.
+    // The tab of an unlock record: the hero list, the troop list, the special list.
     static constexpr std::int32_t HeroTab = 0;
     static constexpr std::int32_t TroopTab = 1;
     static constexpr std::int32_t SpecialTab = 2;
