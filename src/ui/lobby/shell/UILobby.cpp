@@ -102,14 +102,6 @@ void UILobby::Awake(engine::GameObject* go) {
     BindChallengeControls();
     if (UIBaseTrigger* back = Trigger(E_UITrigger::Return_World_UILobby))
         back->onSilenceClick.Set([this](engine::GameObject*) { WorldReturn(); });
-    if (UIBaseTrigger* close = Trigger(E_UITrigger::CloseLevelUp_Container_UILobby))
-        close->onSilenceClick.Set([this](engine::GameObject*) {
-            // The level-up detail panel comes with the level-up lists.
-            LobbyPages::SkipOnce("the unit level-up detail panel");
-            SetActive(levelUpT.get(), false);
-            SetActive(containerT.get(), true);
-            ChallengeGuideWatch();
-        });
     if (UIBaseTrigger* farm = Trigger(E_UITrigger::Cultivate_Container_UILobby)) {
         farmingButton = &farm->gameObject();
         farm->onClick.Set([](engine::GameObject*) { LobbyPages::Show("UIFarmingFragmentBarn"); });

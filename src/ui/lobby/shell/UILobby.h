@@ -15,6 +15,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "ui/framework/page/WQUIPage.h"
+#include "ui/lobby/levelup/LobbyLevelUp.h"
 
 namespace engine {
 class Animator;
@@ -27,6 +28,7 @@ namespace KV {
 class SaveObject;
 class ScrollRectEx;
 class ScrollRectWithDragEvent;
+struct UnitVO;
 struct WorldVO;
 
 // The lobby's main page: a horizontally paged strip of content pages (mall, unit
@@ -187,7 +189,7 @@ public:
 
     void RefreshLevelUp();
     void RefreshLevelUp2();
-    void RefreshLevelUpNode();
+    void RefreshLevelUpNode(std::int32_t unitId);
     void RefreshHeroLevelView();
     void RefreshTreasureBox();
     void RefreshGiftClocks();
@@ -199,6 +201,15 @@ public:
     void ChangeHeroOrTroopView(bool hero);
     // The reward box marker: whether a stage-reach reward has been reached.
     bool NextStageRewardReached();
+
+    // ---- Unit level-up lists, hero level panel and level-up detail (ui/lobby/levelup) ----
+
+    // The upgrade button of the detail panel for its unit (nothing while none is open).
+    void SetUpgradeButtonStatus();
+    // The unit's sprite on cards and the detail panel, and its "_show" preview form.
+    static std::string GetUnitSpriteName(const UnitVO& unit);
+    static std::string GetUnitSpriteShowName(const UnitVO& unit);
+    std::unique_ptr<LobbyLevelUp> levelUp;
 
     // ---- Constructor values ----
 

@@ -9,17 +9,11 @@
 #include "ui/lobby/shell/LobbyPages.h"
 
 // The operations of the lobby's content pages that come with later screens (the mall
-// and its gifts, the unit level-up lists, the hero level, the stage-reach rewards,
-// the daily sells). Until they are built each says once that it is skipped.
+// and its gifts, the stage-reach rewards, the daily sells). Until they are built each
+// says once that it is skipped.
 
 namespace KV {
 
-void UILobby::RefreshLevelUp() { LobbyPages::SkipOnce("the unit level-up lists"); }
-void UILobby::RefreshLevelUp2() { LobbyPages::SkipOnce("the unit level-up lists"); }
-void UILobby::RefreshLevelUpNode() { LobbyPages::SkipOnce("the unit level-up lists"); }
-void UILobby::InitLevelUpView() { LobbyPages::SkipOnce("the unit level-up lists"); }
-void UILobby::ChangeHeroOrTroopView(bool) { LobbyPages::SkipOnce("the unit level-up lists"); }
-void UILobby::RefreshHeroLevelView() { LobbyPages::SkipOnce("the hero level panel"); }
 void UILobby::RefreshTreasureBox() { LobbyPages::SkipOnce("the mall"); }
 void UILobby::RefreshGiftClocks() { LobbyPages::SkipOnce("the mall"); }
 void UILobby::RefreshLevelBoxBtn() { LobbyPages::SkipOnce("the mall"); }

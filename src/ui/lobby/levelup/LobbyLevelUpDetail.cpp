@@ -1,0 +1,472 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "battle/units/base/ComponentEffectiveType.h"
+#include "core/helpers/SmoothHelper.h"
+#include "core/helpers/Utils.h"
+#include "core/hub/SingletonHub.h"
+#include "core/media/AudioSystem.h"
+#include "core/media/GameObjectExtension.h"
+#include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/level/LevelUpVO.h"
+#include "data/tables/level/LevelVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "data/tables/world/WorldVODictionary.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "progression/levels/LevelSystem.h"
+#include "ui/framework/effect/UIGradientExtension.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/popup/UIPopUp.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/lobby/levelup/LevelUpRules.h"
+#include "ui/lobby/levelup/LevelUpWidgets.h"
+#include "ui/lobby/levelup/LobbyLevelUp.h"
+#include "ui/lobby/shell/UILobby.h"
+
+// The level-up detail panel of one unit: picture, attribute rows, card bar, the
+// upgrade button with its animation, and the close that saves.
+
+namespace KV {
+namespace {
+
+using W = LevelUpWidgets;
+using Type = ComponentEffectiveType;
+
+// The rows in the order of the value labels (`Fit`).
+enum Row { HPRow, AttackRow, RangeRow, IntervalRow, MoveSpeedRow, BulletRangeRow, TargetRow, RowCount };
+const char* const RowNames[RowCount] = {"HP", "AttakPower", "Range", "AttackInterval", "MoveSpeed", "BulletRange",
+                                        "Target"};
+// The attribute counted on each animated row.
+const Type RowTypes[6] = {Type::HP, Type::Atk, Type::RangeMax, Type::AtkSpeed, Type::MoveSpeed, Type::RangeValue};
+const engine::Vector4 ToValueColour{15.f / 255.f, 213.f / 255.f, 16.f / 255.f, 1.f};
+const engine::Vector4 White{1.f, 1.f, 1.f, 1.f};
+const engine::Vector4 Red{1.f, 0.f, 0.f, 1.f};
+const char* const NotEnoughCards = "升级卡片不足！";
+
+const LevelVO& Step(const UnitVO& unit, std::int32_t level) {
+    return Singleton<LevelVODictionary>::Dock().GetLevelVOByGroupIdAndLevel(unit.LevelGroup, level);
+}
+
+UnitVO Unit(std::int32_t unitId) { return Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId); }
+
+// The row object of a value label: its third ancestor.
+engine::Transform* RowOf(engine::Text* label) {
+    engine::Transform* t = label ? &label->transform() : nullptr;
+    for (int i = 0; i < 3 && t; ++i) t = t->parent();
+    return t;
+}
+
+engine::ParticleSystem* ParticlesOf(engine::Text* label) {
+    engine::GameObject* go = W::Part(RowOf(label), "Particle System");
+    return go ? go->GetComponent<engine::ParticleSystem>() : nullptr;
+}
+
+// Move speeds show in hundreds, to one decimal place (halves to even).
+std::string Speed(double value) { return fmt::format("{}", std::nearbyint(value / 10.0) / 10.0); }
+
+std::string Plain(double value) { return fmt::format("{}", value); }
+
+} // namespace
+
+void LobbyLevelUp::BindDetail() {
+    engine::Transform* panel = page_.levelUpT.get();
+    if (!panel) return;
+    FitContentPanel = panel->Find("FitContentPanel");
+    FitFloatText = W::Part(panel, "FloatText");
+    W::Show(FitFloatText.get(), false);
+    W::Show(panel, "Upgrade_Container_UILobby/manji", false);
+    engine::Transform* body = FitContentPanel.get();
+    if (!body) {
+        engine::log::Error("[UI] UILobby: the level-up detail panel has no \"FitContentPanel\".");
+        return;
+    }
+    FitUnitFace = W::ImageAt(body, "Main/Face");
+    FitUnitName = W::TextAt(body, "Main/Name");
+    if (engine::GameObject* typeName = W::Part(body, "Main/TypeName"))
+        FitUnitTypeName = typeName->GetComponentInChildren<engine::Text>(true);
+    FitUnitDis1 = W::TextAt(body, "Main/Dis01");
+    FitUnitDis2 = W::TextAt(body, "Main/Dis02");
+    W::Show(body, "Main/Dis02", false);
+    FitUnitLevel = W::TextAt(body, "Main/Sign/LevelText");
+    W::Show(body, "Main/silider", false);
+    for (int i = 0; i < RowCount; ++i) {
+        const std::string row = fmt::format("Property/Content/{}/Content/Detail/", RowNames[i]);
+        Fit[i] = W::TextAt(body, row + "Value");
+        FitArrows[i] = W::Part(body, row + "Arow");
+        FitTos[i] = W::TextAt(body, row + "ToValue");
+        const bool green = i == HPRow || i == AttackRow || i == RangeRow || i == IntervalRow || i == TargetRow;
+        if (engine::Text* to = FitTos[i].get(); to && green) to->SetColor(ToValueColour);
+    }
+    FitCardNum = W::TextAt(body, "NumText/silider/Text");
+    FitCardImageMan = W::ImageAt(body, "NumText/silider/silider_face/silider_face_man");
+    FitCardImageUp = W::Part(body, "NumText/silider/up");
+    FitCardFace = W::Part(body, "NumText/silider/face_man");
+    FitHeroSkillPanel = W::Part(body, "HeroSkill");
+    W::Show(body, "HeroSkill/SkillItem", false);
+
+    std::weak_ptr<int> alive = life_;
+    if (UIBaseTrigger* close = page_.Trigger(E_UITrigger::CloseLevelUp_Container_UILobby))
+        close->onSilenceClick.Set([this, alive](engine::GameObject*) {
+            if (!alive.expired()) CloseDetail();
+        });
+    if (UIBaseTrigger* upgrade = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby))
+        upgrade->onClick.Set([this, alive, upgrade](engine::GameObject*) {
+            if (alive.expired()) return;
+            auto* button = upgrade->gameObject().GetComponent<engine::Button>();
+            if (!button || !button->interactable()) return;
+            UpgradeCurrentUnit();
+            SetUpgradeButtonStatus();
+        });
+    RecordCentre::Bind(
+        RecordType::Coin,
+        [this, alive](std::int32_t coin) {
+            if (!alive.expired()) OnCoinChanged(coin);
+        },
+        0);
+}
+
+void LobbyLevelUp::OnCoinChanged(std::int32_t coin) {
+    if (!page_.isActivated) return;
+    UIBaseTrigger* upgrade = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby);
+    if (engine::Text* cost = upgrade ? W::TextAt(&upgrade->transform(), "Icon/Text") : nullptr)
+        cost->SetColor(coin < coinComperCoin ? Red : White);
+    // The button follows the coin as well, so that a shortfall greys it at once.
+    SetUpgradeButtonStatus();
+}
+
+bool LobbyLevelUp::HasCurrentCard() const {
+    return currentLevelUpObj.get() != nullptr && currentLevelUpVO && currentLevelUpStruct;
+}
+
+void LobbyLevelUp::ShowLevelUpUnit(const LevelUpVO& cur, const LevelStruct& vo, bool needUpdateSlider) {
+    engine::Transform* body = FitContentPanel.get();
+    if (!body) return;
+    if (UIBaseTrigger* close = page_.Trigger(E_UITrigger::CloseLevelUp_Container_UILobby))
+        W::Show(&close->gameObject(), true);
+    const UnitVO unit = Unit(vo.UnitId);
+    W::SetSprite(FitUnitFace.get(), UILobby::GetUnitSpriteName(unit), true);
+    if (cur.Tab == LevelUpRules::SpecialTab) W::SetSprite(body, "Main/mark", "beibao-dikuang07");
+    else if (cur.Tab == LevelUpRules::TroopTab) W::SetSprite(body, "Main/mark", "beibao-dikuang06");
+    const bool hero = unit.isHeroCreatureUnitVO();
+    W::Show(body, "Main/hero-mark", hero);
+    W::Show(body, "Main/mark", !hero);
+    W::SetText(FitUnitName.get(), W::Language(unit.Name));
+    W::SetText(FitUnitTypeName.get(), W::Language(unit.TypeName));
+    W::SetText(FitUnitDis1.get(), W::Language(unit.Describe));
+    W::SetText(FitUnitDis2.get(), "描述2");
+    W::Show(FitCardFace.get(), false);
+    W::SetText(FitUnitLevel.get(),
+               fmt::format("{}", Singleton<LevelSystem>::Dock().GetLevel(unit.ID, LevelStruct::UnitLevel)));
+    if (engine::Text* level = FitUnitLevel.get()) {
+        engine::Transform* badge = level->transform().parent();
+        const char* sprite = cur.Tab == LevelUpRules::HeroTab      ? "gongyongi-icon-dengjidiban3"
+                             : cur.Tab == LevelUpRules::TroopTab   ? "gongyong-icon-dengjidiban1"
+                             : cur.Tab == LevelUpRules::SpecialTab ? "gongyong-icon-dengjidiban2"
+                                                                   : "";
+        W::SetSprite(W::ImageAt(badge, ""), sprite);
+    }
+    AtributeShow(unit);
+    ShowHeroSkillInfo(unit);
+    if (needUpdateSlider) UpdateLevelUpSlider(vo);
+}
+
+void LobbyLevelUp::AtributeShow(const UnitVO& unit) {
+    for (const auto& label : Fit) {
+        if (engine::ParticleSystem* particles = ParticlesOf(label.get())) particles->Stop();
+        W::Show(RowOf(label.get()) ? &RowOf(label.get())->gameObject() : nullptr, false);
+    }
+    const std::int32_t level = currentLevelUpStruct ? currentLevelUpStruct->Level : 0;
+    const std::int32_t unitId = currentLevelUpStruct ? currentLevelUpStruct->UnitId : unit.ID;
+    auto fill = [&](Row row, Type type, double base, auto format) {
+        std::int32_t next = 0;
+        const std::int32_t bonus = Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(
+            static_cast<std::int32_t>(type), level, unitId, next);
+        engine::Text* label = Fit[row].get();
+        if (engine::Transform* r = RowOf(label)) W::Show(&r->gameObject(), true);
+        W::SetText(label, format(base + bonus));
+        W::Show(FitArrows[row].get(), bonus != 0);
+        W::Show(FitTos[row] ? &FitTos[row]->gameObject() : nullptr, bonus != 0);
+        if (bonus != 0) W::SetText(FitTos[row].get(), format(base + bonus + next));
+    };
+    auto integer = [](double v) { return fmt::format("{}", static_cast<std::int64_t>(std::llround(v))); };
+    for (std::int32_t code : unit.AttributeShow) {
+        switch (code) {
+        case 1: fill(HPRow, Type::HP, unit.HP, integer); break;
+        case 2: fill(AttackRow, Type::Atk, unit.ATK, integer); break;
+        case 3: fill(RangeRow, Type::RangeMax, unit.RangeMax, Plain); break;
+        case 4: fill(IntervalRow, Type::AtkSpeed, unit.Cooldown, Plain); break;
+        case 5: fill(MoveSpeedRow, Type::MoveSpeed, unit.Mobility, Speed); break;
+        case 6: fill(BulletRangeRow, Type::RangeValue, unit.RangeValue, Plain); break;
+        default: break;
+        }
+    }
+    if (unit.FunctionType == UnitVO::FunctionCamp) {
+        if (engine::Transform* r = RowOf(Fit[HPRow].get())) W::Show(&r->gameObject(), true);
+    }
+}
+
+void LobbyLevelUp::ShowHeroSkillInfo(const UnitVO& unit) {
+    // The lobby shows only non-heroes here: the skill list stays hidden.
+    if (!unit.isHeroCreatureUnitVO()) W::Show(FitHeroSkillPanel.get(), false);
+}
+
+void LobbyLevelUp::UpdateLevelUpSlider(const LevelStruct& vo) {
+    const UnitVO unit = Unit(vo.UnitId);
+    const std::int32_t cost = Step(unit, vo.Level).Card;
+    const float ratio = cost != 0 ? static_cast<float>(vo.Card) / static_cast<float>(cost) : 0.f;
+    engine::Image* bar = FitCardImageMan.get();
+    if (vo.UnitId != page_.CurFitUnitid) {
+        W::SetText(FitCardNum.get(), LevelUpRules::Counter(vo.Card, cost));
+        page_.CurFitUnitid = vo.UnitId;
+        page_.CurFitUnitidCurdNum = vo.Card;
+        page_.CurFitUnitidfill = ratio;
+        W::Show(FitCardImageUp.get(), ratio >= 1.f);
+        W::SetFill(bar, std::min(ratio, 1.f));
+        return;
+    }
+    const float t = std::min(std::max(0.3f, static_cast<float>(std::abs(page_.CurFitUnitidCurdNum - vo.Card)) * 0.5f),
+                             0.5f);
+    const float target = std::min(ratio, 1.f);
+    if (barTween_) barTween_->Kill();
+    barTween_ = nullptr;
+    if (bar) {
+        std::weak_ptr<int> alive = life_;
+        barTween_ = engine::Tweens::FillAmount(*bar, target >= 1.f ? 0.f : target, t);
+        barTween_->OnStart([this, alive] {
+            if (!alive.expired()) W::Show(FitCardImageUp.get(), false);
+        });
+        barTween_->OnComplete([this, alive, target] {
+            if (alive.expired() || target < 1.f) return;
+            W::SetFill(FitCardImageMan.get(), 1.f);
+            W::Show(FitCardImageUp.get(), true);
+        });
+    }
+    page_.CurFitUnitidfill = target;
+    qo_Timer::Cancel(&page_.FitTextHandle);
+    std::weak_ptr<int> alive = life_;
+    auto write = [this, alive, cost](int n) {
+        if (!alive.expired()) W::SetText(FitCardNum.get(), LevelUpRules::Counter(n, cost));
+    };
+    auto handle = SmoothHelper::SmoothProcessTo(page_.CurFitUnitidCurdNum, vo.Card, t, write, {},
+                                                [this, alive, write](int n) {
+                                                    write(n);
+                                                    if (!alive.expired()) page_.FitTextHandle = {};
+                                                });
+    if (handle) page_.FitTextHandle = *handle;
+}
+
+void LobbyLevelUp::SetUpgradeButtonStatus() {
+    if (!HasCurrentCard()) return;
+    UIBaseTrigger* upgrade = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby);
+    if (!upgrade) return;
+    engine::Transform* t = &upgrade->transform();
+    const UnitVO unit = Unit(currentLevelUpStruct->UnitId);
+    const LevelVO& step = Step(unit, currentLevelUpStruct->Level);
+    coinComperCoin = step.Coin;
+    W::SetText(t, "Icon/Text", Utils::GetNumFormWithUnit(static_cast<float>(step.Coin)));
+    const SaveObject& save = Model::NormalSave();
+    const WorldVODictionary& worlds = Singleton<WorldVODictionary>::Dock();
+    const WorldVO& world = worlds.GetWorldInfoById(save.MaxMap);
+    auto* image = upgrade->gameObject().GetComponent<engine::Image>();
+    auto* button = upgrade->gameObject().GetComponent<engine::Button>();
+    const bool enoughCoin = RecordCentre::IsOverOrEqualValue(RecordType::Coin, step.Coin, 0);
+    bool usable = false;
+    if (LevelUpRules::WorldAllows(step, world.MaxLevel)) {
+        if (image) image->SetEnabled(true);
+        W::Show(t, "Text", true);
+        W::Show(t, "Text1", false);
+        W::Show(t, "Icon", true);
+        const bool camp = unit.FunctionType == UnitVO::FunctionCamp;
+        usable = enoughCoin && (camp || currentLevelUpStruct->Card >= step.Card);
+    } else {
+        W::Show(t, "Text", false);
+        W::Show(t, "Text1", true);
+        W::Show(t, "Icon", true);
+        const WorldVO& next = worlds.GetWorldInfoById(save.MaxMap + 1);
+        W::SetText(t, "Text1",
+                   step.Level != 0 && next.ID != 0 ? W::Language(ReachWorld) + fmt::format(" {}", next.ID)
+                                                   : W::Language(NoNextLevel));
+    }
+    if (button) button->SetInteractable(usable);
+    W::SetGrey(image, !usable);
+    if (engine::Text* cost = W::TextAt(t, "Icon/Text")) cost->SetColor(enoughCoin ? White : Red);
+    W::Show(t, "Shenji", false);
+}
+
+void LobbyLevelUp::UpgradeCurrentUnit() {
+    if (HasCurrentCard()) CheckCanUpgrade();
+}
+
+void LobbyLevelUp::CheckCanUpgrade() {
+    LevelStruct& entry = *currentLevelUpStruct;
+    const UnitVO unit = Unit(entry.UnitId);
+    const LevelVO step = Step(unit, entry.Level);
+    if (entry.Card < step.Card) {
+        if (UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>()) popup->SetTips(NotEnoughCards);
+        if (UIBaseTrigger* upgrade = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby))
+            if (auto* image = upgrade->gameObject().GetComponent<engine::Image>())
+                image->SetMaterial(GameObjectExtension::GrayMaterial());
+        return;
+    }
+    if (!RecordCentre::IsOverOrEqualValue(RecordType::Coin, step.Coin, 0)) {
+        engine::log::Info("升级条件不满足");
+        return;
+    }
+    const WorldVO& world = Singleton<WorldVODictionary>::Dock().GetWorldInfoById(Model::NormalSave().MaxMap);
+    if (!LevelUpRules::WorldAllows(step, world.MaxLevel)) {
+        engine::log::Info("[UI] UILobby: unit {} is at the level cap of its furthest world; not raised.", unit.ID);
+        return;
+    }
+    if (!RecordCentre::ConsumeRecord(RecordType::Coin, step.Coin, 0, 0.5f)) {
+        engine::log::Warning("[UI] UILobby: the {} coin of unit {}'s level-up were refused; nothing changed.", step.Coin,
+                          unit.ID);
+        return;
+    }
+    LevelSystem& levels = Singleton<LevelSystem>::Dock();
+    levels.ChangeCard(unit.ID, -step.Card, LevelStruct::UnitLevel);
+    entry.Level += 1;
+    // The coin, the cards and the level are stored together.
+    levels.Save();
+    RecordCentre::Save();
+    if (UIBaseTrigger* close = page_.Trigger(E_UITrigger::CloseLevelUp_Container_UILobby))
+        W::Show(&close->gameObject(), false);
+    Upgrade(step);
+    page_.RefreshLevelUp();
+}
+
+float LobbyLevelUp::Match(std::int32_t type) const {
+    if (!currentLevelUpStruct) return 0.f;
+    const UnitVO unit = Unit(currentLevelUpStruct->UnitId);
+    switch (static_cast<Type>(type)) {
+    case Type::HP: return static_cast<float>(unit.HP);
+    case Type::MoveSpeed: return static_cast<float>(unit.Mobility);
+    case Type::Atk: return static_cast<float>(unit.ATK);
+    case Type::RangeMax: return unit.RangeMax;
+    case Type::AtkSpeed: return unit.ActionSpeed;
+    case Type::RangeValue: return unit.RangeValue;
+    default: return 0.f;
+    }
+}
+
+void LobbyLevelUp::Upgrade(const LevelVO& paid) {
+    const float d = page_.dura;
+    UIBaseTrigger* upgrade = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby);
+    if (upgrade) W::Show(&upgrade->gameObject(), false);
+    if (engine::GameObject* floatText = FitFloatText.get()) {
+        if (engine::GameObject* anchor = FitCardFace.get())
+            floatText->transform().SetPosition(anchor->transform().position() + engine::Vector3(0.f, 1.f, 0.f));
+        W::Show(floatText, true);
+        W::SetText(floatText->GetComponent<engine::Text>(), fmt::format("-{}", paid.Card));
+    }
+    if (engine::Transform* body = FitContentPanel.get())
+        if (auto* shine = body->gameObject().GetComponent<UIGradientExtension>()) {
+            shine->isStartedShine = true;
+            shine->colorPoint = 0.001f;
+            shine->sign = 1.f;
+        }
+    for (int i = 0; i < RowCount; ++i) {
+        W::Show(FitArrows[i].get(), false);
+        W::Show(FitTos[i] ? &FitTos[i]->gameObject() : nullptr, false);
+    }
+    if (upgradeSequence_) upgradeSequence_->Kill();
+    upgradeSequence_ = engine::Sequence::Create();
+    std::weak_ptr<int> alive = life_;
+    upgradeSequence_->InsertCallback(0.f, [this, alive] {
+        if (!alive.expired() && HasCurrentCard()) UpdateLevelUpSlider(*currentLevelUpStruct);
+    });
+    const std::int32_t level = currentLevelUpStruct->Level;
+    const std::int32_t unitId = currentLevelUpStruct->UnitId;
+    for (int i = 0; i < 6; ++i) {
+        engine::Text* label = Fit[i].get();
+        std::int32_t next = 0;
+        const auto type = static_cast<std::int32_t>(RowTypes[i]);
+        const std::int32_t gain =
+            Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(type, level, unitId, next);
+        if (!label || gain <= 0) continue;
+        const float from = Match(type);
+        const float to = from + static_cast<float>(gain);
+        engine::Ref<engine::Text> ref = label;
+        auto grow = engine::Tweens::Scale(label->transform(), 1.5f, d);
+        grow->SetEase(engine::Ease::OutCirc);
+        grow->OnStart([ref, from, to, d] {
+            engine::Text* text = ref.get();
+            if (!text) return;
+            if (engine::ParticleSystem* particles = ParticlesOf(text)) particles->Play();
+            engine::Tweens::Float(from, to, d, [ref](float v) {
+                if (engine::Text* t = ref.get()) t->SetText(fmt::format("{:.0f}", v));
+            });
+        });
+        upgradeSequence_->Insert(0.3f + 0.15f * static_cast<float>(i), grow);
+        auto shrink = engine::Tweens::Scale(label->transform(), 1.f, d / 3.f);
+        shrink->SetEase(engine::Ease::InCirc);
+        shrink->OnComplete([ref, to] {
+            if (engine::Text* t = ref.get()) t->SetText(fmt::format("{}", to));
+        });
+        upgradeSequence_->Insert(d + 0.3f + 0.15f * static_cast<float>(i), shrink);
+    }
+    upgradeSequence_->InsertCallback(d + 0.45f, [this, alive] {
+        if (!alive.expired()) W::Show(FitFloatText.get(), false);
+    });
+    upgradeSequence_->InsertCallback(d + 0.3f + 0.15f * 5.f, [this, alive] {
+        if (alive.expired()) return;
+        if (HasCurrentCard()) ShowLevelUpUnit(*currentLevelUpVO, *currentLevelUpStruct, false);
+        if (UIBaseTrigger* trigger = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby))
+            W::Show(&trigger->gameObject(), true);
+    });
+}
+
+void LobbyLevelUp::RefreshChangeNode() {
+    if (!HasCurrentCard()) return;
+    if (engine::GameObject* card = currentLevelUpObj.get()) SetLevelUpValue(*currentLevelUpVO, *currentLevelUpStruct, *card);
+}
+
+void LobbyLevelUp::CloseDetail() {
+    Singleton<AudioSystem>::Dock().PlayAudio("SE_UI_Cancel");
+    for (const engine::TweenPtr& tween : panelTweens_)
+        if (tween) tween->Kill();
+    panelTweens_.clear();
+    std::weak_ptr<int> alive = life_;
+    if (engine::Transform* body = FitContentPanel.get()) {
+        auto tween = engine::Tweens::Scale(*body, 0.f, CloseTime);
+        tween->OnComplete([this, alive] {
+            if (!alive.expired()) page_.ChallengeGuideWatch();
+        });
+        panelTweens_.push_back(tween);
+    }
+    if (UIBaseTrigger* close = page_.Trigger(E_UITrigger::CloseLevelUp_Container_UILobby))
+        panelTweens_.push_back(engine::Tweens::Scale(close->transform(), 0.f, CloseTime));
+    auto back = [this, alive] {
+        if (alive.expired()) return;
+        W::Show(page_.containerT ? &page_.containerT->gameObject() : nullptr, true);
+        W::Show(page_.levelUpT ? &page_.levelUpT->gameObject() : nullptr, false);
+    };
+    if (UIBaseTrigger* upgrade = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby)) {
+        auto tween = engine::Tweens::Scale(upgrade->transform(), 0.f, CloseTime);
+        tween->OnComplete(back);
+        panelTweens_.push_back(tween);
+    } else {
+        back();
+    }
+    RefreshChangeNode();
+    currentLevelUpVO = nullptr;
+    currentLevelUpStruct = nullptr;
+    currentLevelUpObj = nullptr;
+    Singleton<LevelSystem>::Dock().Save();
+    RecordCentre::Save();
+}
+
+} // namespace KV

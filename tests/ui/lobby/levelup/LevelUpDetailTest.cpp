@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LevelUpPageTest.h"
+#include "engine/ui/Button.h"
+#include "ui/framework/page/E_UITrigger.h"
+
+using namespace KV;
+
+namespace {
+
+// Troop 1010's steps: level 2 costs 2 cards and 100 coin, 3 costs 5 and 300, 4 costs
+// 10 and 600, 5 costs 20 and 1000; level 6 has no step.
+class LevelUpDetailTest : public testing_support::LevelUpPageTest {
+protected:
+    void OpenDetail(std::int32_t unit) {
+        if (!lobby) Open();
+        lobby->RefreshLevelUp2();
+        Click(Card(unit));
+        Seconds(0.4f);
+    }
+    engine::Transform& Upgrade() const { return lobby->Trigger(E_UITrigger::Upgrade_Container_UILobby)->transform(); }
+    engine::Transform& Close() const {
+        return lobby->Trigger(E_UITrigger::CloseLevelUp_Container_UILobby)->transform();
+    }
+    bool Usable() const { return Upgrade().gameObject().GetComponent<engine::Button>()->interactable(); }
+    std::string Body(const std::string& path) const { return TextOf(lobby->transform(), "LevelUp/FitContentPanel/" + path); }
+    std::string CardCounter() const { return Body("NumText/silider/Text"); }
+    float CardFill() const {
+        return ImageOf(lobby->transform(), "LevelUp/FitContentPanel/NumText/silider/silider_face/silider_face_man")
+            ->fillAmount();
+    }
+    bool FullMark() const { return Shown("LevelUp/FitContentPanel/NumText/silider/up"); }
+    void Prepare(std::int32_t maxMap, std::int32_t unit, std::int32_t level, std::int32_t cards, std::int32_t coin) {
+        Normal().MaxMap = maxMap;
+        SetUnit(unit, level, cards);
+        SetRecord(RecordType::Coin, coin);
+        RecordCentre::Save();
+        Levels().Save();
+    }
+};
+
+TEST_F(LevelUpDetailTest, AnUpgradePaysRaisesStoresAndAnimates) {
+    Prepare(2, 1010, 4, 25, 1000);
+    OpenDetail(1010);
+    EXPECT_EQ(CardCounter(), "25/10");
+    EXPECT_FLOAT_EQ(CardFill(), 1.f);
+    EXPECT_TRUE(FullMark());
+    ASSERT_TRUE(Usable());
+
+    Click(&Upgrade().gameObject());
+    EXPECT_EQ(Entry(1010).Level, 5);
+    EXPECT_EQ(Entry(1010).Card, 15);
+    EXPECT_EQ(Record(RecordType::Coin), 400);
+    // Stored at once, with the panel still open.
+    EXPECT_EQ(StoredLevel(1010), "5");
+    EXPECT_EQ(StoredLevel(1010, "Card"), "15");
+    EXPECT_EQ(StoredRecord(RecordType::Coin), "400");
+    EXPECT_TRUE(Shown("LevelUp/FloatText"));
+    EXPECT_EQ(TextOf(lobby->transform(), "LevelUp/FloatText"), "-10");
+    EXPECT_FALSE(Close().gameObject().activeSelf());
+    EXPECT_FALSE(Upgrade().gameObject().activeSelf());
+
+    Seconds(0.6f);
+    EXPECT_EQ(CardCounter(), "15/20");
+    EXPECT_NEAR(CardFill(), 0.75f, 1e-3f);
+    EXPECT_FALSE(FullMark());
+    Seconds(0.9f);
+    EXPECT_FALSE(Shown("LevelUp/FloatText"));
+    EXPECT_TRUE(Close().gameObject().activeSelf());
+    EXPECT_TRUE(Upgrade().gameObject().activeSelf());
+    EXPECT_EQ(Body("Main/Sign/LevelText"), "5");
+    // Level 5 is world 2's cap, and world 2 is the last.
+    EXPECT_FALSE(Usable());
+    EXPECT_EQ(TextOf(&Upgrade(), "Text1"), "No further level");
+}
+
+TEST_F(LevelUpDetailTest, CardsLeftOverForTheNextStepRefillTheBar) {
+    // 10 cards at level 2 (cost 2): 8 remain against level 3's cost of 5.
+    Prepare(1, 1010, 2, 10, 1000);
+    OpenDetail(1010);
+    Click(&Upgrade().gameObject());
+    Seconds(0.2f);
+    EXPECT_LT(CardFill(), 1.f);
+    EXPECT_FALSE(FullMark());
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(CardFill(), 1.f);
+    EXPECT_TRUE(FullMark());
+    EXPECT_EQ(CardCounter(), "8/5");
+}
+
+TEST_F(LevelUpDetailTest, TheUpgradeButtonFollowsCostsAndTheWorldCap) {
+    struct Case {
+        const char* what;
+        std::int32_t maxMap, unit, level, cards, coin;
+        bool usable, reason;
+        const char* text1;
+        const char* cost;
+    };
+    for (const Case c : {
+             Case{"below the cap with enough", 1, 1010, 2, 5, 1000, true, false, "", "100"},
+             Case{"coin short", 1, 1010, 2, 5, 50, false, false, "", "100"},
+             Case{"cards short", 1, 1010, 2, 1, 1000, false, false, "", "100"},
+             Case{"a camp ignores cards", 1, 2000, 2, 0, 1000, true, false, "", "100"},
+             Case{"at the cap of world 1", 1, 1010, 3, 50, 1000, false, true, "Reach world 2", "300"},
+             Case{"at the cap of the last world", 2, 1010, 5, 50, 5000, false, true, "No further level", "1000"},
+             Case{"no step for the level", 2, 1010, 6, 50, 5000, false, true, "No further level", "0"},
+         }) {
+        SCOPED_TRACE(c.what);
+        Prepare(c.maxMap, c.unit, c.level, c.cards, c.coin);
+        OpenDetail(c.unit);
+        ASSERT_TRUE(Shown("LevelUp"));
+        EXPECT_EQ(Usable(), c.usable);
+        EXPECT_EQ(Grey(Upgrade().gameObject().GetComponent<engine::Image>()), !c.usable);
+        EXPECT_EQ(Upgrade().Find("Text1")->gameObject().activeSelf(), c.reason);
+        EXPECT_EQ(Upgrade().Find("Text")->gameObject().activeSelf(), !c.reason);
+        if (c.reason) {
+            EXPECT_EQ(TextOf(&Upgrade(), "Text1"), c.text1);
+        }
+        EXPECT_EQ(TextOf(&Upgrade(), "Icon/Text"), c.cost);
+        lobby->levelUp->CloseDetail();
+        Seconds(0.3f);
+    }
+}
+
+TEST_F(LevelUpDetailTest, ARefusedUpgradeChangesNothing) {
+    // The records refuse the coin: nothing is paid, raised or stored.
+    Prepare(1, 1010, 2, 5, 1000);
+    OpenDetail(1010);
+    Singleton<RecordCentre>::Dock().EnActive();
+    Click(&Upgrade().gameObject());
+    Singleton<RecordCentre>::Dock().Active();
+    EXPECT_EQ(Entry(1010).Level, 2);
+    EXPECT_EQ(Entry(1010).Card, 5);
+    EXPECT_EQ(Record(RecordType::Coin), 1000);
+    EXPECT_EQ(StoredLevel(1010), "2");
+    EXPECT_EQ(StoredLevel(1010, "Card"), "5");
+    EXPECT_EQ(StoredRecord(RecordType::Coin), "1000");
+    EXPECT_TRUE(Close().gameObject().activeSelf());
+    lobby->levelUp->CloseDetail();
+    Seconds(0.3f);
+
+    // A camp's button ignores cards; the upgrade itself refuses them with a tip.
+    Prepare(1, 2000, 2, 0, 1000);
+    OpenDetail(2000);
+    ASSERT_TRUE(Usable());
+    Click(&Upgrade().gameObject());
+    EXPECT_EQ(TakeTip(), "升级卡片不足！");
+    EXPECT_EQ(Entry(2000).Level, 2);
+    EXPECT_EQ(Record(RecordType::Coin), 1000);
+    EXPECT_EQ(StoredRecord(RecordType::Coin), "1000");
+}
+
+TEST_F(LevelUpDetailTest, ACoinDropGreysTheButtonAtOnce) {
+    Prepare(1, 1010, 2, 5, 1000);
+    OpenDetail(1010);
+    ASSERT_TRUE(Usable());
+    auto* cost = Upgrade().Find("Icon/Text")->gameObject().GetComponent<engine::Text>();
+    EXPECT_EQ(cost->color(), engine::Vector4(1.f));
+    SetRecord(RecordType::Coin, 50);
+    Seconds(0.4f);
+    EXPECT_FALSE(Usable());
+    EXPECT_EQ(cost->color(), engine::Vector4(1.f, 0.f, 0.f, 1.f));
+}
+
+TEST_F(LevelUpDetailTest, RowsShowTheLevelBonusAndTheNextOne) {
+    struct Case {
+        std::int32_t level;
+        const char* speed;
+        bool arrow;
+        const char* speedTo;
+    };
+    // Move speed 150 gains 2 at level 2 and 3 more at level 3; speeds show in hundreds,
+    // halves to even.
+    for (const Case c : {Case{1, "1.5", false, ""}, Case{2, "1.5", true, "1.6"}}) {
+        SCOPED_TRACE(c.level);
+        Prepare(2, 1010, c.level, 0, 0);
+        OpenDetail(1010);
+        const std::string row = "Property/Content/MoveSpeed/Content/Detail/";
+        EXPECT_EQ(Body(row + "Value"), c.speed);
+        EXPECT_EQ(Shown("LevelUp/FitContentPanel/" + row + "Arow"), c.arrow);
+        EXPECT_EQ(Shown("LevelUp/FitContentPanel/" + row + "ToValue"), c.arrow);
+        if (c.arrow) {
+            EXPECT_EQ(Body(row + "ToValue"), c.speedTo);
+        }
+        // The unit shows no HP row; the target row is never shown.
+        EXPECT_FALSE(Shown("LevelUp/FitContentPanel/Property/Content/HP"));
+        EXPECT_FALSE(Shown("LevelUp/FitContentPanel/Property/Content/Target"));
+        EXPECT_TRUE(Shown("LevelUp/FitContentPanel/Property/Content/AttackInterval"));
+        lobby->levelUp->CloseDetail();
+        Seconds(0.3f);
+    }
+}
+
+TEST_F(LevelUpDetailTest, ClosingReturnsToTheLobbyAndSaves) {
+    Prepare(1, 1010, 2, 5, 1000);
+    OpenDetail(1010);
+    Entry(1010).Card = 9;
+    UIBaseTrigger::Get(&Close().gameObject())->onSilenceClick.Invoke(&Close().gameObject());
+    EXPECT_EQ(StoredLevel(1010, "Card"), "9");
+    EXPECT_TRUE(Shown("LevelUp"));
+    Seconds(0.3f);
+    EXPECT_FALSE(Shown("LevelUp"));
+    EXPECT_TRUE(Shown("Container"));
+    EXPECT_FALSE(lobby->levelUp->HasCurrentCard());
+    // Nothing is open: the button keeps still.
+    lobby->SetUpgradeButtonStatus();
+    // The card shows the new count.
+    EXPECT_EQ(TextOf(&Card(1010)->transform(), "State/Card/Text"), "9/2");
+}
+
+} // namespace
