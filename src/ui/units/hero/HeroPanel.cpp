@@ -480,7 +480,7 @@ void HeroPanel::RefreshAfterEquip() {
 void HeroPanel::RefreshLobby(bool node) {
     UILobby* lobby = WQUIPage::GetPage<UILobby>();
     if (!lobby) return;
-    if (node) lobby->RefreshLevelUpNode();
+    if (node) lobby->RefreshLevelUpNode(heroVo_.ID);
     lobby->RefreshLevelUp();
 }
 

@@ -73,7 +73,7 @@ TEST_F(LevelUpDetailTest, AnUpgradePaysRaisesStoresAndAnimates) {
     EXPECT_EQ(Body("Main/Sign/LevelText"), "5");
     // Level 5 is world 2's cap, and world 2 is the last.
     EXPECT_FALSE(Usable());
-    EXPECT_EQ(TextOf(&Upgrade(), "Text1"), "No further level");
+    EXPECT_EQ(TextOf(&Upgrade(), "Text1"), "Max level reached");
 }
 
 TEST_F(LevelUpDetailTest, CardsLeftOverForTheNextStepRefillTheBar) {
@@ -104,8 +104,8 @@ TEST_F(LevelUpDetailTest, TheUpgradeButtonFollowsCostsAndTheWorldCap) {
              Case{"cards short", 1, 1010, 2, 1, 1000, false, false, "", "100"},
              Case{"a camp ignores cards", 1, 2000, 2, 0, 1000, true, false, "", "100"},
              Case{"at the cap of world 1", 1, 1010, 3, 50, 1000, false, true, "Reach world 2", "300"},
-             Case{"at the cap of the last world", 2, 1010, 5, 50, 5000, false, true, "No further level", "1000"},
-             Case{"no step for the level", 2, 1010, 6, 50, 5000, false, true, "No further level", "0"},
+             Case{"at the cap of the last world", 2, 1010, 5, 50, 5000, false, true, "Max level reached", "1000"},
+             Case{"no step for the level", 2, 1010, 6, 50, 5000, false, true, "Max level reached", "0"},
          }) {
         SCOPED_TRACE(c.what);
         Prepare(c.maxMap, c.unit, c.level, c.cards, c.coin);
