@@ -20,15 +20,10 @@ void UILobby::RefreshLevelUpNode() { LobbyPages::SkipOnce("the unit level-up lis
 void UILobby::InitLevelUpView() { LobbyPages::SkipOnce("the unit level-up lists"); }
 void UILobby::ChangeHeroOrTroopView(bool) { LobbyPages::SkipOnce("the unit level-up lists"); }
 void UILobby::RefreshHeroLevelView() { LobbyPages::SkipOnce("the hero level panel"); }
-void UILobby::RefreshTreasureBox() { LobbyPages::SkipOnce("the mall"); }
-void UILobby::RefreshGiftClocks() { LobbyPages::SkipOnce("the mall"); }
-void UILobby::RefreshLevelBoxBtn() { LobbyPages::SkipOnce("the mall"); }
-void UILobby::InitMall() { LobbyPages::SkipOnce("the mall"); }
 void UILobby::ClearGiftClocks() {
     for (auto& handle : GiftHandles) qo_Timer::Cancel(&handle);
     GiftHandles.clear();
 }
-void UILobby::SetDailySellCounting() { LobbyPages::SkipOnce("the daily sells"); }
 bool UILobby::NextStageRewardReached() {
     LobbyPages::SkipOnce("the stage-reach rewards");
     return false;
