@@ -6,8 +6,10 @@
 #include "core/helpers/TimeHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/SpriteDictionary.h"
+#include "data/model/Model.h"
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
+#include "data/tables/drop/DropVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "data/tables/level/PlayerLevelVODictionary.h"
 #include "data/tables/recharge/RechargeVODictionary.h"
@@ -27,8 +29,9 @@ namespace testing_support {
 
 // The lobby's pages over the packaged content on a portrait screen of 750 x 1334: an
 // open store in a fresh data folder, the records and the gift store running, the mall,
-// language and player level tables loaded, the English texts and a calendar clock that
-// moves only when told to. Game time runs by Frames / Seconds.
+// drop, language and player level tables loaded, the tables writing into the current
+// save, the English texts and a calendar clock that moves only when told to. Game time
+// runs by Frames / Seconds.
 class LobbyScreenTest : public FrameworkTest {
 protected:
     // 2026-09-01 12:00:00 UTC.
@@ -49,6 +52,9 @@ protected:
         ASSERT_TRUE(ready) << "the store did not open";
         KV::Singleton<KV::RecordCentre>::Dock().Active();
         KV::Singleton<KV::RechargeVODictionary>::Dock();
+        // The daily sells roll their goods from the drop table into the current save.
+        KV::Singleton<KV::DropVODictionary>::Dock();
+        KV::Model::LinkCurrentSave();
         KV::Singleton<KV::LanguageVODictionary>::Dock();
         KV::Singleton<KV::PlayerLevelVODictionary>::Dock();
         KV::Singleton<KV::SpriteDictionary>::Dock();

@@ -25,6 +25,7 @@ class Text;
 
 namespace KV {
 
+class LobbyMall;
 class SaveObject;
 class ScrollRectEx;
 class ScrollRectWithDragEvent;
@@ -305,6 +306,9 @@ public:
     bool showHeroView = false;
     qo_Timer::Handle FimHandle, FitTextHandle, dailySellCountingHandle;
     std::int64_t toNextDaySeconds = 0;
+
+    // ---- Mall and daily sells (src/ui/lobby/mall/): the shop panel, made on first use. ----
+    std::shared_ptr<LobbyMall> mall;
 
 private:
     // World map parts (UILobbyWorld.cpp). The cards of a world strip (the world map's

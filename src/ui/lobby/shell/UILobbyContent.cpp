@@ -14,15 +14,10 @@
 
 namespace KV {
 
-void UILobby::RefreshTreasureBox() { LobbyPages::SkipOnce("the mall"); }
-void UILobby::RefreshGiftClocks() { LobbyPages::SkipOnce("the mall"); }
-void UILobby::RefreshLevelBoxBtn() { LobbyPages::SkipOnce("the mall"); }
-void UILobby::InitMall() { LobbyPages::SkipOnce("the mall"); }
 void UILobby::ClearGiftClocks() {
     for (auto& handle : GiftHandles) qo_Timer::Cancel(&handle);
     GiftHandles.clear();
 }
-void UILobby::SetDailySellCounting() { LobbyPages::SkipOnce("the daily sells"); }
 bool UILobby::NextStageRewardReached() {
     LobbyPages::SkipOnce("the stage-reach rewards");
     return false;

@@ -1,0 +1,136 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
+#include "data/tables/framework/TableLinks.h"
+#include "data/tables/item/EquipVODictionary.h"
+#include "data/tables/recharge/RechargeVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/ASDKAdapter.h"
+#include "platform/SDK.h"
+#include "progression/levels/EquipSystem.h"
+#include "progression/levels/LevelSystem.h"
+#include "progression/lobby/Gift.h"
+#include "support/lobby/LobbyPage.h"
+#include "ui/battle/hud/HudWidgets.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/lobby/mall/LobbyMall.h"
+#include "ui/lobby/mall/TreasureLinks.h"
+
+namespace mall_test {
+
+// Videos that complete at once, and the analytics events sent, as "key/subKey/value".
+class RecordingVideos final : public KV::ASDKAdapter {
+public:
+    void InitSdk() override {}
+    void LoadAd() override {}
+    void ShowAD(SuccessCall success, FailCall) override {
+        ++shown;
+        if (success) success("", "", 1.f);
+    }
+    void SetADLoadEvent(TextCall, FailCall) override {}
+    void ClearADLoadEvent() override {}
+    void CustomEvent(const std::string& key, const EventTable& table) override {
+        for (const auto& [subKey, value] : table) events.push_back(key + "/" + subKey + "/" + value);
+    }
+    void StartLevel(const std::string&) override {}
+    void FinishLevel(const std::string&) override {}
+    void FailLevel(const std::string&) override {}
+
+    int shown = 0;
+    std::vector<std::string> events;
+};
+
+// The lobby page over the packaged tables with the unit and equipment tables, the
+// level and equipment stores running, videos that complete at once and the chest page
+// stood in for by a list of the records it was asked to open. The normal save has
+// reached world 2 and plays world 1.
+class MallPageTest : public testing_support::LobbyPageTest {
+protected:
+    void SetUp() override {
+        LobbyPageTest::SetUp();
+        KV::Singleton<KV::UnitVODictionary>::Dock();
+        KV::Singleton<KV::EquipVODictionary>::Dock();
+        Frames(2);
+        KV::Singleton<KV::LevelSystem>::Dock().Active();
+        KV::Singleton<KV::EquipSystem>::Dock().Active();
+        // The daily card offers pick among the level entries, as in the game.
+        KV::Singleton<KV::TableLinks>::Dock().GetLevelUpList = [](std::int32_t type) {
+            std::vector<KV::LevelEntryInfo> list;
+            for (const KV::LevelStruct* entry : KV::Singleton<KV::LevelSystem>::Dock().GetLevelUpList(type))
+                list.push_back({entry->UnitId, entry->Type, entry->Level, entry->Card, entry->Lock != 0,
+                                entry->isUnlockUsed(), entry->CanUpgradeToLevel()});
+            return list;
+        };
+        auto adapter = std::make_unique<RecordingVideos>();
+        videos = adapter.get();
+        KV::SingletonHub::Instance().Register(typeid(KV::SDK), std::make_unique<KV::SDK>(std::move(adapter)));
+        KV::Singleton<KV::TreasureLinks>::Dock().OpenTreasure = [this](const KV::RechargeVO& record) {
+            chests.push_back(record.ID);
+        };
+        Normal().MaxMap = 2;
+        Normal().MapID = 1;
+    }
+
+    KV::LobbyMall& Mall() const { return *lobby->mall; }
+    static const KV::RechargeVO& Record(std::int32_t id) {
+        const KV::RechargeVO* vo = KV::Singleton<KV::RechargeVODictionary>::Dock().m_MapRechargeVO.Find(id);
+        EXPECT_NE(vo, nullptr) << id;
+        return *vo;
+    }
+    engine::GameObject* Row(KV::RechargeType type, int order) const {
+        auto& rows = lobby->RechargeViewGos[static_cast<std::int32_t>(type)];
+        return order >= 1 && static_cast<std::size_t>(order) <= rows.size() ? rows[order - 1].get() : nullptr;
+    }
+    engine::GameObject* Group(KV::RechargeType type) const { return Mall().Group(type); }
+
+    static engine::GameObject* Part(engine::GameObject* row, const std::string& path) {
+        engine::GameObject* part = KV::HudWidgets::Under(row, path);
+        EXPECT_NE(part, nullptr) << path;
+        return part;
+    }
+    static bool Shown(engine::GameObject* row, const std::string& path) {
+        return KV::HudWidgets::Shown(Part(row, path));
+    }
+    static std::string TextOf(engine::GameObject* row, const std::string& path) {
+        engine::GameObject* part = Part(row, path);
+        auto* label = part ? part->GetComponent<engine::Text>() : nullptr;
+        return label ? label->text() : "<no label>";
+    }
+    static std::string SpriteOf(engine::GameObject* row, const std::string& path) {
+        engine::GameObject* part = Part(row, path);
+        auto* image = part ? part->GetComponent<engine::Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->name() : "";
+    }
+    static bool Grey(engine::GameObject* go) {
+        return go && KV::HudWidgets::IsGrey(go->GetComponent<engine::Image>());
+    }
+    static void Click(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        KV::UIBaseTrigger::Get(go)->onClick.Invoke(go);
+    }
+    static void Hold(KV::RecordType type, int amount) { KV::RecordCentre::SetRecord(type, amount, 0); }
+    static int Held(KV::RecordType type) { return KV::RecordCentre::CheckRecord(type, 0); }
+    static KV::GiftStruct& GiftOf(std::int32_t index) {
+        return KV::Singleton<KV::Gift>::Dock().GetGiftInfoByIndex(index);
+    }
+    bool Sent(const std::string& event) const {
+        return std::find(videos->events.begin(), videos->events.end(), event) != videos->events.end();
+    }
+
+    RecordingVideos* videos = nullptr;
+    std::vector<std::int32_t> chests;
+};
+
+} // namespace mall_test
