@@ -62,6 +62,7 @@
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/units/UnitPagesRegistration.h"
 
 namespace app {
 
@@ -208,6 +209,8 @@ void LinkUpperSubsystems() {
     KV::Singleton<KV::TreeGenerator>::Dock();
     // The call-troop and deployed-troop popups answer the controller's call-page links.
     KV::RegisterCallPages();
+    // The unit detail popup and the links of the battle and lobby pages to its sheets.
+    KV::RegisterUnitPages();
 }
 
 } // namespace app
