@@ -63,6 +63,8 @@
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/units/UnitPagesRegistration.h"
+#include "ui/units/hero/HeroLinksRegistration.h"
+#include "ui/units/levelup/LevelUpPagesRegistration.h"
 
 namespace app {
 
@@ -211,6 +213,9 @@ void LinkUpperSubsystems() {
     KV::RegisterCallPages();
     // The unit detail popup and the links of the battle and lobby pages to its sheets.
     KV::RegisterUnitPages();
+    // The hero sheet of the deploy page, and the unit level-up popup.
+    KV::RegisterHeroSheetLinks();
+    KV::RegisterUnitLevelUpPages();
 }
 
 } // namespace app

@@ -284,7 +284,7 @@ void UIDeploy::ApplyHeroSheet(std::int32_t unitId) {
         return;
     }
     // Until the unit screens fill the sheet: the hero's name in its head.
-    if (engine::Transform* name = HeadTF ? HeadTF->Find("Name") : nullptr)
+    if (engine::Transform* name = HeadTF ? HeadTF->Find("Content/Name") : nullptr)
         if (engine::Text* text = name->gameObject().GetComponent<engine::Text>())
             text->SetText(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(vo.Name));
 }

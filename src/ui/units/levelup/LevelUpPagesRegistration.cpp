@@ -1,0 +1,10 @@
+#include "ui/units/levelup/LevelUpPagesRegistration.h"
+
+#include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/units/levelup/UILevelUp.h"
+
+namespace KV {
+
+void RegisterUnitLevelUpPages() { WQUIPageRegistry::Register<UILevelUp>(); }
+
+} // namespace KV

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/tables/combat/HeroSkillVODictionary.h"
+#include "data/tables/item/ComponentVODictionary.h"
+#include "data/tables/item/EquipVODictionary.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "data/tables/level/LevelVODictionary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progression/levels/EquipSystem.h"
+#include "ui/battle/deploy/DeployLinks.h"
+#include "ui/battle/deploy/DeployPageTest.h"
+#include "ui/units/hero/HeroLinksRegistration.h"
+
+using namespace KV;
+
+namespace {
+
+// The deploy page with the unit screens' hero sheet linked in.
+class DeployHeroSheetTest : public deploy_page_test::DeployPageTest {
+protected:
+    void SetUp() override {
+        DeployPageTest::SetUp();
+        Singleton<HeroSkillVODictionary>::Dock();
+        Singleton<ComponentVODictionary>::Dock();
+        Singleton<LevelVODictionary>::Dock();
+        Singleton<EquipVODictionary>::Dock();
+        Singleton<EquipSystem>::Dock();
+        Frames(2);
+        RegisterHeroSheetLinks();
+        Singleton<DeployLinks>::Dock().ShowHeroFit = [this](const UnitVO& hero) { opened.push_back(hero.ID); };
+    }
+    void TearDown() override {
+        Singleton<DeployLinks>::Dock().FillHeroSheet = nullptr;
+        Singleton<DeployLinks>::Dock().ShowHeroFit = nullptr;
+        DeployPageTest::TearDown();
+    }
+    engine::GameObject* Sheet(const std::string& path) const {
+        engine::Transform* t = page->transform()->Find("HeroEquipment/" + path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? &t->gameObject() : nullptr;
+    }
+    static std::string TextOf(engine::GameObject* go) {
+        auto* text = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return text ? text->text() : std::string("<no text>");
+    }
+    static void Tap(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        engine::PointerEventData e;
+        UIBaseTrigger::Get(go)->OnPointerClick(e);
+    }
+
+    std::vector<std::int32_t> opened;
+};
+
+TEST_F(DeployHeroSheetTest, TheChosenHerosHeadWeaponsAndSkillsFillTheSheet) {
+    UnlockHeroes();
+    Singleton<LevelSystem>::Dock().GetLevelUpByID(110, LevelStruct::EvolutionLevel)->Level = 2;
+    UIDeploy& deploy = Open();
+    const std::string name = Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(
+        Singleton<UnitVODictionary>::Dock().GetUnitVOByID(110).Name);
+    EXPECT_EQ(TextOf(Sheet("Head/Content/Name")), "<color=#DB9E55>" + name + "</color>");
+    EXPECT_EQ(TextOf(Sheet("Head/Content/add")), "+2");
+    EXPECT_TRUE(Sheet("Head/Content/add")->activeInHierarchy());
+    EXPECT_EQ(TextOf(Sheet("Head/level")),
+              "Lv." + std::to_string(Singleton<LevelSystem>::Dock().GetCurHeroLevel()));
+    for (const char* slot : {"weaponry/0", "weaponry/1", "weaponry/2"}) {
+        EXPECT_TRUE(Sheet(std::string(slot) + "/bg")->activeInHierarchy()) << slot;
+        EXPECT_FALSE(Sheet(std::string(slot) + "/Dot")->activeInHierarchy()) << slot;
+    }
+    // The packaged hero has one skill: one icon beside the hidden template.
+    engine::GameObject* skills = Sheet("strengthen/heroSkill/Skills");
+    ASSERT_EQ(skills->transform().childCount(), 2);
+    engine::GameObject* icon = &skills->transform().GetChild(1)->gameObject();
+    EXPECT_TRUE(icon->activeInHierarchy());
+    EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite()->name(), "UnitSkill_500110");
+
+    Tap(icon);
+    Frames(2);
+    engine::GameObject* info = deploy.infoTF.get();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->activeInHierarchy());
+    EXPECT_EQ(TextOf(info->transform().Find("skillInfo/name/condown") ? &info->transform().Find("skillInfo/name/condown")->gameObject() : nullptr),
+              "冷却：12秒");
+    // The page's own overlay click closes the bubble.
+    Away(1);
+    Tap(info);
+    EXPECT_FALSE(info->activeInHierarchy());
+
+    Tap(Sheet("Head/Sign"));
+    EXPECT_EQ(opened, std::vector<std::int32_t>{110});
+
+    // Another hero chosen: the sheet follows and the skill icon is reused.
+    deploy.UpdateSelectTran(deploy.selectBtns[1].get(), 120);
+    EXPECT_EQ(TextOf(Sheet("Head/Content/add")), "+0");
+    EXPECT_FALSE(Sheet("Head/Content/add")->activeInHierarchy());
+    EXPECT_EQ(skills->transform().childCount(), 2);
+    Away(1);
+    Tap(Sheet("Head/Sign"));
+    EXPECT_EQ(opened, (std::vector<std::int32_t>{110, 120}));
+}
+
+} // namespace

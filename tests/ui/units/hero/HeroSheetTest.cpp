@@ -1,0 +1,208 @@
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "HeroPanelTest.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "ui/units/hero/HeroSheet.h"
+
+using namespace KV;
+using hero_panel_test::HeroPanelTest;
+using hero_panel_test::kHero;
+
+namespace {
+
+using Slots = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+TEST_F(HeroPanelTest, QualityFramesCountFromOneInTwoDigits) {
+    const std::vector<std::pair<std::int32_t, std::string>> cases = {
+        {0, "equitBg_01"}, {1, "equitBg_02"}, {8, "equitBg_09"}, {9, "equitBg_10"}, {12, "equitBg_13"}};
+    for (const auto& [quality, frame] : cases) EXPECT_EQ(HeroSheet::QualityFrame(quality), frame) << quality;
+}
+
+// Each component-list group takes a row as wide as the longest group: groups never
+// share a slot, and equal groups fill the slots without a gap.
+TEST_F(HeroPanelTest, StrengthenBuffGroupsNeverShareASlot) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::int32_t>> groups;
+        Slots slots;
+    };
+    const std::vector<Case> cases = {
+        {"2 and 2", {{11, 12}, {21, 22}}, {{0, 11}, {1, 12}, {2, 21}, {3, 22}}},
+        {"2 and 3", {{11, 12}, {21, 22, 23}}, {{0, 11}, {1, 12}, {3, 21}, {4, 22}, {5, 23}}},
+        {"3 and 2", {{11, 12, 13}, {21, 22}}, {{0, 11}, {1, 12}, {2, 13}, {3, 21}, {4, 22}}},
+        {"one group", {{11, 12, 13}}, {{0, 11}, {1, 12}, {2, 13}}},
+        {"none", {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<BuffGroup> groups;
+        for (const auto& values : c.groups) groups.push_back(Group(2, values));
+        std::vector<const BuffGroup*> pointers;
+        for (const BuffGroup& g : groups) pointers.push_back(&g);
+        EXPECT_EQ(HeroSheet::BuffSlots(pointers), c.slots) << c.what;
+    }
+}
+
+TEST_F(HeroPanelTest, StrengthenBuffsComeFromTheHighestLevelThatHasAny) {
+    constexpr std::int32_t group = 99130;
+    AddLevelRows({LevelRow(group, 1, {Group(2, {1})}), LevelRow(group, 2, {Group(0, {1, 5}), Group(2, {2, 3})}),
+                  LevelRow(group, 3, {Group(0, {1, 5})})});
+    for (std::int32_t level : {3, 2}) {
+        const std::vector<const BuffGroup*> groups = HeroSheet::StrengthenGroups(group, level);
+        ASSERT_EQ(groups.size(), 1u) << level;
+        EXPECT_EQ(groups[0]->Values, (std::vector<std::int32_t>{2, 3})) << level;
+    }
+    ASSERT_EQ(HeroSheet::StrengthenGroups(group, 1).size(), 1u);
+    EXPECT_TRUE(HeroSheet::StrengthenGroups(group, 0).empty());
+}
+
+TEST_F(HeroPanelTest, StrengthenBuffSlotsShowTheirComponentsAndExplainThem) {
+    constexpr std::int32_t group = 99140;
+    Record().EvolutionLevelGroup = group;
+    AddLevelRows({LevelRow(group, 1, {Group(2, {1, 2}), Group(2, {3, 4, 5})}), LevelRow(group, 2)});
+    Evolution().Level = 2;
+    const UnitVO hero = Open();
+    engine::GameObject* buffers = Info("strengthen/contentItem/strengthen/Buffer/Buffers");
+    ASSERT_EQ(buffers->transform().childCount(), 4);
+    std::vector<std::string> faces;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* face = At(&buffers->transform().GetChild(i)->gameObject(), "Face");
+        faces.push_back(Shown(face) ? SpriteOf(face) : "-");
+    }
+    // Slots 0 and 1 take the first group, slot 3 the first of the second; slots 4 and 5 do not exist.
+    EXPECT_EQ(faces, (std::vector<std::string>{"comp1", "comp2", "-", "comp3"}));
+
+    Click(At(&buffers->transform().GetChild(3)->gameObject(), "Face"));
+    engine::GameObject* info = At(panel->root.get(), "Info");
+    EXPECT_TRUE(Shown(info));
+    EXPECT_TRUE(Shown(At(info, "bufferInfo")));
+    EXPECT_FALSE(Shown(At(info, "skillInfo")));
+    EXPECT_EQ(TextOf(At(info, "bufferInfo/bufferInfo/name")), "Strengthen buff");
+    LanguageVODictionary& texts = Singleton<LanguageVODictionary>::Dock();
+    EXPECT_EQ(TextOf(At(info, "bufferInfo/bufferInfo/Text")),
+              "<color=#E99400> 【" + texts.GetLanguageByTextID(14000031) + "】</color>" +
+                  texts.GetLanguageByTextID(14000032));
+    Click(info);
+    EXPECT_FALSE(Shown(info));
+}
+
+TEST_F(HeroPanelTest, SkillIconsAreReusedInOrderAndTheBubbleShowsWholeSeconds) {
+    HeroSkillVODictionary& skills = Singleton<HeroSkillVODictionary>::Dock();
+    for (std::int32_t id : {1, 2, 3, 4}) {
+        UnitSkillVO skill = skills.m_MapSkillVO.at(500110);
+        skill.ID = id;
+        skill.Cooldown = 7.9f;
+        skills.m_MapSkillVO[id] = skill;
+    }
+    Open();
+    UnitVO four = Record();
+    four.UnitSkill = {1, 2, 3, 4};
+    panel->sheet.SetHeroBufferGroup(four);
+    ASSERT_EQ(panel->sheet.heroSkillGoes.size(), 4u);
+    std::vector<engine::GameObject*> made;
+    for (const auto& icon : panel->sheet.heroSkillGoes) made.push_back(icon.get());
+    UnitVO two = Record();
+    two.UnitSkill = {1, 2};
+    panel->sheet.SetHeroBufferGroup(two);
+    ASSERT_EQ(panel->sheet.heroSkillGoes.size(), 4u);
+    std::vector<bool> shown;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(panel->sheet.heroSkillGoes[i].get(), made[i]);
+        shown.push_back(Shown(made[i]));
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
+    EXPECT_FALSE(Shown(At(made[0], "mark")));
+
+    Click(made[0]);
+    engine::GameObject* info = At(panel->root.get(), "Info");
+    EXPECT_TRUE(Shown(At(made[0], "mark")));
+    Frames(2);
+    EXPECT_TRUE(Shown(info));
+    EXPECT_TRUE(Shown(At(info, "skillInfo")));
+    EXPECT_EQ(TextOf(At(info, "skillInfo/skillInfo/name/condown")), "Cooldown: 7 s");
+    Click(info);
+    EXPECT_FALSE(Shown(info));
+    EXPECT_FALSE(Shown(At(made[0], "mark"))) << "closing tells the icon";
+}
+
+TEST_F(HeroPanelTest, AttributeRowsShowTheBuiltHerosStats) {
+    struct Case {
+        float rangeMin, rangeMax;
+        std::string range;
+    };
+    for (const Case& c : {Case{1.5f, 4.5f, "1.5-4.5"}, Case{0.f, 4.5f, "4.5"}}) {
+        UnitVO& record = Record();
+        record.AttributeShow = {3, 5, 9};
+        record.RangeMin = c.rangeMin;
+        record.RangeMax = c.rangeMax;
+        Open();
+        engine::GameObject* rows = Info("information/view/Content");
+        std::vector<std::string> shown;
+        for (int i = 0; i < rows->transform().childCount(); ++i)
+            if (Shown(&rows->transform().GetChild(i)->gameObject()))
+                shown.push_back(rows->transform().GetChild(i)->gameObject().name());
+        EXPECT_EQ(shown, (std::vector<std::string>{"RangeMax", "MoveSpeed"})) << c.range;
+        EXPECT_EQ(TextOf(At(rows, "RangeMax/Content/Detail/Value")), c.range);
+        EXPECT_EQ(TextOf(At(rows, "MoveSpeed/Content/Detail/Value")), "1.4");
+        EXPECT_FALSE(Shown(At(rows, "RangeMax/Content/Detail/Arow")));
+        panel->Hide();
+    }
+}
+
+// Weapon slots named by their equip point: the worn item with its frame, a red dot for
+// a better unworn item (or, on an empty slot, any item of the point), and the way to
+// the weapon popup, the bag or the tip.
+TEST_F(HeroPanelTest, WeaponSlotsShowTheWornItemAndTheWayToABetterOne) {
+    Record().EquipType = 1;
+    UnitVO other = Record();
+    other.ID = 120;
+    Record(120) = other;
+    EquipSystem& equips = Singleton<EquipSystem>::Dock();
+    const EquipSystem::Item worn = equips.PushNewWeapon(1, 1, 1);
+    const EquipSystem::Item better = equips.PushNewWeapon(1, 2, 1);
+    equips.EquipHero(kHero, worn, false);
+    std::vector<std::int32_t> bagPoints;
+    std::vector<EquipSystem::Item> shownItems;
+    HeroScreenLinks& links = Singleton<HeroScreenLinks>::Dock();
+    links.OpenBag = [&bagPoints](AUnit* hero, std::int32_t point, std::function<void()>, bool onClose) {
+        EXPECT_NE(hero, nullptr);
+        EXPECT_FALSE(onClose);
+        bagPoints.push_back(point);
+    };
+    links.ShowWeapon = [&shownItems](std::int32_t heroId, const EquipSystem::Item& item, std::function<void()>) {
+        EXPECT_EQ(heroId, kHero);
+        shownItems.push_back(item);
+    };
+    Evolution().Lock = 0;
+    const UnitVO hero = Open();
+    engine::GameObject* row = At(panel->heroHeadTF.get(), "weaponry");
+    engine::GameObject* slot0 = At(row, "0");
+    engine::GameObject* slot1 = At(row, "1");
+    auto look = [&](engine::GameObject* slot) {
+        panel->sheet.SetHeroWeapons(hero);
+        return std::vector<std::string>{SpriteOf(slot), Shown(At(slot, "Icon")) ? SpriteOf(At(slot, "Icon")) : "-",
+                                        Shown(At(slot, "level")) ? TextOf(At(slot, "level/level")) : "-",
+                                        Shown(At(slot, "bg")) ? "bg" : "-", Shown(At(slot, "Dot")) ? "dot" : "-"};
+    };
+    EXPECT_EQ(look(slot1), (std::vector<std::string>{"equitBg_02", "equip_11", "LV.1", "-", "dot"}));
+    equips.EquipHero(120, better, false);
+    EXPECT_EQ(look(slot1), (std::vector<std::string>{"equitBg_02", "equip_11", "LV.1", "-", "-"}))
+        << "an item another hero wears does not count";
+    EXPECT_EQ(look(slot0), (std::vector<std::string>{"equitBg_01", "-", "-", "bg", "-"}));
+
+    Click(slot0);
+    EXPECT_EQ(TakeTip(), "No equipment for this slot");
+    Click(slot1);
+    ASSERT_EQ(shownItems.size(), 1u);
+    EXPECT_EQ(shownItems[0], worn);
+    equips.UnPlugEquip(kHero, worn);
+    EXPECT_EQ(look(slot1), (std::vector<std::string>{"equitBg_01", "-", "-", "bg", "dot"}))
+        << "an empty slot shows the dot for any item of its point";
+    Click(slot1);
+    EXPECT_EQ(bagPoints, std::vector<std::int32_t>{1});
+    EXPECT_EQ(TakeTip(), "");
+}
+
+} // namespace
