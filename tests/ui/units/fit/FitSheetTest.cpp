@@ -11,6 +11,7 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIDragTrigger.h"
 #include "ui/lobby/shell/UILobby.h"
+#include "ui/units/hero/HeroPanel.h"
 
 namespace {
 
@@ -142,6 +143,23 @@ TEST_F(FitSheetTest, TheLobbysUnitIconBuildsAPreviewUnitThatEitherCloseHandsBack
         clock.Advance(0.3f);
         EXPECT_FALSE(FitOpen()) << control;
     }
+}
+
+TEST_F(FitSheetTest, TheHeroPanelTakesTheSheetAreaAndTheBackdropShrinksItThenClosesThePage) {
+    const KV::UnitVO hero = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(kHero);
+    KV::Singleton<KV::FitLinks>::Dock().SetShowHeroFit(hero);
+    ASSERT_TRUE(FitOpen());
+    ASSERT_NE(Fit()->heroPanel(), nullptr);
+    EXPECT_TRUE(ShownAt("Fit"));
+    EXPECT_FALSE(ShownAt(kSheet)) << "the unit sheet gives way";
+    EXPECT_TRUE(Fit()->heroPanel()->Shown());
+    clock.Advance(0.3f);
+    ClickAt("Fit/BG");
+    clock.Step(2);
+    EXPECT_TRUE(FitOpen()) << "the hero panel shrinks first";
+    clock.Advance(0.25f);
+    EXPECT_FALSE(FitOpen());
+    EXPECT_FALSE(Fit()->heroPanel()->Shown());
 }
 
 TEST_F(FitSheetTest, ASecondSheetCancelsTheOpenOneSoItsPreviewUnitIsNotLost) {
