@@ -63,6 +63,7 @@
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/units/UnitPagesRegistration.h"
 #include "ui/units/hero/HeroLinksRegistration.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 
@@ -213,6 +214,8 @@ void LinkUpperSubsystems() {
     KV::Singleton<KV::TreeGenerator>::Dock();
     // The call-troop and deployed-troop popups answer the controller's call-page links.
     KV::RegisterCallPages();
+    // The unit detail popup and the links of the battle and lobby pages to its sheets.
+    KV::RegisterUnitPages();
     // The hero sheet of the deploy page, and the unit level-up popup.
     KV::RegisterHeroSheetLinks();
     KV::RegisterUnitLevelUpPages();

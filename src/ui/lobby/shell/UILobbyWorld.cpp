@@ -27,6 +27,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "tutorial/UIGuide.h"
+#include "battle/units/base/UnitFactory.h"
+#include "ui/battle/links/FitLinks.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/scroll/ScrollRectWithDragEvent.h"
@@ -527,9 +529,17 @@ void UILobby::ShowWealthBar() {
 
 // ---- Unit icons and world info ----
 
-void UILobby::OnUnitIconClick(std::int32_t) {
-    // The unit sheet builds a unit of the record to show and hands it back on close.
-    LobbyPages::SkipOnce("the unit sheet of an unlock icon");
+void UILobby::OnUnitIconClick(std::int32_t unitId) {
+    const auto& show = Singleton<FitLinks>::Dock().OnShowUnitProperty;
+    if (!show) {
+        LobbyPages::SkipOnce("the unit sheet of an unlock icon");
+        return;
+    }
+    // A unit of the record to show, handed back by whichever way the sheet closes.
+    AUnit* unit = UnitFactory::BuildUnit(Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId));
+    if (!unit) return;
+    auto giveBack = [unit] { UnitFactory::Recycle(unit); };
+    show(unit, {}, false, giveBack, giveBack);
 }
 
 void UILobby::OnWorldInfoClick(std::int32_t) { LobbyPages::SkipOnce("the world state popup"); }

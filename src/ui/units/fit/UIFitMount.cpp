@@ -1,0 +1,94 @@
+#include "ui/units/fit/UIFit.h"
+
+#include <algorithm>
+
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/AUnitComponent.h"
+#include "data/model/Bag.h"
+#include "data/model/Model.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace KV {
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (engine::GameObject* g = go.get()) g->SetActive(shown);
+}
+
+// The unit takes the component: a slot of its kind, and no second one of a
+// one-of-a-kind component.
+bool Accepts(AUnit& unit, const AUnitComponent& component) {
+    const std::vector<std::int32_t>& slots = unit.VO().ComponentSlot;
+    const std::int32_t kind = static_cast<std::int32_t>(component.UnitComponentType());
+    if (unit.CurAttr().MaxComponentNub() < 1 || std::find(slots.begin(), slots.end(), kind) == slots.end())
+        return false;
+    if (component.Unique != 1) return true;
+    const auto& mounted = unit.PichedUnitComponents();
+    return std::none_of(mounted.begin(), mounted.end(),
+                        [&](const AUnitComponent* other) { return other && other->ID() == component.ID(); });
+}
+
+} // namespace
+
+void UIFit::OnMountComp(AUnit* aUnit, AUnitComponent* aCannonComponent, const std::string& Title,
+                        bool ShowConfirmButton, Action ConfirmCallBack, Action CancelCallBack) {
+    if (!aUnit || !aCannonComponent || !Accepts(*aUnit, *aCannonComponent)) {
+        ShowTip(RefusedMountText);
+        // Nothing of the page would show and nothing would close it.
+        if (NothingShown()) WQUIPage::ClosePage(this);
+        return;
+    }
+    CancelOpenSheet();
+    ClearRows();
+    SetShown(NormalUnitFitPanel, true);
+    const FitStats before = FitStats::Of(aUnit->CurAttr());
+    fitUnit = aUnit;
+    fitCannonComponent = aCannonComponent;
+    fitUnitCurHP = aUnit->CurHP();
+    aUnit->MountUnitComponent(aCannonComponent, false, true, true);
+
+    SetTitle(Title);
+    ShowUnitHead(*aUnit, false);
+    if (aUnit->VO().isHeroCreatureUnitVO()) engine::log::Info("是英雄");
+    const FitStats after = FitStats::Of(aUnit->CurAttr());
+    ShowRows(FitRows::Compare(before, after, FitCompareRule::Mount, Language(IntervalSuffixText)));
+    ShowComponentRows(*aUnit);
+    ShowPlugItems(*aUnit, false);
+    SetShown(FitPropertyPanel, true);
+    SetShown(FitNormalCompsPanel, !FitCompObjects.empty());
+    SetShown(FitPlugCompsPanel, !FitPlugCompObjects.empty());
+    HideSubBlocks();
+
+    fitConfirmAction = [this, confirm = std::move(ConfirmCallBack)] {
+        if (fitCannonComponent) Model::BagObj().PullProp(fitCannonComponent);
+        fitUnit = nullptr;
+        fitCannonComponent = nullptr;
+        if (confirm) confirm();
+    };
+    fitCancelAction = [this, cancel = std::move(CancelCallBack)] {
+        if (fitUnit && fitCannonComponent) {
+            fitUnit->UnMountUnitComponent(fitCannonComponent, true, true);
+            fitUnit->ChangeAttr().ViewHPValue.SetProperty(fitUnitCurHP);
+        }
+        fitUnit = nullptr;
+        fitCannonComponent = nullptr;
+        fitUnitCurHP = 0;
+        if (cancel) cancel();
+    };
+    AttributeShow(aUnit->VO());
+    ShowHeroSkillInfo(*aUnit);
+    LayOut();
+
+    entranceHandle_.Cancel();
+    qo_Timer::NextFrameExecute(
+        [this, ShowConfirmButton] { GrowSheet(EntranceTime, ShowConfirmButton ? FitButton.get() : nullptr, EntranceTime); },
+        &entranceHandle_);
+}
+
+void UIFit::OnReplaceComp(AUnit*, AUnitComponent*, const std::string&, bool, Action, Action) {
+    ShowTip(RefusedMountText);
+    WQUIPage::ClosePage(this);
+}
+
+} // namespace KV

@@ -1,0 +1,99 @@
+#include "ui/units/fit/UIFit.h"
+
+#include "battle/combat/AttributeCurVO.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/AUnitComponent.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
+#include "core/media/GameObjectExtension.h"
+#include "data/model/Bag.h"
+#include "data/model/Model.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "progression/levels/LevelSystem.h"
+#include "ui/battle/call/CallPageParts.h"
+#include "ui/battle/run/UINodeTree.h"
+
+namespace KV {
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (engine::GameObject* g = go.get()) g->SetActive(shown);
+}
+
+} // namespace
+
+bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action CancelCallBack) {
+    if (!target) {
+        if (NothingShown()) WQUIPage::ClosePage(this);
+        return false;
+    }
+    if (target->VO().NextLv <= 0) {
+        ShowTip(NoNextLevelText);
+        engine::log::Info("强化失败，要升级在下一个等级为{0}", target->VO().NextLv);
+        if (NothingShown()) WQUIPage::ClosePage(this);
+        return false;
+    }
+    CancelOpenSheet();
+    ClearRows();
+    SetShown(NormalUnitFitPanel, true);
+    fitUnit = target;
+    target->PrepareLevelUP();
+    const FitStats now = FitStats::Of(target->CurAttr());
+    FitStats next = now;
+    if (const auto& nextVO = target->NextLvVO()) {
+        AttributeCurVO nextAttr(*nextVO, target->ChangeAttr());
+        next = FitStats::Of(nextAttr);
+    }
+
+    SetTitle(Language(StrengthenTitleText));
+    ShowUnitHead(*target, true);
+    if (target->VO().isHeroCreatureUnitVO()) engine::log::Info("是英雄");
+    SetLabel(FitUnitLevel.get(), std::to_string(Singleton<LevelSystem>::Dock().GetLevel(target->VO().ID, 0)));
+    ShowRows(FitRows::Compare(now, next, FitCompareRule::Strengthen, Language(IntervalSuffixText)));
+
+    if (engine::GameObject* pref = FitCompBref.get()) {
+        for (const AUnitComponent* component : target->PichedUnitComponents()) {
+            if (!component) continue;
+            engine::GameObject* row = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
+            if (engine::GameObject* facePanel = CallPageParts::Find(row, "FacePanel")) facePanel->SetActive(false);
+            FitCompImages.emplace_back(CallPageParts::Find(row, "FacePanel/Face"));
+            FitSelects.emplace_back(CallPageParts::Find(row, "FacePanel/AddSign"));
+            FitComDis.emplace_back(CallPageParts::Find(row, "Content/Detail"));
+            FitCompObjects.emplace_back(row);
+            row->SetActive(true);
+            SetLabel(FitComDis.back().get(), component->CompName);
+        }
+    }
+    SetShown(FitPropertyPanel, true);
+    SetShown(FitNormalCompsPanel, !target->PichedUnitComponents().empty());
+    HideSubBlocks();
+
+    fitCancelAction = [this, cancel = std::move(CancelCallBack)] {
+        fitUnit = nullptr;
+        if (cancel) cancel();
+    };
+    fitConfirmAction = [this, confirm = std::move(ConfirmCallBack)] {
+        engine::log::Info("强化");
+        if (fitUnit) fitUnit->LevelUP();
+        Model::BagObj().Save();
+        IBattleModel* battle = Model::Battle();
+        if (IBattleManager* manager = battle ? battle->Manager() : nullptr) manager->SaveBattle();
+        if (battle) battle->SetCurNodeComplete();
+        Closethis();
+        fitUnit = nullptr;
+        WQUIPage::ShowPage<UINodeTree>();
+        if (confirm) confirm();
+    };
+    AttributeShow(target->VO());
+    LayOut();
+
+    entranceHandle_.Cancel();
+    qo_Timer::NextFrameExecute([this] { GrowSheet(StrengthenGrowTime, FitButton.get(), StrengthenGrowTime); },
+                               &entranceHandle_);
+    return true;
+}
+
+} // namespace KV
