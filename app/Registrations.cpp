@@ -53,6 +53,7 @@
 #include "tutorial/TutorialRegistration.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
+#include "ui/battle/settlement/SettlementPagesRegistration.h"
 #include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
@@ -85,6 +86,8 @@ void RegisterLibraries() {
     KV::RegisterTutorialPages();
     KV::RegisterRunPages();
     KV::RegisterResultPages();
+    // The settlement page, and the battle's link to it.
+    KV::RegisterSettlementPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();

@@ -29,10 +29,6 @@ void UILobby::ClearGiftClocks() {
     GiftHandles.clear();
 }
 void UILobby::SetDailySellCounting() { LobbyPages::SkipOnce("the daily sells"); }
-bool UILobby::NextStageRewardReached() {
-    LobbyPages::SkipOnce("the stage-reach rewards");
-    return false;
-}
 
 void UILobby::RefreshRedDot() {
     RefreshLevelUp2();
