@@ -314,8 +314,8 @@ void UISettlement::PlayReveal() {
     auto slide = [this](engine::GameObject* row, float x) {
         auto* rect = row ? dynamic_cast<engine::RectTransform*>(&row->transform()) : nullptr;
         if (!rect) return;
-        // Out of sight until its turn comes.
-        rect->SetAnchoredPosition({x + RowSlideDistance, rect->anchoredPosition().y});
+        // From its place: the row goes out of sight at once and slides back in its turn.
+        rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
         auto tween = engine::Tweens::AnchorPosX(*rect, x, RowSlideTime);
         tween->From(x + RowSlideDistance);
         reveal_->Append(tween);

@@ -27,7 +27,8 @@ RewardBox& RewardBox::operator=(bool on) {
         qo_Timer::Cancel(handle_);
         return *this;
     }
-    // A new schedule on the handle replaces the running one.
+    // A new schedule replaces the running one.
+    qo_Timer::Cancel(handle_);
     qo_Timer::In(ShakeInterval, qo_Timer::Callback([this] { Shake(); }, "RewardBox.Shake"), MaxShakes, handle_);
     return *this;
 }

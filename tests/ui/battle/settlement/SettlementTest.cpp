@@ -12,6 +12,7 @@
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "data/tables/level/LevelVODictionary.h"
 #include "data/tables/recharge/RechargeVODictionary.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -66,6 +67,8 @@ protected:
         RegisterSettlementPages();
         DataBase::SetInt(GuideKey::FirstEnterGame, 1);
         StartBattle();
+        // The run map would start its node by itself.
+        WQUIPage::ClosePage<UINodeTree>();
         Tree().SelectFirstNode();
     }
     void TearDown() override {
@@ -342,21 +345,7 @@ TEST_F(SettlementTest, TheFirstSettlementEverCountsTheEntryGivesACardAndLeavesAL
 TEST_F(SettlementTest, TheBattlesOpenersShowTheSettledRun) {
     RegisterResultPages();
     EnterBattleFlow();
-    // The manager's win path (a challenge win, the last node of a world).
-    SetRecord(RecordType::BattleCoin, 10, NormalTag);
-    SetRecord(RecordType::Coin, 0);
-    Save().MapFinishNodeCount = 3;
-    Singleton<BattleScreens>::Dock().ShowSettlement(true);
-    ASSERT_TRUE(Shown<UISettlement>());
-    UISettlement& page = *WQUIPage::GetPage<UISettlement>();
-    EXPECT_TRUE(page.isWin);
-    EXPECT_TRUE(page.headerText->activeSelf());
-    EXPECT_EQ(Record(RecordType::Coin), 10);
-    Continue(page);
-    EXPECT_EQ(lobbyJumps, 1);
-
     // The result page's home button after a loss: the settlement shows the loss, the run ends.
-    lobbyJumps = 0;
     SetRecord(RecordType::BattleCoin, 10, NormalTag);
     Save().MapFinishNodeCount = 2;
     Save().CanRePlayState = UIBattle::MaxReplays;
@@ -366,10 +355,25 @@ TEST_F(SettlementTest, TheBattlesOpenersShowTheSettledRun) {
     UIBattle& result = *WQUIPage::GetPage<UIBattle>();
     Click(result.Trigger(E_UITrigger::Home_Fail_UIBattle));
     ASSERT_TRUE(Shown<UISettlement>());
+    UISettlement& page = *WQUIPage::GetPage<UISettlement>();
     EXPECT_FALSE(page.headerText->activeSelf());
     EXPECT_EQ(page.FinishGate, 2);
     EXPECT_EQ(Save().MapFinishNodeCount, 0) << "the run was ended";
     EXPECT_EQ(lobbyJumps, 0);
+    Continue(page);
+    EXPECT_EQ(lobbyJumps, 1);
+
+    // The manager's win path (a challenge win, the last node of a world).
+    lobbyJumps = 0;
+    Battle().SetCurNodeFinish(0);
+    SetRecord(RecordType::BattleCoin, 10, NormalTag);
+    SetRecord(RecordType::Coin, 0);
+    Save().MapFinishNodeCount = 3;
+    Singleton<BattleScreens>::Dock().ShowSettlement(true);
+    ASSERT_TRUE(Shown<UISettlement>());
+    EXPECT_TRUE(page.isWin);
+    EXPECT_TRUE(page.headerText->activeSelf());
+    EXPECT_EQ(Record(RecordType::Coin), 10);
     Continue(page);
     EXPECT_EQ(lobbyJumps, 1);
 }
@@ -386,6 +390,11 @@ TEST_F(SettlementTest, TheRevealedPanelShowsTheWinPlateAndBothRows) {
     UISettlement& page = Settle(true, [] {});
     clock.Advance(1.f);
     ASSERT_TRUE(RowShown(page.rewardCoinTextTF) && RowShown(page.rewardKeyTextTF));
+    // Both rows have slid back to their places.
+    for (const auto& label : {page.rewardCoinTextTF, page.rewardKeyTextTF}) {
+        auto& row = dynamic_cast<engine::RectTransform&>(*label->transform().parent()->parent());
+        EXPECT_EQ(row.anchoredPosition().x, 0.f) << row.gameObject().name();
+    }
     testing_support::TempDir dir;
     SDL_Surface* shot = testing_support::ShotScreen(dir.Path(), "settlement.png");
     ASSERT_NE(shot, nullptr);
@@ -394,6 +403,11 @@ TEST_F(SettlementTest, TheRevealedPanelShowsTheWinPlateAndBothRows) {
     EXPECT_NEAR(plate.r, 0xC8, 12);
     EXPECT_NEAR(plate.g, 0x90, 12);
     EXPECT_NEAR(plate.b, 0x2E, 12);
+    // The coin row's icon, back in its place left of the panel's middle.
+    const testing_support::Rgb coin = testing_support::PixelAt(shot, 175, 647);
+    EXPECT_NEAR(coin.r, 0xF0, 12);
+    EXPECT_NEAR(coin.g, 0xC8, 12);
+    EXPECT_NEAR(coin.b, 0x3C, 12);
     SDL_FreeSurface(shot);
 }
 

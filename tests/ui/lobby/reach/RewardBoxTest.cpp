@@ -17,6 +17,11 @@ constexpr const char* Marker = "World/Map_Container_UILobby/Name/Reward/HaveRewo
 // 2 (1, 5), 3 (1, 9), 4 (2, 3), 5 (2, 11).
 class RewardBoxTest : public WorldPageTest {
 protected:
+    void SetUp() override {
+        WorldPageTest::SetUp();
+        // The stage tables read the current save, as the game links them at start.
+        KV::Model::LinkCurrentSave();
+    }
     static void Progress(std::int32_t lastClaimed, std::int32_t maxMap, std::int32_t maxMission) {
         KV::SaveObject& save = Normal();
         save.LastStageRewardID = lastClaimed;
@@ -24,7 +29,6 @@ protected:
         save.MaxMission = maxMission;
         save.MapID = maxMap;
     }
-    static int ActiveTimers() { return KV::qo_Timer::EditorGetStats().Active; }
     engine::Vector3 ButtonAt() const { return Part(Button)->localPosition(); }
 };
 
@@ -58,14 +62,15 @@ TEST_F(RewardBoxTest, TheButtonShakesEveryTwoSecondsUntilTheMarkerIsSwitchedOff)
     Open();
     ASSERT_FALSE(page->RewardBoxShake);
     const engine::Vector3 rest = ButtonAt();
-    const int before = ActiveTimers();
     page->RewardBoxShake = true;
+    const KV::qo_Timer::Handle first = page->boxshakehandle;
     page->RewardBoxShake = true;
-    EXPECT_EQ(ActiveTimers(), before + 1) << "a second true replaces the repeat";
+    EXPECT_FALSE(first.Active()) << "a second true replaces the repeat";
+    EXPECT_TRUE(page->boxshakehandle.Active());
     EXPECT_TRUE(Shown(Marker));
     // The lobby's close does not stop the shake.
     KV::WQUIPage::ClosePage(page);
-    Seconds(1.9f, 0.1f);
+    Seconds(1.8f, 0.1f);
     EXPECT_EQ(ButtonAt(), rest);
     Seconds(0.3f, 0.1f);
     EXPECT_NE(ButtonAt(), rest) << "shaking";
