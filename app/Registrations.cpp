@@ -54,6 +54,7 @@
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/shop/ShopPagesRegistration.h"
+#include "ui/battle/settlement/SettlementPagesRegistration.h"
 #include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
@@ -91,6 +92,8 @@ void RegisterLibraries() {
     KV::RegisterResultPages();
     // The run map's shop nodes open the in-run shop.
     KV::RegisterShopPages();
+    // The settlement page, and the battle's link to it.
+    KV::RegisterSettlementPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();

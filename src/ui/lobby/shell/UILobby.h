@@ -16,6 +16,8 @@
 #include "engine/tween/Tween.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/lobby/levelup/LobbyLevelUp.h"
+// Stage-reach reward box.
+#include "ui/lobby/reach/RewardBox.h"
 
 namespace engine {
 class Animator;
@@ -299,7 +301,8 @@ public:
 
     // ---- Content pages of later work ----
 
-    bool RewardBoxShake = false;
+    // Stage-reach reward box: the marker and shake of the map container's reward button.
+    RewardBox RewardBoxShake;
     engine::Ref<engine::GameObject> SilverBoxBtn;
     // The level-up lists' cards in the map's order (unit id, card).
     std::vector<std::pair<std::int32_t, engine::Ref<engine::GameObject>>> levelUpUnitGoes;

@@ -6,21 +6,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "ui/lobby/shell/LobbyPages.h"
 
-// The operations of the lobby's content pages that come with later screens (the mall
-// and its gifts, the stage-reach rewards, the daily sells). Until they are built each
-// says once that it is skipped.
+// The lobby's content-page operations that stay with the page shell: the gift clocks'
+// stop, the red-dot refresh and the video rows' availability.
 
 namespace KV {
 
 void UILobby::ClearGiftClocks() {
     for (auto& handle : GiftHandles) qo_Timer::Cancel(&handle);
     GiftHandles.clear();
-}
-bool UILobby::NextStageRewardReached() {
-    LobbyPages::SkipOnce("the stage-reach rewards");
-    return false;
 }
 
 void UILobby::RefreshRedDot() {

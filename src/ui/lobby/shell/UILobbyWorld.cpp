@@ -30,9 +30,11 @@
 #include "battle/units/base/UnitFactory.h"
 #include "ui/battle/links/FitLinks.h"
 #include "ui/battle/links/LobbyLinks.h"
+#include "ui/battle/settlement/UISettlement.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/scroll/ScrollRectWithDragEvent.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/lobby/mapinfo/UIMapStateInfo.h"
 #include "ui/lobby/shell/LobbyPages.h"
 #include "ui/lobby/world/LobbyRunStart.h"
 #include "ui/lobby/world/ProgressSplitLines.h"
@@ -479,16 +481,30 @@ void UILobby::NormalDeployAction() {
     if (normalWorldId != save.MapID || save.NeedStrength == 1) {
         // A run that cleared gates is settled first: the settlement page pays them
         // out and, when it closes, the lobby stays with the chosen world's run ended.
-        const bool settle = save.MapFinishNodeCount >= 1;
-        if (settle) LobbyPages::SkipOnce("the settlement page of an abandoned run");
+        if (save.MapFinishNodeCount >= 1) {
+            std::weak_ptr<int> alive = life_;
+            auto settled = [this, alive] {
+                if (alive.expired()) return;
+                Model::NormalSave().MapID = normalWorldId;
+                Model::EndCurBattle(BattleType::NormalBattle);
+                SetStrengthStatus();
+                RefreshLevelBoxBtn();
+            };
+            UISettlement* settlement = WQUIPage::ShowPage<UISettlement>(PageData(BattleType::NormalBattle));
+            if (!settlement) {
+                settled();
+                ReEntry();
+                return;
+            }
+            settlement->OnClose([settled](WQUIPage&) { settled(); });
+            settlement->ShowPassCustoms(false, [this, alive] {
+                if (!alive.expired()) ReEntry();
+            });
+            return;
+        }
         save.MapID = normalWorldId;
         Model::EndCurBattle(BattleType::NormalBattle);
         SetStrengthStatus();
-        if (settle) {
-            RefreshLevelBoxBtn();
-            ReEntry();
-            return;
-        }
     }
     save.AppVersion = Model::AppVersionID();
     OpenDeployStep(BattleType::NormalBattle);
@@ -542,6 +558,8 @@ void UILobby::OnUnitIconClick(std::int32_t unitId) {
     show(unit, {}, false, giveBack, giveBack);
 }
 
-void UILobby::OnWorldInfoClick(std::int32_t) { LobbyPages::SkipOnce("the world state popup"); }
+void UILobby::OnWorldInfoClick(std::int32_t worldId) {
+    if (UIMapStateInfo* popup = WQUIPage::ShowPage<UIMapStateInfo>()) popup->ShowWorldInfo(worldId);
+}
 
 } // namespace KV
