@@ -20,6 +20,10 @@
 #include "battle/combat/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/UnitComponentFactory.h"
+#include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitSystems.h"
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/creatures/CreatureKinds.h"
@@ -129,6 +133,20 @@ void LinkUpperSubsystems() {
         modelLinks.UICamera = []() -> engine::Camera* {
             KV::WQUIRoot* root = KV::WQUIRoot::Instance();
             return root ? root->uiCamera.get() : nullptr;
+        };
+    // The run's offers, the shop and the reward page build their units and components
+    // through the unit factories.
+    if (!modelLinks.BuildUnit)
+        modelLinks.BuildUnit = [](const KV::UnitVO& vo) -> KV::IUnit* { return KV::UnitFactory::BuildUnit(vo); };
+    if (!modelLinks.RecycleUnit)
+        modelLinks.RecycleUnit = [](KV::IUnit* unit) { KV::UnitFactory::Recycle(dynamic_cast<KV::AUnit*>(unit)); };
+    if (!modelLinks.BuildComponent)
+        modelLinks.BuildComponent = [](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
+            return KV::UnitComponentFactory::BuildCannonComponent(vo);
+        };
+    if (!modelLinks.RecycleComponent)
+        modelLinks.RecycleComponent = [](KV::IUnitComponent* component) {
+            KV::UnitComponentFactory::Recycle(dynamic_cast<KV::AUnitComponent*>(component));
         };
     // The start-up's services of the subsystems above the framework.
     links.services.try_emplace("MapData", [] {

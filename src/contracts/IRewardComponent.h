@@ -10,7 +10,7 @@ public:
     virtual ~IRewardComponent() = default;
 
     // The unit id the component is planned for; 0 when none.
-    virtual std::int32_t ToSetUnit() const = 0;
+    virtual std::int32_t PlannedUnit() const = 0;
     virtual void PlanToSetUnit(std::int32_t unitId) = 0;
 };
 

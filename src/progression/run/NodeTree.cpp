@@ -45,7 +45,7 @@ void RecordProps(const Reward& reward, Node& node, bool planned) {
             if (!prop) continue;
             const IRewardComponent* plan = RunNeighbours::RewardSide(prop);
             node.rewardProps.push_back(prop->ID());
-            node.rewardPropsToUnitsID.push_back(planned ? (plan ? plan->ToSetUnit() : 0) : NoTargetUnit);
+            node.rewardPropsToUnitsID.push_back(planned ? (plan ? plan->PlannedUnit() : 0) : NoTargetUnit);
         }
     }
     node.rewardProps.push_back(0);

@@ -101,7 +101,7 @@ void Reward::Init(KV::RewardType rewardType, const std::optional<Units>& units,
             IUnitComponent* prop = RunNeighbours::BuildComponent(given->ID());
             if (!prop) continue;
             const IRewardComponent* plan = RunNeighbours::RewardSide(given);
-            Plan(prop, plan ? plan->ToSetUnit() : 0);
+            Plan(prop, plan ? plan->PlannedUnit() : 0);
             RewardedUnitComponents->push_back(prop);
         }
         CacheTempSetCamp();

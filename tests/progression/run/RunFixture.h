@@ -52,7 +52,7 @@ public:
 class RunComponent : public FakeComponent, public IRewardComponent {
 public:
     using FakeComponent::FakeComponent;
-    std::int32_t ToSetUnit() const override { return toSetUnit; }
+    std::int32_t PlannedUnit() const override { return toSetUnit; }
     void PlanToSetUnit(std::int32_t unitId) override { toSetUnit = unitId; }
     std::int32_t toSetUnit = 0;
 };

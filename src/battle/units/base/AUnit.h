@@ -22,6 +22,7 @@
 #include "contracts/IEffectHolder.h"
 #include "contracts/IMapEffectUnit.h"
 #include "contracts/IMapWeightUnit.h"
+#include "contracts/IRewardUnit.h"
 #include "contracts/ITargetFindUnit.h"
 #include "contracts/IUnit.h"
 #include "contracts/IWatchTarget.h"
@@ -63,7 +64,8 @@ class AUnit : public AObject,
               public IMapWeightUnit,
               public IMapEffectUnit,
               public ITargetFindUnit,
-              public IWatchTarget {
+              public IWatchTarget,
+              public IRewardUnit {
 public:
     KV_FRAMEWORK_PARENT(AUnit, AObject)
 
@@ -209,6 +211,12 @@ public:
     void EffectEditBuffTriggerVO(BuffTriggerVO& /*vo*/) override {}
     // A hit record filled with this unit's values at the time of the shot, aimed at the target.
     std::unique_ptr<UnitInterActiveObject> MakeHitRecord(ICombatUnit* target) const;
+
+    // --- what the run's offers and shop read ---
+    std::int32_t MaxComponentNum() const override;
+    glm::vec3 WorldPosition() const override;
+    void SetSceneActive(bool active) override;
+    std::vector<std::int32_t> MountedComponentIds() const override;
 
     // --- components ---
     const std::vector<AUnitComponent*>& PichedUnitComponents() const { return pichUnitComponents_; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IRewardComponent.h"
 #include "contracts/IUnitComponent.h"
 #include "core/ecs/FrameworkType.h"
 #include "core/ecs/IPoolObject.h"
@@ -19,7 +20,7 @@ struct ComponentVO;
 // A pooled part mountable on a unit, made from its component record by
 // UnitComponentFactory. Whoever builds one (run bag, offer, preset, bench, unit owner)
 // hands it back through the factory; mounting never takes ownership.
-class AUnitComponent : public AObject, public IPoolObject, public IUnitComponent {
+class AUnitComponent : public AObject, public IPoolObject, public IUnitComponent, public IRewardComponent {
 public:
     KV_FRAMEWORK_PARENT(AUnitComponent, AObject)
 
@@ -36,7 +37,9 @@ public:
     virtual void OnUpdate();
     virtual void OnDormancy();
 
-    void PlanToSetUnit(std::int32_t toUnit) { ToSetUnit = toUnit; }
+    // The unit an offer or the shop planned the component for (none below 1).
+    void PlanToSetUnit(std::int32_t toUnit) override { ToSetUnit = toUnit; }
+    std::int32_t PlannedUnit() const override { return ToSetUnit > 0 ? ToSetUnit : 0; }
     // Shows the component's icon over the transform; none does nothing.
     void ShowView(engine::Transform* tf);
     void DisShowView();
