@@ -62,6 +62,7 @@
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/rewards/RewardPagesRegistration.h"
 
 namespace app {
 
@@ -85,6 +86,8 @@ void RegisterLibraries() {
     KV::RegisterTutorialPages();
     KV::RegisterRunPages();
     KV::RegisterResultPages();
+    // The reward pages, and the run pages' and the won battle's links to them.
+    KV::RegisterRewardPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
