@@ -71,6 +71,7 @@
 #include "ui/units/UnitPagesRegistration.h"
 #include "ui/units/hero/HeroLinksRegistration.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
+#include "ui/rewards/RewardPagesRegistration.h"
 
 namespace app {
 
@@ -98,6 +99,8 @@ void RegisterLibraries() {
     KV::RegisterShopPages();
     // The settlement page, and the battle's link to it.
     KV::RegisterSettlementPages();
+    // The reward pages, and the run pages' and the won battle's links to them.
+    KV::RegisterRewardPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
