@@ -74,6 +74,9 @@ void UIReward::ShowPackageItem(const RewardPtr& reward) {
         if (engine::GameObject* go = item.get()) engine::Object::Destroy(go);
     packageItems.clear();
     mReward = reward;
+    // Only the component cards of this offer set a give-up step: one left from an
+    // earlier offer would give up that one.
+    GiveUpEvent = nullptr;
 
     const bool heroView = reward->RewardType == RewardType::HeroCompPackage;
     SetActive(NonHeroRewardPanelTF.get(), !heroView);
@@ -129,6 +132,10 @@ void UIReward::ShowPackageOptions() {
         sequence->Insert(0.2f, grow);
     }
     if (RewardMainActionItems.size() > 1 || IsReturnActionSpecial) {
+        // A component offer can be given up for stars.
+        const bool canGiveUp = static_cast<bool>(GiveUpEvent);
+        SetActive(giveUpBtn.get(), canGiveUp);
+        SetActive(wealthStar.get(), canGiveUp);
         if (back) {
             engine::Ref<engine::GameObject> backRef(&back->gameObject());
             sequence->InsertCallback(0.26f, [backRef] {

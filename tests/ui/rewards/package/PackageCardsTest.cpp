@@ -171,6 +171,33 @@ TEST_F(PackageViewTest, GivingUpAComponentOfferGrantsNoComponentButTheStars) {
     }
 }
 
+TEST_F(PackageViewTest, AmongSeveralOptionsOnlyAComponentOfferShowsTheGiveUpButton) {
+    UIReward& page = Open();
+    auto comps = Offer(RewardType::UnitCompPackage, {}, IdList{1}, IdList{1010}, {}, 7);
+    auto units = Offer(RewardType::UnitPackage, IdList{1200}, {}, {}, {}, 8);
+    Manager().Rewards({comps, units});
+    const std::vector<std::int32_t> icons{14, 13, 13, 13};
+    page.ShowRewards({comps, units}, &icons);
+    clock.Advance(1.f);
+    ASSERT_EQ(page.RewardMainActionItems.size(), 2u);
+    auto open = [&](std::size_t option) {
+        Click(&page.RewardMainActionItems[option].Value->transform().Find("Button")->gameObject());
+        clock.Advance(0.5f);
+    };
+    open(0);
+    ASSERT_EQ(page.mReward, comps);
+    EXPECT_TRUE(page.giveUpBtn->gameObject().activeSelf());
+    EXPECT_TRUE(page.wealthStar->gameObject().activeSelf());
+    // Back to the main options and into the unit offer: no give-up, and no step left
+    // from the component offer.
+    Click(page.Trigger(E_UITrigger::ReturnMainOptionPanel_Reward_UIReward));
+    open(1);
+    ASSERT_EQ(page.mReward, units);
+    EXPECT_FALSE(page.giveUpBtn->gameObject().activeSelf());
+    EXPECT_FALSE(page.GiveUpEvent);
+    Battle().End();
+}
+
 TEST_F(PackageViewTest, AMagicCardOffersTheLevelAboveTheRunsAndMarksTheTop) {
     // A kind-2 magic of three levels beside the packaged ones.
     MagicVODictionary& table = Singleton<MagicVODictionary>::Dock();
