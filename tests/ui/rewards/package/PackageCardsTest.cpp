@@ -60,6 +60,7 @@ TEST_F(PackageViewTest, EveryPackageKindShowsOneCardPerItemAndGrantsTheChosenOne
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        FreshRun();
         UIReward& page = Open();
         const int units = LiveUnits();
         auto offer = Offer(c.type, c.units, c.components, c.targets, c.magics);
@@ -147,6 +148,7 @@ TEST_F(PackageViewTest, TheRenewalButtonShowsUntilTheOfferWasRenewedAndMarksAFir
 TEST_F(PackageViewTest, GivingUpAComponentOfferGrantsNoComponentButTheStars) {
     for (RewardType type : {RewardType::UnitCompPackage, RewardType::UnitCompPackage2}) {
         SCOPED_TRACE(static_cast<int>(type));
+        FreshRun();
         UIReward& page = Open();
         const int units = LiveUnits();
         const std::int32_t stars = RecordCentre::CheckRecord(RecordType::BattleStar, 1);
@@ -218,6 +220,7 @@ TEST_F(PackageViewTest, AMagicCardOffersTheLevelAboveTheRunsAndMarksTheTop) {
     for (const Case c : {Case{0, "<color=white>Lv.1</color>"}, Case{1, "<color=white>Lv.2</color>"},
                          Case{2, "<color=white>Lv.3</color><color=#E43333>\nMax</color>"}}) {
         SCOPED_TRACE(c.held);
+        FreshRun();
         UIReward& page = Open();
         if (c.held > 0) {
             ASSERT_TRUE(Battle().MagicObj()->AddNewMagic(9, c.held));

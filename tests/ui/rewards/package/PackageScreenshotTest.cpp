@@ -30,16 +30,26 @@ protected:
     testing_support::TempDir dir;
 };
 
-// A unit package of two units with the second one chosen, its line-up preview open.
-TEST_F(PackageScreenshotTest, TheUnitPackageWithItsChosenCard) {
+// A unit package of two units with the second one chosen; then the line-up preview.
+TEST_F(PackageScreenshotTest, TheUnitPackageWithItsChosenCardAndTheLineUp) {
     UIReward& page = Open();
-    Show(page, Offer(RewardType::UnitPackage, IdList{1200, 110}, {}, {}, {}));
+    Show(page, Offer(RewardType::UnitPackage, IdList{1030, 110}, {}, {}, {}));
     ASSERT_EQ(Cards(page).size(), 2u);
     Click(Cards(page)[1]);
     clock.Advance(0.6f);
     SDL_Surface* shot = Shot("reward-package-units.png");
     ASSERT_NE(shot, nullptr);
+    // Only the chosen card carries the bright mark of its toggle, below its texts.
+    const testing_support::Rgb chosen = testing_support::PixelAt(shot, 485, 770);
+    const testing_support::Rgb other = testing_support::PixelAt(shot, 263, 770);
+    EXPECT_GT(chosen.r, other.r + 40);
     SDL_FreeSurface(shot);
+
+    Click(&page.PackagePanel->transform().Find("TempUnitBtn")->gameObject());
+    clock.Advance(0.3f);
+    SDL_Surface* lineUp = Shot("reward-package-line-up.png");
+    ASSERT_NE(lineUp, nullptr);
+    SDL_FreeSurface(lineUp);
     Battle().End();
 }
 

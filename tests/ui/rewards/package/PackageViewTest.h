@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/UnitComponentFactory.h"
+#include "battle/units/base/UnitFactory.h"
+#include "data/model/ModelLinks.h"
 #include "core/ecs/Hub.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/item/ComponentVODictionary.h"
@@ -58,6 +62,16 @@ protected:
             vo.Icon = n.id;
         }
         KV::doubles::FixtureTables::Unit(110, KV::UnitVO::FunctionWarrior, 400).Subclass = 4;
+        // The offers build their units and components through the model's factory links.
+        KV::ModelLinks& links = KV::Singleton<KV::ModelLinks>::Dock();
+        links.BuildUnit = [](const KV::UnitVO& vo) -> KV::IUnit* { return KV::UnitFactory::BuildUnit(vo); };
+        links.RecycleUnit = [](KV::IUnit* unit) { KV::UnitFactory::Recycle(dynamic_cast<KV::AUnit*>(unit)); };
+        links.BuildComponent = [](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
+            return KV::UnitComponentFactory::BuildCannonComponent(vo);
+        };
+        links.RecycleComponent = [](KV::IUnitComponent* component) {
+            KV::UnitComponentFactory::Recycle(dynamic_cast<KV::AUnitComponent*>(component));
+        };
         KV::RegisterRewardPages();
     }
     void TearDown() override {
@@ -66,6 +80,14 @@ protected:
         RunPagesTest::TearDown();
     }
 
+    // Forgets what an earlier battle of the test granted to the run (permissions,
+    // preset components, bench and magics).
+    void FreshRun() {
+        Save().TroopDeployBattlePermission.clear();
+        Save().BuildingComponentState.clear();
+        Save().TroopDeployControllerCache.clear();
+        Save().GetMagicsInBattle.clear();
+    }
     // The battle started and the reward page shown over it.
     KV::UIReward& Open() {
         StartBattle();
@@ -78,15 +100,23 @@ protected:
     static std::shared_ptr<KV::Reward> Offer(KV::RewardType type, std::optional<IdList> units,
                                              std::optional<IdList> components, std::optional<IdList> targets,
                                              std::optional<IdList> magics, std::int32_t source = 7) {
-        return std::make_shared<KV::Reward>(type, source, units, components, targets, magics, KV::RecordType::None, 0);
+        auto offer =
+            std::make_shared<KV::Reward>(type, source, units, components, targets, magics, KV::RecordType::None, 0);
+        // The targets as the offer plans them (the unit components take no plan through
+        // the offer's contract yet).
+        if (targets && offer->RewardedUnitComponents)
+            for (std::size_t i = 0; i < offer->RewardedUnitComponents->size() && i < targets->size(); ++i)
+                if (auto* c = dynamic_cast<KV::AUnitComponent*>((*offer->RewardedUnitComponents)[i]))
+                    c->PlanToSetUnit((*targets)[i]);
+        return offer;
     }
     // The offer as the win of a node shows it: alone, it opens the package view on the
     // next tick.
     void Show(KV::UIReward& page, const std::shared_ptr<KV::Reward>& offer) {
         Manager().Rewards({offer});
-        const std::vector<std::int32_t> icons{13};
+        const std::vector<std::int32_t> icons(8, 13);
         page.ShowRewards({offer}, &icons);
-        clock.Step(1);
+        clock.Step(2);
     }
 
     static std::vector<engine::GameObject*> Cards(KV::UIReward& page) {

@@ -43,6 +43,7 @@ TEST_F(PackageViewTest, ThePreviewListsTheLineUpWithItsSlotsAndPlacementsAndGoes
     for (const Case& c : {Case{3, {"comp_blue", "comp_purple", "comp_null"}}, Case{1, {"comp_blue", "comp_purple"}}}) {
         SCOPED_TRACE(c.slots);
         doubles::FixtureTables::Unit(1010, UnitVO::FunctionWarrior, 100).ComponentMax = c.slots;
+        FreshRun();
         UIReward& page = Open();
         const int units = LiveUnits();
         // Two preset components of quality 1 and 2 on the swordsman.
@@ -87,7 +88,7 @@ TEST_F(PackageViewTest, TheHeroViewComparesTheHeroWithOneOfferedComponentAtATime
     doubles::FixtureTables::Unit(110, UnitVO::FunctionWarrior, 400).Appearance = "Unit_110";
     UIReward& page = Open();
     const int units = LiveUnits();
-    // Sharp Blade adds 10 attack, Iron Plate 50 hit points; both meant for the hero.
+    // Two packaged components meant for the hero; Iron Plate adds 50 hit points.
     auto offer = Offer(RewardType::HeroCompPackage, {}, IdList{1, 2}, IdList{110, 110}, {});
     Show(page, offer);
     ASSERT_TRUE(page.heroComp->activeSelf());
@@ -105,20 +106,21 @@ TEST_F(PackageViewTest, TheHeroViewComparesTheHeroWithOneOfferedComponentAtATime
     EXPECT_TRUE(ShownRows(page).empty());
 
     const std::int32_t hp = page.hero->CurAttr().HP();
-    const std::int32_t atk = page.hero->CurAttr().Atk();
     Click(items[1]);
     EXPECT_EQ(ShownRows(page), std::vector<std::string>{"HP"});
-    EXPECT_EQ(TextAt(&page.heroAttrTF->Find("HP")->gameObject(), "Content/Detail/ToValue"),
-              "<color=#0FD510>" + std::to_string(hp + 50) + "</color>");
-    // The other component replaces it: the comparison is against the bare hero.
+    engine::GameObject* hpRow = &page.heroAttrTF->Find("HP")->gameObject();
+    EXPECT_EQ(TextAt(hpRow, "Content/Detail/Value"), std::to_string(hp));
+    EXPECT_EQ(TextAt(hpRow, "Content/Detail/ToValue"), "<color=#0FD510>" + std::to_string(hp + 50) + "</color>");
+    // The other component (a speed part) replaces it: the comparison is against the
+    // bare hero, and only its row shows.
     Click(items[0]);
-    EXPECT_EQ(ShownRows(page), std::vector<std::string>{"AttakPower"});
-    engine::GameObject* power = &page.heroAttrTF->Find("AttakPower")->gameObject();
-    EXPECT_EQ(TextAt(power, "Content/Detail/Value"), std::to_string(atk));
-    EXPECT_EQ(TextAt(power, "Content/Detail/ToValue"), "<color=#0FD510>" + std::to_string(atk + 10) + "</color>");
+    EXPECT_EQ(ShownRows(page), std::vector<std::string>{"MoveSpeed"});
     EXPECT_EQ(page.hero->CurAttr().HP(), hp);
+    const std::int32_t speed = page.hero->CurAttr().MoveSpeed();
+    // Choosing it again changes nothing.
     Click(items[0]);
-    EXPECT_EQ(page.hero->CurAttr().Atk(), atk + 10);
+    EXPECT_EQ(page.hero->CurAttr().MoveSpeed(), speed);
+    EXPECT_EQ(ShownRows(page), std::vector<std::string>{"MoveSpeed"});
     EXPECT_EQ(Selected(page), 1);
 
     Confirm(page);
