@@ -1,69 +1,449 @@
 #include "ui/rewards/reward/UIReward.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
+#include "core/hub/Source.h"
+#include "core/media/AudioSystem.h"
+#include "core/media/GameObjectExtension.h"
+#include "core/media/SpriteDictionary.h"
+#include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
+#include "platform/SDK.h"
 #include "progression/run/Reward.h"
+#include "ui/battle/call/UIDeployInfo.h"
+#include "ui/battle/links/FitLinks.h"
+#include "ui/battle/links/LobbyLinks.h"
+#include "ui/battle/run/UIMagic.h"
+#include "ui/framework/popup/UIPopUp.h"
+#include "ui/framework/root/WQUIRoot.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/UnitFactory.h"
+
+// The reward page's object: its set-up, showing and hiding, the shared switches of
+// its panels, the ad plumbing, the diamond-bound pay button and the card description
+// filler. The main options are in UIRewardMain.cpp, the repair list and the roulette
+// in their own files.
 
 namespace KV {
+namespace {
+
+constexpr std::int32_t RefreshText = 900096;
+constexpr std::int32_t NoVideoText = 900117;
+constexpr std::int32_t MultipleText = 900403;
+constexpr const char* CancelSound = "SE_UI_Cancel";
+
+std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
+
+engine::GameObject* Child(engine::Transform* root, const char* path) {
+    engine::Transform* t = root ? root->Find(path) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+}
+
+engine::Transform* ChildTF(engine::Transform* root, const char* path) { return root ? root->Find(path) : nullptr; }
+
+template <typename T>
+T* ChildComponent(engine::Transform* root, const char* path) {
+    engine::GameObject* go = Child(root, path);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+void SetActive(engine::GameObject* go, bool active) {
+    if (go) go->SetActive(active);
+}
+void SetActive(engine::Transform* tf, bool active) {
+    if (tf) tf->gameObject().SetActive(active);
+}
+
+void SetText(engine::Transform* root, const char* path, const std::string& text) {
+    if (auto* label = ChildComponent<engine::Text>(root, path)) label->SetText(text);
+}
+
+// The image's own material, or the grey one.
+void SetGrey(engine::GameObject* go, bool grey) {
+    if (!go) return;
+    if (auto* image = go->GetComponent<engine::Image>()) image->SetMaterial(grey ? Source::Public::UIGrayMaterial() : nullptr);
+}
+
+void SetTriggerEnabled(engine::GameObject* go, bool enabled) {
+    if (!go) return;
+    if (auto* trigger = go->GetComponent<UIBaseTrigger>()) trigger->SetEnabled(enabled);
+}
+
+// Where each UTF-8 character of the text begins.
+std::vector<std::size_t> CharacterStarts(const std::string& text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    return starts;
+}
+
+IBattleManager* Manager() {
+    IBattleModel* battle = Model::Battle();
+    return battle ? battle->Manager() : nullptr;
+}
+
+} // namespace
 
 UIReward::UIReward()
     : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Last, UIExceptable::False) {}
 
-UIReward::~UIReward() = default;
+UIReward::~UIReward() {
+    if (btnTween) btnTween->Kill();
+    for (const auto& tween : tweens_)
+        if (tween) tween->Kill();
+    clearHandle_.Cancel();
+    firstViewHandle_.Cancel();
+}
 
-void UIReward::Awake(engine::GameObject* go) { WQUIPage::Awake(go); }
-void UIReward::Active() { WQUIPage::Active(); }
-void UIReward::Hide() { WQUIPage::Hide(); }
-void UIReward::ShowRewards(const RewardList&, const std::vector<std::int32_t>*) {}
-void UIReward::RebuildReward() {}
-void UIReward::ShowRewardView(bool) {}
-void UIReward::ShowMainOptions() {}
-void UIReward::AddRewardToMainOption(const RewardPtr&, std::int32_t) {}
-void UIReward::RemoveRewardFromMainOption(const RewardPtr&) {}
-void UIReward::OnClearMainOptionCallback() {}
-void UIReward::DefaultClearMainOptionAction() {}
-void UIReward::SetClearMainOptionAction(Action) {}
-void UIReward::SetReturnAction(Action) {}
-void UIReward::DefaultReturnAction() {}
-void UIReward::ClearMainOptions() {}
-void UIReward::ClearSubOptions() {}
-void UIReward::ReleaseSubOptions() {}
-void UIReward::ReleaseAllOptions() {}
-void UIReward::SetAdBtnState(bool) {}
-void UIReward::DiamondSet(std::int32_t) {}
-void UIReward::SetDaile(engine::GameObject*, const std::vector<std::int32_t>&) {}
-void UIReward::ShowFixTowerItem(const RewardPtr&) {}
-void UIReward::ShowChallengeReward() {}
-void UIReward::SetBtn() {}
-std::string UIReward::FitCardText(const std::string&, bool&) { return {}; }
-std::int32_t UIReward::RecordTag(RecordType) { return 0; }
-void UIReward::SetTriggerUsable(E_UITrigger, bool, bool) {}
-engine::GameObject* UIReward::ConfirmGroup() const { return nullptr; }
-void UIReward::ReleaseHeroPreview() {}
-void UIReward::Keep(std::shared_ptr<engine::Tween>) {}
-void UIReward::BindButtons() {}
-void UIReward::BindAdEvents() {}
-void UIReward::OnConfirmPackage() {}
-void UIReward::OnReturn() {}
-void UIReward::OnViewBattle() {}
-void UIReward::OnViewMagic() {}
-void UIReward::CloseTempUnitPanel() {}
-void UIReward::OnHeroTips() {}
-void UIReward::ShowFirstView() {}
-void UIReward::CompleteAndClose() {}
-void UIReward::TakeWealthOption(const RewardPtr&, engine::GameObject*) {}
-void UIReward::OnGiveUpPackage() {}
-void UIReward::OnRefreshByVideo() {}
-void UIReward::RecordTaken(const RewardPtr&) {}
-void UIReward::SelectFixTowerItem(const RewardPtr&, AUnit*, engine::GameObject*) {}
-void UIReward::OnPayFixTower() {}
-void UIReward::OnFreeFixTower() {}
-void UIReward::OnGiveUpFixTower() {}
-void UIReward::RepairFixTower(const RewardPtr&, AUnit*, engine::GameObject*) {}
-void UIReward::OnRouletteTap() {}
-void UIReward::Spin() {}
-void UIReward::CountUpWealth() {}
-void UIReward::OnCollectOnce() {}
-void UIReward::OnCollectByVideo() {}
-void UIReward::CollectChallengeWealth(std::int32_t) {}
+std::int32_t UIReward::RecordTag(RecordType type) {
+    const std::int32_t value = static_cast<std::int32_t>(type);
+    const bool battleRecord = (value >= static_cast<std::int32_t>(RecordType::BattleCampHP) &&
+                               value <= static_cast<std::int32_t>(RecordType::BattleBox)) ||
+                              type == RecordType::BattleMilitaryPermission || type == RecordType::BattleEnemyHp;
+    if (!battleRecord) return 0;
+    const IBattleModel* battle = Model::Battle();
+    return static_cast<std::int32_t>(battle ? battle->BattleType() : BattleType::NormalBattle);
+}
+
+std::string UIReward::FitCardText(const std::string& text, bool& leftAligned) {
+    const bool english = LanguageVODictionary::Area == LanguageArea::English;
+    const std::size_t longest = english ? 70 : 34;
+    const std::size_t kept = english ? 60 : 32;
+    const std::size_t threshold = english ? 16 : 8;
+    // Lengths count characters, not bytes: the Chinese and Japanese texts are UTF-8.
+    const std::vector<std::size_t> starts = CharacterStarts(text);
+    leftAligned = starts.size() > threshold;
+    if (starts.size() <= longest) return text;
+    return text.substr(0, starts[kept]) + "...";
+}
+
+void UIReward::Awake(engine::GameObject* go) {
+    WQUIPage::Awake(go);
+    engine::Transform* root = transform();
+    engine::Transform* reward = ChildTF(root, "Reward");
+    MainPanel = Child(reward, "MainPanel");
+    MainOptionWealthPrefab = Child(reward, "MainPanel/RewardOptionWealth");
+    MainOptionPackagePrefab = Child(reward, "MainPanel/RewardOptionPackage");
+    PackagePanel = Child(reward, "rewardOptionPanel");
+    NonHeroRewardPanelTF = ChildTF(reward, "rewardOptionPanel/rewardOptionPanel");
+    RewardTitle = ChildComponent<engine::Text>(NonHeroRewardPanelTF.get(), "Title_BG/Title");
+    cardContentPre = Child(NonHeroRewardPanelTF.get(), "CardGroup/CardContent");
+    cardGroup = ChildComponent<engine::ToggleGroup>(NonHeroRewardPanelTF.get(), "CardGroup");
+    RewardWealthPanel = Child(reward, "RewardWeath");
+    rewardWealthPre = Child(reward, "RewardWeath/Item");
+    fixTowerPanel = Child(reward, "fixUnitList");
+    fixTowerItemPref = Child(reward, "fixUnitList/Scroll View/Viewport/Content/Item");
+    fixGroup = ChildComponent<engine::ToggleGroup>(reward, "fixUnitList/Scroll View/Viewport/Content");
+    TempShowUnitPanel = Child(reward, "TempUnitList");
+    tempUnitFacePref = Child(reward, "TempUnitList/Panel/Item");
+    wealthStar = ChildTF(reward, "start");
+    giveUpBtn = ChildTF(reward, "Button");
+    if (UIBaseTrigger* confirm = Trigger(E_UITrigger::PackageSelectConfirm_Reward_UIReward))
+        NewBtn = ChildTF(confirm->transform().parent(), "New");
+    SetText(NewBtn.get(), "Text", Language(RefreshText));
+    heroComp = Child(reward, "rewardOptionPanel/rewardHeroPanel");
+    engine::Transform* heroTF = heroComp ? &heroComp->transform() : nullptr;
+    heroCompItem = Child(heroTF, "rewardsPanel/rewards/rewardsItem");
+    heroCompGroup = ChildComponent<engine::ToggleGroup>(heroTF, "rewardsPanel/rewards");
+    comTags = ChildTF(heroTF, "rewardsPanel/title/single/compents");
+    comTagItemGo = Child(comTags.get(), "compentItemTag");
+    heroFace = ChildTF(heroTF, "Head/Icon");
+    heroAttrTF = ChildTF(heroTF, "Head/Attributes");
+    challengeRewardPlaneTF = ChildTF(reward, "ChallengeBattleReword");
+    rouletteTf = ChildTF(challengeRewardPlaneTF.get(), "Roulette/dipan");
+    btnGroupTF = ChildTF(challengeRewardPlaneTF.get(), "btnGroup");
+    challengeRewardTf = ChildTF(challengeRewardPlaneTF.get(), "reward");
+    challengeRewardPrefab = Child(challengeRewardTf.get(), "rewardItem");
+    if (UIBaseTrigger* back = Trigger(E_UITrigger::ReturnMainOptionPanel_Reward_UIReward))
+        ReturnMainOptionPanel = &back->gameObject();
+
+    for (engine::GameObject* hidden :
+         {MainPanel.get(), MainOptionWealthPrefab.get(), MainOptionPackagePrefab.get(), cardContentPre.get(),
+          RewardWealthPanel.get(), rewardWealthPre.get(), fixTowerPanel.get(), fixTowerItemPref.get(),
+          TempShowUnitPanel.get(), tempUnitFacePref.get(), heroComp.get(), heroCompItem.get(), comTagItemGo.get(),
+          challengeRewardPrefab.get()})
+        SetActive(hidden, false);
+    SetActive(wealthStar.get(), false);
+    SetActive(giveUpBtn.get(), false);
+    SetActive(challengeRewardPlaneTF.get(), false);
+    if (heroAttrTF)
+        for (int i = 0; i < heroAttrTF->childCount(); ++i) SetActive(heroAttrTF->GetChild(i), false);
+    BindButtons();
+    ShowMainOptions();
+    BindAdEvents();
+}
+
+void UIReward::BindButtons() {
+    auto onClick = [this](E_UITrigger name, void (UIReward::*handler)()) {
+        if (UIBaseTrigger* trigger = Trigger(name))
+            trigger->onClick.Set(Guarded([handler](UIReward& page, engine::GameObject*) { (page.*handler)(); }));
+    };
+    auto onSilentClick = [this](engine::GameObject* go, void (UIReward::*handler)()) {
+        if (go)
+            UIBaseTrigger::Get(go)->onSilenceClick.Set(
+                Guarded([handler](UIReward& page, engine::GameObject*) { (page.*handler)(); }));
+    };
+    auto onObjectClick = [this](engine::GameObject* go, void (UIReward::*handler)()) {
+        if (go)
+            UIBaseTrigger::Get(go)->onClick.Set(
+                Guarded([handler](UIReward& page, engine::GameObject*) { (page.*handler)(); }));
+    };
+    onClick(E_UITrigger::PackageSelectConfirm_Reward_UIReward, &UIReward::OnConfirmPackage);
+    onClick(E_UITrigger::ViewBattle_Reward_UIReward, &UIReward::OnViewBattle);
+    onClick(E_UITrigger::ViewMagic_Reward_UIReward, &UIReward::OnViewMagic);
+    onClick(E_UITrigger::Pay_Reward_UIReward, &UIReward::OnPayFixTower);
+    onClick(E_UITrigger::ADPay_Reward_UIReward, &UIReward::OnFreeFixTower);
+    onSilentClick(ReturnMainOptionPanel.get(), &UIReward::OnReturn);
+    if (UIBaseTrigger* giveUp = Trigger(E_UITrigger::GiveUp_Reward_UIReward))
+        onSilentClick(&giveUp->gameObject(), &UIReward::OnGiveUpFixTower);
+    onSilentClick(giveUpBtn ? &giveUpBtn->gameObject() : nullptr, &UIReward::OnGiveUpPackage);
+    onObjectClick(NewBtn ? &NewBtn->gameObject() : nullptr, &UIReward::OnRefreshByVideo);
+    engine::Transform* temp = TempShowUnitPanel ? &TempShowUnitPanel->transform() : nullptr;
+    onObjectClick(Child(temp, "BG"), &UIReward::CloseTempUnitPanel);
+    onObjectClick(heroComp ? Child(&heroComp->transform(), "rewardsPanel/title/Tips") : nullptr,
+                  &UIReward::OnHeroTips);
+    onObjectClick(challengeRewardPlaneTF ? &challengeRewardPlaneTF->gameObject() : nullptr, &UIReward::OnRouletteTap);
+    onObjectClick(Child(btnGroupTF.get(), "singleLinqu"), &UIReward::OnCollectOnce);
+    onObjectClick(Child(btnGroupTF.get(), "shuangLinqu"), &UIReward::OnCollectByVideo);
+}
+
+void UIReward::BindAdEvents() {
+    SDK& sdk = Singleton<SDK>::Dock();
+    sdk.SetLoadADEvent(Guarded([](UIReward& page, const std::string&) { page.SetAdBtnState(true); }), {});
+    sdk.HaveAD(Guarded([](UIReward& page, bool available) { page.SetAdBtnState(available); }));
+    sdk.SetCloseADEvent(Guarded([](UIReward&, const std::string&) {
+        if (WQUIPage::GetPageStatus<UIPopUp>()) WQUIPage::ClosePage<UIPopUp>();
+        Singleton<SDK>::Dock().IsHaveAd();
+    }));
+}
+
+void UIReward::Active() {
+    WQUIPage::Active();
+    if (diamondView_) RecordCentre::DeBind(RecordType::Diamond, diamondView_, 0);
+    diamondView_ = RecordCentre::Listener(Guarded([](UIReward& page, std::int32_t dia) { page.DiamondSet(dia); }));
+    RecordCentre::Bind(RecordType::Diamond, diamondView_, 0);
+    if (IBattleManager* manager = Manager()) manager->HideBattle();
+    OnReturnAction = [this] { DefaultReturnAction(); };
+    IsReturnActionSpecial = false;
+    OnClearMainOption = [this] { DefaultClearMainOptionAction(); };
+}
+
+void UIReward::Hide() {
+    OnClearMainOption = nullptr;
+    OnReturnAction = nullptr;
+    mReward.reset();
+    if (diamondView_) {
+        RecordCentre::DeBind(RecordType::Diamond, diamondView_, 0);
+        diamondView_ = nullptr;
+    }
+    if (IBattleManager* manager = Manager()) manager->ShowBattle();
+    ReleaseHeroPreview();
+    selectComponent = nullptr;
+    WQUIPage::Hide();
+}
+
+void UIReward::ReleaseHeroPreview() {
+    if (exUnitGO) {
+        WQUIRoot::ReleaseRender3DModel(exUnitGO.get());
+        GameObjectExtension::Destroy(exUnitGO.get());
+        exUnitGO = nullptr;
+    }
+    if (hero) {
+        UnitFactory::Recycle(hero);
+        hero = nullptr;
+    }
+}
+
+void UIReward::ShowRewardView(bool isChallengeReward) {
+    SetActive(challengeRewardPlaneTF.get(), isChallengeReward);
+    const bool normal = !isChallengeReward;
+    SetActive(MainPanel.get(), normal);
+    SetActive(PackagePanel.get(), normal);
+    SetActive(RewardWealthPanel.get(), normal);
+    SetActive(giveUpBtn.get(), normal);
+    SetActive(wealthStar.get(), normal);
+    SetActive(ReturnMainOptionPanel.get(), normal);
+    SetActive(fixTowerPanel.get(), normal);
+    SetActive(ConfirmGroup(), normal);
+}
+
+engine::GameObject* UIReward::ConfirmGroup() const {
+    UIBaseTrigger* confirm = Trigger(E_UITrigger::PackageSelectConfirm_Reward_UIReward);
+    engine::Transform* parent = confirm ? confirm->transform().parent() : nullptr;
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+void UIReward::SetClearMainOptionAction(Action action) { OnClearMainOption = std::move(action); }
+
+void UIReward::SetReturnAction(Action action) {
+    OnReturnAction = std::move(action);
+    IsReturnActionSpecial = true;
+}
+
+void UIReward::DefaultReturnAction() {
+    ClearSubOptions();
+    ShowMainOptions();
+}
+
+void UIReward::OnReturn() {
+    Singleton<AudioSystem>::Dock().PlayAudio(CancelSound);
+    if (OnReturnAction) {
+        Action action = OnReturnAction;
+        action();
+    }
+}
+
+void UIReward::OnConfirmPackage() {
+    if (!ChooseRewardGO || !ConfirmGetRewardAction) return;
+    Action action = ConfirmGetRewardAction;
+    action();
+}
+
+void UIReward::OnViewBattle() { WQUIPage::ShowPage<UIDeployInfo>(); }
+
+void UIReward::OnViewMagic() {
+    if (UIMagic* page = WQUIPage::ShowPage<UIMagic>()) page->SetFront();
+}
+
+void UIReward::CloseTempUnitPanel() {
+    engine::Transform* panel = TempShowUnitPanel ? TempShowUnitPanel->transform().Find("Panel") : nullptr;
+    if (!panel) {
+        SetActive(TempShowUnitPanel.get(), false);
+        return;
+    }
+    auto tween = engine::Tweens::Scale(*panel, 0.f, 0.1f);
+    tween->SetEase(engine::Ease::Linear);
+    tween->OnComplete(Bound([](UIReward& page) { SetActive(page.TempShowUnitPanel.get(), false); }));
+    Keep(tween);
+}
+
+void UIReward::OnHeroTips() {
+    FitLinks& links = Singleton<FitLinks>::Dock();
+    if (!links.OnShowUnitProperty) {
+        engine::log::Info("[UI] UIFit is not there: the hero's sheet is not shown");
+        return;
+    }
+    if (hero) links.OnShowUnitProperty(hero, "", false, {}, {});
+}
+
+void UIReward::ClearMainOptions() {
+    for (MainOption& option : RewardMainActionItems)
+        if (option.Value) GameObjectExtension::Destroy(option.Value.get());
+    RewardMainActionItems.clear();
+    RewardMainFlags.clear();
+    toShowTops.clear();
+    toShowTags.clear();
+}
+
+void UIReward::ClearSubOptions() {
+    for (auto& item : packageItems)
+        if (item) GameObjectExtension::Destroy(item.get());
+    packageItems.clear();
+    for (auto& item : fixTowerItems)
+        if (item) GameObjectExtension::Destroy(item.get());
+    fixTowerItems.clear();
+    SetTriggerUsable(E_UITrigger::Pay_Reward_UIReward, false, false);
+    SetTriggerUsable(E_UITrigger::ADPay_Reward_UIReward, false, false);
+}
+
+void UIReward::ReleaseSubOptions() { ClearSubOptions(); }
+
+void UIReward::ReleaseAllOptions() {
+    ClearSubOptions();
+    ClearMainOptions();
+}
+
+void UIReward::SetTriggerUsable(E_UITrigger name, bool usable, bool greyWhenOff) {
+    UIBaseTrigger* trigger = Trigger(name);
+    if (!trigger) return;
+    trigger->SetEnabled(usable);
+    if (usable || greyWhenOff) SetGrey(&trigger->gameObject(), !usable);
+}
+
+void UIReward::SetAdBtnState(bool isActive) {
+    const IBattleModel* battle = Model::Battle();
+    const std::int32_t type = battle ? static_cast<std::int32_t>(battle->BattleType()) : 0;
+    engine::Transform* button = nullptr;
+    std::string label;
+    if (type == static_cast<std::int32_t>(BattleType::NormalBattle)) {
+        button = NewBtn.get();
+        label = Language(isActive ? RefreshText : NoVideoText);
+    } else if (type == static_cast<std::int32_t>(BattleType::ChallengeBattle)) {
+        button = ChildTF(btnGroupTF.get(), "shuangLinqu");
+        if (isActive) {
+            const std::string text = Language(MultipleText);
+            const std::vector<std::size_t> starts = CharacterStarts(text);
+            label = std::to_string(adMul) + (starts.size() > 1 ? text.substr(starts[1]) : std::string());
+        } else {
+            label = Language(NoVideoText);
+        }
+    } else {
+        return;
+    }
+    if (!button) return;
+    SetGrey(&button->gameObject(), !isActive);
+    SetGrey(Child(button, "face"), !isActive);
+    SetTriggerEnabled(&button->gameObject(), isActive);
+    SetText(button, "Text", label);
+}
+
+void UIReward::DiamondSet(std::int32_t dia) {
+    SetTriggerUsable(E_UITrigger::Pay_Reward_UIReward, dia >= FixTowerPrice, true);
+}
+
+void UIReward::SetDaile(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailIds) {
+    if (!rewardGo || dailIds.empty()) return;
+    engine::Transform* content = rewardGo->transform().Find("Content/CompPanel/Content");
+    engine::GameObject* detail = Child(content, "Detail");
+    engine::GameObject* row = Child(content, "SpecialDetailItem");
+    SetActive(row, false);
+    const bool english = LanguageVODictionary::Area == LanguageArea::English;
+    if (dailIds.size() == 1) {
+        SetActive(detail, true);
+        if (auto* label = detail ? detail->GetComponent<engine::Text>() : nullptr) {
+            bool left = false;
+            label->SetText(FitCardText(Language(dailIds.front()), left));
+            label->SetFontSize(22);
+            if (left) label->SetAlignment(engine::TextAnchor::MiddleLeft);
+        }
+        return;
+    }
+    SetActive(detail, false);
+    if (!row) return;
+    for (std::size_t i = 0; i < dailIds.size(); ++i) {
+        engine::GameObject* line = GameObjectExtension::Clone(row, true);
+        if (!line) continue;
+        line->SetActive(true);
+        if (auto* label = ChildComponent<engine::Text>(&line->transform(), "Detail")) {
+            bool left = false;
+            label->SetText(FitCardText(Language(dailIds[i]), left));
+            label->SetFontSize(english ? 20 : 18);
+            if (left) label->SetAlignment(engine::TextAnchor::MiddleLeft);
+            label->SetColor(i == 0 ? engine::Vector4(56.f / 255.f, 60.f / 255.f, 72.f / 255.f, 1.f)
+                                   : engine::Vector4(30.f / 255.f, 99.f / 255.f, 185.f / 255.f, 1.f));
+        }
+        if (auto* image = ChildComponent<engine::Image>(&line->transform(), "Image"))
+            image->SetSprite(SpriteDictionary::GetUISprite(i == 0 ? "tag01" : "tag02"));
+    }
+}
+
+void UIReward::Keep(std::shared_ptr<engine::Tween> tween) {
+    std::erase_if(tweens_, [](const std::shared_ptr<engine::Tween>& t) { return !t || !t->IsActive(); });
+    tweens_.push_back(std::move(tween));
+}
 
 } // namespace KV

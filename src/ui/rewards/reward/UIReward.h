@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/collections/Delegate.h"
 #include "data/store/RecordType.h"
 #include "engine/scene/Ref.h"
 #include "ui/framework/page/PreLoadUIAttribute.h"
@@ -102,6 +103,9 @@ public:
     void ShowChallengeReward();
     // Shows a roulette result spun before.
     void SetBtn();
+    // The multiplier of a wheel stop angle: 1 for 45, 135, 225 and 315, 2 for 0 and
+    // 180, 3 for 270, 4 for 90.
+    static std::int32_t MultipleOfAngle(std::int32_t angle);
 
     // ---- Package view ----
 
@@ -139,6 +143,13 @@ public:
     auto Guarded(F fn) {
         return [self = weak_from_this(), fn](auto&&... args) {
             if (auto page = self.lock()) fn(static_cast<UIReward&>(*page), args...);
+        };
+    }
+    // The same for a call without arguments (tween ends, deferred steps).
+    template <typename F>
+    Action Bound(F fn) {
+        return [self = weak_from_this(), fn] {
+            if (auto page = self.lock()) fn(static_cast<UIReward&>(*page));
         };
     }
     // The same for a timer call.
@@ -297,8 +308,10 @@ private:
     void TakeWealthOption(const RewardPtr& reward, engine::GameObject* option);
     // The give-up button of the package view.
     void OnGiveUpPackage();
-    // The refresh of the shown package by a rewarded video.
+    // The refresh of the shown package by a rewarded video, and the new roll once the
+    // video was watched.
     void OnRefreshByVideo();
+    void RefreshShownOffer();
     // The offer leaves the manager's list; the rest is recorded in the node and the
     // tree saved (call it inside the save point of the grant).
     void RecordTaken(const RewardPtr& reward);
@@ -311,13 +324,16 @@ private:
     // Roulette steps.
     void OnRouletteTap();
     void Spin();
+    void ShowCollectButtons();
     void CountUpWealth();
     void OnCollectOnce();
     void OnCollectByVideo();
     void CollectChallengeWealth(std::int32_t m);
 
-    std::function<void(std::int32_t)> diamondView_;
+    Delegate<std::int32_t> diamondView_;
     std::vector<std::shared_ptr<engine::Tween>> tweens_;
+    // The anchored x of a main option's button at rest (where it slides to).
+    float optionPlaceX_ = 0.f;
     qo_Timer::Handle clearHandle_;
     qo_Timer::Handle firstViewHandle_;
 };

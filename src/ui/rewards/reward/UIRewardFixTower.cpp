@@ -1,0 +1,177 @@
+#include <string>
+#include <utility>
+
+#include "battle/units/base/AUnit.h"
+#include "contracts/IUnit.h"
+#include "core/hub/SingletonHub.h"
+#include "core/hub/Source.h"
+#include "core/media/AudioSystem.h"
+#include "core/media/GameObjectExtension.h"
+#include "core/media/SpriteDictionary.h"
+#include "data/model/Model.h"
+#include "data/store/DataBase.h"
+#include "data/store/RecordCentre.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "data/tables/unit/UnitVO.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
+#include "progression/run/Reward.h"
+#include "ui/battle/links/FitLinks.h"
+#include "ui/battle/links/LobbyLinks.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/rewards/reward/RewardFlight.h"
+#include "ui/rewards/reward/UIReward.h"
+
+// The repair list of the reward page: one item per building broken in the last
+// fight; one of them is rebuilt for diamonds or for free, or the offer is given up.
+
+namespace KV {
+namespace {
+
+std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
+
+engine::Transform* Find(engine::GameObject* go, const char* path) { return go ? go->transform().Find(path) : nullptr; }
+
+template <typename T>
+T* ComponentAt(engine::GameObject* go, const char* path) {
+    engine::Transform* t = Find(go, path);
+    return t ? t->gameObject().GetComponent<T>() : nullptr;
+}
+
+void ShowUnitSheet(AUnit* unit) {
+    FitLinks& links = Singleton<FitLinks>::Dock();
+    if (!links.OnShowUnitProperty) {
+        engine::log::Info("[UI] UIFit is not there: the unit's sheet is not shown");
+        return;
+    }
+    if (unit) links.OnShowUnitProperty(unit, "", false, {}, {});
+}
+
+void Grey(E_UITrigger name, UIReward& page) { page.SetTriggerUsable(name, false, true); }
+
+} // namespace
+
+void UIReward::ShowFixTowerItem(const RewardPtr& reward) {
+    if (!reward) return;
+    if (MainPanel) MainPanel->SetActive(false);
+    const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
+    if (links.ShowWealthBar) links.ShowWealthBar({RecordType::Diamond}, false, engine::TextAnchor::MiddleRight, {});
+    Grey(E_UITrigger::Pay_Reward_UIReward, *this);
+    Grey(E_UITrigger::ADPay_Reward_UIReward, *this);
+    // Each list offers its free repair on its first selection, also after an earlier
+    // list was left without a choice.
+    if (fixGroup) fixGroup->allowSwitchOff = true;
+    for (auto& item : fixTowerItems)
+        if (item) GameObjectExtension::Destroy(item.get());
+    fixTowerItems.clear();
+    if (reward->RewardedUnits) {
+        for (IUnit* iunit : *reward->RewardedUnits) {
+            auto* unit = dynamic_cast<AUnit*>(iunit);
+            engine::GameObject* item = unit ? GameObjectExtension::Clone(fixTowerItemPref.get(), true) : nullptr;
+            if (!item) continue;
+            item->SetActive(true);
+            const UnitVO& vo = unit->VO();
+            if (auto* face = ComponentAt<engine::Image>(item, "faceBG/face")) {
+                face->SetSprite(SpriteDictionary::GetUISprite("tower_" + std::to_string(vo.Icon) + "_mini"));
+                if (face->sprite()) face->SetNativeSize();
+            }
+            if (auto* title = ComponentAt<engine::Text>(item, "Title")) title->SetText(Language(vo.Name));
+            if (auto* text = ComponentAt<engine::Text>(item, "Text")) {
+                bool left = false;
+                text->SetText(FitCardText(Language(vo.Synopsis), left));
+                text->SetFontSize(22);
+                if (left) text->SetAlignment(engine::TextAnchor::MiddleLeft);
+            }
+            engine::Ref<engine::GameObject> ref = item;
+            UIBaseTrigger::Get(item)->onClick.Set(Guarded([reward, unit, ref](UIReward& page, engine::GameObject*) {
+                if (ref) page.SelectFixTowerItem(reward, unit, ref.get());
+            }));
+            if (engine::Transform* faceBG = Find(item, "faceBG"))
+                UIBaseTrigger::Get(&faceBG->gameObject())->onClick.Set([unit](engine::GameObject*) { ShowUnitSheet(unit); });
+            fixTowerItems.push_back(item);
+        }
+    }
+    GiveUpFixTowerAction = Bound([reward](UIReward& page) {
+        LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+        Grey(E_UITrigger::Pay_Reward_UIReward, page);
+        Grey(E_UITrigger::ADPay_Reward_UIReward, page);
+        if (page.fixGroup) page.fixGroup->allowSwitchOff = true;
+        page.ClearSubOptions();
+        page.RewardMainFlags[reward] = true;
+        page.RemoveRewardFromMainOption(reward);
+        // The buildings stay broken: the units built for the offer go back to their pools.
+        reward->Clear();
+        page.ShowMainOptions();
+    });
+    if (fixTowerPanel) fixTowerPanel->SetActive(true);
+}
+
+void UIReward::SelectFixTowerItem(const RewardPtr& reward, AUnit* unit, engine::GameObject* item) {
+    ChooseRewardGO = item;
+    SetTriggerUsable(E_UITrigger::Pay_Reward_UIReward,
+                     RecordCentre::CheckRecord(RecordType::Diamond, 0) >= FixTowerPrice, true);
+    if (fixGroup && fixGroup->allowSwitchOff) {
+        SetTriggerUsable(E_UITrigger::ADPay_Reward_UIReward, true, true);
+        fixGroup->allowSwitchOff = false;
+    }
+    engine::Ref<engine::GameObject> ref = item;
+    ConfirmFixTowerAction = Bound([reward, unit, ref](UIReward& page) { page.RepairFixTower(reward, unit, ref.get()); });
+}
+
+void UIReward::OnPayFixTower() {
+    if (!ChooseRewardGO) return;
+    {
+        // The payment, the rebuilt building and the node's records reach the store
+        // together.
+        DataBase::SavePoint point("paid repair");
+        if (RecordCentre::ConsumeRecord(RecordType::Diamond, FixTowerPrice, 0) && ConfirmFixTowerAction) {
+            Action repair = std::move(ConfirmFixTowerAction);
+            ConfirmFixTowerAction = nullptr;
+            repair();
+        }
+    }
+    ChooseRewardGO = nullptr;
+}
+
+void UIReward::OnFreeFixTower() {
+    if (!ChooseRewardGO) return;
+    if (ConfirmFixTowerAction) {
+        DataBase::SavePoint point("free repair");
+        Action repair = std::move(ConfirmFixTowerAction);
+        ConfirmFixTowerAction = nullptr;
+        repair();
+    }
+    ChooseRewardGO = nullptr;
+}
+
+void UIReward::OnGiveUpFixTower() {
+    Singleton<AudioSystem>::Dock().PlayAudio("SE_UI_Cancel");
+    if (GiveUpFixTowerAction) {
+        DataBase::SavePoint point("repair given up");
+        Action giveUp = std::move(GiveUpFixTowerAction);
+        GiveUpFixTowerAction = nullptr;
+        giveUp();
+    }
+    ChooseRewardGO = nullptr;
+}
+
+void UIReward::RepairFixTower(const RewardPtr& reward, AUnit* unit, engine::GameObject* item) {
+    if (fixGroup) fixGroup->allowSwitchOff = true;
+    UIBaseTrigger* view = Trigger(E_UITrigger::ViewBattle_Reward_UIReward);
+    auto* face = ComponentAt<engine::Image>(item, "faceBG/face");
+    RewardFlight::Fly(EffectType::ObjFlyEffect, item ? &item->transform() : nullptr, view ? &view->transform() : nullptr,
+                      face ? face->sprite() : nullptr, 1, 1.f);
+    // The battles offer one repair a run.
+    Model::SaveObject().CanFixTower = 1;
+    reward->Select(static_cast<IUnit*>(unit));
+    ClearSubOptions();
+    RewardMainFlags[reward] = true;
+    RemoveRewardFromMainOption(reward);
+    ShowMainOptions();
+}
+
+} // namespace KV
