@@ -226,7 +226,69 @@ public:
     std::shared_ptr<engine::Tween> btnTween;
 
     // ---- Package view ----
-    // (declarations the package view adds go here)
+    // What the package view adds: the cards' builders and confirm and give-up steps,
+    // the preview hero's own parts, and the hero attribute comparison.
+
+    // The current attributes of a unit that the hero comparison reads.
+    struct HeroAttributes {
+        std::int32_t hp = 0;
+        std::int32_t moveSpeed = 0;
+        std::int32_t atk = 0;
+        std::int32_t atkCount = 0;
+        float rangeValue = 0.f;
+        float rangeMin = 0.f;
+        float rangeMax = 0.f;
+        float atkCD = 0.f;
+        static HeroAttributes Read(AUnit& unit);
+    };
+    // The one row the comparison shows: the child of heroAttrTF and its two labels;
+    // an empty row name when no shown attribute changed.
+    struct HeroAttributeRow {
+        std::string row;
+        std::string value;
+        std::string toValue;
+    };
+    // The first changed attribute between `before` and `after`; `seconds` follows the
+    // attack interval values.
+    static HeroAttributeRow CompareHeroAttributes(const HeroAttributes& before, const HeroAttributes& after,
+                                                  const std::string& seconds);
+    // The level a magic card offers: one above the run's for a kind-2 magic (1 when the
+    // run holds none), else 0; a level the magic table lacks falls back to the nearest
+    // level it has.
+    static std::int32_t OfferedMagicLevel(std::int32_t magicId);
+    // The characters of a UTF-8 text (what the card texts' length rules count).
+    static std::size_t CharacterCount(const std::string& text);
+
+    // Components built for the preview hero (its saved special plugs and the battle's
+    // preset list); handed back with the hero.
+    std::vector<AUnitComponent*> heroParts;
+
+    void BuildUnitCard(AUnit* unit);
+    void BuildUnitComponentCard(AUnitComponent* component);
+    void BuildBenchComponentCard(AUnitComponent* component);
+    void BuildMagicCard(std::int32_t magicId);
+    void BuildHeroComponentView();
+    // A card cloned from `prefab` under its parent, toggle off, kept in packageItems.
+    engine::GameObject* ClonePackageCard(engine::GameObject* prefab);
+    // The chosen card and its confirm step; `group` keeps it on.
+    void SelectPackageCard(engine::GameObject* card, engine::ToggleGroup* group, Action confirm);
+    void SelectHeroComponent(engine::GameObject* item, AUnitComponent* component);
+    // The ending every finished confirm and give-up shares.
+    void FinishPackageOffer(const RewardPtr& reward);
+    void ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::GameObject* card);
+    void ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
+    void GrantUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
+    void ConfirmBenchComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
+    void ConfirmMagicCard(RewardPtr reward, std::int32_t magicId, std::int32_t level, engine::GameObject* card);
+    void ConfirmHeroComponent(RewardPtr reward, AUnitComponent* component);
+    void GiveUpComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
+    void GiveUpHeroComponent(RewardPtr reward, AUnitComponent* component);
+    // Takes the component out of the offer and hands it back to its pool.
+    static void TakeComponent(const RewardPtr& reward, AUnitComponent* component);
+    // The rendered hero model, the preview hero and the parts built for it, released.
+    void ReleaseHeroPreviewAndParts();
+    // Opens the temporary unit preview (its line-up button in the package view).
+    void ShowTempUnitPanel();
 
 private:
     void BindButtons();

@@ -1,15 +1,169 @@
 #include "ui/rewards/reward/UIReward.h"
 
-// The temporary unit preview of the package view and the hero attribute comparison.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/units/base/AUnit.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "contracts/ILineUp.h"
+#include "core/hub/SingletonHub.h"
+#include "core/media/GameObjectExtension.h"
+#include "core/media/SpriteDictionary.h"
+#include "data/model/Model.h"
+#include "data/tables/item/ComponentVO.h"
+#include "data/tables/item/ComponentVODictionary.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "data/tables/unit/UnitVO.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progression/run/Reward.h"
+#include "progression/run/RunNeighbours.h"
+#include "ui/battle/links/FitLinks.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+
+// The temporary unit preview of the package view: the line-up units an offer built,
+// each with its face, component slots, placements left, synopsis and name.
 
 namespace KV {
+namespace {
 
-void UIReward::ShowTempUnit(const RewardPtr& /*reward*/) {}
+// The package view's button that opens the preview, and the preview's opening time.
+constexpr const char* LineUpButton = "TempUnitBtn";
+constexpr float PanelTime = 0.1f;
 
-void UIReward::ClearTempUnitUI() {}
+template <typename T>
+T* Get(engine::GameObject* go, const char* path) {
+    engine::Transform* t = go ? go->transform().Find(path) : nullptr;
+    return t ? t->gameObject().GetComponent<T>() : nullptr;
+}
 
-std::string UIReward::GetUnitName(const UnitVO& /*vo*/) { return {}; }
+void OpenUnitSheet(AUnit* unit) {
+    FitLinks& links = Singleton<FitLinks>::Dock();
+    if (!links.OnShowUnitProperty) {
+        engine::log::Info("[UI] UIReward: the unit detail popup is not built yet; no unit sheet");
+        return;
+    }
+    links.OnShowUnitProperty(unit, {}, false, {}, {});
+}
 
-void UIReward::SetHeroAttributeShow(AUnitComponent* /*aCannonComponent*/) {}
+// The offer's preview units in the order the offer built them: the hero, the
+// military units, the buildings, the deliverers of the line-up (then any other).
+std::vector<AUnit*> InBuildingOrder(const std::map<std::int32_t, IUnit*>& units) {
+    std::vector<std::int32_t> ids;
+    if (const ILineUp* lineUp = RunNeighbours::LineUp()) {
+        ids.push_back(lineUp->HeroId());
+        for (const auto* list : {&lineUp->MilitaryIds(), &lineUp->BuildingIds(), &lineUp->DeliverIds()})
+            ids.insert(ids.end(), list->begin(), list->end());
+    }
+    for (const auto& [id, unit] : units) ids.push_back(id);
+    std::vector<AUnit*> ordered;
+    std::set<std::int32_t> seen;
+    for (std::int32_t id : ids) {
+        auto it = units.find(id);
+        if (it == units.end() || !seen.insert(id).second) continue;
+        if (auto* unit = dynamic_cast<AUnit*>(it->second)) ordered.push_back(unit);
+    }
+    return ordered;
+}
+
+} // namespace
+
+std::size_t UIReward::CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string UIReward::GetUnitName(const UnitVO& vo) {
+    switch (vo.FunctionType) {
+    case UnitVO::FunctionTower:
+    case UnitVO::FunctionWall:
+    case UnitVO::FunctionCamp: return "tower_" + std::to_string(vo.Icon);
+    case UnitVO::FunctionWarrior:
+    case UnitVO::FunctionMilitary: return "troop_" + std::to_string(vo.Icon);
+    case UnitVO::FunctionDeliver: return "deliver_" + std::to_string(vo.Icon);
+    default: return {};
+    }
+}
+
+void UIReward::ClearTempUnitUI() {
+    for (auto& item : tempUnitUiItems)
+        if (engine::GameObject* go = item.get()) engine::Object::Destroy(go);
+    tempUnitUiItems.clear();
+    if (engine::Transform* open = PackagePanel ? PackagePanel->transform().Find(LineUpButton) : nullptr)
+        open->gameObject().SetActive(false);
+}
+
+void UIReward::ShowTempUnit(const RewardPtr& reward) {
+    ClearTempUnitUI();
+    if (!reward || !reward->AllSetTempUnits || reward->AllSetTempUnits->empty() || !tempUnitFacePref) return;
+    IBattleModel* battle = Model::Battle();
+    IBattleManager* manager = battle ? battle->Manager() : nullptr;
+    LanguageVODictionary& language = Singleton<LanguageVODictionary>::Dock();
+    const ComponentVODictionary& components = Singleton<ComponentVODictionary>::Dock();
+
+    for (AUnit* unit : InBuildingOrder(*reward->AllSetTempUnits)) {
+        engine::GameObject* item = GameObjectExtension::Clone(tempUnitFacePref.get(), true);
+        if (!item) continue;
+        const UnitVO& vo = unit->VO();
+        if (auto* face = Get<engine::Image>(item, "unitFace/UnitFace")) {
+            const std::string name = GetUnitName(vo);
+            face->SetSprite(name.empty() ? nullptr : SpriteDictionary::GetUISprite(name));
+            if (face->sprite()) face->SetNativeSize();
+            UIBaseTrigger::Get(&face->gameObject())->onClick.Set([unit](engine::GameObject*) { OpenUnitSheet(unit); });
+        }
+        if (engine::Transform* row = item->transform().Find("unitFace/slotView"); row && row->childCount() > 0) {
+            engine::GameObject& slot = row->GetChild(0)->gameObject();
+            std::vector<std::string> sprites;
+            if (const std::vector<std::int32_t>* ids = unit->GetAllComponentsIDs())
+                for (std::int32_t id : *ids) {
+                    const ComponentVO* record = components.GetComponentInfoByID(id);
+                    sprites.push_back(
+                        compQualitySpriteNames[record ? static_cast<std::size_t>(std::clamp(record->Quality, 0, 3) + 1) : 0]);
+                }
+            const std::int32_t free = unit->CurAttr().MaxComponentNub() - static_cast<std::int32_t>(sprites.size());
+            for (std::int32_t i = 0; i < free; ++i) sprites.push_back(compQualitySpriteNames[0]);
+            for (const std::string& sprite : sprites)
+                if (engine::GameObject* copy = GameObjectExtension::Clone(&slot, true))
+                    if (auto* image = copy->GetComponent<engine::Image>())
+                        image->SetSprite(SpriteDictionary::GetUISprite(sprite));
+            slot.SetActive(false);
+        }
+        if (engine::Transform* tips = item->transform().Find("unitFace/ts"))
+            UIBaseTrigger::Get(&tips->gameObject())->onClick.Set([unit](engine::GameObject*) { OpenUnitSheet(unit); });
+        if (auto* intro = Get<engine::Text>(item, "intro")) {
+            bool leftAligned = false;
+            intro->SetText(FitCardText(language.GetLanguageByTextID(vo.Synopsis), leftAligned));
+            intro->SetFontSize(22);
+            if (leftAligned) intro->SetAlignment(engine::TextAnchor::MiddleLeft);
+        }
+        if (auto* count = Get<engine::Text>(item, "unitFace/count/Text"))
+            count->SetText(std::to_string(manager ? manager->QueryUnitSetPermission(vo.ID) : 0));
+        if (auto* type = Get<engine::Text>(item, "unitType")) type->SetText(language.GetLanguageByTextID(vo.Name));
+        tempUnitUiItems.emplace_back(item);
+    }
+    // The package view's line-up button opens the preview.
+    if (engine::Transform* open = PackagePanel ? PackagePanel->transform().Find(LineUpButton) : nullptr) {
+        open->gameObject().SetActive(!tempUnitUiItems.empty());
+        UIBaseTrigger::Get(&open->gameObject())
+            ->onClick.Set(Guarded([](UIReward& page, engine::GameObject*) { page.ShowTempUnitPanel(); }));
+    }
+}
+
+void UIReward::ShowTempUnitPanel() {
+    if (!TempShowUnitPanel) return;
+    TempShowUnitPanel->SetActive(true);
+    engine::Transform* panel = TempShowUnitPanel->transform().Find("Panel");
+    if (!panel) return;
+    auto grow = engine::Tweens::Scale(*panel, 1.f, PanelTime);
+    grow->From(engine::Vector3(0.f));
+    grow->SetEase(engine::Ease::Linear);
+    Keep(grow);
+}
 
 } // namespace KV

@@ -1,0 +1,197 @@
+#include "ui/rewards/reward/UIReward.h"
+
+#include <memory>
+
+#include "battle/combat/EffectType.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/AUnitComponent.h"
+#include "contracts/IBattleController.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Bag.h"
+#include "data/model/MagicObject.h"
+#include "data/model/Model.h"
+#include "data/store/DataBase.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ToggleGroup.h"
+#include "progression/run/Reward.h"
+#include "ui/battle/links/FitLinks.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/rewards/reward/RewardFlight.h"
+
+// What confirming or giving up a card of the package view does. Every grant is made
+// and stored before the page moves on, and the offer leaves the node's records in the
+// same step, so that a run stopped right after a confirm neither loses the item nor
+// is offered it again.
+
+namespace KV {
+namespace {
+
+IBattleModel* Battle() { return Model::Battle(); }
+IBattleManager* Manager() {
+    IBattleModel* battle = Battle();
+    return battle ? battle->Manager() : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> FaceSprite(engine::GameObject* card) {
+    engine::Transform* face = card ? card->transform().Find("Content/Face") : nullptr;
+    auto* image = face ? face->gameObject().GetComponent<engine::Image>() : nullptr;
+    return image ? image->sprite() : nullptr;
+}
+
+// The card's picture flies to the view-battle button; `always` flies it also without one.
+void FlyCard(UIReward& page, engine::GameObject* card, bool always) {
+    std::shared_ptr<engine::Sprite> sprite = FaceSprite(card);
+    if (!card || (!sprite && !always)) return;
+    UIBaseTrigger* target = page.Trigger(E_UITrigger::ViewBattle_Reward_UIReward);
+    RewardFlight::Fly(EffectType::ObjFlyEffect, &card->transform(), target ? &target->transform() : nullptr, sprite,
+                      1, 1.f);
+}
+
+// The card's face and "Content/ts" open nothing any more.
+void DropSheetClicks(engine::GameObject* card) {
+    if (!card) return;
+    for (const char* path : {"Content/Face", "Content/ts"})
+        if (engine::Transform* t = card->transform().Find(path))
+            if (auto* trigger = t->gameObject().GetComponent<UIBaseTrigger>()) trigger->onClick.Clear();
+}
+
+// What a grant that did not reach the store says; it is written with the next save.
+void Unwritten(bool written) {
+    if (!written) engine::log::Warning("[UI] UIReward: a package grant was not written; it is written with the next save");
+}
+
+void AllowSwitchOff(engine::ToggleGroup* group) {
+    if (group) group->allowSwitchOff = true;
+}
+
+} // namespace
+
+void UIReward::ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::GameObject* card) {
+    if (!reward) return;
+    // The grant and the offer leaving the node reach the store together.
+    DataBase::SavePoint point("reward unit", Unwritten);
+    AllowSwitchOff(cardGroup.get());
+    FlyCard(*this, card, true);
+    // A unit package gives one placement permission for the unit id (stored at once).
+    reward->Select(static_cast<IUnit*>(unit));
+    Model::BagObj().Save();
+    RecordTaken(reward);
+    DropSheetClicks(card);
+    FinishPackageOffer(reward);
+    ConfirmGetRewardAction = nullptr;
+}
+
+void UIReward::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+    if (!reward || !component) return;
+    auto* placed = dynamic_cast<AUnit*>(reward->GetSetUnit(component->ToSetUnit));
+    if (placed && placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNub()) {
+        // Every slot is taken: the unit detail page refuses with its tip; nothing is
+        // granted and the card stays chosen.
+        FitLinks& links = Singleton<FitLinks>::Dock();
+        if (!links.OnReplaceComp) {
+            engine::log::Info("[UI] UIReward: the unit detail popup is not built yet; the full unit keeps its slots");
+            return;
+        }
+        engine::Ref<engine::GameObject> cardRef(card);
+        links.OnReplaceComp(placed, component, {}, true, Guarded([reward, component, cardRef](UIReward& page) {
+                                // Only while the same offer still holds the component.
+                                if (page.mReward != reward || !reward->RewardedUnitComponents) return;
+                                for (IUnitComponent* c : *reward->RewardedUnitComponents)
+                                    if (c == component) return page.GrantUnitComponentCard(reward, component, cardRef.get());
+                            }),
+                            {});
+        return;
+    }
+    GrantUnitComponentCard(std::move(reward), component, card);
+}
+
+void UIReward::GrantUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+    // The grant and the offer leaving the node reach the store together.
+    DataBase::SavePoint point("reward unit component", Unwritten);
+    if (IBattleManager* manager = Manager()) manager->PushComponentToUnitPreSet(component->ToSetUnit, component->ID());
+    AllowSwitchOff(cardGroup.get());
+    FlyCard(*this, card, false);
+    TakeComponent(reward, component);
+    Model::BagObj().Save();
+    RecordTaken(reward);
+    DropSheetClicks(card);
+    FinishPackageOffer(reward);
+    ConfirmGetRewardAction = nullptr;
+}
+
+void UIReward::ConfirmBenchComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+    if (!reward || !component) return;
+    // The grant and the offer leaving the node reach the store together.
+    DataBase::SavePoint point("reward bench component", Unwritten);
+    const std::int32_t id = component->ID();
+    AllowSwitchOff(cardGroup.get());
+    FlyCard(*this, card, false);
+    TakeComponent(reward, component);
+    // The bench holds the component as its negative id (or the bench text does, before
+    // the bench exists).
+    if (IBattleModel* battle = Battle())
+        if (IBattleController* controller = battle->Controller()) controller->PushNewCachedComponent(id);
+    Model::BagObj().Save();
+    RecordTaken(reward);
+    FinishPackageOffer(reward);
+    ConfirmGetRewardAction = nullptr;
+}
+
+void UIReward::ConfirmMagicCard(RewardPtr reward, std::int32_t magicId, std::int32_t level, engine::GameObject* card) {
+    if (!reward) return;
+    // The grant and the offer leaving the node reach the store together.
+    DataBase::SavePoint point("reward magic", Unwritten);
+    AllowSwitchOff(cardGroup.get());
+    FlyCard(*this, card, false);
+    IBattleModel* battle = Battle();
+    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->AddNewMagic(magicId, level);
+    reward->Select(magicId);
+    RecordTaken(reward);
+    FinishPackageOffer(reward);
+    ConfirmGetRewardAction = nullptr;
+}
+
+void UIReward::ConfirmHeroComponent(RewardPtr reward, AUnitComponent* component) {
+    if (!reward || !component) return;
+    // The grant and the offer leaving the node reach the store together.
+    DataBase::SavePoint point("reward hero component", Unwritten);
+    if (IBattleManager* manager = Manager()) manager->PushComponentToUnitPreSet(component->ToSetUnit, component->ID());
+    AllowSwitchOff(heroCompGroup.get());
+    // The preview goes first: the chosen component is mounted on it.
+    ReleaseHeroPreviewAndParts();
+    TakeComponent(reward, component);
+    Model::BagObj().Save();
+    RecordTaken(reward);
+    FinishPackageOffer(reward);
+    ConfirmGetRewardAction = nullptr;
+}
+
+void UIReward::GiveUpComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+    if (!reward) return;
+    // The grant and the offer leaving the node reach the store together.
+    DataBase::SavePoint point("reward component give-up", Unwritten);
+    TakeComponent(reward, component);
+    RecordTaken(reward);
+    FinishPackageOffer(reward);
+    if (wealthStar) wealthStar->gameObject().SetActive(false);
+    if (giveUpBtn) giveUpBtn->gameObject().SetActive(false);
+    DropSheetClicks(card);
+}
+
+void UIReward::GiveUpHeroComponent(RewardPtr reward, AUnitComponent* component) {
+    if (!reward) return;
+    // The grant and the offer leaving the node reach the store together.
+    DataBase::SavePoint point("reward hero component give-up", Unwritten);
+    // The preview goes first: a component still mounted on it goes back with the offer.
+    ReleaseHeroPreviewAndParts();
+    TakeComponent(reward, component);
+    RecordTaken(reward);
+    FinishPackageOffer(reward);
+    if (wealthStar) wealthStar->gameObject().SetActive(false);
+    if (giveUpBtn) giveUpBtn->gameObject().SetActive(false);
+}
+
+} // namespace KV
