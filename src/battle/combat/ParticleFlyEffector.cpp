@@ -9,6 +9,9 @@
 #include "core/media/GOPool.h"
 #include "core/media/GameObjectExtension.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Sprite.h"
+#include "engine/resources/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -133,6 +136,22 @@ void ParticleFlyEffector::Update() {
         }
     }
     particleSys->SetParticles(particles, n);
+}
+
+void ParticleFlyEffector::ShowSprite(const std::shared_ptr<engine::Sprite>& sprite) {
+    if (!sprite || !sprite->texture) return;
+    engine::ParticleSystemRenderer* renderer =
+        particleSys ? particleSys->gameObject().GetComponent<engine::ParticleSystemRenderer>() : nullptr;
+    if (!renderer) renderer = gameObject().GetComponentInChildren<engine::ParticleSystemRenderer>(true);
+    auto material = renderer ? renderer->material() : nullptr;
+    if (!material) return;
+    const float w = static_cast<float>(sprite->texture->width());
+    const float h = static_cast<float>(sprite->texture->height());
+    material->SetMainTexture(sprite->texture);
+    if (w > 0.f && h > 0.f) {
+        material->SetTextureScale("_MainTex", {sprite->rect.z / w, sprite->rect.w / h});
+        material->SetTextureOffset("_MainTex", {sprite->rect.x / w, sprite->rect.y / h});
+    }
 }
 
 } // namespace KV

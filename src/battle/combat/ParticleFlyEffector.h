@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+
+namespace engine {
+class Sprite;
+} // namespace engine
 
 namespace KV {
 
@@ -29,6 +34,9 @@ public:
     ParticleFlyEffector* Set(const engine::Transform& _from, const engine::Transform& _to, const glm::vec3& _fromOffset,
                              const glm::vec3& _toOffset, int _MaxSize, float WHrate, EndAction _p_EndAction,
                              float size);
+
+    // The particles drawn with the sprite's part of its texture; none keeps the look.
+    void ShowSprite(const std::shared_ptr<engine::Sprite>& sprite);
 
     // The marker pool shared by every flight.
     static engine::GameObject* GetTempGO(const std::string& name);

@@ -557,17 +557,7 @@ void UIBattleSetter::PushTreasuerBoxStruff(std::int32_t type, std::int32_t count
             EffectFactory::BuildEffect(EffectType::StarFlyEffect, from->position(), StarFlyLife));
         ParticleFlyEffector* flyer = effect ? effect->Effector() : nullptr;
         if (flyer) {
-            if (sprite && sprite->texture && flyer->particleSys)
-                if (auto* renderer = flyer->particleSys->gameObject().GetComponent<engine::ParticleSystemRenderer>())
-                    if (auto material = renderer->material()) {
-                        const auto& tex = *sprite->texture;
-                        const float w = static_cast<float>(tex.width()), h = static_cast<float>(tex.height());
-                        material->SetMainTexture(sprite->texture);
-                        if (w > 0.f && h > 0.f) {
-                            material->SetTextureScale("_MainTex", {sprite->rect.z / w, sprite->rect.w / h});
-                            material->SetTextureOffset("_MainTex", {sprite->rect.x / w, sprite->rect.y / h});
-                        }
-                    }
+            flyer->ShowSprite(sprite);
             const int particles = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(total > 0 ? total : 0))));
             flyer->Set(*from, value->transform(), glm::vec3(0.f), glm::vec3(0.f), particles, 1.f, {}, 1.2f);
         }

@@ -561,17 +561,7 @@ void UIShop::BuyEcffer(const std::shared_ptr<engine::Sprite>& sprite, engine::Tr
     ParticleFlyEffector* flyer = effect ? effect->Effector() : nullptr;
     if (!flyer) return;
     float ratio = 1.f;
-    if (sprite->texture && flyer->particleSys)
-        if (auto* renderer = flyer->particleSys->gameObject().GetComponent<engine::ParticleSystemRenderer>())
-            if (auto material = renderer->material()) {
-                const float w = static_cast<float>(sprite->texture->width());
-                const float h = static_cast<float>(sprite->texture->height());
-                material->SetMainTexture(sprite->texture);
-                if (w > 0.f && h > 0.f) {
-                    material->SetTextureScale("_MainTex", {sprite->rect.z / w, sprite->rect.w / h});
-                    material->SetTextureOffset("_MainTex", {sprite->rect.x / w, sprite->rect.y / h});
-                }
-            }
+    flyer->ShowSprite(sprite);
     if (sprite->rect.z > 0.f) ratio = sprite->rect.w / sprite->rect.z;
     flyer->Set(*from, *to, glm::vec3(0.f), glm::vec3(0.f), 1, ratio, {}, 1.f);
 }

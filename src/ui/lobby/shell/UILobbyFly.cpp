@@ -30,19 +30,7 @@ void Fly(engine::GameObject* from, engine::Transform* to, const std::shared_ptr<
     auto* fly = dynamic_cast<ParticleFlyEffect*>(effect);
     ParticleFlyEffector* effector = fly ? fly->Effector() : nullptr;
     if (!effector) return;
-    if (sprite && sprite->texture) {
-        if (auto* renderer = effector->gameObject().GetComponentInChildren<engine::ParticleSystemRenderer>(true)) {
-            if (auto material = renderer->material()) {
-                const float w = static_cast<float>(sprite->texture->width());
-                const float h = static_cast<float>(sprite->texture->height());
-                material->SetMainTexture(sprite->texture);
-                if (w > 0.f && h > 0.f) {
-                    material->SetTextureScale("_MainTex", {sprite->rect.z / w, sprite->rect.w / h});
-                    material->SetTextureOffset("_MainTex", {sprite->rect.x / w, sprite->rect.y / h});
-                }
-            }
-        }
-    }
+    effector->ShowSprite(sprite);
     effector->Set(from->transform(), *to, glm::vec3(0.f), glm::vec3(0.f), count, 1.f, std::move(arrived),
                   UILobby::FlyParticleSize);
 }

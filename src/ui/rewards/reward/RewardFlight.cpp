@@ -28,19 +28,7 @@ void RewardFlight::Fly(EffectType type, engine::Transform* from, engine::Transfo
         if (arrived) arrived();
         return;
     }
-    if (sprite && sprite->texture) {
-        if (auto* renderer = effector->gameObject().GetComponentInChildren<engine::ParticleSystemRenderer>(true)) {
-            if (auto material = renderer->material()) {
-                const float w = static_cast<float>(sprite->texture->width());
-                const float h = static_cast<float>(sprite->texture->height());
-                material->SetMainTexture(sprite->texture);
-                if (w > 0.f && h > 0.f) {
-                    material->SetTextureScale("_MainTex", {sprite->rect.z / w, sprite->rect.w / h});
-                    material->SetTextureOffset("_MainTex", {sprite->rect.x / w, sprite->rect.y / h});
-                }
-            }
-        }
-    }
+    effector->ShowSprite(sprite);
     ParticleFlyEffector::EndAction end;
     if (arrived) {
         // Every particle that lands reports; the action runs for the first.
