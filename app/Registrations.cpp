@@ -20,10 +20,7 @@
 #include "battle/combat/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
-#include "battle/units/base/AUnit.h"
-#include "battle/units/base/AUnitComponent.h"
-#include "battle/units/base/UnitComponentFactory.h"
-#include "battle/units/base/UnitFactory.h"
+#include "battle/units/base/UnitFactoryLinks.h"
 #include "battle/units/base/UnitSystems.h"
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/creatures/CreatureKinds.h"
@@ -139,18 +136,7 @@ void LinkUpperSubsystems() {
         };
     // The run's offers, the shop and the reward page build their units and components
     // through the unit factories.
-    if (!modelLinks.BuildUnit)
-        modelLinks.BuildUnit = [](const KV::UnitVO& vo) -> KV::IUnit* { return KV::UnitFactory::BuildUnit(vo); };
-    if (!modelLinks.RecycleUnit)
-        modelLinks.RecycleUnit = [](KV::IUnit* unit) { KV::UnitFactory::Recycle(dynamic_cast<KV::AUnit*>(unit)); };
-    if (!modelLinks.BuildComponent)
-        modelLinks.BuildComponent = [](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
-            return KV::UnitComponentFactory::BuildCannonComponent(vo);
-        };
-    if (!modelLinks.RecycleComponent)
-        modelLinks.RecycleComponent = [](KV::IUnitComponent* component) {
-            KV::UnitComponentFactory::Recycle(dynamic_cast<KV::AUnitComponent*>(component));
-        };
+    KV::UnitFactoryLinks::Register();
     // The start-up's services of the subsystems above the framework.
     links.services.try_emplace("MapData", [] {
         KV::MapData& map = KV::Singleton<KV::MapData>::Dock();

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
+#include "ui/battle/call/UnitPortrait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/run/Reward.h"
@@ -80,15 +81,9 @@ std::size_t UIReward::CharacterCount(const std::string& text) {
 }
 
 std::string UIReward::GetUnitName(const UnitVO& vo) {
-    switch (vo.FunctionType) {
-    case UnitVO::FunctionTower:
-    case UnitVO::FunctionWall:
-    case UnitVO::FunctionCamp: return "tower_" + std::to_string(vo.Icon);
-    case UnitVO::FunctionWarrior:
-    case UnitVO::FunctionMilitary: return "troop_" + std::to_string(vo.Icon);
-    case UnitVO::FunctionDeliver: return "deliver_" + std::to_string(vo.Icon);
-    default: return {};
-    }
+    // The reward page knows no helper pictures.
+    constexpr std::int32_t Helper = 300;
+    return vo.FunctionType == Helper ? std::string() : UnitPortrait::SpriteName(vo);
 }
 
 void UIReward::ClearTempUnitUI() {

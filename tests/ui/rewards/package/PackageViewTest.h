@@ -12,6 +12,7 @@
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
+#include "battle/units/base/UnitFactoryLinks.h"
 #include "data/model/ModelLinks.h"
 #include "core/ecs/Hub.h"
 #include "core/hub/SingletonHub.h"
@@ -63,15 +64,7 @@ protected:
         }
         KV::doubles::FixtureTables::Unit(110, KV::UnitVO::FunctionWarrior, 400).Subclass = 4;
         // The offers build their units and components through the model's factory links.
-        KV::ModelLinks& links = KV::Singleton<KV::ModelLinks>::Dock();
-        links.BuildUnit = [](const KV::UnitVO& vo) -> KV::IUnit* { return KV::UnitFactory::BuildUnit(vo); };
-        links.RecycleUnit = [](KV::IUnit* unit) { KV::UnitFactory::Recycle(dynamic_cast<KV::AUnit*>(unit)); };
-        links.BuildComponent = [](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
-            return KV::UnitComponentFactory::BuildCannonComponent(vo);
-        };
-        links.RecycleComponent = [](KV::IUnitComponent* component) {
-            KV::UnitComponentFactory::Recycle(dynamic_cast<KV::AUnitComponent*>(component));
-        };
+        KV::UnitFactoryLinks::Register();
         KV::RegisterRewardPages();
     }
     void TearDown() override {

@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/units/base/UnitFactoryLinks.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,15 +53,7 @@ protected:
         clock.Step(1);
         KV::LanguageVODictionary::Area = KV::LanguageArea::English;
         // The offers build their units and components with the real factories.
-        KV::ModelLinks& links = KV::Singleton<KV::ModelLinks>::Dock();
-        links.BuildUnit = [](const KV::UnitVO& vo) -> KV::IUnit* { return KV::UnitFactory::BuildUnit(vo); };
-        links.RecycleUnit = [](KV::IUnit* unit) { KV::UnitFactory::Recycle(dynamic_cast<KV::AUnit*>(unit)); };
-        links.BuildComponent = [](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
-            return KV::UnitComponentFactory::BuildCannonComponent(vo);
-        };
-        links.RecycleComponent = [](KV::IUnitComponent* component) {
-            KV::UnitComponentFactory::Recycle(dynamic_cast<KV::AUnitComponent*>(component));
-        };
+        KV::UnitFactoryLinks::Register();
         KV::RegisterTopPages();
         KV::RegisterRewardPages();
         StartBattle();
