@@ -66,6 +66,7 @@
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/units/UnitPagesRegistration.h"
+#include "ui/units/equip/EquipBagRegistration.h"
 #include "ui/units/hero/HeroLinksRegistration.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/rewards/RewardPagesRegistration.h"
@@ -229,6 +230,8 @@ void LinkUpperSubsystems() {
     // The hero sheet of the deploy page, and the unit level-up popup.
     KV::RegisterHeroSheetLinks();
     KV::RegisterUnitLevelUpPages();
+    // The equipment bag, opened from the hero sheet's weapon slots and the lobby.
+    KV::RegisterEquipBagPages();
 }
 
 } // namespace app
