@@ -42,6 +42,12 @@ constexpr std::int32_t ArmourTypeText = 900252;
 
 std::string Text(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
 
+// The name of a quality or type; one outside the lists (id -1) reads the table's miss
+// text without a warning: packaged equipment has such types.
+std::string ListedText(std::int32_t id) {
+    return id == -1 ? LanguageVODictionary::MissText(id, LanguageVODictionary::Area) : Text(id);
+}
+
 void ShowAt(engine::GameObject* parent, std::string_view path, bool on) {
     if (engine::GameObject* go = PP::Find(parent, path)) go->SetActive(on);
 }
@@ -238,10 +244,10 @@ void UIEquipInfo::SetTitle(const EquipObj& equipObj, bool showIconLv) {
     const std::int32_t qualityText = known ? QualityTexts[equipObj.Quality] : -1;
     PP::SetText(summary, "InfoGroup/Quality/quality",
                 fmt::format("<color={0}>{1}</color>", known ? compColors[static_cast<std::size_t>(equipObj.Quality)] : "white",
-                            Text(qualityText)));
+                            ListedText(qualityText)));
     const std::int32_t type = vo ? vo->EquipType : 0;
     PP::SetText(summary, "InfoGroup/Type/type",
-                Text(type == 1 ? WeaponTypeText : type == 2 ? ArmourTypeText : -1));
+                ListedText(type == 1 ? WeaponTypeText : type == 2 ? ArmourTypeText : -1));
     ShowAt(icon, "Lv", showIconLv);
     ShowAt(icon, "LvBg", showIconLv);
     ShowAt(summary, "InfoGroup/Level", !showIconLv);
