@@ -67,6 +67,10 @@ TEST_F(BarnScreenshotTest, ABarnReadyToHarvest) {
     // The harvest button is drawn in its gold.
     const Rgb button = PixelAt(img, 375, 1112);
     EXPECT_GT(button.r, button.b);
+    // The rows are drawn inside the list: the coin row's yellow face at the top left.
+    const Rgb coin = PixelAt(img, 178, 590);
+    EXPECT_GT(coin.r, 200);
+    EXPECT_GT(coin.r, coin.b + 60);
     SDL_FreeSurface(img);
     EXPECT_EQ(WQUIPage::GetPage<UIFarmingFragmentBarn>()->AllItems.size(), 5u);
 }
