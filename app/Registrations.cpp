@@ -69,6 +69,8 @@
 #include "ui/units/equip/EquipBagRegistration.h"
 #include "ui/units/hero/HeroLinksRegistration.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
+#include "ui/units/weapon/WeaponPagesRegistration.h"
+#include "ui/units/barn/BarnPagesRegistration.h"
 #include "ui/rewards/RewardPagesRegistration.h"
 
 namespace app {
@@ -232,6 +234,10 @@ void LinkUpperSubsystems() {
     KV::RegisterUnitLevelUpPages();
     // The equipment bag, opened from the hero sheet's weapon slots and the lobby.
     KV::RegisterEquipBagPages();
+    // The weapon info popup, opened from the hero sheet's filled weapon slots and the
+    // bag; the farm barn, opened from the lobby.
+    KV::RegisterWeaponPages();
+    KV::RegisterBarnPages();
 }
 
 } // namespace app

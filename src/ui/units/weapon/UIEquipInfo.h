@@ -94,6 +94,8 @@ public:
 
 private:
     void KillTweens();
+    // The hero and the worn item of a replacement under way, from the page data.
+    std::optional<ReplaceData> Replacement() const;
 
     std::shared_ptr<engine::Sequence> rowsEffect_;
     engine::TweenPtr open_;

@@ -1,0 +1,10 @@
+#include "ui/units/barn/BarnPagesRegistration.h"
+
+#include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/units/barn/UIFarmingFragmentBarn.h"
+
+namespace KV {
+
+void RegisterBarnPages() { WQUIPageRegistry::Register<UIFarmingFragmentBarn>(); }
+
+} // namespace KV
