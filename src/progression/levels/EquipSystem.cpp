@@ -308,10 +308,17 @@ bool EquipSystem::DecomposeEquip(const Item& equipObj) {
     const LevelVO& row = equipObj->GetLevelData();
     for (std::size_t i = 0; i < row.DecomposeTypes.size(); ++i) {
         const RecordType type = ConvertRecordTypeFromConfig(row.DecomposeTypes[i]);
+        // A yield takes nothing away: a negative amount in the table is not paid.
+        if (row.DecomposeValues[i] < 0) {
+            engine::log::Warning("EquipSystem: decompose of item {} skips the negative amount {} of item type {}",
+                                 equipObj->InstanceID, row.DecomposeValues[i], row.DecomposeTypes[i]);
+            continue;
+        }
         if (RecordCentre::GetRecord(type, row.DecomposeValues[i], 0)) continue;
         // A record that takes nothing more: what was paid goes back.
         for (std::size_t j = 0; j < i; ++j)
-            RecordCentre::ConsumeRecord(ConvertRecordTypeFromConfig(row.DecomposeTypes[j]), row.DecomposeValues[j], 0);
+            if (row.DecomposeValues[j] >= 0)
+                RecordCentre::ConsumeRecord(ConvertRecordTypeFromConfig(row.DecomposeTypes[j]), row.DecomposeValues[j], 0);
         engine::log::Warning("EquipSystem: decompose refused: record {} takes no {} more",
                              static_cast<int>(type), row.DecomposeValues[i]);
         return false;

@@ -131,8 +131,12 @@ public:
     qo_Timer::Handle ComposeResultHandle;
 
 private:
+    // The hero and the point of the Equip page data; false when it is no object array.
     bool EquipPageData(AUnit*& hero, std::int32_t& point) const;
-    void SelectCell(BagEquipCellData* eData, bool selected);
+    // The hero and the worn item of the Replace page data (an object array or the weapon
+    // popup's replacement data); false for anything else.
+    bool ReplacePageData(std::int32_t& heroId, Item& worn) const;
+    void ShowListTip(bool show, std::int32_t textId);
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
