@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "EquipInfoTest.h"
+#include "ui/units/equip/UIEquipDoom.h"
 #include "ui/units/hero/HeroScreenLinks.h"
 
 using namespace KV;
@@ -262,6 +263,25 @@ TEST_F(EquipInfoTest, AttributeRowsFillTheirMarksAndDropTheTail) {
     EXPECT_TRUE(page.InfoGOs.empty());
     EXPECT_EQ(page.CurShowEquipObj, nullptr);
     for (const auto& ref : made) EXPECT_EQ(ref.get(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EquipInfoTest, ReplaceOpensTheBagOnTheWornItemAndStaysUnderneath) {
+    const EquipSystem::Item worn = Make(1, 1, 1);
+    Equips().EquipHero(kHero, worn, true);
+    UIEquipInfo* page = UIEquipInfo::OpenReplaceFrom(kHero, worn, {});
+    ASSERT_NE(page, nullptr);
+    Seconds(0.5f);
+    Click(page->replaceBtn.get());
+    UIEquipDoom* bag = WQUIPage::GetPage<UIEquipDoom>();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_TRUE(WQUIPage::GetPageStatus<UIEquipDoom>());
+    EXPECT_EQ(bag->CurWeaponDoomState, UIEquipDoom::EquipDoomState::Replace);
+    EXPECT_TRUE(IsOpen());
+    WQUIPage::ClosePage<UIEquipDoom>();
 }
 
 } // namespace
