@@ -69,6 +69,8 @@
 #include "ui/units/hero/HeroLinksRegistration.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/rewards/RewardPagesRegistration.h"
+#include "ui/rewards/unlock/UnlockPagesRegistration.h"
+#include "ui/rewards/world/WorldRewardPagesRegistration.h"
 
 namespace app {
 
@@ -229,6 +231,10 @@ void LinkUpperSubsystems() {
     // The hero sheet of the deploy page, and the unit level-up popup.
     KV::RegisterHeroSheetLinks();
     KV::RegisterUnitLevelUpPages();
+    // The unlock popups (and the hero screens' unlock announcement) and the progress
+    // reward popup of the lobby.
+    KV::RegisterUnlockPages();
+    KV::RegisterWorldRewardPages();
 }
 
 } // namespace app
