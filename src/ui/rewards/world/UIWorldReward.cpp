@@ -187,6 +187,9 @@ void UIWorldReward::Active() {
     const bool reached = Singleton<StageReachRewardVODictionary>::Dock().GetNextStageReachReward(next);
     RefreshStageReachReward(next, reached);
     SetTopInput(false);
+    // The availability handler answers the question at once, so the video button
+    // shows its state from the first show on.
+    Singleton<SDK>::Dock().IsHaveAd();
     if (rewardTf) {
         rewardTf->SetLocalScale(engine::Vector3(0.f));
         Keep(engine::Tweens::Scale(*rewardTf, 1.f, GrowTime));

@@ -276,6 +276,8 @@ TEST_F(WorldRewardTest, TheVideoButtonFollowsTheAdvertsAvailabilityAndTheBackgro
     ShowReward();
     engine::Transform* ad = At("RewardPanel/Content/Button/ADBtn");
     auto& language = Singleton<LanguageVODictionary>::Dock();
+    EXPECT_EQ(TextAt(ad, "Text"), language.GetLanguageByTextID(900403)) << "a video is available from the start";
+    EXPECT_TRUE(ad->gameObject().GetComponent<UIBaseTrigger>()->enabled());
     for (const bool available : {false, true}) {
         reward->SetAdBtnState(available);
         EXPECT_EQ(ad->gameObject().GetComponent<engine::Image>()->material() == nullptr, available);
