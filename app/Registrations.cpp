@@ -72,6 +72,8 @@
 #include "ui/units/weapon/WeaponPagesRegistration.h"
 #include "ui/units/barn/BarnPagesRegistration.h"
 #include "ui/rewards/RewardPagesRegistration.h"
+#include "ui/rewards/unlock/UnlockPagesRegistration.h"
+#include "ui/rewards/world/WorldRewardPagesRegistration.h"
 
 namespace app {
 
@@ -238,6 +240,10 @@ void LinkUpperSubsystems() {
     // bag; the farm barn, opened from the lobby.
     KV::RegisterWeaponPages();
     KV::RegisterBarnPages();
+    // The unlock popups (and the hero screens' unlock announcement) and the progress
+    // reward popup of the lobby.
+    KV::RegisterUnlockPages();
+    KV::RegisterWorldRewardPages();
 }
 
 } // namespace app

@@ -1,0 +1,10 @@
+#include "ui/rewards/world/WorldRewardPagesRegistration.h"
+
+#include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/rewards/world/UIWorldReward.h"
+
+namespace KV {
+
+void RegisterWorldRewardPages() { WQUIPageRegistry::Register<UIWorldReward>(); }
+
+} // namespace KV
