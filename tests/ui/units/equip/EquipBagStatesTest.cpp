@@ -4,6 +4,8 @@
 
 #include "EquipBagTest.h"
 #include "engine/core/Log.h"
+#include "ui/units/weapon/UIEquipInfo.h"
+#include "ui/units/weapon/WeaponPagesRegistration.h"
 
 using namespace KV;
 using namespace equip_bag_test;
@@ -181,6 +183,44 @@ TEST_F(BagStatesTest, AShowWithoutPageDataBrowses) {
     Frames(2);
     EXPECT_EQ(Bag()->CurWeaponDoomState, State::Show);
     EXPECT_EQ(Listed().size(), 7u);
+}
+
+// With the real weapon popup: a click while browsing shows the item and its close
+// rebuilds the list; from the hero's worn item the popup opens the bag to replace it,
+// and the confirmed replacement closes the bag with the equipment saved.
+TEST_F(BagStatesTest, TheWeaponPopupShowsAnItemAndReplacesTheWornOneThroughTheBag) {
+    RegisterWeaponPages();
+    OpenShow();
+    ClickItem(f);
+    UIEquipInfo* info = WQUIPage::GetPage<UIEquipInfo>();
+    ASSERT_TRUE(info && info->isActivated);
+    EXPECT_EQ(info->CurShowEquipObj, f);
+    EXPECT_EQ(info->CurShowState, UIEquipInfo::StateView);
+    Bag()->bagController->data().front()->IsSelected = true;  // forgotten by the rebuild
+    WQUIPage::ClosePage(info);
+    ASSERT_TRUE(BagOpen());
+    EXPECT_FALSE(Bag()->bagController->data().front()->IsSelected);
+    WQUIPage::ClosePage(Bag());
+
+    Equips().EquipHero(kHero, a, true);
+    Open();
+    Click(At(At(panel->heroHeadTF.get(), "weaponry"), "1"));
+    ASSERT_TRUE(info->isActivated);
+    ASSERT_EQ(info->CurShowState, UIEquipInfo::StateReplaceFrom);
+    Click(info->replaceBtn.get());
+    ASSERT_TRUE(BagOpen());
+    EXPECT_EQ(Bag()->CurWeaponDoomState, State::Replace);
+    EXPECT_EQ(Listed(), IdsOf({d, g, c, b}));
+    ClickItem(c);
+    ASSERT_TRUE(info->isActivated);
+    EXPECT_EQ(info->CurShowEquipObj, c);
+    EXPECT_EQ(info->CurShowState, UIEquipInfo::StateReplaceTo);
+    Click(info->replaceSureBtn.get());
+    EXPECT_FALSE(info->isActivated);
+    EXPECT_FALSE(BagOpen());
+    const auto saved = SavedItems();
+    EXPECT_EQ(saved.at(std::to_string(c->InstanceID)).back(), std::to_string(kHero));
+    EXPECT_NE(saved.at(std::to_string(a->InstanceID)).back(), std::to_string(kHero));
 }
 
 } // namespace
