@@ -69,6 +69,8 @@
 #include "ui/units/hero/HeroLinksRegistration.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/rewards/RewardPagesRegistration.h"
+#include "ui/rewards/daily/DailyGiftPagesRegistration.h"
+#include "ui/rewards/treasure/TreasurePagesRegistration.h"
 
 namespace app {
 
@@ -98,6 +100,9 @@ void RegisterLibraries() {
     KV::RegisterSettlementPages();
     // The reward pages, and the run pages' and the won battle's links to them.
     KV::RegisterRewardPages();
+    // The chest page with the mall's and the settlement's links to it; the daily gifts.
+    KV::RegisterTreasurePages();
+    KV::RegisterDailyGiftPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
