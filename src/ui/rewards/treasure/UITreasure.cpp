@@ -75,6 +75,7 @@ UITreasure::~UITreasure() {
     for (const auto& tween : tweens_)
         if (tween) tween->Kill();
     if (boxTween_) boxTween_->Kill();
+    if (caseTimeline_) caseTimeline_->Kill();
     if (cardTween) cardTween->Kill();
 }
 
@@ -164,6 +165,7 @@ void UITreasure::ReadyOpenTreasure() {
     if (!box) return;
     if (auto* image = box->gameObject().GetComponent<engine::Image>()) image->SetRaycastTarget(true);
     if (boxTween_) boxTween_->Kill();
+    if (caseTimeline_) caseTimeline_->Kill();
     box->SetAnchoredPosition(OrinCasePose + engine::Vector2(0.f, DropHeight));
     box->SetLocalScale(engine::Vector3(0.f));
     boxTween_ = engine::Tweens::Scale(*box, ChestScale, DropTime);
@@ -331,10 +333,13 @@ void UITreasure::InOpenTreatureTween(Action tweenCallback) {
         if (ref) ref->SetAnchoredPosition({ref->anchoredPosition().x, y});
     });
     move->SetEase(engine::Ease::Linear);
-    Keep(move);
-    boxTween_ = engine::Tweens::Scale(*box, 1.f, SettleTime);
-    boxTween_->SetEase(engine::Ease::InQuint);
-    boxTween_->OnComplete(std::move(tweenCallback));
+    auto scale = engine::Tweens::Scale(*box, 1.f, SettleTime);
+    scale->SetEase(engine::Ease::InQuint);
+    auto settle = engine::Tweens::Sequence();
+    settle->Insert(0.f, move);
+    settle->Insert(0.f, scale);
+    settle->OnComplete(std::move(tweenCallback));
+    boxTween_ = settle;
 }
 
 void UITreasure::OutOpenTreatureTween() {
@@ -408,8 +413,11 @@ void UITreasure::Hide() {
         cardTween->Kill();
         cardTween.reset();
     }
-    if (boxTween_) boxTween_->Kill();
-    boxTween_.reset();
+    for (auto* tween : {&boxTween_, &caseTimeline_}) {
+        if (*tween) (*tween)->Kill();
+        tween->reset();
+    }
+    pendingCard_ = nullptr;
     opening_ = Opening::None;
     WQUIPage::Hide();
 }

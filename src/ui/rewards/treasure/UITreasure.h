@@ -118,7 +118,11 @@ private:
     void Keep(std::shared_ptr<engine::Tween> tween);
 
     Opening opening_ = Opening::None;
+    // The chest's drop or settle, and the timeline of the case being opened.
     std::shared_ptr<engine::Tween> boxTween_;
+    std::shared_ptr<engine::Tween> caseTimeline_;
+    // The card of the case under way, until its timeline shows it.
+    Action pendingCard_;
     std::vector<std::shared_ptr<engine::Tween>> tweens_;
     std::shared_ptr<char> life_ = std::make_shared<char>();
 };

@@ -79,9 +79,15 @@ void SetBar(engine::GameObject* content, float fill) {
 } // namespace
 
 void UITreasure::OpenCase() {
-    // A tap while a case still plays lets that case finish at once.
-    if (boxTween_ && boxTween_->IsActive() && TreasureInCase && !TreasureInCase->empty()) boxTween_->Complete();
     if (!TreasureInCase || TreasureInCase->empty()) return;
+    // A tap while a case still plays lets that case finish at once; one while the chest
+    // settles cuts the settling short.
+    if (caseTimeline_ && caseTimeline_->IsActive()) caseTimeline_->Complete();
+    if (Action card = std::move(pendingCard_)) {
+        pendingCard_ = nullptr;
+        card();
+    }
+    if (boxTween_ && boxTween_->IsActive()) boxTween_->Kill();
     const auto [key, value] = TreasureInCase->front();
     TreasureInCase->erase(TreasureInCase->begin());
     std::vector<std::int32_t> details;
@@ -107,7 +113,7 @@ void UITreasure::OpenCase() {
         return;
     }
     if (auto* image = box->gameObject().GetComponent<engine::Image>()) image->SetRaycastTarget(false);
-    if (boxTween_) boxTween_->Kill();
+    box->SetLocalScale(engine::Vector3(1.f));
     const float rest = OrinCasePose.y;
     auto moveY = [ref = engine::Ref<engine::RectTransform>(box)](float from, float to, float time, engine::Ease ease) {
         auto tween = engine::Tweens::Float(from, to, time, [ref](float y) {
@@ -126,14 +132,19 @@ void UITreasure::OpenCase() {
     stretch->SetEase(engine::Ease::InCirc);
     timeline->Insert(0.1f, stretch);
     timeline->Insert(0.1f, moveY(rest - 50.f, rest + 100.f, 0.07f, engine::Ease::OutCirc));
-    timeline->InsertCallback(0.17f, [this, alive, key = key, value = value, details] {
-        if (!alive.expired()) ShowCard(key, value, details);
+    pendingCard_ = [this, key = key, value = value, details] { ShowCard(key, value, details); };
+    timeline->InsertCallback(0.17f, [this, alive] {
+        if (alive.expired()) return;
+        if (Action card = std::move(pendingCard_)) {
+            pendingCard_ = nullptr;
+            card();
+        }
     });
     timeline->Insert(0.17f, moveY(rest + 100.f, rest, 0.2f, engine::Ease::OutBounce));
     timeline->OnComplete([this, alive] {
         if (!alive.expired()) AfterCase();
     });
-    boxTween_ = timeline;
+    caseTimeline_ = timeline;
 }
 
 void UITreasure::ShowCard(std::int32_t key, std::int32_t value, const std::vector<std::int32_t>& details) {

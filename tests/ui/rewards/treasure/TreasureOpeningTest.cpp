@@ -146,14 +146,22 @@ TEST_F(TreasureTest, TheCurrencyAndPriceFollowTheCostBitsAndWhatThePlayerHolds) 
     }
 }
 
-TEST_F(TreasureTest, AnAdChestOpensAtOnceAndCannotBeBoughtAgain) {
-    UITreasure* page = Open(Chest(Card, UITreasure::CostAD, {}, {1, 3, 3, 4}));
+TEST_F(TreasureTest, AnAdChestOpensAtOnceAndATapDuringACaseOpensTheNextAtOnce) {
+    // Three drops of three kinds: hero fragments, unit fragments, equipment fragments.
+    UITreasure* page = Open(Chest(Card, UITreasure::CostAD, {}, {0, 0, 0, 0, HeroFragmentDrop, 1, 5003, 1, FragmentDrop, 1}));
     Land();
     ASSERT_TRUE(page->TreasureInCase);
     EXPECT_FALSE(Shown(Part("Open")));
     EXPECT_FALSE(Shown(Part("Back")));
-    OpenAllCases();
-    EXPECT_FALSE(Shown(Part("Open")));
+    Seconds(0.5f);
+    EXPECT_EQ(Cards().size(), 1u);
+    Tap(page->treasureT.get());
+    EXPECT_EQ(Cards().size(), 1u) << "the card comes out as the chest pops";
+    Tap(page->treasureT.get());
+    EXPECT_EQ(Cards().size(), 2u) << "the second tap finishes the case under way";
+    Seconds(0.5f);
+    EXPECT_EQ(Cards().size(), 3u);
+    EXPECT_FALSE(Shown(Part("Open"))) << "a video chest is not sold again here";
     EXPECT_TRUE(Shown(Part("Back")));
 }
 

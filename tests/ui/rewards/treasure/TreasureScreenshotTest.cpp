@@ -44,7 +44,7 @@ TEST_F(GiftScreenshotTest, AnOpenedChestShowsItsCardsUnderTheOpenChest) {
     SDL_Surface* priced = Shot("treasure-priced.png");
     ASSERT_NE(priced, nullptr);
     // The green "Open" button right of the centre, below the chest.
-    const Rgb open = testing_support::PixelAt(priced, 375 + 120, 667 + 380);
+    const Rgb open = testing_support::PixelAt(priced, 375 + 120, 667 + 480);
     EXPECT_GT(open.g, open.r + 30) << open.r << "," << open.g << "," << open.b;
     SDL_FreeSurface(priced);
 
@@ -54,7 +54,7 @@ TEST_F(GiftScreenshotTest, AnOpenedChestShowsItsCardsUnderTheOpenChest) {
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(Cards().size(), 3u);
     // The cards' dark blue faces in a row below the chest, the middle one at the centre.
-    const Rgb card = testing_support::PixelAt(shot, 375, 667 + 160 - 90);
+    const Rgb card = testing_support::PixelAt(shot, 375, 667 + 250 - 90);
     EXPECT_GT(card.b, card.r + 15) << card.r << "," << card.g << "," << card.b;
     SDL_FreeSurface(shot);
 }
