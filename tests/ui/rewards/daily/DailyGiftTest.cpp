@@ -163,6 +163,7 @@ TEST_F(DailyGiftTest, AStateThatCannotBeReadIsLoggedAndCountsAsNothingTakenToday
         SCOPED_TRACE(bad);
         Normal().RechargeDaily = bad;
         Normal().DailySellState = "kept";
+        engine::log::SetLevel(spdlog::level::warn);
         engine::log::Capture log;
         UIDailyGift* page = Page();
         EXPECT_TRUE(log.Contains("cannot be read"));

@@ -195,6 +195,7 @@ TEST_F(TreasureTest, TheRollWeighsTheLeastAdvancedUnitsMostAndStopsDrawsThatCann
     EXPECT_EQ(RechargeVODictionary::CardWeight(8, 2, 8), 300);
     EXPECT_EQ(RechargeVODictionary::CardWeight(4, 4, 4), 1);
 
+    engine::log::SetLevel(spdlog::level::warn);
     engine::log::Capture log;
     // More kinds than there are units: the kinds found, then "Break".
     const TreasureRoll::UnitCards many = TreasureRoll::RollUnitCards(Chest(Card, 0, {}, {500, 0, 1, 4}));
@@ -216,6 +217,7 @@ TEST_F(TreasureTest, TheRollWeighsTheLeastAdvancedUnitsMostAndStopsDrawsThatCann
 TEST_F(TreasureTest, WithoutAnOpenUnitTheChestGivesItsDropsAndNoMadeUpCards) {
     // Before the first world every unit is still locked.
     Normal().MaxMap = 0;
+    engine::log::SetLevel(spdlog::level::warn);
     engine::log::Capture log;
     const TreasureRoll::Cases cases = TreasureRoll::Roll(Chest(Card, 0, {}, {2, 6, 2, 4, HeroFragmentDrop, 1}));
     ASSERT_EQ(cases.size(), 1u);
