@@ -74,6 +74,8 @@
 #include "ui/rewards/RewardPagesRegistration.h"
 #include "ui/rewards/unlock/UnlockPagesRegistration.h"
 #include "ui/rewards/world/WorldRewardPagesRegistration.h"
+#include "ui/rewards/daily/DailyGiftPagesRegistration.h"
+#include "ui/rewards/treasure/TreasurePagesRegistration.h"
 
 namespace app {
 
@@ -103,6 +105,9 @@ void RegisterLibraries() {
     KV::RegisterSettlementPages();
     // The reward pages, and the run pages' and the won battle's links to them.
     KV::RegisterRewardPages();
+    // The chest page with the mall's and the settlement's links to it; the daily gifts.
+    KV::RegisterTreasurePages();
+    KV::RegisterDailyGiftPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();

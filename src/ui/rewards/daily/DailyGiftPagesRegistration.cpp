@@ -1,0 +1,10 @@
+#include "ui/rewards/daily/DailyGiftPagesRegistration.h"
+
+#include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/rewards/daily/UIDailyGift.h"
+
+namespace KV {
+
+void RegisterDailyGiftPages() { WQUIPageRegistry::Register<UIDailyGift>(); }
+
+} // namespace KV

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/tables/recharge/RechargeType.h"
+#include "data/tables/recharge/RechargeVODictionary.h"
+#include "engine/core/Log.h"
+#include "ui/rewards/daily/DailyGiftCountdown.h"
+#include "ui/rewards/daily/DailyGiftState.h"
+#include "ui/rewards/daily/UIDailyGift.h"
+#include "ui/rewards/received/UIDailyGiftGet.h"
+#include "ui/rewards/treasure/TreasureTest.h"
+
+using namespace KV;
+
+namespace treasure_test {
+namespace {
+
+// The daily gift page over the gift offers of the fixture (GiveGiftsContents).
+class DailyGiftTest : public RewardGiftTest {
+protected:
+    void SetUp() override {
+        RewardGiftTest::SetUp();
+        GiveGiftsContents();
+    }
+    UIDailyGift* Page() {
+        UIDailyGift* page = WQUIPage::ShowPage<UIDailyGift>();
+        EXPECT_NE(page, nullptr);
+        return page;
+    }
+    static engine::GameObject* Row(UIDailyGift* page, std::size_t i) {
+        return page->infoUIGos && i < page->infoUIGos->size() ? (*page->infoUIGos)[i].get() : nullptr;
+    }
+    static engine::Transform* RowPart(engine::GameObject* row, const std::string& path) {
+        return Under(row ? &row->transform() : nullptr, path);
+    }
+    std::string StoredState() const {
+        DbRows rows = Stored()->Query("select Value from Save where Property = 'RechageDaily'");
+        return rows.rows.empty() ? std::string() : rows.rows[0][0].text;
+    }
+    // The received-items popup's entries, by count text.
+    static std::vector<std::string> Received() {
+        std::vector<std::string> shown;
+        UIDailyGiftGet* popup = WQUIPage::GetPage<UIDailyGiftGet>();
+        if (!popup || !popup->infoUIGos) return shown;
+        for (const auto& entry : *popup->infoUIGos) shown.push_back(TextOf(entry->transform().Find("BG/count/Text")));
+        return shown;
+    }
+};
+
+TEST(DailyGiftStateText, ReadsTheFormatAndRefusesEverythingElse) {
+    struct Case {
+        std::string text;
+        std::optional<std::string> read;  // the state written back; none: refused
+    };
+    const std::vector<Case> cases{
+        {"1788264000", "1788264000"},
+        {"1788264000|7:1788264100|12:1788264200", "1788264000|7:1788264100|12:1788264200"},
+        {"1788264000|7:1|7:5", "1788264000|7:5"},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1788264000|7", std::nullopt},
+        {"1788264000|7:", std::nullopt},
+        {"1788264000||7:1", std::nullopt},
+        {"1788264000|7:1|", std::nullopt},
+        {"1788264000|x:1", std::nullopt},
+        {"1788264000|7:1 ", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"1788264000|2147483648:1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DailyGiftState> state = DailyGiftState::Read(c.text);
+        ASSERT_EQ(state.has_value(), c.read.has_value()) << c.text;
+        if (state) {
+            EXPECT_EQ(state->Write(), *c.read) << c.text;
+        }
+    }
+}
+
+TEST(DailyGiftCountdownText, RoundsUpFromTwoSecondsCarriesIntoTheHourAndDropsANoughtHour) {
+    struct Case {
+        std::int64_t seconds;
+        std::int64_t hours, minutes;
+        std::string text;
+    };
+    const std::string format = "Again in #h #min";
+    for (const Case& c : {Case{5440, 1, 31, "Again in 1h 31min"}, Case{721, 0, 12, "Again in 12min"},
+                          Case{722, 0, 13, "Again in 13min"}, Case{3599, 1, 0, "Again in 1h 0min"},
+                          Case{3541, 0, 59, "Again in 59min"}, Case{86399, 24, 0, "Again in 24h 0min"},
+                          Case{1, 0, 0, "Again in 1min"}}) {
+        EXPECT_EQ(DailyGiftCountdown::Hours(c.seconds), c.hours) << c.seconds;
+        EXPECT_EQ(DailyGiftCountdown::Minutes(c.seconds), c.minutes) << c.seconds;
+        EXPECT_EQ(DailyGiftCountdown::Text(format, c.seconds), c.text) << c.seconds;
+    }
+}
+
+TEST_F(DailyGiftTest, EachGiftIsTakenOnceADayAndComesBackAfterLocalMidnight) {
+    const std::string start = std::to_string(Now());
+    UIDailyGift* page = Page();
+    ASSERT_EQ(page->infoUIGos->size(), 2u);
+    EXPECT_EQ(Normal().RechargeDaily, start) << "the first build starts today's state";
+    engine::GameObject* first = Row(page, 0);
+    EXPECT_TRUE(Shown(RowPart(first, "Button")));
+    EXPECT_FALSE(Shown(RowPart(first, "DownTime")));
+
+    const std::int32_t coins = RecordCentre::CheckRecord(RecordType::Coin, 0);
+    Tap(RowPart(first, "Button"));
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin, 0), coins + 500);
+    EXPECT_EQ(Received(), (std::vector<std::string>{"X500", "X20"}));
+    first = Row(page, 0);
+    EXPECT_FALSE(Shown(RowPart(first, "Button")));
+    ASSERT_TRUE(Shown(RowPart(first, "DownTime")));
+    EXPECT_EQ(TextOf(RowPart(first, "DownTime")), "Again in 12h 0min");
+    EXPECT_EQ(StoredState(), start + "|1001:" + start);
+    EXPECT_EQ(StoredRecord(RecordType::Coin), coins + 500);
+
+    Away(60);
+    Tap(RowPart(Row(page, 1), "Button"));
+    EXPECT_EQ(Normal().RechargeDaily, start + "|1001:" + start + "|1002:" + std::to_string(Now()));
+
+    // Shown again the same day: both still taken.
+    WQUIPage::ClosePage(page);
+    page = Page();
+    EXPECT_FALSE(Shown(RowPart(Row(page, 0), "Button")));
+    EXPECT_FALSE(Shown(RowPart(Row(page, 1), "Button")));
+
+    // Local midnight (the clock runs on UTC) passed: every gift is offered again.
+    WQUIPage::ClosePage(page);
+    Away(12 * 3600 - 60);
+    page = Page();
+    EXPECT_TRUE(Shown(RowPart(Row(page, 0), "Button")));
+    EXPECT_TRUE(Shown(RowPart(Row(page, 1), "Button")));
+    EXPECT_EQ(StoredState(), std::to_string(Now()));
+}
+
+TEST_F(DailyGiftTest, DropAndCardGiftsGrantWhatTheReferencedOfferRolls) {
+    UIDailyGift* page = Page();
+    engine::GameObject* second = Row(page, 1);
+    engine::Transform* items = RowPart(second, "Content");
+    ASSERT_GE(items->childCount(), 2u);
+    EXPECT_EQ(TextOf(items->GetChild(1)->GetChild(1)), "3") << "the count is only shown";
+    EXPECT_EQ(SpriteOf(items->GetChild(1)->GetChild(0)), "icon_HeroFrag");
+
+    const std::int32_t fragments = RecordCentre::CheckRecord(RecordType::HeroFrag, 0);
+    Tap(RowPart(second, "Button"));
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::HeroFrag, 0), fragments + 4);
+    EXPECT_EQ(Received(), std::vector<std::string>{"X4"}) << "both drops of one detail make one entry";
+
+    // The special gift: one unit kind with 3 cards.
+    engine::Transform* special = Under(page->AdGiftBref ? &page->AdGiftBref->transform() : nullptr, "Button");
+    ASSERT_TRUE(Shown(special));
+    Tap(special);
+    EXPECT_EQ(Received(), std::vector<std::string>{"X3"});
+    EXPECT_FALSE(Shown(Under(&page->AdGiftBref->transform(), "Button")));
+    EXPECT_TRUE(Shown(Under(&page->AdGiftBref->transform(), "DownTime")));
+    EXPECT_NE(Normal().RechargeDaily.find("|951:"), std::string::npos);
+}
+
+TEST_F(DailyGiftTest, AStateThatCannotBeReadIsLoggedAndCountsAsNothingTakenToday) {
+    for (const std::string bad : {"garbage", "1788264000|1001", "1788264000|1001:x"}) {
+        SCOPED_TRACE(bad);
+        Normal().RechargeDaily = bad;
+        Normal().DailySellState = "kept";
+        engine::log::SetLevel(spdlog::level::warn);
+        engine::log::Capture log;
+        UIDailyGift* page = Page();
+        EXPECT_TRUE(log.Contains("cannot be read"));
+        EXPECT_TRUE(Shown(RowPart(Row(page, 0), "Button")));
+        EXPECT_EQ(Normal().RechargeDaily, std::to_string(Now()));
+        EXPECT_EQ(Normal().DailySellState, "kept");
+        EXPECT_EQ(Normal().MaxMap, 2);
+        WQUIPage::ClosePage(page);
+    }
+}
+
+} // namespace
+} // namespace treasure_test

@@ -1,0 +1,202 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/helpers/RandomHelper.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/store/DataBase.h"
+#include "data/store/DbConnection.h"
+#include "data/store/RecordCentre.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/drop/DropVODictionary.h"
+#include "data/tables/item/EquipVODictionary.h"
+#include "data/tables/level/LevelUpVODictionary.h"
+#include "data/tables/level/LevelVODictionary.h"
+#include "data/tables/framework/FileOrderMap.h"
+#include "data/tables/recharge/RechargeType.h"
+#include "data/tables/recharge/RechargeVO.h"
+#include "data/tables/recharge/RechargeVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/ASDKAdapter.h"
+#include "platform/SDK.h"
+#include "progression/levels/EquipSystem.h"
+#include "progression/levels/LevelSystem.h"
+#include "support/lobby/LobbyScreenTest.h"
+#include "ui/battle/settlement/SettlementLinks.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/lobby/mall/TreasureLinks.h"
+#include "ui/rewards/RewardPagesRegistration.h"
+#include "ui/rewards/daily/DailyGiftPagesRegistration.h"
+#include "ui/rewards/daily/UIDailyGift.h"
+#include "ui/rewards/treasure/TreasurePagesRegistration.h"
+#include "ui/rewards/treasure/UITreasure.h"
+
+namespace treasure_test {
+
+// Videos that complete at once, and the analytics events sent, as "key/subKey/value".
+class RecordingSdk final : public KV::ASDKAdapter {
+public:
+    void InitSdk() override {}
+    void LoadAd() override {}
+    void ShowAD(SuccessCall success, FailCall) override {
+        if (success) success("", "", 1.f);
+    }
+    void SetADLoadEvent(TextCall, FailCall) override {}
+    void ClearADLoadEvent() override {}
+    void CustomEvent(const std::string& key, const EventTable& table) override {
+        for (const auto& [subKey, value] : table) events.push_back(key + "/" + subKey + "/" + value);
+    }
+    void StartLevel(const std::string&) override {}
+    void FinishLevel(const std::string&) override {}
+    void FailLevel(const std::string&) override {}
+
+    std::vector<std::string> events;
+};
+
+// The reward pages over the packaged tables with the level and equipment stores
+// running, a recording SDK and a seeded random source. The normal save has reached
+// world 2 and plays world 1.
+class RewardGiftTest : public testing_support::LobbyScreenTest {
+protected:
+    void SetUp() override {
+        LobbyScreenTest::SetUp();
+        KV::Singleton<KV::UnitVODictionary>::Dock();
+        KV::Singleton<KV::EquipVODictionary>::Dock();
+        KV::Singleton<KV::LevelUpVODictionary>::Dock();
+        KV::Singleton<KV::LevelVODictionary>::Dock();
+        Frames(2);
+        KV::Singleton<KV::LevelSystem>::Dock().Active();
+        KV::Singleton<KV::EquipSystem>::Dock().Active();
+        auto adapter = std::make_unique<RecordingSdk>();
+        sdk = adapter.get();
+        KV::SingletonHub::Instance().Register(typeid(KV::SDK), std::make_unique<KV::SDK>(std::move(adapter)));
+        KV::RegisterRewardPages();
+        KV::RegisterTreasurePages();
+        KV::RegisterDailyGiftPages();
+        KV::RandomHelper::Seed(7);
+        Normal().MaxMap = 2;
+        Normal().MapID = 1;
+    }
+    static KV::SaveObject& Normal() { return KV::Model::NormalSave(); }
+
+    static engine::Transform* Under(engine::Transform* root, const std::string& path) {
+        engine::Transform* t = root ? root->Find(path) : nullptr;
+        EXPECT_NE(t, nullptr) << path;
+        return t;
+    }
+    static bool Shown(engine::Transform* t) { return t && t->gameObject().activeInHierarchy(); }
+    static std::string TextOf(engine::Transform* t) {
+        auto* label = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
+        return label ? label->text() : "<no label>";
+    }
+    static std::string SpriteOf(engine::Transform* t) {
+        auto* image = t ? t->gameObject().GetComponent<engine::Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->name() : "";
+    }
+    static void Tap(engine::Transform* t) {
+        ASSERT_NE(t, nullptr);
+        KV::UIBaseTrigger::Get(&t->gameObject())->onClick.Invoke(&t->gameObject());
+    }
+    // A connection of its own to the store's file, after every queued write.
+    std::unique_ptr<KV::DbConnection> Stored() const {
+        Flush();
+        std::string error;
+        auto c = KV::DbConnection::Open(DbFile().string(), error);
+        EXPECT_TRUE(c) << error;
+        return c;
+    }
+    // The record count as it reached the file.
+    std::int64_t StoredRecord(KV::RecordType type) const {
+        KV::DbRows rows = Stored()->Query("select Count from Record where recordType = " +
+                                          std::to_string(static_cast<int>(type)));
+        return rows.rows.empty() ? 0 : rows.rows[0][0].integer;
+    }
+    // A unit's unit-level cards as they reached the file.
+    std::int64_t StoredCards(std::int32_t unit) const {
+        KV::DbRows rows = Stored()->Query("select Card from LevelUp where UnitId = " + std::to_string(unit) +
+                                          " and Type = 0");
+        return rows.rows.empty() ? 0 : rows.rows[0][0].integer;
+    }
+
+    // The gift offers of the packaged table get contents of their own: gift 1001 gives
+    // 500 coins and 20 diamonds; gift 1002 shows "3" and rolls the drops of offer 950
+    // (two hero fragment drops of 2 each); the special gift 951 gives the unit cards of
+    // offer 950 (one kind, 3 cards).
+    static void GiveGiftsContents();
+
+    RecordingSdk* sdk = nullptr;
+};
+
+// A chest offer of the content rule `amount`, paid by the cost bits `bits`.
+inline KV::RechargeVO Chest(std::int32_t type, std::int32_t bits, std::vector<float> prices,
+                            std::vector<std::int32_t> amount, std::int32_t id = 900) {
+    KV::RechargeVO vo;
+    vo.ID = id;
+    vo.RechargeID = id;
+    vo.Type = type;
+    vo.CostType = {bits};
+    vo.Price = std::move(prices);
+    vo.Amount = std::move(amount);
+    vo.Icon = 1;
+    vo.World = 1;
+    vo.Order = 1;
+    return vo;
+}
+
+inline void RewardGiftTest::GiveGiftsContents() {
+    KV::RechargeVODictionary& table = KV::Singleton<KV::RechargeVODictionary>::Dock();
+    std::vector<KV::RechargeVO> records = table.m_MapRechargeVO.Records();
+    for (KV::RechargeVO& vo : records) {
+        if (vo.RechargeID == 1001) vo.Amount = {1, 500, 0, 2, 20, 0};
+        if (vo.RechargeID == 1002) vo.Amount = {5, 3, 950};
+    }
+    records.push_back(Chest(static_cast<std::int32_t>(KV::RechargeType::Card), 0, {}, {1, 3, 3, 4, 5002, 2}, 950));
+    KV::RechargeVO special = Chest(KV::UIDailyGift::AntiADGift, 0, {}, {3, 5, 950}, 951);
+    records.push_back(special);
+    table.m_MapRechargeVO = KV::FileOrderMap<KV::RechargeVO>(std::move(records));
+}
+
+// The chest page opened by the mall's or the settlement's link.
+class TreasureTest : public RewardGiftTest {
+protected:
+    KV::UITreasure* Open(const KV::RechargeVO& chest, std::function<void()> onClose = {}, bool settlement = false) {
+        if (settlement) KV::Singleton<KV::SettlementLinks>::Dock().OpenStageTreasure(chest, std::move(onClose));
+        else KV::Singleton<KV::TreasureLinks>::Dock().OpenTreasure(chest);
+        KV::UITreasure* page = KV::WQUIPage::GetPage<KV::UITreasure>();
+        EXPECT_TRUE(page && page->isActivated);
+        return page;
+    }
+    // The chest lands and the price shows.
+    void Land() { Seconds(0.5f); }
+    engine::Transform* Part(const std::string& path) const {
+        return Under(KV::WQUIPage::GetPage<KV::UITreasure>()->treasureT.get(), path);
+    }
+    // The cards shown under "Reward" (the template excluded), by name text and count.
+    std::vector<engine::Transform*> Cards() const {
+        std::vector<engine::Transform*> cards;
+        engine::Transform* reward = Part("Reward");
+        for (std::size_t i = 1; reward && i < static_cast<std::size_t>(reward->childCount()); ++i)
+            if (reward->GetChild(i)->gameObject().activeSelf()) cards.push_back(reward->GetChild(i));
+        return cards;
+    }
+    // Taps the panel until no case is left, letting each case play out.
+    void OpenAllCases() {
+        for (int i = 0; i < 40 && KV::WQUIPage::GetPage<KV::UITreasure>()->TreasureInCase &&
+                        !KV::WQUIPage::GetPage<KV::UITreasure>()->TreasureInCase->empty();
+             ++i) {
+            Tap(KV::WQUIPage::GetPage<KV::UITreasure>()->treasureT.get());
+            Seconds(0.5f);
+        }
+        Seconds(0.5f);
+    }
+};
+
+} // namespace treasure_test
