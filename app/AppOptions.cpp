@@ -45,7 +45,8 @@ std::string Usage() {
          "  --data-dir DIR        persistent folder (saves, database)\n"
          "  --content-dir DIR     the game's content folder; by default content/ next to\n"
          "                        the executable, else the source tree's content/\n"
-         "  --autoplay            play a battle by itself, print its result line, then exit\n"
+         "  --autoplay            play the current world by itself through its pages, print\n"
+         "                        a line per battle and one for the world, then exit\n"
          "  --screenshot FILE     render the last frame to FILE (.png, .jpg or .bmp)\n"
          "  --language CODE       the language of this run: "
       << LanguageCodes

@@ -101,7 +101,7 @@ int RunGame(const AppOptions& given) {
     auto& application = engine::Application::Instance();
     KV::SingletonHub& hub = KV::SingletonHub::Instance();
     StartGame();
-    // --autoplay: the game plays one battle by itself, then the run ends.
+    // --autoplay: the game plays the current world by itself, then the run ends.
     std::unique_ptr<KV::AutoPlayer> autoPlayer;
     if (options.autoplay)
         autoPlayer = std::make_unique<KV::AutoPlayer>([](const std::string& line) {

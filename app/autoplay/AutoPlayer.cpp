@@ -1,385 +1,232 @@
 #include "app/autoplay/AutoPlayer.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
+#include <array>
 #include <deque>
-#include <optional>
+#include <string_view>
 #include <utility>
-#include <vector>
 
-#include "contracts/IBattleController.h"
-#include "contracts/IBattleManager.h"
-#include "contracts/IBattleModel.h"
-#include "core/define/Define.h"
+#include "app/autoplay/PageControls.h"
+#include "app/autoplay/PageHandlers.h"
 #include "core/hub/FlowProcess.h"
-#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
-#include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Image.h"
-#include "progression/run/NodeTree.h"
-#include "ui/battle/run/UICraftsman.h"
-#include "ui/battle/run/UINodeTreeSingleLineProceed.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
 namespace {
 
-// Node types the assign panel starts as a fight: battle, elite, boss, bonus stage.
-bool IsFightNode(const Node& node) {
-    return node.type == 1 || node.type == 2 || node.type == 7 || node.type == 8;
-}
+// Pages that show beside the played ones and need no touch: tips, the battle's
+// overlay, the wealth bar and the lobby's frame.
+constexpr std::array<std::string_view, 5> QuietPages{"UIPopUp", "UIHud", "UITop", "UIMain", "UIBottom"};
 
-const char* PhaseName(NodePhaseType phase) {
-    switch (phase) {
-    case NodePhaseType::Wait: return "waiting";
-    case NodePhaseType::Forbid: return "closed";
-    case NodePhaseType::Optional: return "open";
-    case NodePhaseType::Prepare: return "in play";
-    case NodePhaseType::Reward: return "rewards offered";
-    case NodePhaseType::Finish: return "finished";
+// The usual names of a popup's way out, in the order a player looks for them.
+constexpr std::array<std::string_view, 8> CloseNames{"Close", "close", "CloseButton", "Back", "back", "Return",
+                                                     "Exit", "Cancel"};
+
+// The first shown object under `root` (breadth first) named like a way out.
+engine::GameObject* WayOut(engine::Transform* root) {
+    if (!root) return nullptr;
+    std::deque<engine::Transform*> open{root};
+    while (!open.empty()) {
+        engine::Transform* at = open.front();
+        open.pop_front();
+        engine::GameObject& go = at->gameObject();
+        if (at != root && go.activeInHierarchy()) {
+            const std::string& name = go.name();
+            for (std::string_view close : CloseNames)
+                if (name == close || name.starts_with(std::string(close) + "_")) return &go;
+        }
+        for (int i = 0; i < at->childCount(); ++i) open.push_back(at->GetChild(i));
     }
-    return "?";
+    return nullptr;
 }
 
-// A run never holds more nodes than this in a row that autoplay passes over.
-constexpr int MaxSkippedNodes = 64;
-
-// A player's tap on a page control: what its trigger runs for a click.
-void Tap(UIBaseTrigger* trigger) {
-    if (!trigger) return;
-    engine::GameObject* go = &trigger->gameObject();
-    trigger->onClick.Invoke(go);
-    trigger->onSilenceClick.Invoke(go);
+// What a finger at the object's centre touches first, for the log.
+std::string TopmostAt(const engine::GameObject* target) {
+    engine::Vector2 centre;
+    if (!target || !target->activeInHierarchy()) return "hidden";
+    if (!ScreenTapper::Centre(*target, centre)) return "not on the UI";
+    const auto names = engine::EventSystem::Instance().RaycastNames(centre);
+    return fmt::format("({:.0f}, {:.0f}) {}", centre.x, centre.y, names.empty() ? std::string("nothing") : names.front());
 }
 
 } // namespace
 
-AutoPlayer::AutoPlayer(Report report) : report_(std::move(report)) {
-    // The screens' links the fight reaches at its turns: the deploy page's stage, the
-    // win and fail panels. Whatever the screens put there still runs.
-    BattleScreens& screens = Singleton<BattleScreens>::Dock();
-    previousOnDeploy_ = screens.OnDeploy;
-    previousOnWin_ = screens.OnWin;
-    previousOnFail_ = screens.OnFail;
-    screens.OnDeploy = [this] {
-        BattleScreens::Run(previousOnDeploy_);
-        deployed_ = true;
-    };
-    screens.OnWin = [this](BattleScreens::Action callback) {
-        if (previousOnWin_) previousOnWin_(callback);
-        ended_ = true;
-        won_ = true;
-    };
-    screens.OnFail = [this](BattleScreens::Action callback) {
-        if (previousOnFail_) previousOnFail_(callback);
-        ended_ = true;
-        won_ = false;
-    };
+AutoPlayer::AutoPlayer(Report report) : report_(std::move(report)), handlers_(MakePageHandlers()) {
+    for (const auto& handler : handlers_)
+        if (auto* hud = dynamic_cast<HudHandler*>(handler.get())) hud_ = hud;
 }
 
-AutoPlayer::~AutoPlayer() {
-    if (BattleScreens* screens = SingletonHub::Instance().Find<BattleScreens>()) {
-        screens->OnDeploy = std::move(previousOnDeploy_);
-        screens->OnWin = std::move(previousOnWin_);
-        screens->OnFail = std::move(previousOnFail_);
-    }
-}
+AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::Step() {
-    if (phase_ == Phase::Done) return;
-    IBattleModel* battle = Model::Battle();
-    IBattleManager* manager = battle ? battle->Manager() : nullptr;
-    const float now = engine::Time::time();
-    switch (phase_) {
-    case Phase::WaitBattle:
-        // The battle flow has set the battle up and the manager stands by at the node map.
-        if (!FlowProcess::IsIn(GameState::BattleFlow) || !manager || manager->State() != BattleManagerMode::Default)
-            return;
-        if (TapRunPages(*battle)) return;
-        StartNode(*battle);
-        return;
-    case Phase::Deploying:
-        if (!manager) return;
-        if (deployed_) {
-            // The bench is drawn when the controller enters its deploy mode, right after.
-            phase_ = Phase::Deployed;
-            phaseStart_ = now;
-        }
-        return;
-    case Phase::Deployed:
-        if (!manager) return;
-        PressStart(*battle, *manager);
-        phase_ = Phase::Starting;
-        phaseStart_ = now;
-        return;
-    case Phase::Starting:
-        if (!manager) return;
-        if (manager->IsStartFight()) {
-            phase_ = Phase::Fighting;
-            fightStart_ = now;
-            CountLosses(*manager);
+    if (done_) return;
+    if (std::optional<BattleWatch::Result> result = watch_.Step()) {
+        report_(result->line);
+        if (!world_) world_ = result->world;
+        lastWon_ = result->won;
+        if (!result->won) {
+            EndRun(fmt::format("stopped at battle {} (lost)", result->stage));
             return;
         }
-        if (ended_) {
-            fightStart_ = fightEnd_ = now;
-            phase_ = Phase::Ended;
+        ++stagesWon_;
+    }
+    if (!world_ && watch_.InBattle()) world_ = Model::SaveObject().MapID;
+    // The world's last node taken: the save has moved on to the next world and the
+    // settlement page shows. The run ends here.
+    if (world_ && !worldCompleted_ && stagesWon_ > 0 && Model::SaveObject().MapID != world_) worldCompleted_ = true;
+    if (worldCompleted_) {
+        EndRun("completed");
+        return;
+    }
+    LogShownPages();
+    for (const auto& handler : handlers_)
+        if (std::optional<std::string> why = handler->Blocked()) {
+            engine::log::Info("AutoPlayer: the run cannot go on: {}", *why);
+            EndRun("stopped: " + *why);
             return;
         }
-        if (now - lastPress_ >= PressInterval && now - phaseStart_ < StartWait) {
-            // The start was refused (the bench still held a troop the deploy resource
-            // could not pay for yet, or the stars still covered a call): the bench and
-            // the call again, then the start again, once the controller has not taken it.
-            IBattleController* controller = battle->Controller();
-            if (controller && controller->GetControllerMode() != ControllerMode::Playing) PressStart(*battle, *manager);
-            return;
-        }
-        if (!startForced_ && now - phaseStart_ >= StartWait && manager->State() == BattleManagerMode::Playing) {
-            // The HUD's start did not reach the fight (nothing placed, or no controller in
-            // this build): the fight starts as the controller's play view starts it.
-            engine::log::Info("AutoPlayer: the start did not reach the fight; starting it as the play view does");
-            manager->StartFight();
-            startForced_ = true;
-        }
+    if (tapper_.Busy()) return;
+    if (StepPopups()) return;
+    const auto& pages = WQUIPage::allPages();
+    for (const auto& handler : handlers_) {
+        auto page = pages.find(std::string(handler->PageName()));
+        if (page == pages.end() || !page->second || !page->second->isActivated) continue;
+        PageTurn turn = handler->Next(*page->second);
+        if (turn.kind == PageTurn::Kind::Pass) continue;
+        Act(std::move(turn));
         return;
-    case Phase::Fighting:
-        if (!ended_) {
-            if (manager) CountLosses(*manager);
-            return;
-        }
-        fightEnd_ = now;
-        phase_ = Phase::Ended;
-        if (manager) CountLosses(*manager);
-        return;
-    case Phase::Ended:
-        // The fail path writes its save point right after its panel: one step later both
-        // paths have saved.
-        Finish();
-        return;
-    case Phase::Done: return;
     }
 }
 
-bool AutoPlayer::TapRunPages(IBattleModel& battle) {
-    if (auto* craftsman = WQUIPage::GetPage<UICraftsman>(); craftsman && craftsman->isActivated) {
-        // The craftsman's repair; the page completes the node and shows the run map again.
-        if (!craftsman->chosen()) {
-            engine::log::Info("AutoPlayer: the craftsman repairs the camp");
-            Tap(craftsman->Trigger(E_UITrigger::Content_RecoveryHP_Content_UICraftsman));
+void AutoPlayer::Act(PageTurn turn) {
+    const float now = engine::Time::unscaledTime();
+    if (turn.kind == PageTurn::Kind::Wait) {
+        streakLabel_.clear();
+        return;
+    }
+    // The same control of the same object: a streak of tries.
+    const std::string key = fmt::format("{}@{}", turn.label, static_cast<const void*>(turn.target));
+    if (key != streakLabel_) {
+        streakLabel_ = key;
+        streakStart_ = now;
+        streakTaps_ = 0;
+        lastTry_ = -1e9f;
+    }
+    if (now - lastTry_ < RepeatGap) return;
+    lastTry_ = now;
+    const bool reachable = ScreenTapper::Reachable(turn.target);
+    if (!reachable && CloseCoveringGuide(turn.target)) return;
+    // Out of reach for too long, or tapped again and again without the page moving on.
+    if (reachable ? streakTaps_ >= RepeatLimit : now - streakStart_ >= FallbackAfter) {
+        engine::log::Info("AutoPlayer: {} did not answer a finger ({}); the game's own call does it", turn.label,
+                          reachable ? "tapped without effect" : "out of reach: " + TopmostAt(turn.target));
+        if (turn.before) turn.before();
+        if (turn.fallback) turn.fallback();
+        fallbacks_.push_back(turn.label);
+        streakStart_ = now;
+        streakTaps_ = 0;
+        return;
+    }
+    if (!reachable) return;
+    if (turn.before) turn.before();
+    if (turn.kind == PageTurn::Kind::Drag) tapper_.Drag(turn.target, turn.to, turn.label);
+    else tapper_.Tap(turn.target, turn.label);
+    ++streakTaps_;
+}
+
+bool AutoPlayer::CloseCoveringGuide(const engine::GameObject* target) {
+    engine::Vector2 centre;
+    if (!target || !target->activeInHierarchy() || !ScreenTapper::Centre(*target, centre)) return false;
+    const auto hits = engine::EventSystem::Instance().RaycastAll(centre);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    const auto& pages = WQUIPage::allPages();
+    auto guide = pages.find("UIGuide");
+    WQUIPage* guidePage = guide != pages.end() && guide->second && guide->second->isActivated ? guide->second.get() : nullptr;
+    // The tutorial's overlay, or the guidance mask it lays over the screen around the
+    // control it points at.
+    engine::GameObject* mask = nullptr;
+    bool covered = false;
+    for (engine::Transform* at = &hits.front().gameObject->transform(); at && !covered; at = at->parent()) {
+        if (guidePage && at == guidePage->transform()) covered = true;
+        if (at->gameObject().name().ends_with("Guidance_Panel")) {
+            mask = &at->gameObject();
+            covered = true;
         }
-        return true;
     }
-    auto* map = WQUIPage::GetPage<UINodeTreeSingleLineProceed>();
-    if (!map || !map->isActivated || !map->BGImage) return false;
-    if (map->isStartedNode) return true;
-    // The run map has settled its current node: its start is a tap on the backdrop.
-    const Node* node = battle.Tree() ? battle.Tree()->GetCurNode() : nullptr;
-    if (node && node->nodePhase == NodePhaseType::Reward) {
-        // Its rewards were offered: taken as the reward page's default clear takes them,
-        // then back to the run map for the next node.
-        engine::log::Info("AutoPlayer: node {} had its rewards offered; completed", node->nodeId);
-        battle.SetCurNodeComplete();
-        if (Model::Battle() == &battle && battle.Manager()) battle.StandBy();
-        return true;
-    }
-    if (node && IsFightNode(*node)) {
-        mapId_ = Model::SaveObject().MapID;
-        gate_ = battle.ToPlayGate();
-        nodeId_ = node->nodeId;
-        engine::log::Info("AutoPlayer: node {} (type {}) of world {} level {}: the run map's start", node->nodeId,
-                          node->type, mapId_, Model::SaveObject().Level);
-        phase_ = Phase::Deploying;
-        phaseStart_ = engine::Time::time();
-    } else if (++nodesSkipped_ > MaxSkippedNodes) {
-        return false;
-    } else if (node) {
-        engine::log::Info("AutoPlayer: node {} of type {} has no fight; started on the run map", node->nodeId,
-                          node->type);
-    }
-    Tap(UIBaseTrigger::Get(&map->BGImage->gameObject()));
+    if (!covered) return false;
+    // A tutorial step that waits for a move this player does not make (a summon, a
+    // mount): its overlay goes, and the game goes on as after the step.
+    engine::log::Info("AutoPlayer: the tutorial's guide covers {}; closed", target->name());
+    if (mask) mask->SetActive(false);
+    if (guidePage) WQUIPage::ClosePage(guidePage);
+    ++guidesClosed_;
     return true;
 }
 
-void AutoPlayer::StartNode(IBattleModel& battle) {
-    NodeTree* tree = battle.Tree();
-    IBattleManager* manager = battle.Manager();
-    if (!tree || !manager) return;
-    SaveObject& save = Model::SaveObject();
-    // The run map's choice: the first node of a fresh tree, the next one after a
-    // finished node; a node whose rewards were offered is taken as the reward page's
-    // default clear takes it.
-    for (;;) {
-        Node* node = tree->GetCurNode();
-        if (!node) {
-            tree->SelectFirstNode();
-        } else if (node->nodePhase == NodePhaseType::Reward) {
-            engine::log::Info("AutoPlayer: node {}'s offered rewards are passed over; the run goes on", node->nodeId);
-            battle.SetCurNodeComplete();
-            continue;
-        } else if (node->nodePhase == NodePhaseType::Finish) {
-            if (tree->IsInLastNode()) break;
-            tree->SelectNextNode();
-        }
-        node = tree->GetCurNode();
-        if (!node || IsFightNode(*node) || ++nodesSkipped_ > MaxSkippedNodes) break;
-        // A stop without a fight (craftsman, shop, terrain, box): its page is left at once.
-        engine::log::Info("AutoPlayer: node {} of type {} has no fight; passed over", node->nodeId, node->type);
-        battle.SetCurNodeComplete();
-    }
-    Node* node = tree->GetCurNode();
-    if (!node || !IsFightNode(*node)) {
-        report_(fmt::format("battle world {}: no fight left to play in this run", save.MapID));
-        phase_ = Phase::Done;
-        return;
-    }
-    if (node->isFinish > 0) {
-        // The saved fight was lost: the result page's replay of the same map.
-        engine::log::Info("AutoPlayer: node {} was lost (cause {}); replayed", node->nodeId, node->isFinish);
-        node->RecoverPlayResult();
-        manager->isRePlay(true);
-        manager->RecoverBattle();
-    }
-    // The run map's node start.
-    if (manager->isRePlay()) save.MapGroup = -1;
-    else if (save.MapGroup == 0 && node->nodePhase == NodePhaseType::Prepare) save.MapGroup = node->mapGroup;
-    save.MapBirthArea = node->mapBirthArea;
-    mapId_ = save.MapID;
-    gate_ = battle.ToPlayGate();
-    nodeId_ = node->nodeId;
-    engine::log::Info("AutoPlayer: node {} (type {}) of world {} level {}: to deployment", node->nodeId, node->type,
-                      save.MapID, save.Level);
-    // The assign panel: opened, then its go action.
-    battle.Set();
-    battle.Deploy();
-    battle.UnSet();
-    phase_ = Phase::Deploying;
-    phaseStart_ = engine::Time::time();
+void AutoPlayer::LogShownPages() {
+    std::vector<std::string> shown;
+    for (const auto& [name, page] : WQUIPage::allPages())
+        if (page && page->isActivated) shown.push_back(name);
+    std::sort(shown.begin(), shown.end());
+    if (shown == shownPages_) return;
+    shownPages_ = std::move(shown);
+    engine::log::Debug("AutoPlayer: pages shown: {}", fmt::join(shownPages_, ", "));
 }
 
-void AutoPlayer::PressStart(IBattleModel& battle, IBattleManager& manager) {
-    if (IBattleController* controller = battle.Controller()) {
-        const int placed = PlaceBenchTroops(*controller, manager);
-        if (placed > 0) engine::log::Info("AutoPlayer: {} troop(s) placed from the bench", placed);
-    }
-    if (IBattleController* controller = battle.Controller()) {
-        if (CallTroop(*controller, manager)) {
-            const int placed = PlaceBenchTroops(*controller, manager);
-            if (placed > 0) engine::log::Info("AutoPlayer: {} troop(s) placed from the bench", placed);
-        }
-    }
-    // The HUD's start button.
-    battle.Start();
-    lastPress_ = engine::Time::time();
-}
-
-int AutoPlayer::PlaceBenchTroops(IBattleController& controller, IBattleManager& manager) {
-    IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic();
-    if (!bench || bench->size() == 0) return 0;
-    std::vector<std::pair<std::int32_t, std::string>> troops;
-    for (const auto& entry : *bench)
-        if (entry.second && entry.second->Key >= 1) troops.emplace_back(entry.second->Key, entry.second->Value);
-    if (troops.empty()) return 0;
-    std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(static_cast<std::int32_t>(troops.size()), nullptr);
-    int placed = 0;
-    for (const auto& [unitId, saveText] : troops) {
-        if (cells.empty()) break;
-        const IBattleManager::Cell cell = cells.front();
-        cells.pop_front();
-        const glm::vec3 position = manager.LocationPosition(cell.x, cell.y);
-        controller.SelectTroopIdToSet(unitId);
-        controller.ShowSelectToSet(position, ControllerShowUnitFor::Set, saveText);
-        if (controller.SetSelectTroop(position, true, saveText)) ++placed;
-    }
-    return placed;
-}
-
-bool AutoPlayer::CallTroop(IBattleController& controller, IBattleManager& manager) {
-    const std::int32_t cost = Define::Setting::DefaultCallTroopCost;
-    if (!manager.RequestUnitSetPermission(0) || !controller.InFinishTempBattleStar(cost)) return false;
-    IBattleController::CallUnitList* offer = controller.DeployCallUnitsCached();
-    if (!offer) return false;
-    const IBattleModel* battle = Model::Battle();
-    const std::int32_t tag = static_cast<std::int32_t>(battle ? battle->BattleType() : BattleType::NormalBattle);
-    const std::int32_t qi = RecordCentre::CheckRecord(RecordType::BattleQi, tag);
-    for (const auto& item : *offer) {
-        // A free offer is an advertisement call; the paid ones cost battle stars.
-        if (!item || item->Value < 0) continue;
-        const std::int32_t unitId = item->Key;
-        if (manager.QueryUnitSetCost(unitId) > qi) continue;
-        controller.ChangeTempBattleStar(-cost);
-        std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(1, nullptr);
-        bool placed = false;
-        if (!cells.empty()) {
-            const IBattleManager::Cell cell = cells.front();
-            const glm::vec3 position = manager.LocationPosition(cell.x, cell.y);
-            controller.SelectTroopIdToSet(unitId);
-            controller.ShowSelectToSet(position, ControllerShowUnitFor::Set, std::string());
-            if (auto units = controller.SetSelectTroop(position, true, std::string()); units && !units->empty()) {
-                manager.AddTroopSetPos(units->front(), cell.x, cell.y);
-                placed = true;
-            }
-        }
-        if (!placed) controller.PushNewCacheUnit(unitId, true);
-        controller.RefreshCallUnitCached();
-        engine::log::Info("AutoPlayer: troop {} called for {} battle stars{}", unitId, cost,
-                          placed ? "" : " onto the bench");
+bool AutoPlayer::StepPopups() {
+    for (const auto& [name, page] : WQUIPage::allPages()) {
+        if (!page || !page->isActivated || page->type != UIType::PopUp) continue;
+        if (std::find(QuietPages.begin(), QuietPages.end(), name) != QuietPages.end()) continue;
+        const bool played = std::any_of(handlers_.begin(), handlers_.end(),
+                                        [&name](const auto& handler) { return handler->PageName() == name; });
+        if (played) continue;
+        Close(*page);
         return true;
     }
     return false;
 }
 
-void AutoPlayer::CountLosses(IBattleManager& manager) {
-    std::map<std::uint64_t, bool> now;
-    const bool fighting = manager.IsStartFight();
-    for (const auto& [id, unit] : manager.ActiveUnits())
-        if (unit && unit->Side() == Combater::Player) now[id] = unit->UType() == UnitType::Creature;
-    if (fighting) {
-        for (const auto& [id, creature] : playerUnits_)
-            if (!now.contains(id)) ++unitsLost_;
-    } else if (ended_) {
-        // The end clears the field in the frame it happens: what fell in that frame is
-        // known from the cause. No player creature left: every creature seen fell; the
-        // main camp destroyed: the camp fell.
-        const IBattleModel* battle = Model::Battle();
-        const Node* node = battle && battle->Tree() ? battle->Tree()->GetNode(nodeId_) : nullptr;
-        const std::int32_t cause = node ? node->isFinish : 0;
-        if (cause == 5)
-            for (const auto& [id, creature] : playerUnits_)
-                if (creature) ++unitsLost_;
-        if (cause == 2) ++unitsLost_;
+void AutoPlayer::Close(WQUIPage& page) {
+    if (engine::GameObject* out = WayOut(page.transform())) {
+        WQUIPage* target = &page;
+        PageTurn turn = PageControls::TapClick(page, out, out->name());
+        turn.fallback = [target] { WQUIPage::ClosePage(target); };
+        Act(std::move(turn));
+        return;
     }
-    playerUnits_ = std::move(now);
+    engine::log::Info("AutoPlayer: {} has no way out a player knows; closed", page.name);
+    closedPopups_.push_back(page.name);
+    WQUIPage::ClosePage(&page);
 }
 
-std::string AutoPlayer::Stage() const { return fmt::format("{}-{}", mapId_, gate_); }
-
-std::string AutoPlayer::SavePoint() const {
-    const SaveObject& save = Model::SaveObject();
-    const IBattleModel* battle = Model::Battle();
-    const NodeTree* tree = battle ? battle->Tree() : nullptr;
-    const Node* node = tree ? tree->GetNode(nodeId_) : nullptr;
-    return fmt::format("world {} level {} node {} {}", save.MapID, save.Level, nodeId_,
-                       node ? PhaseName(node->nodePhase) : "gone");
+std::string AutoPlayer::Tally() const {
+    return fmt::format("{} stage{} won; {} taps, {} troops placed from the bench, {} guides closed, {} fallback{}",
+                       stagesWon_, stagesWon_ == 1 ? "" : "s", tapper_.Record().size(), hud_ ? hud_->placements : 0,
+                       guidesClosed_, fallbacks_.size(), fallbacks_.size() == 1 ? "" : "s");
 }
 
-void AutoPlayer::Finish() {
-    const float seconds = fightEnd_ - fightStart_;
-    const std::string line = fmt::format("battle {}: {} in {:.1f} s, {} unit{} lost, save point: {}", Stage(),
-                                         won_ ? "won" : "lost", seconds, unitsLost_, unitsLost_ == 1 ? "" : "s",
-                                         SavePoint());
+void AutoPlayer::EndRun(const std::string& how) {
+    const std::int32_t world = world_ ? world_ : Model::SaveObject().MapID;
+    const std::string line = fmt::format("world {}: {}, {}", world, how, Tally());
     engine::log::Info("AutoPlayer: {}", line);
     report_(line);
-    phase_ = Phase::Done;
+    done_ = true;
 }
 
 void AutoPlayer::ReportUnfinished() {
-    if (phase_ == Phase::Done) return;
-    const char* where = phase_ == Phase::WaitBattle ? "before the battle"
-                        : phase_ == Phase::Fighting ? "during the fight"
-                                                    : "during deployment";
-    report_(fmt::format("battle {}: unfinished ({}) when the run ended", mapId_ ? Stage() : std::string("-"), where));
+    if (done_) return;
+    if (std::optional<std::string> line = watch_.Unfinished()) report_(*line);
+    EndRun(fmt::format("unfinished at battle {} when the run ended", watch_.Stage()));
 }
 
 } // namespace KV

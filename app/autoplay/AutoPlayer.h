@@ -1,91 +1,82 @@
 #pragma once
-#include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "battle/manager/BattleScreens.h"
+#include "app/autoplay/BattleWatch.h"
+#include "app/autoplay/PageTurn.h"
+#include "app/autoplay/ScreenTapper.h"
 
 namespace KV {
 
-class IBattleController;
-class IBattleManager;
-class IBattleModel;
-struct Node;
+class HudHandler;
 
-// Plays one battle by itself through the game's own paths: the node map's start of
-// the current node, the assign panel's go, the automatic deployment, the bench
-// placement of the controller, the HUD's start, until the fight is won or lost and
-// its save point is written. Then it reports one line and is done. Stepped once after
-// every frame of the application loop; it only reads game time, never the wall clock.
+// Plays the current world stage by stage as a person does: on each step it finds the
+// page in charge of the screen and taps its control through the input service (the
+// run map, the assign panel, the HUD's start and speed-up, the win panel, the reward
+// page, the shop, the craftsman, the settlement page and the lobby). A control that
+// stays out of a finger's reach for FallbackAfter seconds is worked by the game's own
+// call instead, counted and logged. One line per battle; the run ends with a line for
+// the world when the world is completed, when a battle is lost, or (ReportUnfinished)
+// when the loop runs out. Stepped once after every frame; it reads game time only.
 class AutoPlayer {
 public:
     using Report = std::function<void(const std::string& line)>;
 
-    enum class Phase { WaitBattle, Deploying, Deployed, Starting, Fighting, Ended, Done };
+    // Unscaled seconds before the same control is tapped again, and before a control
+    // that keeps failing is worked by the game's call.
+    static constexpr float RepeatGap = 1.f;
+    static constexpr float FallbackAfter = 10.f;
+    // Taps of one reachable control in a row before the game's call does it.
+    static constexpr int RepeatLimit = 20;
 
     explicit AutoPlayer(Report report);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
 
-    // One step after a frame.
     void Step();
-    Phase phase() const { return phase_; }
-    bool Done() const { return phase_ == Phase::Done; }
-    bool Won() const { return won_; }
-    // The HUD's start never reached the fight and the fight was started directly.
-    bool StartForced() const { return startForced_; }
-    // The loop ran out before the battle ended: reports what was reached.
+    bool Done() const { return done_; }
+    // The last battle was won (also the world's last one).
+    bool Won() const { return lastWon_; }
+    bool WorldCompleted() const { return worldCompleted_; }
+    int StagesWon() const { return stagesWon_; }
+    // The gestures made ("Page/Control") and the controls worked by the game's call.
+    const std::vector<std::string>& Taps() const { return tapper_.Record(); }
+    const std::vector<std::string>& Fallbacks() const { return fallbacks_; }
+    // The loop ran out: the battle under way, then the world's line.
     void ReportUnfinished();
 
-    // The controller's placement for the troops left on the deploy bench: each is
-    // placed at the next proposed cell of the first deploy area. Returns how many
-    // troops were placed.
-    static int PlaceBenchTroops(IBattleController& controller, IBattleManager& manager);
-    // The call-troop popup's paid call, as a player answers the start's refusal while a
-    // placement is left and the battle stars cover a call: the first offered troop whose
-    // deploy resource cost is there now is paid for and placed (or benched when no
-    // placement is left). Returns whether a troop was called.
-    static bool CallTroop(IBattleController& controller, IBattleManager& manager);
-
-    // How long the HUD's start is pressed again, once a second, while the fight has not
-    // started, before the fight is started as the controller's play view would (game
-    // seconds).
-    static constexpr float StartWait = 10.f;
-    static constexpr float PressInterval = 1.f;
-
 private:
-    // The run pages when they are shown: the run map's backdrop, the craftsman's
-    // repair. False when no run page is there to tap.
-    bool TapRunPages(IBattleModel& battle);
-    void StartNode(IBattleModel& battle);
-    // The bench placement, then the HUD's start button.
-    void PressStart(IBattleModel& battle, IBattleManager& manager);
-    void CountLosses(IBattleManager& manager);
-    void Finish();
-    std::string Stage() const;
-    std::string SavePoint() const;
+    void Act(PageTurn turn);
+    void Close(WQUIPage& page);
+    // Closes the tutorial's overlay when it is what covers the control.
+    bool CloseCoveringGuide(const engine::GameObject* target);
+    bool StepPopups();
+    // A debug line when the set of shown pages changes.
+    void LogShownPages();
+    void EndRun(const std::string& how);
+    std::string Tally() const;
 
     Report report_;
-    Phase phase_ = Phase::WaitBattle;
-    BattleScreens::Action previousOnDeploy_;
-    std::function<void(BattleScreens::Action)> previousOnWin_, previousOnFail_;
-    bool deployed_ = false;
-    bool ended_ = false;
-    bool won_ = false;
-    bool startForced_ = false;
-    int nodesSkipped_ = 0;
-    float phaseStart_ = 0.f;
-    float lastPress_ = 0.f;
-    float fightStart_ = 0.f;
-    float fightEnd_ = 0.f;
-    std::int32_t mapId_ = 0;
-    std::int32_t gate_ = 0;
-    std::int32_t nodeId_ = 0;
-    // The player's units on the field at the last step, by unique id: creature or not.
-    std::map<std::uint64_t, bool> playerUnits_;
-    int unitsLost_ = 0;
+    ScreenTapper tapper_;
+    BattleWatch watch_;
+    std::vector<std::unique_ptr<PageHandler>> handlers_;
+    HudHandler* hud_ = nullptr;
+    std::vector<std::string> fallbacks_;
+    std::vector<std::string> closedPopups_;
+    std::vector<std::string> shownPages_;
+    std::string streakLabel_;
+    float streakStart_ = 0.f;
+    float lastTry_ = -1e9f;
+    int streakTaps_ = 0;
+    int guidesClosed_ = 0;
+    std::int32_t world_ = 0;
+    int stagesWon_ = 0;
+    bool lastWon_ = false;
+    bool worldCompleted_ = false;
+    bool done_ = false;
 };
 
 } // namespace KV

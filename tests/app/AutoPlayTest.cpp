@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -8,23 +10,22 @@
 
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
-#include "contracts/IBattleManager.h"
-#include "contracts/IBattleModel.h"
 #include "core/hub/FlowProcess.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
-#include "progression/run/NodeTree.h"
-#include "progression/run/NodeTreeJson.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "support/app/TestStage.h"
-#include "ui/battle/run/UINodeTreeSingleLineProceed.h"
 
 namespace {
 
 using KV::AutoPlayer;
 
-// The game started on the small test stage and played by the automatic player.
+// The game started on a test stage and played by the automatic player.
 class AutoPlayTest : public testing_support::BootTest {
 protected:
+    using Settings = testing_support::TestStage::Settings;
+
     void SetUp() override {
         BootTest::SetUp();
         // The placeholder map view warns about every cell it has no art for.
@@ -32,113 +33,95 @@ protected:
     }
     void TearDown() override {
         player.reset();
+        // The input's and the UI's frame hooks go with the application loop of this test.
+        engine::Input::Reset();
+        engine::UiSystem::Reset();
         BootTest::TearDown();
     }
-    void BootStage(std::uint64_t seed = 1) {
+    // The first call makes the content folder with the settings; later starts reuse it.
+    void BootStage(const Settings& settings = Settings{}) {
+        if (!stage) stage.emplace(content.Path() / "content", settings);
         app::AppOptions options;
         options.headless = true;
-        options.seed = seed;
+        options.seed = 1;
         options.dataDir = data.Path().string();
-        options.contentDir = stage.ContentDir().string();
+        options.contentDir = stage->ContentDir().string();
         app::PrepareProcess(options);
         app::StartGame();
         player = std::make_unique<AutoPlayer>([this](const std::string& line) { lines.push_back(line); });
     }
-    // Frames of 1/60 s until the player is done, at most `seconds` of game time.
-    void Play(float seconds) {
+    // Frames of 1/60 s until the player is done (or `until` holds), at most `seconds`.
+    void Play(float seconds, const std::function<bool()>& until = {}) {
         for (int i = 0; i < static_cast<int>(seconds * 60.f) && !player->Done(); ++i) {
             Frames(1);
             player->Step();
+            if (until && until()) return;
         }
     }
-    void Restart() {
-        player.reset();
-        QuitAndRestart();
+    bool Tapped(const std::string& label) const {
+        const auto& taps = player->Taps();
+        return std::find(taps.begin(), taps.end(), label) != taps.end();
     }
-    // The tree as the store holds it, read back through the save object.
-    std::optional<KV::NodeTree> SavedTree() const { return KV::NodeTreeJson::Parse(KV::Model::SaveObject().NodeTree); }
+    static bool Starts(const std::string& line, const std::string& prefix) { return line.rfind(prefix, 0) == 0; }
+    // Every page was worked by a finger, except the start of the second stage: the
+    // tutorial's summon step keeps it hidden until a troop is called through the call
+    // popup, which this player does not use, and the game's call takes the start.
+    void ExpectTapsOnly() const {
+        EXPECT_LE(player->Fallbacks().size(), 1u) << testing::PrintToString(player->Fallbacks());
+        for (const std::string& fallback : player->Fallbacks()) EXPECT_EQ(fallback, "UIBattleSetter/StartFight");
+    }
 
     testing_support::TempDir content;
-    testing_support::TestStage stage{content.Path() / "content"};
+    std::optional<testing_support::TestStage> stage;
     std::unique_ptr<AutoPlayer> player;
     std::vector<std::string> lines;
 };
 
-TEST_F(AutoPlayTest, AFirstStartPlaysTheFirstStageToItsEndAndTheSecondStartResumesFromItsSavePoint) {
+TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {
     engine::log::Capture log;
-    BootStage();
-    Play(120.f);
-    ASSERT_TRUE(player->Done()) << "phase " << static_cast<int>(player->phase());
-    ASSERT_EQ(lines.size(), 1u);
-    const std::string line = lines[0];
-    EXPECT_EQ(line.rfind("battle 1-1: ", 0), 0u) << line;
-    EXPECT_NE(line.find(player->Won() ? ": won in " : ": lost in "), std::string::npos) << line;
-    // The fight began from the HUD's start, answered as a player answers its refusal.
-    EXPECT_FALSE(player->StartForced());
-    // Its node was started from the run map, which closed on the way to the fight.
-    const KV::UINodeTreeSingleLineProceed* map = KV::WQUIPage::GetPage<KV::UINodeTreeSingleLineProceed>();
-    ASSERT_NE(map, nullptr);
-    EXPECT_TRUE(map->isStartedNode);
-    EXPECT_FALSE(map->isActivated);
-
-    // The save point: the fought node is in the stored tree with its outcome: a lost
-    // fight keeps its cause, a won one none (its rewards, when it rolled any, recorded).
-    std::optional<KV::NodeTree> tree = SavedTree();
-    ASSERT_TRUE(tree);
-    const KV::Node* fought = tree->GetCurNode();
-    ASSERT_NE(fought, nullptr);
-    if (player->Won()) EXPECT_EQ(fought->isFinish, 0);
-    else EXPECT_GT(fought->isFinish, 0);
-    const std::int32_t foughtId = fought->nodeId;
-    const KV::NodePhaseType foughtPhase = fought->nodePhase;
-    const std::int32_t foughtCause = fought->isFinish;
-    const bool firstWon = player->Won();
-
-    // The second start reads the same run back from the store and goes on from there.
-    Restart();
-    lines.clear();
-    BootStage();
-    bool resumedChecked = false;
-    for (int i = 0; i < 10 * 60 && !resumedChecked; ++i) {
-        // The tree as the second start read it, before the automatic player moves on.
-        Frames(1);
-        if (KV::IBattleModel* battle = KV::Model::Battle(); battle && battle->Tree() && battle->Manager()) {
-            const KV::Node* resumed = battle->Tree()->GetNode(foughtId);
-            ASSERT_NE(resumed, nullptr);
-            EXPECT_EQ(battle->Tree()->progressNode, foughtId);
-            EXPECT_EQ(resumed->nodePhase, foughtPhase);
-            EXPECT_EQ(resumed->isFinish, foughtCause);
-            resumedChecked = true;
-        }
-    }
-    ASSERT_TRUE(resumedChecked);
-    ASSERT_TRUE(KV::FlowProcess::IsIn(KV::GameState::BattleFlow));
-    Play(120.f);
+    Settings settings;
+    settings.worldStages = 2;
+    BootStage(settings);
+    Play(400.f);
     ASSERT_TRUE(player->Done());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("battle 1-", 0), 0u) << lines[0];
-    if (firstWon) {
-        // A won node is left behind: the run goes on with the next stage, the node the
-        // won one opened.
-        EXPECT_EQ(lines[0].rfind("battle 1-2: ", 0), 0u) << lines[0];
-        std::optional<KV::NodeTree> after = SavedTree();
-        ASSERT_TRUE(after);
-        EXPECT_EQ(after->GetNode(foughtId)->nodePhase, KV::NodePhaseType::Finish);
-        EXPECT_NE(after->progressNode, foughtId);
-    }
-    // Neither start logged an error.
+    ASSERT_EQ(lines.size(), 3u) << testing::PrintToString(lines);
+    EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
+    EXPECT_TRUE(Starts(lines[1], "battle 1-2: won in ")) << lines[1];
+    EXPECT_TRUE(Starts(lines[2], "world 1: completed, 2 stages won; ")) << lines[2];
+    EXPECT_TRUE(player->WorldCompleted());
+    ExpectTapsOnly();
+    for (const char* page : {"UIBattleSetter/StartFight", "UIBattle/Home_Win", "UIReward/MainOption"})
+        EXPECT_TRUE(Tapped(page)) << page << " in " << testing::PrintToString(player->Taps());
+    // The world's end: the run stops at the settlement page.
+    const KV::WQUIPage* settlement = KV::WQUIPage::allPages().at("UISettlement").get();
+    EXPECT_TRUE(settlement && settlement->isActivated);
     EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::err), std::vector<std::string>{});
+}
+
+TEST_F(AutoPlayTest, ALostBattleEndsTheRunWithItsLineAndTheWorldsLine) {
+    Settings settings;
+    settings.worldStages = 2;
+    settings.gameTime = 8;
+    settings.monsterHp = 100000;
+    settings.monsterAttack = 1000;
+    BootStage(settings);
+    Play(200.f);
+    ASSERT_TRUE(player->Done());
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
+    EXPECT_TRUE(Starts(lines[0], "battle 1-1: lost in ")) << lines[0];
+    EXPECT_TRUE(Starts(lines[1], "world 1: stopped at battle 1-1 (lost), 0 stages won; ")) << lines[1];
+    EXPECT_FALSE(player->Won());
+    EXPECT_FALSE(player->WorldCompleted());
+    ExpectTapsOnly();
 }
 
 TEST_F(AutoPlayTest, TheTroopsMarchOnTheStageMonsterAndBeatItBeforeTheTimeLimit) {
     // Creatures built from the game's own templates, on the battle scene's path graph:
     // the placed troops stand far from the monster's birth point and have to walk to it.
     BootStage();
-    Play(60.f);
-    ASSERT_TRUE(player->Done()) << "phase " << static_cast<int>(player->phase());
+    Play(60.f, [this] { return !lines.empty(); });
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(player->Won()) << lines[0];
-    EXPECT_NE(lines[0].find(": won in "), std::string::npos) << lines[0];
+    EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
 }
 
 } // namespace

@@ -157,57 +157,70 @@ TEST(CommandLineTest, AnEmptyContentFolderIsRefused) {
 }
 
 
-// The line of an autoplay run: the one that starts with "battle ".
-std::string BattleLine(const std::string& output) {
+// The lines of an autoplay run: one per battle, then the world's.
+std::vector<std::string> PlayLines(const std::string& output) {
     std::istringstream lines(output);
-    std::string line, found;
+    std::string line;
+    std::vector<std::string> found;
     while (std::getline(lines, line))
-        if (line.rfind("battle ", 0) == 0) found = line;
+        if (line.rfind("battle ", 0) == 0 || line.rfind("world ", 0) == 0) found.push_back(line);
     return found;
 }
 
-// --autoplay plays the first stage of the small test stage to its end and exits 0;
-// the next start on the same data folder goes on from the saved run; a run cut short
-// says so and fails.
-TEST(CommandLineTest, AutoplayEndsTheBattleWithItsLineAndTheNextStartGoesOn) {
+testing_support::TestStage::Settings ShortWorlds() {
+    testing_support::TestStage::Settings settings;
+    settings.worldStages = 2;
+    return settings;
+}
+
+// --autoplay plays the current world of the test stage to its end and exits 0; the
+// next start on the same data folder goes on from the save and ends with the world's
+// line; a run cut short says so and fails.
+TEST(CommandLineTest, AutoplayPlaysTheWorldAndTheNextStartGoesOnWithTheNext) {
     TempDir data;
-    testing_support::TestStage stage(data.Path() / "content");
+    testing_support::TestStage stage(data.Path() / "content", ShortWorlds());
     const std::string args = "--autoplay --seconds 600 --seed 1 --content-dir content";
     GameRun first = Bastion(args, data.Path(), data.Path());
     EXPECT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(first.output.find("[error]"), std::string::npos) << first.output;
-    const std::string line = BattleLine(first.output);
-    EXPECT_EQ(line.rfind("battle 1-1: ", 0), 0u) << first.output;
-    EXPECT_TRUE(line.find(": won in ") != std::string::npos || line.find(": lost in ") != std::string::npos) << line;
-    EXPECT_NE(line.find(", save point: world 1 level 1 node "), std::string::npos) << line;
+    EXPECT_EQ(first.output.find("[warning]"), std::string::npos) << first.output;
+    const std::vector<std::string> lines = PlayLines(first.output);
+    ASSERT_EQ(lines.size(), 3u) << first.output;
+    EXPECT_EQ(lines[0].rfind("battle 1-1: won in ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(", save point: world 1 level 1 node "), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].rfind("battle 1-2: won in ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("world 1: completed, 2 stages won; ", 0), 0u) << lines[2];
 
     GameRun second = Bastion(args, data.Path(), data.Path());
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(second.output.find("[error]"), std::string::npos) << second.output;
-    EXPECT_NE(second.output.find("continuing the normal battle world"), std::string::npos) << second.output;
-    EXPECT_NE(BattleLine(second.output), "") << second.output;
+    const std::vector<std::string> next = PlayLines(second.output);
+    ASSERT_FALSE(next.empty()) << second.output;
+    EXPECT_EQ(next.back().rfind("world ", 0), 0u) << second.output;
 
     TempDir other;
     GameRun cut = Bastion("--autoplay --seconds 2 --content-dir '" + (data.Path() / "content").string() + "'",
                           other.Path(), other.Path());
     EXPECT_EQ(cut.status, 1) << cut.output;
-    EXPECT_NE(BattleLine(cut.output).find("unfinished"), std::string::npos) << cut.output;
+    const std::vector<std::string> cutLines = PlayLines(cut.output);
+    ASSERT_FALSE(cutLines.empty()) << cut.output;
+    EXPECT_NE(cutLines.front().find("unfinished"), std::string::npos) << cut.output;
 }
 
-// Two runs with the same seed on fresh data folders print the same battle line.
-TEST(CommandLineTest, AutoplayWithTheSameSeedPrintsTheSameLine) {
+// Two runs with the same seed on fresh data folders print the same lines.
+TEST(CommandLineTest, AutoplayWithTheSameSeedPrintsTheSameLines) {
     TempDir data;
-    testing_support::TestStage stage(data.Path() / "content");
-    std::vector<std::string> lines;
+    testing_support::TestStage stage(data.Path() / "content", ShortWorlds());
+    std::vector<std::vector<std::string>> runs;
     for (int run = 0; run < 2; ++run) {
         TempDir folder;
         GameRun game = Bastion("--autoplay --seconds 600 --seed 7 --content-dir '" + stage.ContentDir().string() + "'",
                                folder.Path(), folder.Path());
         EXPECT_EQ(game.status, 0) << game.output;
-        lines.push_back(BattleLine(game.output));
+        runs.push_back(PlayLines(game.output));
     }
-    EXPECT_NE(lines[0], "");
-    EXPECT_EQ(lines[0], lines[1]);
+    EXPECT_FALSE(runs[0].empty());
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,57 @@ nlohmann::json Read(const std::filesystem::path& file) {
 
 void Write(const std::filesystem::path& file, const nlohmann::json& table) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << table.dump();
+}
+
+// Challenge worlds are numbered from here on; the campaign's below.
+constexpr int FirstChallengeWorld = 1000;
+
+// Every campaign world as one stage tree of `stages` layers of one node each: fights
+// of its first battle rule, then its boss rule's fight.
+void ShortWorlds(const std::filesystem::path& config, std::int32_t stages) {
+    auto campaign = [](const nlohmann::json& row) { return row["WorldID"].get<int>() < FirstChallengeWorld; };
+    nlohmann::json trees = Read(config / "Map.json");
+    nlohmann::json keptTrees = nlohmann::json::array();
+    for (nlohmann::json& tree : trees["Data"]) {
+        if (campaign(tree)) {
+            if (tree["StageTreeID"] != 1) continue;
+            tree["StartNodeNum"] = 1;
+            tree["Layers"] = stages;
+            tree["NodeMin"] = 1;
+            tree["NodeMax"] = 1;
+        }
+        keptTrees.push_back(tree);
+    }
+    trees["Data"] = keptTrees;
+    Write(config / "Map.json", trees);
+
+    nlohmann::json rules = Read(config / "MapNode.json");
+    nlohmann::json keptRules = nlohmann::json::array();
+    std::map<int, nlohmann::json> battles, bosses;
+    for (nlohmann::json& rule : rules["Data"]) {
+        if (!campaign(rule)) {
+            keptRules.push_back(rule);
+            continue;
+        }
+        if (rule["StageTreeID"] != 1) continue;
+        const int world = rule["WorldID"].get<int>();
+        if (rule["Type"] == 1) battles.try_emplace(world, rule);
+        if (rule["Type"] == 7) bosses.try_emplace(world, rule);
+    }
+    for (auto& [world, boss] : bosses) {
+        if (stages > 1 && battles.contains(world)) {
+            nlohmann::json battle = battles[world];
+            battle["LayerMin"] = 1;
+            battle["LayerMax"] = stages - 1;
+            battle["FatherNodeNoRepeat"] = 0;
+            keptRules.push_back(battle);
+        }
+        boss["LayerMin"] = stages;
+        boss["LayerMax"] = stages;
+        keptRules.push_back(boss);
+    }
+    rules["Data"] = keptRules;
+    Write(config / "MapNode.json", rules);
 }
 
 } // namespace
@@ -50,6 +102,8 @@ TestStage::TestStage(const std::filesystem::path& folder, Settings settings) : f
     nlohmann::json maps = Read(config / "MapPackage.json");
     for (nlohmann::json& map : maps["Data"]) map["GameTime"] = settings.gameTime;
     Write(config / "MapPackage.json", maps);
+
+    if (settings.worldStages > 0) ShortWorlds(config, settings.worldStages);
 }
 
 } // namespace testing_support

@@ -9,13 +9,17 @@ namespace testing_support {
 // spawns after a second, each stage gives its monsters `monsterHp` life, and each
 // battlefield a time limit of `gameTime` seconds. The first start of the game on it
 // fights the first stage of world 1 with the default line-up to its end in well under
-// a minute of game time.
+// a minute of game time. With `worldStages` set, each campaign world is a single
+// stage tree of that many fights in a row (plain battles, the last one its boss), so
+// that a run reaches the world's end in a few fights.
 class TestStage {
 public:
     struct Settings {
         std::int32_t gameTime = 30;
         std::int32_t monsterHp = 40;
         std::int32_t monsterAttack = 5;
+        // 0: the worlds as packaged.
+        std::int32_t worldStages = 0;
     };
 
     TestStage(const std::filesystem::path& folder, Settings settings);

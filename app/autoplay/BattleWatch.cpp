@@ -1,0 +1,173 @@
+#include "app/autoplay/BattleWatch.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/store/SaveObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "progression/run/NodeTree.h"
+
+namespace KV {
+namespace {
+
+const char* PhaseName(NodePhaseType phase) {
+    switch (phase) {
+    case NodePhaseType::Wait: return "waiting";
+    case NodePhaseType::Forbid: return "closed";
+    case NodePhaseType::Optional: return "open";
+    case NodePhaseType::Prepare: return "in play";
+    case NodePhaseType::Reward: return "rewards offered";
+    case NodePhaseType::Finish: return "finished";
+    }
+    return "?";
+}
+
+IBattleManager* Manager() {
+    IBattleModel* battle = Model::Battle();
+    return battle ? battle->Manager() : nullptr;
+}
+
+} // namespace
+
+BattleWatch::BattleWatch() {
+    // The screens' links the fight reaches at its turns: the deployment, the win and
+    // fail panels. Whatever the screens put there still runs.
+    BattleScreens& screens = Singleton<BattleScreens>::Dock();
+    previousOnDeploy_ = screens.OnDeploy;
+    previousOnWin_ = screens.OnWin;
+    previousOnFail_ = screens.OnFail;
+    screens.OnDeploy = [this] {
+        BattleScreens::Run(previousOnDeploy_);
+        Begin();
+    };
+    screens.OnWin = [this](BattleScreens::Action callback) {
+        if (previousOnWin_) previousOnWin_(std::move(callback));
+        ended_ = true;
+        won_ = true;
+    };
+    screens.OnFail = [this](BattleScreens::Action callback) {
+        if (previousOnFail_) previousOnFail_(std::move(callback));
+        ended_ = true;
+        won_ = false;
+    };
+}
+
+BattleWatch::~BattleWatch() {
+    if (BattleScreens* screens = SingletonHub::Instance().Find<BattleScreens>()) {
+        screens->OnDeploy = std::move(previousOnDeploy_);
+        screens->OnWin = std::move(previousOnWin_);
+        screens->OnFail = std::move(previousOnFail_);
+    }
+}
+
+void BattleWatch::Begin() {
+    IBattleModel* battle = Model::Battle();
+    const Node* node = battle && battle->Tree() ? battle->Tree()->GetCurNode() : nullptr;
+    deployed_ = true;
+    fighting_ = false;
+    ended_ = false;
+    endSeen_ = false;
+    won_ = false;
+    unitsLost_ = 0;
+    playerUnits_.clear();
+    mapId_ = Model::SaveObject().MapID;
+    gate_ = battle ? battle->ToPlayGate() : 0;
+    nodeId_ = node ? node->nodeId : 0;
+    engine::log::Info("AutoPlayer: battle {} (node {}) deploys", Stage(), nodeId_);
+}
+
+std::optional<BattleWatch::Result> BattleWatch::Step() {
+    if (!deployed_) return std::nullopt;
+    const float now = engine::Time::time();
+    IBattleManager* manager = Manager();
+    if (!fighting_ && !ended_) {
+        if (manager && manager->IsStartFight()) {
+            fighting_ = true;
+            fightStart_ = now;
+            CountLosses();
+        }
+        return std::nullopt;
+    }
+    if (fighting_) {
+        CountLosses();
+        if (!ended_) return std::nullopt;
+    }
+    if (!endSeen_) {
+        // The fail path writes its save point right after its panel, so one step
+        // later both paths have saved.
+        endSeen_ = true;
+        if (!fighting_) fightStart_ = now;
+        fighting_ = false;
+        fightEnd_ = now;
+        return std::nullopt;
+    }
+    return Finish();
+}
+
+void BattleWatch::CountLosses() {
+    IBattleManager* manager = Manager();
+    if (!manager) return;
+    std::map<std::uint64_t, bool> now;
+    const bool fighting = manager->IsStartFight();
+    for (const auto& [id, unit] : manager->ActiveUnits())
+        if (unit && unit->Side() == Combater::Player) now[id] = unit->UType() == UnitType::Creature;
+    if (fighting) {
+        for (const auto& [id, creature] : playerUnits_)
+            if (!now.contains(id)) ++unitsLost_;
+    } else if (ended_) {
+        // The end clears the field in the frame it happens: what fell in that frame is
+        // known from the cause. No player creature left: every creature seen fell; the
+        // main camp destroyed: the camp fell.
+        const IBattleModel* battle = Model::Battle();
+        const Node* node = battle && battle->Tree() ? battle->Tree()->GetNode(nodeId_) : nullptr;
+        const std::int32_t cause = node ? node->isFinish : 0;
+        if (cause == 5)
+            for (const auto& [id, creature] : playerUnits_)
+                if (creature) ++unitsLost_;
+        if (cause == 2) ++unitsLost_;
+    }
+    playerUnits_ = std::move(now);
+}
+
+std::string BattleWatch::Stage() const { return mapId_ ? fmt::format("{}-{}", mapId_, gate_) : std::string("-"); }
+
+std::string BattleWatch::SavePoint() const {
+    const SaveObject& save = Model::SaveObject();
+    const IBattleModel* battle = Model::Battle();
+    const NodeTree* tree = battle ? battle->Tree() : nullptr;
+    const Node* node = tree ? tree->GetNode(nodeId_) : nullptr;
+    return fmt::format("world {} level {} node {} {}", save.MapID, save.Level, nodeId_,
+                       node ? PhaseName(node->nodePhase) : "gone");
+}
+
+BattleWatch::Result BattleWatch::Finish() {
+    const IBattleModel* battle = Model::Battle();
+    const NodeTree* tree = battle ? battle->Tree() : nullptr;
+    Result result;
+    result.stage = Stage();
+    result.won = won_;
+    result.world = mapId_;
+    result.lastNode = tree && tree->GetCurNode() && tree->GetCurNode()->nodeId == nodeId_ && tree->IsInLastNode();
+    result.line = fmt::format("battle {}: {} in {:.1f} s, {} unit{} lost, save point: {}", result.stage,
+                              won_ ? "won" : "lost", fightEnd_ - fightStart_, unitsLost_, unitsLost_ == 1 ? "" : "s",
+                              SavePoint());
+    engine::log::Info("AutoPlayer: {}", result.line);
+    deployed_ = false;
+    ended_ = false;
+    endSeen_ = false;
+    return result;
+}
+
+std::optional<std::string> BattleWatch::Unfinished() const {
+    if (!deployed_) return std::nullopt;
+    return fmt::format("battle {}: unfinished ({}) when the run ended", Stage(),
+                       fighting_ ? "during the fight" : "during deployment");
+}
+
+} // namespace KV

@@ -1,0 +1,35 @@
+#include "app/autoplay/PageControls.h"
+
+#include "engine/scene/GameObject.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+
+namespace KV::PageControls {
+
+engine::GameObject* TriggerObject(const WQUIPage& page, E_UITrigger name) {
+    UIBaseTrigger* trigger = page.Trigger(name);
+    return trigger ? &trigger->gameObject() : nullptr;
+}
+
+bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+
+void Click(const engine::GameObject* go) {
+    if (!go) return;
+    auto* object = const_cast<engine::GameObject*>(go);
+    UIBaseTrigger* trigger = object->GetComponent<UIBaseTrigger>();
+    if (!trigger) return;
+    trigger->onClick.Invoke(object);
+    trigger->onSilenceClick.Invoke(object);
+}
+
+PageTurn TapClick(const WQUIPage& page, const engine::GameObject* go, const std::string& name) {
+    return PageTurn::Tap(go, page.name + "/" + name, [go] { Click(go); });
+}
+
+PageTurn TapTrigger(const WQUIPage& page, E_UITrigger name) {
+    engine::GameObject* go = TriggerObject(page, name);
+    if (!Shown(go)) return PageTurn::Pass();
+    return TapClick(page, go, go->name());
+}
+
+} // namespace KV::PageControls

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/autoplay/PageTurn.h"
+#include "ui/framework/page/E_UITrigger.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace KV {
+
+class UIBaseTrigger;
+class WQUIPage;
+
+// Small steps the page handlers share.
+namespace PageControls {
+
+// The object of the page's bound trigger of that name, or none.
+engine::GameObject* TriggerObject(const WQUIPage& page, E_UITrigger name);
+// Shown on the screen (itself and every parent active).
+bool Shown(const engine::GameObject* go);
+// What the object's trigger runs for a click: the game's own path of a tap.
+void Click(const engine::GameObject* go);
+// A tap on the object labelled "Page/name", whose fallback is the object's click.
+PageTurn TapClick(const WQUIPage& page, const engine::GameObject* go, const std::string& name);
+// The same for a bound trigger of the page; Pass when the page has none shown.
+PageTurn TapTrigger(const WQUIPage& page, E_UITrigger name);
+
+} // namespace PageControls
+} // namespace KV

@@ -1,0 +1,20 @@
+#include "app/autoplay/PageHandlers.h"
+
+namespace KV {
+
+std::vector<std::unique_ptr<PageHandler>> MakePageHandlers() {
+    std::vector<std::unique_ptr<PageHandler>> handlers;
+    handlers.push_back(std::make_unique<GuideHandler>());
+    handlers.push_back(std::make_unique<RewardHandler>());
+    handlers.push_back(std::make_unique<ShopHandler>());
+    handlers.push_back(std::make_unique<CraftsmanHandler>());
+    handlers.push_back(std::make_unique<SettlementHandler>());
+    handlers.push_back(std::make_unique<BattlePageHandler>());
+    handlers.push_back(std::make_unique<HudHandler>());
+    handlers.push_back(std::make_unique<RunMapHandler>());
+    handlers.push_back(std::make_unique<DeployHandler>());
+    handlers.push_back(std::make_unique<LobbyHandler>());
+    return handlers;
+}
+
+} // namespace KV

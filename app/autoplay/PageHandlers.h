@@ -1,0 +1,104 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/autoplay/PageTurn.h"
+
+namespace KV {
+
+// The run map: its start is a tap on the backdrop.
+class RunMapHandler final : public PageHandler {
+public:
+    // Unscaled seconds a started node may show no page before the run counts as stuck.
+    static constexpr float StuckAfter = 5.f;
+    std::string_view PageName() const override { return "UINodeTreeSingleLineProceed"; }
+    PageTurn Next(WQUIPage& page) override;
+    std::optional<std::string> Blocked() const override { return blocked_; }
+
+private:
+    float stuckSince_ = -1.f;
+    std::optional<std::string> blocked_;
+};
+
+// The battle page's panels: the assign panel's go (or back/ok of the stops that use
+// it), the win panel's continue, the fail panel's replay or home.
+class BattlePageHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIBattle"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// The battle HUD: the deploy bench emptied onto the field, the start button, then the
+// speed-up once the fight runs.
+class HudHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIBattleSetter"; }
+    PageTurn Next(WQUIPage& page) override;
+    // Unscaled seconds between two rounds of placements.
+    static constexpr float PlacementGap = 1.f;
+    // Troops the controller placed from the bench or called, over the whole run.
+    int placements = 0;
+
+private:
+    float lastPlacement_ = -1e9f;
+};
+
+// The tutorial's overlay: its dialogue bubble is tapped on; its click guide leaves the
+// guided control to the page under it.
+class GuideHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIGuide"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// The reward page: the first main option that can be taken without paying or an
+// advertisement, and its package's first choice and confirmation.
+class RewardHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIReward"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// The run's shop: left at once.
+class ShopHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIShop"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// The craftsman: the camp's repair.
+class CraftsmanHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UICraftsman"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// The settlement page at the end of a world: its backdrop goes on.
+class SettlementHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UISettlement"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// The lobby: its continue of the run, else its start of the next stage.
+class LobbyHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UILobby"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// The hero choice before a run: go.
+class DeployHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIDeploy"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// Every page handler, in the order in which they take charge of a frame: popups
+// over panels over the HUD over the run map and the lobby.
+std::vector<std::unique_ptr<PageHandler>> MakePageHandlers();
+
+} // namespace KV

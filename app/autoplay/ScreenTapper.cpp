@@ -1,0 +1,93 @@
+#include "app/autoplay/ScreenTapper.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "ui/framework/page/WQUIPage.h"
+
+namespace KV {
+namespace {
+
+constexpr float DragTime = 0.2f;
+constexpr int DragSteps = 4;
+
+bool Within(const engine::GameObject* hit, const engine::GameObject* target) {
+    for (const engine::Transform* at = hit ? &hit->transform() : nullptr; at; at = at->parent())
+        if (&at->gameObject() == target) return true;
+    return false;
+}
+
+} // namespace
+
+ScreenTapper::ScreenTapper() : feed_(std::make_shared<engine::ScriptedInput>()) { engine::Input::SetBackend(feed_); }
+
+ScreenTapper::~ScreenTapper() {
+    if (engine::Input::Backend() == feed_) engine::Input::SetBackend(nullptr);
+}
+
+engine::GameObject* ScreenTapper::Find(const WQUIPage& page, std::string_view path) {
+    engine::Transform* root = page.transform();
+    if (!root) return nullptr;
+    if (path.empty()) return &root->gameObject();
+    engine::Transform* child = root->Find(path);
+    return child ? &child->gameObject() : nullptr;
+}
+
+bool ScreenTapper::Centre(const engine::GameObject& target, engine::Vector2& out) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&target.transform());
+    if (!rect) return false;
+    const auto corners = rect->GetScreenCorners();
+    out = (corners[0] + corners[2]) * 0.5f;
+    return true;
+}
+
+bool ScreenTapper::Reachable(const engine::GameObject* target) {
+    if (!target || !target->activeInHierarchy() || !engine::CanvasGroup::GroupsAllowInteraction(*target)) return false;
+    engine::Vector2 centre;
+    if (!Centre(*target, centre)) return false;
+    // Off the screen (still sliding in, or laid out outside it): no finger gets there.
+    const engine::Vector2 screen = engine::UiSystem::Instance().screenSize();
+    if (centre.x < 0.f || centre.y < 0.f || centre.x >= screen.x || centre.y >= screen.y) return false;
+    const auto hits = engine::EventSystem::Instance().RaycastAll(centre);
+    return !hits.empty() && Within(hits.front().gameObject, target);
+}
+
+bool ScreenTapper::Busy() const {
+    return !feed_->Finished() || lastEnd_ >= engine::Time::unscaledTime() - 1e-5f;
+}
+
+bool ScreenTapper::Tap(const engine::GameObject* target, std::string label) {
+    if (Busy() || !Reachable(target)) return false;
+    engine::Vector2 centre;
+    Centre(*target, centre);
+    const float now = engine::Time::unscaledTime();
+    feed_->Tap(now, centre, Hold);
+    lastEnd_ = now + Hold;
+    engine::log::Info("AutoPlayer: tap on {} at ({:.0f}, {:.0f})", label, centre.x, centre.y);
+    record_.push_back(std::move(label));
+    return true;
+}
+
+bool ScreenTapper::Drag(const engine::GameObject* from, engine::Vector2 to, std::string label) {
+    if (Busy() || !Reachable(from)) return false;
+    engine::Vector2 centre;
+    Centre(*from, centre);
+    const float now = engine::Time::unscaledTime();
+    feed_->Drag(now, centre, to, DragTime, DragSteps);
+    lastEnd_ = now + DragTime + DragTime / DragSteps;
+    engine::log::Info("AutoPlayer: drag from {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", label, centre.x, centre.y, to.x,
+                      to.y);
+    record_.push_back(std::move(label));
+    return true;
+}
+
+} // namespace KV

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Math.h"
+
+namespace engine {
+class GameObject;
+class ScriptedInput;
+} // namespace engine
+
+namespace KV {
+
+class WQUIPage;
+
+// A player's finger on the screen: finds a control of a page by its path under the
+// page's root, works out the screen point at its centre, checks that a touch there
+// reaches it (shown, not covered, in an interactable group) and presses and releases
+// there through the engine's input service. One gesture at a time; the events are
+// delivered on the frames after the call, so a page sees the tap as it sees a person's.
+class ScreenTapper {
+public:
+    // How long a finger rests on the glass for a tap (unscaled seconds).
+    static constexpr float Hold = 0.05f;
+
+    // Installs its feed as the input backend (a window's own events still arrive).
+    ScreenTapper();
+    ~ScreenTapper();
+    ScreenTapper(const ScreenTapper&) = delete;
+    ScreenTapper& operator=(const ScreenTapper&) = delete;
+
+    // The object at `path` ("a/b/c") under the page's root; none when the page is not
+    // built or has no such child. An empty path is the root.
+    static engine::GameObject* Find(const WQUIPage& page, std::string_view path);
+    // The centre of the object's rectangle in screen pixels (origin bottom left);
+    // false for an object that is not laid out on the UI.
+    static bool Centre(const engine::GameObject& target, engine::Vector2& out);
+    // A touch at the object's centre now would reach it or one of its children.
+    static bool Reachable(const engine::GameObject* target);
+
+    // Taps the object when it is reachable and no gesture is under way; `label` names
+    // the tap in the record. False when the tap cannot be made now.
+    bool Tap(const engine::GameObject* target, std::string label);
+    // Presses on `from`, drags in even steps to the screen point and lifts there.
+    bool Drag(const engine::GameObject* from, engine::Vector2 to, std::string label);
+    // A gesture is still being delivered (or its release was delivered this frame).
+    bool Busy() const;
+
+    // Every gesture made, in order, by label.
+    const std::vector<std::string>& Record() const { return record_; }
+
+private:
+    std::shared_ptr<engine::ScriptedInput> feed_;
+    std::vector<std::string> record_;
+    float lastEnd_ = -1.f;
+};
+
+} // namespace KV

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/autoplay/ScreenTapper.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/ui/UiFixture.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+
+namespace {
+
+// A button in the middle of the screen with a page trigger, as the page templates have.
+class AutoPlayScreenTapperTest : public ui_test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        canvas = MakeCanvas();
+        button = MakeRect("Button", canvas, {200.f, 100.f});
+        button->AddComponent<engine::Image>();
+        MakeRect("Label", button, {100.f, 40.f})->AddComponent<engine::Image>();
+        button->AddComponent<KV::UIBaseTrigger>()->onClick.Set([this](engine::GameObject*) { ++clicks; });
+        Layout();
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        UiTest::TearDown();
+    }
+
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(AutoPlayScreenTapperTest, ATapPressesAndReleasesOnTheButtonThroughTheInputService) {
+    KV::ScreenTapper tapper;
+    ASSERT_TRUE(tapper.Tap(button, "Page/Button"));
+    // One gesture at a time, delivered on the frames after the call.
+    EXPECT_TRUE(tapper.Busy());
+    EXPECT_FALSE(tapper.Tap(button, "Page/Again"));
+    EXPECT_EQ(clicks, 0);
+    Frames(6);
+    EXPECT_FALSE(tapper.Busy());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(tapper.Record(), std::vector<std::string>{"Page/Button"});
+}
+
+TEST_F(AutoPlayScreenTapperTest, AButtonHiddenCoveredOrInALockedGroupIsOutOfReach) {
+    EXPECT_TRUE(KV::ScreenTapper::Reachable(button));
+    engine::GameObject* cover = MakeRect("Cover", canvas, {400.f, 400.f});
+    cover->AddComponent<engine::Image>();
+    Layout();
+    EXPECT_FALSE(KV::ScreenTapper::Reachable(button));
+    KV::ScreenTapper tapper;
+    EXPECT_FALSE(tapper.Tap(button, "Page/Button"));
+    EXPECT_TRUE(tapper.Record().empty());
+    cover->SetActive(false);
+    EXPECT_TRUE(KV::ScreenTapper::Reachable(button));
+    auto* group = button->AddComponent<engine::CanvasGroup>();
+    group->interactable = false;
+    EXPECT_FALSE(KV::ScreenTapper::Reachable(button));
+    group->interactable = true;
+    button->SetActive(false);
+    EXPECT_FALSE(KV::ScreenTapper::Reachable(button));
+    EXPECT_FALSE(KV::ScreenTapper::Reachable(nullptr));
+    Frames(3);
+    EXPECT_EQ(clicks, 0);
+}
+
+} // namespace
