@@ -20,6 +20,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Gui.h"
@@ -100,6 +101,18 @@ int RunGame(const AppOptions& given) {
 
     auto& application = engine::Application::Instance();
     KV::SingletonHub& hub = KV::SingletonHub::Instance();
+    // Without a window the frames go as fast as the machine allows, so the calendar
+    // clock follows the game's frames from the moment of the start: the pages that
+    // measure time between taps (a double click) or until a countdown ends then see the
+    // same time as the game, and a run depends on its seed only, not on the load.
+    std::shared_ptr<engine::ManualWallClock> steppedClock;
+    std::int64_t clockStart = 0;
+    if (!windowed) {
+        const engine::SystemWallClock system;
+        clockStart = system.UtcMilliseconds();
+        steppedClock = std::make_shared<engine::ManualWallClock>(clockStart, system.LocalOffsetSeconds(clockStart));
+        engine::WallClock::Set(steppedClock);
+    }
     StartGame();
     // --autoplay: the game plays the current world by itself, then the run ends.
     std::unique_ptr<KV::AutoPlayer> autoPlayer;
@@ -125,6 +138,8 @@ int RunGame(const AppOptions& given) {
         if (window && !window->PumpEvents()) application.RequestQuit();
 #endif
         application.Frame(step);
+        if (steppedClock)
+            steppedClock->SetUtcMilliseconds(clockStart + std::llround(static_cast<double>(i + 1) * step * 1000.0));
         if (autoPlayer) {
             autoPlayer->Step();
             if (autoPlayer->Done()) application.RequestQuit();
@@ -170,6 +185,7 @@ int RunGame(const AppOptions& given) {
 #if BASTION_HAS_SDL
     engine::AudioBackend::Set(nullptr);
 #endif
+    if (steppedClock) engine::WallClock::Set(nullptr);
     return exitCode;
 }
 
