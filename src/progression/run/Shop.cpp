@@ -205,8 +205,10 @@ std::vector<ShopVo> Shop::RollSlots(std::int32_t shopGroupId) {
         if (!settled) {
             roll.offer = NullDropDetailId;
             roll.unit = -1;
-            engine::log::Warning("Shop: group {} slot {} has no goods the line-up can take; the slot is empty",
-                                 shopGroupId, s);
+            // A foreseen outcome, not a fault: in world 1 no unit is yet unlocked below the
+            // farthest world, a line-up may have no hero or no free component slot.
+            engine::log::Info("Shop: group {} slot {} has no goods the line-up can take; the slot is empty",
+                              shopGroupId, s);
         }
         slots.emplace_back(static_cast<ShopType>(type), roll.offer, price, roll.unit, count);
     }
