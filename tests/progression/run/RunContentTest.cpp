@@ -116,4 +116,22 @@ TEST_F(RunContentTest, EveryStageRewardRollsAndEveryShopOpens) {
     KV::Shop::Clear();
 }
 
+TEST_F(RunContentTest, WorldOnesShopHasNoUnitToSellYetAndThatIsNoFault) {
+    ASSERT_EQ(KV::Model::SaveObject().MaxMap, 1);
+    KV::RandomHelper::Seed(1);
+    Tree() = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 2);
+    Tree().SelectFirstNode();
+    engine::log::Capture log;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        KV::RandomHelper::Seed(seed);
+        KV::Shop::CreateShop(110);
+        ASSERT_NE(KV::Shop::Obj(), nullptr);
+        // Every unit of the slot unlocks in world 1, so none is offered before world 2.
+        EXPECT_EQ(KV::Shop::Obj()->shops.front().shType, KV::ShopType::ShopUnit) << seed;
+        EXPECT_EQ(KV::Shop::Obj()->shops.front().dropDetailId, KV::Shop::NullDropDetailId) << seed;
+    }
+    EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
+    KV::Shop::Clear();
+}
+
 } // namespace
