@@ -181,6 +181,7 @@ std::vector<ShopVo> Shop::RollSlots(std::int32_t shopGroupId) {
         std::int32_t count = 1;
         SlotRoll roll{lineUp, slots};
         bool settled = false;
+        bool refused = false;
         for (int attempt = 0; records && !settled && attempt < SlotAttemptBound; ++attempt) {
             const int at = PickFromOne(*records, [](const StageRewardVO* r) { return r ? r->Probability : 0; });
             // Without a positive weight no record can ever be drawn.
@@ -198,6 +199,7 @@ std::vector<ShopVo> Shop::RollSlots(std::int32_t shopGroupId) {
                 for (const DropDetailVO& d : *group) candidates.push_back(&d);
             OfferFilters::RemoveLocked(candidates, lineUp);
             if (candidates.empty()) continue;
+            refused = true;
             const auto result = roll.ByType(static_cast<ShopType>(type), candidates);
             if (result == SlotRoll::Result::Offer || result == SlotRoll::Result::Empty) settled = true;
             else if (result == SlotRoll::Result::Exhausted) break;
@@ -205,8 +207,15 @@ std::vector<ShopVo> Shop::RollSlots(std::int32_t shopGroupId) {
         if (!settled) {
             roll.offer = NullDropDetailId;
             roll.unit = -1;
-            engine::log::Warning("Shop: group {} slot {} has no goods the line-up can take; the slot is empty",
-                                 shopGroupId, s);
+            // Goods the line-up refuses are a foreseen outcome (in world 1 no unit is yet
+            // unlocked below the farthest world; a line-up may have no hero or no free
+            // component slot); records that hold no goods at all are a fault of the tables.
+            if (refused)
+                engine::log::Info("Shop: group {} slot {} has no goods the line-up can take; the slot is empty",
+                                  shopGroupId, s);
+            else
+                engine::log::Warning("Shop: group {} slot {} has no goods the line-up can take; the slot is empty",
+                                     shopGroupId, s);
         }
         slots.emplace_back(static_cast<ShopType>(type), roll.offer, price, roll.unit, count);
     }

@@ -1,6 +1,9 @@
 #include "progression/run/TreeGenerator.h"
 
 #include <algorithm>
+#include <tuple>
+
+#include <fmt/ranges.h>
 
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/SingletonHub.h"
@@ -41,6 +44,20 @@ void Link(NodeTree& tree, std::int32_t child, std::int32_t parent) {
 std::int32_t Links(const NodeTree& tree, std::int32_t id) {
     const Node* node = tree.GetNode(id);
     return node ? node->parentNum : 0;
+}
+
+// Types the node by the rule and rolls its reward icons.
+void ApplyRule(Node& node, const MapNodeVO& rule) {
+    node.type = rule.Type;
+    node.monsterGroupLevel = rule.MonsterGroupLevel;
+    node.reward = rule.Reward;
+    node.mapGroup = rule.MapGroup;
+    node.mapBirthArea = rule.BirthArea;
+    // A rule without extra permissions leaves the node without any.
+    if (rule.UnitUnlockPermission.UnitPermission.empty()) node.unlockPermission.reset();
+    else node.unlockPermission = rule.UnitUnlockPermission;
+    node.rewardIds.clear();
+    node.icons = Singleton<StageRewardVODictionary>::Dock().GetIconsByGroupId(node.reward, node.rewardIds);
 }
 
 } // namespace
@@ -183,7 +200,6 @@ void TreeGenerator::AddNodeEvent(NodeTree& tree, std::int32_t worldId, std::int3
     canPick[0] = false;
     const auto rules = Singleton<MapNodeVODictionary>::Dock().GetMapNodeVOByStageID(worldId, stageId);
     if (rules.empty() || tree.layerCnt < 1) return;
-    auto& rewards = Singleton<StageRewardVODictionary>::Dock();
     for (const auto& [order, rule] : rules) {
         if (!rule) continue;
         const std::int32_t top = std::clamp(tree.layerCnt - rule->LayerMax + 1, 1, tree.layerCnt);
@@ -194,16 +210,7 @@ void TreeGenerator::AddNodeEvent(NodeTree& tree, std::int32_t worldId, std::int3
             Node* node = tree.GetNode(id);
             if (!node) continue;
             canPick[id] = false;
-            node->type = rule->Type;
-            node->monsterGroupLevel = rule->MonsterGroupLevel;
-            node->reward = rule->Reward;
-            node->mapGroup = rule->MapGroup;
-            node->mapBirthArea = rule->BirthArea;
-            // A rule without extra permissions leaves the node without any.
-            if (rule->UnitUnlockPermission.UnitPermission.empty()) node->unlockPermission.reset();
-            else node->unlockPermission = rule->UnitUnlockPermission;
-            node->rewardIds.clear();
-            node->icons = rewards.GetIconsByGroupId(node->reward, node->rewardIds);
+            ApplyRule(*node, *rule);
         }
         if (rule->FatherNodeNoRepeat <= 0) continue;
         for (std::int32_t id = minId; id <= maxId; ++id) {
@@ -217,6 +224,59 @@ void TreeGenerator::AddNodeEvent(NodeTree& tree, std::int32_t worldId, std::int3
             }
         }
     }
+    // The repeat rule can clear a node that no later rule reaches (with an odd number
+    // of layers the whole outermost layer): such a node would open nothing. Inner
+    // layers first, so that each node sees its children's final kinds.
+    std::vector<std::int32_t> given;
+    for (auto& [id, node] : tree.nodes)
+        if (!IsPlayableKind(node.type) && GiveKind(tree, id, worldId, stageId)) given.push_back(id);
+    if (!given.empty())
+        engine::log::Info("TreeGenerator: world {} stage tree {}: the node rules left node(s) {} without a kind; "
+                          "each takes the kind of the nearest rule",
+                          worldId, stageId, fmt::join(given, ", "));
+}
+
+bool TreeGenerator::IsPlayableKind(std::int32_t type) { return type >= 1 && type <= 8; }
+
+bool TreeGenerator::GiveKind(NodeTree& tree, std::int32_t nodeId, std::int32_t worldId, std::int32_t stageId) {
+    Node* node = tree.GetNode(nodeId);
+    if (!node || tree.layerCnt < 1) return false;
+    const auto rules = Singleton<MapNodeVODictionary>::Dock().GetMapNodeVOByStageID(worldId, stageId);
+    // The kinds of the node's neighbours, which the node should not repeat.
+    std::vector<std::int32_t> near;
+    for (const auto* ids : {&node->childIds, &node->parentIds})
+        for (std::int32_t id : *ids)
+            if (const Node* other = tree.GetNode(id)) near.push_back(other->type);
+    // Rules whose layers hold the node come first, then the closer ones, each in
+    // their order; the stage's end fight only when nothing else fits.
+    struct Candidate {
+        bool boss;
+        std::int32_t distance;
+        std::int32_t order;
+        const MapNodeVO* rule;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [order, rule] : rules) {
+        if (!rule || !IsPlayableKind(rule->Type)) continue;
+        const std::int32_t top = std::clamp(tree.layerCnt - rule->LayerMax + 1, 1, tree.layerCnt);
+        const std::int32_t bottom = std::clamp(tree.layerCnt - rule->LayerMin + 1, 1, tree.layerCnt);
+        const std::int32_t lo = std::min(top, bottom);
+        const std::int32_t hi = std::max(top, bottom);
+        const std::int32_t distance = node->layer < lo ? lo - node->layer : node->layer > hi ? node->layer - hi : 0;
+        candidates.push_back({rule->Type == 7, distance, order, rule});
+    }
+    if (candidates.empty()) return false;
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return std::tie(a.boss, a.distance, a.order) < std::tie(b.boss, b.distance, b.order);
+    });
+    const Candidate* chosen = &candidates.front();
+    for (const Candidate& c : candidates)
+        if (std::find(near.begin(), near.end(), c.rule->Type) == near.end()) {
+            chosen = &c;
+            break;
+        }
+    ApplyRule(*node, *chosen->rule);
+    return true;
 }
 
 } // namespace KV

@@ -21,8 +21,16 @@ public:
     static void CountLinks(NodeTree& tree);
     // parentIds and childIds from the link counts.
     static void LinkLayers(NodeTree& tree);
-    // Types the nodes by the stage's node rules.
+    // Types the nodes by the stage's node rules; a node they leave without a playable
+    // kind is given one (GiveKind), logged.
     static void AddNodeEvent(NodeTree& tree, std::int32_t worldId, std::int32_t stageId);
+    // Gives the node the kind of the nearest of the stage's rules: a rule whose layers
+    // hold it before one further away, the first in order among equals, one whose kind
+    // none of the node's linked nodes has before one that repeats it, the stage's end
+    // fight last. False when the stage has no rule of a playable kind.
+    static bool GiveKind(NodeTree& tree, std::int32_t nodeId, std::int32_t worldId, std::int32_t stageId);
+    // A kind whose node the run map can start (1 to 8).
+    static bool IsPlayableKind(std::int32_t type);
     // Numbers and creates the nodes of layers sized by layerNodesCnt.
     static void CreateNodes(NodeTree& tree);
     // The pickable ids of [minId, maxId]: all of them for a negative num or one at

@@ -56,6 +56,32 @@ TEST_F(RunContentTest, EveryStageTreeIsWellFormedAndStoresFaithfully) {
     }
 }
 
+TEST_F(RunContentTest, EveryNodeOfEveryStageTreeHasAKindThatNoLinkedNodeRepeats) {
+    const auto& maps = KV::Singleton<KV::MapVODictionary>::Dock().m_MapMapVO;
+    for (const KV::MapVO& map : maps) {
+        std::set<std::int32_t> kinds;
+        for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+            KV::RandomHelper::Seed(seed);
+            const KV::NodeTree tree =
+                KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(map.WorldID, map.StageTreeID);
+            const std::string where = "world " + std::to_string(map.WorldID) + " stage " +
+                                      std::to_string(map.StageTreeID) + " seed " + std::to_string(seed);
+            for (const auto& [id, node] : tree.nodes) {
+                ASSERT_TRUE(KV::TreeGenerator::IsPlayableKind(node.type)) << where << " node " << id;
+                kinds.insert(node.type);
+                // The stage's end fight takes no repeat rule: its parents may share its kind.
+                if (node.layer == 1) continue;
+                for (std::int32_t parent : node.parentIds)
+                    EXPECT_NE(tree.GetNode(parent)->type, node.type) << where << " node " << id << " parent " << parent;
+            }
+            EXPECT_EQ(tree.GetNode(1)->type, 7) << where;
+        }
+        // World 1's fights and its shop turn up somewhere.
+        if (map.WorldID != 1) continue;
+        for (std::int32_t kind : {1, 2, 4, 7}) EXPECT_TRUE(kinds.count(kind)) << map.StageTreeID << " " << kind;
+    }
+}
+
 TEST_F(RunContentTest, EveryStageRewardRollsAndEveryShopOpens) {
     const auto& rewards = KV::Singleton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs;
     ASSERT_NE(rewards.begin(), rewards.end());
@@ -87,6 +113,24 @@ TEST_F(RunContentTest, EveryStageRewardRollsAndEveryShopOpens) {
         EXPECT_EQ(KV::Shop::Obj()->shops.size(), static_cast<std::size_t>(KV::Shop::slotCount));
         EXPECT_EQ(Tree().GetCurNode()->dropDetailId, KV::Shop::Obj()->shops);
     }
+    KV::Shop::Clear();
+}
+
+TEST_F(RunContentTest, WorldOnesShopHasNoUnitToSellYetAndThatIsNoFault) {
+    ASSERT_EQ(KV::Model::SaveObject().MaxMap, 1);
+    KV::RandomHelper::Seed(1);
+    Tree() = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 2);
+    Tree().SelectFirstNode();
+    engine::log::Capture log;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        KV::RandomHelper::Seed(seed);
+        KV::Shop::CreateShop(110);
+        ASSERT_NE(KV::Shop::Obj(), nullptr);
+        // Every unit of the slot unlocks in world 1, so none is offered before world 2.
+        EXPECT_EQ(KV::Shop::Obj()->shops.front().shType, KV::ShopType::ShopUnit) << seed;
+        EXPECT_EQ(KV::Shop::Obj()->shops.front().dropDetailId, KV::Shop::NullDropDetailId) << seed;
+    }
+    EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
     KV::Shop::Clear();
 }
 

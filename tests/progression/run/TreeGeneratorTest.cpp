@@ -62,9 +62,36 @@ TEST_F(TreeGeneratorTest, ThreeLayersOfTwoNumberLinkAndTypeTheNodes) {
         ASSERT_TRUE(node.unlockPermission);
         EXPECT_EQ(node.unlockPermission->UnitPermission, (Ids{1010, 1}));
     }
-    // Rule 2 picks the end node.
+    // Rule 2 picks the end node; it gives no extra permissions.
     EXPECT_EQ(tree.GetNode(1)->type, 7);
-    EXPECT_FALSE(tree.GetNode(2)->unlockPermission);
+    EXPECT_FALSE(tree.GetNode(1)->unlockPermission);
+}
+
+TEST_F(TreeGeneratorTest, NodesTheRulesLeaveWithoutAKindTakeTheNearestRulesKindAndSaySo) {
+    engine::log::SetLevel(spdlog::level::info);
+    engine::log::Capture log;
+    KV::RandomHelper::Seed(3);
+    const NodeTree tree = Generate(1);
+    // No rule reaches layer 2: the outer layer's fight is as near as the end fight and
+    // comes first, although it repeats the parents' kind.
+    for (std::int32_t id : {2, 3}) {
+        const KV::Node& node = *tree.GetNode(id);
+        EXPECT_EQ(node.type, 1) << id;
+        EXPECT_EQ(node.monsterGroupLevel, 4) << id;
+        EXPECT_EQ(node.icons, (Ids{1, 2})) << id;
+    }
+    EXPECT_EQ(log.Count("left node(s) 2, 3 without a kind"), 1);
+    EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
+
+    // Given one by one, a node's kind avoids its neighbours' where a rule allows it.
+    NodeTree bare = Generate(1);
+    for (auto& [id, node] : bare.nodes) node.type = 0;
+    bare.GetNode(1)->type = 1;
+    EXPECT_TRUE(TreeGenerator::GiveKind(bare, 2, 1, 1));
+    EXPECT_EQ(bare.GetNode(2)->type, 7);
+    EXPECT_FALSE(TreeGenerator::GiveKind(bare, 2, 9, 9));
+    EXPECT_FALSE(TreeGenerator::GiveKind(bare, 99, 1, 1));
+    engine::log::SetLevel(spdlog::level::warn);
 }
 
 TEST_F(TreeGeneratorTest, EqualLayersLinkOncePerNodeOrOneNodeTwice) {

@@ -1,5 +1,6 @@
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/combat/EffectFactory.h"
@@ -19,6 +20,7 @@
 #include "progression/run/NodeTree.h"
 #include "progression/run/Reward.h"
 #include "progression/run/Shop.h"
+#include "progression/run/TreeGenerator.h"
 #include "ui/battle/run/RunPageLinks.h"
 #include "ui/battle/run/RunNodeStart.h"
 #include "ui/battle/run/UICraftsman.h"
@@ -67,6 +69,23 @@ void StartFightNode(IBattleModel& battle, Node& node, bool withChallengeRewards)
         if (IBattleManager* manager = battle.Manager()) manager->Rewards(ChallengeRewards(node, battle.BattleType()));
     if (links.OnFail) links.OnFail(node.isFinish);
     else RunNodeStart::StartFight(battle);
+}
+
+// A node of no kind the map can start (a tree stored before every node was given one)
+// would open nothing and leave the run stuck: it takes the kind of the stage's nearest
+// node rule, or becomes a plain fight, and the tree is stored with it.
+void SettleKind(NodeTree& tree, Node& node) {
+    if (TreeGenerator::IsPlayableKind(node.type)) return;
+    const std::int32_t was = node.type;
+    const SaveObject& save = Model::SaveObject();
+    if (!TreeGenerator::GiveKind(tree, node.nodeId, save.MapID, save.Level)) {
+        node.type = 1;
+        node.monsterGroupLevel = std::max(1, node.monsterGroupLevel);
+    }
+    engine::log::Warning("[UI] UINodeTreeSingleLineProceed: node {} of the run map has no kind (type {}); it is played "
+                         "as kind {}",
+                         node.nodeId, was, node.type);
+    tree.Save();
 }
 
 } // namespace
@@ -123,6 +142,7 @@ void UINodeTreeSingleLineProceed::RefreshStageText() {
     if (!tree) return;
     if (!tree->GetCurNode()) tree->SelectFirstNode();
     else if (tree->GetCurNode()->nodePhase == NodePhaseType::Finish) tree->SelectNextNode();
+    if (Node* node = tree->GetCurNode()) SettleKind(*tree, *node);
     if (const Node* node = tree->GetCurNode())
         if (const std::int32_t title = NodeTitleText(node->type); title != 0 && nodeTitle)
             nodeTitle->SetText(Language(title));
@@ -153,6 +173,7 @@ void UINodeTreeSingleLineProceed::NextDoor() {
             jump->second();
         return;
     }
+    SettleKind(*tree, *node);
     IBattleManager* manager = battle->Manager();
     SaveObject& save = Model::SaveObject();
     if (manager && manager->isRePlay()) save.MapGroup = -1;

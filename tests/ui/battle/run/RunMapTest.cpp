@@ -5,6 +5,8 @@
 #include "data/store/SaveObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Log.h"
+#include "progression/run/NodeTreeJson.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/battle/run/UINodeTree.h"
@@ -97,7 +99,7 @@ TEST_F(RunMapTest, EveryNodeTypeOpensItsPage) {
         {2, 0, "assign 4", BattleManagerMode::Default}, {7, 0, "assign 4", BattleManagerMode::Default},
         {8, 3, "fail 3", BattleManagerMode::Default},   {3, 0, "craftsman", BattleManagerMode::Default},
         {4, 0, "shop", BattleManagerMode::Buying},      {5, 0, "assign 2", BattleManagerMode::Default},
-        {6, 0, "reward", BattleManagerMode::Settlement}, {9, 0, "", BattleManagerMode::Default},
+        {6, 0, "reward", BattleManagerMode::Settlement},
     };
     FakeLaterPages();
     Begin();
@@ -171,6 +173,43 @@ TEST_F(RunMapTest, TheBackdropIsTintedByTheTerrainTheme) {
     Battle().SetMassifType(9);
     Reopen();
     EXPECT_EQ(Map().BGImage->color(), engine::Vector4(0.83f, 0.68f, 0.54f, 1.f));
+}
+
+TEST_F(RunMapTest, ANodeOfNoKindIsPlayedAsAFightAndStoredSo) {
+    struct Case {
+        std::int32_t type;
+        std::int32_t world;
+        std::int32_t level;
+    };
+    // The stage's one rule is a fight of group level 0; a world without rules gives a
+    // plain fight of level 1.
+    const Case cases[] = {{0, 1, 0}, {9, 1, 0}, {0, 7, 1}};
+    FakeLaterPages();
+    Begin();
+    engine::log::SetLevel(spdlog::level::warn);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " world " + std::to_string(c.world));
+        engine::log::Capture log;
+        opened.clear();
+        Save().MapID = c.world;
+        Current().type = c.type;
+        Current().monsterGroupLevel = 0;
+        Reopen();
+        EXPECT_EQ(Map().nodeTitle->text(), Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(940003));
+        TapBackdrop();
+        EXPECT_EQ(opened, (std::vector<std::string>{"assign 4"}));
+        EXPECT_EQ(Current().type, 1);
+        EXPECT_EQ(Current().monsterGroupLevel, c.level);
+        const auto stored = NodeTreeJson::Parse(Save().NodeTree);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->GetNode(Tree().progressNode)->type, 1);
+        // Said once: the node keeps its new kind.
+        Reopen();
+        TapBackdrop();
+        EXPECT_EQ(log.Count("has no kind (type " + std::to_string(c.type) + ")"), 1);
+    }
+    Save().MapID = 1;
+    engine::log::SetLevel(spdlog::level::off);
 }
 
 TEST_F(RunMapTest, ARunWhoseTreeHoldsNoNodeGoesBackToTheLobby) {
