@@ -20,6 +20,7 @@
 #include "battle/combat/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
+#include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitFactoryLinks.h"
 #include "battle/units/base/UnitSystems.h"
 #include "battle/units/buildings/BuildingKinds.h"
@@ -147,6 +148,8 @@ void LinkUpperSubsystems() {
     // The run's offers, the shop and the reward page build their units and components
     // through the unit factories.
     KV::UnitFactoryLinks::Register();
+    // Leaving a flow disposes the units still out before the scene objects go.
+    if (!links.releaseUnitFactories) links.releaseUnitFactories = [] { KV::UnitFactory::Release(); };
     // The start-up's services of the subsystems above the framework.
     links.services.try_emplace("MapData", [] {
         KV::MapData& map = KV::Singleton<KV::MapData>::Dock();

@@ -82,9 +82,9 @@ void AutoPlayer::Step() {
     }
     if (!world_ && watch_.InBattle()) world_ = Model::SaveObject().MapID;
     // The world's last node taken: the save has moved on to the next world and the
-    // settlement page shows. The run ends here.
+    // settlement page shows. Its tap leaves the battle flow; the run ends in the lobby.
     if (world_ && !worldCompleted_ && stagesWon_ > 0 && Model::SaveObject().MapID != world_) worldCompleted_ = true;
-    if (worldCompleted_) {
+    if (worldCompleted_ && InLobby()) {
         EndRun("completed");
         return;
     }
@@ -106,6 +106,13 @@ void AutoPlayer::Step() {
         Act(std::move(turn));
         return;
     }
+}
+
+bool AutoPlayer::InLobby() {
+    if (!FlowProcess::IsIn(GameState::LobbyFlow)) return false;
+    const auto& pages = WQUIPage::allPages();
+    auto lobby = pages.find("UILobby");
+    return lobby != pages.end() && lobby->second && lobby->second->isActivated;
 }
 
 void AutoPlayer::Act(PageTurn turn) {

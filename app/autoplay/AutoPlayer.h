@@ -18,8 +18,9 @@ class HudHandler;
 // page, the shop, the craftsman, the settlement page and the lobby). A control that
 // stays out of a finger's reach for FallbackAfter seconds is worked by the game's own
 // call instead, counted and logged. One line per battle; the run ends with a line for
-// the world when the world is completed, when a battle is lost, or (ReportUnfinished)
-// when the loop runs out. Stepped once after every frame; it reads game time only.
+// the world when the world is completed (once the lobby shows after the settlement
+// page), when a battle is lost, or (ReportUnfinished) when the loop runs out. Stepped
+// once after every frame; it reads game time only.
 class AutoPlayer {
 public:
     using Report = std::function<void(const std::string& line)>;
@@ -56,6 +57,8 @@ private:
     bool StepPopups();
     // A debug line when the set of shown pages changes.
     void LogShownPages();
+    // The lobby flow runs with its main page shown.
+    static bool InLobby();
     void EndRun(const std::string& how);
     std::string Tally() const;
 

@@ -9,6 +9,7 @@ std::vector<std::unique_ptr<PageHandler>> MakePageHandlers() {
     handlers.push_back(std::make_unique<ShopHandler>());
     handlers.push_back(std::make_unique<CraftsmanHandler>());
     handlers.push_back(std::make_unique<SettlementHandler>());
+    handlers.push_back(std::make_unique<TreasureHandler>());
     handlers.push_back(std::make_unique<BattlePageHandler>());
     handlers.push_back(std::make_unique<HudHandler>());
     handlers.push_back(std::make_unique<RunMapHandler>());

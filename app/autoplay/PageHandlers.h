@@ -83,6 +83,14 @@ public:
     PageTurn Next(WQUIPage& page) override;
 };
 
+// The stage chest the settlement page offers: declined through its back button once
+// the box has settled, which goes on as the settlement page would.
+class TreasureHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UITreasure"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
 // The lobby: its continue of the run, else its start of the next stage.
 class LobbyHandler final : public PageHandler {
 public:

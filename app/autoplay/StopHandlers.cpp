@@ -35,6 +35,12 @@ PageTurn SettlementHandler::Next(WQUIPage& page) {
     return turn.kind == PageTurn::Kind::Pass ? PageTurn::Wait() : turn;
 }
 
+PageTurn TreasureHandler::Next(WQUIPage& page) {
+    engine::Transform* back = page.transform() ? page.transform()->Find("Treasure/Back") : nullptr;
+    engine::GameObject* go = back ? &back->gameObject() : nullptr;
+    return PageControls::Shown(go) ? PageControls::TapClick(page, go, go->name()) : PageTurn::Wait();
+}
+
 PageTurn LobbyHandler::Next(WQUIPage& page) {
     auto& lobby = static_cast<UILobby&>(page);
     for (engine::Transform* button : {lobby.frontContinueTF.get(), lobby.frontStartButtonTF.get()}) {

@@ -105,6 +105,10 @@ void BattleProcess::OnExit() {
     loadingOperate.reset();
     IBattleModel* battle = CurrentBattle();
     if (battle) battle->End();
+    // The units the battle left on the field (the winners, the last monsters) are
+    // disposed while the scene objects they move still exist; the pool's release
+    // below destroys those objects.
+    FlowLinks::Run(Singleton<FlowLinks>::Dock().releaseUnitFactories, "BattleProcess: the unit factories");
     RecordCentre::Save();
     GOPool::Release();
     Source::Battle::Release(battle ? battle->MassifType() : Source::Battle::curMassifType);

@@ -27,7 +27,7 @@ public:
     Action activateEquipSystem;
     // The gifts' and the level system's saves (the lobby flow's exit).
     Action saveGiftsAndLevels;
-    // Releases the unit factories' pools (the lobby flow's exit).
+    // Releases the unit factories' pools (the lobby's and the battle flow's exits).
     Action releaseUnitFactories;
     // The run's own settings from the command line (its language), applied once the
     // tables and data services are active. Empty: nothing to apply.

@@ -10,8 +10,11 @@
 
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "battle/units/base/AUnit.h"
+#include "core/ecs/Hub.h"
 #include "core/hub/FlowProcess.h"
 #include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
@@ -83,7 +86,7 @@ TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {
     settings.worldStages = 2;
     BootStage(settings);
     Play(400.f);
-    ASSERT_TRUE(player->Done());
+    ASSERT_TRUE(player->Done()) << testing::PrintToString(lines) << testing::PrintToString(player->Taps());
     ASSERT_EQ(lines.size(), 3u) << testing::PrintToString(lines);
     EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
     EXPECT_TRUE(Starts(lines[1], "battle 1-2: won in ")) << lines[1];
@@ -92,10 +95,40 @@ TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {
     ExpectTapsOnly();
     for (const char* page : {"UIBattleSetter/StartFight", "UIBattle/Home_Win", "UIReward/MainOption"})
         EXPECT_TRUE(Tapped(page)) << page << " in " << testing::PrintToString(player->Taps());
-    // The world's end: the run stops at the settlement page.
+    // The world's end: the settlement page's backdrop leaves the battle flow for the lobby.
+    for (const char* page : {"UISettlement/bg_UISettlement_", "UITreasure/Back"})
+        EXPECT_TRUE(Tapped(page)) << page << " in " << testing::PrintToString(player->Taps());
+    // No unit of the battle outlives its scene: the lobby runs on without them.
+    EXPECT_EQ(KV::Singleton<KV::Hub<KV::AUnit>>::Dock().GetAllHubCount(), 0);
+    Frames(300);
+    EXPECT_TRUE(KV::FlowProcess::IsIn(KV::GameState::LobbyFlow));
+    const KV::WQUIPage* lobby = KV::WQUIPage::allPages().at("UILobby").get();
+    EXPECT_TRUE(lobby && lobby->isActivated);
     const KV::WQUIPage* settlement = KV::WQUIPage::allPages().at("UISettlement").get();
-    EXPECT_TRUE(settlement && settlement->isActivated);
+    EXPECT_FALSE(settlement && settlement->isActivated);
     EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::err), std::vector<std::string>{});
+}
+
+TEST_F(AutoPlayTest, WithoutSilverForTheChestTheSettlementPageGoesStraightToTheLobby) {
+    Settings settings;
+    settings.worldStages = 2;
+    BootStage(settings);
+    const auto settlementShown = [] {
+        const auto& pages = KV::WQUIPage::allPages();
+        auto page = pages.find("UISettlement");
+        return page != pages.end() && page->second && page->second->isActivated;
+    };
+    Play(400.f, settlementShown);
+    ASSERT_TRUE(settlementShown());
+    // The settlement's own payout leaves too little silver for the stage chest.
+    KV::RecordCentre::SetRecord(KV::RecordType::Silver, 0);
+    Play(60.f);
+    ASSERT_TRUE(player->Done()) << testing::PrintToString(player->Taps());
+    EXPECT_TRUE(Tapped("UISettlement/bg_UISettlement_"));
+    EXPECT_FALSE(Tapped("UITreasure/Back"));
+    EXPECT_EQ(KV::Singleton<KV::Hub<KV::AUnit>>::Dock().GetAllHubCount(), 0);
+    Frames(300);
+    EXPECT_TRUE(KV::FlowProcess::IsIn(KV::GameState::LobbyFlow));
 }
 
 TEST_F(AutoPlayTest, ALostBattleEndsTheRunWithItsLineAndTheWorldsLine) {

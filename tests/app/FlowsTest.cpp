@@ -92,13 +92,14 @@ TEST_F(FlowsTest, AFirstBattleStartsTheBattleModelAndLeavingItReleasesTheSet) {
 
     calls.clear();
     Jump(GameState::LobbyFlow);
-    EXPECT_EQ(calls, (CallLog{"End"}));
+    // The units left on the field go after the battle's end, before the scene objects.
+    EXPECT_EQ(calls, (CallLog{"End", "releaseUnitFactories"}));
     EXPECT_EQ(KV::Source::Battle::curMassifType, -1);
     EXPECT_FALSE(KV::Source::Battle::UnitTowerPrefabs);
     EXPECT_FLOAT_EQ(KV::Singleton<KV::LoadingPage>::Dock().Fill(), 1.f);
     Frames(2 * 60);
     ASSERT_TRUE(FlowProcess::IsIn(GameState::LobbyFlow));
-    EXPECT_EQ(calls, (CallLog{"End", "RefreshMapState", "CloseAllPages", "ShowLobbyPages"}));
+    EXPECT_EQ(calls, (CallLog{"End", "releaseUnitFactories", "RefreshMapState", "CloseAllPages", "ShowLobbyPages"}));
     EXPECT_TRUE(KV::Source::Lobby::UnitHeroPreviewPrefabs.has_value());
     EXPECT_EQ(KV::Singleton<KV::AudioSystem>::Dock().CurMusicName(), "Home");
 
