@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "progression/lobby/Farming.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/barn/BarnPagesRegistration.h"
@@ -28,6 +29,12 @@ using namespace KV;
 using Item = Farming::HarvestItem;
 
 namespace {
+
+using testing_support::At;
+using testing_support::Shown;
+using testing_support::SpriteOf;
+using testing_support::TextOf;
+
 
 // The drop group the tests fill the barn from, by position: 0 equipment fragments x2,
 // 1 fragments of unit 1010 x2, 2 equipment fragments x5, 3 fragments of unit 1030 x3,
@@ -97,20 +104,6 @@ protected:
         engine::PointerEventData e;
         UIBaseTrigger::Get(go)->OnPointerClick(e);
         Frames(1);
-    }
-    static engine::GameObject* At(engine::GameObject* from, const std::string& path) {
-        engine::Transform* t = from ? from->transform().Find(path) : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        return t ? &t->gameObject() : nullptr;
-    }
-    static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
-    static std::string TextOf(engine::GameObject* go) {
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : std::string("<no text>");
-    }
-    static std::string SpriteOf(engine::GameObject* go) {
-        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
-        return image && image->sprite() ? image->sprite()->name() : std::string();
     }
     static bool Red(const engine::Ref<engine::Text>& text) { return text && text->color().g < 0.5f; }
     std::string Countdown() const {

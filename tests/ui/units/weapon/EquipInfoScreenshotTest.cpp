@@ -9,6 +9,10 @@ using namespace KV;
 using testing_support::PixelAt;
 using testing_support::Rgb;
 
+using testing_support::At;
+using testing_support::Shown;
+using testing_support::SpriteOf;
+using testing_support::TextOf;
 namespace {
 
 class EquipInfoScreenshotTest : public equip_info_test::EquipInfoTest {

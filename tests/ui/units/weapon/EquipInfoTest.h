@@ -21,12 +21,19 @@
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/weapon/UIEquipInfo.h"
 #include "ui/units/weapon/WeaponPagesRegistration.h"
 
 namespace equip_info_test {
+
+using testing_support::At;
+using testing_support::Shown;
+using testing_support::SpriteOf;
+using testing_support::TextOf;
+
 
 using namespace KV;
 
@@ -163,20 +170,6 @@ protected:
         engine::PointerEventData e;
         UIBaseTrigger::Get(go)->OnPointerClick(e);
         Frames(1);
-    }
-    static engine::GameObject* At(engine::GameObject* from, const std::string& path) {
-        engine::Transform* t = from ? from->transform().Find(path) : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        return t ? &t->gameObject() : nullptr;
-    }
-    static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
-    static std::string TextOf(engine::GameObject* go) {
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : std::string("<no text>");
-    }
-    static std::string SpriteOf(engine::GameObject* go) {
-        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
-        return image && image->sprite() ? image->sprite()->name() : std::string();
     }
     static bool Grey(engine::GameObject* go) {
         auto* image = go ? go->GetComponent<engine::Image>() : nullptr;

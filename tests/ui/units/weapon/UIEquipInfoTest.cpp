@@ -7,6 +7,10 @@
 #include "ui/units/hero/HeroScreenLinks.h"
 
 using namespace KV;
+using testing_support::At;
+using testing_support::Shown;
+using testing_support::SpriteOf;
+using testing_support::TextOf;
 using equip_info_test::EquipInfoTest;
 using equip_info_test::kHero;
 
