@@ -75,11 +75,11 @@ struct Game {
     }
     // Frames until the fight runs; false when it never started.
     bool ReachFight() {
-        for (int i = 0; i < kMaxSetUpFrames && player->phase() != AutoPlayer::Phase::Fighting; ++i) {
+        for (int i = 0; i < kMaxSetUpFrames && !player->Fighting(); ++i) {
             Frame();
             if (player->Done()) return false;
         }
-        return player->phase() == AutoPlayer::Phase::Fighting;
+        return player->Fighting();
     }
     IBattleManager* Manager() const { return Model::Battle() ? Model::Battle()->Manager() : nullptr; }
 };
@@ -96,13 +96,14 @@ void BM_FirstStage(benchmark::State& state) {
         }
         state.ResumeTiming();
         int frames = 0;
-        while (!game->player->Done() && frames < kMaxBattleFrames) {
+        // The first battle's fight, to its end (the player then goes on to the next stage).
+        while (game->player->Fighting() && frames < kMaxBattleFrames) {
             game->Frame();
             ++frames;
         }
         state.PauseTiming();
         gameSeconds += frames * static_cast<double>(kFrame);
-        battles += game->player->Done() ? 1 : 0;
+        battles += game->player->Fighting() ? 0 : 1;
         game.reset();
         state.ResumeTiming();
     }
@@ -169,7 +170,7 @@ void BM_StressStage(benchmark::State& state) {
         benchmark::Counter(frames * static_cast<double>(kFrame), benchmark::Counter::kIsRate);
     state.counters["units"] = static_cast<double>(manager->ActiveUnits().size());
     state.counters["live_bullets"] = static_cast<double>(BulletFactory::ActiveCount());
-    state.counters["battle_running"] = game.player->phase() == AutoPlayer::Phase::Fighting ? 1 : 0;
+    state.counters["battle_running"] = game.player->Fighting() ? 1 : 0;
 }
 BENCHMARK(BM_StressStage)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -39,6 +39,8 @@ public:
 
     void Step();
     bool Done() const { return done_; }
+    // The battle it follows has begun its fight and not yet ended.
+    bool Fighting() const { return watch_.Fighting(); }
     // The last battle was won (also the world's last one).
     bool Won() const { return lastWon_; }
     bool WorldCompleted() const { return worldCompleted_; }
