@@ -273,6 +273,10 @@ public:
     // The chosen card and its confirm step; `group` keeps it on.
     void SelectPackageCard(engine::GameObject* card, engine::ToggleGroup* group, Action confirm);
     void SelectHeroComponent(engine::GameObject* item, AUnitComponent* component);
+    // A component card's click (selection, then `confirm` on the confirm step) and its
+    // give-up, for the components of line-up units and those of the bench alike.
+    using ComponentConfirm = void (UIReward::*)(RewardPtr, AUnitComponent*, engine::GameObject*);
+    void WireComponentCard(engine::GameObject* card, AUnitComponent* component, ComponentConfirm confirm);
     // The ending every finished confirm and give-up shares.
     void FinishPackageOffer(const RewardPtr& reward);
     void ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::GameObject* card);

@@ -182,17 +182,7 @@ void UIReward::BuildUnitComponentCard(AUnitComponent* component) {
     ShowAt(card, "Content/heroMark", target.isHeroCreatureUnitVO());
     HideAt(card, "Content/CannonPanel");
 
-    RewardPtr reward = mReward;
-    engine::Ref<engine::GameObject> cardRef(card);
-    UIBaseTrigger::Get(card)->onClick.Set(Guarded([reward, component, cardRef](UIReward& page, engine::GameObject*) {
-        if (engine::GameObject* c = cardRef.get())
-            page.SelectPackageCard(c, page.cardGroup.get(), page.Guarded([reward, component, cardRef](UIReward& p) {
-                p.ConfirmUnitComponentCard(reward, component, cardRef.get());
-            }));
-    }));
-    GiveUpEvent = Guarded([reward, component, cardRef](UIReward& page) {
-        page.GiveUpComponentCard(reward, component, cardRef.get());
-    });
+    WireComponentCard(card, component, &UIReward::ConfirmUnitComponentCard);
     // The mounting view of the component on its unit: replacement when every slot is taken.
     OnFaceAndTips(card, [placed, component] {
         if (!placed) return;
@@ -204,6 +194,22 @@ void UIReward::BuildUnitComponentCard(AUnitComponent* component) {
             return;
         }
         link(placed, component, {}, false, {}, {});
+    });
+}
+
+void UIReward::WireComponentCard(engine::GameObject* card, AUnitComponent* component, ComponentConfirm confirm) {
+    RewardPtr reward = mReward;
+    engine::Ref<engine::GameObject> cardRef(card);
+    UIBaseTrigger::Get(card)->onClick.Set(
+        Guarded([reward, component, cardRef, confirm](UIReward& page, engine::GameObject*) {
+            if (engine::GameObject* c = cardRef.get())
+                page.SelectPackageCard(c, page.cardGroup.get(),
+                                       page.Guarded([reward, component, cardRef, confirm](UIReward& p) {
+                                           (p.*confirm)(reward, component, cardRef.get());
+                                       }));
+        }));
+    GiveUpEvent = Guarded([reward, component, cardRef](UIReward& page) {
+        page.GiveUpComponentCard(reward, component, cardRef.get());
     });
 }
 
@@ -228,17 +234,7 @@ void UIReward::BuildBenchComponentCard(AUnitComponent* component) {
     HideAt(card, "Content/CannonPanel");
     HideAt(card, "Content/ts");
 
-    RewardPtr reward = mReward;
-    engine::Ref<engine::GameObject> cardRef(card);
-    UIBaseTrigger::Get(card)->onClick.Set(Guarded([reward, component, cardRef](UIReward& page, engine::GameObject*) {
-        if (engine::GameObject* c = cardRef.get())
-            page.SelectPackageCard(c, page.cardGroup.get(), page.Guarded([reward, component, cardRef](UIReward& p) {
-                p.ConfirmBenchComponentCard(reward, component, cardRef.get());
-            }));
-    }));
-    GiveUpEvent = Guarded([reward, component, cardRef](UIReward& page) {
-        page.GiveUpComponentCard(reward, component, cardRef.get());
-    });
+    WireComponentCard(card, component, &UIReward::ConfirmBenchComponentCard);
 }
 
 std::int32_t UIReward::OfferedMagicLevel(std::int32_t magicId) {
