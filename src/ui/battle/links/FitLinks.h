@@ -29,14 +29,15 @@ public:
     // The component detail, with the sale bar when `sell`.
     std::function<void(AUnitComponent* component, bool sell, Action confirm, Action cancel)>
         OnShowComponentProperty;
+    using MountLink = std::function<void(AUnit* unit, AUnitComponent* component, const std::string& title,
+                                         bool showConfirm, Action confirm, Action cancel)>;
     // The mounting view: the component fitted on the unit with the before/after rows.
-    std::function<void(AUnit* unit, AUnitComponent* component, const std::string& title, bool showConfirm,
-                       Action confirm, Action cancel)>
-        OnMountComp;
+    MountLink OnMountComp;
     // The replacement request (refused with a tip; the popup closes).
-    std::function<void(AUnit* unit, AUnitComponent* component, const std::string& title, bool showConfirm,
-                       Action confirm, Action cancel)>
-        OnReplaceComp;
+    MountLink OnReplaceComp;
+    // The one of the two a component offered for `unit` opens: the replacement once
+    // every component slot of the unit is taken, else the mounting view.
+    const MountLink& MountOrReplace(AUnit& unit) const;
     // The strengthen sheet; false when the unit has no next level.
     std::function<bool(AUnit* unit, Action confirm, Action cancel)> OnStrengthenUnit;
     // The hero panel for a hero record.

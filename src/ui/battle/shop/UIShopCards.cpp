@@ -395,11 +395,8 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
                          engine::log::Info("[UI] UIShop: unit {} is not in the line-up; its mounting is not shown", uid);
                          return;
                      }
-                     FitLinks& fit = Singleton<FitLinks>::Dock();
                      AUnit* preview = unit->second;
-                     const bool full =
-                         preview->OwnBattleManagerPreSetComponentsCount() >= preview->CurAttr().MaxComponentNub();
-                     auto& link = full ? fit.OnReplaceComp : fit.OnMountComp;
+                     const FitLinks::MountLink& link = Singleton<FitLinks>::Dock().MountOrReplace(*preview);
                      OpenFitLink("component mounting", [&] { link(preview, part->second, "", false, {}, {}); },
                                  bool(link));
                  }));

@@ -186,9 +186,7 @@ void UIReward::BuildUnitComponentCard(AUnitComponent* component) {
     // The mounting view of the component on its unit: replacement when every slot is taken.
     OnFaceAndTips(card, [placed, component] {
         if (!placed) return;
-        FitLinks& links = Singleton<FitLinks>::Dock();
-        const bool full = placed->OwnBattleManagerPreSetComponentsCount() == placed->CurAttr().MaxComponentNub();
-        auto& link = full ? links.OnReplaceComp : links.OnMountComp;
+        const FitLinks::MountLink& link = Singleton<FitLinks>::Dock().MountOrReplace(*placed);
         if (!link) {
             engine::log::Info("[UI] UIReward: the unit detail popup is not built yet; no mounting view");
             return;
