@@ -81,6 +81,20 @@
 namespace app {
 
 void RegisterLibraries() {
+    // These pages also fill the battle's and the run's links to them, which are
+    // services of the start (a process that starts the game again has new ones).
+    KV::RegisterRunPages();
+    KV::RegisterResultPages();
+    // The run map's shop nodes open the in-run shop.
+    KV::RegisterShopPages();
+    // The settlement page, and the battle's link to it.
+    KV::RegisterSettlementPages();
+    // The reward pages, and the run pages' and the won battle's links to them.
+    KV::RegisterRewardPages();
+    // The chest page with the mall's and the settlement's links to it; the daily gifts.
+    KV::RegisterTreasurePages();
+    KV::RegisterDailyGiftPages();
+    // Component and page classes, systems and flow jumps are the process's own.
     static bool done = false;
     if (done) return;
     done = true;
@@ -98,17 +112,6 @@ void RegisterLibraries() {
     KV::RegisterLobbyShellPages();
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
-    KV::RegisterRunPages();
-    KV::RegisterResultPages();
-    // The run map's shop nodes open the in-run shop.
-    KV::RegisterShopPages();
-    // The settlement page, and the battle's link to it.
-    KV::RegisterSettlementPages();
-    // The reward pages, and the run pages' and the won battle's links to them.
-    KV::RegisterRewardPages();
-    // The chest page with the mall's and the settlement's links to it; the daily gifts.
-    KV::RegisterTreasurePages();
-    KV::RegisterDailyGiftPages();
     KV::CoreSystems::Register();
     KV::MapSystems::Register();
     KV::CombatSystems::Register();

@@ -3,7 +3,8 @@
 namespace app {
 
 // Registers every library's component types, systems and services with the
-// registries below them. Runs once at start, before anything reaches a service.
+// registries below them. Runs at each start, before anything reaches a service: the
+// classes once a process, the pages' links to the battle and the run on each fresh hub.
 void RegisterLibraries();
 
 // Fills the flows' links to the subsystems above the framework with what this build

@@ -157,4 +157,20 @@ TEST_F(AutoPlayTest, TheTroopsMarchOnTheStageMonsterAndBeatItBeforeTheTimeLimit)
     EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
 }
 
+TEST_F(AutoPlayTest, ASecondStartInTheSameProcessShowsItsPagesAndFights) {
+    // The benchmarks start the game several times in one process: each start's hub
+    // needs the pages' links to the battle again.
+    Settings settings;
+    settings.worldStages = 2;
+    BootStage(settings);
+    Play(100.f, [this] { return player->Fighting(); });
+    ASSERT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
+    player.reset();
+    QuitAndRestart();
+    BootStage(settings);
+    Play(100.f, [this] { return player->Fighting(); });
+    EXPECT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
+    EXPECT_TRUE(Tapped("UIBattle/GO_Assign_UIBattle")) << testing::PrintToString(player->Taps());
+}
+
 } // namespace
