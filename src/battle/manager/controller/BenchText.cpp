@@ -7,6 +7,40 @@
 namespace KV {
 namespace {
 
+// A "|" or "%" inside a unit's save text is written as "%7C" or "%25".
+std::string Escaped(std::string_view value) {
+    std::string text;
+    text.reserve(value.size());
+    for (char c : value) {
+        if (c == '|') text += "%7C";
+        else if (c == '%') text += "%25";
+        else text += c;
+    }
+    return text;
+}
+
+std::string Unescaped(std::string_view value) {
+    std::string text;
+    text.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size()) {
+            const std::string_view code = value.substr(i + 1, 2);
+            if (code == "7C" || code == "7c") {
+                text += '|';
+                i += 2;
+                continue;
+            }
+            if (code == "25") {
+                text += '%';
+                i += 2;
+                continue;
+            }
+        }
+        text += value[i];
+    }
+    return text;
+}
+
 BenchText::Entry ReadBenchField(std::string_view field) {
     if (field.empty()) return nullptr;
     const std::size_t colon = field.find(':');
@@ -15,9 +49,8 @@ BenchText::Entry ReadBenchField(std::string_view field) {
         SaveText::LogSkipped("CT", field);
         return nullptr;
     }
-    std::string_view value = field.substr(colon + 1);
-    value = value.substr(0, value.find_first_of(":|"));
-    return std::make_shared<Pair<std::int32_t, std::string>>(key, std::string(value));
+    // The value is the unit's save text, which may hold ":" itself (a building's hit points).
+    return std::make_shared<Pair<std::int32_t, std::string>>(key, Unescaped(field.substr(colon + 1)));
 }
 
 } // namespace
@@ -40,7 +73,7 @@ std::string BenchText::WriteBench(const std::vector<Entry>& places, std::size_t 
         if (!places[i]) continue;
         text += std::to_string(places[i]->Key);
         text += ':';
-        text += places[i]->Value;
+        text += Escaped(places[i]->Value);
     }
     return text;
 }

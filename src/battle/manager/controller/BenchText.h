@@ -9,7 +9,10 @@
 namespace KV {
 
 // The deploy bench's save texts. "CT": one "|key:value" field per place of the bench
-// ("|" alone for an empty place); "CC": one "|unit id:cost" field per offer.
+// ("|" alone for an empty place), the value being everything after the key's ":" (a
+// "|" or "%" in it written as "%7C" or "%25"; texts written before hold neither and
+// read as they stand); "CC": one "|unit id:cost" field per offer. The in-run shop
+// reads and writes the same bench text through these.
 struct BenchText {
     using Entry = IBattleController::CachedEntry;
 

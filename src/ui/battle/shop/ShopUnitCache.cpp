@@ -1,81 +1,29 @@
 #include "ui/battle/shop/ShopUnitCache.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "contracts/SaveText.h"
+#include "battle/manager/controller/BenchText.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
 
 namespace KV {
-namespace {
-
-constexpr std::string_view Tag = "CT";
-
-std::string Escaped(std::string_view value) {
-    std::string text;
-    text.reserve(value.size());
-    for (char c : value) {
-        if (c == '|') text += "%7C";
-        else if (c == '%') text += "%25";
-        else text += c;
-    }
-    return text;
-}
-
-std::string Unescaped(std::string_view value) {
-    std::string text;
-    text.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size()) {
-            const std::string_view code = value.substr(i + 1, 2);
-            if (code == "7C" || code == "7c") {
-                text += '|';
-                i += 2;
-                continue;
-            }
-            if (code == "25") {
-                text += '%';
-                i += 2;
-                continue;
-            }
-        }
-        text += value[i];
-    }
-    return text;
-}
-
-} // namespace
 
 std::vector<ShopUnitCache::Place> ShopUnitCache::Read(std::string_view text) {
     std::vector<Place> places;
-    if (text.find('|') == std::string_view::npos) return places;
-    for (std::string_view part : SaveText::Entries(text)) {
-        if (part.empty()) {
-            places.emplace_back();
-            continue;
-        }
-        const std::size_t colon = part.find(':');
-        std::int32_t key = 0;
-        if (colon == std::string_view::npos || !SaveText::ReadInt(part.substr(0, colon), key)) {
-            SaveText::LogSkipped("CT", part);
-            places.emplace_back();
-            continue;
-        }
-        places.emplace_back(Entry{key, Unescaped(part.substr(colon + 1))});
+    for (const BenchText::Entry& entry : BenchText::ReadBench(text)) {
+        if (entry) places.emplace_back(Entry{entry->Key, entry->Value});
+        else places.emplace_back();
     }
     return places;
 }
 
 std::string ShopUnitCache::Write(const std::vector<Place>& places) {
-    std::string text(Tag);
-    for (const Place& place : places) {
-        text += '|';
-        if (!place) continue;
-        text += std::to_string(place->Key);
-        text += ':';
-        text += Escaped(place->Value);
-    }
-    return text;
+    std::vector<BenchText::Entry> entries;
+    entries.reserve(places.size());
+    for (const Place& place : places)
+        entries.push_back(place ? std::make_shared<BenchText::Entry::element_type>(place->Key, place->Value) : nullptr);
+    return BenchText::WriteBench(entries, entries.size());
 }
 
 void ShopUnitCache::Reload() {

@@ -66,7 +66,8 @@ TEST(UnitSaveTextTest, StarLevelAndPlugComponents) {
 }
 
 TEST_F(DeployBenchTest, BenchAndOfferReadBackAsTheyWereSaved) {
-    const std::string bench = Bench({"1010:0", "", "-31:0", "1030:2,31^SP,40"});
+    // A building's save text holds ":" itself; a "|" inside a save text is escaped.
+    const std::string bench = Bench({"1010:0", "", "-31:0", "1030:2,31^SP,40", "2001:31,hp:40", "1100:a%7Cb"});
     Save().TroopDeployControllerCache = bench;
     Save().TroopDeployControllerCallCache = "CC|1010:10|1030:-1|1100:10";
     BattleControllerNew& controller = Deploy();
@@ -76,6 +77,8 @@ TEST_F(DeployBenchTest, BenchAndOfferReadBackAsTheyWereSaved) {
     EXPECT_EQ(places[1], "-");
     EXPECT_EQ(places[2], "-31:0");
     EXPECT_EQ(places[3], "1030:2,31^SP,40");
+    EXPECT_EQ(places[4], "2001:31,hp:40");
+    EXPECT_EQ(places[5], "1100:a|b");
     ASSERT_EQ(controller.DeployCallUnitsCached()->size(), 3u);
     EXPECT_EQ(controller.DeployCallUnitsCached()->at(1)->Key, 1030);
     EXPECT_EQ(controller.DeployCallUnitsCached()->at(1)->Value, -1);
@@ -94,7 +97,7 @@ TEST_F(DeployBenchTest, BrokenFieldsLeaveTheirPlaceEmptyAndTheRestReads) {
     const std::vector<std::string> places = Places(controller);
     EXPECT_EQ(places[0], "-");
     EXPECT_EQ(places[1], "-");
-    EXPECT_EQ(places[2], "1030:1");
+    EXPECT_EQ(places[2], "1030:1:junk");
     EXPECT_EQ(places[3], "-31:0");
     ASSERT_EQ(controller.DeployCallUnitsCached()->size(), 1u);
     EXPECT_EQ(controller.DeployCallUnitsCached()->front()->Key, 1030);
