@@ -127,25 +127,28 @@ public:
         if (!rolls) Problem(at + ": the roll hands out nothing");
     }
 
-    // Every level that has a next step costs equipment fragments, and the item fits a slot.
+    // Every level that has a next step costs the equipment fragments of the item's slot
+    // (slot 0, 1, 2: card type 12, 13, 14), the ones its level-up screen shows and counts,
+    // and the item fits a hero's slot.
     void Equipment() {
         const auto& levels = Singleton<KV::LevelVODictionary>::Dock();
-        std::set<std::int32_t> groups;
+        std::set<std::int32_t> reported;
         for (const auto& [equipId, qualities] : Singleton<KV::EquipVODictionary>::Dock().m_MapBuffVO) {
             for (const auto& [quality, e] : qualities) {
-                groups.insert(e.LevelGroup);
-                if (e.EquipPoint < 0 || e.EquipPoint > 2)
+                if (e.EquipPoint < 0 || e.EquipPoint > 2) {
                     Problem(At("Equip.json", "equipment", e.ID) + ": equip point " + std::to_string(e.EquipPoint) +
                             " is none of a hero's slots 0 to 2");
-            }
-        }
-        for (std::int32_t g : groups) {
-            const KV::LevelVO* top = levels.GetMaxLevel(g);
-            for (const auto& row : levels.m_MapLevelVO) {
-                if (row.LevelGroup != g || !top || row.Level >= top->Level) continue;
-                if (row.CardType < 12 || row.CardType > 14)
-                    Problem(At("Level.json", "level row", row.ID) + ": equipment level costs card type " +
-                            std::to_string(row.CardType) + ", not an equipment fragment (12 to 14)");
+                    continue;
+                }
+                const KV::LevelVO* top = levels.GetMaxLevel(e.LevelGroup);
+                const std::int32_t fragments = 12 + e.EquipPoint;
+                for (const auto& row : levels.m_MapLevelVO) {
+                    if (row.LevelGroup != e.LevelGroup || !top || row.Level >= top->Level) continue;
+                    if (row.CardType != fragments && reported.insert(row.ID).second)
+                        Problem(At("Level.json", "level row", row.ID) + ": equipment level costs card type " +
+                                std::to_string(row.CardType) + ", not the fragments " + std::to_string(fragments) +
+                                " of the slot of equipment " + std::to_string(e.ID));
+                }
             }
         }
     }
