@@ -89,6 +89,23 @@ const std::vector<BrokenCase>& BrokenCases() {
          "config 1: attribute set 77 does not resolve"},
         {"Skill.json", [](Json& d) { d["Data"][9]["Condition"] = Json::array({42}); }, "condition 42 does not resolve"},
         {"Effect.json", [](Json& d) { d["Data"][0]["EffectID"] = 217; }, "effect kind 217 is not one the game builds"},
+        // Chests and the farm: kinds, total, start, cap, then (drop, rolls) pairs of kept outcomes.
+        {"Recharge.json", [](Json& d) { record(d, 1)["Amount"] = Json::array({4002, 1}); },
+         "offer 1: the card roll needs kinds, cards, start and cap, then (drop, rolls) pairs"},
+        {"Recharge.json", [](Json& d) { record(d, 1)["Amount"][0] = 4; }, "offer 1: 4 unit kinds, but only 3 units"},
+        {"Recharge.json", [](Json& d) { record(d, 3)["Amount"][1] = 19; }, "offer 3: 19 cards cannot be shared by 3 kinds of at most 6"},
+        {"Recharge.json", [](Json& d) { record(d, 16)["Amount"][4] = 4001; },
+         "offer 16: drop 4001 can yield outcome 1 of reward type 3, which the roll discards"},
+        {"Recharge.json", [](Json& d) { record(d, 19)["Price"] = Json::array({120.0}); }, "offer 19: the farm needs coins and card steps"},
+        {"Equip.json", [](Json& d) { record(d, 9)["EquipPoint"] = 3; }, "equipment 9: equip point 3 is none of a hero's slots"},
+        {"Level.json", [](Json& d) { record(d, 52)["CardType"] = 3; },
+         "level row 52: equipment level costs card type 3, not the fragments 14 of the slot of equipment 5"},
+        {"Equip.json", [](Json& d) { for (int id : {5, 6, 7, 8}) record(d, id)["EquipPoint"] = 0; },
+         "level row 52: equipment level costs card type 14, not the fragments 12 of the slot of equipment 5"},
+        {"Magic.json", [](Json& d) { d["Data"].erase(d["Data"].begin() + 8); }, "the shop sells magic 1 at level 0, which it lacks"},
+        {"LevelUp.json", [](Json& d) { record(d, 11)["Tab"] = 2; }, "level-up 11: hero 110 is filed in list 2"},
+        {"Unit.json", [](Json& d) { record(d, 2000)["Icon"] = 77; },
+         "unit 2000: its card picture \"tower_77_show\" is not in the UI atlas"},
     };
     return cases;
 }
@@ -102,7 +119,7 @@ TEST_P(BrokenContentTest, IsReported) {
         testing_support::TempDir copy;
         std::filesystem::copy(testing_support::SourceDir() / "content" / "Config", copy.Path() / "Config");
         std::filesystem::create_directories(copy.Path() / "Resources");
-        for (const char* folder : {"BulletPrefab", "UnitPrefab"})
+        for (const char* folder : {"Atlas", "BulletPrefab", "UnitPrefab"})
             std::filesystem::copy(testing_support::SourceDir() / "content" / "Resources" / folder,
                                   copy.Path() / "Resources" / folder, std::filesystem::copy_options::recursive);
         const auto path = copy.Path() / "Config" / c.file;

@@ -2,6 +2,7 @@
 
 #include "content_check/BattleTemplateCheck.h"
 #include "content_check/EffectTemplateCheck.h"
+#include "content_check/ProgressionCheck.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -686,6 +687,7 @@ Report Check(const std::filesystem::path& contentRoot) {
         report.problems.push_back("/MapGround.json: " + reason);
     report.tables += 2;
     checker.Run();
+    CheckProgression(contentRoot / "Resources", report.problems);
     CheckEffectTemplates(contentRoot, Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);
     std::set<std::int32_t> themes;
     for (const KV::MapVO& map : Singleton<KV::MapVODictionary>::Dock().m_MapMapVO) themes.insert(map.Theme);

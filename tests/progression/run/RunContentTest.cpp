@@ -82,6 +82,19 @@ TEST_F(RunContentTest, EveryNodeOfEveryStageTreeHasAKindThatNoLinkedNodeRepeats)
     }
 }
 
+TEST_F(RunContentTest, EveryStageTreeOfWorldTwoHoldsACraftsmanAndATreasureBox) {
+    for (std::int32_t stage : {1, 2}) {
+        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+            KV::RandomHelper::Seed(seed);
+            const KV::NodeTree tree = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(2, stage);
+            std::multiset<std::int32_t> kinds;
+            for (const auto& [id, node] : tree.nodes) kinds.insert(node.type);
+            EXPECT_GE(kinds.count(3), 1u) << "stage " << stage << " seed " << seed;
+            EXPECT_GE(kinds.count(6), 1u) << "stage " << stage << " seed " << seed;
+        }
+    }
+}
+
 TEST_F(RunContentTest, EveryStageRewardRollsAndEveryShopOpens) {
     const auto& rewards = KV::Singleton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs;
     ASSERT_NE(rewards.begin(), rewards.end());

@@ -7,6 +7,7 @@
 #include "data/model/MagicObject.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
+#include "data/tables/item/MagicVODictionary.h"
 #include "progression/run/Node.h"
 #include "ui/rewards/package/PackageViewTest.h"
 
@@ -236,7 +237,8 @@ TEST_F(PackageViewTest, AMagicCardOffersTheLevelAboveTheRunsAndMarksTheTop) {
 }
 
 TEST_F(PackageViewTest, AMagicWithoutALevelZeroIsOfferedAtItsFirstLevel) {
-    // The packaged single-kind magics start at level 1.
+    // The packaged fate 1 without its level-0 record starts at level 1.
+    Singleton<MagicVODictionary>::Dock().m_MapIdMagicVO.at(1).Levels.erase(0);
     UIReward& page = Open();
     Show(page, Offer(RewardType::Magic, {}, {}, {}, IdList{1}));
     ASSERT_EQ(Cards(page).size(), 1u);

@@ -59,6 +59,26 @@ TEST_F(GiftScreenshotTest, AnOpenedChestShowsItsCardsUnderTheOpenChest) {
     SDL_FreeSurface(shot);
 }
 
+// The mall's key chest as packaged: three unit kinds and a drop of evolution cards, each
+// card with its picture.
+TEST_F(GiftScreenshotTest, ThePackagedKeyChestOfTheMallDealsSeveralCardsWithTheirPictures) {
+    RecordCentre::SetRecord(RecordType::Key, 5, 0);
+    const RechargeVO* offer = Singleton<RechargeVODictionary>::Dock().m_MapRechargeVO.Find(3);
+    ASSERT_NE(offer, nullptr);
+    Open(*offer);
+    Land();
+    Tap(Part("Open"));
+    OpenAllCases();
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Key, 0), 3);
+    SDL_Surface* shot = Shot("treasure-mall-key-chest.png");
+    ASSERT_NE(shot, nullptr);
+    const std::vector<engine::Transform*> cards = Cards();
+    EXPECT_EQ(cards.size(), 4u);
+    for (engine::Transform* card : cards)
+        EXPECT_NE(SpriteOf(Under(card, "Content/Icon/Face")), "") << TextOf(Under(card, "Content/Name"));
+    SDL_FreeSurface(shot);
+}
+
 TEST_F(GiftScreenshotTest, TheDailyGiftsListTheirRowsWithATakenOneCountingDown) {
     GiveGiftsContents();
     UIDailyGift* page = WQUIPage::ShowPage<UIDailyGift>();

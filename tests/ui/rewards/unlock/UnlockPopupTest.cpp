@@ -68,8 +68,8 @@ TEST_F(UnlockPopupTest, TheUnitPopupTapsThroughEveryUnitLeavingDeliverUnitsOutAn
     const std::vector<std::string> steps{
         "1 troop_1010_show grey New unit unlocked! in",
         "2 troop_1010_show plain - unlock",
-        "1 none grey New unit unlocked! in",  // "tower_1_show" is not in the atlas
-        "2 none plain - unlock",
+        "1 tower_1_show grey New unit unlocked! in",
+        "2 tower_1_show plain - unlock",
         "1 troop_110_show grey Hero unlocked! in",
         "2 troop_110_show plain - unlock",
         "3 troop_110_show plain - out",

@@ -6,10 +6,14 @@
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
+#include "data/tables/framework/TableLinks.h"
 #include "data/tables/item/EquipVODictionary.h"
+#include "data/tables/level/LevelUpVODictionary.h"
+#include "data/tables/level/LevelVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UIRenderer.h"
+#include "progression/levels/LevelSystem.h"
 #include "progression/lobby/Farming.h"
 #include "support/ScreenshotPixels.h"
 #include "support/lobby/LobbyScreenTest.h"
@@ -73,6 +77,46 @@ TEST_F(BarnScreenshotTest, ABarnReadyToHarvest) {
     EXPECT_GT(coin.r, coin.b + 60);
     SDL_FreeSurface(img);
     EXPECT_EQ(WQUIPage::GetPage<UIFarmingFragmentBarn>()->AllItems.size(), 5u);
+}
+
+// The packaged farm two hours after the last harvest, filled by the page's own refresh:
+// coins by the minute, unit cards and fragment drops by the card step.
+TEST_F(BarnScreenshotTest, ThePackagedFarmProducesCoinsCardsAndFragments) {
+    Singleton<LevelUpVODictionary>::Dock();
+    Singleton<LevelVODictionary>::Dock();
+    Frames(2);
+    Singleton<LevelSystem>::Dock().Active();
+    // The farm picks among the level entries, as in the game.
+    Singleton<TableLinks>::Dock().GetLevelUpList = [](std::int32_t type) {
+        std::vector<LevelEntryInfo> list;
+        for (const LevelStruct* entry : Singleton<LevelSystem>::Dock().GetLevelUpList(type))
+            list.push_back({entry->UnitId, entry->Type, entry->Level, entry->Card, entry->Lock != 0,
+                            entry->isUnlockUsed(), entry->CanUpgradeToLevel()});
+        return list;
+    };
+    Model::SaveObject().MaxMap = 1;
+    Farming& farm = Singleton<Farming>::Dock();
+    farm.FarmHarvestTimePoint = Now() - 7260;
+    farm.CertainCoinGetCount = 0;
+    farm.CertainCardGetCount = 0;
+    farm.HarvestBarn.clear();
+    ASSERT_NE(WQUIPage::ShowPage<UIFarmingFragmentBarn>(), nullptr);
+    Seconds(0.5f);
+    EXPECT_GT(farm.CoinGetPerHour, 0);
+    EXPECT_GT(farm.CardGetPerHour, 0);
+    std::int64_t coins = 0, cards = 0, drops = 0;
+    for (const auto& item : farm.HarvestBarn) {
+        if (item.Type == 1) coins += item.Value;
+        else if (item.Type == 2) cards += item.Value;
+        else if (item.Type < 0) drops += item.Value;
+    }
+    // 121 minutes and four card steps of 30 minutes.
+    EXPECT_EQ(coins, 121 * farm.CoinGetPerHour / 60);
+    EXPECT_EQ(cards, 4);
+    EXPECT_EQ(drops, 4);
+    SDL_Surface* img = testing_support::ShotScreen(dir.Path(), "farm-barn-packaged.png");
+    ASSERT_NE(img, nullptr);
+    SDL_FreeSurface(img);
 }
 
 } // namespace

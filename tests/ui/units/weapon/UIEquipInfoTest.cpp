@@ -217,13 +217,21 @@ TEST_F(EquipInfoTest, TheCostCountsTheFragmentsOfTheItemsPoint) {
         {"point 1", 1, "icon_EquipFrag1", "<color=red>1</color>/2", "100"},
         {"point 2", 2, "icon_EquipFrag2", "7/2", "100"},
         // The packaged level row of equipment 3: 1 card and 50 coins.
-        {"point 3 has no fragments", 3, "", "<color=red>0</color>/1", "50"},
+        {"point 0", 3, "icon_EquipFrag0", "<color=red>0</color>/1", "50"},
     };
     for (const Case& c : cases) {
         UIEquipInfo& page = View(Make(c.equip, 1, 1));
         EXPECT_EQ(SpriteOf(&page.upgradExpandFragmentsIconIm->gameObject()), c.sprite) << c.what;
         EXPECT_EQ(page.upgradExFrNumTx->text(), c.fragments) << c.what;
         EXPECT_EQ(page.upgradExEconyNumTx->text(), c.coin) << c.what;
+        WQUIPage::ClosePage<UIEquipInfo>();
+    }
+    // A point outside a hero's three slots holds no fragments.
+    Singleton<EquipVODictionary>::Dock().m_MapBuffVO[3][1].EquipPoint = 3;
+    {
+        UIEquipInfo& page = View(Make(3, 1, 1));
+        EXPECT_EQ(SpriteOf(&page.upgradExpandFragmentsIconIm->gameObject()), "");
+        EXPECT_EQ(page.upgradExFrNumTx->text(), "<color=red>0</color>/1");
         WQUIPage::ClosePage<UIEquipInfo>();
     }
     RecordCentre::SetRecord(RecordType::Coin, 99, 0);
