@@ -61,7 +61,7 @@ std::string TopmostAt(const engine::GameObject* target) {
 
 } // namespace
 
-AutoPlayer::AutoPlayer(Report report) : report_(std::move(report)), handlers_(MakePageHandlers()) {
+AutoPlayer::AutoPlayer(Report report) : report_(std::move(report)), handlers_(MakePageHandlers(tapper_)) {
     for (const auto& handler : handlers_)
         if (auto* hud = dynamic_cast<HudHandler*>(handler.get())) hud_ = hud;
 }
@@ -217,9 +217,11 @@ void AutoPlayer::Close(WQUIPage& page) {
 }
 
 std::string AutoPlayer::Tally() const {
-    return fmt::format("{} stage{} won; {} taps, {} troops placed from the bench, {} guides closed, {} fallback{}",
-                       stagesWon_, stagesWon_ == 1 ? "" : "s", tapper_.Record().size(), hud_ ? hud_->placements : 0,
-                       guidesClosed_, fallbacks_.size(), fallbacks_.size() == 1 ? "" : "s");
+    return fmt::format(
+        "{} stage{} won; {} taps, {} troops dragged from the bench, {} troops placed from the bench, {} guides closed, "
+        "{} fallback{}",
+        stagesWon_, stagesWon_ == 1 ? "" : "s", tapper_.Record().size(), hud_ ? hud_->Dragged() : 0,
+        hud_ ? hud_->Placed() : 0, guidesClosed_, fallbacks_.size(), fallbacks_.size() == 1 ? "" : "s");
 }
 
 void AutoPlayer::EndRun(const std::string& how) {

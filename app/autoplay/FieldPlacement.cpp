@@ -12,28 +12,29 @@
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 
 namespace KV::FieldPlacement {
 
-int PlaceBenchTroops(IBattleController& controller, IBattleManager& manager) {
+bool PlaceBenchTroop(IBattleController& controller, IBattleManager& manager, engine::GameObject* place) {
     IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic();
-    if (!bench || bench->size() == 0) return 0;
-    std::vector<std::pair<std::int32_t, std::string>> troops;
-    for (const auto& entry : *bench)
-        if (entry.second && entry.second->Key >= 1) troops.emplace_back(entry.second->Key, entry.second->Value);
-    if (troops.empty()) return 0;
-    std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(static_cast<std::int32_t>(troops.size()), nullptr);
-    int placed = 0;
-    for (const auto& [unitId, saveText] : troops) {
-        if (cells.empty()) break;
-        const IBattleManager::Cell cell = cells.front();
-        cells.pop_front();
-        const glm::vec3 position = manager.LocationPosition(cell.x, cell.y);
-        controller.SelectTroopIdToSet(unitId);
-        controller.ShowSelectToSet(position, ControllerShowUnitFor::Set, saveText);
-        if (controller.SetSelectTroop(position, true, saveText)) ++placed;
-    }
-    return placed;
+    const IBattleController::CachedEntry* held = bench ? bench->get(place) : nullptr;
+    if (!held || !*held || (*held)->Key < 1) return false;
+    const std::int32_t unitId = (*held)->Key;
+    const std::string saveText = (*held)->Value;
+    std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(1, nullptr);
+    if (cells.empty()) return false;
+    const IBattleManager::Cell cell = cells.front();
+    const glm::vec3 position = manager.LocationPosition(cell.x, cell.y);
+    controller.SelectTroopIdToSet(unitId);
+    controller.ShowSelectToSet(position, ControllerShowUnitFor::Set, saveText);
+    auto units = controller.SetSelectTroop(position, true, saveText);
+    if (!units || units->empty()) return false;
+    manager.AddTroopSetPos(units->front(), cell.x, cell.y);
+    // Off the bench, as a drop onto the field takes it: it is not placed twice.
+    if (IBattleController::CachedEntry* entry = bench->get(place)) *entry = nullptr;
+    controller.RefreshCachedView(true);
+    return true;
 }
 
 bool CallTroop(IBattleController& controller, IBattleManager& manager) {

@@ -1,6 +1,7 @@
 #include "app/autoplay/FieldPlacement.h"
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
+#include "app/autoplay/ScreenTapper.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
@@ -12,17 +13,13 @@
 namespace KV {
 namespace {
 
-// The troops left on the bench go onto the field; when the start was refused because
-// a placement is left and the battle stars cover a call, a troop is called first.
-int EmptyBench(IBattleModel& battle, IBattleManager& manager) {
-    int placed = 0;
-    if (IBattleController* controller = battle.Controller()) placed += FieldPlacement::PlaceBenchTroops(*controller, manager);
-    if (IBattleController* controller = battle.Controller(); controller && FieldPlacement::CallTroop(*controller, manager)) {
-        ++placed;
-        placed += FieldPlacement::PlaceBenchTroops(*controller, manager);
-    }
-    if (placed > 0) engine::log::Info("AutoPlayer: {} troop(s) placed on the field", placed);
-    return placed;
+// When the start was refused because a placement is left and the battle stars cover
+// a call, a troop is called (onto the field, or onto the bench when no place is left).
+int CallTroop(IBattleModel& battle, IBattleManager& manager) {
+    IBattleController* controller = battle.Controller();
+    if (!controller || !FieldPlacement::CallTroop(*controller, manager)) return 0;
+    engine::log::Info("AutoPlayer: 1 troop(s) placed on the field");
+    return 1;
 }
 
 } // namespace
@@ -34,18 +31,21 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     if (!manager) return PageTurn::Pass();
     using PageControls::Shown;
     if (manager->IsStartFight()) {
+        bench_.Reset();
         // The fight runs: a player speeds it up once the button shows.
         if (Shown(hud.AccelerateButton.get())) return PageControls::TapClick(page, hud.AccelerateButton.get(), "AccelerateGame");
         return PageTurn::Wait();
     }
     IBattleController* controller = battle->Controller();
     if (controller && controller->GetControllerMode() == ControllerMode::Playing) return PageTurn::Wait();
-    // Deployment: the bench and the calls go onto the field once a second until the
-    // start is taken (the first battle's guide keeps the start hidden until then).
+    // Deployment: the bench's troops are dragged onto the field one by one, then a
+    // call is made once a second until the start is taken (the first battle's guide
+    // keeps the start hidden until then).
+    if (controller && bench_.Step(*controller, *manager, tapper_)) return PageTurn::Wait();
     const float now = engine::Time::unscaledTime();
     if (now - lastPlacement_ >= PlacementGap) {
         lastPlacement_ = now;
-        placements += EmptyBench(*battle, *manager);
+        calls_ += CallTroop(*battle, *manager);
     }
     PageTurn turn = PageTurn::Tap(hud.FightButton.get(), "UIBattleSetter/StartFight", [battle, manager] {
         // As the start button and, when that does not reach the fight, the controller's

@@ -2,7 +2,7 @@
 
 namespace KV {
 
-std::vector<std::unique_ptr<PageHandler>> MakePageHandlers() {
+std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper) {
     std::vector<std::unique_ptr<PageHandler>> handlers;
     handlers.push_back(std::make_unique<GuideHandler>());
     handlers.push_back(std::make_unique<RewardHandler>());
@@ -11,7 +11,7 @@ std::vector<std::unique_ptr<PageHandler>> MakePageHandlers() {
     handlers.push_back(std::make_unique<SettlementHandler>());
     handlers.push_back(std::make_unique<TreasureHandler>());
     handlers.push_back(std::make_unique<BattlePageHandler>());
-    handlers.push_back(std::make_unique<HudHandler>());
+    handlers.push_back(std::make_unique<HudHandler>(tapper));
     handlers.push_back(std::make_unique<RunMapHandler>());
     handlers.push_back(std::make_unique<DeployHandler>());
     handlers.push_back(std::make_unique<LobbyHandler>());

@@ -5,9 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/autoplay/BenchDrag.h"
 #include "app/autoplay/PageTurn.h"
 
 namespace KV {
+
+class ScreenTapper;
 
 // The run map: its start is a tap on the backdrop.
 class RunMapHandler final : public PageHandler {
@@ -31,18 +34,26 @@ public:
     PageTurn Next(WQUIPage& page) override;
 };
 
-// The battle HUD: the deploy bench emptied onto the field, the start button, then the
-// speed-up once the fight runs.
+// The battle HUD: the deploy bench's troops dragged onto the field, a troop called
+// when a placement is left, the start button, then the speed-up once the fight runs.
 class HudHandler final : public PageHandler {
 public:
+    // The finger that drags the bench's troops.
+    explicit HudHandler(ScreenTapper& tapper) : tapper_(tapper) {}
     std::string_view PageName() const override { return "UIBattleSetter"; }
     PageTurn Next(WQUIPage& page) override;
-    // Unscaled seconds between two rounds of placements.
+    // Unscaled seconds between two rounds of calls.
     static constexpr float PlacementGap = 1.f;
-    // Troops the controller placed from the bench or called, over the whole run.
-    int placements = 0;
+    // Over the whole run: troops dragged from the bench by a finger, and troops the
+    // controller's placement put on the field (bench troops no finger could drag, and
+    // called troops).
+    int Dragged() const { return bench_.dragged; }
+    int Placed() const { return bench_.placed + calls_; }
 
 private:
+    ScreenTapper& tapper_;
+    BenchDrag bench_;
+    int calls_ = 0;
     float lastPlacement_ = -1e9f;
 };
 
@@ -106,7 +117,8 @@ public:
 };
 
 // Every page handler, in the order in which they take charge of a frame: popups
-// over panels over the HUD over the run map and the lobby.
-std::vector<std::unique_ptr<PageHandler>> MakePageHandlers();
+// over panels over the HUD over the run map and the lobby. `tapper` is the finger of
+// the handlers that make their own gestures.
+std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper);
 
 } // namespace KV

@@ -55,8 +55,7 @@ bool ScreenTapper::Reachable(const engine::GameObject* target) {
     engine::Vector2 centre;
     if (!Centre(*target, centre)) return false;
     // Off the screen (still sliding in, or laid out outside it): no finger gets there.
-    const engine::Vector2 screen = engine::UiSystem::Instance().screenSize();
-    if (centre.x < 0.f || centre.y < 0.f || centre.x >= screen.x || centre.y >= screen.y) return false;
+    if (!OnScreen(centre)) return false;
     const auto hits = engine::EventSystem::Instance().RaycastAll(centre);
     return !hits.empty() && Within(hits.front().gameObject, target);
 }
@@ -81,13 +80,32 @@ bool ScreenTapper::Drag(const engine::GameObject* from, engine::Vector2 to, std:
     if (Busy() || !Reachable(from)) return false;
     engine::Vector2 centre;
     Centre(*from, centre);
+    Send(centre, to, std::move(label));
+    return true;
+}
+
+bool ScreenTapper::OnScreen(engine::Vector2 point) {
+    const engine::Vector2 screen = engine::UiSystem::Instance().screenSize();
+    return point.x >= 0.f && point.y >= 0.f && point.x < screen.x && point.y < screen.y;
+}
+
+bool ScreenTapper::OnOpenScreen(engine::Vector2 point) {
+    return OnScreen(point) && engine::EventSystem::Instance().RaycastAll(point).empty();
+}
+
+bool ScreenTapper::DragBetween(engine::Vector2 from, engine::Vector2 to, std::string label) {
+    if (Busy() || !OnOpenScreen(from) || !OnScreen(to)) return false;
+    Send(from, to, std::move(label));
+    return true;
+}
+
+void ScreenTapper::Send(engine::Vector2 from, engine::Vector2 to, std::string label) {
     const float now = engine::Time::unscaledTime();
-    feed_->Drag(now, centre, to, DragTime, DragSteps);
+    feed_->Drag(now, from, to, DragTime, DragSteps);
     lastEnd_ = now + DragTime + DragTime / DragSteps;
-    engine::log::Info("AutoPlayer: drag from {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", label, centre.x, centre.y, to.x,
+    engine::log::Info("AutoPlayer: drag from {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", label, from.x, from.y, to.x,
                       to.y);
     record_.push_back(std::move(label));
-    return true;
 }
 
 } // namespace KV

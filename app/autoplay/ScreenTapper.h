@@ -45,6 +45,14 @@ public:
     bool Tap(const engine::GameObject* target, std::string label);
     // Presses on `from`, drags in even steps to the screen point and lifts there.
     bool Drag(const engine::GameObject* from, engine::Vector2 to, std::string label);
+    // A point inside the screen.
+    static bool OnScreen(engine::Vector2 point);
+    // A point of the screen where a finger touches no control of the UI (the 3-D
+    // scene behind it gets the press).
+    static bool OnOpenScreen(engine::Vector2 point);
+    // Presses at a screen point on the open screen, drags in even steps to another
+    // point of the screen (over the UI or not) and lifts there.
+    bool DragBetween(engine::Vector2 from, engine::Vector2 to, std::string label);
     // A gesture is still being delivered (or its release was delivered this frame).
     bool Busy() const;
 
@@ -52,6 +60,8 @@ public:
     const std::vector<std::string>& Record() const { return record_; }
 
 private:
+    void Send(engine::Vector2 from, engine::Vector2 to, std::string label);
+
     std::shared_ptr<engine::ScriptedInput> feed_;
     std::vector<std::string> record_;
     float lastEnd_ = -1.f;

@@ -69,4 +69,30 @@ TEST_F(AutoPlayScreenTapperTest, AButtonHiddenCoveredOrInALockedGroupIsOutOfReac
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(AutoPlayScreenTapperTest, AFieldDragPressesOnlyOnTheOpenScreenAndMayEndOverTheUi) {
+    // The button covers the middle 200 x 100 of the 800 x 600 screen.
+    struct Case {
+        engine::Vector2 from, to;
+        bool made;
+    };
+    const Case cases[] = {
+        {{100.f, 100.f}, {700.f, 500.f}, true},   // scene to scene
+        {{100.f, 100.f}, {400.f, 300.f}, true},   // released over the button
+        {{400.f, 300.f}, {100.f, 100.f}, false},  // pressed on the button
+        {{100.f, -5.f}, {100.f, 100.f}, false},   // pressed below the screen
+        {{100.f, 100.f}, {900.f, 100.f}, false},  // released beside the screen
+    };
+    KV::ScreenTapper tapper;
+    int made = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(tapper.DragBetween(c.from, c.to, "Field/Drag"), c.made) << c.from.x << "," << c.from.y;
+        if (c.made) ++made;
+        Frames(30);
+        EXPECT_FALSE(tapper.Busy());
+    }
+    EXPECT_EQ(static_cast<int>(tapper.Record().size()), made);
+    // A drag is no click on the button it ends over.
+    EXPECT_EQ(clicks, 0);
+}
+
 } // namespace

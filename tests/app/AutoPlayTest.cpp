@@ -10,13 +10,19 @@
 
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/BenchDrag.h"
 #include "battle/units/base/AUnit.h"
+#include "contracts/IBattleController.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
 #include "core/ecs/Hub.h"
 #include "core/hub/FlowProcess.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/UiSystem.h"
 #include "support/app/TestStage.h"
 
@@ -171,6 +177,100 @@ TEST_F(AutoPlayTest, ASecondStartInTheSameProcessShowsItsPagesAndFights) {
     Play(100.f, [this] { return player->Fighting(); });
     EXPECT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
     EXPECT_TRUE(Tapped("UIBattle/GO_Assign_UIBattle")) << testing::PrintToString(player->Taps());
+}
+
+// The troops waiting on the deploy bench: the short world's first battle deploys with
+// a troop pushed onto the bench, which the player takes from there.
+class AutoPlayBenchTest : public AutoPlayTest {
+protected:
+    static KV::IBattleController* Controller() {
+        KV::IBattleModel* battle = KV::Model::Battle();
+        return battle ? battle->Controller() : nullptr;
+    }
+    // Plays to the first deployment and puts a troop on the bench; its stage.
+    engine::GameObject* DeployWithBenchTroop() {
+        Settings settings;
+        settings.worldStages = 2;
+        BootStage(settings);
+        Play(100.f, [] { return Controller() && Controller()->DeployCachedDataDic(); });
+        KV::IBattleController* controller = Controller();
+        if (!controller || !controller->DeployCachedDataDic()) return nullptr;
+        controller->PushNewCacheUnit(BenchUnit, true);
+        for (auto& [place, entry] : *controller->DeployCachedDataDic())
+            if (entry && entry->Key == BenchUnit) return place;
+        return nullptr;
+    }
+    // The packaged bench shows below the screen's bottom edge: once it has slid in, it
+    // is moved up to the far end of the field, where the camera shows it above the HUD.
+    void ShowBench(engine::GameObject& stage) {
+        Frames(90);
+        engine::Transform* platform = stage.transform().parent();
+        platform->SetPosition(platform->position() + glm::vec3(0.f, 0.f, 40.f));
+    }
+    // On the bench as the fight's start saved it.
+    static bool OnBench(std::int32_t unitId) {
+        return KV::Model::SaveObject().TroopDeployControllerCache.find("|" + std::to_string(unitId) + ":") !=
+               std::string::npos;
+    }
+    // The unit's figures on the battlefield (the bench shows none once the fight runs).
+    static int OnField(std::int32_t unitId) {
+        int units = 0;
+        KV::Singleton<KV::Hub<KV::AUnit>>::Dock().DoForeach(std::function<void(KV::AUnit&)>(
+            [&units, unitId](KV::AUnit& unit) { units += unit.VO().ID == unitId ? 1 : 0; }));
+        return units;
+    }
+    int Gestures(const std::string& label) const {
+        return static_cast<int>(std::count(player->Taps().begin(), player->Taps().end(), label));
+    }
+    // The world's line of a run stopped now.
+    std::string WorldLine() {
+        player->ReportUnfinished();
+        return lines.back();
+    }
+
+    void ExpectPlacedByTheGame(bool inView, bool pickable, int gestures);
+
+    // Not in the first battle's default line-up, so its cells are the dragged troop's.
+    static constexpr std::int32_t BenchUnit = 1030;
+};
+
+TEST_F(AutoPlayBenchTest, ABenchTroopIsDraggedOntoTheFieldThroughTheInput) {
+    engine::GameObject* stage = DeployWithBenchTroop();
+    ASSERT_TRUE(stage);
+    ShowBench(*stage);
+    Play(60.f, [this] { return player->Fighting(); });
+    ASSERT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
+    EXPECT_EQ(Gestures("UIBattleSetter/BenchTroop"), 1) << testing::PrintToString(player->Taps());
+    EXPECT_FALSE(OnBench(BenchUnit));
+    EXPECT_GT(OnField(BenchUnit), 0);
+    const std::string world = WorldLine();
+    EXPECT_NE(world.find(" 1 troops dragged from the bench, "), std::string::npos) << world;
+    ExpectTapsOnly();
+}
+
+// A troop no finger can drag is placed by the game's placement after `gestures` tries.
+void AutoPlayBenchTest::ExpectPlacedByTheGame(bool inView, bool pickable, int gestures) {
+    engine::GameObject* stage = DeployWithBenchTroop();
+    ASSERT_TRUE(stage);
+    if (inView) ShowBench(*stage);
+    if (!pickable) stage->SetLayer(0);
+    Play(60.f, [this] { return player->Fighting(); });
+    ASSERT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
+    EXPECT_EQ(Gestures("UIBattleSetter/BenchTroop"), gestures) << testing::PrintToString(player->Taps());
+    EXPECT_FALSE(OnBench(BenchUnit));
+    EXPECT_GT(OnField(BenchUnit), 0);
+    const std::string world = WorldLine();
+    EXPECT_NE(world.find(" 0 troops dragged from the bench, "), std::string::npos) << world;
+    ExpectTapsOnly();
+}
+
+TEST_F(AutoPlayBenchTest, TheBenchBelowTheScreensEdgeIsPlacedByTheGameWithoutAGesture) {
+    // The packaged layout shows the bench below the screen's bottom edge.
+    ExpectPlacedByTheGame(false, true, 0);
+}
+
+TEST_F(AutoPlayBenchTest, AStageNoPressPicksIsPlacedByTheGameAfterThreeGestures) {
+    ExpectPlacedByTheGame(true, false, KV::BenchDrag::Tries);
 }
 
 } // namespace

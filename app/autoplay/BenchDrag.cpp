@@ -1,0 +1,158 @@
+#include "app/autoplay/BenchDrag.h"
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/autoplay/FieldPlacement.h"
+#include "app/autoplay/ScreenTapper.h"
+#include "data/model/Model.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace KV {
+namespace {
+
+// Where the main camera shows a point of the world; false behind the camera.
+bool ScreenPoint(const glm::vec3& world, engine::Vector2& out) {
+    engine::Camera* camera = Model::MainCamera();
+    if (!camera) return false;
+    const engine::Vector3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0.f) return false;
+    out = {p.x, p.y};
+    return true;
+}
+
+// A point inside the cell near its placement corner: the drop snaps to that corner.
+glm::vec3 DropPoint(const IBattleManager& manager, const IBattleManager::Cell& cell) {
+    return manager.LocationPosition(cell.x, cell.y) + glm::vec3(0.25f, 0.f, 0.35f);
+}
+
+bool HoldsTroop(const IBattleController::CachedEntry& entry) { return entry && entry->Key >= 1; }
+
+} // namespace
+
+bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper) {
+    const float now = engine::Time::unscaledTime();
+    if (pending_ && pending_->sent) {
+        pending_->sent = false;
+        if (Landed(controller, manager)) {
+            ++dragged;
+            engine::log::Info("AutoPlayer: troop {} dragged from the bench to cell ({}, {})", pending_->entry->Key,
+                              pending_->cell.x, pending_->cell.y);
+            pending_.reset();
+            return true;
+        }
+        ++pending_->tries;
+        // The same troop where it is now: back on its stage, or on another one.
+        IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic();
+        IBattleController::CachedEntry again;
+        engine::GameObject* stage = nullptr;
+        if (bench)
+            for (auto& [place, entry] : *bench)
+                if (HoldsTroop(entry) && entry->Key == pending_->entry->Key && entry->Value == pending_->entry->Value) {
+                    stage = place;
+                    again = entry;
+                    break;
+                }
+        if (!again) {
+            engine::log::Info("AutoPlayer: troop {} left the bench but is not on the field", pending_->entry->Key);
+            pending_.reset();
+            return true;
+        }
+        pending_->stage = stage;
+        pending_->entry = again;
+        if (pending_->tries >= Tries) {
+            FallBack(controller, manager, "dragged without effect");
+            return true;
+        }
+    }
+    if (!pending_ && !Choose(controller, manager)) return false;
+    Pending& troop = *pending_;
+    const IBattleController::CachedEntry* held =
+        controller.DeployCachedDataDic() ? controller.DeployCachedDataDic()->get(troop.stage) : nullptr;
+    if (!held || *held != troop.entry) {
+        // The bench changed under it (a call, a sale): chosen again on the next step.
+        pending_.reset();
+        return true;
+    }
+    if (manager.QueryUnitSetPermission(troop.entry->Key) == 0) {
+        FallBack(controller, manager, "no placement left");
+        return true;
+    }
+    engine::Vector2 from;
+    engine::Vector2 to;
+    const bool shown = ScreenPoint(troop.stage->transform().position(), from) &&
+                       ScreenPoint(DropPoint(manager, troop.cell), to);
+    // The bench slides in at the start: the press waits until the stage stays put.
+    const engine::Vector2 moved = from - troop.seen;
+    if (!shown || moved.x * moved.x + moved.y * moved.y > 0.25f) {
+        troop.seen = shown ? from : engine::Vector2(-1.f);
+        troop.steadySince = now;
+    }
+    if (now - troop.steadySince < SettleTime) {
+        if (now - troop.since < SettleLimit) return true;
+        FallBack(controller, manager, "the bench did not come to rest");
+        return true;
+    }
+    // The press must touch the stage, not the UI; the release may be over the UI, as
+    // the controller reads the ground under it.
+    if (!shown || !ScreenTapper::OnOpenScreen(from) || !ScreenTapper::OnScreen(to)) {
+        const std::string why = shown ? fmt::format("no point on the screen for a finger: stage at ({:.0f}, {:.0f}), cell at ({:.0f}, {:.0f})",
+                                                    from.x, from.y, to.x, to.y)
+                                      : std::string("the stage or the cell is behind the camera");
+        FallBack(controller, manager, why);
+        return true;
+    }
+    troop.sent = tapper.DragBetween(from, to, "UIBattleSetter/BenchTroop");
+    return true;
+}
+
+bool BenchDrag::Choose(IBattleController& controller, IBattleManager& manager) {
+    IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic();
+    if (!bench) return false;
+    for (auto& [place, entry] : *bench) {
+        if (!place || !HoldsTroop(entry)) continue;
+        if (std::find(givenUp_.begin(), givenUp_.end(), entry) != givenUp_.end()) continue;
+        // The cells as the game's placement proposes them, one troop at a time.
+        std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(1, nullptr);
+        if (cells.empty()) return false;
+        Pending troop;
+        troop.stage = place;
+        troop.entry = entry;
+        troop.cell = cells.front();
+        troop.since = troop.steadySince = engine::Time::unscaledTime();
+        pending_ = troop;
+        return true;
+    }
+    return false;
+}
+
+bool BenchDrag::Landed(IBattleController& controller, const IBattleManager& manager) const {
+    // Taken off the bench (the press empties the stage, a refused drop puts a new
+    // entry back) and recorded at the cell.
+    if (IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic())
+        for (auto& [place, entry] : *bench)
+            if (entry == pending_->entry) return false;
+    std::vector<std::int32_t> ids;
+    return manager.QueryTroopSetPos(pending_->cell.x, pending_->cell.y, ids) &&
+           std::find(ids.begin(), ids.end(), pending_->entry->Key) != ids.end();
+}
+
+void BenchDrag::FallBack(IBattleController& controller, IBattleManager& manager, const std::string& why) {
+    const std::int32_t unitId = pending_->entry->Key;
+    const bool done = FieldPlacement::PlaceBenchTroop(controller, manager, pending_->stage);
+    engine::log::Info("AutoPlayer: troop {} on the bench could not be dragged ({}); {}", unitId, why,
+                      done ? "the game's placement put it on the field" : "it stays on the bench");
+    if (done) ++placed;
+    else givenUp_.push_back(pending_->entry);
+    pending_.reset();
+}
+
+} // namespace KV

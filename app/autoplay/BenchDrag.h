@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/IBattleController.h"
+#include "contracts/IBattleManager.h"
+#include "engine/scene/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace KV {
+
+class ScreenTapper;
+
+// The troops waiting on the deploy bench, put on the field as a person does it: a
+// press on the troop's bench stage (where the main camera shows it), a drag over a few
+// frames to the next proposed cell of the deploy area and a release there, through the
+// input service. After the gesture the troop must stand recorded at that cell; when no
+// finger can get there (the stage or the cell off the screen or under the UI), when the
+// controller cannot take the troop (no placement left) or after Tries gestures without
+// effect, the troop is placed by the game's own placement instead. Reads game time only.
+class BenchDrag {
+public:
+    // Gestures at one troop before the game's placement takes it.
+    static constexpr int Tries = 3;
+    // Unscaled seconds the stage must keep its place on the screen before a press:
+    // the bench slides in at the start of the deployment.
+    static constexpr float SettleTime = 0.3f;
+    // Unscaled seconds a bench may take to come to rest before its troop is placed.
+    static constexpr float SettleLimit = 10.f;
+
+    // One step of the deployment while no gesture is under way. True while it works
+    // on a troop (a gesture sent, or the bench still coming to rest); false when the
+    // bench holds no troop it can still do something with.
+    bool Step(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
+    // Forgets the troop under way and the troops given up (a new deployment).
+    void Reset() {
+        pending_.reset();
+        givenUp_.clear();
+    }
+
+    int dragged = 0;
+    // Troops the game's placement put on the field in place of a drag.
+    int placed = 0;
+
+private:
+    struct Pending {
+        engine::GameObject* stage = nullptr;
+        IBattleController::CachedEntry entry;
+        IBattleManager::Cell cell{0, 0};
+        engine::Vector2 seen{-1.f};
+        float steadySince = 0.f;
+        float since = 0.f;
+        int tries = 0;
+        bool sent = false;
+    };
+
+    bool Choose(IBattleController& controller, IBattleManager& manager);
+    bool Landed(IBattleController& controller, const IBattleManager& manager) const;
+    void FallBack(IBattleController& controller, IBattleManager& manager, const std::string& why);
+
+    std::optional<Pending> pending_;
+    // Troops neither a drag nor the game's placement could put on the field.
+    std::vector<IBattleController::CachedEntry> givenUp_;
+};
+
+} // namespace KV
