@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/combat/AEffect.h"
 #include "data/tables/recharge/RechargeType.h"
 #include "engine/core/Log.h"
 #include "ui/rewards/treasure/TreasureTest.h"
 #include "ui/framework/popup/UIPopUp.h"
+#include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/lobby/top/UIShotCut.h"
 #include "ui/rewards/treasure/TreasureRoll.h"
 
 using namespace KV;
@@ -163,6 +166,45 @@ TEST_F(TreasureTest, AnAdChestOpensAtOnceAndATapDuringACaseOpensTheNextAtOnce) {
     EXPECT_EQ(Cards().size(), 3u);
     EXPECT_FALSE(Shown(Part("Open"))) << "a video chest is not sold again here";
     EXPECT_TRUE(Shown(Part("Back")));
+}
+
+TEST_F(TreasureTest, TheShortcutPopupPutsOutTheChestLightWhileItStandsOverTheChest) {
+    RegisterTopPages();
+    UITreasure* page = Open(Chest(Card, UITreasure::CostAD, {}, {0, 0, 0, 0, HeroFragmentDrop, 1, FragmentDrop, 1}));
+    Land();
+    Seconds(0.5f);
+    ASSERT_EQ(Cards().size(), 1u);
+    const auto lightOn = [page] {
+        AEffect* light = page->treasurEffect.Get();
+        EXPECT_NE(light, nullptr) << "a card out renews the chest light";
+        return light && light->GO() && light->GO()->activeSelf();
+    };
+    ASSERT_TRUE(lightOn());
+
+    UIShotCut::Open(RecordType::Physical, false);
+    UIShotCut* shortcut = WQUIPage::GetPage<UIShotCut>();
+    ASSERT_TRUE(shortcut && shortcut->isActivated);
+    EXPECT_FALSE(lightOn());
+    Seconds(0.5f);
+    EXPECT_FALSE(lightOn()) << "the light stays out while the popup shows";
+
+    shortcut->CloseThis();
+    Seconds(0.5f);
+    EXPECT_FALSE(shortcut->isActivated);
+    EXPECT_TRUE(lightOn());
+    EXPECT_TRUE(page->isActivated);
+
+    // Over a chest page that was left, the popup opens and closes without it.
+    OpenAllCases();
+    Tap(Part("Back"));
+    Seconds(0.5f);
+    ASSERT_FALSE(page->isActivated);
+    UIShotCut::Open(RecordType::Coin, false);
+    EXPECT_TRUE(shortcut->isActivated);
+    shortcut->CloseThis();
+    Seconds(0.5f);
+    EXPECT_FALSE(page->isActivated);
+    EXPECT_EQ(page->treasurEffect.Get(), nullptr);
 }
 
 TEST_F(TreasureTest, AStageTreasureIsPaidInSilverAndOffersItselfAgainOnlyWhileSilverLasts) {
