@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/resources/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,8 @@
 namespace testing_support {
 
 // What a page test reads off a widget tree: a child by its path (a failure when it is
-// missing), whether it shows, its text and its sprite's name.
+// missing), whether it shows, its text (its own or its first child's) and its sprite's
+// name.
 inline engine::GameObject* At(engine::GameObject* from, const std::string& path) {
     engine::Transform* t = from ? from->transform().Find(path) : nullptr;
     EXPECT_NE(t, nullptr) << path;
@@ -22,6 +24,13 @@ inline bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy()
 
 inline std::string TextOf(engine::GameObject* go) {
     auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string("<no text>");
+}
+
+// The text of the object or, where it has none, of the first object below it (hidden
+// ones too): for rows whose label sits on a child.
+inline std::string TextIn(engine::GameObject* go) {
+    auto* text = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
     return text ? text->text() : std::string("<no text>");
 }
 

@@ -12,6 +12,10 @@
 using namespace KV;
 using hero_panel_test::HeroPanelTest;
 using hero_panel_test::kHero;
+using testing_support::At;
+using testing_support::Shown;
+using testing_support::SpriteOf;
+using testing_support::TextOf;
 
 namespace {
 
