@@ -62,12 +62,12 @@ TEST_F(TreasureTest, APaidChestGrantsAndSavesEverythingAtOnceThenOpensCaseByCase
     // The chest settles and pops the first case by itself; each tap pops one more.
     Seconds(0.6f);
     EXPECT_EQ(Cards().size(), 1u);
-    EXPECT_EQ(TextOf(Under(Cards()[0], "Content/Num")), "X4") << "two hero fragment drops make one card";
+    EXPECT_EQ(TextOf(At(Cards()[0], "Content/Num")), "X4") << "two hero fragment drops make one card";
     EXPECT_FALSE(Shown(Part("Back")));
-    Tap(page->treasureT.get());
+    Tap(Panel());
     Seconds(0.5f);
     EXPECT_EQ(Cards().size(), 2u);
-    Tap(page->treasureT.get());
+    Tap(Panel());
     Seconds(0.5f);
     EXPECT_EQ(Cards().size(), 3u);
     EXPECT_TRUE(page->TreasureInCase->empty());
@@ -158,9 +158,9 @@ TEST_F(TreasureTest, AnAdChestOpensAtOnceAndATapDuringACaseOpensTheNextAtOnce) {
     EXPECT_FALSE(Shown(Part("Back")));
     Seconds(0.5f);
     EXPECT_EQ(Cards().size(), 1u);
-    Tap(page->treasureT.get());
+    Tap(Panel());
     EXPECT_EQ(Cards().size(), 1u) << "the card comes out as the chest pops";
-    Tap(page->treasureT.get());
+    Tap(Panel());
     EXPECT_EQ(Cards().size(), 2u) << "the second tap finishes the case under way";
     Seconds(0.5f);
     EXPECT_EQ(Cards().size(), 3u);
