@@ -5,13 +5,7 @@
 #include <vector>
 
 using namespace KV;
-using hero_panel_test::HeroPanelTest;
-using hero_panel_test::kHero;
-using testing_support::At;
-using testing_support::Shown;
-using testing_support::SpriteOf;
-using testing_support::TextIn;
-using testing_support::TextOf;
+using namespace hero_panel_test;
 
 namespace {
 

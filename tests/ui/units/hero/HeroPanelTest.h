@@ -44,6 +44,7 @@ using namespace KV;
 using testing_support::At;
 using testing_support::Shown;
 using testing_support::SpriteOf;
+using testing_support::TextIn;
 using testing_support::TextOf;
 
 // The packaged hero.
