@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 
 namespace testing_support {
+// `using namespace testing_support::probe;` takes these helpers alone into a test file.
+inline namespace probe {
 
 // What a page test reads off a widget tree: a child by its path (a failure when it is
 // missing), whether it shows, its text (its own or its first child's) and its sprite's
@@ -39,4 +41,5 @@ inline std::string SpriteOf(engine::GameObject* go) {
     return image && image->sprite() ? image->sprite()->name() : std::string();
 }
 
+} // namespace probe
 } // namespace testing_support

@@ -20,9 +20,7 @@ namespace {
 
 using KV::UIBattleSetter_Call;
 using call_pages_test::CallPagesUi;
-using testing_support::At;
-using testing_support::SpriteOf;
-using testing_support::TextOf;
+using namespace testing_support::probe;
 
 constexpr std::int32_t kTag = static_cast<std::int32_t>(KV::BattleType::NormalBattle);
 

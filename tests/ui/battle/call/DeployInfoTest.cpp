@@ -15,9 +15,7 @@ namespace {
 
 using call_pages_test::CallPagesUi;
 using KV::UIDeployInfo;
-using testing_support::At;
-using testing_support::SpriteOf;
-using testing_support::TextOf;
+using namespace testing_support::probe;
 
 // The deployed-troop popup over a battle whose manager is the field fake: a troop of
 // warrior 1010, hero 1030, tower 3001 and deliver units 7001 and 7002; 1010 carries the

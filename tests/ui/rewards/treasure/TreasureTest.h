@@ -42,10 +42,7 @@
 
 namespace treasure_test {
 
-using testing_support::At;
-using testing_support::Shown;
-using testing_support::SpriteOf;
-using testing_support::TextOf;
+using namespace testing_support::probe;
 
 // Videos that complete at once, and the analytics events sent, as "key/subKey/value".
 class RecordingSdk final : public KV::ASDKAdapter {

@@ -18,8 +18,7 @@
 #include "ui/units/hero/HeroLinksRegistration.h"
 
 using namespace KV;
-using testing_support::At;
-using testing_support::TextOf;
+using namespace testing_support::probe;
 
 namespace {
 

@@ -41,11 +41,7 @@
 namespace hero_panel_test {
 
 using namespace KV;
-using testing_support::At;
-using testing_support::Shown;
-using testing_support::SpriteOf;
-using testing_support::TextIn;
-using testing_support::TextOf;
+using namespace testing_support::probe;
 
 // The packaged hero.
 constexpr std::int32_t kHero = 110;

@@ -25,9 +25,7 @@
 #include "ui/units/levelup/UILevelUp.h"
 
 using namespace KV;
-using testing_support::At;
-using testing_support::Shown;
-using testing_support::TextOf;
+using namespace testing_support::probe;
 
 namespace {
 
