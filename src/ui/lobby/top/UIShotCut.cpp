@@ -26,6 +26,7 @@
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/lobby/top/ShortcutLinks.h"
 
 namespace KV {
 namespace {
@@ -47,6 +48,11 @@ void Analytics(const std::string& key, const std::string& subKey, const std::str
 }
 
 std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
+
+// The chest page's light stays off while the popup stands over it.
+void ShowChestLight(bool show) {
+    if (const auto& link = Singleton<ShortcutLinks>::Dock().ShowChestLight) link(show);
+}
 
 // Grants through the lobby's fly effect where it is linked, else at once.
 void Grant(RecordType type, std::int32_t amount, engine::GameObject* from) {
@@ -366,7 +372,10 @@ void UIShotCut::CloseThis() {
     });
 }
 
-void UIShotCut::Active() { WQUIPage::Active(); }
+void UIShotCut::Active() {
+    WQUIPage::Active();
+    ShowChestLight(false);
+}
 
 void UIShotCut::Hide() {
     WQUIPage::Hide();
@@ -377,6 +386,7 @@ void UIShotCut::Hide() {
     if (panelTween_) panelTween_->Kill();
     manualTimerHandler.Cancel();
     manualTimerHandler = qo_Timer::Handle();
+    ShowChestLight(true);
 }
 
 } // namespace KV

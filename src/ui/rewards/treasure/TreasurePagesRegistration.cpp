@@ -7,6 +7,7 @@
 #include "ui/battle/settlement/SettlementLinks.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 #include "ui/lobby/mall/TreasureLinks.h"
+#include "ui/lobby/top/ShortcutLinks.h"
 #include "ui/rewards/treasure/UITreasure.h"
 
 namespace KV {
@@ -29,6 +30,9 @@ void RegisterTreasurePages() {
     Singleton<TreasureLinks>::Dock().OpenTreasure = [](const RechargeVO& record) { Open(record, {}); };
     Singleton<SettlementLinks>::Dock().OpenStageTreasure = [](const RechargeVO& chest, SettlementLinks::Action onClose) {
         Open(chest, std::move(onClose));
+    };
+    Singleton<ShortcutLinks>::Dock().ShowChestLight = [](bool show) {
+        if (WQUIPage::GetPageStatus<UITreasure>()) WQUIPage::GetPage<UITreasure>()->HideEffect(show);
     };
 }
 

@@ -1,22 +1,21 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "engine/core/WallClock.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "support/battle/HudPage.h"
+#include "support/ui/WidgetProbe.h"
 #include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
 namespace call_pages_test {
 
 // The packaged UI (root, HUD page) on a portrait screen with the call pages
-// registered, a wall clock moved by hand for the click relays, and row helpers.
-// Open it after the battle fixture's SetUp.
+// registered, a wall clock moved by hand for the click relays, and row helpers; the
+// rows are read through the shared widget probe. Open it after the battle fixture's
+// SetUp.
 class CallPagesUi {
 public:
     CallPagesUi() {
@@ -25,18 +24,6 @@ public:
     }
     ~CallPagesUi() { engine::WallClock::Set(nullptr); }
 
-    static engine::GameObject* Find(engine::GameObject* parent, const std::string& path) {
-        engine::Transform* t = parent ? parent->transform().Find(path) : nullptr;
-        return t ? &t->gameObject() : nullptr;
-    }
-    static std::string TextOf(engine::GameObject* go) {
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : "<no text>";
-    }
-    static std::string SpriteOf(engine::GameObject* go) {
-        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
-        return image && image->sprite() ? image->sprite()->name() : "";
-    }
     static bool Grey(engine::GameObject* go) {
         auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
         return image && image->material() != nullptr;

@@ -20,6 +20,7 @@ namespace {
 
 using KV::UIBattleSetter_Call;
 using call_pages_test::CallPagesUi;
+using namespace testing_support::probe;
 
 constexpr std::int32_t kTag = static_cast<std::int32_t>(KV::BattleType::NormalBattle);
 
@@ -81,7 +82,7 @@ protected:
         return ids;
     }
     engine::GameObject* Part(const UIBattleSetter_Call& page, std::size_t item, const std::string& path) {
-        return CallPagesUi::Find(page.itemOrder.at(item), path);
+        return At(page.itemOrder.at(item), path);
     }
     std::size_t FieldTroops() { return Controller().SetTroopsHistory().size(); }
     bool OnBench(std::int32_t unitId) {
@@ -97,26 +98,26 @@ TEST_F(CallPopupTest, TheOfferShowsPaidAndVideoItemsAndSharesPreviewUnitsByUnitI
     Stars(20);
     UIBattleSetter_Call& page = Open();
     ASSERT_EQ(Items(page), (std::vector<std::int32_t>{1010, 1010, 1100}));
-    EXPECT_EQ(CallPagesUi::TextOf(page.StarCountText ? &page.StarCountText->gameObject() : nullptr), "20");
+    EXPECT_EQ(TextOf(page.StarCountText ? &page.StarCountText->gameObject() : nullptr), "20");
     EXPECT_EQ(page.itemUnits.size(), 2u) << "two pairs of 1010 share one preview unit";
     EXPECT_EQ(page.itemViewGOs.size(), 3u) << "but each item has its preview model";
     EXPECT_EQ(KV::WQUIRoot::PreviewCount(), 3u);
-    EXPECT_EQ(CallPagesUi::TextOf(Part(page, 0, "Name")), "Swordsman");
-    EXPECT_EQ(CallPagesUi::SpriteOf(Part(page, 0, "Portrait")), "troop_1010");
+    EXPECT_EQ(TextOf(Part(page, 0, "Name")), "Swordsman");
+    EXPECT_EQ(SpriteOf(Part(page, 0, "Portrait")), "troop_1010");
     for (std::size_t i : {0u, 1u}) {
         EXPECT_TRUE(Part(page, i, "CallButton")->activeSelf());
         EXPECT_FALSE(Part(page, i, "AdCallButton")->activeSelf());
-        EXPECT_EQ(CallPagesUi::TextOf(Part(page, i, "CallButton/Price")), "10");
+        EXPECT_EQ(TextOf(Part(page, i, "CallButton/Price")), "10");
         EXPECT_FALSE(CallPagesUi::Grey(Part(page, i, "CallButton")));
     }
     engine::GameObject* ad = Part(page, 2, "AdCallButton");
     EXPECT_FALSE(Part(page, 2, "CallButton")->activeSelf());
     ASSERT_TRUE(ad->activeSelf());
-    EXPECT_EQ(CallPagesUi::TextOf(Part(page, 2, "AdCallButton/Text")), "Free call");
+    EXPECT_EQ(TextOf(Part(page, 2, "AdCallButton/Text")), "Free call");
     EXPECT_TRUE(KV::UIBaseTrigger::Get(ad)->enabled());
     EXPECT_FALSE(CallPagesUi::Grey(ad));
     page.SetAdBtnState(false);
-    EXPECT_EQ(CallPagesUi::TextOf(Part(page, 2, "AdCallButton/Text")), "No video");
+    EXPECT_EQ(TextOf(Part(page, 2, "AdCallButton/Text")), "No video");
     EXPECT_FALSE(KV::UIBaseTrigger::Get(ad)->enabled());
     EXPECT_TRUE(CallPagesUi::Grey(ad));
 

@@ -15,6 +15,7 @@ namespace {
 
 using call_pages_test::CallPagesUi;
 using KV::UIDeployInfo;
+using namespace testing_support::probe;
 
 // The deployed-troop popup over a battle whose manager is the field fake: a troop of
 // warrior 1010, hero 1030, tower 3001 and deliver units 7001 and 7002; 1010 carries the
@@ -48,10 +49,10 @@ protected:
     // The slot sprites of a row, in order, without the hidden template.
     static std::vector<std::string> Slots(engine::GameObject* row) {
         std::vector<std::string> sprites;
-        engine::GameObject* strip = CallPagesUi::Find(row, "unitFace/UnitFace/slotView/slotView");
+        engine::GameObject* strip = At(row, "unitFace/UnitFace/slotView/slotView");
         for (int i = 0; strip && i < strip->transform().childCount(); ++i) {
             engine::GameObject& slot = strip->transform().GetChild(i)->gameObject();
-            if (slot.activeSelf()) sprites.push_back(CallPagesUi::SpriteOf(&slot));
+            if (slot.activeSelf()) sprites.push_back(SpriteOf(&slot));
         }
         return sprites;
     }
@@ -80,10 +81,10 @@ TEST_F(DeployInfoTest, OneRowPerDeployableUnitWithSlotsCountsAndTheHeroMarked) {
         ASSERT_NE(unit, nullptr);
         EXPECT_EQ(unit->VO().ID, want.unitId);
         EXPECT_EQ(unit->VO().CombaterIdentity, 2) << want.unitId;
-        EXPECT_EQ(CallPagesUi::SpriteOf(CallPagesUi::Find(row, "unitFace/UnitFace")), want.portrait);
-        EXPECT_EQ(CallPagesUi::TextOf(CallPagesUi::Find(row, "unitFace/count/Text")), want.count) << want.unitId;
-        EXPECT_EQ(CallPagesUi::SpriteOf(CallPagesUi::Find(row, "unitFace/count")), want.badge) << want.unitId;
-        EXPECT_EQ(CallPagesUi::Find(row, "unitFace/UnitFace/mark")->activeSelf(), want.hero) << want.unitId;
+        EXPECT_EQ(SpriteOf(At(row, "unitFace/UnitFace")), want.portrait);
+        EXPECT_EQ(TextOf(At(row, "unitFace/count/Text")), want.count) << want.unitId;
+        EXPECT_EQ(SpriteOf(At(row, "unitFace/count")), want.badge) << want.unitId;
+        EXPECT_EQ(At(row, "unitFace/UnitFace/mark")->activeSelf(), want.hero) << want.unitId;
         EXPECT_EQ(Slots(row), want.slots) << want.unitId;
     }
 
@@ -104,11 +105,11 @@ TEST_F(DeployInfoTest, APortraitTapOpensTheSheetAndTheBackdropScalesOutAndRecycl
     clock.Advance(0.5f);
     auto [unit, row] = page.tempUnits.front();
     KV::AUnit* hero = page.tempUnits[1].first;
-    ui->Click(CallPagesUi::Find(row, "unitFace/UnitFace"));
-    ui->Click(CallPagesUi::Find(row, "unitFace/ts"));
+    ui->Click(At(row, "unitFace/UnitFace"));
+    ui->Click(At(row, "unitFace/ts"));
     EXPECT_EQ(shown, (std::vector<KV::IUnit*>{unit, unit}));
 
-    ui->Click(CallPagesUi::Find(page.gameObject(), "BG"));
+    ui->Click(At(page.gameObject(), "BG"));
     clock.Step(3);
     EXPECT_TRUE(page.isActive()) << "the panel scales out first";
     EXPECT_LT(page.Panel->transform().localScale().x, 1.f);

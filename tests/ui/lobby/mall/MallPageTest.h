@@ -23,6 +23,7 @@
 #include "progression/levels/LevelSystem.h"
 #include "progression/lobby/Gift.h"
 #include "support/lobby/LobbyPage.h"
+#include "support/ui/WidgetProbe.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/mall/LobbyMall.h"
@@ -95,23 +96,19 @@ protected:
     }
     engine::GameObject* Group(KV::RechargeType type) const { return Mall().Group(type); }
 
+    // A part of a row by its path (a failure when it is missing), whether it is switched
+    // on itself, its text and its sprite's name.
     static engine::GameObject* Part(engine::GameObject* row, const std::string& path) {
-        engine::GameObject* part = KV::HudWidgets::Under(row, path);
-        EXPECT_NE(part, nullptr) << path;
-        return part;
+        return testing_support::At(row, path);
     }
     static bool Shown(engine::GameObject* row, const std::string& path) {
         return KV::HudWidgets::Shown(Part(row, path));
     }
     static std::string TextOf(engine::GameObject* row, const std::string& path) {
-        engine::GameObject* part = Part(row, path);
-        auto* label = part ? part->GetComponent<engine::Text>() : nullptr;
-        return label ? label->text() : "<no label>";
+        return testing_support::TextOf(Part(row, path));
     }
     static std::string SpriteOf(engine::GameObject* row, const std::string& path) {
-        engine::GameObject* part = Part(row, path);
-        auto* image = part ? part->GetComponent<engine::Image>() : nullptr;
-        return image && image->sprite() ? image->sprite()->name() : "";
+        return testing_support::SpriteOf(Part(row, path));
     }
     static bool Grey(engine::GameObject* go) {
         return go && KV::HudWidgets::IsGrey(go->GetComponent<engine::Image>());

@@ -33,9 +33,7 @@ protected:
     static engine::GameObject* Row(UIDailyGift* page, std::size_t i) {
         return page->infoUIGos && i < page->infoUIGos->size() ? (*page->infoUIGos)[i].get() : nullptr;
     }
-    static engine::Transform* RowPart(engine::GameObject* row, const std::string& path) {
-        return Under(row ? &row->transform() : nullptr, path);
-    }
+    static engine::GameObject* RowPart(engine::GameObject* row, const std::string& path) { return At(row, path); }
     std::string StoredState() const {
         DbRows rows = Stored()->Query("select Value from Save where Property = 'RechageDaily'");
         return rows.rows.empty() ? std::string() : rows.rows[0][0].text;
@@ -45,7 +43,7 @@ protected:
         std::vector<std::string> shown;
         UIDailyGiftGet* popup = WQUIPage::GetPage<UIDailyGiftGet>();
         if (!popup || !popup->infoUIGos) return shown;
-        for (const auto& entry : *popup->infoUIGos) shown.push_back(TextOf(entry->transform().Find("BG/count/Text")));
+        for (const auto& entry : *popup->infoUIGos) shown.push_back(TextOf(At(entry.get(), "BG/count/Text")));
         return shown;
     }
 };
@@ -138,10 +136,10 @@ TEST_F(DailyGiftTest, EachGiftIsTakenOnceADayAndComesBackAfterLocalMidnight) {
 TEST_F(DailyGiftTest, DropAndCardGiftsGrantWhatTheReferencedOfferRolls) {
     UIDailyGift* page = Page();
     engine::GameObject* second = Row(page, 1);
-    engine::Transform* items = RowPart(second, "Content");
-    ASSERT_GE(items->childCount(), 2u);
-    EXPECT_EQ(TextOf(items->GetChild(1)->GetChild(1)), "3") << "the count is only shown";
-    EXPECT_EQ(SpriteOf(items->GetChild(1)->GetChild(0)), "icon_HeroFrag");
+    engine::Transform& items = RowPart(second, "Content")->transform();
+    ASSERT_GE(items.childCount(), 2u);
+    EXPECT_EQ(TextOf(&items.GetChild(1)->GetChild(1)->gameObject()), "3") << "the count is only shown";
+    EXPECT_EQ(SpriteOf(&items.GetChild(1)->GetChild(0)->gameObject()), "icon_HeroFrag");
 
     const std::int32_t fragments = RecordCentre::CheckRecord(RecordType::HeroFrag, 0);
     Tap(RowPart(second, "Button"));
@@ -149,12 +147,12 @@ TEST_F(DailyGiftTest, DropAndCardGiftsGrantWhatTheReferencedOfferRolls) {
     EXPECT_EQ(Received(), std::vector<std::string>{"X4"}) << "both drops of one detail make one entry";
 
     // The special gift: one unit kind with 3 cards.
-    engine::Transform* special = Under(page->AdGiftBref ? &page->AdGiftBref->transform() : nullptr, "Button");
+    engine::GameObject* special = At(page->AdGiftBref.get(), "Button");
     ASSERT_TRUE(Shown(special));
     Tap(special);
     EXPECT_EQ(Received(), std::vector<std::string>{"X3"});
-    EXPECT_FALSE(Shown(Under(&page->AdGiftBref->transform(), "Button")));
-    EXPECT_TRUE(Shown(Under(&page->AdGiftBref->transform(), "DownTime")));
+    EXPECT_FALSE(Shown(At(page->AdGiftBref.get(), "Button")));
+    EXPECT_TRUE(Shown(At(page->AdGiftBref.get(), "DownTime")));
     EXPECT_NE(Normal().RechargeDaily.find("|951:"), std::string::npos);
 }
 

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/combat/AEffect.h"
 #include "data/tables/recharge/RechargeType.h"
 #include "engine/core/Log.h"
 #include "ui/rewards/treasure/TreasureTest.h"
 #include "ui/framework/popup/UIPopUp.h"
+#include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/lobby/top/UIShotCut.h"
 #include "ui/rewards/treasure/TreasureRoll.h"
 
 using namespace KV;
@@ -59,12 +62,12 @@ TEST_F(TreasureTest, APaidChestGrantsAndSavesEverythingAtOnceThenOpensCaseByCase
     // The chest settles and pops the first case by itself; each tap pops one more.
     Seconds(0.6f);
     EXPECT_EQ(Cards().size(), 1u);
-    EXPECT_EQ(TextOf(Under(Cards()[0], "Content/Num")), "X4") << "two hero fragment drops make one card";
+    EXPECT_EQ(TextOf(At(Cards()[0], "Content/Num")), "X4") << "two hero fragment drops make one card";
     EXPECT_FALSE(Shown(Part("Back")));
-    Tap(page->treasureT.get());
+    Tap(Panel());
     Seconds(0.5f);
     EXPECT_EQ(Cards().size(), 2u);
-    Tap(page->treasureT.get());
+    Tap(Panel());
     Seconds(0.5f);
     EXPECT_EQ(Cards().size(), 3u);
     EXPECT_TRUE(page->TreasureInCase->empty());
@@ -155,14 +158,53 @@ TEST_F(TreasureTest, AnAdChestOpensAtOnceAndATapDuringACaseOpensTheNextAtOnce) {
     EXPECT_FALSE(Shown(Part("Back")));
     Seconds(0.5f);
     EXPECT_EQ(Cards().size(), 1u);
-    Tap(page->treasureT.get());
+    Tap(Panel());
     EXPECT_EQ(Cards().size(), 1u) << "the card comes out as the chest pops";
-    Tap(page->treasureT.get());
+    Tap(Panel());
     EXPECT_EQ(Cards().size(), 2u) << "the second tap finishes the case under way";
     Seconds(0.5f);
     EXPECT_EQ(Cards().size(), 3u);
     EXPECT_FALSE(Shown(Part("Open"))) << "a video chest is not sold again here";
     EXPECT_TRUE(Shown(Part("Back")));
+}
+
+TEST_F(TreasureTest, TheShortcutPopupPutsOutTheChestLightWhileItStandsOverTheChest) {
+    RegisterTopPages();
+    UITreasure* page = Open(Chest(Card, UITreasure::CostAD, {}, {0, 0, 0, 0, HeroFragmentDrop, 1, FragmentDrop, 1}));
+    Land();
+    Seconds(0.5f);
+    ASSERT_EQ(Cards().size(), 1u);
+    const auto lightOn = [page] {
+        AEffect* light = page->treasurEffect.Get();
+        EXPECT_NE(light, nullptr) << "a card out renews the chest light";
+        return light && light->GO() && light->GO()->activeSelf();
+    };
+    ASSERT_TRUE(lightOn());
+
+    UIShotCut::Open(RecordType::Physical, false);
+    UIShotCut* shortcut = WQUIPage::GetPage<UIShotCut>();
+    ASSERT_TRUE(shortcut && shortcut->isActivated);
+    EXPECT_FALSE(lightOn());
+    Seconds(0.5f);
+    EXPECT_FALSE(lightOn()) << "the light stays out while the popup shows";
+
+    shortcut->CloseThis();
+    Seconds(0.5f);
+    EXPECT_FALSE(shortcut->isActivated);
+    EXPECT_TRUE(lightOn());
+    EXPECT_TRUE(page->isActivated);
+
+    // Over a chest page that was left, the popup opens and closes without it.
+    OpenAllCases();
+    Tap(Part("Back"));
+    Seconds(0.5f);
+    ASSERT_FALSE(page->isActivated);
+    UIShotCut::Open(RecordType::Coin, false);
+    EXPECT_TRUE(shortcut->isActivated);
+    shortcut->CloseThis();
+    Seconds(0.5f);
+    EXPECT_FALSE(page->isActivated);
+    EXPECT_EQ(page->treasurEffect.Get(), nullptr);
 }
 
 TEST_F(TreasureTest, AStageTreasureIsPaidInSilverAndOffersItselfAgainOnlyWhileSilverLasts) {

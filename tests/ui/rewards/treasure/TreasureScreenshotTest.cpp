@@ -84,7 +84,7 @@ TEST_F(GiftScreenshotTest, TheDailyGiftsListTheirRowsWithATakenOneCountingDown) 
     UIDailyGift* page = WQUIPage::ShowPage<UIDailyGift>();
     ASSERT_NE(page, nullptr);
     Seconds(1.f);
-    Tap(Under(&(*page->infoUIGos)[0]->transform(), "Button"));
+    Tap(At((*page->infoUIGos)[0].get(), "Button"));
     WQUIPage::ClosePage<UIDailyGiftGet>();
     Seconds(1.f);
     SDL_Surface* shot = Shot("daily-gifts.png");

@@ -30,6 +30,7 @@
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/WidgetProbe.h"
 #include "ui/battle/settlement/SettlementLinks.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/mall/TreasureLinks.h"
@@ -40,6 +41,8 @@
 #include "ui/rewards/treasure/UITreasure.h"
 
 namespace treasure_test {
+
+using namespace testing_support::probe;
 
 // Videos that complete at once, and the analytics events sent, as "key/subKey/value".
 class RecordingSdk final : public KV::ASDKAdapter {
@@ -87,23 +90,9 @@ protected:
     }
     static KV::SaveObject& Normal() { return KV::Model::NormalSave(); }
 
-    static engine::Transform* Under(engine::Transform* root, const std::string& path) {
-        engine::Transform* t = root ? root->Find(path) : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        return t;
-    }
-    static bool Shown(engine::Transform* t) { return t && t->gameObject().activeInHierarchy(); }
-    static std::string TextOf(engine::Transform* t) {
-        auto* label = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
-        return label ? label->text() : "<no label>";
-    }
-    static std::string SpriteOf(engine::Transform* t) {
-        auto* image = t ? t->gameObject().GetComponent<engine::Image>() : nullptr;
-        return image && image->sprite() ? image->sprite()->name() : "";
-    }
-    static void Tap(engine::Transform* t) {
-        ASSERT_NE(t, nullptr);
-        KV::UIBaseTrigger::Get(&t->gameObject())->onClick.Invoke(&t->gameObject());
+    static void Tap(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        KV::UIBaseTrigger::Get(go)->onClick.Invoke(go);
     }
     // A connection of its own to the store's file, after every queued write.
     std::unique_ptr<KV::DbConnection> Stored() const {
@@ -176,15 +165,19 @@ protected:
     }
     // The chest lands and the price shows.
     void Land() { Seconds(0.5f); }
-    engine::Transform* Part(const std::string& path) const {
-        return Under(KV::WQUIPage::GetPage<KV::UITreasure>()->treasureT.get(), path);
+    // The page's panel "Treasure", whose taps open the cases, and a part of it.
+    static engine::GameObject* Panel() {
+        KV::UITreasure* page = KV::WQUIPage::GetPage<KV::UITreasure>();
+        return page && page->treasureT ? &page->treasureT->gameObject() : nullptr;
     }
+    static engine::GameObject* Part(const std::string& path) { return At(Panel(), path); }
     // The cards shown under "Reward" (the template excluded), by name text and count.
-    std::vector<engine::Transform*> Cards() const {
-        std::vector<engine::Transform*> cards;
-        engine::Transform* reward = Part("Reward");
-        for (std::size_t i = 1; reward && i < static_cast<std::size_t>(reward->childCount()); ++i)
-            if (reward->GetChild(i)->gameObject().activeSelf()) cards.push_back(reward->GetChild(i));
+    std::vector<engine::GameObject*> Cards() const {
+        std::vector<engine::GameObject*> cards;
+        engine::GameObject* reward = Part("Reward");
+        for (std::size_t i = 1; reward && i < static_cast<std::size_t>(reward->transform().childCount()); ++i)
+            if (engine::GameObject& card = reward->transform().GetChild(i)->gameObject(); card.activeSelf())
+                cards.push_back(&card);
         return cards;
     }
     // Taps the panel until no case is left, letting each case play out.
@@ -192,7 +185,7 @@ protected:
         for (int i = 0; i < 40 && KV::WQUIPage::GetPage<KV::UITreasure>()->TreasureInCase &&
                         !KV::WQUIPage::GetPage<KV::UITreasure>()->TreasureInCase->empty();
              ++i) {
-            Tap(KV::WQUIPage::GetPage<KV::UITreasure>()->treasureT.get());
+            Tap(Panel());
             Seconds(0.5f);
         }
         Seconds(0.5f);

@@ -30,11 +30,7 @@ using Item = Farming::HarvestItem;
 
 namespace {
 
-using testing_support::At;
-using testing_support::Shown;
-using testing_support::SpriteOf;
-using testing_support::TextOf;
-
+using namespace testing_support::probe;
 
 // The drop group the tests fill the barn from, by position: 0 equipment fragments x2,
 // 1 fragments of unit 1010 x2, 2 equipment fragments x5, 3 fragments of unit 1030 x3,

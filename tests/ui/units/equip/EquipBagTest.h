@@ -18,6 +18,7 @@ using Item = EquipSystem::Item;
 using State = UIEquipDoom::EquipDoomState;
 using Ids = std::vector<std::uint64_t>;
 using hero_panel_test::kHero;
+using namespace testing_support::probe;
 
 // The equipment bag over the packaged content and the real equipment store, next to
 // the hero panel of the unit popup (whose hero sheet opens the bag). Items are made in

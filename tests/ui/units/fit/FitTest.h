@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ui/WidgetProbe.h"
 #include "tests/ui/battle/hud/HudButtonsTest.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/UnitPagesRegistration.h"
@@ -42,6 +43,8 @@ protected:
         KV::UIFit* fit = Fit();
         return fit && fit->isActive();
     }
+    // A part of the popup by its path; none (and no failure) while the popup is not
+    // built, so that a test can see it is not there yet.
     static engine::GameObject* At(const std::string& path) {
         KV::UIFit* fit = Fit();
         engine::Transform* t = fit && fit->transform() ? fit->transform()->Find(path) : nullptr;
@@ -51,16 +54,8 @@ protected:
         engine::GameObject* go = At(path);
         return go && go->activeSelf();
     }
-    static std::string TextAt(const std::string& path) {
-        engine::GameObject* go = At(path);
-        auto* label = go ? go->GetComponent<engine::Text>() : nullptr;
-        return label ? label->text() : "<no text>";
-    }
-    static std::string SpriteAt(const std::string& path) {
-        engine::GameObject* go = At(path);
-        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
-        return image && image->sprite() ? image->sprite()->name() : "";
-    }
+    static std::string TextAt(const std::string& path) { return testing_support::TextOf(At(path)); }
+    static std::string SpriteAt(const std::string& path) { return testing_support::SpriteOf(At(path)); }
     static std::string RowPath(const char* row, const char* part) {
         return std::string("Fit/Panel/FitContentPanel/Property/Content/") + row + "/Content/Detail/" + part;
     }

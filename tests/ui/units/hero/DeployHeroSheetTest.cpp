@@ -12,11 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/levels/EquipSystem.h"
+#include "support/ui/WidgetProbe.h"
 #include "ui/battle/deploy/DeployLinks.h"
 #include "ui/battle/deploy/DeployPageTest.h"
 #include "ui/units/hero/HeroLinksRegistration.h"
 
 using namespace KV;
+using namespace testing_support::probe;
 
 namespace {
 
@@ -39,15 +41,7 @@ protected:
         Singleton<DeployLinks>::Dock().ShowHeroFit = nullptr;
         DeployPageTest::TearDown();
     }
-    engine::GameObject* Sheet(const std::string& path) const {
-        engine::Transform* t = page->transform()->Find("HeroEquipment/" + path);
-        EXPECT_NE(t, nullptr) << path;
-        return t ? &t->gameObject() : nullptr;
-    }
-    static std::string TextOf(engine::GameObject* go) {
-        auto* text = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
-        return text ? text->text() : std::string("<no text>");
-    }
+    engine::GameObject* Sheet(const std::string& path) const { return At(page->gameObject(), "HeroEquipment/" + path); }
     static void Tap(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         engine::PointerEventData e;
@@ -84,8 +78,7 @@ TEST_F(DeployHeroSheetTest, TheChosenHerosHeadWeaponsAndSkillsFillTheSheet) {
     engine::GameObject* info = deploy.infoTF.get();
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->activeInHierarchy());
-    EXPECT_EQ(TextOf(info->transform().Find("skillInfo/name/condown") ? &info->transform().Find("skillInfo/name/condown")->gameObject() : nullptr),
-              "冷却：12秒");
+    EXPECT_EQ(TextOf(At(info, "skillInfo/name/condown")), "冷却：12秒");
     // The page's own overlay click closes the bubble.
     Away(1);
     Tap(info);

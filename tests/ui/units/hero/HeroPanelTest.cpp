@@ -5,8 +5,7 @@
 #include <vector>
 
 using namespace KV;
-using hero_panel_test::HeroPanelTest;
-using hero_panel_test::kHero;
+using namespace hero_panel_test;
 
 namespace {
 
@@ -51,7 +50,7 @@ TEST_F(HeroPanelTest, ALockedHeroShowsItsUnlockPriceByKindAndUnlocksOnlyWhenPaid
                 EXPECT_EQ(SpriteOf(icon), c.priceIcon) << c.what;
                 EXPECT_EQ(TextOf(price), c.price) << c.what;
             } else {
-                EXPECT_EQ(TextOf(progress), c.progress) << c.what;
+                EXPECT_EQ(TextIn(progress), c.progress) << c.what;
                 EXPECT_FLOAT_EQ(At(progress, "silider/silider_face/silider_face_man")->GetComponent<engine::Image>()->fillAmount(),
                                 c.fill)
                     << c.what;
@@ -132,7 +131,7 @@ TEST_F(HeroPanelTest, TheWorldCapGreysTheEvolveButtonAndStopsTheClick) {
             EXPECT_EQ(TextOf(At(button, "MaxWorld")), c.caption) << c.what;
         }
         EXPECT_EQ(Shown(At(panel->evolutionTab.get(), "Dot")), c.canEvolve) << c.what;
-        EXPECT_EQ(TextOf(Evo("demand/Fragments")), c.cards < 5 ? "<color=red>4</color>/5" : "5/5") << c.what;
+        EXPECT_EQ(TextIn(Evo("demand/Fragments")), c.cards < 5 ? "<color=red>4</color>/5" : "5/5") << c.what;
 
         Click(button);
         EXPECT_EQ(TakeTip(), c.tip) << c.what;
@@ -143,8 +142,8 @@ TEST_F(HeroPanelTest, TheWorldCapGreysTheEvolveButtonAndStopsTheClick) {
         if (c.canEvolve) {
             EXPECT_EQ(TextOf(At(panel->heroHeadTF.get(), "name/add")), "+2") << c.what;
             // The next step costs 10 cards and 1500 coin.
-            EXPECT_EQ(TextOf(Evo("demand/Fragments")), "<color=red>0</color>/10") << c.what;
-            EXPECT_EQ(TextOf(Evo("demand/coin")), "<color=red>1500</color>") << c.what;
+            EXPECT_EQ(TextIn(Evo("demand/Fragments")), "<color=red>0</color>/10") << c.what;
+            EXPECT_EQ(TextIn(Evo("demand/coin")), "<color=red>1500</color>") << c.what;
         }
         panel->Hide();
     }

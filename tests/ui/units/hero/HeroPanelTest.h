@@ -30,6 +30,7 @@
 #include "progression/levels/LevelSystem.h"
 #include "support/battle/FixtureUnits.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -40,6 +41,7 @@
 namespace hero_panel_test {
 
 using namespace KV;
+using namespace testing_support::probe;
 
 // The packaged hero.
 constexpr std::int32_t kHero = 110;
@@ -162,22 +164,8 @@ protected:
         UIBaseTrigger::Get(go)->OnPointerClick(e);
         Frames(1);
     }
-    engine::GameObject* At(engine::GameObject* from, const std::string& path) const {
-        engine::Transform* t = from ? from->transform().Find(path) : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        return t ? &t->gameObject() : nullptr;
-    }
     engine::GameObject* Info(const std::string& path) { return At(panel->heroInformationTF.get(), path); }
     engine::GameObject* Evo(const std::string& path) { return At(panel->heroEvolutionTF.get(), path); }
-    static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
-    static std::string TextOf(engine::GameObject* go) {
-        auto* text = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
-        return text ? text->text() : std::string("<no text>");
-    }
-    static std::string SpriteOf(engine::GameObject* go) {
-        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
-        return image && image->sprite() ? image->sprite()->name() : std::string();
-    }
     static bool Grey(engine::GameObject* go) {
         auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
         return image && image->material() && image->material()->name() == "UIGray";

@@ -10,8 +10,7 @@
 #include "ui/units/levelup/UILevelUp.h"
 
 using namespace KV;
-using hero_panel_test::HeroPanelTest;
-using hero_panel_test::kHero;
+using namespace hero_panel_test;
 
 namespace {
 

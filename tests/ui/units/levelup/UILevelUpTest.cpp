@@ -18,12 +18,14 @@
 #include "engine/ui/Text.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/units/levelup/UILevelUp.h"
 
 using namespace KV;
+using namespace testing_support::probe;
 
 namespace {
 
@@ -71,16 +73,6 @@ protected:
         UIBaseTrigger::Get(go)->OnPointerClick(e);
         Seconds(1.f);
     }
-    engine::GameObject* At(engine::GameObject* from, const std::string& path) const {
-        engine::Transform* t = from ? from->transform().Find(path) : nullptr;
-        EXPECT_NE(t, nullptr) << path;
-        return t ? &t->gameObject() : nullptr;
-    }
-    static std::string TextOf(engine::GameObject* go) {
-        auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : std::string("<no text>");
-    }
-    static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
     static std::int32_t Coin() { return RecordCentre::CheckRecord(RecordType::Coin, 0); }
 
     UILevelUp* page = nullptr;

@@ -8,11 +8,8 @@
 using namespace KV;
 using testing_support::PixelAt;
 using testing_support::Rgb;
+using namespace testing_support::probe;
 
-using testing_support::At;
-using testing_support::Shown;
-using testing_support::SpriteOf;
-using testing_support::TextOf;
 namespace {
 
 class EquipInfoScreenshotTest : public equip_info_test::EquipInfoTest {

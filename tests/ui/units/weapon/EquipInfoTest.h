@@ -29,11 +29,7 @@
 
 namespace equip_info_test {
 
-using testing_support::At;
-using testing_support::Shown;
-using testing_support::SpriteOf;
-using testing_support::TextOf;
-
+using namespace testing_support::probe;
 
 using namespace KV;
 

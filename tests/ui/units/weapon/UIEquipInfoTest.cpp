@@ -7,10 +7,7 @@
 #include "ui/units/hero/HeroScreenLinks.h"
 
 using namespace KV;
-using testing_support::At;
-using testing_support::Shown;
-using testing_support::SpriteOf;
-using testing_support::TextOf;
+using namespace testing_support::probe;
 using equip_info_test::EquipInfoTest;
 using equip_info_test::kHero;
 
