@@ -72,10 +72,10 @@ TEST_F(GiftScreenshotTest, ThePackagedKeyChestOfTheMallDealsSeveralCardsWithThei
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Key, 0), 3);
     SDL_Surface* shot = Shot("treasure-mall-key-chest.png");
     ASSERT_NE(shot, nullptr);
-    const std::vector<engine::Transform*> cards = Cards();
+    const std::vector<engine::GameObject*> cards = Cards();
     EXPECT_EQ(cards.size(), 4u);
-    for (engine::Transform* card : cards)
-        EXPECT_NE(SpriteOf(Under(card, "Content/Icon/Face")), "") << TextOf(Under(card, "Content/Name"));
+    for (engine::GameObject* card : cards)
+        EXPECT_NE(SpriteOf(At(card, "Content/Icon/Face")), "") << TextOf(At(card, "Content/Name"));
     SDL_FreeSurface(shot);
 }
 
