@@ -136,8 +136,8 @@ void LinkUpperSubsystems() {
     if (!links.configGameEnvironment)
         links.configGameEnvironment = [] {
             KV::Model::ConfigGameEnvironment();
-            // The placeholder view looks straight down: the field, not the fitted
-            // size of a slanted view, decides how much of the ground is seen.
+            // The placeholder view is fitted to the field and the deploy bench, not
+            // by the size the start-up fits to an authored scene's view.
             if (engine::Camera* main = KV::Model::MainCamera()) KV::BattlefieldCamera::Fit(*main);
         };
     if (!links.cameraReset) links.cameraReset = [] { KV::Model::CameraReset(); };

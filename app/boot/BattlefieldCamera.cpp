@@ -1,6 +1,7 @@
 #include "app/boot/BattlefieldCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -10,10 +11,20 @@
 #endif
 
 namespace KV {
+namespace {
+
+float PitchSin() { return std::sin(glm::radians(BattlefieldCamera::Pitch)); }
+float PitchCos() { return std::cos(glm::radians(BattlefieldCamera::Pitch)); }
+
+} // namespace
 
 engine::Vector3 BattlefieldCamera::CellCentre(int x, int z) {
     return Origin() + engine::Vector3((static_cast<float>(x) + 0.5f) * CellWidth, 0.f,
                                       (static_cast<float>(z) + 0.5f) * CellDepth);
+}
+
+engine::Vector3 BattlefieldCamera::StartPosition() {
+    return {0.f, Distance * PitchSin(), LookZ - Distance * PitchCos()};
 }
 
 engine::Camera* BattlefieldCamera::Create() {
@@ -22,14 +33,14 @@ engine::Camera* BattlefieldCamera::Create() {
     engine::Camera* camera = go->AddComponent<engine::Camera>();
     camera->orthographic = true;
     camera->nearClipPlane = 0.3f;
-    camera->farClipPlane = Height * 2.f;
+    camera->farClipPlane = Distance * 2.f;
 #if BASTION_HAS_SDL
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::WorldView::Surround;
 #endif
-    go->transform().SetPosition(engine::Vector3(0.f, Height, 0.f));
-    // Straight down, the far rows at the top of the screen.
-    go->transform().LookAt(engine::Vector3(0.f), engine::Vector3(0.f, 0.f, 1.f));
+    go->transform().SetPosition(StartPosition());
+    // Facing the field's far end, the far rows at the top of the screen.
+    go->transform().LookAt(engine::Vector3(0.f, 0.f, LookZ), engine::Vector3(0.f, 1.f, 0.f));
     Fit(*camera);
 #if BASTION_HAS_SDL
     engine::WorldView::SetField(engine::WorldView::Field{Origin(), CellWidth, CellDepth, Columns, Rows});
@@ -38,10 +49,20 @@ engine::Camera* BattlefieldCamera::Create() {
 }
 
 void BattlefieldCamera::Fit(engine::Camera& camera) {
-    const float halfDepth = Rows * CellDepth * 0.5f;
-    const float halfWidth = Columns * CellWidth * 0.5f;
+    // Heights on the screen, in world units from its centre, with the camera where
+    // deploying puts it: a point rises by its height times the cosine and by its depth
+    // times the sine of the pitch.
+    const float s = PitchSin(), c = PitchCos();
+    const float deployLook = LookZ - DeployStep;
+    const float farEdge = (Rows * CellDepth * 0.5f - deployLook) * s;
+    const float benchBottom = BenchHeight * c + (BenchNearZ - deployLook) * s;
     const float aspect = std::max(camera.aspect(), 1e-3f);
-    camera.orthographicSize = std::max(halfDepth, halfWidth / aspect) * (1.f + Margin);
+    // The far edge below the top; the bench above the HUD's share of the bottom; the
+    // wider of the field and the bench inside the sides.
+    const float byTop = farEdge + Margin;
+    const float byBottom = (Margin - benchBottom) / (1.f - 2.f * HudShare);
+    const float bySides = (std::max(Columns * CellWidth * 0.5f, BenchHalfWidth) + Margin) / aspect;
+    camera.orthographicSize = std::max({byTop, byBottom, bySides});
 }
 
 } // namespace KV

@@ -200,12 +200,12 @@ protected:
             if (entry && entry->Key == BenchUnit) return place;
         return nullptr;
     }
-    // The packaged bench shows below the screen's bottom edge: once it has slid in, it
-    // is moved up to the far end of the field, where the camera shows it above the HUD.
-    void ShowBench(engine::GameObject& stage) {
-        Frames(90);
+    // Lets the bench slide in where the camera shows it, between the field and the HUD.
+    void LetBenchSlideIn() { Frames(90); }
+    // Then takes it away behind the near edge of the screen, where no finger reaches it.
+    void MoveBenchAway(engine::GameObject& stage) {
         engine::Transform* platform = stage.transform().parent();
-        platform->SetPosition(platform->position() + glm::vec3(0.f, 0.f, 40.f));
+        platform->SetPosition(platform->position() + glm::vec3(0.f, 0.f, -40.f));
     }
     // On the bench as the fight's start saved it.
     static bool OnBench(std::int32_t unitId) {
@@ -237,7 +237,7 @@ protected:
 TEST_F(AutoPlayBenchTest, ABenchTroopIsDraggedOntoTheFieldThroughTheInput) {
     engine::GameObject* stage = DeployWithBenchTroop();
     ASSERT_TRUE(stage);
-    ShowBench(*stage);
+    LetBenchSlideIn();
     Play(60.f, [this] { return player->Fighting(); });
     ASSERT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
     EXPECT_EQ(Gestures("UIBattleSetter/BenchTroop"), 1) << testing::PrintToString(player->Taps());
@@ -252,7 +252,8 @@ TEST_F(AutoPlayBenchTest, ABenchTroopIsDraggedOntoTheFieldThroughTheInput) {
 void AutoPlayBenchTest::ExpectPlacedByTheGame(bool inView, bool pickable, int gestures) {
     engine::GameObject* stage = DeployWithBenchTroop();
     ASSERT_TRUE(stage);
-    if (inView) ShowBench(*stage);
+    LetBenchSlideIn();
+    if (!inView) MoveBenchAway(*stage);
     if (!pickable) stage->SetLayer(0);
     Play(60.f, [this] { return player->Fighting(); });
     ASSERT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
@@ -264,8 +265,7 @@ void AutoPlayBenchTest::ExpectPlacedByTheGame(bool inView, bool pickable, int ge
     ExpectTapsOnly();
 }
 
-TEST_F(AutoPlayBenchTest, TheBenchBelowTheScreensEdgeIsPlacedByTheGameWithoutAGesture) {
-    // The packaged layout shows the bench below the screen's bottom edge.
+TEST_F(AutoPlayBenchTest, ABenchOffTheScreenIsPlacedByTheGameWithoutAGesture) {
     ExpectPlacedByTheGame(false, true, 0);
 }
 

@@ -1,5 +1,6 @@
 // The empty battlefield as the first start shows it: every column and row on screen,
-// on tall, design-sized and wide screens.
+// and the deploy bench between the field and the HUD's bottom bar while deploying, on
+// tall, design-sized and wide screens.
 #if BASTION_HAS_SDL
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "BootFixture.h"
 #include "app/boot/BattlefieldCamera.h"
+#include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/FlowProcess.h"
@@ -19,7 +21,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/sdl/WorldView.h"
+#include "engine/ui/UIRenderer.h"
+#include "support/ScreenshotPixels.h"
 
 namespace {
 
@@ -85,6 +91,53 @@ TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreen) {
                 << "cell (" << x << ", " << z << ") at pixel " << at.x << ", " << at.y << " on " << size.width << "x"
                 << size.height;
         }
+    }
+    SDL_FreeSurface(image);
+}
+
+// The bench once it has slid in: its platform at the shown depth.
+engine::Transform* ShownBench() {
+    KV::IBattleModel* battle = KV::Model::Battle();
+    KV::IBattleController* controller = battle ? battle->Controller() : nullptr;
+    engine::GameObject* first = controller ? controller->DeployPlatformFirstGO() : nullptr;
+    engine::Transform* platform = first ? first->transform().parent() : nullptr;
+    if (!platform || !platform->gameObject().activeInHierarchy()) return nullptr;
+    return std::fabs(platform->position().z - -29.96331f) < 1e-3f ? platform : nullptr;
+}
+
+TEST_P(BattlefieldViewTest, TheDeployBenchShowsAboveTheHudsBottomBar) {
+    const Size size = GetParam();
+    engine::Screen::SetSize(size.width, size.height);
+    Boot();
+    // The run map's wait starts the first node's deployment; the bench slides in.
+    for (int i = 0; i < 20 * 60 && !ShownBench(); ++i) Frames(1);
+    engine::Transform* bench = ShownBench();
+    ASSERT_NE(bench, nullptr);
+    Frames(1);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+
+    auto& pipeline = engine::RenderPipeline::Instance();
+    pipeline.Reset();
+    pipeline.AddPass(engine::RenderPipeline::WorldOrder, [](engine::IPainter& p) { engine::WorldView::Draw(p); });
+    engine::UIRenderer::AddToPipeline();
+    const std::string name = "bench-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+    SDL_Surface* loaded = testing_support::ShotScreen(data.Path(), name, size.width, size.height);
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+
+    // The right end of both rows, next to the HUD's call button: a stage's own colour
+    // shows there only when no control of the HUD covers it.
+    const glm::vec4 stageColour{90.f / 255.f, 74.f / 255.f, 58.f / 255.f, 1.f};
+    const glm::vec2 painter(static_cast<float>(size.width), static_cast<float>(size.height));
+    for (int stage : {6, 13}) {
+        engine::Transform* place = bench->GetChild(stage);
+        ASSERT_NE(place, nullptr);
+        glm::vec2 at;
+        ASSERT_TRUE(engine::WorldView::ToPixels(camera, painter, place->position() + glm::vec3(0.f, 0.01f, 0.f), at));
+        EXPECT_TRUE(NearColour(image, at, stageColour))
+            << "stage " << stage << " at pixel " << at.x << ", " << at.y << " on " << size.width << "x" << size.height;
     }
     SDL_FreeSurface(image);
 }
