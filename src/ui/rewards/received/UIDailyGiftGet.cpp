@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/battle/call/UnitPortrait.h"
 #include "ui/framework/language/UILanguageChange.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
@@ -72,20 +73,7 @@ UIDailyGiftGet::~UIDailyGiftGet() {
     layoutHandle_.Cancel();
 }
 
-std::string UIDailyGiftGet::GetUnitUiSpriteIconName(const UnitVO& vo) {
-    std::string prefix;
-    switch (vo.FunctionType) {
-    case UnitVO::FunctionTower:
-    case UnitVO::FunctionWall:
-    case UnitVO::FunctionCamp: prefix = "tower_" + std::to_string(vo.Icon); break;
-    case UnitVO::FunctionWarrior:
-    case UnitVO::FunctionMilitary: prefix = "troop_" + std::to_string(vo.Icon); break;
-    case 300: prefix = "helper_" + std::to_string(vo.Icon); break;
-    case UnitVO::FunctionDeliver: prefix = "deliver_" + std::to_string(vo.Icon); break;
-    default: break;
-    }
-    return prefix + "_show";
-}
+std::string UIDailyGiftGet::GetUnitUiSpriteIconName(const UnitVO& vo) { return UnitPortrait::SpriteName(vo) + "_show"; }
 
 std::string UIDailyGiftGet::DropPicture(const DropDetailVO& detail) {
     switch (detail.RewardType) {

@@ -29,6 +29,7 @@
 #include "platform/SDK.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
+#include "ui/battle/call/UnitPortrait.h"
 #include "ui/battle/deploy/UIDeploy.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -83,20 +84,7 @@ engine::Transform* UITreasure::Part(const char* path) const { return treasureT ?
 
 engine::RectTransform* UITreasure::Box() const { return dynamic_cast<engine::RectTransform*>(Part("Box")); }
 
-std::string UITreasure::GetUnitSpriteName(const UnitVO& unitVO) {
-    std::string prefix;
-    switch (unitVO.FunctionType) {
-    case UnitVO::FunctionTower:
-    case UnitVO::FunctionWall:
-    case UnitVO::FunctionCamp: prefix = "tower_" + std::to_string(unitVO.Icon); break;
-    case UnitVO::FunctionWarrior:
-    case UnitVO::FunctionMilitary: prefix = "troop_" + std::to_string(unitVO.Icon); break;
-    case 300: prefix = "helper_" + std::to_string(unitVO.Icon); break;
-    case UnitVO::FunctionDeliver: prefix = "deliver_" + std::to_string(unitVO.Icon); break;
-    default: break;
-    }
-    return prefix + "_show";
-}
+std::string UITreasure::GetUnitSpriteName(const UnitVO& unitVO) { return UnitPortrait::SpriteName(unitVO) + "_show"; }
 
 void UITreasure::Awake(engine::GameObject* go) {
     WQUIPage::Awake(go);

@@ -60,10 +60,7 @@ void UIShowUnLockHero::Execute(engine::GameObject*) {
     case unlockState::toUnLock: UnLockCurUnit(); break;
     case unlockState::NoneStart:
     case unlockState::UnLocked:
-        if (!unLockUnits.empty()) {
-            const std::int32_t next = unLockUnits.front();
-            unLockUnits.pop_front();
-            SetUnitToUnlock(next);
+        if (ShowNextUnit()) {
             if (unLockUnits.empty()) GrowEnter(EnterGrowAfterTap);
         } else {
             GrowEnter(EnterGrowAfterTap);

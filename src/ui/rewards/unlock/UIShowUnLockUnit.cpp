@@ -27,13 +27,7 @@ void UIShowUnLockUnit::Active() {
 
 void UIShowUnLockUnit::InitUnLockUnits(const std::vector<std::int32_t>& unlocks) {
     unLockUnits = Presentable(unlocks);
-    if (unLockUnits.empty()) {
-        WQUIPage::ClosePage(this);
-        return;
-    }
-    const std::int32_t first = unLockUnits.front();
-    unLockUnits.pop_front();
-    SetUnitToUnlock(first);
+    if (!ShowNextUnit()) WQUIPage::ClosePage(this);
 }
 
 void UIShowUnLockUnit::UnLockCurUnit() {
@@ -46,11 +40,7 @@ void UIShowUnLockUnit::Execute(engine::GameObject*) {
     case unlockState::toUnLock: UnLockCurUnit(); break;
     case unlockState::NoneStart:
     case unlockState::UnLocked:
-        if (!unLockUnits.empty()) {
-            const std::int32_t next = unLockUnits.front();
-            unLockUnits.pop_front();
-            SetUnitToUnlock(next);
-        } else {
+        if (!ShowNextUnit()) {
             ShowTitle(false);
             curUnLockState = unlockState::Finished;
             PlayOutAndClose();

@@ -79,6 +79,14 @@ void UnlockPopup::Hide() {
     WQUIPage::Hide();
 }
 
+bool UnlockPopup::ShowNextUnit() {
+    if (unLockUnits.empty()) return false;
+    const std::int32_t next = unLockUnits.front();
+    unLockUnits.pop_front();
+    SetUnitToUnlock(next);
+    return true;
+}
+
 void UnlockPopup::SetUnitToUnlock(std::int32_t uid) {
     const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(uid);
     if (engine::Image* face = unitFace.get()) {

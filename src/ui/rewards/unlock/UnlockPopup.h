@@ -69,6 +69,8 @@ protected:
     static std::deque<std::int32_t> Presentable(const std::vector<std::int32_t>& unlocks);
     void Play(const char* state);
     void ShowTitle(bool shown);
+    // Takes the next unit of the queue and shows it to unlock; false when none is left.
+    bool ShowNextUnit();
     // Plays "out" and closes the popup `CloseDelay` seconds later.
     void PlayOutAndClose();
     // Runs `step` on this page after `delay` seconds (0: the next timer tick); a step

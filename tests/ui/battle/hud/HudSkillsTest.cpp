@@ -9,29 +9,13 @@
 #include "platform/SDK.h"
 #include "tests/ui/battle/hud/HudButtonsTest.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "support/RecordingSdk.h"
 
 namespace {
 
 using hud_test::HudButtonsTest;
 using KV::UIBattleSetter;
-
-// Rewarded videos that always fail.
-class FailingVideos final : public KV::ASDKAdapter {
-public:
-    void InitSdk() override {}
-    void LoadAd() override {}
-    void ShowAD(SuccessCall, FailCall failure) override {
-        ++shown;
-        if (failure) failure("", "no video");
-    }
-    void SetADLoadEvent(TextCall, FailCall) override {}
-    void ClearADLoadEvent() override {}
-    void CustomEvent(const std::string&, const EventTable&) override {}
-    void StartLevel(const std::string&) override {}
-    void FinishLevel(const std::string&) override {}
-    void FailLevel(const std::string&) override {}
-    int shown = 0;
-};
+using testing_support::RecordingSdk;
 
 class HudSkillsTest : public HudButtonsTest {
 protected:
@@ -144,8 +128,10 @@ protected:
 };
 
 TEST_F(StageSkillTest, AFailedVideoLeavesTheFightAtItsSpeedAndUsesNothing) {
-    auto videos = std::make_unique<FailingVideos>();
-    FailingVideos& failing = *videos;
+    // Rewarded videos that always fail.
+    auto videos = std::make_unique<RecordingSdk>();
+    videos->videosComplete = false;
+    RecordingSdk& failing = *videos;
     KV::SingletonHub::Instance().Register(typeid(KV::SDK), std::make_unique<KV::SDK>(std::move(videos)));
     ASSERT_EQ(page->StageSkillDeliverID, kDeliverer);
     EXPECT_TRUE(Shown(page->StageSkillButtonTF.get(), "adArmed"));

@@ -22,6 +22,7 @@
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
 #include "progression/lobby/Gift.h"
+#include "support/RecordingSdk.h"
 #include "support/lobby/LobbyPage.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/battle/hud/HudWidgets.h"
@@ -31,27 +32,7 @@
 
 namespace mall_test {
 
-// Videos that complete at once, and the analytics events sent, as "key/subKey/value".
-class RecordingVideos final : public KV::ASDKAdapter {
-public:
-    void InitSdk() override {}
-    void LoadAd() override {}
-    void ShowAD(SuccessCall success, FailCall) override {
-        ++shown;
-        if (success) success("", "", 1.f);
-    }
-    void SetADLoadEvent(TextCall, FailCall) override {}
-    void ClearADLoadEvent() override {}
-    void CustomEvent(const std::string& key, const EventTable& table) override {
-        for (const auto& [subKey, value] : table) events.push_back(key + "/" + subKey + "/" + value);
-    }
-    void StartLevel(const std::string&) override {}
-    void FinishLevel(const std::string&) override {}
-    void FailLevel(const std::string&) override {}
-
-    int shown = 0;
-    std::vector<std::string> events;
-};
+using RecordingVideos = testing_support::RecordingSdk;
 
 // The lobby page over the packaged tables with the unit and equipment tables, the
 // level and equipment stores running, videos that complete at once and the chest page

@@ -29,6 +29,7 @@
 #include "platform/SDK.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
+#include "support/RecordingSdk.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/battle/settlement/SettlementLinks.h"
@@ -44,25 +45,7 @@ namespace treasure_test {
 
 using namespace testing_support::probe;
 
-// Videos that complete at once, and the analytics events sent, as "key/subKey/value".
-class RecordingSdk final : public KV::ASDKAdapter {
-public:
-    void InitSdk() override {}
-    void LoadAd() override {}
-    void ShowAD(SuccessCall success, FailCall) override {
-        if (success) success("", "", 1.f);
-    }
-    void SetADLoadEvent(TextCall, FailCall) override {}
-    void ClearADLoadEvent() override {}
-    void CustomEvent(const std::string& key, const EventTable& table) override {
-        for (const auto& [subKey, value] : table) events.push_back(key + "/" + subKey + "/" + value);
-    }
-    void StartLevel(const std::string&) override {}
-    void FinishLevel(const std::string&) override {}
-    void FailLevel(const std::string&) override {}
-
-    std::vector<std::string> events;
-};
+using testing_support::RecordingSdk;
 
 // The reward pages over the packaged tables with the level and equipment stores
 // running, a recording SDK and a seeded random source. The normal save has reached
