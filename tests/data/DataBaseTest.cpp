@@ -473,3 +473,58 @@ TEST_F(DataBaseTest, WritesOfNestedSavePointsLandTogetherOrNotAtAll) {
     EXPECT_EQ(peek->Query("select Count from Record where recordType = 2")[0][0].integer, 10);
     EXPECT_EQ(peek->Query("select id from CampBag")[0][0].integer, 7);
 }
+
+// A row's numbers are stored as the same numbers written as text would be, by the
+// column's type: numbers in number columns, their decimal text in text columns and in
+// columns of no type (a table made by hand). An upsert keeps the row's TableID, and
+// one whose conditions are not the table's key finds its row as before.
+TEST_F(DataBaseTest, NumbersAreStoredAsTheirTextWouldBeAndUpsertsKeepTheirRow) {
+    {
+        auto seed = Peek(DbFile());
+        seed->Execute("CREATE TABLE Gift(TableID INTEGER PRIMARY KEY AUTOINCREMENT, Idx, NextTime, Count)");
+        seed->Execute("CREATE UNIQUE INDEX Gift_unique_key ON Gift(Idx)");
+        // No unique key index: the upsert finds its row by the key all the same.
+        seed->Execute("CREATE TABLE Farming(TableID INTEGER PRIMARY KEY AUTOINCREMENT, [Type] Int, [Id] Int, "
+                      "[Value] Int)");
+    }
+    auto& db = OpenStore();
+    db.CreateTable("Record", {"recordType", "Count", "Limit"}, {"int", "int", "int"});
+    db.CreateTable("Save", {"Property", "Value"}, {"String", "String"});
+    db.CreateTable("CampBag", {"type", "id", "value"}, {"int", "int", "string"});
+    DataBase::Queue values{{5, 20, 0}, {"6", "21", "0"}}, conditions{{"recordType", 5}, {"recordType", "6"}};
+    db.InsertOrUpdateDataBatches("Record", values, conditions);
+    db.InsertOrUpdateValue("Save", {"Level", 7}, {"Property", "Level"});
+    db.InsertOrUpdateValue("Gift", {3, 1700000000, 2}, {"Idx", 3});
+    db.InsertOrUpdateValue("Farming", {1, 2, 30}, {"Type", 1, "Id", 2});
+    std::vector<DataBase::Row> bag{{1, 1010, "B|"}};
+    db.ClearAndInsertBatchValues("CampBag", bag);
+    db.Flush();
+    auto peek = Peek(DbFile());
+    auto types = [&](const std::string& sql) {
+        std::vector<std::string> out;
+        for (const auto& row : peek->Query(sql))
+            for (const auto& cell : row) out.push_back(cell.AsText());
+        return out;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(types("SELECT typeof(recordType), typeof([Count]), [Count] FROM Record ORDER BY recordType"),
+              (Texts{"integer", "integer", "20", "integer", "integer", "21"}));
+    EXPECT_EQ(types("SELECT typeof(Value), Value FROM Save"), (Texts{"text", "7"}));
+    EXPECT_EQ(types("SELECT typeof(Idx), typeof(NextTime), NextTime FROM Gift"), (Texts{"text", "text", "1700000000"}));
+    EXPECT_EQ(types("SELECT typeof(Value), Value FROM Farming"), (Texts{"integer", "30"}));
+    EXPECT_EQ(types("SELECT typeof(id), typeof(value) FROM CampBag"), (Texts{"integer", "text"}));
+
+    const std::int64_t recordId = peek->Query("SELECT TableID FROM Record WHERE recordType = 5")[0][0].integer;
+    DataBase::Queue again{{5, 40, 1}, {7, 1, 0}}, keys{{"recordType", 5}, {"recordType", 7}};
+    db.InsertOrUpdateDataBatches("Record", again, keys);
+    db.InsertOrUpdateValue("Gift", {3, 1700000100, 3}, {"Idx", "3"});
+    db.InsertOrUpdateValue("Farming", {1, 2, 31}, {"Id", 2, "Type", 1});
+    // Conditions on another column than the key: the row they find is replaced.
+    db.InsertOrUpdateValue("Record", {8, 21, 0}, {"Count", 21});
+    db.Flush();
+    EXPECT_EQ(types("SELECT recordType, [Count], [Limit] FROM Record ORDER BY recordType"),
+              (Texts{"5", "40", "1", "7", "1", "0", "8", "21", "0"}));
+    EXPECT_EQ(peek->Query("SELECT TableID FROM Record WHERE recordType = 5")[0][0].integer, recordId);
+    EXPECT_EQ(types("SELECT Idx, NextTime, Count FROM Gift"), (Texts{"3", "1700000100", "3"}));
+    EXPECT_EQ(types("SELECT [Type], [Id], Value FROM Farming"), (Texts{"1", "2", "31"}));
+}

@@ -124,6 +124,7 @@ TEST_F(SaveObjectTest, ASaveWithTheEarlierStoredKeysLoadsEveryValueAndKeepsItsRo
         {"MaxMap", "2"},
         {"Level", "3"},
     };
+    const std::vector<DataBase::Row> stored = rows;  // the insert consumes `rows`
     db.InsertBatchValues("Save", rows);
     SaveObject save = SaveObject::Load("Save");
     EXPECT_EQ(save.RechargeDaily, "3|1|0");
@@ -139,8 +140,8 @@ TEST_F(SaveObjectTest, ASaveWithTheEarlierStoredKeysLoadsEveryValueAndKeepsItsRo
     save.FarmHarvestTime = "1800000000";
     save.Save();
     db.Flush();
-    for (const auto& row : rows)
-        EXPECT_EQ(db.SelectData("Save", {"Property"}, {"Property", row[0]}).size(), 1u) << row[0];
+    for (const auto& row : stored)
+        EXPECT_EQ(db.SelectData("Save", {"Property"}, {"Property", row[0].Text()}).size(), 1u) << row[0].Text();
     EXPECT_EQ(db.SelectData("Save", {"Value"}, {"Property", "FarmHavestTime"})[0][0].AsText(), "1800000000");
     EXPECT_TRUE(db.SelectData("Save", {"Value"}, {"Property", "FarmHarvestTime"}).empty());
     EXPECT_EQ(SaveObject::Load("Save").FarmHarvestTime, "1800000000");

@@ -46,12 +46,15 @@ protected:
         EXPECT_TRUE(c) << error;
         return c;
     }
-    // Counts the rows written into `table` from now on (inserts and replacements),
+    // Counts the rows written into `table` from now on (inserts and updates),
     // by name column `column`; read them with WrittenRows().
     static void CountWrites(const std::string& table, const std::string& column) {
         auto& db = KV::Singleton<KV::DataBase>::Dock();
         db.ExecuteNoQuery("CREATE TABLE IF NOT EXISTS written(name)");
         db.ExecuteNoQuery("CREATE TRIGGER count_" + table + " AFTER INSERT ON " + table +
+                         " BEGIN INSERT INTO written VALUES (NEW." + column + "); END");
+        // An upsert on a row's key replaces it in place: an update.
+        db.ExecuteNoQuery("CREATE TRIGGER count_changed_" + table + " AFTER UPDATE ON " + table +
                          " BEGIN INSERT INTO written VALUES (NEW." + column + "); END");
     }
     static std::vector<std::string> WrittenRows() {

@@ -186,11 +186,9 @@ void Model::Bag::Save() {
     std::vector<DataBase::Row> rows;
     rows.reserve(own_units.size() + own_props.size());
     for (IUnit* unit : own_units)
-        rows.push_back({std::to_string(UnitRow), std::to_string(unit->VO().ID),
-                        (unit == Tempo_Unit ? "T|" : "B|") + unit->ToSaveValue()});
+        rows.push_back({UnitRow, unit->VO().ID, (unit == Tempo_Unit ? "T|" : "B|") + unit->ToSaveValue()});
     for (IUnitComponent* prop : own_props)
-        rows.push_back({std::to_string(ComponentRow), std::to_string(prop->ID()),
-                        prop == Tempo_UnitComponent ? "T|" : "B|"});
+        rows.push_back({ComponentRow, prop->ID(), prop == Tempo_UnitComponent ? "T|" : "B|"});
     DataBase& db = Singleton<DataBase>::Dock();
     try {
         if (!db.IsExitTable(TableName)) db.CreateTable(TableName, {"type", "id", "value"}, {"int", "int", "string"});

@@ -2,6 +2,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
+#include "data/store/DbSchema.h"
 #include "data/store/DbStatements.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -41,6 +43,78 @@ bool copyWhole(const fs::path& from, const fs::path& to, std::string& error) {
         return false;
     }
     return true;
+}
+
+// One row written by a background write: through the table's kept statement, bound by
+// type, where that does the same as the row's own statement (a keyed upsert, a new
+// row), else through its own statement.
+struct RowWrite {
+    DataBase::Row values;
+    // The row's own statement, for an upsert that is not on the key or a table whose
+    // kept statement does not prepare.
+    DbSql own;
+    bool insert = false;
+
+    static RowWrite Upsert(const std::string& table, DataBase::Row values, const DataBase::Row& conditions) {
+        RowWrite row;
+        if (!DbStatements::IsKeyedUpsert(table, values, conditions))
+            row.own = DbStatements::InsertOrUpdateValue(table, values, conditions);
+        else
+            DbSchema::CheckTable(table);
+        row.values = std::move(values);
+        return row;
+    }
+    static RowWrite Insert(const std::string& table, DataBase::Row values) {
+        RowWrite row;
+        DbSchema::CheckTable(table);
+        row.values = std::move(values);
+        row.insert = true;
+        return row;
+    }
+};
+
+// Writes the rows in order, inside the caller's unit.
+void writeRows(DbConnection& c, const std::string& table, const std::vector<RowWrite>& rows) {
+    DbConnection::Kept* upsert = nullptr;
+    bool upsertFailed = false;
+    DbConnection::Kept* insert = nullptr;
+    std::size_t insertWidth = 0;
+    for (const RowWrite& row : rows) {
+        if (row.insert) {
+            if (!insert || insertWidth != row.values.size()) {
+                DbKeptSql sql = DbStatements::InsertRow(table, row.values.size());
+                insert = &c.Keep(sql.text, sql.table, sql.columns);
+                insertWidth = row.values.size();
+            }
+            c.Run(*insert, row.values);
+            continue;
+        }
+        if (!row.own.text.empty()) {
+            c.Execute(row.own.text, row.own.params);
+            continue;
+        }
+        if (!upsert && !upsertFailed) {
+            DbKeptSql sql = DbStatements::KeyedUpsert(table);
+            try {
+                upsert = &c.Keep(sql.text, sql.table, sql.columns);
+            } catch (const DbError&) {
+                upsertFailed = true;  // no unique key index: each row's own statement
+            }
+        }
+        if (upsert) {
+            c.Run(*upsert, row.values);
+        } else {
+            const DbSchema::Table* t = DbSchema::Find(table);
+            DataBase::Row conditions;
+            for (std::string_view key : t->key) {
+                auto at = std::find(t->columns.begin(), t->columns.end(), key);
+                conditions.push_back(std::string(key));
+                conditions.push_back(row.values[static_cast<std::size_t>(at - t->columns.begin())]);
+            }
+            DbSql own = DbStatements::InsertOrUpdateValue(table, row.values, conditions);
+            c.Execute(own.text, own.params);
+        }
+    }
 }
 } // namespace
 
@@ -480,10 +554,11 @@ void DataBase::LoadKeyValues() {
 }
 
 void DataBase::UpsertKeyValue(const std::string& table, const std::string& key, const std::string& text) {
-    DbSql sql = DbStatements::InsertOrUpdateValue(table, {key, text}, {"KEY", key});
+    std::vector<RowWrite> upsert;
+    upsert.push_back(RowWrite::Upsert(table, {key, text}, {"KEY", key}));
     std::weak_ptr<int> alive = life;
     Background(
-        table + " " + key, [sql = std::move(sql)](DbConnection& c) { c.Execute(sql.text, sql.params); },
+        table + " " + key, [table, upsert = std::move(upsert)](DbConnection& c) { writeRows(c, table, upsert); },
         [this, alive, table, key](bool ok) {
             if (alive.expired()) return;
             if (ok)
@@ -707,42 +782,40 @@ bool DataBase::IsExitData(const std::string& tableName, const std::vector<std::s
 }
 
 DbRows DataBase::DeleteData(const std::string& tableName, const std::vector<std::string>& conditions) {
-    DbSql sql = DbStatements::DeleteData(tableName, conditions);
+    DbSql sql = DbStatements::DeleteData(tableName, Row(conditions.begin(), conditions.end()));
     return Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
 }
 
 void DataBase::InsertValue(const std::string& tableName, const Row& values, Done done) {
-    DbSql sql = DbStatements::InsertValue(tableName, values);
+    std::vector<RowWrite> rows;
+    rows.push_back(RowWrite::Insert(tableName, values));
     Background(
-        "insert " + tableName, [sql = std::move(sql)](DbConnection& c) { c.Execute(sql.text, sql.params); },
+        "insert " + tableName,
+        [tableName, rows = std::move(rows)](DbConnection& c) { writeRows(c, tableName, rows); },
         std::move(done));
 }
 
 void DataBase::InsertBatchValues(const std::string& tableName, std::vector<Row>& values) {
-    std::vector<DbSql> rows;
+    std::vector<RowWrite> rows;
     rows.reserve(values.size());
-    for (const Row& row : values) rows.push_back(DbStatements::InsertValue(tableName, row));
-    Writer().Run([&rows](DbConnection& c) {
-        c.Transaction([&] {
-            for (const DbSql& sql : rows) c.Execute(sql.text, sql.params);
-        });
-    });
+    for (const Row& row : values) rows.push_back(RowWrite::Insert(tableName, row));
+    Writer().Run([&](DbConnection& c) { c.Transaction([&] { writeRows(c, tableName, rows); }); });
     values.clear();
 }
 
 void DataBase::ClearAndInsertBatchValues(const std::string& tableName, std::vector<Row>& values, Done done) {
     DbSql clear = DbStatements::ClearRows(tableName);
     DbSql sequence = DbStatements::ResetSequence(tableName);
-    std::vector<DbSql> rows;
+    std::vector<RowWrite> rows;
     rows.reserve(values.size());
-    for (const Row& row : values) rows.push_back(DbStatements::InsertValue(tableName, row));
+    for (Row& row : values) rows.push_back(RowWrite::Insert(tableName, std::move(row)));
     values.clear();
     Background(
         "rewrite " + tableName,
-        [clear = std::move(clear), sequence = std::move(sequence), rows = std::move(rows)](DbConnection& c) {
+        [tableName, clear = std::move(clear), sequence = std::move(sequence), rows = std::move(rows)](DbConnection& c) {
             c.Transaction([&] {
                 clearRows(c, clear, sequence);
-                for (const DbSql& sql : rows) c.Execute(sql.text, sql.params);
+                writeRows(c, tableName, rows);
             });
         },
         std::move(done));
@@ -750,19 +823,21 @@ void DataBase::ClearAndInsertBatchValues(const std::string& tableName, std::vect
 
 void DataBase::InsertOrUpdateValue(const std::string& tableName, const Row& values, const Row& conditions,
                                    Done done) {
-    DbSql sql = DbStatements::InsertOrUpdateValue(tableName, values, conditions);
+    std::vector<RowWrite> rows;
+    rows.push_back(RowWrite::Upsert(tableName, values, conditions));
     Background(
-        "upsert " + tableName, [sql = std::move(sql)](DbConnection& c) { c.Execute(sql.text, sql.params); },
+        "upsert " + tableName,
+        [tableName, rows = std::move(rows)](DbConnection& c) { writeRows(c, tableName, rows); },
         std::move(done));
 }
 
 void DataBase::InsertOrUpdateDataBatches(const std::string& tableName, Queue& values, Queue& conditions,
                                         Done done) {
     if (values.empty() || conditions.empty()) return;
-    std::vector<DbSql> batch;
+    std::vector<RowWrite> batch;
     batch.reserve(values.size());
     while (!values.empty() && !conditions.empty()) {
-        batch.push_back(DbStatements::InsertOrUpdateValue(tableName, values.front(), conditions.front()));
+        batch.push_back(RowWrite::Upsert(tableName, std::move(values.front()), conditions.front()));
         values.pop_front();
         conditions.pop_front();
     }
@@ -774,10 +849,8 @@ void DataBase::InsertOrUpdateDataBatches(const std::string& tableName, Queue& va
     }
     Background(
         "upsert batch " + tableName,
-        [batch = std::move(batch)](DbConnection& c) {
-            c.Transaction([&] {
-                for (const DbSql& sql : batch) c.Execute(sql.text, sql.params);
-            });
+        [tableName, batch = std::move(batch)](DbConnection& c) {
+            c.Transaction([&] { writeRows(c, tableName, batch); });
         },
         std::move(done));
 }

@@ -41,7 +41,9 @@ namespace KV {
 // Main thread only.
 class DataBase : public TSingleton<DataBase> {
 public:
-    using Row = std::vector<std::string>;
+    // A row's values, or condition pairs (column name, value). Numbers may be given as
+    // numbers: they are stored as their decimal text would be.
+    using Row = std::vector<DbParam>;
     using Queue = std::deque<Row>;
     using Done = DbWriter::Done;
 

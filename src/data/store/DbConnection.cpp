@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -149,6 +150,7 @@ std::unique_ptr<DbConnection> DbConnection::OpenCopyInMemory(const std::string& 
 
 bool DbConnection::CopyInto(DbConnection& target, std::string& error) {
     target.cache_.clear();
+    target.kept_.clear();
     int rc = backup(db_, target.db_);
     if (rc != SQLITE_OK) error = errorOf(target.db_, rc);
     return rc == SQLITE_OK;
@@ -159,6 +161,7 @@ DbConnection::DbConnection(sqlite3* db, std::string path, bool inMemory)
 
 DbConnection::~DbConnection() {
     cache_.clear();
+    kept_.clear();
     sqlite3_close_v2(db_);
 }
 
@@ -263,6 +266,88 @@ int DbConnection::Execute(std::string_view sql, const std::vector<std::string>& 
     int before = sqlite3_total_changes(db_);
     Query(sql, params);
     return sqlite3_total_changes(db_) - before;
+}
+
+namespace {
+// Whether a column of the declared type keeps a bound value as it is (text or no type):
+// SQLite's affinity rules, in their order.
+bool keepsAsBound(std::string type) {
+    for (char& ch : type) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    auto has = [&type](const char* word) { return type.find(word) != std::string::npos; };
+    if (has("INT")) return false;
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return true;
+    if (type.empty() || has("BLOB")) return true;
+    return false;  // real or numeric
+}
+} // namespace
+
+DbConnection::Kept& DbConnection::Keep(const std::string& sql, const std::string& table,
+                                       const std::vector<std::string>& columns) {
+    DbRows version = Query("PRAGMA schema_version");
+    const long long schema = version.empty() || version[0].empty() ? 0 : version[0][0].integer;
+    auto it = kept_.find(sql);
+    if (it == kept_.end()) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                               nullptr) != SQLITE_OK || !stmt) {
+            sqlite3_finalize(stmt);
+            Fail("prepare", sql);
+        }
+        Stmt owned(stmt);
+        Kept kept{table, columns, stmt, {}, -1};
+        it = kept_.emplace(sql, std::make_pair(std::move(owned), std::move(kept))).first;
+    }
+    Kept& kept = it->second.second;
+    if (kept.schema != schema) {
+        std::unordered_map<std::string, std::string> types;
+        std::vector<std::string> inOrder;  // after the row id
+        for (const auto& row : Query("SELECT name, type FROM pragma_table_info(?) ORDER BY cid", {table})) {
+            if (row.size() < 2) continue;
+            if (!types.empty()) inOrder.push_back(row[0].AsText());
+            types[row[0].AsText()] = row[1].AsText();
+        }
+        const std::vector<std::string>& named = kept.columns.empty() ? inOrder : kept.columns;
+        kept.asText.assign(static_cast<std::size_t>(sqlite3_bind_parameter_count(kept.stmt)), true);
+        for (std::size_t i = 0; i < kept.asText.size() && i < named.size(); ++i) {
+            auto type = types.find(named[i]);
+            kept.asText[i] = type == types.end() || keepsAsBound(type->second);
+        }
+        kept.schema = schema;
+    }
+    return kept;
+}
+
+int DbConnection::Run(Kept& kept, const std::vector<DbParam>& params) {
+    sqlite3_stmt* stmt = kept.stmt;
+    // Idle and holding no value on every way out: the texts are bound without a copy.
+    struct Idle {
+        sqlite3_stmt* stmt;
+        ~Idle() {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } idle{stmt};
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != static_cast<int>(params.size()) || params.size() != kept.asText.size())
+        throw DbError("statement expects " + std::to_string(expected) + " values, got " +
+                      std::to_string(params.size()) + " [" + std::string(sqlite3_sql(stmt)).substr(0, 160) + "]");
+    for (int i = 0; i < expected; ++i) {
+        const DbParam& v = params[static_cast<std::size_t>(i)];
+        int rc;
+        if (v.IsInteger() && !kept.asText[static_cast<std::size_t>(i)]) {
+            rc = sqlite3_bind_int64(stmt, i + 1, v.Integer());
+        } else if (v.IsInteger()) {
+            std::string text = v.Text();
+            rc = sqlite3_bind_text(stmt, i + 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        } else {
+            const std::string& text = v.RawText();
+            rc = sqlite3_bind_text(stmt, i + 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        if (rc != SQLITE_OK) Fail("bind", sqlite3_sql(stmt));
+    }
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) Fail("step", sqlite3_sql(stmt));
+    return sqlite3_changes(db_);
 }
 
 void DbConnection::Undo(const char* name) noexcept {

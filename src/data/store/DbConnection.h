@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/store/DbParam.h"
 #include "data/store/DbRows.h"
 
 struct sqlite3;
@@ -13,8 +14,9 @@ struct sqlite3_stmt;
 
 namespace KV {
 
-// One SQLite connection. Statement texts are program constants; every value travels
-// as a bound text parameter. Statements are prepared once and kept for reuse.
+// One SQLite connection. Statement texts are program constants; values travel as bound
+// parameters: as text through Query and Execute, by type through a kept statement.
+// Statements are prepared once and kept for reuse.
 // Used by one thread at a time (the store's writer thread).
 class DbConnection {
 public:
@@ -58,18 +60,45 @@ public:
     // Runs one statement; returns the number of rows it changed. Throws DbError.
     int Execute(std::string_view sql, const std::vector<std::string>& params = {});
 
+    // A statement prepared once for the connection's life and run with typed values: a
+    // table's upsert or insert, whose parameters fill the named columns of `table`.
+    struct Kept {
+        std::string table;
+        std::vector<std::string> columns;
+        sqlite3_stmt* stmt = nullptr;
+        // Per parameter: its column keeps text as it is (text or no type), so a number
+        // goes there as its decimal text, as it would be stored when written as text.
+        std::vector<bool> asText;
+        long long schema = -1;
+    };
+    // The kept statement of `sql`, prepared at its first use and described again after a
+    // change of the schema. Throws DbError when it does not prepare.
+    Kept& Keep(const std::string& sql, const std::string& table, const std::vector<std::string>& columns);
+    // Binds `params` (one per column of the statement) and runs it; returns the number
+    // of rows it changed. Throws DbError.
+    int Run(Kept& kept, const std::vector<DbParam>& params);
+
     // Runs `body` as one unit: its changes stay when it returns and are undone when it
-    // throws. Inside a larger transaction it is a savepoint of that transaction.
-    // A commit that fails (a full disk) undoes the changes as well, so that no later
-    // statement runs inside a transaction that never reaches the file.
+    // throws. Inside a larger transaction it is a savepoint of that transaction, and
+    // inside another unit it is part of that unit (its failure, passed on, undoes the
+    // enclosing unit), so nesting adds no savepoint. A commit that fails (a full disk)
+    // undoes the changes as well, so that no later statement runs inside a transaction
+    // that never reaches the file.
     template <typename F>
     void Transaction(F&& body) {
+        if (units_ > 0) {
+            body();
+            return;
+        }
         const bool outermost = !InTransaction();
         Execute("SAVEPOINT unit");
+        ++units_;
         try {
             body();
+            --units_;
             Execute("RELEASE unit");
         } catch (...) {
+            units_ = 0;
             Undo("unit");
             if (outermost) Abandon();
             throw;
@@ -101,6 +130,10 @@ private:
     std::string path_;
     bool inMemory_;
     std::unordered_map<std::string, Stmt> cache_;
+    // Never evicted: a few per table at most.
+    std::unordered_map<std::string, std::pair<Stmt, Kept>> kept_;
+    // Open units (Transaction) on this connection.
+    int units_ = 0;
 };
 
 } // namespace KV

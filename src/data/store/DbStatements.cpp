@@ -12,22 +12,28 @@ namespace {
 // are also SQL words, from being read as such.
 std::string quoted(const std::string& column) { return "[" + column + "]"; }
 
+std::string textOf(const std::string& value) { return value; }
+std::string textOf(const DbParam& value) { return value.Text(); }
+
 // Appends "a = ? and b = ?" for the pairs and their values to the parameters.
-void appendPairs(DbSql& sql, const std::string& table, const std::vector<std::string>& pairs,
-                 const char* equals, const char* joiner) {
+template <typename Value>
+void appendPairs(DbSql& sql, const std::string& table, const std::vector<Value>& pairs, const char* equals,
+                 const char* joiner) {
     bool first = true;
     for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
-        DbSchema::CheckColumn(table, pairs[i]);
+        const std::string column = textOf(pairs[i]);
+        DbSchema::CheckColumn(table, column);
         if (!first) sql.text += joiner;
-        sql.text += quoted(pairs[i]);
+        sql.text += quoted(column);
         sql.text += equals;
         sql.text += '?';
-        sql.params.push_back(pairs[i + 1]);
+        sql.params.push_back(textOf(pairs[i + 1]));
         first = false;
     }
 }
 
-void requirePairs(const std::string& table, const std::vector<std::string>& pairs, const char* what) {
+template <typename Value>
+void requirePairs(const std::string& table, const std::vector<Value>& pairs, const char* what) {
     if (pairs.size() < 2) throw DbError(std::string(what) + " on \"" + table + "\" needs a condition");
 }
 
@@ -39,10 +45,10 @@ void appendColumns(DbSql& sql, const std::string& table, const std::vector<std::
     }
 }
 
-void appendPlaceholders(DbSql& sql, const std::vector<std::string>& values) {
+void appendPlaceholders(DbSql& sql, const std::vector<DbParam>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         sql.text += i ? ",?" : "?";
-        sql.params.push_back(values[i]);
+        sql.params.push_back(values[i].Text());
     }
 }
 } // namespace
@@ -174,7 +180,7 @@ DbSql DbStatements::IsExitData(const std::string& table, const std::vector<std::
     return sql;
 }
 
-DbSql DbStatements::DeleteData(const std::string& table, const std::vector<std::string>& conditions) {
+DbSql DbStatements::DeleteData(const std::string& table, const std::vector<DbParam>& conditions) {
     DbSchema::CheckTable(table);
     requirePairs(table, conditions, "delete");
     DbSql sql{"delete from " + table + " where (", {}};
@@ -183,7 +189,7 @@ DbSql DbStatements::DeleteData(const std::string& table, const std::vector<std::
     return sql;
 }
 
-DbSql DbStatements::InsertValue(const std::string& table, const std::vector<std::string>& values) {
+DbSql DbStatements::InsertValue(const std::string& table, const std::vector<DbParam>& values) {
     DbSchema::CheckTable(table);
     DbSql sql{"INSERT INTO " + table + " values (NULL,", {}};
     appendPlaceholders(sql, values);
@@ -191,8 +197,8 @@ DbSql DbStatements::InsertValue(const std::string& table, const std::vector<std:
     return sql;
 }
 
-DbSql DbStatements::InsertOrUpdateValue(const std::string& table, const std::vector<std::string>& values,
-                                        const std::vector<std::string>& conditions) {
+DbSql DbStatements::InsertOrUpdateValue(const std::string& table, const std::vector<DbParam>& values,
+                                        const std::vector<DbParam>& conditions) {
     DbSchema::CheckTable(table);
     requirePairs(table, conditions, "upsert");
     DbSql sql{"insert or replace into " + table + " values ((select TableID from " + table + " where(", {}};
@@ -203,8 +209,8 @@ DbSql DbStatements::InsertOrUpdateValue(const std::string& table, const std::vec
     return sql;
 }
 
-DbSql DbStatements::UpdateData(const std::string& table, const std::vector<std::string>& values,
-                               const std::vector<std::string>& conditions) {
+DbSql DbStatements::UpdateData(const std::string& table, const std::vector<DbParam>& values,
+                               const std::vector<DbParam>& conditions) {
     DbSchema::CheckTable(table);
     requirePairs(table, conditions, "update");
     if (values.size() < 2) throw DbError("update on \"" + table + "\" needs a value");
@@ -213,6 +219,50 @@ DbSql DbStatements::UpdateData(const std::string& table, const std::vector<std::
     sql.text += " where (";
     appendPairs(sql, table, conditions, "=", " and ");
     sql.text += ");";
+    return sql;
+}
+
+DbKeptSql DbStatements::KeyedUpsert(const std::string& table) {
+    const DbSchema::Table* t = keyed(table);
+    if (!t) return {};
+    DbKeptSql sql{"INSERT INTO " + table + " (", table, {}};
+    std::string others;
+    for (std::size_t i = 0; i < t->columns.size(); ++i) {
+        std::string column(t->columns[i]);
+        sql.text += (i ? ", " : "") + quoted(column);
+        sql.columns.push_back(column);
+        if (std::find(t->key.begin(), t->key.end(), t->columns[i]) != t->key.end()) continue;
+        others += (others.empty() ? "" : ", ") + quoted(column) + " = excluded." + quoted(column);
+    }
+    sql.text += ") VALUES (";
+    for (std::size_t i = 0; i < t->columns.size(); ++i) sql.text += i ? ",?" : "?";
+    sql.text += ") ON CONFLICT (" + keyList(*t) + ") DO ";
+    sql.text += others.empty() ? "NOTHING" : "UPDATE SET " + others;
+    return sql;
+}
+
+bool DbStatements::IsKeyedUpsert(const std::string& table, const std::vector<DbParam>& values,
+                                 const std::vector<DbParam>& conditions) {
+    const DbSchema::Table* t = keyed(table);
+    if (!t || values.size() != t->columns.size() || conditions.size() != 2 * t->key.size()) return false;
+    std::vector<bool> named(t->key.size(), false);
+    for (std::size_t i = 0; i + 1 < conditions.size(); i += 2) {
+        if (conditions[i].IsInteger()) return false;
+        const std::string& column = conditions[i].RawText();
+        auto key = std::find(t->key.begin(), t->key.end(), column);
+        if (key == t->key.end() || named[static_cast<std::size_t>(key - t->key.begin())]) return false;
+        named[static_cast<std::size_t>(key - t->key.begin())] = true;
+        auto at = std::find(t->columns.begin(), t->columns.end(), column);
+        if (!(values[static_cast<std::size_t>(at - t->columns.begin())] == conditions[i + 1])) return false;
+    }
+    return true;
+}
+
+DbKeptSql DbStatements::InsertRow(const std::string& table, std::size_t values) {
+    DbSchema::CheckTable(table);
+    DbKeptSql sql{"INSERT INTO " + table + " values (NULL", table, {}};
+    for (std::size_t i = 0; i < values; ++i) sql.text += ",?";
+    sql.text += ")";
     return sql;
 }
 

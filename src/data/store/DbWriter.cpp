@@ -93,16 +93,10 @@ void DbWriter::RunGroup(std::vector<Job>& group, std::vector<Result>& results) {
         std::string error;
         bool ok;
         if (inGroup) {
-            ok = false;
-            try {
-                c.Execute("SAVEPOINT job");
-                ok = runJob(job.work, c, error);
-                if (ok) c.Execute("RELEASE job");
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
+            // The job is one unit of the group's transaction: a failed job is undone
+            // alone. Its own units add no savepoint inside it.
+            ok = runJob([&job](DbConnection& conn) { conn.Transaction([&] { job.work(conn); }); }, c, error);
             if (!ok) {
-                c.Undo("job");
                 if (!c.InTransaction()) {
                     // SQLite dropped the whole transaction: the earlier jobs of the group
                     // are undone as well.

@@ -265,12 +265,12 @@ void RecordCentre::SaveToDatabase(RecordType recordType, std::int32_t tag) {
         return;
     }
     std::int32_t amount = valueOr(Records, recordType, tag, 0);
-    std::string key = std::to_string(Key(recordType, tag));
+    const std::int32_t key = Key(recordType, tag);
     saveCached[recordType][tag] = amount;
     try {
-        Singleton<DataBase>::Dock().InsertOrUpdateValue(
-            TableName, {key, std::to_string(amount), std::to_string(valueOr(RecordsLimits, recordType, tag, 0))},
-            {"recordType", key}, Forget(recordType, tag, amount));
+        Singleton<DataBase>::Dock().InsertOrUpdateValue(TableName,
+                                                        {key, amount, valueOr(RecordsLimits, recordType, tag, 0)},
+                                                        {"recordType", key}, Forget(recordType, tag, amount));
     } catch (const std::exception& e) {
         engine::log::Error("RecordCentre: cannot write record {}: {}", key, e.what());
         Forget(recordType, tag, amount)(false);
@@ -294,15 +294,15 @@ void RecordCentre::SaveAll() {
                 auto v = cached->second.find(tag);
                 if (v != cached->second.end() && v->second == amount) continue;
             }
-            std::string key = std::to_string(Key(type, tag));
-            values.push_back({key, std::to_string(amount), std::to_string(valueOr(RecordsLimits, type, tag, 0))});
+            const std::int32_t key = Key(type, tag);
+            values.push_back({key, amount, valueOr(RecordsLimits, type, tag, 0)});
             conditions.push_back({"recordType", key});
             queued.push_back({{type, tag}, amount});
         }
     }
     for (const auto& [type, tags] : saveCached)
         for (const auto& [tag, amount] : tags)
-            if (!fresh[type].count(tag)) deletes.push_back({"recordType", std::to_string(Key(type, tag))});
+            if (!fresh[type].count(tag)) deletes.push_back({"recordType", Key(type, tag)});
     saveCached = std::move(fresh);
 
     std::weak_ptr<int> alive = life;

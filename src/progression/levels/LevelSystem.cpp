@@ -22,11 +22,10 @@ ProgressTable<LevelSystem::Key, LevelStruct>::Layout Layout() {
             {"UnitId", "Type", "Level", "Card", "Lock"},
             {"int", "int", "int", "int", "int"},
             [](const LevelStruct& e) {
-                return DataBase::Row{std::to_string(e.UnitId), std::to_string(e.Type), std::to_string(e.Level),
-                                     std::to_string(e.Card), std::to_string(e.Lock)};
+                return DataBase::Row{e.UnitId, e.Type, e.Level, e.Card, e.Lock};
             },
             [](const LevelSystem::Key& k) {
-                return DataBase::Row{"UnitId", std::to_string(k.first), "Type", std::to_string(k.second)};
+                return DataBase::Row{"UnitId", k.first, "Type", k.second};
             },
             [](const LevelStruct& a, const LevelStruct& b) { return a.IsValueEqual(b); }};
 }

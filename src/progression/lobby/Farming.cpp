@@ -59,10 +59,10 @@ ProgressTable<std::pair<std::int32_t, std::int32_t>, Farming::HarvestItem>::Layo
             {"Type", "Id", "Value"},
             {"int", "int", "int"},
             [](const Farming::HarvestItem& item) {
-                return DataBase::Row{std::to_string(item.Type), std::to_string(item.Id), std::to_string(item.Value)};
+                return DataBase::Row{item.Type, item.Id, item.Value};
             },
             [](const std::pair<std::int32_t, std::int32_t>& key) {
-                return DataBase::Row{"Type", std::to_string(key.first), "Id", std::to_string(key.second)};
+                return DataBase::Row{"Type", key.first, "Id", key.second};
             },
             [](const Farming::HarvestItem& a, const Farming::HarvestItem& b) { return a == b; }};
 }

@@ -16,10 +16,9 @@ ProgressTable<std::int32_t, GiftStruct>::Layout Layout() {
             {"Idx", "NextTime", "Count"},
             {"int", "string", "int"},
             [](const GiftStruct& gift) {
-                return DataBase::Row{std::to_string(gift.Index), std::to_string(gift.NextTime),
-                                     std::to_string(gift.Count)};
+                return DataBase::Row{gift.Index, gift.NextTime, gift.Count};
             },
-            [](const std::int32_t& idx) { return DataBase::Row{"Idx", std::to_string(idx)}; },
+            [](const std::int32_t& idx) { return DataBase::Row{"Idx", idx}; },
             [](const GiftStruct& a, const GiftStruct& b) { return a.IsValueEqual(b); }};
 }
 } // namespace
