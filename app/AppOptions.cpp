@@ -65,10 +65,15 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // The next word; an option in its place ("--data-dir --headless") is no value.
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
             out = args[++i];
             return true;
+        };
+        auto missing = [&](const std::string& what) {
+            if (i + 1 < args.size()) return fail(what + ", not the option \"" + args[i + 1] + "\"");
+            return fail(what);
         };
         std::string v;
         if (a == "--headless") {
@@ -79,35 +84,37 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             r.options.help = true;
         } else if (a == "--frames") {
             int n = 0;
-            if (!value(v)) return fail("--frames needs a whole number");
+            if (!value(v)) return missing("--frames needs a whole number");
             if (auto why = ReadNumber(v, 0, AppOptions::MaxFrames, n)) return fail("--frames: " + *why);
             r.options.frames = n;
         } else if (a == "--seconds") {
             double s = 0;
-            if (!value(v)) return fail("--seconds needs a number of seconds");
+            if (!value(v)) return missing("--seconds needs a number of seconds");
             if (auto why = ReadNumber(v, 0.0, AppOptions::MaxSeconds, s)) return fail("--seconds: " + *why);
             r.options.seconds = s;
         } else if (a == "--seed") {
             std::uint64_t s = 0;
-            if (!value(v)) return fail("--seed needs a whole number");
+            if (!value(v)) return missing("--seed needs a whole number");
             if (auto why = ReadNumber(v, std::uint64_t{0}, UINT64_MAX, s)) return fail("--seed: " + *why);
             r.options.seed = s;
         } else if (a == "--data-dir") {
-            if (!value(r.options.dataDir)) return fail("--data-dir needs a folder");
+            if (!value(r.options.dataDir)) return missing("--data-dir needs a folder");
         } else if (a == "--content-dir") {
-            if (!value(r.options.contentDir)) return fail("--content-dir needs a folder");
+            if (!value(r.options.contentDir)) return missing("--content-dir needs a folder");
         } else if (a == "--screenshot") {
-            if (!value(r.options.screenshot)) return fail("--screenshot needs a file name");
+            if (!value(r.options.screenshot)) return missing("--screenshot needs a file name");
         } else if (a == "--language") {
-            if (!value(r.options.language)) return fail(std::string("--language needs a code: ") + LanguageCodes);
+            if (!value(r.options.language)) return missing(std::string("--language needs a code: ") + LanguageCodes);
             if (!KV::LanguageAreaFromCode(r.options.language))
                 return fail("--language: unknown code \"" + r.options.language + "\" (known: " + LanguageCodes + ")");
         } else if (a == "--log") {
-            if (!value(r.options.logFile)) return fail("--log needs a file name");
+            if (!value(r.options.logFile)) return missing("--log needs a file name");
         } else {
             return fail("unknown option: " + a);
         }
     }
+    if (r.options.frames && r.options.seconds)
+        return fail("--frames and --seconds both bound the run: give one of them");
     return r;
 }
 

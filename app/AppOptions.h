@@ -32,8 +32,9 @@ struct ParseResult {
     std::string error;
 };
 
-// Refuses unknown options, missing values, numbers out of range or not numbers, and
-// unknown language codes, with a message naming the option.
+// Refuses unknown options, missing values (an option in a value's place is none),
+// numbers out of range or not numbers, unknown language codes, and --frames with
+// --seconds (both bound the run), with a message naming the option.
 ParseResult ParseArguments(const std::vector<std::string>& args);
 std::string Usage();
 

@@ -79,6 +79,8 @@ int RunGame(const AppOptions& given) {
         exitCode = 1;
         engine::Application::Instance().RequestQuit();
     };
+    bool tablesChecked = false;
+    KV::Singleton<KV::FlowLinks>::Dock().tablesChecked = [&tablesChecked] { tablesChecked = true; };
 
 #if BASTION_HAS_SDL
     std::unique_ptr<engine::SdlWindow> window;
@@ -89,7 +91,7 @@ int RunGame(const AppOptions& given) {
             audio = std::make_shared<engine::SdlAudioBackend>();
             if (audio->IsOpen()) engine::AudioBackend::Set(audio);
         } else {
-            engine::log::Info("no display: running headless");
+            // The window has said why; the start line says the run is headless.
             window.reset();
         }
     }
@@ -132,7 +134,15 @@ int RunGame(const AppOptions& given) {
     engine::log::Info("Bastion starting ({}, {} frames of {:.4f} s)", windowed ? "window" : "headless",
                       frames < 0 ? std::string("unbounded") : std::to_string(frames), step);
     using Clock = std::chrono::steady_clock;
-    for (int i = 0; (frames < 0 || i < frames) && !application.QuitRequested(); ++i) {
+    // A bounded run ends only once the start has checked its tables, so that a short run
+    // on content without them fails as a long one does (they load over the first couple
+    // of seconds); it waits at most TableWaitFrames more.
+    constexpr int TableWaitFrames = 60 * 60;
+    auto running = [&](int i) {
+        if (frames < 0 || i < frames) return true;
+        return !tablesChecked && exitCode == 0 && i < frames + TableWaitFrames;
+    };
+    for (int i = 0; running(i) && !application.QuitRequested(); ++i) {
         auto start = Clock::now();
 #if BASTION_HAS_SDL
         if (window && !window->PumpEvents()) application.RequestQuit();
@@ -156,6 +166,10 @@ int RunGame(const AppOptions& given) {
         }
 #endif
         (void)start;
+    }
+    if (frames >= 0 && !tablesChecked && exitCode == 0 && !application.QuitRequested()) {
+        engine::log::Error("Bastion cannot start: the tables were not checked within {} frames", frames + TableWaitFrames);
+        exitCode = 1;
     }
     // A battle the run stopped in the middle of still gets its picture: that is how a
     // moment of the deployment or the fight is looked at.

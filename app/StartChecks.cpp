@@ -36,6 +36,8 @@ ContentChoice FindContentFolder(const std::string& given, const fs::path& execut
     if (!given.empty()) {
         std::error_code ec;
         fs::path folder = fs::absolute(given, ec);
+        if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
+            return {{}, "--content-dir: \"" + given + "\" is a file, not a folder"};
         if (!fs::is_directory(folder, ec)) return {{}, "--content-dir: the folder \"" + given + "\" does not exist"};
         if (!HoldsContent(folder))
             return {{}, "--content-dir: \"" + given + "\" holds no game content (no Config/ and Resources/ folders)"};
@@ -54,6 +56,12 @@ ContentChoice FindContentFolder(const std::string& given) {
 }
 
 std::optional<std::string> CheckOptions(const AppOptions& options) {
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        // A missing folder is made; a file in its place holds no saves.
+        if (fs::exists(options.dataDir, ec) && !fs::is_directory(options.dataDir, ec))
+            return "--data-dir: \"" + options.dataDir + "\" is a file, not a folder";
+    }
     if (!options.logFile.empty()) {
         if (auto error = CheckOutputFile("--log", options.logFile)) return error;
     }

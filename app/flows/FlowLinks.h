@@ -35,6 +35,8 @@ public:
     // Ends a start that cannot go on (the content lacks tables the game needs), with
     // the reason; the app stops the run with a failure status.
     std::function<void(const std::string& reason)> stopStart;
+    // Told once the start has found every table loaded (a failure goes to stopStart).
+    Action tablesChecked;
     // Activations of start-up services that live above the framework, by service
     // name ("MapData", "EffectGOPrefDictionary").
     std::map<std::string, Action> services;

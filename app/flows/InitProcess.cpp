@@ -78,6 +78,7 @@ bool InitProcess::ReadyToDecide() {
             StopForTables(tables.failed);
             return false;
         }
+        if (const FlowLinks::Action& checked = Singleton<FlowLinks>::Dock().tablesChecked) checked();
         return true;
     }
     if (!waitReported_) {

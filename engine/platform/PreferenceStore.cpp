@@ -128,10 +128,14 @@ bool PreferenceStore::Save() {
     // Invalid UTF-8 in a text is replaced rather than refusing the whole file.
     std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!AtomicFile::Write(file_, text, error)) {
-        log::Error("PreferenceStore: cannot write {}: {} (kept in memory, written again with the next change)",
-                   file_.string(), error);
+        if (!failing_)
+            log::Error("PreferenceStore: cannot write {}: {} (kept in memory, written again with each change)",
+                       file_.string(), error);
+        failing_ = true;
         return false;
     }
+    if (failing_) log::Info("PreferenceStore: {} written again", file_.string());
+    failing_ = false;
     dirty_ = false;
     return true;
 }

@@ -53,6 +53,8 @@ private:
     std::filesystem::path file_;
     nlohmann::json values_ = nlohmann::json::object();
     bool dirty_ = false;
+    // The last write failed: said once, until a write succeeds again.
+    bool failing_ = false;
 };
 
 } // namespace engine

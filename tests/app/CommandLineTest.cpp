@@ -28,11 +28,14 @@ struct GameRun {
 };
 
 // Runs the game with `args` (a shell word list) in `cwd`; standard output and error together.
-GameRun Bastion(const std::string& args, const fs::path& cwd, const fs::path& dataDir) {
+// `start` comes before the command (an environment) and `--headless` is given unless
+// `headless` is false.
+GameRun Bastion(const std::string& args, const fs::path& cwd, const fs::path& dataDir, bool headless = true,
+                const std::string& start = {}) {
     const fs::path out = dataDir / "run.txt";
-    const std::string command = "cd '" + cwd.string() + "' && '" + std::string(BASTION_EXECUTABLE) +
-                                "' --headless --data-dir '" + dataDir.string() + "' " + args + " > '" +
-                                out.string() + "' 2>&1";
+    const std::string command = "cd '" + cwd.string() + "' && " + start + " '" + std::string(BASTION_EXECUTABLE) +
+                                "' " + (headless ? "--headless " : "") + "--data-dir '" + dataDir.string() + "' " +
+                                args + " > '" + out.string() + "' 2>&1";
     GameRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -66,6 +69,11 @@ const Refusal kRefused[] = {
     {"--screenshot shot.gif", "--screenshot: \"shot.gif\" has no image extension"},
     {"--content-dir /no/such/content", "--content-dir: the folder \"/no/such/content\" does not exist"},
     {"--loud", "unknown option: --loud"},
+    {"--data-dir --headless", "--data-dir needs a folder, not the option \"--headless\""},
+    {"--log --frames 3", "--log needs a file name, not the option \"--frames\""},
+    {"--frames 5 --seconds 2", "--frames and --seconds both bound the run: give one of them"},
+    {"--content-dir run.txt", "--content-dir: \"run.txt\" is a file, not a folder"},
+    {"--data-dir run.txt", "--data-dir: \"run.txt\" is a file, not a folder"},
 };
 
 TEST(CommandLineTest, RefusesBadValuesWithStatusTwo) {
@@ -79,15 +87,21 @@ TEST(CommandLineTest, RefusesBadValuesWithStatusTwo) {
     EXPECT_FALSE(fs::exists("/no/such/folder"));
 }
 
+// A folder without write rights; as root (who ignores them, as in CI) /sys, where no
+// file can be made whatever the rights.
 TEST(CommandLineTest, RefusesAnUnwritableLogFolder) {
     TempDir data;
-    const fs::path locked = data.Path() / "locked";
+    fs::path locked = data.Path() / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights that ignore folder permissions";
-    GameRun run = Bastion("--log '" + (locked / "run.log").string() + "'", data.Path(), data.Path());
+    if (::access(locked.c_str(), W_OK) == 0) locked = "/sys";
+    const fs::path log = locked / "bastion-run.log";
+    GameRun run = Bastion("--log '" + log.string() + "'", data.Path(), data.Path());
     EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find("is not writable"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--log: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(locked.string()), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Bastion starting"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(log));
 }
 
 TEST(CommandLineTest, HelpListsEveryOption) {
@@ -137,15 +151,34 @@ TEST(CommandLineTest, AnAutoplayStoppedMidBattleStillWritesItsScreenshot) {
 }
 #endif
 
-// A content folder without the game's tables stops the start with a failure status.
+#if BASTION_HAS_SDL
+// Without a display a windowed start says so once and runs headless.
+TEST(CommandLineTest, NoDisplayIsSaidOnce) {
+    TempDir data;
+    GameRun run = Bastion("--frames 3", data.Path(), data.Path(), false,
+                          "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.status, 0) << run.output;
+    int said = 0;
+    for (std::size_t at = run.output.find("no display"); at != std::string::npos;
+         at = run.output.find("no display", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1) << run.output;
+    EXPECT_NE(run.output.find("Bastion starting (headless"), std::string::npos) << run.output;
+}
+#endif
+
+// A content folder without the game's tables stops the start with a failure status,
+// also in a run shorter than the tables take to load.
 TEST(CommandLineTest, ContentWithoutTablesStopsTheStart) {
     TempDir data;
     const fs::path content = data.Path() / "content";
     fs::create_directories(content / "Config");
     fs::copy(SourceDir() / "content" / "Resources", content / "Resources", fs::copy_options::recursive);
-    GameRun run = Bastion("--seconds 10 --content-dir content", data.Path(), data.Path());
-    EXPECT_NE(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Bastion cannot start"), std::string::npos) << run.output;
+    for (const char* bound : {"--seconds 10", "--frames 5", "--frames 0"}) {
+        GameRun run = Bastion(std::string(bound) + " --content-dir content", data.Path(), data.Path());
+        EXPECT_NE(run.status, 0) << bound << "\n" << run.output;
+        EXPECT_NE(run.output.find("Bastion cannot start"), std::string::npos) << bound << "\n" << run.output;
+    }
 }
 
 TEST(CommandLineTest, AnEmptyContentFolderIsRefused) {

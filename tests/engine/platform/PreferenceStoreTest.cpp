@@ -122,3 +122,27 @@ TEST(AtomicFile, FailedWriteLeavesTheTargetAlone) {
     ASSERT_TRUE(engine::AtomicFile::Read(file, read));
     EXPECT_EQ(read, "new");
 }
+
+// A store whose file cannot be written says so once, not at every change, and says
+// when a write succeeds again; what changed meanwhile is in that write.
+TEST(PreferenceStore, AFileThatCannotBeWrittenIsSaidOnceUntilAWriteSucceeds) {
+    TempDir dir;
+    const auto blocker = dir.Path() / "blocker";  // a file where the folder should be
+    std::ofstream(blocker) << "x";
+    const auto file = blocker / "prefs.json";
+    engine::log::Capture log;
+    PreferenceStore store(file);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.SetString("c", "x");
+    EXPECT_EQ(log.Count("PreferenceStore: cannot write"), 1);
+    std::filesystem::remove(blocker);
+    store.SetInt("d", 4);
+    store.SetInt("e", 5);
+    EXPECT_EQ(log.Count("PreferenceStore: cannot write"), 1);
+    EXPECT_EQ(log.Count("written again"), 1);
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("a"), 1);
+    EXPECT_EQ(reopened.GetString("c"), "x");
+    EXPECT_EQ(reopened.GetInt("e"), 5);
+}
