@@ -1,6 +1,7 @@
 #pragma once
 #include <concepts>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,6 +40,9 @@ public:
     std::string Text() const { return IsInteger() ? std::to_string(integer_) : text_; }
     // The text of a text value (empty for a number).
     const std::string& RawText() const { return text_; }
+    // Read where a text is wanted, as Text().
+    operator std::string() const { return Text(); }
+    friend std::ostream& operator<<(std::ostream& out, const DbParam& value) { return out << value.Text(); }
 
     // Equal when their texts are: 5 and "5" are one value.
     friend bool operator==(const DbParam& a, const DbParam& b) {
