@@ -39,10 +39,11 @@ protected:
 
     void SetUp() override {
         FrameworkTest::SetUp();
-        OpenPortraitUi();
+        // The data folder and the language first: the UI root stores the language.
         engine::Paths::SetPackagedFolder(SourceDir() / "content");
         engine::Paths::SetPersistentFolder(persistent_.Path());
         engine::SystemLocale::SetOverride(engine::SystemLanguage::English);
+        OpenPortraitUi();
         clock = std::make_shared<engine::ManualWallClock>(kStart * 1000, 0);
         engine::WallClock::Set(clock);
         KV::TimeHelper::ResetCache();
