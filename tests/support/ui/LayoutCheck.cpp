@@ -62,6 +62,21 @@ bool IsAncestor(const engine::GameObject& a, const engine::GameObject& b) {
     return false;
 }
 
+// The two objects under the deepest common ancestor of `a` and `b` on their ways down
+// (either may be the ancestor itself when one holds the other).
+std::pair<const engine::GameObject*, const engine::GameObject*> Branches(const engine::GameObject& a,
+                                                                         const engine::GameObject& b) {
+    std::vector<const engine::GameObject*> up;
+    for (const engine::Transform* t = &a.transform(); t; t = t->parent()) up.push_back(&t->gameObject());
+    const engine::GameObject* prevB = &b;
+    for (const engine::Transform* t = &b.transform(); t; t = t->parent()) {
+        auto it = std::find(up.begin(), up.end(), &t->gameObject());
+        if (it != up.end()) return {it == up.begin() ? *it : *(it - 1), prevB};
+        prevB = &t->gameObject();
+    }
+    return {&a, &b};
+}
+
 struct Widget {
     engine::GameObject* go = nullptr;
     std::string path;
@@ -112,11 +127,11 @@ bool HoldsCjk(const std::string& utf8) {
     return false;
 }
 
-std::set<std::string> BackgroundPaths(const nlohmann::json& layout) {
+std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::string& field) {
     std::set<std::string> out;
     std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
                                                                                 const std::string& path) {
-        if (!path.empty() && node.value("background", false)) out.insert(path);
+        if (!path.empty() && node.value(field, false)) out.insert(path);
         if (!node.contains("children")) return;
         for (const auto& child : node["children"]) {
             const std::string name = child.value("name", "");
@@ -127,11 +142,16 @@ std::set<std::string> BackgroundPaths(const nlohmann::json& layout) {
     return out;
 }
 
-std::vector<std::string> CheckLayout(const LayoutCheckInput& in) {
-    std::vector<std::string> faults;
-    const std::set<std::string> backgrounds = in.layout ? BackgroundPaths(*in.layout) : std::set<std::string>{};
+std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
+    std::vector<LayoutFault> faults;
+    const std::set<std::string> backgrounds = in.layout ? MarkedPaths(*in.layout, "background") : std::set<std::string>{};
+    const std::set<std::string> anyLanguages = in.layout ? MarkedPaths(*in.layout, "anyLanguage") : std::set<std::string>{};
     const float H = in.screenHeight;
-    auto fault = [&](std::string what) { faults.push_back(in.pageName + ": " + std::move(what)); };
+    // The key names the page, the widgets and the kind of fault alone, so that a list of
+    // known faults holds across languages, screens and fonts.
+    auto fault = [&](std::string key, std::string what) {
+        faults.push_back({in.pageKey + ": " + std::move(key), in.pageName + ": " + std::move(what)});
+    };
 
     std::vector<Widget> widgets;
     std::function<void(engine::Transform&)> walk = [&](engine::Transform& t) {
@@ -163,19 +183,25 @@ std::vector<std::string> CheckLayout(const LayoutCheckInput& in) {
                 shown = true;
                 const std::string shownText = engine::StripRichText(text->text());
                 if (inkW > rect.w() + Slack)
-                    fault(fmt::format("text {} \"{}\" is {:.0f} px wider than its box ({:.0f} > {:.0f})", w.path,
+                    fault(fmt::format("text {} is wider than its box", w.path),
+                          fmt::format("text {} \"{}\" is {:.0f} px wider than its box ({:.0f} > {:.0f})", w.path,
                                       shownText, inkW - rect.w(), inkW, rect.w()));
                 const float lineH = block.lines.empty() ? 0.f : block.lines.front().height * scale;
                 if (visible < block.lines.size())
-                    fault(fmt::format("text {} \"{}\" is cut off: {} of {} lines show", w.path, shownText, visible,
+                    fault(fmt::format("text {} is cut off", w.path),
+                          fmt::format("text {} \"{}\" is cut off: {} of {} lines show", w.path, shownText, visible,
                                       block.lines.size()));
                 else if (inkH > rect.h() + std::max(Slack, 0.25f * lineH))
-                    fault(fmt::format("text {} \"{}\" runs {:.0f} px past the bottom of its box", w.path, shownText,
+                    fault(fmt::format("text {} runs past the bottom of its box", w.path),
+                          fmt::format("text {} \"{}\" runs {:.0f} px past the bottom of its box", w.path, shownText,
                                       inkH - rect.h()));
-                if (in.english && HoldsCjk(shownText))
-                    fault(fmt::format("text {} \"{}\" holds Chinese glyphs on an English page", w.path, shownText));
+                const bool anyLanguage = anyLanguages.count(w.path) > 0;
+                if (in.english && !anyLanguage && HoldsCjk(shownText))
+                    fault(fmt::format("text {} holds Chinese glyphs on an English page", w.path),
+                          fmt::format("text {} \"{}\" holds Chinese glyphs on an English page", w.path, shownText));
                 if (!in.english && in.englishTexts && in.englishTexts->count(shownText))
-                    fault(fmt::format("text {} \"{}\" is an English text on a Chinese page", w.path, shownText));
+                    fault(fmt::format("text {} is an English text on a Chinese page", w.path),
+                          fmt::format("text {} \"{}\" is an English text on a Chinese page", w.path, shownText));
             } else if (auto* image = go.GetComponent<engine::Image>(); image && Shows(*image)) {
                 w.box = rect;
                 shown = true;
@@ -193,7 +219,8 @@ std::vector<std::string> CheckLayout(const LayoutCheckInput& in) {
                     const float off = std::max({screen.x0 - w.box.x0, w.box.x1 - screen.x1, screen.y0 - w.box.y0,
                                                 w.box.y1 - screen.y1});
                     if (!w.background && off > Slack)
-                        fault(fmt::format("{} {} lies {:.0f} px outside the screen{}", w.text ? "text" : "image",
+                        fault(fmt::format("{} {} lies outside the screen", w.text ? "text" : "image", w.path),
+                              fmt::format("{} {} lies {:.0f} px outside the screen{}", w.text ? "text" : "image",
                                           w.path, off, on.empty() ? " (all of it)" : ""));
                     widgets.push_back(std::move(w));
                 }
@@ -212,11 +239,27 @@ std::vector<std::string> CheckLayout(const LayoutCheckInput& in) {
                 // A text inside an image stands on it; a text inside a text is a fault.
                 if (!(a.text && b.text)) continue;
             }
+            // Siblings over one rectangle are the states of one place (a won and a lost
+            // panel, a free and a paid button): a page shows one of them at a time.
+            const auto [ba, bb] = Branches(*a.go, *b.go);
+            if (ba != bb && !IsAncestor(*a.go, *b.go) && !IsAncestor(*b.go, *a.go)) {
+                auto* ra = dynamic_cast<const engine::RectTransform*>(&ba->transform());
+                auto* rb = dynamic_cast<const engine::RectTransform*>(&bb->transform());
+                if (ra && rb) {
+                    const Box x = ScreenBox(*ra, H), y = ScreenBox(*rb, H);
+                    const Box both = Meet(x, y);
+                    const float overlap = both.w() * both.h();
+                    const float either = x.w() * x.h() + y.w() * y.h() - overlap;
+                    if (either > 0.f && overlap / either > 0.7f) continue;
+                }
+            }
             const Widget& image = a.text ? b : a;
             if (!(a.text && b.text) && image.background) continue;
             const Box m = Meet(a.box, b.box);
             if (m.w() > Slack && m.h() > Slack)
-                fault(fmt::format("{} {} and {} {} overlap by {:.0f} x {:.0f} px", a.text ? "text" : "image", a.path,
+                fault(fmt::format("{} {} and {} {} overlap", a.text ? "text" : "image", a.path, b.text ? "text" : "image",
+                                  b.path),
+                      fmt::format("{} {} and {} {} overlap by {:.0f} x {:.0f} px", a.text ? "text" : "image", a.path,
                                   b.text ? "text" : "image", b.path, m.w(), m.h()));
         }
     }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -23,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Transform.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
@@ -109,7 +112,7 @@ protected:
 
     // Opens the template (a file of our format) as a page of the root at the screen
     // size, in the language, with the samples written in, and checks it.
-    std::vector<std::string> Check(const fs::path& file, const ScreenSize& screen, bool english,
+    std::vector<testing_support::LayoutFault> Check(const fs::path& file, const ScreenSize& screen, bool english,
                                    const std::vector<Sample>& samples, const std::vector<Shown>& shown) {
         engine::Screen::SetSize(screen.width, screen.height);
         engine::UiSystem::Instance().SetScreenSize({float(screen.width), float(screen.height)});
@@ -131,6 +134,25 @@ protected:
         for (const Shown& s : shown)
             if (name == s.page)
                 if (engine::Transform* t = page->transform().Find(s.path)) t->gameObject().SetActive(true);
+        // A place drawn in both scripts ("ch" and "en", or "X-CH" and "X-EN", side by
+        // side) shows the one of the page's language, as the pages do when the language
+        // changes.
+        std::function<void(engine::Transform&)> variants = [&](engine::Transform& t) {
+            for (int i = 0; i < t.childCount(); ++i) {
+                engine::Transform* c = t.GetChild(i);
+                variants(*c);
+                const std::string& n = c->gameObject().name();
+                std::string other;
+                if (n == "ch") other = "en";
+                else if (n.size() > 3 && n.compare(n.size() - 3, 3, "-CH") == 0) other = n.substr(0, n.size() - 3) + "-EN";
+                else continue;
+                engine::Transform* en = t.Find(other);
+                if (!en) continue;
+                c->gameObject().SetActive(!english);
+                en->gameObject().SetActive(english);
+            }
+        };
+        variants(page->transform());
         for (const Sample& s : samples) {
             if (name != s.page) continue;
             engine::Transform* t = page->transform().Find(s.path);
@@ -142,12 +164,13 @@ protected:
         LayoutCheckInput in;
         in.page = page;
         in.layout = &layout;
+        in.pageKey = name;
         in.pageName = name + (english ? " EN " : " CN ") + std::to_string(screen.width) + "x" + std::to_string(screen.height);
         in.english = english;
         in.englishTexts = &englishTexts_;
         in.screenWidth = float(screen.width);
         in.screenHeight = float(screen.height);
-        std::vector<std::string> faults = CheckLayout(in);
+        std::vector<testing_support::LayoutFault> faults = CheckLayout(in);
         engine::Object::DestroyImmediate(page);
         return faults;
     }
@@ -167,15 +190,28 @@ private:
 std::vector<Sample> PageLayoutCheck::Samples() {
     return {
         // The hero sheet of the deploy page: the longest hero name, a fresh "+1", the top level.
-        {"UIDeploy", "HeroEquipment/Head/Content/Name", "Valkyrie", "女武神"},
+        {"UIDeploy", "HeroEquipment/Head/Content/Name", "Knight Captain", "骑士队长"},
         {"UIDeploy", "HeroEquipment/Head/Content/add", "+1", "+1"},
         {"UIDeploy", "HeroEquipment/Head/level", "Lv.30", "Lv.30"},
+        // A treasure card of the longest item name with its count and card progress,
+        // and the Open button's price.
+        {"UITreasure", "Treasure/Reward/Card/Content/Name", "Common Gear Shards", "普通装备碎片"},
+        {"UITreasure", "Treasure/Reward/Card/Content/Num", "X999", "X999"},
+        {"UITreasure", "Treasure/Reward/Card/Content/Unlock/Num", "999/1000", "999/1000"},
+        {"UITreasure", "Treasure/Open/Custome/Text", "12000", "12000"},
+        // The level-up popup's values before and after.
+        {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/Value", "12345", "12345"},
+        {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/ToValue", "12999", "12999"},
     };
 }
 
 std::vector<Shown> PageLayoutCheck::ShownParts() {
     return {
         {"UIDeploy", "HeroEquipment/Head/Content/add"},
+        {"UITreasure", "Treasure/Reward/Card"},
+        {"UITreasure", "Treasure/Reward/Card/Content/Unlock/UpArrow"},
+        {"UITreasure", "Treasure/Open"},
+        {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/Arow"},
     };
 }
 
@@ -188,17 +224,68 @@ std::vector<fs::path> PageTemplates() {
     return out;
 }
 
+// Every page at both sizes in both languages, against the list of the faults still
+// known on pages whose hidden states the check cannot tell from their templates (item
+// templates stacked where the code clones them, panels the code shows one at a time).
+// A new fault fails, and so does a listed one that is gone: the list only shrinks.
+fs::path KnownFaultsFile() { return testing_support::SourceDir() / "tests/fixtures/layout/known-faults.txt"; }
+
+std::set<std::string> KnownFaults() {
+    std::set<std::string> out;
+    std::ifstream in(KnownFaultsFile());
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.insert(line);
+    return out;
+}
+
 TEST_F(PageLayoutCheck, EveryPageInBothLanguagesAtBothSizes) {
-    std::vector<std::string> faults;
+    std::vector<testing_support::LayoutFault> faults;
     for (const fs::path& file : PageTemplates())
         for (const ScreenSize& screen : kScreens)
             for (bool english : {true, false}) {
                 auto found = Check(file, screen, english, Samples(), ShownParts());
                 faults.insert(faults.end(), found.begin(), found.end());
             }
-    std::string all;
-    for (const auto& f : faults) all += f + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << all;
+    const std::set<std::string> known = KnownFaults();
+    std::set<std::string> seen;
+    std::string fresh;
+    for (const auto& f : faults) {
+        seen.insert(f.key);
+        if (!known.count(f.key)) fresh += f.line + "\n";
+    }
+    std::string gone;
+    for (const auto& k : known)
+        if (!seen.count(k)) gone += k + "\n";
+    EXPECT_TRUE(fresh.empty()) << "layout faults:\n" << fresh;
+    EXPECT_TRUE(gone.empty()) << "no longer found; take them off " << KnownFaultsFile() << ":\n" << gone;
+    if (const char* out = std::getenv("BASTION_LAYOUT_FAULTS"); out && *out) {
+        std::ofstream list(out);
+        for (const auto& k : seen) list << k << "\n";
+    }
+    // The pages mended here carry no known fault.
+    for (const auto& k : known)
+        for (const char* page : {"UIDeploy:", "UIBattleSetter:", "UITreasure:", "UILevelUp:", "UIFarmingFragmentBarn:"})
+            EXPECT_NE(k.rfind(page, 0), 0u) << k;
+}
+
+// The deploy page and the treasure card as they were: the "+1" inside the hero name's
+// span, the level line under the strengthen slots; the card's name over its count line,
+// the green mark over the name's end, the currency icon over the price.
+TEST_F(PageLayoutCheck, TheOldDeployPageAndTreasureCardFail) {
+    const fs::path old = testing_support::SourceDir() / "tests/fixtures/layout";
+    std::set<std::string> keys;
+    for (const char* file : {"UIDeploy.before.prefab.json", "UITreasure.before.prefab.json"})
+        for (bool english : {true, false})
+            for (const auto& f : Check(old / file, kScreens[0], english, Samples(), ShownParts())) keys.insert(f.key);
+    for (const char* expected : {
+             "UIDeploy: text HeroEquipment/Head/Content/Name and text HeroEquipment/Head/Content/add overlap",
+             "UIDeploy: text HeroEquipment/Head/level and image HeroEquipment/strengthen/Buffer/Buffers/0 overlap",
+             "UIDeploy: text Go_UIDeploy_/CH holds Chinese glyphs on an English page",
+             "UITreasure: text Treasure/Reward/Card/Content/Name and text Treasure/Reward/Card/Content/Unlock/Num overlap",
+             "UITreasure: text Treasure/Reward/Card/Content/Name and image Treasure/Reward/Card/Content/Unlock/UpArrow overlap",
+             "UITreasure: image Treasure/Open/Custome/Icon and text Treasure/Open/Custome/Text overlap",
+         })
+        EXPECT_TRUE(keys.count(expected)) << expected;
 }
 
 } // namespace
