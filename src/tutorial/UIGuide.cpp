@@ -181,10 +181,9 @@ void UIGuide::ShowText(int contextID, engine::Vector2 position) {
         const engine::Rect box = rect->rect();
         engine::Vector3 at = t->localPosition();
         const float left = at.x + box.xMin(), right = at.x + box.xMax();
-        if (box.width <= area.width) {
-            if (left < area.xMin()) at.x += area.xMin() - left;
-            else if (right > area.xMax()) at.x -= right - area.xMax();
-        }
+        // (One wider than the frame starts at its left edge.)
+        if (left < area.xMin() || box.width > area.width) at.x += area.xMin() - left;
+        else if (right > area.xMax()) at.x -= right - area.xMax();
         t->SetLocalPosition(at);
         return;
     }

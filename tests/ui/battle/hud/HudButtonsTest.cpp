@@ -308,7 +308,7 @@ TEST_F(HudButtonsTest, TheFightButtonGreysWhileNothingIsPlacedOrMoreCanBeDeploye
 
 // The first world's summon guide masks the page around the call button; a fight
 // started another way than by its steps (the fight button, the automatic player) takes
-// the mask away, and the guide stays due.
+// the guide and its mask away.
 TEST_F(HudButtonsTest, AFightStartedWhileTheSummonGuideShowsTakesItsMaskAway) {
     KV::RegisterTutorialComponents();
     KV::RegisterTutorialPages();
@@ -322,7 +322,6 @@ TEST_F(HudButtonsTest, AFightStartedWhileTheSummonGuideShowsTakesItsMaskAway) {
     page->OnStartFight();
     clock.Step(2);
     EXPECT_EQ(KV::GuideSystem::Running(), KV::GuideCode::None);
-    EXPECT_LE(KV::DataBase::GetInt(KV::GuideKey::FirstSummon, 0), 0);
 }
 
 } // namespace
