@@ -116,9 +116,16 @@ float ScrollRect::NormalizedOn(int axis) const {
     return (vb.min()[axis] - cb.min()[axis]) / hidden;
 }
 
+bool ScrollRect::ViewHasExtent() const {
+    auto* v = viewport();
+    if (!v) return false;
+    const auto w = v->GetWorldCorners();
+    return glm::distance(w[0], w[2]) > 1e-4f;
+}
+
 void ScrollRect::SetNormalizedOn(int axis, float value) {
     auto* c = content_.get();
-    if (!c) return;
+    if (!c || !ViewHasExtent()) return;
     Rect cb = ContentBounds(), vb = ViewBounds();
     float hidden = cb.size()[axis] - vb.size()[axis];
     float contentMin = vb.min()[axis] - value * hidden;
@@ -202,6 +209,9 @@ void ScrollRect::LateUpdate() {
     auto* c = content_.get();
     if (!c || !viewport()) return;
     float dt = Time::unscaledDeltaTime();
+    // A view scaled to nothing (a page growing in from zero) has no bounds to hold the
+    // content in; moving by them would send the content nowhere.
+    if (!ViewHasExtent()) return;
     Vector2 offset = CalculateOffset(Vector2(0.f));
     if (!dragging_ && (offset != Vector2(0.f) || velocity_ != Vector2(0.f)) && dt > 0.f) {
         Vector2 position = c->anchoredPosition();

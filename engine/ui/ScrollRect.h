@@ -74,6 +74,8 @@ protected:
 private:
     float NormalizedOn(int axis) const;
     void SetNormalizedOn(int axis, float value);
+    // False while the view covers no area (scaled to nothing): it gives no bounds.
+    bool ViewHasExtent() const;
 
     Ref<RectTransform> content_;
     Ref<RectTransform> viewport_;

@@ -166,9 +166,28 @@ void UIGuide::ShowText(int contextID, engine::Vector2 position) {
     if (!t) return;
     t->gameObject().SetActive(true);
     if (auto* label = t->gameObject().GetComponentInChildren<engine::Text>()) label->SetText(Language(contextID));
-    t->SetPosition(engine::Vector3(position.x, position.y, 0.f));
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(t))
-        rect->SetPivot(position.x > CentreLineX ? engine::Vector2(1.f, 0.f) : engine::Vector2(0.2f, 0.f));
+    const engine::Vector3 world(position.x, position.y, 0.f);
+    auto* rect = dynamic_cast<engine::RectTransform*>(t);
+    auto* frame = t->parent() ? dynamic_cast<engine::RectTransform*>(t->parent()) : nullptr;
+    if (rect && frame) {
+        // The side of the screen the point lies on, read in the text's own frame: the
+        // text grows away from the nearer edge. The pivot goes first, so that the point
+        // set next is the pivot's.
+        const engine::Vector3 local = frame->InverseTransformPoint(world);
+        const engine::Rect area = frame->rect();
+        rect->SetPivot(local.x > area.center().x ? engine::Vector2(1.f, 0.f) : engine::Vector2(0.2f, 0.f));
+        t->SetPosition(world);
+        // Kept within the frame's width, so no line runs off either edge.
+        const engine::Rect box = rect->rect();
+        engine::Vector3 at = t->localPosition();
+        const float left = at.x + box.xMin(), right = at.x + box.xMax();
+        // (One wider than the frame starts at its left edge.)
+        if (left < area.xMin() || box.width > area.width) at.x += area.xMin() - left;
+        else if (right > area.xMax()) at.x -= right - area.xMax();
+        t->SetLocalPosition(at);
+        return;
+    }
+    t->SetPosition(world);
 }
 
 void UIGuide::SetTextCanvas(int order) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/Resources.h"
@@ -12,8 +15,12 @@ namespace testing_support {
 
 // The UI of the packaged content on a portrait screen of 750 x 1334: the UI
 // framework's state fresh, its components and pages registered, the UI root made.
-// Open it after the fixture's SetUp; close it after its TearDown.
+// Open it after the fixture's SetUp, once the fixture has set its data folder: the
+// root docks the language table, which reads and stores the language preference;
+// close it after its TearDown.
 inline void OpenPortraitUi() {
+    if (engine::Paths::PersistentFolder() == engine::Paths::DefaultPersistentFolder().lexically_normal().string())
+        ADD_FAILURE() << "the UI opens on the player's own data folder: set the test's data folder first";
     KV::ResetUiFrameworkState();
     engine::RegisterUiComponents();
     engine::RegisterRenderComponents();

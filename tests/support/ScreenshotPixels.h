@@ -25,11 +25,16 @@ inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
     return out;
 }
 
-// Copies the picture into the folder named by BASTION_SCREENSHOT_DIR, when it is set.
+// Copies the picture into the folder named by BASTION_SCREENSHOT_DIR, when it is set;
+// "-CN" ends its name when BASTION_SCREENSHOT_LANGUAGE=CN drew the pages in Chinese.
 inline void KeepScreenshot(const std::filesystem::path& png) {
-    if (const char* keep = std::getenv("BASTION_SCREENSHOT_DIR"); keep && *keep)
-        std::filesystem::copy_file(png, std::filesystem::path(keep) / png.filename(),
+    if (const char* keep = std::getenv("BASTION_SCREENSHOT_DIR"); keep && *keep) {
+        const char* language = std::getenv("BASTION_SCREENSHOT_LANGUAGE");
+        std::filesystem::path name = png.filename();
+        if (language && std::string(language) == "CN") name = png.stem().string() + "-CN" + png.extension().string();
+        std::filesystem::copy_file(png, std::filesystem::path(keep) / name,
                                    std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 // Draws the screen into `dir`/`name` (kept as above) and loads the picture back: free

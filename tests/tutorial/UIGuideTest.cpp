@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/tables/unit/UnitVO.h"
@@ -67,15 +69,39 @@ TEST_F(UIGuideTest, ClosingThePageOtherwiseDropsTheQueueWithoutTheCloseAction) {
         EXPECT_FALSE(part->gameObject().activeSelf()) << part->gameObject().name();
 }
 
-TEST_F(UIGuideTest, HintTextsRightOfTheCentreLineExtendToTheLeft) {
+// A hint text grows away from the nearer side of the screen: from a point left of the
+// centre it starts a fifth of its width left of the point, from a point right of it it
+// ends at the point; where that would run off the screen it moves in (this one is as wide
+// as the screen).
+TEST_F(UIGuideTest, HintTextsGrowAwayFromTheNearerSideAndStayOnTheScreen) {
     UIGuide& page = Show();
     auto& rect = dynamic_cast<engine::RectTransform&>(*page.guideText);
-    page.ShowText(949005, {200.f, 1.f});
+    auto& frame = dynamic_cast<engine::RectTransform&>(*page.guideText->parent());
+    const engine::Rect area = frame.rect();
+    auto at = [&](float x) {
+        const engine::Vector3 w = frame.TransformPoint({x, area.center().y, 0.f});
+        return engine::Vector2(w.x, w.y);
+    };
+    auto span = [](const engine::RectTransform& r) {
+        const auto c = r.GetScreenCorners();
+        return std::pair<float, float>{std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x)};
+    };
+    auto onScreen = [&] {
+        const auto [lo, hi] = span(rect);
+        const auto [flo, fhi] = span(frame);
+        return lo >= flo - 0.5f && hi <= fhi + 0.5f;
+    };
+    page.ShowText(949005, at(area.center().x - 100.f));
     EXPECT_EQ(rect.pivot(), engine::Vector2(0.2f, 0.f));
     EXPECT_EQ(page.guideText->gameObject().GetComponentInChildren<engine::Text>()->text(), "Tap here to level up your units.");
-    page.ShowText(949005, {200.5f, 1.f});
+    EXPECT_TRUE(onScreen());
+    page.ShowText(949005, at(area.center().x + 100.f));
     EXPECT_EQ(rect.pivot(), engine::Vector2(1.f, 0.f));
-    EXPECT_FLOAT_EQ(page.guideText->position().x, 200.5f);
+    EXPECT_TRUE(onScreen());
+    for (float x : {area.xMin() + 10.f, area.xMax() - 10.f}) {
+        page.ShowText(949005, at(x));
+        EXPECT_TRUE(onScreen()) << x;
+    }
 }
 
 TEST_F(UIGuideTest, NamedActionsRunOnceAndTheFirstRegistrationWins) {

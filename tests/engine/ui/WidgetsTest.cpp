@@ -203,6 +203,27 @@ TEST_F(UiTest, ScrollRectCoastsAfterReleaseAndSpringsBackFromTheEdge) {
     EXPECT_FLOAT_EQ(RT(content).anchoredPosition().y, 800.f);
 }
 
+// A scroll view inside a page that grows in from a scale of zero keeps its content where
+// it was: a view of no size gives no bounds to move the content by.
+TEST_F(UiTest, ScrollRectUnderAParentScaledToNothingKeepsItsContent) {
+    auto* canvas = MakeCanvas();
+    auto* page = MakeRect("Page", canvas, {400.f, 400.f});
+    auto* view = MakeRect("Scroll", page, {300.f, 200.f});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    auto* content = MakeRect("Content", view, {0.f, 1000.f}, {0.f, 0.f}, {0.5f, 1.f}, {0.5f, 1.f});
+    RT(content).SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    scroll->SetContent(&RT(content));
+    page->transform().SetLocalScale(Vector3(0.f));
+    Frames(3);
+    scroll->SetVerticalNormalizedPosition(0.f);
+    EXPECT_EQ(RT(content).anchoredPosition(), Vector2(0.f));
+    page->transform().SetLocalScale(Vector3(1.f));
+    Frames(1);
+    scroll->SetVerticalNormalizedPosition(0.f);
+    EXPECT_FLOAT_EQ(RT(content).anchoredPosition().y, 800.f);
+}
+
 TEST_F(UiTest, UiTweensOnTheFrameClock) {
     auto* canvas = MakeCanvas();
     auto* go = MakeRect("Bar", canvas, {100.f, 20.f}, {-200.f, 0.f});

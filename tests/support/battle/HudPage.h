@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/Resources.h"
@@ -19,6 +20,9 @@ namespace testing_support {
 class HudPage {
 public:
     HudPage() {
+        // A fixture without a data folder of its own gets one here, before the UI is built.
+        if (engine::Paths::PersistentFolder() == engine::Paths::DefaultPersistentFolder().lexically_normal().string())
+            engine::Paths::SetPersistentFolder(persistent_.Path());
         OpenPortraitUi();
         page = KV::WQUIPage::ShowPage<KV::UIHud>();
     }
@@ -27,6 +31,9 @@ public:
     HudPage& operator=(const HudPage&) = delete;
 
     KV::UIHud* page = nullptr;
+
+private:
+    TempDir persistent_;
 };
 
 } // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,14 @@
 
 namespace testing_support {
 
+// English; with BASTION_SCREENSHOT_LANGUAGE=CN the pages show in Chinese, so that the
+// pictures of the screenshot tests can be looked at in both languages (the tests' own
+// text checks expect English).
+inline engine::SystemLanguage ScreenshotLanguage() {
+    const char* code = std::getenv("BASTION_SCREENSHOT_LANGUAGE");
+    return code && std::string(code) == "CN" ? engine::SystemLanguage::ChineseSimplified : engine::SystemLanguage::English;
+}
+
 // The lobby's pages over the packaged content on a portrait screen of 750 x 1334: an
 // open store in a fresh data folder, the records and the gift store running, the mall,
 // drop, language and player level tables loaded, the tables writing into the current
@@ -39,10 +48,11 @@ protected:
 
     void SetUp() override {
         FrameworkTest::SetUp();
-        OpenPortraitUi();
+        // The data folder and the language first: the UI root stores the language.
         engine::Paths::SetPackagedFolder(SourceDir() / "content");
         engine::Paths::SetPersistentFolder(persistent_.Path());
-        engine::SystemLocale::SetOverride(engine::SystemLanguage::English);
+        engine::SystemLocale::SetOverride(ScreenshotLanguage());
+        OpenPortraitUi();
         clock = std::make_shared<engine::ManualWallClock>(kStart * 1000, 0);
         engine::WallClock::Set(clock);
         KV::TimeHelper::ResetCache();

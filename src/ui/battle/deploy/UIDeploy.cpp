@@ -102,7 +102,8 @@ void UIDeploy::Awake(engine::GameObject* go) {
     }
     if (engine::GameObject* label = ObjectAt(root, "Title")) {
         title = label->GetComponent<engine::Text>();
-        if (engine::Text* text = title.get()) text->SetText(TitleText);
+        if (engine::Text* text = title.get())
+            text->SetText(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(TitleText));
     }
     SetActive(ObjectAt(root, "TroopPanel"), false);
     for (const char* part : {"Return_UIDeploy_", "Go_UIDeploy_", "HeroEquipment"})

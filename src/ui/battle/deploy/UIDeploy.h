@@ -36,7 +36,7 @@ public:
     static constexpr float TweenInTime = 0.2f;
     static constexpr float TweenOutTime = 0.1f;
     static constexpr float TweenStagger = 0.05f;
-    static constexpr const char* TitleText = "请选择出战的英雄";
+    static constexpr std::int32_t TitleText = 941401;
 
     UIDeploy();
     ~UIDeploy() override;

@@ -369,8 +369,10 @@ void UIBattleSetter::OnStartFight() {
     SetActive(HeroSkillButtonTF, heroId != -1);
     // 5. The stage skill.
     if (isShowStageSkill) ShowStageSkillAtFight();
-    // 6. What belonged to the deployment.
+    // 6. What belonged to the deployment, the summon guide's mask too when the fight
+    // was started another way than through its steps.
     WQUIPage::ClosePage(CallPage);
+    if (GuideSystem::Running() == GuideCode::SummonBegineGuide) GuideSystem::CloseGuide(GuideCode::SummonBegineGuide);
     ClearSetViewUnits();
     // 7. The clock; the page in front.
     SetActive(BattleTimeButton, true);

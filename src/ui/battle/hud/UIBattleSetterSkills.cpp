@@ -306,9 +306,14 @@ void UIBattleSetter::DeliverSkillGuide() {
         auto page = std::dynamic_pointer_cast<UIBattleSetter>(self.lock());
         if (!page || IsBattleOf(BattleType::ChallengeBattle) || !Battle()) return;
         if (Model::SaveObject().MapID != 2 || Battle()->ToPlayGate() != 1) return;
-        if (UIDragTrigger* drag = page->HeroUIDrager.get()) drag->SetEnabled(true);
+        // The guide's mask lets presses through on the skill icon alone: it opens only
+        // when the icon shows (a hero with a skill is fighting), or the player would be
+        // left with no button to press. Not opened, it stays due for a later fight.
         engine::GameObject* skillButton = page->HeroSkillButtonTF.get();
-        if (UIBaseTrigger* click = SkillIconTrigger(skillButton)) click->SetEnabled(true);
+        UIBaseTrigger* click = SkillIconTrigger(skillButton);
+        if (!skillButton || !skillButton->activeInHierarchy() || !click || !SkillIcon(skillButton)) return;
+        if (UIDragTrigger* drag = page->HeroUIDrager.get()) drag->SetEnabled(true);
+        click->SetEnabled(true);
         engine::log::Info("shi fang ji neng yin dao ");
         if (UIGuide* overlay = WQUIPage::GetOrShow<UIGuide>()) {
             if (engine::Image* icon = SkillIcon(skillButton))

@@ -43,7 +43,7 @@ public:
     static constexpr std::int32_t BenchFullTip = 940606;
     static constexpr std::int32_t RefreshLabel = 900096;
     static constexpr std::int32_t NoVideoLabel = 900117;
-    static constexpr const char* BuyCountFormat = "剩余：{0}";
+    static constexpr std::int32_t BuyCountFormat = 941402;  // "Left: {0}"
 
     // A detail line as it is shown: the text, cut when long for the language area, its
     // font size and whether it is aligned middle-left.

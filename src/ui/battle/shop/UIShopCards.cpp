@@ -323,8 +323,12 @@ void UIShop::ShowShopUnit(engine::GameObject* content, const ShopVo& vo) {
     SetShown(content, "slotView", false);
     SetShown(content, "CompPanel/Title2", false);
     SetDetail(content, static_cast<std::int32_t>(vo.shType), {Language(record.Synopsis)});
-    std::string count = BuyCountFormat;
-    count.replace(count.find("{0}"), 3, std::to_string(vo.ShoppingCount));
+    // "Left: {0}"; a text without its place for the number shows the number alone.
+    std::string count = Language(BuyCountFormat);
+    if (const auto at = count.find("{0}"); at != std::string::npos)
+        count.replace(at, 3, std::to_string(vo.ShoppingCount));
+    else
+        count = std::to_string(vo.ShoppingCount);
     CallPageParts::SetText(content, "buyCount", count);
     SetShown(content, "buyCount", vo.ShoppingCount > 0);
     SetShown(content, "solded", vo.ShoppingCount <= 0);

@@ -55,7 +55,7 @@ const Type RowTypes[6] = {Type::HP, Type::Atk, Type::RangeMax, Type::AtkSpeed, T
 const engine::Vector4 ToValueColour{15.f / 255.f, 213.f / 255.f, 16.f / 255.f, 1.f};
 const engine::Vector4 White{1.f, 1.f, 1.f, 1.f};
 const engine::Vector4 Red{1.f, 0.f, 0.f, 1.f};
-const char* const NotEnoughCards = "升级卡片不足！";
+constexpr std::int32_t NotEnoughCards = 941403;  // "Not enough cards to level up!"
 
 const LevelVO& Step(const UnitVO& unit, std::int32_t level) {
     return Singleton<LevelVODictionary>::Dock().GetLevelVOByGroupIdAndLevel(unit.LevelGroup, level);
@@ -316,7 +316,7 @@ void LobbyLevelUp::CheckCanUpgrade() {
     const UnitVO unit = Unit(entry.UnitId);
     const LevelVO step = Step(unit, entry.Level);
     if (entry.Card < step.Card) {
-        if (UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>()) popup->SetTips(NotEnoughCards);
+        if (UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>()) popup->SetTips(W::Language(NotEnoughCards));
         if (UIBaseTrigger* upgrade = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby))
             if (auto* image = upgrade->gameObject().GetComponent<engine::Image>())
                 image->SetMaterial(GameObjectExtension::GrayMaterial());

@@ -8,7 +8,11 @@
 #include "battle/manager/controller/ControllerScreens.h"
 #include "data/store/DataBase.h"
 #include "engine/ui/EventData.h"
+#include "tutorial/GuideCode.h"
 #include "tutorial/GuideKey.h"
+#include "tutorial/GuideSystem.h"
+#include "tutorial/GuideWatchObject.h"
+#include "tutorial/TutorialRegistration.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIDragTrigger.h"
@@ -300,6 +304,24 @@ TEST_F(HudButtonsTest, TheFightButtonGreysWhileNothingIsPlacedOrMoreCanBeDeploye
                   std::to_string(KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1)))
             << c.name;
     }
+}
+
+// The first world's summon guide masks the page around the call button; a fight
+// started another way than by its steps (the fight button, the automatic player) takes
+// the guide and its mask away.
+TEST_F(HudButtonsTest, AFightStartedWhileTheSummonGuideShowsTakesItsMaskAway) {
+    KV::RegisterTutorialComponents();
+    KV::RegisterTutorialPages();
+    KV::Singleton<KV::GuideSystem>::Dock().Active();
+    KV::Model::SaveObject().MaxMap = 1;
+    KV::Model::SaveObject().MaxMission = 1;
+    Deploy();
+    ASSERT_NE(page->CallTroopGO.get(), nullptr);
+    KV::GuideSystem::Watch(KV::GuideCode::SummonBegineGuide, KV::GuideWatchObject::Make(page->CallTroopGO.get()));
+    ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::SummonBegineGuide);
+    page->OnStartFight();
+    clock.Step(2);
+    EXPECT_EQ(KV::GuideSystem::Running(), KV::GuideCode::None);
 }
 
 } // namespace

@@ -33,7 +33,8 @@ TEST_F(ShopPageTest, ASlotPerCardAnEmptySlotShowsItsMarkAndShortStarsGreyTheButt
     for (std::size_t card = 0; card < 2; ++card) EXPECT_EQ(UIShop::SlotOf(page.cardContentTFs[card].get()), card + 1);
     EXPECT_TRUE(Content(page, 0)->activeSelf());
     EXPECT_EQ(TextOf(page, 0, "Title"), Name(1030));
-    EXPECT_EQ(TextOf(page, 0, "buyCount"), "剩余：2");
+    // The fixture's language table has no count text: the count alone.
+    EXPECT_EQ(TextOf(page, 0, "buyCount"), "2");
     EXPECT_EQ(TextOf(page, 0, "buy/Text"), "8");
     EXPECT_FALSE(Visible(page, 0, "solded"));
     EXPECT_FALSE(BuyEnabled(page, 0));

@@ -146,7 +146,7 @@ TEST_F(LevelUpDetailTest, ARefusedUpgradeChangesNothing) {
     OpenDetail(2000);
     ASSERT_TRUE(Usable());
     Click(&Upgrade().gameObject());
-    EXPECT_EQ(TakeTip(), "升级卡片不足！");
+    EXPECT_EQ(TakeTip(), "Not enough cards to level up!");
     EXPECT_EQ(Entry(2000).Level, 2);
     EXPECT_EQ(Record(RecordType::Coin), 1000);
     EXPECT_EQ(StoredRecord(RecordType::Coin), "1000");

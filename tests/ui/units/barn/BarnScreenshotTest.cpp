@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/hub/SingletonHub.h"
@@ -12,6 +13,8 @@
 #include "data/tables/level/LevelVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIRenderer.h"
 #include "progression/levels/LevelSystem.h"
 #include "progression/lobby/Farming.h"
@@ -45,6 +48,16 @@ protected:
         LobbyScreenTest::TearDown();
     }
 
+    // The farm harvested two hours ago, with nothing more due, holding `barn`.
+    void FarmTwoHoursAgo(std::vector<Farming::HarvestItem> barn) {
+        Model::SaveObject().MaxMap = 1;
+        Farming& farm = Singleton<Farming>::Dock();
+        farm.FarmHarvestTimePoint = Now() - 7260;
+        farm.CertainCoinGetCount = 7260 / 60;
+        farm.CertainCardGetCount = 1000;
+        farm.HarvestBarn = std::move(barn);
+    }
+
     testing_support::TempDir dir;
 };
 
@@ -53,17 +66,12 @@ protected:
 // hour, the rows and the harvest button. Set BASTION_SCREENSHOT_DIR to keep the
 // picture.
 TEST_F(BarnScreenshotTest, ABarnReadyToHarvest) {
-    Model::SaveObject().MaxMap = 1;
-    Farming& farm = Singleton<Farming>::Dock();
-    farm.FarmHarvestTimePoint = Now() - 7260;
-    farm.CertainCoinGetCount = 7260 / 60;
-    farm.CertainCardGetCount = 1000;
     // Drop group 7 position 0: equipment fragments x5; group 10 position 0: weapon 1.
-    farm.HarvestBarn = {{1, static_cast<std::int32_t>(RecordType::Coin), 240},
-                        {2, 1010, 3},
-                        {2, 110, 1},
-                        {-7, 0, 2},
-                        {-10, 0, 1}};
+    FarmTwoHoursAgo({{1, static_cast<std::int32_t>(RecordType::Coin), 240},
+                     {2, 1010, 3},
+                     {2, 110, 1},
+                     {-7, 0, 2},
+                     {-10, 0, 1}});
     ASSERT_NE(WQUIPage::ShowPage<UIFarmingFragmentBarn>(), nullptr);
     Seconds(0.5f);
     SDL_Surface* img = testing_support::ShotScreen(dir.Path(), "farm-barn.png");
@@ -117,6 +125,39 @@ TEST_F(BarnScreenshotTest, ThePackagedFarmProducesCoinsCardsAndFragments) {
     SDL_Surface* img = testing_support::ShotScreen(dir.Path(), "farm-barn-packaged.png");
     ASSERT_NE(img, nullptr);
     SDL_FreeSurface(img);
+}
+
+// Nine entries fill three rows: the list shows two and a part of the third, and scrolled
+// to its end the third row in full. Drop group 7 positions 0-3 and group 10 position 0.
+TEST_F(BarnScreenshotTest, NineEntriesScrollToTheirThirdRow) {
+    FarmTwoHoursAgo({{1, static_cast<std::int32_t>(RecordType::Coin), 240},
+                     {2, 1010, 3},
+                     {2, 110, 1},
+                     {2, 1030, 2},
+                     {2, 1100, 1},
+                     {-7, 0, 2},
+                     {-7, 1, 1},
+                     {-7, 2, 1},
+                     {-10, 0, 1}});
+    UIFarmingFragmentBarn* page = WQUIPage::ShowPage<UIFarmingFragmentBarn>();
+    ASSERT_NE(page, nullptr);
+    Seconds(0.5f);
+    EXPECT_EQ(page->AllItems.size(), 9u);
+    SDL_Surface* top = testing_support::ShotScreen(dir.Path(), "farm-barn-nine.png");
+    ASSERT_NE(top, nullptr);
+    SDL_FreeSurface(top);
+    engine::Transform* list = page->gameObject()->transform().Find("Panel/Panel/DeployInfo");
+    ASSERT_NE(list, nullptr);
+    auto* scroll = list->gameObject().GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVerticalNormalizedPosition(0.f);
+    Frames(1);
+    SDL_Surface* end = testing_support::ShotScreen(dir.Path(), "farm-barn-nine-scrolled.png");
+    ASSERT_NE(end, nullptr);
+    // The harvest button stays where it was, below the list.
+    const Rgb button = PixelAt(end, 375, 1112);
+    EXPECT_GT(button.r, button.b);
+    SDL_FreeSurface(end);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "progression/lobby/Farming.h"
 #include "support/lobby/LobbyScreenTest.h"
@@ -230,6 +232,47 @@ TEST_F(BarnTest, TheHarvestPaysTheBarnOutAndClosesThePage) {
     Click(At(barn.gameObject(), "BG"));
     Seconds(0.5f);
     EXPECT_FALSE(WQUIPage::GetPageStatus<UIFarmingFragmentBarn>());
+}
+
+// Nine rows fill three rows of the grid, more than its window holds: the list scrolls,
+// the first row showing at the top and the last one once scrolled to the end.
+TEST_F(BarnTest, NineRowsScrollSoTheLastRowShows) {
+    Farm(4000, {{1, static_cast<std::int32_t>(RecordType::Coin), 250},
+                {2, 1010, 4},
+                {2, 110, 2},
+                {2, 1030, 1},
+                {2, 1100, 1},
+                {-kGroup, 0, 3},
+                {-kGroup, 1, 1},
+                {-kGroup, 3, 2},
+                {-kGroup, 4, 2}});
+    Open();
+    // The page grows in.
+    Seconds(1.f);
+    ASSERT_EQ(page->AllItems.size(), 9u);
+    engine::GameObject* list = At(page->gameObject(), "Panel/Panel/DeployInfo");
+    ASSERT_NE(list, nullptr);
+    auto* scroll = list->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    auto* view = dynamic_cast<engine::RectTransform*>(&At(list, "View")->transform());
+    ASSERT_NE(view, nullptr);
+    // The rows of a widget in the view's own space: [bottom, top].
+    auto span = [&](const engine::GameObject* go) {
+        const auto c = dynamic_cast<const engine::RectTransform&>(go->transform()).GetWorldCorners();
+        const float a = view->InverseTransformPoint(c[0]).y, b = view->InverseTransformPoint(c[2]).y;
+        return std::pair<float, float>{std::min(a, b), std::max(a, b)};
+    };
+    auto inside = [&](const engine::GameObject* row) {
+        const auto [lo, hi] = span(row);
+        const engine::Rect v = view->rect();
+        return lo >= v.yMin() - 0.5f && hi <= v.yMax() + 0.5f;
+    };
+    EXPECT_TRUE(inside(page->AllItems.front().get()));
+    EXPECT_FALSE(inside(page->AllItems.back().get()));
+    scroll->SetVerticalNormalizedPosition(0.f);
+    Frames(1);
+    EXPECT_TRUE(inside(page->AllItems.back().get()));
+    EXPECT_FALSE(inside(page->AllItems.front().get()));
 }
 
 } // namespace

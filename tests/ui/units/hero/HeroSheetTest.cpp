@@ -148,6 +148,13 @@ TEST_F(HeroPanelTest, AttributeRowsShowTheBuiltHerosStats) {
         EXPECT_EQ(TextOf(At(rows, "RangeMax/Content/Detail/Value")), c.range);
         EXPECT_EQ(TextOf(At(rows, "MoveSpeed/Content/Detail/Value")), "1.4");
         EXPECT_FALSE(Shown(At(rows, "RangeMax/Content/Detail/Arow")));
+        // The rows shown close up into the grid's first row, the range on the left.
+        Frames(1);
+        auto place = [&](const char* row) {
+            return dynamic_cast<engine::RectTransform&>(At(rows, row)->transform()).anchoredPosition();
+        };
+        EXPECT_FLOAT_EQ(place("RangeMax").y, place("MoveSpeed").y) << c.range;
+        EXPECT_LT(place("RangeMax").x, place("MoveSpeed").x) << c.range;
         panel->Hide();
     }
 }

@@ -1,0 +1,48 @@
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class GameObject;
+}
+
+namespace testing_support {
+
+// What a person sees wrong on a laid-out page, one line per fault, naming the page, the
+// widget paths (from the page's root) and the overlap in screen pixels:
+//  - a text whose laid-out lines are wider than its box, or taller (cut off, or
+//    running past the bottom);
+//  - two visible texts that meet, or a text and a visible image that meet, unless the
+//    image holds the text (it is an ancestor of it) or its template object says
+//    "background": true (it lies behind the page's other widgets on purpose);
+//  - a visible text or image outside the screen;
+//  - on an English page, a text with CJK glyphs (unless its object says
+//    "anyLanguage": true, as the language list's native names do); on a Chinese page, a
+//    text that is the English column of a language id (`englishTexts`).
+// Widgets clipped away by a mask, hidden objects, disabled graphics, transparent
+// colours and empty texts do not show and are left out.
+struct LayoutCheckInput {
+    engine::GameObject* page = nullptr;
+    const nlohmann::json* layout = nullptr;  // the page's template document
+    std::string pageKey;                      // "UIDeploy"
+    std::string pageName;                     // "UIDeploy EN 1080x1920"
+    bool english = true;
+    const std::set<std::string>* englishTexts = nullptr;  // for Chinese pages
+    float screenWidth = 0.f, screenHeight = 0.f;
+};
+struct LayoutFault {
+    std::string key;   // "UIDeploy: text A and text B overlap": the page, the widgets, the kind
+    std::string line;  // with the language, the screen, the text and the pixels
+};
+std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& input);
+
+// The object paths under the template's root whose object says `field`: true.
+std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::string& field);
+
+// True when the UTF-8 text holds a CJK ideograph, kana or full-width form.
+bool HoldsCjk(const std::string& utf8);
+
+} // namespace testing_support

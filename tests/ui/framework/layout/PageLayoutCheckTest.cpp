@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <cstdlib>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/hub/SingletonHub.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TemplateLoader.h"
+#include "engine/scene/Transform.h"
+#include "engine/sdl/SdlPainter.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
+#include "support/FrameworkTest.h"
+#include "support/ui/LayoutCheck.h"
+#include "tutorial/TutorialRegistration.h"
+#include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/WidgetRegistration.h"
+#include "ui/framework/root/WQUIRoot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::CheckLayout;
+using testing_support::LayoutCheckInput;
+
+// What the pages' code writes into a template's texts, at its longest in the shipped
+// content: the longest hero and item names, the highest levels, counts and prices.
+// "{EN}|{CN}" where the two differ.
+struct Sample {
+    const char* page;
+    const char* path;
+    const char* english;
+    const char* chinese;
+};
+
+// Objects the pages show once they have data (a list's item template, a filled card).
+struct Shown {
+    const char* page;
+    const char* path;
+};
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+// The screen sizes a player meets: a phone in portrait and a wide desktop window.
+struct ScreenSize {
+    int width, height;
+    float match;  // the root scaler's width/height match there
+};
+constexpr ScreenSize kScreens[] = {{1080, 1920, 0.f}, {1920, 1080, 1.f}};
+
+// Every page template of the packaged content, opened under the real UI root with the
+// language table's texts in English and in Chinese and the longest data the content
+// holds, laid out by the real layout code with the real font's measures.
+class PageLayoutCheck : public testing_support::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        engine::Paths::SetPackagedFolder(testing_support::SourceDir() / "content");
+        engine::Paths::SetPersistentFolder(persistent_.Path());
+        engine::SystemLocale::SetOverride(engine::SystemLanguage::English);
+        KV::ResetUiFrameworkState();
+        engine::RegisterUiComponents();
+        engine::RegisterRenderComponents();
+        KV::RegisterUiFrameworkComponents();
+        KV::RegisterUiWidgetComponents();
+        KV::RegisterTutorialComponents();
+        engine::Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+        painter_ = std::make_unique<engine::SdlPainter>(renderer_, std::make_shared<engine::SdlFont>());
+        for (const auto& row : ReadJson(testing_support::SourceDir() / "content/Config/Language.json")["Data"]) {
+            const std::string en = row.value("EN", ""), cs = row.value("CS", "");
+            if (en != cs && std::any_of(en.begin(), en.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                englishTexts_.insert(en);
+        }
+    }
+    void TearDown() override {
+        engine::UiSystem::Instance().SetTextMeasurer(nullptr);
+        KV::ResetUiFrameworkState();
+        engine::SystemLocale::SetOverride(std::nullopt);
+        FrameworkTest::TearDown();
+        painter_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+    // Opens the template (a file of our format) as a page of the root at the screen
+    // size, in the language, with the samples written in, and checks it.
+    std::vector<testing_support::LayoutFault> Check(const fs::path& file, const ScreenSize& screen, bool english,
+                                   const std::vector<Sample>& samples, const std::vector<Shown>& shown) {
+        engine::Screen::SetSize(screen.width, screen.height);
+        engine::UiSystem::Instance().SetScreenSize({float(screen.width), float(screen.height)});
+        KV::WQUIRoot* root = KV::WQUIRoot::Instance();
+        EXPECT_NE(root, nullptr);
+        if (!root) return {};
+        engine::UiSystem::Instance().SetTextMeasurer(painter_.get());
+        if (auto* scaler = root->root->gameObject().GetComponent<engine::CanvasScaler>())
+            scaler->matchWidthOrHeight = screen.match;
+        auto& language = KV::Singleton<KV::LanguageVODictionary>::Dock();
+        language.SetArea(english ? KV::LanguageArea::English : KV::LanguageArea::SimpleChinese);
+
+        const nlohmann::json layout = ReadJson(file);
+        std::unique_ptr<engine::GameObject> tmpl = engine::TemplateLoader::Parse(layout, file.string());
+        EXPECT_NE(tmpl, nullptr) << file;
+        if (!tmpl) return {};
+        const std::string name = layout.value("name", file.stem().string());
+        engine::GameObject* page = engine::Object::Instantiate(*tmpl, root->normalRoot.get());
+        for (const Shown& s : shown)
+            if (name == s.page)
+                if (engine::Transform* t = page->transform().Find(s.path)) t->gameObject().SetActive(true);
+        // A place drawn in both scripts ("ch" and "en", or "X-CH" and "X-EN", side by
+        // side) shows the one of the page's language, as the pages do when the language
+        // changes.
+        std::function<void(engine::Transform&)> variants = [&](engine::Transform& t) {
+            for (int i = 0; i < t.childCount(); ++i) {
+                engine::Transform* c = t.GetChild(i);
+                variants(*c);
+                const std::string& n = c->gameObject().name();
+                std::string other;
+                if (n == "ch") other = "en";
+                else if (n.size() > 3 && n.compare(n.size() - 3, 3, "-CH") == 0) other = n.substr(0, n.size() - 3) + "-EN";
+                else continue;
+                engine::Transform* en = t.Find(other);
+                if (!en) continue;
+                c->gameObject().SetActive(!english);
+                en->gameObject().SetActive(english);
+            }
+        };
+        variants(page->transform());
+        for (const Sample& s : samples) {
+            if (name != s.page) continue;
+            engine::Transform* t = page->transform().Find(s.path);
+            EXPECT_NE(t, nullptr) << name << ": no " << s.path;
+            if (auto* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr)
+                text->SetText(english ? s.english : s.chinese);
+        }
+        Frames(2);
+        LayoutCheckInput in;
+        in.page = page;
+        in.layout = &layout;
+        in.pageKey = name;
+        in.pageName = name + (english ? " EN " : " CN ") + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        in.english = english;
+        in.englishTexts = &englishTexts_;
+        in.screenWidth = float(screen.width);
+        in.screenHeight = float(screen.height);
+        std::vector<testing_support::LayoutFault> faults = CheckLayout(in);
+        engine::Object::DestroyImmediate(page);
+        return faults;
+    }
+
+    static std::vector<Sample> Samples();
+    static std::vector<Shown> ShownParts();
+
+    std::set<std::string> englishTexts_;
+
+private:
+    testing_support::TempDir persistent_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SdlPainter> painter_;
+};
+
+std::vector<Sample> PageLayoutCheck::Samples() {
+    return {
+        // The hero sheet of the deploy page: the longest hero name, a fresh "+1", the top level.
+        {"UIDeploy", "HeroEquipment/Head/Content/Name", "Knight Captain", "骑士队长"},
+        {"UIDeploy", "HeroEquipment/Head/Content/add", "+1", "+1"},
+        {"UIDeploy", "HeroEquipment/Head/level", "Lv.30", "Lv.30"},
+        // A treasure card of the longest item name with its count and card progress,
+        // and the Open button's price.
+        {"UITreasure", "Treasure/Reward/Card/Content/Name", "Common Gear Shards", "普通装备碎片"},
+        {"UITreasure", "Treasure/Reward/Card/Content/Num", "X999", "X999"},
+        {"UITreasure", "Treasure/Reward/Card/Content/Unlock/Num", "999/1000", "999/1000"},
+        {"UITreasure", "Treasure/Open/Custome/Text", "12000", "12000"},
+        // The level-up popup's values before and after.
+        {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/Value", "12345", "12345"},
+        {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/ToValue", "12999", "12999"},
+    };
+}
+
+std::vector<Shown> PageLayoutCheck::ShownParts() {
+    return {
+        {"UIDeploy", "HeroEquipment/Head/Content/add"},
+        {"UITreasure", "Treasure/Reward/Card"},
+        {"UITreasure", "Treasure/Reward/Card/Content/Unlock/UpArrow"},
+        {"UITreasure", "Treasure/Open"},
+        {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/Arow"},
+    };
+}
+
+// The templates every page is made from; the root holds the pages and is no page.
+std::vector<fs::path> PageTemplates() {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(testing_support::SourceDir() / "content/Resources/UIPrefab"))
+        if (e.path().filename() != "UIRoot.prefab.json") out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Every page at both sizes in both languages, against the list of the faults still
+// known on pages whose hidden states the check cannot tell from their templates (item
+// templates stacked where the code clones them, panels the code shows one at a time).
+// A new fault fails, and so does a listed one that is gone: the list only shrinks.
+fs::path KnownFaultsFile() { return testing_support::SourceDir() / "tests/fixtures/layout/known-faults.txt"; }
+
+std::set<std::string> KnownFaults() {
+    std::set<std::string> out;
+    std::ifstream in(KnownFaultsFile());
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.insert(line);
+    return out;
+}
+
+TEST_F(PageLayoutCheck, EveryPageInBothLanguagesAtBothSizes) {
+    std::vector<testing_support::LayoutFault> faults;
+    for (const fs::path& file : PageTemplates())
+        for (const ScreenSize& screen : kScreens)
+            for (bool english : {true, false}) {
+                auto found = Check(file, screen, english, Samples(), ShownParts());
+                faults.insert(faults.end(), found.begin(), found.end());
+            }
+    const std::set<std::string> known = KnownFaults();
+    std::set<std::string> seen;
+    std::string fresh;
+    for (const auto& f : faults) {
+        seen.insert(f.key);
+        if (!known.count(f.key)) fresh += f.line + "\n";
+    }
+    std::string gone;
+    for (const auto& k : known)
+        if (!seen.count(k)) gone += k + "\n";
+    EXPECT_TRUE(fresh.empty()) << "layout faults:\n" << fresh;
+    EXPECT_TRUE(gone.empty()) << "no longer found; take them off " << KnownFaultsFile() << ":\n" << gone;
+    if (const char* out = std::getenv("BASTION_LAYOUT_FAULTS"); out && *out) {
+        std::ofstream list(out);
+        for (const auto& k : seen) list << k << "\n";
+    }
+    // The pages mended here carry no known fault.
+    for (const auto& k : known)
+        for (const char* page : {"UIDeploy:", "UIBattleSetter:", "UITreasure:", "UILevelUp:", "UIFarmingFragmentBarn:"})
+            EXPECT_NE(k.rfind(page, 0), 0u) << k;
+}
+
+// The deploy page and the treasure card as they were: the "+1" inside the hero name's
+// span, the level line under the strengthen slots; the card's name over its count line,
+// the green mark over the name's end, the currency icon over the price.
+TEST_F(PageLayoutCheck, TheOldDeployPageAndTreasureCardFail) {
+    const fs::path old = testing_support::SourceDir() / "tests/fixtures/layout";
+    std::set<std::string> keys;
+    for (const char* file : {"UIDeploy.before.prefab.json", "UITreasure.before.prefab.json"})
+        for (bool english : {true, false})
+            for (const auto& f : Check(old / file, kScreens[0], english, Samples(), ShownParts())) keys.insert(f.key);
+    for (const char* expected : {
+             "UIDeploy: text HeroEquipment/Head/Content/Name and text HeroEquipment/Head/Content/add overlap",
+             "UIDeploy: text HeroEquipment/Head/level and image HeroEquipment/strengthen/Buffer/Buffers/0 overlap",
+             "UIDeploy: text Go_UIDeploy_/CH holds Chinese glyphs on an English page",
+             "UITreasure: text Treasure/Reward/Card/Content/Name and text Treasure/Reward/Card/Content/Unlock/Num overlap",
+             "UITreasure: text Treasure/Reward/Card/Content/Name and image Treasure/Reward/Card/Content/Unlock/UpArrow overlap",
+             "UITreasure: image Treasure/Open/Custome/Icon and text Treasure/Open/Custome/Text overlap",
+         })
+        EXPECT_TRUE(keys.count(expected)) << expected;
+}
+
+} // namespace
