@@ -51,6 +51,12 @@ void AddRenderPasses() {
     pipeline.AddPass(engine::RenderPipeline::OverlayOrder, [](engine::IPainter& p) { engine::Gui::DrawOverlay(p); });
 }
 
+// How long `frames` frames of `step` seconds last, in milliseconds (none for an
+// unbounded run).
+std::int64_t SteppedClockLead(int frames, float step) {
+    return frames > 0 ? std::llround(static_cast<double>(frames) * step * 1000.0) : 0;
+}
+
 } // namespace
 
 // A start refused before anything runs: the message and the status.
@@ -103,15 +109,25 @@ int RunGame(const AppOptions& given) {
 
     auto& application = engine::Application::Instance();
     KV::SingletonHub& hub = KV::SingletonHub::Instance();
+    const float step = 1.f / 60.f;
+    int frames = -1;
+    if (options.frames) frames = *options.frames;
+    if (options.seconds) frames = static_cast<int>(std::ceil(*options.seconds / step - 1e-4f));
+    // Headless runs without a bound stop after an hour of game time; a window runs until closed.
+    if (frames < 0 && !windowed) frames = 60 * 60 * 60;
+
     // Without a window the frames go as fast as the machine allows, so the calendar
-    // clock follows the game's frames from the moment of the start: the pages that
-    // measure time between taps (a double click) or until a countdown ends then see the
-    // same time as the game, and a run depends on its seed only, not on the load.
+    // clock follows the game's frames: the pages that measure time between taps (a
+    // double click) or until a countdown ends then see the same time as the game, and
+    // a run depends on its seed only, not on the load. The frames run ahead of the
+    // real clock, so the stepped clock starts the run's whole length before the real
+    // start: its last frame is no later than the moment the run began, and no time
+    // point the run stores lies ahead of the real clock.
     std::shared_ptr<engine::ManualWallClock> steppedClock;
     std::int64_t clockStart = 0;
     if (!windowed) {
         const engine::SystemWallClock system;
-        clockStart = system.UtcMilliseconds();
+        clockStart = system.UtcMilliseconds() - SteppedClockLead(frames, step);
         steppedClock = std::make_shared<engine::ManualWallClock>(clockStart, system.LocalOffsetSeconds(clockStart));
         engine::WallClock::Set(steppedClock);
     }
@@ -123,13 +139,6 @@ int RunGame(const AppOptions& given) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
         });
-
-    const float step = 1.f / 60.f;
-    int frames = -1;
-    if (options.frames) frames = *options.frames;
-    if (options.seconds) frames = static_cast<int>(std::ceil(*options.seconds / step - 1e-4f));
-    // Headless runs without a bound stop after an hour of game time; a window runs until closed.
-    if (frames < 0 && !windowed) frames = 60 * 60 * 60;
 
     engine::log::Info("Bastion starting ({}, {} frames of {:.4f} s)", windowed ? "window" : "headless",
                       frames < 0 ? std::string("unbounded") : std::to_string(frames), step);

@@ -212,6 +212,7 @@ void LinkUpperSubsystems() {
                 KV::Singleton<KV::EquipSystem>::Dock().PushNewWeapon(weaponId, quality, 1);
         };
     if (!farmLinks.SaveEquipment) farmLinks.SaveEquipment = [] { KV::Singleton<KV::EquipSystem>::Dock().Save(); };
+    if (!farmLinks.SaveLevels) farmLinks.SaveLevels = [] { KV::Singleton<KV::LevelSystem>::Dock().Save(); };
     if (!farmLinks.CancelLocalNotification)
         farmLinks.CancelLocalNotification = [](std::int32_t id) {
             KV::Singleton<KV::SDK>::Dock().CancelLocalNotification(id);

@@ -15,19 +15,26 @@
 
 namespace crash {
 
-DriverProcess::DriverProcess(const std::filesystem::path& data, const std::filesystem::path& log, long points) {
+DriverProcess::DriverProcess(const std::filesystem::path& data, const std::filesystem::path& log, long points)
+    : DriverProcess(data, log, std::vector<std::string>{"--points", std::to_string(points)}) {}
+
+DriverProcess::DriverProcess(const std::filesystem::path& data, const std::filesystem::path& log,
+                             const std::vector<std::string>& options) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     const std::string content = (testing_support::SourceDir() / "content").string();
-    const std::string count = std::to_string(points);
+    std::vector<std::string> words = {CRASH_DRIVER, "--data", data.string(), "--content", content};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ < 0) throw std::runtime_error("fork");
     if (pid_ == 0) {
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (logFd >= 0) ::dup2(logFd, STDERR_FILENO);
-        ::execl(CRASH_DRIVER, CRASH_DRIVER, "--data", data.c_str(), "--content", content.c_str(), "--points",
-                count.c_str(), static_cast<char*>(nullptr));
+        ::execv(CRASH_DRIVER, argv.data());
         ::_exit(127);
     }
     ::close(pipeEnds[1]);

@@ -16,6 +16,9 @@ public:
     // Starts the driver on `data` with the game's content; its log goes to `log`
     // (appended). `points` < 0 plays save points until killed.
     DriverProcess(const std::filesystem::path& data, const std::filesystem::path& log, long points = -1);
+    // Starts the driver on `data` with the given options besides the folders.
+    DriverProcess(const std::filesystem::path& data, const std::filesystem::path& log,
+                  const std::vector<std::string>& options);
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;

@@ -14,6 +14,7 @@
 #include "data/model/Bag.h"
 #include "data/model/MagicObject.h"
 #include "data/model/Model.h"
+#include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/language/LanguageVODictionary.h"
@@ -244,10 +245,14 @@ void BattleModel::SetCurNodeComplete() {
         return;
     }
     if (!maps.IsCurrentWorldFinish(save.MapID, save.Level + 1)) {
+        // The next stage's tree is stored with its level: a start in between never
+        // reopens the old stage's last node on the new level.
+        DataBase::SavePoint point("stage end");
         tree_->SetCurNodeComplete();
         RefreshGateCount();
         tree_ = std::make_unique<NodeTree>(Singleton<TreeGenerator>::Dock().GenerateTree(save.MapID, save.Level + 1));
         save.Level += 1;
+        save.NodeTree = NodeTreeJson::Write(*tree_);
         save.Save();
         return;
     }

@@ -293,6 +293,8 @@ void Model::PhysTimeSubmit() {
     const std::int64_t interval = Define::Setting::PhysicalRecoverInterval;
     const std::int64_t missing = full - stamina;
     const std::int64_t n = elapsed / interval;
+    // The stamina earned and the time point it was counted to are written together.
+    DataBase::SavePoint point("stamina catch-up");
     if (n < missing) {
         RecordCentre::GetRecord(RecordType::Physical, static_cast<std::int32_t>(n), 0, 0.5f);
         StartPhysRecoverCount(now - elapsed % interval);

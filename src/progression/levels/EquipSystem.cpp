@@ -327,9 +327,47 @@ bool EquipSystem::DecomposeEquip(const Item& equipObj) {
     return true;
 }
 
+std::size_t EquipSystem::DecomposeAndSave(const std::vector<Item>& equipObjs) {
+    DataBase::SavePoint point("equipment decompose");
+    std::size_t done = 0;
+    for (const Item& item : equipObjs)
+        if (DecomposeEquip(item)) ++done;
+    Save();
+    RecordCentre::Save();
+    return done;
+}
+
 bool EquipSystem::LevelUp(const Item& curShowEquipObj) {
     if (!curShowEquipObj || !curShowEquipObj->CanBeLevelUp()) return false;
     curShowEquipObj->LevelUp();
+    return true;
+}
+
+bool EquipSystem::PayAndLevelUp(const Item& equipObj) {
+    if (!equipObj || !equipObj->CanBeLevelUp()) return false;
+    // The costs of the level the item has now.
+    const LevelVO row = equipObj->GetLevelData();
+    const RecordType fragment = ConvertRecordTypeFromConfig(row.CardType);
+    if (RecordCentre::CheckRecord(fragment, 0) < row.Card || RecordCentre::CheckRecord(RecordType::Coin, 0) < row.Coin)
+        return false;
+    const std::int32_t before = equipObj->Level;
+    DataBase::SavePoint point("weapon level-up");
+    if (!LevelUp(equipObj)) return false;
+    // A payment the records refuse takes the level back.
+    if (!RecordCentre::ConsumeRecord(fragment, row.Card, 0, 0.5f)) {
+        engine::log::Warning("EquipSystem: the {} fragments of a level-up were refused; level kept at {}", row.Card,
+                             before);
+        equipObj->Level = before;
+        return false;
+    }
+    if (!RecordCentre::ConsumeRecord(RecordType::Coin, row.Coin, 0, 0.5f)) {
+        engine::log::Warning("EquipSystem: the {} coins of a level-up were refused; level kept at {}", row.Coin, before);
+        RecordCentre::GetRecord(fragment, row.Card, 0, 0.f);
+        equipObj->Level = before;
+        return false;
+    }
+    Save();
+    RecordCentre::Save();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,7 +64,15 @@ public:
     // Pays the records of the item's level row and takes the item out of the pool
     // (not saved). False, with the reason logged and nothing changed, on refusal.
     bool DecomposeEquip(const Item& equipObj);
+    // Decomposes the items and writes the pool and the records in one save point, so
+    // that an item is never found both paid out and still in the bag; the number of
+    // items decomposed.
+    std::size_t DecomposeAndSave(const std::vector<Item>& equipObjs);
     bool LevelUp(const Item& curShowEquipObj);
+    // Pays the fragments and the coins of the item's level row and raises its level,
+    // the payment and the level written in one save point. False, with nothing
+    // changed, when the item cannot rise or the records fall short or refuse.
+    bool PayAndLevelUp(const Item& equipObj);
     // Writes the changed items and deletes the rows of vanished ones.
     void Save();
 

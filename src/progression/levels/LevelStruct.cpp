@@ -2,6 +2,7 @@
 
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
+#include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/level/LevelUpVODictionary.h"
@@ -73,6 +74,8 @@ void LevelStruct::Unlock(const std::function<void(bool)>& callback) {
         return;
     }
     const std::int32_t price = row->UnLockValue;
+    // The price and the unlock are written together.
+    DataBase::SavePoint point("hero unlock");
     if (row->UnLockType == 1) {
         if (Card < price) {
             engine::log::Warning("LevelStruct: unit {} needs {} cards to unlock and has {}", UnitId, price, Card);

@@ -8,6 +8,7 @@
 #include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/GameState.h"
+#include "data/store/RecordCentre.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "data/tables/level/LevelVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -104,6 +105,7 @@ void LevelSystem::BuildingFromDatabase() {
                            e.what());
     }
     bool changed = !existed;
+    if (RepairFreeHeroUnlocks()) changed = true;
     std::set<Key> valid;
     for (const LevelUpVO* row : Singleton<LevelUpVODictionary>::Dock().GetAllLevelUpInfo()) {
         if (!Counts(UnitRecord(row->Value))) continue;
@@ -122,6 +124,26 @@ void LevelSystem::BuildingFromDatabase() {
         }
     }
     if (changed) Save();
+}
+
+bool LevelSystem::RepairFreeHeroUnlocks() {
+    // Entries made before the unit table had loaded took a hero for a plain unit:
+    // evolution level 1, unlocked, nothing paid, although its unlock asks for cards.
+    constexpr std::int32_t UnlockByCards = 1;
+    bool repaired = false;
+    const LevelUpVODictionary& rows = Singleton<LevelUpVODictionary>::Dock();
+    for (auto& [key, entry] : levelInfos) {
+        if (key.second != LevelStruct::EvolutionLevel || entry.Level != 1 || entry.Lock != 0 || entry.Card != 0)
+            continue;
+        const LevelUpVO* row = rows.GetLevelUpByUidTid(key.first, key.second);
+        if (!row || row->UnLockType != UnlockByCards || !UnitRecord(key.first).isHeroCreatureUnitVO()) continue;
+        engine::log::Warning("LevelSystem: hero {} was stored unlocked at evolution level 1 without paying its {} "
+                             "cards; it is locked again at level 0",
+                             key.first, row->UnLockValue);
+        entry = NewEntry(key.first, key.second, row->UnLockType);
+        repaired = true;
+    }
+    return repaired;
 }
 
 // ---------------------------------------------------------------- entries
@@ -162,6 +184,21 @@ std::int32_t LevelSystem::SetUnitLevel(std::int32_t uid, std::int32_t lv, std::i
     if (!entry) return 0;
     entry->Level = lv;
     return lv;
+}
+
+bool LevelSystem::PayAndRaise(std::int32_t uid, std::int32_t type, std::int32_t coin, std::int32_t cards) {
+    LevelStruct* entry = GetLevelUpByID(uid, type);
+    if (!entry || entry->Card < cards || !RecordCentre::IsOverOrEqualValue(RecordType::Coin, coin, 0)) return false;
+    DataBase::SavePoint point("level-up");
+    if (!RecordCentre::ConsumeRecord(RecordType::Coin, coin, 0, 0.5f)) {
+        engine::log::Warning("LevelSystem: the {} coins of unit {}'s level-up were refused; nothing changed", coin, uid);
+        return false;
+    }
+    entry->Card -= cards;
+    entry->Level += 1;
+    RecordCentre::Save();
+    Save();
+    return true;
 }
 
 std::int32_t LevelSystem::GetCurHeroLevel() const {

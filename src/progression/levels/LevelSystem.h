@@ -41,6 +41,10 @@ public:
     std::int32_t ChangeCard(std::int32_t uid, std::int32_t num, std::int32_t type);
     std::int32_t ChangeUnitLevel(std::int32_t uid, std::int32_t lv, std::int32_t type);
     std::int32_t SetUnitLevel(std::int32_t uid, std::int32_t lv, std::int32_t type);
+    // One more level of the entry for `coin` coins and `cards` of its cards: the
+    // payment and the level are written in one save point. False, with nothing
+    // changed, without an entry or when the coins or the cards fall short.
+    bool PayAndRaise(std::int32_t uid, std::int32_t type, std::int32_t coin, std::int32_t cards);
     // The unit level of the default hero, which every hero shares.
     std::int32_t GetCurHeroLevel() const;
     std::int32_t GetMaxHeroLevel() const;
@@ -76,6 +80,9 @@ private:
     void BuildingFromDatabase();
     bool ReadTable();
     static LevelStruct NewEntry(std::int32_t unitId, std::int32_t type, std::int32_t unlockType);
+    // Locks again the hero evolution entries that a start before the unit table had
+    // loaded stored unlocked at level 1 for nothing; whether any was.
+    bool RepairFreeHeroUnlocks();
     template <typename VO>
     void EditByEvolution(std::int32_t group, std::int32_t unitID, VO& vo) const;
     void SaveInLobby();

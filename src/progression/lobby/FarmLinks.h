@@ -20,6 +20,8 @@ public:
     std::function<void(std::int32_t weaponId, std::int32_t quality, std::int32_t count)> PushNewWeapon;
     // EquipSystem.Save.
     std::function<void()> SaveEquipment;
+    // LevelSystem.Save (the cards paid in).
+    std::function<void()> SaveLevels;
     // The device's local notification: id, title, body, delay in seconds.
     std::function<void(std::int32_t id, const std::string& title, const std::string& body, std::int32_t delay)>
         SetLocalNotification;

@@ -154,6 +154,7 @@ void Farming::Load() {
         CertainCoinGetCount = save.FarmCertainCount;
         CertainCardGetCount = save.FarmCertainCardCount;
         if (tableExisted && !HarvestBarn.empty()) SortBarn();
+        if (RebaseFutureTimePoint()) SaveTimePoint();
         return;
     }
     FarmHarvestTimePoint = TimeHelper::ClientNowSeconds();
@@ -164,7 +165,24 @@ void Farming::Load() {
 
 // ---------------------------------------------------------------- refresh
 
+bool Farming::RebaseFutureTimePoint() {
+    const std::int64_t now = TimeHelper::ClientNowSeconds();
+    if (FarmHarvestTimePoint <= now) return false;
+    // The time point was set while the clock ran ahead. Left as it is the farm would
+    // stand still until that date; it goes on from now, the time already counted
+    // into the barn kept counted.
+    const std::int64_t counted =
+        std::max<std::int64_t>(std::int64_t{CertainCoinGetCount} * 60,
+                               std::int64_t{CertainCardGetCount} * std::max(cardInterval, 0));
+    const std::int64_t rebased = now - std::min<std::int64_t>(counted, MaxFarmingTime);
+    engine::log::Warning("Farming: the harvest time point lies {} s in the future; the farm goes on from now",
+                         FarmHarvestTimePoint - now);
+    FarmHarvestTimePoint = rebased;
+    return true;
+}
+
 void Farming::Refresh() {
+    if (RebaseFutureTimePoint()) SaveTimePoint();
     const std::int32_t e = TimeFromLastHarvest();
     if (!ReadRates()) {
         engine::log::Warning("Farming: no farm offer in the mall table for world {}; nothing accrues",
@@ -343,23 +361,30 @@ void Farming::Submit() {
         engine::log::Error("Farming: the records are not running; the harvest waits in the barn");
         return;
     }
+    FarmLinks& links = Singleton<FarmLinks>::Dock();
     std::vector<std::pair<std::int32_t, std::int32_t>> records;
     std::int32_t cards = 0;
-    std::vector<HarvestItem> kept;
-    for (const HarvestItem& item : HarvestBarn) {
-        if (!PayOut(item, records, cards)) kept.push_back(item);
-    }
-    if (!kept.empty())
-        engine::log::Warning("Farming: {} barn items cannot be paid in this build; they stay in the barn", kept.size());
-    HarvestBarn = std::move(kept);
+    {
+        // The records, the cards, the items, the emptied barn and the new time point
+        // reach the file together: a harvest is never paid twice, nor lost.
+        DataBase::SavePoint point("farm harvest");
+        std::vector<HarvestItem> kept;
+        for (const HarvestItem& item : HarvestBarn) {
+            if (!PayOut(item, records, cards)) kept.push_back(item);
+        }
+        if (!kept.empty())
+            engine::log::Warning("Farming: {} barn items cannot be paid in this build; they stay in the barn",
+                                 kept.size());
+        HarvestBarn = std::move(kept);
 
-    FarmHarvestTimePoint = TimeHelper::ClientNowSeconds();
-    CertainCoinGetCount = 0;
-    CertainCardGetCount = 0;
-    SaveTimePoint();
-    FarmLinks& links = Singleton<FarmLinks>::Dock();
-    if (links.SaveEquipment) links.SaveEquipment();
-    RewriteTable();
+        FarmHarvestTimePoint = TimeHelper::ClientNowSeconds();
+        CertainCoinGetCount = 0;
+        CertainCardGetCount = 0;
+        SaveTimePoint();
+        if (links.SaveLevels) links.SaveLevels();
+        if (links.SaveEquipment) links.SaveEquipment();
+        RewriteTable();
+    }
     if (links.ShowHarvest && (!records.empty() || cards > 0)) links.ShowHarvest(records, cards);
 }
 

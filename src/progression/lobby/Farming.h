@@ -86,6 +86,9 @@ private:
     bool PayOut(const HarvestItem& item, std::vector<std::pair<std::int32_t, std::int32_t>>& records,
                 std::int32_t& cards);
     void SaveTimePoint();
+    // Moves a time point that lies in the future (the clock was set back) to now, less
+    // the time already counted into the barn; whether it moved.
+    bool RebaseFutureTimePoint();
     void RewriteTable();
 
     using Key = std::pair<std::int32_t, std::int32_t>;

@@ -25,4 +25,21 @@ bool GiftStruct::EndPhysRecoverCount() {
     return true;
 }
 
+bool GiftStruct::ReadDaily(std::int64_t coolDown) {
+    const std::int64_t now = TimeHelper::ClientNowSeconds();
+    bool changed = false;
+    if (NextTime > now + coolDown) {
+        NextTime = now + coolDown;
+        changed = true;
+    }
+    // The day of the take, not the day its cool-down ends: a take just before midnight
+    // counts for the day it was made.
+    const std::int64_t taken = NextTime - coolDown;
+    if (Count != 0 && !TimeHelper::IsSameDay(TimeHelper::SecondsToTicks(taken), TimeHelper::NowTicks())) {
+        Count = 0;
+        changed = true;
+    }
+    return changed;
+}
+
 } // namespace KV

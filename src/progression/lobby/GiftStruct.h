@@ -24,6 +24,11 @@ public:
     bool IsAvailable() const;
     // Clears a set time; false when none was set.
     bool EndPhysRecoverCount();
+    // Reads a daily offer whose NextTime is its last take plus `coolDown` seconds: a
+    // cool-down that ends later than now + `coolDown` (taken while the clock ran
+    // ahead) ends at now + `coolDown`, and the uses start again at 0 on a day other
+    // than the day of the last take. True when either changed.
+    bool ReadDaily(std::int64_t coolDown);
 };
 
 } // namespace KV

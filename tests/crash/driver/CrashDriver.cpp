@@ -2,7 +2,9 @@
 // services, so that a test can kill it at any moment and look at what survived.
 //
 //   crash_driver --data DIR --content DIR [--points N]
+//   crash_driver --data DIR --content DIR --mode prepare|look|play [--action NAME] [--kill-at K]
 //
+// The second form plays the lobby's and the run's paid actions (see CrashActions.h).
 // At start it loads what the folder holds the way the game does and prints
 //   loaded save=S tree=T records=R levels=L equip=E loose=Q bag=B bagitems=I kv=K pref=P
 // where each number is the save point the store's content belongs to (-1 when the
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "CrashActions.h"
 #include "contracts/IUnitComponent.h"
 #include "data/model/ModelFakes.h"
 #include "core/hub/SingletonHub.h"
@@ -221,17 +224,22 @@ int run(const std::string& data, const std::string& content, long points) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string data, content;
-    long points = -1;
+    std::string data, content, mode, action;
+    long points = -1, killAt = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string option = argv[i];
         if (option == "--data") data = argv[i + 1];
         else if (option == "--content") content = argv[i + 1];
         else if (option == "--points") points = std::strtol(argv[i + 1], nullptr, 10);
+        else if (option == "--mode") mode = argv[i + 1];
+        else if (option == "--action") action = argv[i + 1];
+        else if (option == "--kill-at") killAt = std::strtol(argv[i + 1], nullptr, 10);
     }
     if (data.empty() || content.empty()) {
-        std::fprintf(stderr, "usage: crash_driver --data DIR --content DIR [--points N]\n");
+        std::fprintf(stderr, "usage: crash_driver --data DIR --content DIR [--points N] | [--mode prepare|look|play "
+                             "--action NAME --kill-at K]\n");
         return 2;
     }
+    if (!mode.empty()) return crash_driver::RunAction(data, content, action, mode, killAt);
     return run(data, content, points);
 }

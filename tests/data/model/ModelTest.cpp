@@ -199,6 +199,28 @@ TEST_F(PlayerModelTest, StaminaCatchUpEarnsWholeIntervalsAndIgnoresAClockSetBack
     }
 }
 
+// Stamina spent while the device clock ran two days ahead: once the clock is back the
+// recovery counts from now instead of waiting for that date.
+TEST_F(PlayerModelTest, StaminaSpentWhileTheClockRanAheadRecoversFromNowOnceTheClockIsBack) {
+    const std::int64_t now = 1'700'000'000;
+    auto clock = std::make_shared<engine::ManualWallClock>((now + 2 * 86400) * 1000);
+    engine::WallClock::Set(clock);
+    RecordCentre::SetRecord(RecordType::Physical, 17, 0);
+    Model::SaveObject().PhysicalTime = 0;
+    Model::PhysTimeSubmit();
+    ASSERT_EQ(Model::SaveObject().PhysicalTime, now + 2 * 86400);
+
+    clock->SetUtcMilliseconds(now * 1000);
+    Model::PhysTimeSubmit();
+    EXPECT_EQ(Model::SaveObject().PhysicalTime, now);
+    clock->SetUtcMilliseconds((now + Define::Setting::PhysicalRecoverInterval) * 1000);
+    Model::PhysTimeSubmit();
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 18);
+    EXPECT_EQ(Model::SaveObject().PhysicalTime, now + Define::Setting::PhysicalRecoverInterval);
+    EXPECT_EQ(Stored(Define::TableName::SaveTable, "PhysicalTime"),
+              std::to_string(now + Define::Setting::PhysicalRecoverInterval));
+}
+
 TEST_F(PlayerModelTest, SaveReadBeforeTheStoreOpensIsReadAgainOnceItIsOpen) {
     Model::NormalSave().MapID = 5;
     Model::NormalSave().Save();

@@ -81,6 +81,26 @@ TEST_F(LevelTablesTest, ALevelFileThatCannotBeConvertedIsReported) {
     }
 }
 
+// The level system makes a hero's evolution entry from the unit's record: it is
+// activated once the unit table is in as well, also when nothing asked for the unit
+// table before the level-up table came in.
+TEST_F(LevelTablesTest, TheLevelSystemIsActivatedOnceTheUnitTableHasLoadedToo) {
+    Write("Unit.json", R"({"Data": [{"ID": 110, "FunctionType": 100, "Subclass": 4}]})");
+    Write("LevelUp.json", R"({"Data": [{"ID": 1, "Type": 1, "Value": 110, "UnLockType": 1, "UnLockValue": 10}]})");
+    int activations = 0;
+    bool unitsLoaded = false;
+    auto& links = Singleton<TableLinks>::Dock();
+    links.ActivateLevelSystem = [&] {
+        ++activations;
+        unitsLoaded = Singleton<UnitVODictionary>::Dock().IsLoad();
+    };
+    Singleton<LevelUpVODictionary>::Dock();
+    Settle();  // the level-up table
+    Settle();  // the unit table it asked for
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(unitsLoaded);
+}
+
 TEST_F(LevelTablesTest, LevelUpEntriesAndTheNearestUnlock) {
     Write("Unit.json", R"({"Data": [{"ID": 2000, "FunctionType": 10}, {"ID": 2001, "FunctionType": 10},
                                      {"ID": 1010, "FunctionType": 100}]})");

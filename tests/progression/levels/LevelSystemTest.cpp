@@ -146,6 +146,55 @@ TEST_F(LevelSystemTest, UnlockPaysFirstAndRefusesWhatCannotBePaid) {
     }
 }
 
+// A start that made the entries before the unit table had loaded stored hero 110's
+// evolution at level 1, unlocked, for nothing although it unlocks by cards; the next
+// start locks it again. Entries that may have been paid for stay as they are.
+TEST_F(LevelSystemTest, AHeroStoredUnlockedForNothingIsLockedAgainOnTheNextStart) {
+    struct Case {
+        std::int32_t unit, level, card, lock;
+        bool repaired;
+    };
+    for (Case c : {Case{110, 1, 0, 0, true}, Case{110, 1, 3, 0, false}, Case{110, 2, 0, 0, false},
+                   Case{130, 1, 0, 0, false}}) {
+        SCOPED_TRACE(c.unit * 100 + c.level * 10 + c.card);
+        RestartWith();
+        if (Singleton<DataBase>::Dock().IsExitTable("LevelUp")) Singleton<DataBase>::Dock().DeleteTable("LevelUp");
+        LevelStruct& entry = *Start().GetLevelUpByID(c.unit, LevelStruct::EvolutionLevel);
+        entry.Level = c.level;
+        entry.Card = c.card;
+        entry.Lock = c.lock;
+        Singleton<LevelSystem>::Dock().Save();
+        Settle();
+
+        RestartWith();
+        const LevelStruct& read = *Start().GetLevelUpByID(c.unit, LevelStruct::EvolutionLevel);
+        const LevelStruct expected = c.repaired ? LevelStruct(c.unit, 1, 0, 0, 1) : LevelStruct(c.unit, 1, c.level, c.card, c.lock);
+        EXPECT_TRUE(read.IsValueEqual(expected)) << read.Level << "/" << read.Card << "/" << read.Lock;
+        Settle();
+        RestartWith();
+        EXPECT_TRUE(Start().GetLevelUpByID(c.unit, LevelStruct::EvolutionLevel)->IsValueEqual(expected));
+    }
+}
+
+// A level-up pays its coins and cards and raises the level, written together; one
+// the player cannot pay changes nothing.
+TEST_F(LevelSystemTest, PayAndRaisePaysTheCoinsAndCardsAndRaisesTheLevelOrChangesNothing) {
+    LevelSystem& levels = Start();
+    levels.ChangeCard(1010, 5, LevelStruct::UnitLevel);
+    RecordCentre::SetRecord(RecordType::Coin, 30);
+    EXPECT_FALSE(levels.PayAndRaise(1010, LevelStruct::UnitLevel, 31, 1));
+    EXPECT_FALSE(levels.PayAndRaise(1010, LevelStruct::UnitLevel, 10, 6));
+    EXPECT_FALSE(levels.PayAndRaise(4242, LevelStruct::UnitLevel, 0, 0));
+    EXPECT_EQ(levels.GetLevel(1010, LevelStruct::UnitLevel), 1);
+    EXPECT_TRUE(levels.PayAndRaise(1010, LevelStruct::UnitLevel, 10, 2));
+    EXPECT_EQ(levels.GetLevel(1010, LevelStruct::UnitLevel), 2);
+    EXPECT_EQ(levels.GetLevelUpByID(1010, LevelStruct::UnitLevel)->Card, 3);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 20);
+    Settle();
+    RestartWith();
+    EXPECT_EQ(Start().GetLevel(1010, LevelStruct::UnitLevel), 2);
+}
+
 TEST_F(LevelSystemTest, UnlockOfAUnitLevelOrAWorldUnlockNeverCallsBack) {
     LevelSystem& levels = Start();
     bool called = false;

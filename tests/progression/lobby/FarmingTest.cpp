@@ -286,3 +286,24 @@ TEST_F(FarmingTest, TheReminderIsADeviceNotificationWithANonNegativeDelay) {
     farm.LocalNotification();
     EXPECT_EQ(device.Notifications().begin()->second.delay, 0);
 }
+
+// A harvest made while the device clock ran two days ahead: once the clock is back
+// the farm does not stand still until that date, it grows again from now.
+TEST_F(FarmingTest, AHarvestMadeWhileTheClockRanAheadGrowsAgainOnceTheClockIsBack) {
+    Farming& farm = Fresh();
+    const std::int64_t real = Now();
+    Advance(2 * 86400);
+    farm.Refresh();
+    farm.Submit();
+    ASSERT_EQ(farm.FarmHarvestTimePoint, real + 2 * 86400);
+
+    Advance(-2 * 86400);
+    farm.Refresh();
+    EXPECT_EQ(farm.FarmHarvestTimePoint, real);
+    EXPECT_EQ(Model::SaveObject().FarmHarvestTime, std::to_string(real));
+    Advance(3600);
+    EXPECT_EQ(farm.TimeFromLastHarvest(), 3600);
+    farm.Refresh();
+    EXPECT_EQ(Coins(farm), 100);
+    EXPECT_EQ(farm.CertainCardGetCount, 3);
+}

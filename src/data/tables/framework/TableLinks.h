@@ -31,7 +31,8 @@ class TableLinks : public TSingleton<TableLinks> {
 public:
     // The current save object of the player model.
     std::function<SaveObject*()> CurrentSave;
-    // LevelSystem.Active, run by the level-up table once it has loaded.
+    // LevelSystem.Active, run by the level-up table once it and the unit table have
+    // loaded.
     std::function<void()> ActivateLevelSystem;
     // Gift.Active, run by the recharge table once it has loaded.
     std::function<void()> ActivateGift;

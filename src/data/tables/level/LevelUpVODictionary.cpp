@@ -16,8 +16,12 @@ void LevelUpVODictionary::Init(const std::string& path) {
     LoadFile<LevelUpVO>(path, [this](const auto&) {
         m_MapLevelUpVO = FileOrderMap<LevelUpVO>(ConfigLoader<LevelUpVO>::data().Data);
         SetIsLoad(true);
-        if (const TableLinks* links = TableLinks::Find(); links && links->ActivateLevelSystem)
-            links->ActivateLevelSystem();
+        // The level system makes a hero's evolution entry from the unit's record: it
+        // starts once the unit table is in as well.
+        Singleton<UnitVODictionary>::Dock().WhenLoaded([] {
+            if (const TableLinks* links = TableLinks::Find(); links && links->ActivateLevelSystem)
+                links->ActivateLevelSystem();
+        });
     });
 }
 

@@ -11,7 +11,15 @@ void UnitVODictionary::Init(const std::string& path) {
     LoadFile<UnitVO>(path, [this](const std::map<std::int32_t, UnitVO>& map) {
         m_MapUnitVO = map;
         SetIsLoad(true);
+        std::vector<std::function<void()>> waiting = std::move(whenLoaded_);
+        whenLoaded_.clear();
+        for (auto& then : waiting) then();
     });
+}
+
+void UnitVODictionary::WhenLoaded(std::function<void()> then) {
+    if (IsLoad()) then();
+    else whenLoaded_.push_back(std::move(then));
 }
 
 UnitVO UnitVODictionary::GetUnitVOByID(std::int32_t id) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,8 +20,14 @@ public:
     UnitVO GetUnitVOByID(std::int32_t id) const;
     // Copies of every camp record (function type 10), in id order.
     std::vector<UnitVO> GetCampCannons() const;
+    // Runs `then` once the table has loaded: now when it has, else right after its
+    // file came in.
+    void WhenLoaded(std::function<void()> then);
 
     std::map<std::int32_t, UnitVO> m_MapUnitVO;
+
+private:
+    std::vector<std::function<void()>> whenLoaded_;
 };
 
 } // namespace KV

@@ -8,6 +8,7 @@
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
+#include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/level/LevelVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -118,7 +119,9 @@ void LobbyLevelUp::UpLevelHeroLevel() {
         engine::log::Info("条件不满足，无法升级");
         return;
     }
-    // Pay first: the level rises only once both amounts are paid.
+    // Pay first: the level rises only once both amounts are paid. The payment and the
+    // level are written together.
+    DataBase::SavePoint point("hero level-up");
     if (!RecordCentre::ConsumeRecord(RecordType::HeroFrag, frags, 0, 0.5f)) {
         engine::log::Warning("[UI] UILobby: the hero level-up's {} fragments were refused; nothing changed.", frags);
         return;

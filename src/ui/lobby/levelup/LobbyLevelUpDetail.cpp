@@ -331,17 +331,8 @@ void LobbyLevelUp::CheckCanUpgrade() {
         engine::log::Info("[UI] UILobby: unit {} is at the level cap of its furthest world; not raised.", unit.ID);
         return;
     }
-    if (!RecordCentre::ConsumeRecord(RecordType::Coin, step.Coin, 0, 0.5f)) {
-        engine::log::Warning("[UI] UILobby: the {} coin of unit {}'s level-up were refused; nothing changed.", step.Coin,
-                          unit.ID);
-        return;
-    }
-    LevelSystem& levels = Singleton<LevelSystem>::Dock();
-    levels.ChangeCard(unit.ID, -step.Card, LevelStruct::UnitLevel);
-    entry.Level += 1;
     // The coin, the cards and the level are stored together.
-    levels.Save();
-    RecordCentre::Save();
+    if (!Singleton<LevelSystem>::Dock().PayAndRaise(unit.ID, LevelStruct::UnitLevel, step.Coin, step.Card)) return;
     if (UIBaseTrigger* close = page_.Trigger(E_UITrigger::CloseLevelUp_Container_UILobby))
         W::Show(&close->gameObject(), false);
     Upgrade(step);

@@ -4,6 +4,7 @@
 
 #include "core/helpers/TimeHelper.h"
 #include "core/hub/SingletonHub.h"
+#include "data/store/DataBase.h"
 #include "data/tables/recharge/RechargeVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -64,7 +65,7 @@ void LobbyMall::RefreshAdRow(const RechargeVO& record, engine::GameObject& row) 
     SetShown(FirstChild(clock), gift.Count < limit);
     const std::int64_t now = TimeHelper::ClientNowSeconds();
     if (gift.NextTime == 0) gift.NextTime = now;
-    if (!TimeHelper::IsSameDay(TimeHelper::SecondsToTicks(gift.NextTime), TimeHelper::NowTicks())) gift.Count = 0;
+    gift.ReadDaily(VideoCoolDown);
     if (now < gift.NextTime) {
         SetShown(clock, true);
         page_.GiftHandles.emplace_back();
@@ -142,6 +143,8 @@ void LobbyMall::OnAdWatched(std::int32_t recordId, engine::Ref<engine::GameObjec
     CloseWaiting();
     const RechargeVO* record = Singleton<RechargeVODictionary>::Dock().m_MapRechargeVO.Find(recordId);
     if (!record || record->CostType.size() < 3) return;
+    // The coins or diamonds of the video and the use they took are written together.
+    DataBase::SavePoint point("mall video");
     switch (static_cast<RechargeType>(record->Type)) {
         case RechargeType::Coin:
             if (!record->Amount.empty()) page_.FlyEffect(RecordType::Coin, record->Amount[0], row.get());

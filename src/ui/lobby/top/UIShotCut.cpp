@@ -74,7 +74,7 @@ struct VideoOffer {
 VideoOffer Video() {
     auto& mall = Singleton<RechargeVODictionary>::Dock();
     GiftStruct& gift = Singleton<Gift>::Dock().GetGiftInfoByIndex(UIShotCut::VideoGiftIndex);
-    if (!TimeHelper::IsSameDay(TimeHelper::SecondsToTicks(gift.NextTime), TimeHelper::NowTicks())) gift.Count = 0;
+    gift.ReadDaily(UIShotCut::VideoCoolDown);
     return {mall.GetWorldStrength(MaxMap(), 1), mall.GetWorldStrengthADCount(MaxMap(), 1), gift};
 }
 

@@ -8,6 +8,7 @@
 #include "core/media/GameObjectExtension.h"
 #include "core/media/SpriteDictionary.h"
 #include "data/model/Model.h"
+#include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/drop/DropVODictionary.h"
@@ -317,41 +318,47 @@ void UIWorldReward::Claim(std::int32_t multiple, bool refreshLevelBoxes) {
     UILobby* lobby = Lobby();
     engine::Transform* row = rewardTfcon.get();
     LevelSystem& levels = Singleton<LevelSystem>::Dock();
-    for (std::size_t i = 0; i < drops.size(); ++i) {
-        const DropDetailVO& detail = drops[i];
-        engine::GameObject* item =
-            row && static_cast<int>(i) < row->childCount() ? &row->GetChild(static_cast<int>(i))->gameObject() : nullptr;
-        const std::int32_t cards = detail.RewardValue2 * multiple;
-        switch (detail.RewardType) {
-        case Equipment:
-            for (std::int32_t n = 0; n < multiple; ++n)
-                Singleton<EquipSystem>::Dock().PushNewWeapon(detail.RewardValue, detail.RewardValue2, 1);
-            break;
-        case EvolutionCards: levels.ChangeCard(detail.RewardValue, cards, EvolutionEntry); break;
-        case UnitCards: levels.ChangeCard(detail.RewardValue, cards, UnitLevelEntry); break;
-        default: {
-            const RecordType type = TranslateType(detail.RewardType);
-            if (type == RecordType::None) continue;
-            const std::int32_t amount = detail.RewardValue * multiple;
-            if (lobby) lobby->FlyEffect(type, amount, item);
-            else RecordCentre::GetRecord(type, amount, 0);
-            continue;
+    {
+        // The grants and the "claimed" mark reach the file together: a reward is claimed
+        // once, and never marked without its grants.
+        DataBase::SavePoint point("world reward claim");
+        for (std::size_t i = 0; i < drops.size(); ++i) {
+            const DropDetailVO& detail = drops[i];
+            engine::GameObject* item = row && static_cast<int>(i) < row->childCount()
+                                           ? &row->GetChild(static_cast<int>(i))->gameObject()
+                                           : nullptr;
+            const std::int32_t cards = detail.RewardValue2 * multiple;
+            switch (detail.RewardType) {
+            case Equipment:
+                for (std::int32_t n = 0; n < multiple; ++n)
+                    Singleton<EquipSystem>::Dock().PushNewWeapon(detail.RewardValue, detail.RewardValue2, 1);
+                break;
+            case EvolutionCards: levels.ChangeCard(detail.RewardValue, cards, EvolutionEntry); break;
+            case UnitCards: levels.ChangeCard(detail.RewardValue, cards, UnitLevelEntry); break;
+            default: {
+                const RecordType type = TranslateType(detail.RewardType);
+                if (type == RecordType::None) continue;
+                const std::int32_t amount = detail.RewardValue * multiple;
+                if (lobby) lobby->FlyEffect(type, amount, item);
+                else RecordCentre::GetRecord(type, amount, 0);
+                continue;
+            }
+            }
+            if (lobby) {
+                const std::string fallback = LookOf(detail).sprite;
+                const engine::Image* icon =
+                    Component<engine::Image>(item ? &item->transform() : nullptr, "reward/Icon");
+                lobby->CardFly(cards, item, PlainSpriteName(icon, fallback));
+                lobby->RefreshLevelUp2();
+            }
         }
-        }
-        if (lobby) {
-            const std::string fallback = LookOf(detail).sprite;
-            lobby->CardFly(cards, item, PlainSpriteName(Component<engine::Image>(item ? &item->transform() : nullptr,
-                                                                                 "reward/Icon"),
-                                                        fallback));
-            lobby->RefreshLevelUp2();
-        }
+        ++save.LastStageRewardID;
+        save.Save();
+        levels.Save();
+        Singleton<EquipSystem>::Dock().Save();
+        Singleton<Gift>::Dock().Save();
+        RecordCentre::Save();
     }
-    ++save.LastStageRewardID;
-    save.Save();
-    levels.Save();
-    Singleton<EquipSystem>::Dock().Save();
-    Singleton<Gift>::Dock().Save();
-    RecordCentre::Save();
     const StageReachVO* next = nullptr;
     const bool reached = Singleton<StageReachRewardVODictionary>::Dock().GetNextStageReachReward(next);
     RefreshStageReachReward(next, reached);

@@ -690,10 +690,7 @@ void UIEquipDoom::ConfirmDecompose(engine::GameObject*) {
     const std::vector<Item> items = SwapOperateWeapons;
     SwapOperateWeapons.clear();
     RefreshStateAndSwapOperateWeapons();
-    EquipSystem& equips = Singleton<EquipSystem>::Dock();
-    for (const Item& item : items) equips.DecomposeEquip(item);
-    equips.Save();
-    RecordCentre::Save();
+    Singleton<EquipSystem>::Dock().DecomposeAndSave(items);
     CloseDecomposeEquipmentConfirmPanel(nullptr);
     UpdateBagController(CurWeaponDoomState, CurActiveFitCondition);
 }

@@ -391,12 +391,8 @@ void HeroPanel::OnEvolveClick() {
         engine::log::Info("[UI] hero panel: hero {} is at the evolution cap of the worlds reached.", heroVo_.ID);
         return;
     }
-    LevelSystem& levels = Singleton<LevelSystem>::Dock();
-    entry->Card -= row.Card;
-    levels.ChangeUnitLevel(heroVo_.ID, 1, LevelStruct::EvolutionLevel);
-    RecordCentre::ConsumeRecord(RecordType::Coin, row.Coin, 0, 0.5f);
-    levels.Save();
-    RecordCentre::Save();
+    if (!Singleton<LevelSystem>::Dock().PayAndRaise(heroVo_.ID, LevelStruct::EvolutionLevel, row.Coin, row.Card))
+        return;
     const LevelVO& next = Row(group, entry->Level);
     WriteCost(*entry, next);
     if (entry->Level == max) {

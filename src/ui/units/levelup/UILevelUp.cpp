@@ -419,13 +419,9 @@ void UILevelUp::ChangeUnitLevelAtt() {
                           entry->Card, step.Card);
         return;
     }
-    const std::int32_t id = curLevelUpUnitVO.ID;
-    const std::int32_t coin = step.Coin;
-    const std::int32_t card = step.Card;
-    LevelSystem& levels = Singleton<LevelSystem>::Dock();
-    RecordCentre::ConsumeRecord(RecordType::Coin, coin, 0, 0.5f);
-    levels.ChangeCard(id, -card, LevelStruct::UnitLevel);
-    levels.ChangeUnitLevel(id, 1, LevelStruct::UnitLevel);
+    // The coin, the cards and the level are written together.
+    if (!Singleton<LevelSystem>::Dock().PayAndRaise(curLevelUpUnitVO.ID, LevelStruct::UnitLevel, step.Coin, step.Card))
+        return;
     InitUnitInfoView(curLevelUpUnitVO);
     for (const engine::TweenPtr& t : pops_)
         if (t) t->Kill();

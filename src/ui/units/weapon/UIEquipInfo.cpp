@@ -332,32 +332,7 @@ void UIEquipInfo::SetExpendView(const EquipObj& equipObj) {
 
 void UIEquipInfo::UpLevelEquipment(engine::GameObject*) {
     const Item item = CurShowEquipObj;
-    if (!item || !item->CanBeLevelUp()) return;
-    // The costs of the level the item has now.
-    const LevelVO row = item->GetLevelData();
-    const RecordType fragment = ConvertRecordTypeFromConfig(row.CardType);
-    if (RecordCentre::CheckRecord(fragment, 0) < row.Card || RecordCentre::CheckRecord(RecordType::Coin, 0) < row.Coin)
-        return;
-    EquipSystem& equips = Singleton<EquipSystem>::Dock();
-    const std::int32_t before = item->Level;
-    if (!equips.LevelUp(item)) return;
-    // The payment and the new level reach the store together; a payment the records
-    // refuse takes the level back.
-    if (!RecordCentre::ConsumeRecord(fragment, row.Card, 0, 0.5f)) {
-        engine::log::Warning("[UI] UIEquipInfo: the {} fragments of a level-up were refused; level kept at {}", row.Card,
-                             before);
-        item->Level = before;
-        return;
-    }
-    if (!RecordCentre::ConsumeRecord(RecordType::Coin, row.Coin, 0, 0.5f)) {
-        engine::log::Warning("[UI] UIEquipInfo: the {} coins of a level-up were refused; level kept at {}", row.Coin,
-                             before);
-        RecordCentre::GetRecord(fragment, row.Card, 0, 0.f);
-        item->Level = before;
-        return;
-    }
-    equips.Save();
-    RecordCentre::Save();
+    if (!Singleton<EquipSystem>::Dock().PayAndLevelUp(item)) return;
     ShowWeapon(item, CurShowState, true);
     if (UILobby* lobby = GetPage<UILobby>()) lobby->RefreshLevelUp();
 }

@@ -227,6 +227,39 @@ TEST_F(MallPageTest, AtTheDailyLimitTheClockStaysUntilARefreshOfTheNextDay) {
     EXPECT_EQ(videos->shown, 1);
 }
 
+// The day of a video row is the day of its last take: one taken at 23:59:00 leaves the
+// rest of that day one use less and the next day all of them; one taken while the
+// clock ran ahead shows no countdown longer than the cool-down once the clock is back.
+TEST_F(MallPageTest, AVideoRowCountsByTheDayOfTheTakeAndCapsACoolDownFromTheFuture) {
+    const std::int64_t midnight = (Now() / 86400 + 1) * 86400;  // the clock's local time is UTC
+    struct Case {
+        const char* what;
+        std::int64_t takenAt, readAt;
+        const char* left;
+        const char* clock;  // the countdown shown, or empty for none
+    };
+    const Case cases[] = {
+        {"taken at 23:59:00, read at 23:59:30", midnight - 60, midnight - 30, "Left today2/3", "01:30"},
+        {"taken at 23:59:00, read at 00:00:01", midnight - 60, midnight + 1, "Left today3/3", "00:59"},
+        {"taken at 00:00:01, read at 00:00:30", midnight + 1, midnight + 30, "Left today2/3", "01:31"},
+        {"taken three days ahead, read now", midnight + 3 * 86400, midnight - 3600, "Left today2/3", "02:00"},
+    };
+    Open();
+    engine::GameObject* row = Row(RechargeType::Card, 1);
+    ASSERT_NE(row, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GiftOf(kCardGift) = GiftStruct(kCardGift, c.takenAt + LobbyMall::VideoCoolDown, 1);
+        Away(c.readAt - Now());
+        lobby->RefreshGiftClocks();
+        Frames(2);
+        EXPECT_EQ(TextOf(row, "AdCont/Desc"), c.left);
+        EXPECT_TRUE(Shown(row, "Clock/Text"));
+        EXPECT_EQ(TextOf(row, "Clock/Text"), c.clock);
+        EXPECT_LE(GiftOf(kCardGift).NextTime, Now() + LobbyMall::VideoCoolDown);
+    }
+}
+
 TEST_F(MallPageTest, TheShopTabDotCountsKeyOffersAndReadyVideos) {
     engine::GameObject* dot = nullptr;
     // World 1: the dot is the tab lock's; from world 2 the mall's.

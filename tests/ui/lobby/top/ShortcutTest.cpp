@@ -158,6 +158,54 @@ TEST_F(ShortcutTest, TheVideoGrantsStaminaOncePerDayWithACoolDownAndIsSavedWithT
     EXPECT_EQ(Uses().Count, 1);
 }
 
+// A video taken at 23:59:00 counts for its own day, although its cool-down ends on the
+// next: the rest of that day has no second one, and at 00:00:01 the new day's use is
+// there (it plays once the cool-down is over).
+TEST_F(ShortcutTest, AVideoTakenJustBeforeMidnightCountsForTheDayItWasTaken) {
+    const std::int64_t midnight = (Now() / 86400 + 1) * 86400;  // the clock's local time is UTC
+    Away(midnight - 60 - Now());
+    UIShotCut& page = Open(RecordType::Physical);
+    Video(page);
+    ASSERT_EQ(Uses().Count, 1);
+    ASSERT_EQ(Now(), midnight - 59);  // 23:59:01, the click a second after the opening
+
+    struct Case {
+        std::int64_t at;  // seconds from midnight
+        const char* uses;
+    };
+    for (Case c : {Case{-30, "0/1"}, Case{1, "1/1"}}) {
+        SCOPED_TRACE(c.at);
+        WQUIPage::ClosePage(&page);
+        Away(midnight + c.at - Now());
+        Open(RecordType::Physical);
+        EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShotCut::UsesLeftText) + "：" + c.uses);
+    }
+    Seconds(61.f, 0.5f);
+    Video(page);
+    EXPECT_EQ(Amount(RecordType::Physical), 5 + 2 * kVideoStamina);
+    EXPECT_EQ(Uses().Count, 1);
+}
+
+// A video taken while the device clock ran three days ahead: once the clock is back,
+// the row counts down no more than the cool-down, then plays again on the next day.
+TEST_F(ShortcutTest, AVideoTakenWhileTheClockRanAheadCoolsDownNoLongerThanItsLength) {
+    const std::int64_t real = Now();
+    Away(3 * 86400);
+    UIShotCut& page = Open(RecordType::Physical);
+    Video(page);
+    ASSERT_EQ(Uses().Count, 1);
+    WQUIPage::ClosePage(&page);
+
+    Away(real - Now());
+    Open(RecordType::Physical);
+    Frames(1);
+    EXPECT_TRUE(Shown(page, "Manual/Board/Brief/Clock"));
+    EXPECT_EQ(Text(page, "Manual/Board/Brief/Clock/Text"), "02:00");
+    EXPECT_LE(Uses().NextTime, Now() + UIShotCut::VideoCoolDown);
+    Seconds(121.f, 0.5f);
+    EXPECT_FALSE(Shown(page, "Manual/Board/Brief/Clock"));
+}
+
 TEST_F(ShortcutTest, DiamondPurchasesArePaidAndGrantedTogetherOrNotAtAll) {
     RecordCentre::SetRecord(RecordType::Diamond, kStaminaPrice + kPackPrice - 1);
     RecordCentre::Save();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/hub/SingletonHub.h"
+#include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/drop/DropVODictionary.h"
 #include "data/tables/item/EquipVODictionary.h"
@@ -188,6 +189,41 @@ TEST_F(WorldRewardTest, AClaimGrantsTheItemsOnScreenOnceSavesAtOnceAndMovesTheCh
     reward->OnClaimByVideo();
     EXPECT_EQ(Held(), after);
     EXPECT_EQ(Normal().LastStageRewardID, 5);
+}
+
+// The grants and the "claimed" mark of a claim reach the file in one write: when the
+// mark cannot be written (a full disk), none of the grants is in the file either, so
+// the next start offers the reward again instead of having paid it without its mark.
+TEST_F(WorldRewardTest, AClaimWhoseMarkCannotBeWrittenLeavesNoGrantInTheFile) {
+    Open();
+    Progress(3, 2, 11);
+    ShowReward();
+    ASSERT_EQ(Panel(), "world 2, stage 3 /11, claimable");
+    DataBase& db = Singleton<DataBase>::Dock();
+    auto file = [&db] {
+        Flush();
+        std::string rows;
+        for (const char* table : {"Record", "LevelUp", "Equip"}) {
+            if (!db.IsExitTable(table)) continue;
+            for (const auto& row : db.SelectFullTableData(table)) {
+                rows += table;
+                for (const auto& cell : row) rows += " " + cell.AsText();
+                rows += "\n";
+            }
+        }
+        return rows;
+    };
+    const std::string before = file();
+    const std::int32_t mark = Stored().LastStageRewardID;
+    for (const char* when : {"INSERT", "UPDATE"})
+        db.ExecuteNoQuery(std::string("CREATE TRIGGER refuse") + when + " BEFORE " + when +
+                          " ON Save BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    const Holdings expected = Expected(Held(), reward->drops, 1);
+    Tap("RewardPanel/Content/Button/NormalBtn");
+    EXPECT_EQ(Held(), expected);
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(Stored().LastStageRewardID, mark);
+    for (const char* when : {"INSERT", "UPDATE"}) db.ExecuteNoQuery(std::string("DROP TRIGGER refuse") + when);
 }
 
 TEST_F(WorldRewardTest, ARewardNotYetReachedCannotBeClaimed) {
