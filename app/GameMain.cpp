@@ -67,6 +67,7 @@ int RunGame(const AppOptions& given) {
     if (content.folder.empty()) return Refuse(content.error, given.contentDir.empty() ? 1 : 2);
     AppOptions options = given;
     options.contentDir = content.folder.string();
+    options.seed = RunSeed(given);
     if (!options.logFile.empty()) {
         std::string why;
         if (!engine::log::AddFileSink(options.logFile, &why)) return Refuse("--log: cannot write \"" + options.logFile + "\": " + why, 2);
@@ -129,8 +130,8 @@ int RunGame(const AppOptions& given) {
     // Headless runs without a bound stop after an hour of game time; a window runs until closed.
     if (frames < 0 && !windowed) frames = 60 * 60 * 60;
 
-    engine::log::Info("Bastion starting ({}, {} frames of {:.4f} s)", windowed ? "window" : "headless",
-                      frames < 0 ? std::string("unbounded") : std::to_string(frames), step);
+    engine::log::Info("Bastion starting ({}, {} frames of {:.4f} s, seed {})", windowed ? "window" : "headless",
+                      frames < 0 ? std::string("unbounded") : std::to_string(frames), step, *options.seed);
     using Clock = std::chrono::steady_clock;
     for (int i = 0; (frames < 0 || i < frames) && !application.QuitRequested(); ++i) {
         auto start = Clock::now();
