@@ -1,7 +1,9 @@
 #include "Boot.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <utility>
 
 #include "Registrations.h"
@@ -20,8 +22,17 @@
 
 namespace app {
 
+std::uint64_t RunSeed(const AppOptions& options) {
+    if (options.seed) return *options.seed;
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
 void PrepareProcess(const AppOptions& options) {
-    if (options.seed) KV::RandomHelper::Seed(*options.seed);
+    const std::uint64_t seed = RunSeed(options);
+    KV::RandomHelper::Seed(seed);
+    std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+    std::fflush(stdout);
     if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
     if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
     engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");

@@ -1,10 +1,17 @@
 #pragma once
+#include <cstdint>
+
 #include "AppOptions.h"
 
 namespace app {
 
+// The seed of a run: the one given, else one picked now.
+std::uint64_t RunSeed(const AppOptions& options);
+
 // Seed, folders, the resource root, the run's language and the registries:
-// everything a run needs before the first service is reached (the options checked).
+// everything a run needs before the first service is reached (the options checked,
+// the seed chosen). The seed is the first line of the standard output ("seed N"):
+// `--seed N` plays the run again.
 void PrepareProcess(const AppOptions& options);
 
 // Links the subsystems above the framework and puts the start-up object

@@ -73,6 +73,7 @@ int RunGame(const AppOptions& given) {
     if (content.folder.empty()) return Refuse(content.error, given.contentDir.empty() ? 1 : 2);
     AppOptions options = given;
     options.contentDir = content.folder.string();
+    options.seed = RunSeed(given);
     if (!options.logFile.empty()) {
         std::string why;
         if (!engine::log::AddFileSink(options.logFile, &why)) return Refuse("--log: cannot write \"" + options.logFile + "\": " + why, 2);
@@ -140,8 +141,8 @@ int RunGame(const AppOptions& given) {
             std::fflush(stdout);
         });
 
-    engine::log::Info("Bastion starting ({}, {} frames of {:.4f} s)", windowed ? "window" : "headless",
-                      frames < 0 ? std::string("unbounded") : std::to_string(frames), step);
+    engine::log::Info("Bastion starting ({}, {} frames of {:.4f} s, seed {})", windowed ? "window" : "headless",
+                      frames < 0 ? std::string("unbounded") : std::to_string(frames), step, *options.seed);
     using Clock = std::chrono::steady_clock;
     // A bounded run ends only once the start has checked its tables, so that a short run
     // on content without them fails as a long one does (they load over the first couple

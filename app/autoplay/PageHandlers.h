@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/autoplay/BenchDrag.h"
+#include "app/autoplay/PackageChoice.h"
 #include "app/autoplay/PageTurn.h"
 
 namespace KV {
@@ -66,11 +67,14 @@ public:
 };
 
 // The reward page: the first main option that can be taken without paying or an
-// advertisement, and its package's first choice and confirmation.
+// advertisement, and its package's first card that can be taken and confirmation.
 class RewardHandler final : public PageHandler {
 public:
     std::string_view PageName() const override { return "UIReward"; }
     PageTurn Next(WQUIPage& page) override;
+
+private:
+    PackageChoice package_;
 };
 
 // The run's shop: left at once.

@@ -9,16 +9,8 @@ namespace KV {
 PageTurn RewardHandler::Next(WQUIPage& page) {
     auto& reward = static_cast<UIReward&>(page);
     using PageControls::Shown;
-    if (Shown(reward.PackagePanel.get())) {
-        // A package's choice: its first card, then the confirmation.
-        if (!reward.ChooseRewardGO) {
-            for (const auto& card : reward.packageItems)
-                if (Shown(card.get())) return PageControls::TapClick(page, card.get(), "PackageCard");
-            return PageTurn::Wait();
-        }
-        PageTurn confirm = PageControls::TapTrigger(page, E_UITrigger::PackageSelectConfirm_Reward_UIReward);
-        return confirm.kind == PageTurn::Kind::Pass ? PageTurn::Wait() : confirm;
-    }
+    // A package's choice: a card that can be taken, then the confirmation.
+    if (Shown(reward.PackagePanel.get())) return package_.Next(reward);
     if (!Shown(reward.MainPanel.get())) return PageTurn::Wait();
     // The first main option shown: wealth is taken at once, a package opens its choice.
     // The paid and the advertised extras of the page are left alone.

@@ -256,4 +256,34 @@ TEST(CommandLineTest, AutoplayWithTheSameSeedPrintsTheSameLines) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// A run without --seed picks one and names it in its first line; --seed with that
+// number plays the same run again.
+TEST(CommandLineTest, ARunWithoutASeedNamesItsSeedAndThatSeedReplaysIt) {
+    TempDir data;
+    testing_support::TestStage stage(data.Path() / "content", ShortWorlds());
+    const std::string content = " --content-dir '" + stage.ContentDir().string() + "'";
+    TempDir first;
+    GameRun picked = Bastion("--autoplay --seconds 600" + content, first.Path(), first.Path());
+    EXPECT_EQ(picked.status, 0) << picked.output;
+    const std::string firstLine = picked.output.substr(0, picked.output.find('\n'));
+    ASSERT_EQ(firstLine.rfind("seed ", 0), 0u) << picked.output;
+    const std::string seed = firstLine.substr(5);
+    ASSERT_FALSE(seed.empty());
+    EXPECT_EQ(seed.find_first_not_of("0123456789"), std::string::npos) << firstLine;
+    EXPECT_NE(picked.output.find(", seed " + seed + ")"), std::string::npos) << picked.output;
+
+    TempDir second;
+    GameRun replay = Bastion("--autoplay --seconds 600 --seed " + seed + content, second.Path(), second.Path());
+    EXPECT_EQ(replay.status, 0) << replay.output;
+    EXPECT_EQ(replay.output.rfind("seed " + seed + "\n", 0), 0u) << replay.output;
+    EXPECT_FALSE(PlayLines(picked.output).empty());
+    EXPECT_EQ(PlayLines(replay.output), PlayLines(picked.output));
+
+    // Two runs without a seed pick different ones.
+    TempDir third;
+    GameRun other = Bastion("--frames 1" + content, third.Path(), third.Path());
+    EXPECT_EQ(other.output.rfind("seed ", 0), 0u) << other.output;
+    EXPECT_NE(other.output.substr(0, other.output.find('\n')), firstLine);
+}
+
 } // namespace

@@ -46,8 +46,11 @@ bool OfferFilters::HasFreeComponentSlot(std::int32_t unitId) {
     if (IBattleManager* manager = RunNeighbours::Manager()) manager->PreSetUnitComponent(unit);
     const IRewardUnit* side = RunNeighbours::RewardSide(unit);
     const std::int32_t slots = side ? side->MaxComponentNum() : std::min(unit->VO().ComponentMax, MostComponentSlots);
+    // A unit without a preset list holds none: one without slots has no free one either,
+    // so that no offer names a component its unit could never take.
     const std::vector<std::int32_t>* presets = PresetComponents(unitId);
-    const bool free = !presets || static_cast<std::int32_t>(presets->size()) < slots;
+    const std::int32_t held = presets ? static_cast<std::int32_t>(presets->size()) : 0;
+    const bool free = held < slots;
     RunNeighbours::RecycleUnit(unit);
     return free;
 }

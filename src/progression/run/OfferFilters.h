@@ -15,7 +15,7 @@ struct OfferFilters {
     // Removes the outcomes whose UnlockUnit list names units and none of the line-up.
     static void RemoveLocked(Candidates& candidates, const ILineUp& lineUp);
     // A temporary unit of the id, with its preset components mounted, has fewer
-    // preset components than component slots.
+    // preset components than component slots (a unit without slots has none free).
     static bool HasFreeComponentSlot(std::int32_t unitId);
     // The component may go on `target`: not at its most copies among the target's
     // preset components, and of a type the target's slots take (any type for a plug

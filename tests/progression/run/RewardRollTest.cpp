@@ -5,6 +5,7 @@
 #include "RunFixture.h"
 #include "data/model/Bag.h"
 #include "engine/core/Log.h"
+#include "progression/run/OfferFilters.h"
 #include "progression/run/Reward.h"
 #include "progression/run/TreeGenerator.h"
 
@@ -110,6 +111,17 @@ TEST_F(RewardRollTest, ComponentTargetsComeOnlyFromUnitsWithAFreeSlot) {
     EXPECT_FALSE(Roll(503, 3));
     // A line-up of a hero alone has no target.
     manager.troop.military = {110};
+    manager.troop.buildings.clear();
+    manager.troop.delivers.clear();
+    EXPECT_FALSE(Roll(503, 3));
+}
+
+// A unit without component slots and without a preset list has no free slot: an offer
+// naming it could never be confirmed.
+TEST_F(RewardRollTest, AUnitWithoutSlotsIsNoComponentTarget) {
+    EXPECT_TRUE(KV::OfferFilters::HasFreeComponentSlot(1010));
+    EXPECT_FALSE(KV::OfferFilters::HasFreeComponentSlot(1030));
+    manager.troop.military = {1030};
     manager.troop.buildings.clear();
     manager.troop.delivers.clear();
     EXPECT_FALSE(Roll(503, 3));

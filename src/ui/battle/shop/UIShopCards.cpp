@@ -428,6 +428,9 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
                           page.BuyComponent(content, slot);
                           return;
                       }
+                      engine::log::Info("[UI] UIShop: unit {} has no free component slot; its component is not "
+                                        "bought",
+                                        uid);
                       FitLinks& fit = Singleton<FitLinks>::Dock();
                       AUnitComponent* component = part->second;
                       OpenFitLink("replacement request",

@@ -308,7 +308,10 @@ void UIReward::OnReturn() {
 }
 
 void UIReward::OnConfirmPackage() {
-    if (!ChooseRewardGO || !ConfirmGetRewardAction) return;
+    if (!ChooseRewardGO || !ConfirmGetRewardAction) {
+        engine::log::Info("[UI] UIReward: no card is chosen; the confirm waits for a choice");
+        return;
+    }
     Action action = ConfirmGetRewardAction;
     action();
 }

@@ -277,6 +277,9 @@ public:
     // give-up, for the components of line-up units and those of the bench alike.
     using ComponentConfirm = void (UIReward::*)(RewardPtr, AUnitComponent*, engine::GameObject*);
     void WireComponentCard(engine::GameObject* card, AUnitComponent* component, ComponentConfirm confirm);
+    // Shows the give-up button and its stars when the shown offer can be given up: the
+    // way on from a package whose chosen card cannot be taken.
+    void OfferGiveUp();
     // The ending every finished confirm and give-up shares.
     void FinishPackageOffer(const RewardPtr& reward);
     void ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::GameObject* card);

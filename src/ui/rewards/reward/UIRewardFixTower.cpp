@@ -123,12 +123,19 @@ void UIReward::SelectFixTowerItem(const RewardPtr& reward, AUnit* unit, engine::
 }
 
 void UIReward::OnPayFixTower() {
-    if (!ChooseRewardGO) return;
+    if (!ChooseRewardGO) {
+        engine::log::Info("[UI] UIReward: no building is chosen; the repair waits for a choice");
+        return;
+    }
     {
         // The payment, the rebuilt building and the node's records reach the store
         // together.
         DataBase::SavePoint point("paid repair");
-        if (RecordCentre::ConsumeRecord(RecordType::Diamond, FixTowerPrice, 0) && ConfirmFixTowerAction) {
+        const bool paid = RecordCentre::ConsumeRecord(RecordType::Diamond, FixTowerPrice, 0);
+        if (!paid)
+            engine::log::Info("[UI] UIReward: the repair costs {} diamonds, more than there are; it can be given up",
+                              FixTowerPrice);
+        if (paid && ConfirmFixTowerAction) {
             Action repair = std::move(ConfirmFixTowerAction);
             ConfirmFixTowerAction = nullptr;
             repair();
@@ -138,7 +145,10 @@ void UIReward::OnPayFixTower() {
 }
 
 void UIReward::OnFreeFixTower() {
-    if (!ChooseRewardGO) return;
+    if (!ChooseRewardGO) {
+        engine::log::Info("[UI] UIReward: no building is chosen; the repair waits for a choice");
+        return;
+    }
     if (ConfirmFixTowerAction) {
         DataBase::SavePoint point("free repair");
         Action repair = std::move(ConfirmFixTowerAction);

@@ -132,10 +132,7 @@ void UIReward::ShowPackageOptions() {
         sequence->Insert(0.2f, grow);
     }
     if (RewardMainActionItems.size() > 1 || IsReturnActionSpecial) {
-        // A component offer can be given up for stars.
-        const bool canGiveUp = static_cast<bool>(GiveUpEvent);
-        SetActive(giveUpBtn.get(), canGiveUp);
-        SetActive(wealthStar.get(), canGiveUp);
+        OfferGiveUp();
         if (back) {
             engine::Ref<engine::GameObject> backRef(&back->gameObject());
             sequence->InsertCallback(0.26f, [backRef] {
@@ -155,6 +152,13 @@ void UIReward::ShowPackageOptions() {
     sequence->SetAutoKill(true);
     sequence->PlayForward();
     Keep(sequence);
+}
+
+void UIReward::OfferGiveUp() {
+    // A component offer can be given up for stars.
+    const bool canGiveUp = static_cast<bool>(GiveUpEvent);
+    SetActive(giveUpBtn.get(), canGiveUp);
+    SetActive(wealthStar.get(), canGiveUp);
 }
 
 engine::GameObject* UIReward::ClonePackageCard(engine::GameObject* prefab) {

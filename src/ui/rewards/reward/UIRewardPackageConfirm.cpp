@@ -89,7 +89,12 @@ void UIReward::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* compon
     auto* placed = dynamic_cast<AUnit*>(reward->GetSetUnit(component->ToSetUnit));
     if (placed && placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNub()) {
         // Every slot is taken: the unit detail page refuses with its tip; nothing is
-        // granted and the card stays chosen.
+        // granted and the card stays chosen. Another card, or the give-up, goes on.
+        engine::log::Info("[UI] UIReward: unit {} has no free component slot ({} of {} taken); component {} is not "
+                          "fitted: choose another card or give the offer up",
+                          component->ToSetUnit, placed->OwnBattleManagerPreSetComponentsCount(),
+                          placed->CurAttr().MaxComponentNub(), component->ID());
+        OfferGiveUp();
         FitLinks& links = Singleton<FitLinks>::Dock();
         if (!links.OnReplaceComp) {
             engine::log::Info("[UI] UIReward: the unit detail popup is not built yet; the full unit keeps its slots");

@@ -8,6 +8,7 @@
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/item/MagicVODictionary.h"
+#include "engine/core/Log.h"
 #include "progression/run/Node.h"
 #include "ui/rewards/package/PackageViewTest.h"
 
@@ -170,6 +171,51 @@ TEST_F(PackageViewTest, GivingUpAComponentOfferGrantsNoComponentButTheStars) {
         EXPECT_TRUE(Manager().Rewards().empty());
         EXPECT_EQ(LiveUnits(), units);
         EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleStar, 1), stars + Define::GiveUpStart);
+        Battle().End();
+    }
+}
+
+// A component for a unit whose slots are all taken (1100 has none, as in the shipped
+// tables) is refused with a line naming the unit; the card stays chosen and the
+// give-up button shows even on the page's only option, so another card or the
+// give-up goes on.
+TEST_F(PackageViewTest, AConfirmForAFullUnitSaysWhyAndLeavesAnotherCardAndTheGiveUp) {
+    KV::doubles::FixtureTables::Unit(1100, KV::UnitVO::FunctionWarrior, 100).ComponentMax = 0;
+    for (bool giveUp : {false, true}) {
+        SCOPED_TRACE(giveUp ? "given up" : "another card");
+        FreshRun();
+        UIReward& page = Open();
+        const std::int32_t stars = RecordCentre::CheckRecord(RecordType::BattleStar, 1);
+        auto offer = Offer(RewardType::UnitCompPackage, {}, IdList{5, 1}, IdList{1100, 1010}, {});
+        Show(page, offer);
+        const std::vector<engine::GameObject*> cards = Cards(page);
+        ASSERT_EQ(cards.size(), 2u);
+        EXPECT_FALSE(page.giveUpBtn->gameObject().activeSelf());
+        Click(cards[0]);
+        engine::log::SetLevel(spdlog::level::info);
+        engine::log::Capture log;
+        Confirm(page);
+        clock.Step(3);
+        engine::log::SetLevel(spdlog::level::warn);
+        EXPECT_TRUE(log.Contains("unit 1100 has no free component slot (0 of 0 taken)")) << testing::PrintToString(log.Lines());
+        EXPECT_EQ(page.ChooseRewardGO.get(), cards[0]);
+        EXPECT_TRUE(offer->RewardedUnitComponents);
+        EXPECT_TRUE(Manager().unitsPreWeaponComponents().find(1100) == Manager().unitsPreWeaponComponents().end());
+        EXPECT_TRUE(page.giveUpBtn->gameObject().activeInHierarchy());
+        EXPECT_TRUE(page.wealthStar->gameObject().activeInHierarchy());
+        if (giveUp) {
+            Click(&page.giveUpBtn->gameObject());
+            EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleStar, 1), stars + Define::GiveUpStart);
+        } else {
+            Click(cards[1]);
+            Confirm(page);
+            const auto& presets = Manager().unitsPreWeaponComponents();
+            ASSERT_NE(presets.find(1010), presets.end());
+            EXPECT_EQ(presets.at(1010), std::vector<std::int32_t>{1});
+        }
+        EXPECT_FALSE(offer->RewardedUnitComponents);
+        EXPECT_TRUE(page.packageItems.empty());
+        EXPECT_TRUE(page.RewardMainFlags[offer]);
         Battle().End();
     }
 }

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "app/autoplay/PageTurn.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace KV {
+
+class UIReward;
+
+// A player's choice on the reward page's package view: a card, then the confirm. A
+// card whose confirm leaves it chosen on the page (the unit it is meant for has no
+// free component slot, as the tip says) is not chosen again: the next card is, and
+// once every card was refused the offer is given up through the give-up button.
+class PackageChoice {
+public:
+    PageTurn Next(UIReward& page);
+
+private:
+    bool Refused(const engine::GameObject* card) const;
+
+    // The offer and the cards the memory holds for: a new set starts it afresh.
+    const void* offer_ = nullptr;
+    std::vector<const engine::GameObject*> cards_;
+    std::vector<const engine::GameObject*> refused_;
+    // The card whose confirm was tapped last.
+    const engine::GameObject* confirmed_ = nullptr;
+};
+
+} // namespace KV
