@@ -62,16 +62,20 @@ void Application::RunList(std::vector<Entry>& list) {
     std::vector<HookId> ids;
     ids.reserve(list.size());
     for (auto& e : list) ids.push_back(e.id);
+    // Entries keep their order (an added hook goes in between, a removed one stays
+    // until the end of the run), so the next hook of the snapshot lies after the one
+    // that ran last: the walk goes on from there.
+    std::size_t from = 0;
     for (HookId id : ids) {
         if (id == 0) continue;
-        for (auto& e : list) {
-            if (e.id == id) {
-                if (e.hook) {
-                    Hook h = e.hook;  // the hook may remove itself
-                    h();
-                }
-                break;
+        for (std::size_t i = from; i < list.size(); ++i) {
+            if (list[i].id != id) continue;
+            from = i;
+            if (list[i].hook) {
+                Hook h = list[i].hook;  // the hook may remove itself
+                h();
             }
+            break;
         }
     }
     list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.id == 0; }), list.end());

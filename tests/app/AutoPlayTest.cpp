@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <filesystem>
 #include <memory>
@@ -271,6 +272,81 @@ TEST_F(AutoPlayBenchTest, ABenchOffTheScreenIsPlacedByTheGameWithoutAGesture) {
 
 TEST_F(AutoPlayBenchTest, AStageNoPressPicksIsPlacedByTheGameAfterThreeGestures) {
     ExpectPlacedByTheGame(true, false, KV::BenchDrag::Tries);
+}
+
+// The shipped first stage played twice from fresh data folders with the same seed: the
+// same lines and the same field at every frame of the fight, so that a change meant
+// only to make the game faster cannot change how it plays.
+class AutoPlayReplayTest : public AutoPlayTest {
+protected:
+    struct Run {
+        std::vector<std::string> lines;
+        // The field at the fight's last frame: every unit's record, hit points and
+        // position (rounded to 1/100).
+        std::string digest;
+        int fightFrames = 0;
+    };
+
+    static std::string Digest() {
+        KV::IBattleModel* battle = KV::Model::Battle();
+        KV::IBattleManager* manager = battle ? battle->Manager() : nullptr;
+        if (!manager) return {};
+        std::string out;
+        for (const auto& [id, unit] : manager->ActiveUnits()) {
+            auto* u = dynamic_cast<KV::AUnit*>(unit);
+            if (!u) continue;
+            const glm::vec3 p = u->Position();
+            auto r = [](float v) { return std::to_string(static_cast<long>(std::lround(v * 100.f))); };
+            out += std::to_string(id) + ":" + std::to_string(u->VO().ID) + ":" + std::to_string(u->CurHP()) + "@" + r(p.x) +
+                   "," + r(p.y) + "," + r(p.z) + ";";
+        }
+        return out;
+    }
+
+    Run PlayFirstFight(unsigned seed) {
+        testing_support::TempDir folder;
+        app::AppOptions options;
+        options.headless = true;
+        options.seed = seed;
+        options.dataDir = folder.Path().string();
+        options.contentDir = (testing_support::SourceDir() / "content").string();
+        app::PrepareProcess(options);
+        app::StartGame();
+        Run run;
+        player = std::make_unique<AutoPlayer>([&run](const std::string& line) { run.lines.push_back(line); });
+        bool fought = false;
+        for (int i = 0; i < 60 * 600 && !player->Done() && run.lines.empty(); ++i) {
+            Frames(1);
+            player->Step();
+            if (player->Fighting()) {
+                fought = true;
+                ++run.fightFrames;
+                run.digest = Digest();
+            } else if (fought) {
+                break;
+            }
+        }
+        // The result's line follows the fight's end.
+        for (int i = 0; i < 60 * 10 && run.lines.empty() && !player->Done(); ++i) {
+            Frames(1);
+            player->Step();
+        }
+        player.reset();
+        QuitAndRestart();
+        return run;
+    }
+};
+
+TEST_F(AutoPlayReplayTest, TheSameSeedPlaysTheFirstStageTheSameWayTwice) {
+    const Run first = PlayFirstFight(1);
+    const Run second = PlayFirstFight(1);
+    ASSERT_FALSE(first.lines.empty());
+    EXPECT_TRUE(Starts(first.lines[0], "battle 1-1: ")) << first.lines[0];
+    ASSERT_GT(first.fightFrames, 60);
+    EXPECT_FALSE(first.digest.empty());
+    EXPECT_EQ(first.lines, second.lines);
+    EXPECT_EQ(first.fightFrames, second.fightFrames);
+    EXPECT_EQ(first.digest, second.digest);
 }
 
 } // namespace
