@@ -23,7 +23,7 @@ void LayoutGroup::CollectChildren() {
     rectChildren_.clear();
     Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) {
-        auto* rt = RectTransform::Of(t.GetChild(i));
+        auto* rt = dynamic_cast<RectTransform*>(t.GetChild(i));
         if (!rt || !rt->gameObject().activeInHierarchy()) continue;
         bool ignored = false;
         for (auto* ig : rt->gameObject().GetComponents<ILayoutIgnorer>()) {

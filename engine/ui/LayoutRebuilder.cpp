@@ -23,7 +23,7 @@ void ForLive(const GameObject& go, F&& f) {
 void PostOrder(RectTransform& rt, int axis) {
     if (!rt.gameObject().activeInHierarchy()) return;
     for (int i = 0; i < rt.childCount(); ++i) {
-        if (auto* c = RectTransform::Of(rt.GetChild(i))) PostOrder(*c, axis);
+        if (auto* c = dynamic_cast<RectTransform*>(rt.GetChild(i))) PostOrder(*c, axis);
     }
     std::vector<ILayoutElement*> elements;
     ForLive<ILayoutElement>(rt.gameObject(), [&elements](Component*, ILayoutElement* e) { elements.push_back(e); });
@@ -47,7 +47,7 @@ void PreOrder(RectTransform& rt, int axis) {
             c->SetLayoutVertical();
     }
     for (int i = 0; i < rt.childCount(); ++i) {
-        if (auto* c = RectTransform::Of(rt.GetChild(i))) PreOrder(*c, axis);
+        if (auto* c = dynamic_cast<RectTransform*>(rt.GetChild(i))) PreOrder(*c, axis);
     }
 }
 

@@ -41,7 +41,7 @@ void RectTransform::CopyPlacement(const Transform& from) {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = RectTransform::Of(parent())) return p->rect();
+    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
     return {};
 }
 
@@ -73,7 +73,7 @@ void RectTransform::Apply() {
 
 void RectTransform::RefreshChildren() {
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* c = RectTransform::Of(GetChild(i))) c->Apply();
+        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->Apply();
     }
 }
 
