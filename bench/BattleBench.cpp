@@ -1,10 +1,12 @@
 // Whole battles run headless without frame pacing, through the game's own start-up
 // and the automatic player: game seconds simulated per wall second.
-//  - BM_FirstStage: the first stage of world 1 with the default line-up, from the
-//    start of the fight to its end (boot and deployment are not timed).
-//  - BM_StressStage: the same battle with 300 units on the field (150 troops, 150
-//    monsters, made to outlast the run) and 2,000 bullets kept in flight between them;
-//    each iteration is one frame of 1/60 s.
+//  - BM_FirstStage/<seed>: the first stage of world 1 with the default line-up, from
+//    the start of the fight to its end (boot and deployment are not timed), seeds 1-5.
+//  - BM_StressStage/<units>/<bullets>: the same battle with that many units placed on
+//    the field (half troops, half monsters, made to outlast the run) and that many
+//    bullets kept in flight between them; each iteration is one frame of 1/60 s. The
+//    sizes show how the cost grows with the units.
+// Every case counts game seconds per wall second and milliseconds per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,8 +38,6 @@ namespace {
 using namespace KV;
 
 constexpr float kFrame = 1.f / 60.f;
-constexpr int kUnitsPerSide = 150;
-constexpr int kBullets = 2000;
 // A start-up, the node start and the deployment take a few seconds of game time.
 constexpr int kMaxSetUpFrames = 60 * 60;
 constexpr int kMaxBattleFrames = 60 * 60 * 20;
@@ -47,12 +47,12 @@ struct Game {
     testing_support::TempDir data;
     std::unique_ptr<AutoPlayer> player;
 
-    Game() {
+    explicit Game(unsigned seed = 1) {
         Reset();
         engine::log::SetLevel(spdlog::level::err);
         app::AppOptions options;
         options.headless = true;
-        options.seed = 1;
+        options.seed = seed;
         options.dataDir = data.Path().string();
         options.contentDir = BASTION_CONTENT_DIR;
         app::PrepareProcess(options);
@@ -84,12 +84,19 @@ struct Game {
     IBattleManager* Manager() const { return Model::Battle() ? Model::Battle()->Manager() : nullptr; }
 };
 
+// Game seconds per wall second and wall milliseconds per frame over the timed part.
+void FrameCounters(benchmark::State& state, double frames) {
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * static_cast<double>(kFrame), benchmark::Counter::kIsRate);
+    state.counters["ms_per_frame"] =
+        benchmark::Counter(frames / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_FirstStage(benchmark::State& state) {
     double gameSeconds = 0.0;
     int battles = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = std::make_unique<Game>();
+        auto game = std::make_unique<Game>(static_cast<unsigned>(state.range(0)));
         if (!game->ReachFight()) {
             state.SkipWithError("the fight did not start");
             break;
@@ -107,11 +114,11 @@ void BM_FirstStage(benchmark::State& state) {
         game.reset();
         state.ResumeTiming();
     }
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    FrameCounters(state, gameSeconds / static_cast<double>(kFrame));
     state.counters["battle_game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
     state.counters["battles_ended"] = battles;
 }
-BENCHMARK(BM_FirstStage)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstStage)->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The stress field: troops of the line-up in the lower rows, monsters in the upper
 // rows, all of them too strong to fall while the benchmark runs.
@@ -119,15 +126,18 @@ struct StressField {
     std::vector<AUnit*> troops, monsters;
     std::vector<BulletVO> bullets;
     std::mt19937 rng{7};
+    std::size_t liveBullets;
 
-    explicit StressField(IBattleManager& manager) {
+    StressField(IBattleManager& manager, int unitCount, int bulletsInFlight)
+        : liveBullets(static_cast<std::size_t>(bulletsInFlight)) {
+        const int perSide = unitCount / 2;
         auto& units = Singleton<UnitVODictionary>::Dock();
         const std::vector<std::int32_t> troopIds{1010, 1030, 1100}, monsterIds{5001, 5002};
         for (std::int32_t id : troopIds) units.m_MapUnitVO[id].HP = 1'000'000'000;
         for (std::int32_t id : monsterIds) units.m_MapUnitVO[id].HP = 1'000'000'000;
         auto place = [&](const std::vector<std::int32_t>& ids, Combater side, std::int32_t firstRow,
                          std::vector<AUnit*>& into) {
-            for (int i = 0; i < kUnitsPerSide; ++i) {
+            for (int i = 0; i < perSide; ++i) {
                 const std::int32_t column = i % 14, row = firstRow + (i / 14) % 8;
                 const glm::vec3 at = manager.LocationPosition(column, row) + glm::vec3(0.5f, 0.f, 0.75f);
                 auto* unit = dynamic_cast<AUnit*>(
@@ -144,7 +154,7 @@ struct StressField {
     void TopUp() {
         if (troops.empty() || monsters.empty() || bullets.empty()) return;
         std::uniform_int_distribution<std::size_t> shooter(0, troops.size() - 1), target(0, monsters.size() - 1);
-        for (std::size_t n = BulletFactory::ActiveCount(); n < static_cast<std::size_t>(kBullets); ++n) {
+        for (std::size_t n = BulletFactory::ActiveCount(); n < liveBullets; ++n) {
             AUnit& s = *troops[shooter(rng)];
             AUnit& t = *monsters[target(rng)];
             if (ABullet* b = BulletFactory::BuildBullet(bullets[n % bullets.size()], s.MakeHitRecord(&t))) b->Shoot(0);
@@ -159,20 +169,27 @@ void BM_StressStage(benchmark::State& state) {
         state.SkipWithError("the fight did not start");
         return;
     }
-    StressField field(*manager);
+    StressField field(*manager, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     int frames = 0;
     for (auto _ : state) {
         field.TopUp();
         game.Frame();
         ++frames;
     }
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(frames * static_cast<double>(kFrame), benchmark::Counter::kIsRate);
+    FrameCounters(state, frames);
     state.counters["units"] = static_cast<double>(manager->ActiveUnits().size());
     state.counters["live_bullets"] = static_cast<double>(BulletFactory::ActiveCount());
     state.counters["battle_running"] = game.player->Fighting() ? 1 : 0;
 }
-BENCHMARK(BM_StressStage)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StressStage)
+    ->Args({100, 2000})
+    ->Args({200, 2000})
+    ->Args({325, 2000})
+    ->Args({625, 2000})
+    ->Args({325, 0})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // Bullets in flight against a field of real units from the unit factory: 2,000 live
 // bullets of four kinds (homing, arcing with an area strike, straight with a range,
-// melee) against 300 units with box colliders in the battle flow. Each iteration is
-// one frame at 60 frames a second, after topping the bullets up again; 600 iterations
-// make ten seconds of battle.
+// melee) against 300 units with box colliders in the battle flow, armed as at the
+// fight's start. Each iteration is one frame at 60 frames a second, after topping the
+// bullets up again; 600 iterations make ten seconds of battle.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,6 +78,15 @@ struct Field {
             manager.Add(*unit);
             units.push_back(unit);
         }
+        // Armed as the fight's start arms them: a unit that was never armed (state None)
+        // is no target, and no bullet would hit.
+        manager.arm = [](IUnit& u) {
+            if (auto* unit = dynamic_cast<AUnit*>(&u)) {
+                unit->ActiveBuffTriggers();
+                unit->SetState(UnitState::Idle);
+            }
+        };
+        manager.StartFight();
         engine::Application::Instance().Frame(kFrame);
         auto bullet = [](std::int32_t type, std::int32_t shape, std::int32_t speed) {
             BulletVO vo;
@@ -131,10 +140,15 @@ void BM_BulletFrame(benchmark::State& state) {
     }
     std::size_t hits = 0;
     for (const FixtureTower* u : field.units) hits += u->hits.size();
+    // Without hits the damage path is not measured at all.
+    if (hits == 0) state.SkipWithError("no bullet hit a unit");
     state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
     state.counters["live_bullets"] = static_cast<double>(BulletFactory::ActiveCount());
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kFrame, benchmark::Counter::kIsRate);
+    state.counters["ms_per_frame"] = benchmark::Counter(frames / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BulletFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulletFrame)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

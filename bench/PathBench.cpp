@@ -1,6 +1,9 @@
-// Path finding on the battlefield grid (14 x 24 nodes, 30 % random walls).
+// Path finding on the battlefield grid (14 x 24 nodes, 30 % random walls): A* from
+// corner to corner beside a breadth-first flow field of the same grid toward the goal
+// (one pass gives every node its step toward the goal, for any number of walkers).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -76,6 +79,41 @@ void BM_AStarQuery(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AStarQuery);
+
+// A breadth-first flow field over the same links: every node learns its distance in
+// steps to the goal and the neighbour that leads there.
+void BM_FlowFieldBfs(benchmark::State& state) {
+    Field field;
+    const engine::GridGraph& graph = *field.graph;
+    const int count = graph.nodeCount();
+    std::vector<int> steps(static_cast<std::size_t>(count)), next(static_cast<std::size_t>(count)), queue;
+    queue.reserve(static_cast<std::size_t>(count));
+    int reached = 0;
+    for (auto _ : state) {
+        std::fill(steps.begin(), steps.end(), -1);
+        std::fill(next.begin(), next.end(), -1);
+        queue.clear();
+        steps[static_cast<std::size_t>(field.goal)] = 0;
+        queue.push_back(field.goal);
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const int at = queue[head];
+            const engine::GridNode& node = graph.node(at);
+            for (int d = 0; d < graph.directionCount(); ++d) {
+                if (!node.HasConnection(d)) continue;
+                const int from = graph.Neighbour(at, d);
+                if (from < 0 || steps[static_cast<std::size_t>(from)] >= 0) continue;
+                steps[static_cast<std::size_t>(from)] = steps[static_cast<std::size_t>(at)] + 1;
+                next[static_cast<std::size_t>(from)] = at;
+                queue.push_back(from);
+            }
+        }
+        reached = static_cast<int>(queue.size());
+        benchmark::DoNotOptimize(next.data());
+    }
+    if (steps[static_cast<std::size_t>(field.start)] < 0) state.SkipWithError("the flow field does not reach the start");
+    state.counters["nodes_reached"] = reached;
+}
+BENCHMARK(BM_FlowFieldBfs);
 
 // The whole request: nearest nodes, search and the point list.
 void BM_PathRequest(benchmark::State& state) {

@@ -62,16 +62,25 @@ void Application::RunList(std::vector<Entry>& list) {
     std::vector<HookId> ids;
     ids.reserve(list.size());
     for (auto& e : list) ids.push_back(e.id);
+    // Entries keep their order (an added hook goes in between, a removed one stays
+    // until the end of the run), so the next hook of the snapshot is looked for after
+    // the one that ran last; only a run nested in a hook (which drops removed entries)
+    // can move it before, and then the walk looks from the start.
+    std::size_t from = 0;
+    auto find = [&list](HookId id, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last && i < list.size(); ++i)
+            if (list[i].id == id) return i;
+        return list.size();
+    };
     for (HookId id : ids) {
         if (id == 0) continue;
-        for (auto& e : list) {
-            if (e.id == id) {
-                if (e.hook) {
-                    Hook h = e.hook;  // the hook may remove itself
-                    h();
-                }
-                break;
-            }
+        std::size_t at = find(id, from, list.size());
+        if (at == list.size()) at = find(id, 0, from);
+        if (at == list.size()) continue;
+        from = at;
+        if (list[at].hook) {
+            Hook h = list[at].hook;  // the hook may remove itself
+            h();
         }
     }
     list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.id == 0; }), list.end());

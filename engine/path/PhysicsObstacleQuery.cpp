@@ -47,8 +47,7 @@ void PhysicsObstacleQuery::BeginBatch(const Bounds& area, std::uint32_t layerMas
     if (layerMask == 0) return;
     const auto triggers = hitTriggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
     for (Collider* c : Physics::Overlap(Shape::Box(area.center, area.extents, math::Identity()), layerMask, triggers)) {
-        Shape s = c->WorldShape();
-        candidates_.push_back(Candidate{s, s.bounds(), c->layer()});
+        candidates_.push_back(Candidate{c->CachedWorldShape(), c->CachedBounds(), c->layer()});
     }
 }
 

@@ -15,6 +15,21 @@ namespace engine {
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(true); }
 
+const Shape& Collider::CachedWorldShape() const {
+    const Transform& t = transform();
+    const std::uint64_t stamp = t.worldStamp();
+    const ShapeSizes sizes = Sizes();
+    if (cachedTransform_ != &t || cachedStamp_ != stamp || cachedCenter_ != center || cachedSizes_ != sizes) {
+        cachedShape_ = WorldShape();
+        cachedBounds_ = cachedShape_.bounds();
+        cachedTransform_ = &t;
+        cachedStamp_ = stamp;
+        cachedCenter_ = center;
+        cachedSizes_ = sizes;
+    }
+    return cachedShape_;
+}
+
 int Collider::layer() const { return gameObject().layer(); }
 
 void Collider::Load(const nlohmann::json& p) {

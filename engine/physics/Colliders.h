@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
 #include "engine/physics/Shape.h"
 #include "engine/scene/Bounds.h"
 #include "engine/scene/Component.h"
@@ -6,6 +9,7 @@
 namespace engine {
 
 class Rigidbody;
+class Transform;
 
 // Base of the collider kinds. A collider takes part in contacts and queries while it
 // is enabled on an active object; its layer is its object's layer. Contacts are
@@ -19,23 +23,49 @@ public:
     Vector3 center{0.f};
 
     virtual Shape WorldShape() const = 0;
-    Bounds bounds() const { return WorldShape().bounds(); }
+    // The world shape and its bounds, kept until the transform moves or a size changes.
+    const Shape& CachedWorldShape() const;
+    const Bounds& CachedBounds() const {
+        CachedWorldShape();
+        return cachedBounds_;
+    }
+    Bounds bounds() const { return CachedBounds(); }
     Rigidbody* attachedRigidbody() const;
     int layer() const;
-    Vector3 ClosestPoint(const Vector3& p) const { return WorldShape().ClosestPoint(p); }
+    Vector3 ClosestPoint(const Vector3& p) const { return CachedWorldShape().ClosestPoint(p); }
     void Load(const nlohmann::json& properties) override;
 
 protected:
+    // The sizes the world shape is made from, beyond `center` (unused entries stay 0).
+    using ShapeSizes = std::array<float, 5>;
+    virtual ShapeSizes Sizes() const = 0;
+
     Collider() = default;
-    Collider(const Collider&) = default;
+    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Physics;
+    // Place in the physics world's list (-1 while out of it).
+    int physicsSlot_ = -1;
+    mutable Shape cachedShape_;
+    mutable Bounds cachedBounds_;
+    mutable const Transform* cachedTransform_ = nullptr;
+    mutable std::uint64_t cachedStamp_ = 0;
+    mutable Vector3 cachedCenter_{0.f};
+    mutable ShapeSizes cachedSizes_{};
 };
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 public:
     Vector3 size{1.f};
     Shape WorldShape() const override;
+
+protected:
+    ShapeSizes Sizes() const override { return {size.x, size.y, size.z, 0.f, 0.f}; }
+
+public:
     void Load(const nlohmann::json& properties) override;
 };
 
@@ -44,6 +74,9 @@ public:
     float radius = 0.5f;
     Shape WorldShape() const override;
     void Load(const nlohmann::json& properties) override;
+
+protected:
+    ShapeSizes Sizes() const override { return {radius, 0.f, 0.f, 0.f, 0.f}; }
 };
 
 class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
@@ -54,6 +87,9 @@ public:
     int direction = 1;
     Shape WorldShape() const override;
     void Load(const nlohmann::json& properties) override;
+
+protected:
+    ShapeSizes Sizes() const override { return {radius, height, static_cast<float>(direction), 0.f, 0.f}; }
 };
 
 // Marks an object as a moving body for contacts. There is no simulated motion: game

@@ -21,7 +21,9 @@ struct Contact {
 };
 
 struct World {
+    // Enable order; a removed collider leaves an empty entry until the next compaction.
     std::vector<Ref<Collider>> colliders;
+    std::size_t empty = 0;
     std::map<Key, Contact> contacts;
     bool hitTriggers = true;
     int listener = 0;
@@ -105,15 +107,33 @@ void Physics::setQueriesHitTriggers(bool value) { W().hitTriggers = value; }
 
 void Physics::Add(Collider& collider) {
     EnsureListener();
-    auto& list = W().colliders;
-    if (std::none_of(list.begin(), list.end(), [&](const Ref<Collider>& r) { return r == &collider; }))
-        list.emplace_back(&collider);
+    World& w = W();
+    const int slot = collider.physicsSlot_;
+    if (slot >= 0 && static_cast<std::size_t>(slot) < w.colliders.size() && w.colliders[static_cast<std::size_t>(slot)] == &collider)
+        return;
+    collider.physicsSlot_ = static_cast<int>(w.colliders.size());
+    w.colliders.emplace_back(&collider);
 }
 
 void Physics::Remove(Collider& collider) {
-    auto& list = W().colliders;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Collider>& r) { return r.get() == &collider || !r.Exists(); }),
-               list.end());
+    World& w = W();
+    const int slot = collider.physicsSlot_;
+    collider.physicsSlot_ = -1;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= w.colliders.size() || w.colliders[static_cast<std::size_t>(slot)] != &collider)
+        return;
+    w.colliders[static_cast<std::size_t>(slot)] = Ref<Collider>();
+    ++w.empty;
+    // Closes the gaps (keeping the order) once they are most of the list.
+    if (w.empty < 64 || w.empty * 2 < w.colliders.size()) return;
+    std::size_t kept = 0;
+    for (auto& r : w.colliders) {
+        Collider* c = r.get();
+        if (!c) continue;
+        c->physicsSlot_ = static_cast<int>(kept);
+        w.colliders[kept++] = r;
+    }
+    w.colliders.resize(kept);
+    w.empty = 0;
 }
 
 std::size_t Physics::ColliderCount() { return Snapshot().size(); }
@@ -144,7 +164,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     for (const Ref<Collider>& ref : W().colliders) {
         Collider* c = ref.get();
         if (!c || !Accepts(*c, layerMask, triggers)) continue;
-        if (auto h = shapes::Raycast(c->WorldShape(), ray, maxDistance)) {
+        if (auto h = shapes::Raycast(c->CachedWorldShape(), ray, maxDistance)) {
             RaycastHit hit;
             hit.collider = c;
             hit.distance = h->distance;
@@ -165,8 +185,7 @@ std::vector<Collider*> Physics::Overlap(const Shape& shape, std::uint32_t layerM
     for (const Ref<Collider>& ref : W().colliders) {
         Collider* c = ref.get();
         if (!c || !Accepts(*c, layerMask, triggers)) continue;
-        Shape s = c->WorldShape();
-        if (s.bounds().Intersects(b) && shapes::Overlap(shape, s)) out.push_back(c);
+        if (c->CachedBounds().Intersects(b) && shapes::Overlap(shape, c->CachedWorldShape())) out.push_back(c);
     }
     return out;
 }
@@ -210,8 +229,8 @@ void Physics::Simulate() {
     std::vector<Bounds> bounds;
     std::vector<Rigidbody*> bodies;
     for (Collider* c : all) {
-        shapes.push_back(c->WorldShape());
-        bounds.push_back(shapes.back().bounds());
+        shapes.push_back(c->CachedWorldShape());
+        bounds.push_back(c->CachedBounds());
         bodies.push_back(c->attachedRigidbody());
     }
     for (auto& [key, contact] : w.contacts) contact.seen = false;

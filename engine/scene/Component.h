@@ -24,6 +24,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
+    bool HasOwner() const { return owner_ != nullptr; }
     Transform& transform() const;
     const std::string& name() const;
     const std::string& tag() const;

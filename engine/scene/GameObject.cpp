@@ -150,6 +150,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     list->erase(it);
     parent_ = nullptr;
     scene_ = nullptr;
+    transform().MarkWorldDirty(true);
     return self;
 }
 
@@ -162,6 +163,7 @@ void GameObject::AddTemplateChild(std::unique_ptr<GameObject> child) {
     GameObject* c = child.get();
     c->parent_ = this;
     children_.push_back(std::move(child));
+    c->transform().MarkWorldDirty(true);
     // Re-derive the "as if placed" flags of the subtree under this parent.
     bool wanted = activeInHierarchy_ && c->activeSelf_;
     if (wanted != c->activeInHierarchy_) {

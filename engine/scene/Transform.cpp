@@ -13,8 +13,33 @@
 
 namespace engine {
 
+void Transform::MarkWorldDirty(bool force) {
+    if (worldDirty_ && !force) return;
+    worldDirty_ = true;
+    if (!HasOwner()) return;
+    for (auto& child : gameObject().children_) child->transform().MarkWorldDirty(false);
+}
+
+void Transform::UpdateWorld() const {
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(Matrix4x4(1.f), localScale_);
+    Transform* p = HasOwner() ? parent() : nullptr;
+    if (p) {
+        if (p->worldDirty_) p->UpdateWorld();
+        world_ = p->world_ * local;
+        worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    static std::uint64_t stamps = 0;
+    worldStamp_ = ++stamps;
+    worldDirty_ = false;
+}
+
 Transform::Transform(const Transform& other)
     : ComponentOf<Transform>(other),
+      isRect_(other.isRect_),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
@@ -23,6 +48,7 @@ void Transform::CopyPlacement(const Transform& from) {
     localPosition_ = from.localPosition_;
     localRotation_ = from.localRotation_;
     localScale_ = from.localScale_;
+    MarkWorldDirty(true);
     Changed();
 }
 
@@ -84,6 +110,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         GameObject& np = newParent->gameObject();
         go.parent_ = &np;
         np.children_.push_back(std::move(self));
+        MarkWorldDirty(true);
     } else {
         Scene& scene = oldScene ? *oldScene : SceneManager::Instance().GetActiveScene();
         go.scene_ = &scene;
@@ -179,10 +206,8 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.f), localScale_);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    if (worldDirty_) UpdateWorld();
+    return world_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -198,8 +223,8 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+    if (worldDirty_) UpdateWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {

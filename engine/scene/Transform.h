@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -15,6 +16,8 @@ public:
     Transform(const Transform& other);
 
     bool IsEnableable() const override { return false; }
+    // True for a UI rectangle (RectTransform), which may then be reached without a cast test.
+    bool IsRect() const { return isRect_; }
     void Load(const nlohmann::json& properties) override;
 
     // Hierarchy.
@@ -85,13 +88,36 @@ protected:
     // Copies the local placement of another transform (used when a derived kind replaces one).
     virtual void CopyPlacement(const Transform& from);
 
+    bool isRect_ = false;
+
 private:
     friend class GameObject;
-    void Changed() { OnPlacementChanged(); }
+    void Changed() {
+        MarkWorldDirty(false);
+        OnPlacementChanged();
+    }
+    // The world placement of this transform and of its subtree must be worked out again.
+    // A dirty transform has only dirty descendants, so the walk stops at one; `force`
+    // walks on regardless (for a transform that replaced another under its children).
+    void MarkWorldDirty(bool force);
+    void UpdateWorld() const;
 
     Vector3 localPosition_{0.f};
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};
+    // The world placement, worked out from the parent chain when first asked after a change.
+    mutable Matrix4x4 world_{1.f};
+    mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable std::uint64_t worldStamp_ = 0;
+    mutable bool worldDirty_ = true;
+
+public:
+    // Changes each time the world placement is worked out anew, and no two transforms
+    // share one: an equal stamp means the same transform in the same world placement.
+    std::uint64_t worldStamp() const {
+        if (worldDirty_) UpdateWorld();
+        return worldStamp_;
+    }
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElementInterfaces.h"
@@ -9,14 +10,14 @@
 namespace engine {
 namespace {
 
-template <typename T>
-std::vector<T*> Live(const GameObject& go) {
-    std::vector<T*> out;
-    for (auto* c : go.GetComponents<T>()) {
-        auto* comp = dynamic_cast<Component*>(c);
-        if (comp && comp->isActiveAndEnabled()) out.push_back(c);
+// Calls `f` with each enabled component of the object that is a T, in component order.
+template <typename T, typename F>
+void ForLive(const GameObject& go, F&& f) {
+    for (std::size_t i = 0; i < go.ComponentCount(); ++i) {
+        Component* c = go.ComponentAt(i);
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) f(c, t);
     }
-    return out;
 }
 
 void PostOrder(RectTransform& rt, int axis) {
@@ -24,7 +25,9 @@ void PostOrder(RectTransform& rt, int axis) {
     for (int i = 0; i < rt.childCount(); ++i) {
         if (auto* c = dynamic_cast<RectTransform*>(rt.GetChild(i))) PostOrder(*c, axis);
     }
-    for (auto* e : Live<ILayoutElement>(rt.gameObject())) {
+    std::vector<ILayoutElement*> elements;
+    ForLive<ILayoutElement>(rt.gameObject(), [&elements](Component*, ILayoutElement* e) { elements.push_back(e); });
+    for (auto* e : elements) {
         if (axis == 0)
             e->CalculateLayoutInputHorizontal();
         else
@@ -34,7 +37,8 @@ void PostOrder(RectTransform& rt, int axis) {
 
 void PreOrder(RectTransform& rt, int axis) {
     if (!rt.gameObject().activeInHierarchy()) return;
-    auto controllers = Live<ILayoutController>(rt.gameObject());
+    std::vector<ILayoutController*> controllers;
+    ForLive<ILayoutController>(rt.gameObject(), [&controllers](Component*, ILayoutController* c) { controllers.push_back(c); });
     std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) { return c->IsSelfController(); });
     for (auto* c : controllers) {
         if (axis == 0)
@@ -51,10 +55,10 @@ float Property(const RectTransform& rt, float (ILayoutElement::*get)() const, fl
     int best = -1000000;
     float value = fallback;
     bool found = false;
-    for (auto* e : Live<ILayoutElement>(rt.gameObject())) {
-        if (auto* ig = dynamic_cast<ILayoutIgnorer*>(e); ig && ig->ignoreLayout()) continue;
+    ForLive<ILayoutElement>(rt.gameObject(), [&](Component* c, ILayoutElement* e) {
+        if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c); ig && ig->ignoreLayout()) return;
         float v = (e->*get)();
-        if (v < 0.f) continue;
+        if (v < 0.f) return;
         int p = e->layoutPriority();
         if (!found || p > best) {
             best = p;
@@ -63,7 +67,7 @@ float Property(const RectTransform& rt, float (ILayoutElement::*get)() const, fl
         } else if (p == best && v > value) {
             value = v;
         }
-    }
+    });
     return value;
 }
 } // namespace

@@ -16,8 +16,10 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
     RectTransform(const RectTransform& other) = default;
+    // The transform as a rectangle, or null when it is none.
+    static RectTransform* Of(Transform* t) { return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr; }
     void Load(const nlohmann::json& properties) override;
 
     const Vector2& anchorMin() const { return anchorMin_; }

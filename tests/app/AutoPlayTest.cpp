@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
@@ -271,6 +278,83 @@ TEST_F(AutoPlayBenchTest, ABenchOffTheScreenIsPlacedByTheGameWithoutAGesture) {
 
 TEST_F(AutoPlayBenchTest, AStageNoPressPicksIsPlacedByTheGameAfterThreeGestures) {
     ExpectPlacedByTheGame(true, false, KV::BenchDrag::Tries);
+}
+
+// The shipped first stage played twice from fresh data folders with the same seed, each
+// time in a fresh process (a child of this one): the same lines and the same field at
+// the end of the fight, so that a change meant only to make the game faster cannot
+// change how it plays.
+class AutoPlayReplayTest : public AutoPlayTest {
+protected:
+    // The field: every unit's record, hit points and position (rounded to 1/100).
+    static std::string Digest() {
+        KV::IBattleModel* battle = KV::Model::Battle();
+        KV::IBattleManager* manager = battle ? battle->Manager() : nullptr;
+        if (!manager) return {};
+        std::string out;
+        for (const auto& [id, unit] : manager->ActiveUnits()) {
+            auto* u = dynamic_cast<KV::AUnit*>(unit);
+            if (!u) continue;
+            const glm::vec3 p = u->Position();
+            auto r = [](float v) { return std::to_string(std::lround(v * 100.f)); };
+            out += std::to_string(id) + ":" + std::to_string(u->VO().ID) + ":" + std::to_string(u->CurHP()) + "@" + r(p.x) +
+                   "," + r(p.y) + "," + r(p.z) + ";";
+        }
+        return out;
+    }
+
+    // Plays to the first fight's result; its lines, the number of fight frames and the
+    // last field seen with units on it, one per line of the text.
+    std::string PlayFirstFight(unsigned seed) {
+        testing_support::TempDir folder;
+        app::AppOptions options;
+        options.headless = true;
+        options.seed = seed;
+        options.dataDir = folder.Path().string();
+        options.contentDir = (testing_support::SourceDir() / "content").string();
+        app::PrepareProcess(options);
+        app::StartGame();
+        std::vector<std::string> played;
+        player = std::make_unique<AutoPlayer>([&played](const std::string& line) { played.push_back(line); });
+        std::string digest;
+        int fightFrames = 0;
+        for (int i = 0; i < 60 * 600 && !player->Done() && played.empty(); ++i) {
+            Frames(1);
+            player->Step();
+            if (!player->Fighting()) continue;
+            ++fightFrames;
+            if (std::string now = Digest(); !now.empty()) digest = std::move(now);
+        }
+        std::string out;
+        for (const std::string& line : played) out += line + "\n";
+        return out + "fight frames: " + std::to_string(fightFrames) + "\nfield: " + digest + "\n";
+    }
+
+    // The play in a child process, which writes it to a file and ends.
+    std::string PlayInChild(unsigned seed) {
+        const std::filesystem::path file = content.Path() / ("play-" + std::to_string(++plays_) + ".txt");
+        const pid_t child = fork();
+        if (child == 0) {
+            std::ofstream(file) << PlayFirstFight(seed);
+            std::_Exit(0);
+        }
+        if (child < 0) return "fork failed";
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    int plays_ = 0;
+};
+
+TEST_F(AutoPlayReplayTest, TheSameSeedPlaysTheFirstStageTheSameWayTwice) {
+    const std::string first = PlayInChild(1);
+    const std::string second = PlayInChild(1);
+    EXPECT_TRUE(Starts(first, "battle 1-1: won in ")) << first;
+    EXPECT_EQ(first.find("field: \n"), std::string::npos) << first;
+    EXPECT_EQ(first, second);
 }
 
 } // namespace

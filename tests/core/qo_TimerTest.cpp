@@ -185,3 +185,35 @@ TEST_F(TimerTest, CancelAllByMethodName) {
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 1);
 }
+
+// Events that leave the list in the middle of a pass (cancelled, or run out) do not
+// change the order of the rest: the pass visits the list from its end, latest first,
+// and an event scheduled during the pass waits for the next one.
+TEST_F(TimerTest, ThePassOrderSurvivesManyEventsLeavingMidway) {
+    Frames(1, 0.1f);
+    std::vector<int> order;
+    std::vector<qo_Timer::Handle> handles(400);
+    for (int i = 0; i < 400; ++i)
+        qo_Timer::In(0.05f, [&order, &handles, i] {
+            order.push_back(i);
+            // Each event cancels the two scheduled just before it, which the pass meets next.
+            for (int k : {i - 1, i - 2})
+                if (k >= 0 && k % 5 != 0) handles[static_cast<std::size_t>(k)].Cancel();
+            if (i == 399) qo_Timer::In(0.f, [&order] { order.push_back(1000); });
+        }, &handles[static_cast<std::size_t>(i)]);
+    Frames(1, 0.1f);  // sets the pass position to the end of the list
+    Frames(1, 0.1f);
+    std::vector<int> expected;
+    for (int i = 399; i >= 0;) {
+        expected.push_back(i);
+        // i - 1 and i - 2 are gone unless they are multiples of 5.
+        int next = i - 1;
+        while (next >= 0 && next >= i - 2 && next % 5 != 0) --next;
+        i = next;
+    }
+    EXPECT_EQ(order, expected);
+    Frames(1, 0.1f);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), 1000);
+    EXPECT_EQ(qo_Timer::ActiveCount(), 0u);
+}

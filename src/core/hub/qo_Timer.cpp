@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <exception>
 
 #include "engine/core/Application.h"
@@ -10,9 +11,95 @@
 
 namespace KV {
 namespace {
+// The active events in their scheduling order. Removing one leaves a gap instead of
+// shifting the rest, so it costs O(1); a Fenwick tree over the filled places finds the
+// n-th active event in O(log n), and the gaps are closed (keeping the order) once they
+// are most of the list.
+class ActiveList {
+public:
+    std::size_t size() const { return live_; }
+    bool empty() const { return live_ == 0; }
+
+    const qo_Timer::EventPtr& operator[](std::size_t n) const { return slots_[Find(n)]; }
+
+    void push_back(const qo_Timer::EventPtr& e) {
+        e->Slot = static_cast<int>(slots_.size());
+        slots_.push_back(e);
+        const std::size_t i = slots_.size();  // 1-based place in the tree
+        tree_.push_back(1 + Prefix(i - 1) - Prefix(i - (i & (~i + 1))));
+        ++live_;
+    }
+
+    // False when the event is not in the list.
+    bool erase(const qo_Timer::Event* e) {
+        const int slot = e->Slot;
+        if (slot < 0 || static_cast<std::size_t>(slot) >= slots_.size() || slots_[static_cast<std::size_t>(slot)].get() != e)
+            return false;
+        slots_[static_cast<std::size_t>(slot)]->Slot = -1;
+        slots_[static_cast<std::size_t>(slot)].reset();
+        for (std::size_t i = static_cast<std::size_t>(slot) + 1; i <= tree_.size(); i += i & (~i + 1)) --tree_[i - 1];
+        --live_;
+        if (slots_.size() - live_ >= 64 && (slots_.size() - live_) * 2 >= slots_.size()) Compact();
+        return true;
+    }
+
+    // The last active event with the id, or null.
+    qo_Timer::EventPtr FindLast(int id) const {
+        for (auto it = slots_.rbegin(); it != slots_.rend(); ++it)
+            if (*it && (*it)->Id == id) return *it;
+        return nullptr;
+    }
+
+    void clear() {
+        for (auto& e : slots_)
+            if (e) e->Slot = -1;
+        slots_.clear();
+        tree_.clear();
+        live_ = 0;
+    }
+
+private:
+    std::size_t Prefix(std::size_t i) const {
+        std::size_t sum = 0;
+        for (; i > 0; i -= i & (~i + 1)) sum += tree_[i - 1];
+        return sum;
+    }
+    // The place of the n-th (from 0) filled entry.
+    std::size_t Find(std::size_t n) const {
+        std::size_t at = 0, step = 1;
+        while (step * 2 <= tree_.size()) step *= 2;
+        std::size_t left = n + 1;
+        for (; step > 0; step /= 2) {
+            if (at + step <= tree_.size() && tree_[at + step - 1] < left) {
+                at += step;
+                left -= tree_[at - 1];
+            }
+        }
+        return at;  // 0-based: the entry after the `at` first places
+    }
+    void Compact() {
+        std::size_t kept = 0;
+        for (auto& e : slots_) {
+            if (!e) continue;
+            e->Slot = static_cast<int>(kept);
+            slots_[kept++] = std::move(e);
+        }
+        slots_.resize(kept);
+        tree_.assign(kept, 1);
+        for (std::size_t i = 1; i <= kept; ++i) {
+            const std::size_t j = i + (i & (~i + 1));
+            if (j <= kept) tree_[j - 1] += tree_[i - 1];
+        }
+    }
+
+    std::vector<qo_Timer::EventPtr> slots_;
+    std::vector<std::size_t> tree_;
+    std::size_t live_ = 0;
+};
+
 struct TimerState {
-    std::vector<qo_Timer::EventPtr> active;
-    std::vector<qo_Timer::EventPtr> pool;
+    ActiveList active;
+    std::deque<qo_Timer::EventPtr> pool;
     int eventCount = 0;
     int eventBatch = 0;
     int iterator = -1;
@@ -20,21 +107,21 @@ struct TimerState {
     int created = 0;
     int driverHook = 0;
 };
+
 TimerState& S() {
     static TimerState s;
     return s;
 }
+
 float now() { return engine::Time::time(); }
 
-void removeFrom(std::vector<qo_Timer::EventPtr>& list, const qo_Timer::Event* e) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const qo_Timer::EventPtr& p) { return p.get() == e; });
-    if (it != list.end()) list.erase(it);
-}
 } // namespace
 
 void qo_Timer::Event::Destroy() {
-    removeFrom(S().active, this);
-    removeFrom(S().pool, this);
+    S().active.erase(this);
+    auto& pool = S().pool;
+    auto it = std::find_if(pool.begin(), pool.end(), [&](const qo_Timer::EventPtr& p) { return p.get() == this; });
+    if (it != pool.end()) pool.erase(it);
 }
 
 // ---- Handle ----
@@ -49,15 +136,12 @@ void qo_Timer::Handle::SetId(int value) {
     }
     m_Event.reset();
     m_Id = 0;
-    auto& active = S().active;
-    for (auto it = active.rbegin(); it != active.rend(); ++it) {
-        if ((*it)->Id == value) {
-            m_Event = *it;
-            m_Id = value;
-            m_StartIterations = m_Event->Iterations;
-            m_FirstDueTime = m_Event->DueTime;
-            return;
-        }
+    if (EventPtr found = S().active.FindLast(value)) {
+        m_Event = std::move(found);
+        m_Id = value;
+        m_StartIterations = m_Event->Iterations;
+        m_FirstDueTime = m_Event->DueTime;
+        return;
     }
     engine::log::Error("Error: (qo_Timer.Handle) Failed to assign event with Id '{}'.", value);
 }
@@ -163,7 +247,7 @@ void qo_Timer::Schedule(float time, Callback func, ArgCallback argFunc, std::any
     EventPtr e;
     if (!s.pool.empty()) {
         e = s.pool.front();
-        s.pool.erase(s.pool.begin());
+        s.pool.pop_front();
     } else {
         e = std::make_shared<Event>();
         ++s.created;
@@ -235,12 +319,7 @@ void qo_Timer::Recycle(const EventPtr& e) {
     e->EndFunction = {};
     e->ArgFunction = nullptr;
     e->Arguments.reset();
-    auto& active = S().active;
-    auto it = std::find(active.begin(), active.end(), e);
-    if (it != active.end()) {
-        active.erase(it);
-        S().pool.push_back(e);
-    }
+    if (S().active.erase(e.get())) S().pool.push_back(e);
 }
 
 void qo_Timer::Execute(const EventPtr& e) {

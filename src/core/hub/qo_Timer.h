@@ -41,6 +41,8 @@ public:
         float StartTime = 0.f;
         float LifeTime = 0.f;
         bool Paused = false;
+        // Place in the active list (-1 while out of it).
+        int Slot = -1;
 
         // Removes this event from both lists.
         void Destroy();

@@ -178,3 +178,52 @@ TEST_F(PhysicsTest, TriggersEnterStayExitOnFixedSteps) {
     Frames(3, 0.1f);
     EXPECT_EQ(j, (Journal{"a hit rock"}));
 }
+
+// A collider's world shape is kept between queries: every move of its object or of a
+// parent, and every change of its size, is seen by the next query.
+TEST_F(PhysicsTest, QueriesSeeEveryMoveAndResizeOfAKeptShape) {
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* wall = Box("wall", {3, 0, 0}, {1, 1, 1}, "Unit");
+    wall->transform().SetParent(&holder->transform(), true);
+    auto* box = wall->GetComponent<BoxCollider>();
+    const std::vector<Collider*> found{box};
+    EXPECT_EQ(Physics::OverlapSphere({3, 0, 0}, 0.1f), found);
+
+    holder->transform().SetPosition({0, 0, 5});
+    EXPECT_TRUE(Physics::OverlapSphere({3, 0, 0}, 0.1f).empty());
+    EXPECT_EQ(Physics::OverlapSphere({3, 0, 5}, 0.1f), found);
+
+    wall->transform().SetLocalPosition({-3, 0, 0});
+    EXPECT_EQ(Physics::OverlapSphere({-3, 0, 5}, 0.1f), found);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-3, 5, 5}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+
+    box->size = {1, 4, 1};
+    ASSERT_TRUE(Physics::Raycast({-3, 5, 5}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 3.f, 1e-4f);
+    box->center = {0, 1, 0};
+    ASSERT_TRUE(Physics::Raycast({-3, 5, 5}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 2.f, 1e-4f);
+
+    holder->transform().SetLocalScale({1, 2, 1});
+    EXPECT_TRUE(math::Approximately(box->bounds().size(), {1, 8, 1}));
+    wall->transform().SetParent(nullptr, false);
+    EXPECT_TRUE(math::Approximately(box->bounds().center, {-3, 1, 0}));
+}
+
+// Colliders leave the world in any order and the queries still answer in enable order.
+TEST_F(PhysicsTest, QueriesAnswerInEnableOrderAfterManyLeave) {
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 300; ++i) boxes.push_back(Box(("b" + std::to_string(i)).c_str(), {0, 0, 0}, {1, 1, 1}, "Unit"));
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 != 0) boxes[static_cast<std::size_t>(i)]->SetActive(false);
+    // Back in: each goes to the end of the order.
+    boxes[1]->SetActive(true);
+    std::vector<std::string> names;
+    for (Collider* c : Physics::OverlapSphere({0, 0, 0}, 0.5f)) names.push_back(c->gameObject().name());
+    ASSERT_EQ(names.size(), 101u);
+    for (std::size_t i = 0; i < 100; ++i) EXPECT_EQ(names[i], "b" + std::to_string(i * 3));
+    EXPECT_EQ(names.back(), "b1");
+    EXPECT_EQ(Physics::ColliderCount(), 101u);
+}

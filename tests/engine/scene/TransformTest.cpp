@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "support/FrameworkTest.h"
 
@@ -112,4 +113,38 @@ TEST_F(TransformTest, RotationsAndLookAt) {
     ExpectNear(go->transform().forward(), {0, 0, -1});
     go->transform().Translate({0, 0, 2});
     ExpectNear(go->transform().position(), {1, 0, -1});
+}
+
+// The world placement is worked out once and kept: every later change of the object,
+// of an ancestor or of the parent itself is seen by the next question.
+TEST_F(TransformTest, AKeptWorldPlacementFollowsEveryLaterChange) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    GameObject* c = GameObject::Create("c", &b->transform());
+    c->transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(c->transform().position(), {1, 0, 0});
+
+    a->transform().SetLocalPosition({0, 5, 0});
+    ExpectNear(c->transform().position(), {1, 5, 0});
+    b->transform().SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(c->transform().position(), {0, 5, -1});
+    ExpectNear(c->transform().forward(), {1, 0, 0});
+    a->transform().SetLocalScale({3, 3, 3});
+    ExpectNear(c->transform().position(), {0, 5, -3});
+    ExpectNear(c->transform().lossyScale(), {3, 3, 3});
+
+    // A new parent, keeping the local placement.
+    GameObject* d = GameObject::Create("d");
+    d->transform().SetPosition({10, 0, 0});
+    ExpectNear(b->transform().position(), {0, 5, 0});
+    b->transform().SetParent(&d->transform(), false);
+    ExpectNear(c->transform().position(), {10, 0, -1});
+    b->transform().SetParent(nullptr, false);
+    ExpectNear(c->transform().position(), {0, 0, -1});
+
+    // A copy has the placement of its original.
+    GameObject* copy = Object::Instantiate(*c, &d->transform());
+    ExpectNear(copy->transform().position(), {11, 0, 0});
+    d->transform().SetPosition({20, 0, 0});
+    ExpectNear(copy->transform().position(), {21, 0, 0});
 }
