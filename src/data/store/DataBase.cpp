@@ -11,6 +11,7 @@
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
+#include "data/store/DbSalvage.h"
 #include "data/store/DbStatements.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -116,18 +117,19 @@ bool folderWritable(const fs::path& folder, std::string& error) {
         error = ec.message();
         return false;
     }
+    // The probe goes again on every way out (a full disk makes the file and then
+    // refuses its bytes).
     fs::path probe = folder / ".write-probe";
+    bool written = false;
     {
         std::ofstream out(probe, std::ios::trunc);
         out << "probe";
         out.flush();
-        if (!out) {
-            error = std::strerror(errno);
-            return false;
-        }
+        written = static_cast<bool>(out);
+        if (!written) error = std::strerror(errno);
     }
     fs::remove(probe, ec);
-    return true;
+    return written;
 }
 } // namespace
 
@@ -154,22 +156,54 @@ std::unique_ptr<DbConnection> DataBase::OpenFile() {
     if (opened) return opened;
     if (failure == DbConnection::OpenFailure::ReadOnly) return readOnly(appDBPath);
     if (failure == DbConnection::OpenFailure::Damaged) {
-        std::string moveError;
-        fs::path aside = engine::SetAside::Move(file, moveError, {"-wal", "-shm"});
-        if (!aside.empty()) {
-            engine::log::Error("DataBase: {} cannot be used ({}); kept it as {} and started a new database", appDBPath,
-                               error, aside.string());
-            opened = DbConnection::Open(appDBPath, error);
-            if (opened) return opened;
-        } else {
-            error += "; it cannot be moved aside: " + moveError;
-        }
+        if (std::unique_ptr<DbConnection> salvaged = Salvage(error)) return salvaged;
     }
     engine::log::Error(
         "DataBase: cannot open {}: {}. Running on a fresh database in memory: progress made in this run "
         "will not be saved, and the file is left as it is.",
         appDBPath, error);
     return nullptr;
+}
+
+std::unique_ptr<DbConnection> DataBase::Salvage(std::string& error) {
+    const fs::path file = appDBPath;
+    // What still reads is copied out before the file is moved: the copy is made from
+    // the file as it stands, with its write-ahead log.
+    DbSalvage::Result salvage = DbSalvage::Read(appDBPath);
+    std::string moveError;
+    fs::path aside = engine::SetAside::Move(file, moveError, {"-wal", "-shm"});
+    if (aside.empty()) {
+        error += "; it cannot be moved aside: " + moveError;
+        return nullptr;
+    }
+    if (!salvage.copy) {
+        engine::log::Error("DataBase: {} cannot be used ({}); nothing of it reads ({}); kept it as {} and started a new "
+                           "database",
+                           appDBPath, error, salvage.error, aside.string());
+    } else {
+        std::string whole;
+        for (const auto& table : salvage.tables)
+            if (table.Whole()) whole += (whole.empty() ? "" : ", ") + table.name;
+        engine::log::Error(
+            "DataBase: {} cannot be used ({}); kept it as {} and started a new database with what still reads: "
+            "{}",
+            appDBPath, error, aside.string(), whole.empty() ? std::string("no table reads whole") : "whole: " + whole);
+        for (const auto& table : salvage.tables)
+            if (!table.Whole()) engine::log::Error("DataBase: lost from the damaged database: {}", DbSalvage::Describe(table));
+        for (const auto& name : salvage.foreign)
+            engine::log::Error("DataBase: lost from the damaged database: {}: not a table of the game", name);
+    }
+    std::unique_ptr<DbConnection> opened = DbConnection::Open(appDBPath, error);
+    if (!salvage.copy) return opened;
+    std::string copyError;
+    if (opened && salvage.copy->CopyInto(*opened, copyError)) return opened;
+    // The new file cannot take the copy yet: the game runs on it in memory and writes
+    // it to the file once the folder can be written.
+    engine::log::Error("DataBase: cannot write what was kept into the new {} ({}); the game runs on it and writes it "
+                       "there once the data folder can be written",
+                       appDBPath, opened ? copyError : error);
+    waitingForFolder = true;
+    return std::move(salvage.copy);
 }
 
 void DataBase::Connect() {
@@ -335,15 +369,23 @@ void DataBase::TryReachFile() {
     if (!waitingForFolder || !connection) return;
     std::string error;
     if (!folderWritable(fs::path(appDBPath).parent_path(), error)) return;
-    std::unique_ptr<DbConnection> file = DbConnection::Open(appDBPath, error);
+    DbConnection::OpenFailure failure = DbConnection::OpenFailure::None;
+    std::unique_ptr<DbConnection> file = DbConnection::Open(appDBPath, error, &failure);
     bool copied = file && connection->Run([&](DbConnection& memory) { return memory.CopyInto(*file, error); });
     if (!copied) {
-        engine::log::Error("DataBase: the data folder can be written again, but {} cannot be written: {}", appDBPath,
-                           error);
-        waitingForFolder = false;
+        // A disk that is still full (or full again) is tried again with the next save;
+        // a file that went wrong otherwise is not written over.
+        const bool again = file || failure == DbConnection::OpenFailure::ReadOnly ||
+                           failure == DbConnection::OpenFailure::Busy;
+        if (!again || !toldStillUnwritable)
+            engine::log::Error("DataBase: the data folder can be written again, but {} cannot be written: {}{}",
+                               appDBPath, error, again ? "; it is tried again with the next save" : "");
+        toldStillUnwritable = again;
+        waitingForFolder = again;
         return;
     }
     waitingForFolder = false;
+    toldStillUnwritable = false;
     connection->Close();
     connection = std::make_unique<DbWriter>(std::move(file));
     knownTables.clear();
