@@ -12,6 +12,7 @@
 #include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
 #include "data/store/DbSalvage.h"
+#include "data/store/DbSchema.h"
 #include "data/store/DbStatements.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -212,6 +213,13 @@ void DataBase::Connect() {
     std::unique_ptr<DbConnection> opened = OpenFile();
     if (!opened) opened = DbConnection::Open(DbConnection::InMemory, error);
     if (!opened) throw DbError("cannot open a database in memory: " + error);
+    tablesAtOpen.clear();
+    try {
+        for (const auto& row : opened->Query("SELECT name FROM sqlite_master WHERE type = 'table'"))
+            if (DbSchema::Find(row[0].AsText())) tablesAtOpen.insert(row[0].AsText());
+    } catch (const DbError& e) {
+        engine::log::Error("DataBase: cannot list the tables of {}: {}", appDBPath, e.what());
+    }
     connection = std::make_unique<DbWriter>(std::move(opened));
     isConnected = true;
     knownTables.clear();
@@ -261,6 +269,10 @@ void DataBase::Flush() {
     TryReachFile();
     RetryUnsavedKeyValues();
     connection->Flush();
+}
+
+bool DataBase::MissingSinceOpen(const std::string& table) const {
+    return !tablesAtOpen.empty() && !tablesAtOpen.count(table);
 }
 
 bool DataBase::IsInMemory() const { return connection && connection->IsInMemory(); }

@@ -91,6 +91,9 @@ public:
     void Flush();
 
     bool IsConnected() const { return isConnected; }
+    // Whether the file held some of the game's tables when the store opened but not
+    // `table`: a table that went missing (a first run holds none of them).
+    bool MissingSinceOpen(const std::string& table) const;
     bool IsInMemory() const;
     const std::string& AppDBPath() const { return appDBPath; }
     // Background writes handed in and not yet finished.
@@ -196,6 +199,8 @@ private:
     // Key/value rows whose last write failed: (table, key), written again at the next
     // key/value write and at the next flush.
     std::set<std::pair<std::string, std::string>> unsavedKeys;
+    // The game's tables the file held when the store opened.
+    std::set<std::string> tablesAtOpen;
     // Tables known to exist (saves ask before every write).
     std::set<std::string> knownTables;
     std::vector<int> hooks;
