@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 engine::PreferenceStore& devicePrefs() { return engine::PreferenceStore::Device(); }
 
-std::string floatText(float value) { return fmt::format("{:.7g}", value); }
+// The shortest text that reads back as the same float.
+std::string floatText(float value) { return fmt::format("{}", value); }
 
 // Copies `from` to `to` through a temporary file, so that a crash never leaves a
 // half-copied database behind.
