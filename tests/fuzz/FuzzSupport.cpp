@@ -115,21 +115,27 @@ std::vector<std::vector<std::string>> NameValueRows(std::string_view text) {
     return rows;
 }
 
-KV::DataBase& OpenStore(const std::string& what) {
-    static KV::DataBase* db = [&what] {
-        testing_support::ResetProcessState();
-        const auto folder = Scratch() / "store";
-        std::filesystem::create_directories(folder);
-        engine::Paths::SetPersistentFolder(folder);
-        engine::Paths::SetPackagedFolder(Scratch() / "no-package");
-        bool ready = false;
-        KV::DataBase::On([&ready] { ready = true; });
-        for (int i = 0; i < 20 && !ready; ++i) Frames(1);
-        if (!ready) Fail(what + ": the store did not open");
+KV::DataBase& RestartStore(const std::string& what) {
+    testing_support::ResetProcessState();
+    const auto folder = Scratch() / "store";
+    std::filesystem::create_directories(folder);
+    engine::Paths::SetPersistentFolder(folder);
+    engine::Paths::SetPackagedFolder(Scratch() / "no-package");
+    bool ready = false;
+    KV::DataBase::On([&ready] { ready = true; });
+    for (int i = 0; i < 20 && !ready; ++i) Frames(1);
+    if (!ready) Fail(what + ": the store did not open");
+    static const bool once = [] {
         // The hub goes before the statics it registered with.
         std::atexit([] { testing_support::ResetProcessState(); });
-        return &KV::Singleton<KV::DataBase>::Dock();
+        return true;
     }();
+    (void)once;
+    return KV::Singleton<KV::DataBase>::Dock();
+}
+
+KV::DataBase& OpenStore(const std::string& what) {
+    static KV::DataBase* db = &RestartStore(what);
     return *db;
 }
 

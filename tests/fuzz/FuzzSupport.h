@@ -48,6 +48,9 @@ std::vector<std::vector<std::string>> NameValueRows(std::string_view text);
 // The game's store, opened once for the whole run over a scratch data folder (no
 // packaged database). `what` names the program in the failure when it does not open.
 KV::DataBase& OpenStore(const std::string& what);
+// A fresh process state with the store opened again over the same scratch folder, as
+// a new start of the game finds it (slower: for loaders that read once per start).
+KV::DataBase& RestartStore(const std::string& what);
 
 [[noreturn]] void Fail(const std::string& what);
 
