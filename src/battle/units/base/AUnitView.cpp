@@ -72,8 +72,10 @@ void AUnit::InitView() {
     }
     const engine::GameObject* tmpl = ViewTemplate();
     if (!tmpl) {
-        engine::log::Error("AUnit: unit {} (function type {}) has no template \"{}\"; it is built without a look",
-                           vo_.ID, vo_.FunctionType, vo_.Appearance);
+        // A unit without an appearance is meant to have no look.
+        if (!vo_.Appearance.empty())
+            engine::log::Error("AUnit: unit {} (function type {}) has no template \"{}\"; it is built without a look",
+                               vo_.ID, vo_.FunctionType, vo_.Appearance);
         return;
     }
     engine::GameObject* go = GOPool::Create(tmpl, false, [](engine::GameObject* copy) {
