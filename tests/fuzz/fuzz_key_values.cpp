@@ -3,8 +3,9 @@
 // every key whose value reads as the table's kind answers with it, the others are
 // skipped. Each value is then written back through the setters and read again at the
 // next start: it must come back the same.
+#include <spdlog/fmt/fmt.h>
+
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,7 +46,12 @@ void Write(const std::string& key, const std::string& v) { DataBase::SetString(k
 
 bool Same(std::int32_t a, std::int32_t b) { return a == b; }
 bool Same(const std::string& a, const std::string& b) { return a == b; }
-bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+// The file keeps a float's value (SQLite stores -0 as 0).
+bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+std::string Text(std::int32_t v) { return std::to_string(v); }
+std::string Text(float v) { return fmt::format("{}", v); }
+std::string Text(const std::string& v) { return "\"" + v + "\""; }
 
 template <typename T>
 void Run(DataBase& db, const std::string& table, const char* type, const std::vector<DataBase::Row>& rows,
@@ -64,7 +70,8 @@ void Run(DataBase& db, const std::string& table, const char* type, const std::ve
     DataBase::InitDataPrefs();
     const std::map<std::string, T> second = Read<T>(rows, fallback);
     for (const auto& [key, value] : first)
-        fuzz::Check(Same(second.at(key), value), table + ": \"" + key + "\" written and read again differs");
+        fuzz::Check(Same(second.at(key), value), table + ": \"" + key + "\" written as " + Text(value) +
+                                                     " and read again as " + Text(second.at(key)));
 }
 
 } // namespace
