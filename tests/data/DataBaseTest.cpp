@@ -62,6 +62,8 @@ TEST_F(DataBaseTest, KeyValuesKeepOneRowPerKeyAndRoundTripAnyText) {
     DataBase::SetInt("Other", 5);
     DataBase::SetInt("PressAccGuide", 2);
     DataBase::SetFloat("BGM_VOL", 0.25f);
+    // A float that takes nine digits comes back to its last bit.
+    DataBase::SetFloat("Fine", 1.00000012f);
     const std::string tricky = "it's \"quoted\" | 中文 ''; DROP TABLE ikv; --";
     DataBase::SetString(tricky, tricky);
     Singleton<DataBase>::Dock().Flush();
@@ -78,7 +80,28 @@ TEST_F(DataBaseTest, KeyValuesKeepOneRowPerKeyAndRoundTripAnyText) {
     OpenStore();
     EXPECT_EQ(DataBase::GetString(tricky, ""), tricky);
     EXPECT_FLOAT_EQ(DataBase::GetFloat("BGM_VOL", 1.f), 0.25f);
+    EXPECT_EQ(DataBase::GetFloat("Fine", 0.f), 1.00000012f);
     EXPECT_EQ(DataBase::GetInt("missing", 7), 7);
+}
+
+TEST(DbValueTest, ANumberIsTheWholeTextWithOneSignAtMost) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> integer;
+        std::optional<double> real;
+    };
+    const Case cases[] = {
+        {" 42 ", 42, 42.0}, {"+7", 7, 7.0},      {"-3", -3, -3.0},  {"+-5", {}, {}},
+        {"--5", {}, {}},    {"1.5", {}, 1.5},    {"5x", {}, {}},    {"", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DbValue v;
+        v.kind = DbValue::Kind::Text;
+        v.text = c.text;
+        EXPECT_EQ(v.ToInt64(), c.integer);
+        EXPECT_EQ(v.ToDouble(), c.real);
+    }
 }
 
 TEST_F(DataBaseTest, ValuesLeftInTheDevicePreferencesMoveIntoTheTables) {

@@ -1,13 +1,17 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <system_error>
 
 #include <spdlog/sinks/sink.h>
 
+#include "core/hub/SingletonHub.h"
+#include "data/store/DataBase.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
@@ -91,6 +95,49 @@ TableCopy& Tables() {
 }
 
 } // namespace
+
+std::vector<std::vector<std::string>> NameValueRows(std::string_view text) {
+    std::vector<std::vector<std::string>> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        const std::size_t eq = line.find('=');
+        lines.push_back({std::string(line.substr(0, eq)),
+                         eq == std::string_view::npos ? std::string() : std::string(line.substr(eq + 1))});
+        start = end + 1;
+    }
+    std::vector<std::vector<std::string>> rows;
+    std::set<std::string> seen;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (seen.insert((*it)[0]).second) rows.push_back(std::move(*it));
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+KV::DataBase& RestartStore(const std::string& what) {
+    testing_support::ResetProcessState();
+    const auto folder = Scratch() / "store";
+    std::filesystem::create_directories(folder);
+    engine::Paths::SetPersistentFolder(folder);
+    engine::Paths::SetPackagedFolder(Scratch() / "no-package");
+    bool ready = false;
+    KV::DataBase::On([&ready] { ready = true; });
+    for (int i = 0; i < 20 && !ready; ++i) Frames(1);
+    if (!ready) Fail(what + ": the store did not open");
+    static const bool once = [] {
+        // The hub goes before the statics it registered with.
+        std::atexit([] { testing_support::ResetProcessState(); });
+        return true;
+    }();
+    (void)once;
+    return KV::Singleton<KV::DataBase>::Dock();
+}
+
+KV::DataBase& OpenStore(const std::string& what) {
+    static KV::DataBase* db = &RestartStore(what);
+    return *db;
+}
 
 void FreshTables() {
     TableCopy& tables = Tables();

@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace KV {
+class DataBase;
+}
 
 namespace fuzz {
 
@@ -34,6 +39,18 @@ void FreshTables();
 void PutTable(const std::string& name, std::string_view bytes);
 // Runs `n` frames of the main loop (loads finish on the next timer tick).
 void Frames(int n);
+
+// The rows of a name/value table, one input line "Name=Value" each (a line without
+// "=" is a row with an empty value). A table keeps one row per name (its key index):
+// of lines with the same name only the last one stays, where it stood.
+std::vector<std::vector<std::string>> NameValueRows(std::string_view text);
+
+// The game's store, opened once for the whole run over a scratch data folder (no
+// packaged database). `what` names the program in the failure when it does not open.
+KV::DataBase& OpenStore(const std::string& what);
+// A fresh process state with the store opened again over the same scratch folder, as
+// a new start of the game finds it (slower: for loaders that read once per start).
+KV::DataBase& RestartStore(const std::string& what);
 
 [[noreturn]] void Fail(const std::string& what);
 

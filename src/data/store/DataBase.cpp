@@ -12,6 +12,7 @@
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
+#include "data/store/DbSalvage.h"
 #include "data/store/DbSchema.h"
 #include "data/store/DbStatements.h"
 #include "engine/core/Application.h"
@@ -27,7 +28,8 @@ namespace fs = std::filesystem;
 
 engine::PreferenceStore& devicePrefs() { return engine::PreferenceStore::Device(); }
 
-std::string floatText(float value) { return fmt::format("{:.7g}", value); }
+// The shortest text that reads back as the same float.
+std::string floatText(float value) { return fmt::format("{}", value); }
 
 // Copies `from` to `to` through a temporary file, so that a crash never leaves a
 // half-copied database behind.
@@ -190,18 +192,19 @@ bool folderWritable(const fs::path& folder, std::string& error) {
         error = ec.message();
         return false;
     }
+    // The probe goes again on every way out (a full disk makes the file and then
+    // refuses its bytes).
     fs::path probe = folder / ".write-probe";
+    bool written = false;
     {
         std::ofstream out(probe, std::ios::trunc);
         out << "probe";
         out.flush();
-        if (!out) {
-            error = std::strerror(errno);
-            return false;
-        }
+        written = static_cast<bool>(out);
+        if (!written) error = std::strerror(errno);
     }
     fs::remove(probe, ec);
-    return true;
+    return written;
 }
 } // namespace
 
@@ -228,16 +231,7 @@ std::unique_ptr<DbConnection> DataBase::OpenFile() {
     if (opened) return opened;
     if (failure == DbConnection::OpenFailure::ReadOnly) return readOnly(appDBPath);
     if (failure == DbConnection::OpenFailure::Damaged) {
-        std::string moveError;
-        fs::path aside = engine::SetAside::Move(file, moveError, {"-wal", "-shm"});
-        if (!aside.empty()) {
-            engine::log::Error("DataBase: {} cannot be used ({}); kept it as {} and started a new database", appDBPath,
-                               error, aside.string());
-            opened = DbConnection::Open(appDBPath, error);
-            if (opened) return opened;
-        } else {
-            error += "; it cannot be moved aside: " + moveError;
-        }
+        if (std::unique_ptr<DbConnection> salvaged = Salvage(error)) return salvaged;
     }
     engine::log::Error(
         "DataBase: cannot open {}: {}. Running on a fresh database in memory: progress made in this run "
@@ -246,12 +240,60 @@ std::unique_ptr<DbConnection> DataBase::OpenFile() {
     return nullptr;
 }
 
+std::unique_ptr<DbConnection> DataBase::Salvage(std::string& error) {
+    const fs::path file = appDBPath;
+    // What still reads is copied out before the file is moved: the copy is made from
+    // the file as it stands, with its write-ahead log.
+    DbSalvage::Result salvage = DbSalvage::Read(appDBPath);
+    std::string moveError;
+    fs::path aside = engine::SetAside::Move(file, moveError, {"-wal", "-shm"});
+    if (aside.empty()) {
+        error += "; it cannot be moved aside: " + moveError;
+        return nullptr;
+    }
+    if (!salvage.copy) {
+        engine::log::Error("DataBase: {} cannot be used ({}); nothing of it reads ({}); kept it as {} and started a new "
+                           "database",
+                           appDBPath, error, salvage.error, aside.string());
+    } else {
+        std::string whole;
+        for (const auto& table : salvage.tables)
+            if (table.Whole()) whole += (whole.empty() ? "" : ", ") + table.name;
+        engine::log::Error(
+            "DataBase: {} cannot be used ({}); kept it as {} and started a new database with what still reads: "
+            "{}",
+            appDBPath, error, aside.string(), whole.empty() ? std::string("no table reads whole") : "whole: " + whole);
+        for (const auto& table : salvage.tables)
+            if (!table.Whole()) engine::log::Error("DataBase: lost from the damaged database: {}", DbSalvage::Describe(table));
+        for (const auto& name : salvage.foreign)
+            engine::log::Error("DataBase: lost from the damaged database: {}: not a table of the game", name);
+    }
+    std::unique_ptr<DbConnection> opened = DbConnection::Open(appDBPath, error);
+    if (!salvage.copy) return opened;
+    std::string copyError;
+    if (opened && salvage.copy->CopyInto(*opened, copyError)) return opened;
+    // The new file cannot take the copy yet: the game runs on it in memory and writes
+    // it to the file once the folder can be written.
+    engine::log::Error("DataBase: cannot write what was kept into the new {} ({}); the game runs on it and writes it "
+                       "there once the data folder can be written",
+                       appDBPath, opened ? copyError : error);
+    waitingForFolder = true;
+    return std::move(salvage.copy);
+}
+
 void DataBase::Connect() {
     std::string error;
     waitingForFolder = false;
     std::unique_ptr<DbConnection> opened = OpenFile();
     if (!opened) opened = DbConnection::Open(DbConnection::InMemory, error);
     if (!opened) throw DbError("cannot open a database in memory: " + error);
+    tablesAtOpen.clear();
+    try {
+        for (const auto& row : opened->Query("SELECT name FROM sqlite_master WHERE type = 'table'"))
+            if (DbSchema::Find(row[0].AsText())) tablesAtOpen.insert(row[0].AsText());
+    } catch (const DbError& e) {
+        engine::log::Error("DataBase: cannot list the tables of {}: {}", appDBPath, e.what());
+    }
     connection = std::make_unique<DbWriter>(std::move(opened));
     isConnected = true;
     knownTables.clear();
@@ -301,6 +343,10 @@ void DataBase::Flush() {
     TryReachFile();
     RetryUnsavedKeyValues();
     connection->Flush();
+}
+
+bool DataBase::MissingSinceOpen(const std::string& table) const {
+    return !tablesAtOpen.empty() && !tablesAtOpen.count(table);
 }
 
 bool DataBase::IsInMemory() const { return connection && connection->IsInMemory(); }
@@ -409,15 +455,23 @@ void DataBase::TryReachFile() {
     if (!waitingForFolder || !connection) return;
     std::string error;
     if (!folderWritable(fs::path(appDBPath).parent_path(), error)) return;
-    std::unique_ptr<DbConnection> file = DbConnection::Open(appDBPath, error);
+    DbConnection::OpenFailure failure = DbConnection::OpenFailure::None;
+    std::unique_ptr<DbConnection> file = DbConnection::Open(appDBPath, error, &failure);
     bool copied = file && connection->Run([&](DbConnection& memory) { return memory.CopyInto(*file, error); });
     if (!copied) {
-        engine::log::Error("DataBase: the data folder can be written again, but {} cannot be written: {}", appDBPath,
-                           error);
-        waitingForFolder = false;
+        // A disk that is still full (or full again) is tried again with the next save;
+        // a file that went wrong otherwise is not written over.
+        const bool again = file || failure == DbConnection::OpenFailure::ReadOnly ||
+                           failure == DbConnection::OpenFailure::Busy;
+        if (!again || !toldStillUnwritable)
+            engine::log::Error("DataBase: the data folder can be written again, but {} cannot be written: {}{}",
+                               appDBPath, error, again ? "; it is tried again with the next save" : "");
+        toldStillUnwritable = again;
+        waitingForFolder = again;
         return;
     }
     waitingForFolder = false;
+    toldStillUnwritable = false;
     connection->Close();
     connection = std::make_unique<DbWriter>(std::move(file));
     knownTables.clear();

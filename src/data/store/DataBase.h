@@ -74,7 +74,7 @@ public:
     // Takes the service, activates it and opens the store over the next frames; then
     // calls `callback`. A file that is not a database or fails its integrity check
     // is kept under a time-stamped name ("database.broken-<time>.db") and a new one
-    // is started; when the data folder cannot be written the store runs on a copy in
+    // is started with every table and row of it that still reads; when the data folder cannot be written the store runs on a copy in
     // memory (with the writes still in the file's write-ahead log) and reports every
     // save as failed until the folder can be written again; when the file cannot be
     // opened at all it runs on a fresh database in memory. Each is said in the log;
@@ -93,6 +93,9 @@ public:
     void Flush();
 
     bool IsConnected() const { return isConnected; }
+    // Whether the file held some of the game's tables when the store opened but not
+    // `table`: a table that went missing (a first run holds none of them).
+    bool MissingSinceOpen(const std::string& table) const;
     bool IsInMemory() const;
     const std::string& AppDBPath() const { return appDBPath; }
     // Background writes handed in and not yet finished.
@@ -155,6 +158,10 @@ private:
     // The connection on the file, or on a copy of it in memory when its folder cannot
     // be written; a damaged file is moved aside first. None when nothing opens.
     std::unique_ptr<DbConnection> OpenFile();
+    // Moves the damaged file aside and starts a new one holding every table and row
+    // of it that still reads; the losses are logged. None, with `error` extended,
+    // when the file cannot be moved.
+    std::unique_ptr<DbConnection> Salvage(std::string& error);
     void Connect();
     void LoadKeyValues();
     // The key/value entries of one kind (std::int32_t, float or std::string).
@@ -194,6 +201,8 @@ private:
     // Key/value rows whose last write failed: (table, key), written again at the next
     // key/value write and at the next flush.
     std::set<std::pair<std::string, std::string>> unsavedKeys;
+    // The game's tables the file held when the store opened.
+    std::set<std::string> tablesAtOpen;
     // Tables known to exist (saves ask before every write).
     std::set<std::string> knownTables;
     std::vector<int> hooks;
@@ -209,6 +218,8 @@ private:
     // Running in memory only because the data folder could not be written; the copy
     // holds everything the file held.
     bool waitingForFolder = false;
+    // The file could not be written when the folder last could; said once until it can.
+    bool toldStillUnwritable = false;
     bool opening = false;
     std::vector<std::function<void()>> openCallbacks;
     // Completion callbacks and timer steps check it before touching the service.

@@ -45,7 +45,8 @@ DbConnection::OpenFailure failureOf(int code) {
         case SQLITE_LOCKED: return DbConnection::OpenFailure::Busy;
         case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
-        case SQLITE_PERM: return DbConnection::OpenFailure::ReadOnly;
+        case SQLITE_PERM:
+        case SQLITE_FULL: return DbConnection::OpenFailure::ReadOnly;
         default: return DbConnection::OpenFailure::Other;
     }
 }
@@ -120,6 +121,45 @@ std::string errorOf(sqlite3* db, int rc) {
 }
 } // namespace
 
+std::unique_ptr<DbConnection> DbConnection::OpenReadOnly(const std::string& path, std::string& error,
+                                                         bool* withLog) {
+    namespace fs = std::filesystem;
+    if (withLog) *withLog = false;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        error = "no such file";
+        return nullptr;
+    }
+    std::vector<std::string> made;
+    for (const char* suffix : {"-wal", "-shm"})
+        if (!fs::exists(path + suffix, ec)) made.push_back(path + suffix);
+    // Read as it stands, with the write-ahead log; when that cannot be done without
+    // writing beside the file, the main file alone (immutable: nothing is locked or
+    // written in the folder).
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(fileUri(path, query).c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            error = errorOf(db, rc);
+            sqlite3_close_v2(db);
+            continue;
+        }
+        sqlite3_extended_result_codes(db, 1);
+        std::unique_ptr<DbConnection> connection(new DbConnection(db, path, false));
+        connection->madeBeside_ = made;
+        try {
+            connection->Query("SELECT count(*) FROM sqlite_master");
+        } catch (const DbError& e) {
+            error = e.what();
+            continue;
+        }
+        if (withLog) *withLog = query[0] == 'm';
+        return connection;
+    }
+    return nullptr;
+}
+
 std::unique_ptr<DbConnection> DbConnection::OpenCopyInMemory(const std::string& path, std::string& error,
                                                              bool* whole) {
     if (whole) *whole = false;
@@ -130,22 +170,16 @@ std::unique_ptr<DbConnection> DbConnection::OpenCopyInMemory(const std::string& 
         if (whole) *whole = true;
         return memory;
     }
-    // Read as it stands, with the write-ahead log; when that cannot be done without
-    // writing beside the file, the main file alone (immutable: nothing is locked or
-    // written in the folder).
-    int rc = SQLITE_CANTOPEN;
-    for (const char* query : {"mode=ro", "immutable=1"}) {
-        sqlite3* source = nullptr;
-        rc = sqlite3_open_v2(fileUri(path, query).c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        if (rc == SQLITE_OK) rc = backup(source, memory->db_);
-        if (rc != SQLITE_OK) error = errorOf(source, rc);
-        sqlite3_close_v2(source);
-        if (rc == SQLITE_OK) {
-            if (whole) *whole = query[0] == 'm' || !std::filesystem::exists(path + "-wal", ec);
-            return memory;
-        }
+    // An absent or empty log holds no write the main file lacks.
+    const std::uintmax_t logSize = std::filesystem::file_size(path + "-wal", ec);
+    const bool logHolds = !ec && logSize > 0;
+    bool withLog = false;
+    {
+        std::unique_ptr<DbConnection> source = OpenReadOnly(path, error, &withLog);
+        if (!source || !source->CopyInto(*memory, error)) return nullptr;
     }
-    return nullptr;
+    if (whole) *whole = withLog || !logHolds;
+    return memory;
 }
 
 bool DbConnection::CopyInto(DbConnection& target, std::string& error) {
@@ -163,6 +197,13 @@ DbConnection::~DbConnection() {
     cache_.clear();
     kept_.clear();
     sqlite3_close_v2(db_);
+    // A log this connection made is empty (it only read); it goes with the rest.
+    for (const std::string& file : madeBeside_) {
+        std::error_code ec;
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, "-wal") == 0 && std::filesystem::file_size(file, ec) > 0)
+            continue;
+        std::filesystem::remove(file, ec);
+    }
 }
 
 void DbConnection::Fail(std::string_view what, std::string_view sql) {

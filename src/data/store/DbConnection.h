@@ -29,7 +29,7 @@ public:
         Damaged,
         // Another process holds it locked.
         Busy,
-        // The file or its folder cannot be written.
+        // The file or its folder cannot be written (read-only, or the disk is full).
         ReadOnly,
         Other,
     };
@@ -45,8 +45,17 @@ public:
     // written. None, with `error` set, when the file cannot be read. `whole` tells
     // whether the copy surely holds every committed write: the writes still in the
     // file's write-ahead log are missing when that log cannot be read.
+    // A copy is whole when it was read with the log, or when there is no log with
+    // anything in it. Nothing is left beside the file that was not there before.
     static std::unique_ptr<DbConnection> OpenCopyInMemory(const std::string& path, std::string& error,
                                                           bool* whole = nullptr);
+    // The database at `path`, read-only and as it stands: with its write-ahead log
+    // when that can be read (`withLog` then true), the main file alone otherwise.
+    // Nothing is written to the file; the log and shared-memory files that opening
+    // makes beside it are removed again when the connection closes. None, with
+    // `error` set, when the file is missing or does not read as a database.
+    static std::unique_ptr<DbConnection> OpenReadOnly(const std::string& path, std::string& error,
+                                                      bool* withLog = nullptr);
     // Replaces the content of `target` with this database's, in one transaction of
     // `target`. False, with `error` set, when that fails (`target` is unchanged).
     bool CopyInto(DbConnection& target, std::string& error);
@@ -129,6 +138,8 @@ private:
     sqlite3* db_;
     std::string path_;
     bool inMemory_;
+    // Files beside the database that this connection made and removes when it closes.
+    std::vector<std::string> madeBeside_;
     std::unordered_map<std::string, Stmt> cache_;
     // Never evicted: a few per table at most.
     std::unordered_map<std::string, std::pair<Stmt, Kept>> kept_;

@@ -14,6 +14,13 @@ std::string_view trimmed(std::string_view s) {
     auto b = s.find_last_not_of(blanks);
     return s.substr(a, b - a + 1);
 }
+// A number's text without its leading "+"; a second sign after it ("+-5") leaves no number.
+std::string_view withoutPlus(std::string_view s) {
+    if (s.empty() || s.front() != '+') return s;
+    s.remove_prefix(1);
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) return {};
+    return s;
+}
 } // namespace
 
 std::optional<std::int64_t> DbValue::ToInt64() const {
@@ -24,8 +31,7 @@ std::optional<std::int64_t> DbValue::ToInt64() const {
                 return static_cast<std::int64_t>(real);
             return std::nullopt;
         case Kind::Text: {
-            std::string_view s = trimmed(text);
-            if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+            std::string_view s = withoutPlus(trimmed(text));
             std::int64_t v = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
             if (s.empty() || ec != std::errc{} || p != s.data() + s.size()) return std::nullopt;
@@ -47,8 +53,7 @@ std::optional<double> DbValue::ToDouble() const {
         case Kind::Integer: return static_cast<double>(integer);
         case Kind::Float: return real;
         case Kind::Text: {
-            std::string_view s = trimmed(text);
-            if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+            std::string_view s = withoutPlus(trimmed(text));
             double v = 0;
             auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
             if (s.empty() || ec != std::errc{} || p != s.data() + s.size()) return std::nullopt;

@@ -69,6 +69,10 @@ void RecordCentre::Load() {
     loaded = true;
     try {
         if (!db.IsExitTable(TableName)) {
+            if (db.MissingSinceOpen(TableName))
+                engine::log::Warning("RecordCentre: the database holds no table \"{}\" though it holds other progress; "
+                                     "the records start at their start values",
+                                     TableName);
             SaveAll();
             return;
         }

@@ -88,6 +88,10 @@ SaveObject SaveObject::Load(const std::string& tableName) {
     }
     try {
         if (!db.IsExitTable(tableName)) {
+            if (db.MissingSinceOpen(tableName))
+                engine::log::Warning("SaveObject: the database holds no table \"{}\" though it holds other progress; "
+                                     "the save starts at its start values",
+                                     tableName);
             save.Save();
             return save;
         }

@@ -7,6 +7,7 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/TintStack.h"
 #include "core/define/Define.h"
+#include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Material.h"
@@ -201,8 +202,13 @@ TEST_F(UnitViewTest, TemplatesFollowTheKindAndFallBackFromTheTerrainTheme) {
         EXPECT_TRUE(name == "S2a" || name == "S2b") << name;
     }
     Source::Battle::UnitEvaPlusPrefabs->clear();
+    engine::log::SetLevel(spdlog::level::warn);
+    engine::log::Capture log;
     AUnit* lost = Build(PieceId);
+    engine::log::SetLevel(spdlog::level::off);
     EXPECT_EQ(lost->GO(), nullptr);
+    // The unit without a look is named with the template it lacks.
+    EXPECT_TRUE(log.Contains("AUnit: unit 4 (function type 200) has no template \"S\"; it is built without a look"));
     EXPECT_EQ(lost->PivotPosition(), glm::vec3(AUnit::FarParking));
 
     // Bound points fall back to the pivot, the pivot to the root.

@@ -216,7 +216,7 @@ TEST_F(PageStackTest, AMissingTemplateIsLoggedAndTriedAgainOnTheNextShow) {
     engine::log::Capture log;
     bool called = false;
     UIShop* shop = WQUIPage::ShowPage<UIShop>([&](UIShop&) { called = true; }, PageData{}, false);
-    EXPECT_TRUE(log.Contains("[UI] Cant sync load your ui prefab."));
+    EXPECT_TRUE(log.Contains("[UI] Cant sync load your ui prefab. Page \"UIShop\": no template at \"UIPrefab/UIShop.prefab\""));
     EXPECT_TRUE(called);
     EXPECT_FALSE(shop->isActivated);
     EXPECT_EQ(shop->gameObject(), nullptr);

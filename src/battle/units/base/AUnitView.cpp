@@ -71,7 +71,13 @@ void AUnit::InitView() {
         DropScene();
     }
     const engine::GameObject* tmpl = ViewTemplate();
-    if (!tmpl) return;
+    if (!tmpl) {
+        // A unit without an appearance is meant to have no look.
+        if (!vo_.Appearance.empty())
+            engine::log::Error("AUnit: unit {} (function type {}) has no template \"{}\"; it is built without a look",
+                               vo_.ID, vo_.FunctionType, vo_.Appearance);
+        return;
+    }
     engine::GameObject* go = GOPool::Create(tmpl, false, [](engine::GameObject* copy) {
         for (const char* name : {"Body", "SimpleShadow"})
             if (engine::Transform* part = copy->transform().Find(name)) part->SetLocalScale(part->localScale() * 0.9f);

@@ -129,7 +129,9 @@ void WQUIPage::Show() {
         std::shared_ptr<engine::GameObject> prefab = load ? load(uiPath) : nullptr;
         engine::GameObject* ui = prefab ? engine::Object::Instantiate(*prefab) : nullptr;
         if (!ui) {
-            engine::log::Error("[UI] Cant sync load your ui prefab.");
+            engine::log::Error("[UI] Cant sync load your ui prefab. Page \"{}\": {} \"{}\"", name,
+                               !load ? "no loader for its template" : !prefab ? "no template at" : "cannot make its template",
+                               uiPath);
             return;
         }
         AnchorUIGameObject(ui);
