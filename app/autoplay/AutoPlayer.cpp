@@ -19,6 +19,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "tutorial/GuideCode.h"
+#include "tutorial/GuideSystem.h"
 #include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
@@ -173,7 +175,8 @@ bool AutoPlayer::CloseCoveringGuide(const engine::GameObject* target) {
     if (!covered) return false;
     // A tutorial step that waits for a move this player does not make (a summon, a
     // mount): its overlay goes, and the game goes on as after the step.
-    engine::log::Info("AutoPlayer: the tutorial's guide covers {}; closed", target->name());
+    engine::log::Info("AutoPlayer: the tutorial's guide ({}) covers {}; closed", GuideCodeName(GuideSystem::Running()),
+                      target->name());
     if (mask) mask->SetActive(false);
     if (guidePage) WQUIPage::ClosePage(guidePage);
     ++guidesClosed_;
@@ -217,11 +220,14 @@ void AutoPlayer::Close(WQUIPage& page) {
 }
 
 std::string AutoPlayer::Tally() const {
+    // Direct calls: what the player did through the game's own calls rather than a gesture.
+    const int direct = (hud_ ? hud_->Placed() : 0) + guidesClosed_;
     return fmt::format(
-        "{} stage{} won; {} taps, {} troops dragged from the bench, {} troops placed from the bench, {} guides closed, "
-        "{} fallback{}",
+        "{} stage{} won; {} taps, {} troops dragged from the bench, {} dropped on the field, {} merged, {} direct "
+        "call{}, {} fallback{}",
         stagesWon_, stagesWon_ == 1 ? "" : "s", tapper_.Record().size(), hud_ ? hud_->Dragged() : 0,
-        hud_ ? hud_->Placed() : 0, guidesClosed_, fallbacks_.size(), fallbacks_.size() == 1 ? "" : "s");
+        hud_ ? hud_->Moved() : 0, hud_ ? hud_->Merged() : 0, direct, direct == 1 ? "" : "s", fallbacks_.size(),
+        fallbacks_.size() == 1 ? "" : "s");
 }
 
 void AutoPlayer::EndRun(const std::string& how) {

@@ -9,7 +9,12 @@
 
 #include "app/autoplay/FieldPlacement.h"
 #include "app/autoplay/ScreenTapper.h"
+#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/units/base/AUnit.h"
+#include "contracts/IBattleModel.h"
+#include "core/define/Define.h"
 #include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -44,8 +49,10 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
         pending_->sent = false;
         if (Landed(controller, manager)) {
             ++dragged;
-            engine::log::Info("AutoPlayer: troop {} dragged from the bench to cell ({}, {})", pending_->entry->Key,
-                              pending_->cell.x, pending_->cell.y);
+            if (pending_->merge) ++merged;
+            engine::log::Info("AutoPlayer: troop {} dragged from the bench {} cell ({}, {})", pending_->entry->Key,
+                              pending_->merge ? "and merged with the like troop at" : "to", pending_->cell.x,
+                              pending_->cell.y);
             pending_.reset();
             return true;
         }
@@ -82,10 +89,16 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
         pending_.reset();
         return true;
     }
-    if (manager.QueryUnitSetPermission(troop.entry->Key) == 0) {
-        FallBack(controller, manager, "no placement left");
+    if (!troop.merge && manager.QueryUnitSetPermission(troop.entry->Key) == 0) {
+        // No place is left and no like troop to merge with: the troop waits on the
+        // bench, as a player leaves it.
+        engine::log::Info("AutoPlayer: troop {} stays on the bench: no placement left", troop.entry->Key);
+        givenUp_.push_back(troop.entry);
+        pending_.reset();
         return true;
     }
+    // The deploy resource grows: a player waits until it covers the troop.
+    if (QiShort(manager, troop.entry->Key)) return true;
     engine::Vector2 from;
     engine::Vector2 to;
     const bool shown = ScreenPoint(troop.stage->transform().position(), from) &&
@@ -120,21 +133,61 @@ bool BenchDrag::Choose(IBattleController& controller, IBattleManager& manager) {
     for (auto& [place, entry] : *bench) {
         if (!place || !HoldsTroop(entry)) continue;
         if (std::find(givenUp_.begin(), givenUp_.end(), entry) != givenUp_.end()) continue;
-        // The cells as the game's placement proposes them, one troop at a time.
-        std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(1, nullptr);
-        if (cells.empty()) return false;
         Pending troop;
         troop.stage = place;
         troop.entry = entry;
-        troop.cell = cells.front();
         troop.since = troop.steadySince = engine::Time::unscaledTime();
+        // With no placement left, a like troop on the field (same unit, same star level
+        // below the top) takes it: the troop is dropped onto it and the two merge.
+        std::optional<IBattleManager::Cell> like;
+        if (manager.QueryUnitSetPermission(entry->Key) == 0) like = LikeTroop(controller, entry);
+        if (like) {
+            troop.cell = *like;
+            troop.merge = true;
+            troop.star = BattleControllerNew::TranslateSaveToLevel(entry->Value);
+        } else {
+            // Otherwise the cells as the game's placement proposes them, one troop at a time.
+            std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(1, nullptr);
+            if (cells.empty()) return false;
+            troop.cell = cells.front();
+        }
         pending_ = troop;
         return true;
     }
     return false;
 }
 
+std::optional<IBattleManager::Cell> BenchDrag::LikeTroop(IBattleController& controller,
+                                                         const IBattleController::CachedEntry& entry) {
+    auto* placed = dynamic_cast<BattleControllerNew*>(&controller);
+    if (!placed || !entry) return std::nullopt;
+    const std::int32_t star = BattleControllerNew::TranslateSaveToLevel(entry->Value);
+    if (star >= MergeTopStar) return std::nullopt;
+    for (const auto& [handle, troop] : placed->SetTroopsHistory()) {
+        if (troop.UnitId != entry->Key || troop.Units.empty() || !troop.Units.front()) continue;
+        if (troop.Units.front()->StarLevel == star) return troop.Cell;
+    }
+    return std::nullopt;
+}
+
+bool BenchDrag::QiShort(const IBattleManager& manager, std::int32_t unitId) {
+    const IBattleModel* battle = Model::Battle();
+    const std::int32_t tag = static_cast<std::int32_t>(battle ? battle->BattleType() : BattleType::NormalBattle);
+    const std::int32_t cost = manager.QueryUnitSetCost(unitId);
+    return cost <= Define::Setting::DefaultQiLimit && RecordCentre::CheckRecord(RecordType::BattleQi, tag) < cost;
+}
+
 bool BenchDrag::Landed(IBattleController& controller, const IBattleManager& manager) const {
+    // A merge stands at the like troop's cell one star level up.
+    if (pending_->merge) {
+        auto* placed = dynamic_cast<BattleControllerNew*>(&controller);
+        if (!placed) return false;
+        for (const auto& [handle, troop] : placed->SetTroopsHistory())
+            if (troop.UnitId == pending_->entry->Key && troop.Cell == pending_->cell && !troop.Units.empty() &&
+                troop.Units.front() && troop.Units.front()->StarLevel > pending_->star)
+                return true;
+        return false;
+    }
     // Taken off the bench (the press empties the stage, a refused drop puts a new
     // entry back) and recorded at the cell.
     if (IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic())

@@ -43,7 +43,12 @@ public:
         givenUp_.clear();
     }
 
+    // Merges stop at this star level.
+    static constexpr std::int32_t MergeTopStar = 4;
+
     int dragged = 0;
+    // Of those, troops dropped onto a like troop on the field and merged with it.
+    int merged = 0;
     // Troops the game's placement put on the field in place of a drag.
     int placed = 0;
 
@@ -57,9 +62,17 @@ private:
         float since = 0.f;
         int tries = 0;
         bool sent = false;
+        // Dropped onto the like troop at `cell` (of star level `star`) to merge with it.
+        bool merge = false;
+        std::int32_t star = 0;
     };
 
     bool Choose(IBattleController& controller, IBattleManager& manager);
+    // The cell of a placed troop the bench troop merges with, if any.
+    static std::optional<IBattleManager::Cell> LikeTroop(IBattleController& controller,
+                                                         const IBattleController::CachedEntry& entry);
+    // The deploy resource does not cover the troop yet but will grow to it.
+    static bool QiShort(const IBattleManager& manager, std::int32_t unitId);
     bool Landed(IBattleController& controller, const IBattleManager& manager) const;
     void FallBack(IBattleController& controller, IBattleManager& manager, const std::string& why);
 

@@ -1,25 +1,32 @@
-#include "app/autoplay/FieldPlacement.h"
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "app/autoplay/ScreenTapper.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "core/define/Define.h"
 #include "data/model/Model.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "tutorial/GuideCode.h"
+#include "tutorial/GuideSystem.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 
 namespace KV {
 namespace {
 
-// When the start was refused because a placement is left and the battle stars cover
-// a call, a troop is called (onto the field, or onto the bench when no place is left).
-int CallTroop(IBattleModel& battle, IBattleManager& manager) {
-    IBattleController* controller = battle.Controller();
-    if (!controller || !FieldPlacement::CallTroop(*controller, manager)) return 0;
-    engine::log::Info("AutoPlayer: 1 troop(s) placed on the field");
-    return 1;
+// The HUD's call button opens the call-troop popup when a call would do something: the
+// battle stars cover it and the field or the bench takes the troop, and either a
+// placement is left (the start refuses then) or the tutorial keeps the start hidden
+// until a called troop is merged.
+bool WantsCall(UIBattleSetter& hud, IBattleController& controller, IBattleManager& manager) {
+    // The tutorial's finger points at the call button: a player follows it.
+    if (GuideSystem::Running() == GuideCode::SummonBegineGuide && PageControls::Shown(hud.CallTroopGO.get()))
+        return true;
+    if (!controller.InFinishTempBattleStar(Define::Setting::DefaultCallTroopCost)) return false;
+    const bool placement = manager.RequestUnitSetPermission(0);
+    if (!placement && !controller.RequestUnitCachePermission()) return false;
+    return placement || !PageControls::Shown(hud.FightButton.get());
 }
 
 } // namespace
@@ -32,6 +39,8 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     using PageControls::Shown;
     if (manager->IsStartFight()) {
         bench_.Reset();
+        move_.Reset();
+        deploySeen_ = -1.f;
         // The fight runs: a player speeds it up once the button shows.
         if (Shown(hud.AccelerateButton.get())) return PageControls::TapClick(page, hud.AccelerateButton.get(), "AccelerateGame");
         return PageTurn::Wait();
@@ -42,11 +51,17 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     // call is made once a second until the start is taken (the first battle's guide
     // keeps the start hidden until then).
     if (controller && bench_.Step(*controller, *manager, tapper_)) return PageTurn::Wait();
+    // A player looks at a new deployment (and the tutorial's hints on it) before acting.
     const float now = engine::Time::unscaledTime();
-    if (now - lastPlacement_ >= PlacementGap) {
-        lastPlacement_ = now;
-        calls_ += CallTroop(*battle, *manager);
+    if (deploySeen_ < 0.f) deploySeen_ = now;
+    if (now - deploySeen_ < LookTime) return PageTurn::Wait();
+    if (controller && WantsCall(hud, *controller, *manager)) {
+        PageTurn turn = PageControls::TapClick(page, hud.CallTroopGO.get(), "CallOrSellTroop");
+        turn.before = [this] { call_.Opening(); };
+        return turn;
     }
+    // Once a deployment, a placed troop is picked up and dropped on another free cell.
+    if (controller && move_.Step(*controller, *manager, tapper_)) return PageTurn::Wait();
     PageTurn turn = PageTurn::Tap(hud.FightButton.get(), "UIBattleSetter/StartFight", [battle, manager] {
         // As the start button and, when that does not reach the fight, the controller's
         // play view start it.

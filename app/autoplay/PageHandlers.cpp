@@ -5,13 +5,16 @@ namespace KV {
 std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper) {
     std::vector<std::unique_ptr<PageHandler>> handlers;
     handlers.push_back(std::make_unique<GuideHandler>());
+    auto call = std::make_unique<CallPageHandler>();
+    CallPageHandler& callPage = *call;
+    handlers.push_back(std::move(call));
     handlers.push_back(std::make_unique<RewardHandler>());
     handlers.push_back(std::make_unique<ShopHandler>());
     handlers.push_back(std::make_unique<CraftsmanHandler>());
     handlers.push_back(std::make_unique<SettlementHandler>());
     handlers.push_back(std::make_unique<TreasureHandler>());
     handlers.push_back(std::make_unique<BattlePageHandler>());
-    handlers.push_back(std::make_unique<HudHandler>(tapper));
+    handlers.push_back(std::make_unique<HudHandler>(tapper, callPage));
     handlers.push_back(std::make_unique<RunMapHandler>());
     handlers.push_back(std::make_unique<DeployHandler>());
     handlers.push_back(std::make_unique<LobbyHandler>());

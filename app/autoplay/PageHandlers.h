@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/autoplay/BenchDrag.h"
+#include "app/autoplay/FieldMove.h"
 #include "app/autoplay/PackageChoice.h"
 #include "app/autoplay/PageTurn.h"
 
@@ -35,28 +36,46 @@ public:
     PageTurn Next(WQUIPage& page) override;
 };
 
-// The battle HUD: the deploy bench's troops dragged onto the field, a troop called
-// when a placement is left, the start button, then the speed-up once the fight runs.
+// The call-troop popup: the first offered troop is called once, when the battle stars
+// cover a call and the field or the bench takes it; then the popup is closed.
+class CallPageHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIBattleSetter_Call"; }
+    PageTurn Next(WQUIPage& page) override;
+    // The popup is about to open: one call may be made in it.
+    void Opening() { called_ = false; }
+
+private:
+    bool called_ = false;
+};
+
+// The battle HUD: the deploy bench's troops dragged onto the field (or onto a like
+// troop to merge), the call-troop popup opened when a call would do something, one
+// placed troop moved, the start button, then the speed-up once the fight runs.
 class HudHandler final : public PageHandler {
 public:
-    // The finger that drags the bench's troops.
-    explicit HudHandler(ScreenTapper& tapper) : tapper_(tapper) {}
+    // The finger that drags the bench's and the field's troops.
+    HudHandler(ScreenTapper& tapper, CallPageHandler& call) : tapper_(tapper), call_(call) {}
     std::string_view PageName() const override { return "UIBattleSetter"; }
     PageTurn Next(WQUIPage& page) override;
-    // Unscaled seconds between two rounds of calls.
-    static constexpr float PlacementGap = 1.f;
-    // Over the whole run: troops dragged from the bench by a finger, and troops the
-    // controller's placement put on the field (bench troops no finger could drag, and
-    // called troops).
+    // Over the whole run: troops dragged from the bench by a finger (merged ones among
+    // them), placed troops moved by a finger, and bench troops the controller's
+    // placement put on the field where no finger could.
     int Dragged() const { return bench_.dragged; }
-    int Placed() const { return bench_.placed + calls_; }
+    int Merged() const { return bench_.merged; }
+    int Moved() const { return move_.moved; }
+    int Placed() const { return bench_.placed; }
+    // Unscaled seconds a player looks at a new deployment before the first call or start.
+    static constexpr float LookTime = 1.f;
 
 private:
     ScreenTapper& tapper_;
+    CallPageHandler& call_;
     BenchDrag bench_;
-    int calls_ = 0;
-    float lastPlacement_ = -1e9f;
+    FieldMove move_;
+    float deploySeen_ = -1.f;
 };
+
 
 // The tutorial's overlay: its dialogue bubble is tapped on; its click guide leaves the
 // guided control to the page under it.

@@ -41,11 +41,17 @@ bool PassesFilters(Graphic& g, Vector2 p) {
 
 EventSystem& EventSystem::Instance() {
     auto& slot = Slot();
-    if (!slot) slot.reset(new EventSystem());
+    if (!slot) {
+        slot.reset(new EventSystem());
+        UiHitTest::SetCurrent(slot.get());
+    }
     return *slot;
 }
 
-void EventSystem::Reset() { Slot().reset(); }
+void EventSystem::Reset() {
+    UiHitTest::ClearCurrent(Slot().get());
+    Slot().reset();
+}
 
 void EventSystem::PointerState::Load() {
     data.pointerEnter = enter.get();

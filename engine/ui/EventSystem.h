@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/input/UiHitTest.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventData.h"
 
@@ -13,11 +14,14 @@ class GameObject;
 // moves, releases and scrolls of each pointer; the event system casts the UI ray at the
 // pointer and sends enter/exit, down/up/click, the drag events (after the pointer moved
 // past the drag threshold) and scroll to the nearest handlers up the hierarchy. It also
-// keeps the selected object and sends it update-selected every frame.
-class EventSystem {
+// keeps the selected object and sends it update-selected every frame. It is the input
+// layer's UI hit test from the moment it is made, so a press on the UI is not also
+// taken as one on the world below it.
+class EventSystem final : public UiHitTest {
 public:
     static EventSystem& Instance();
     static void Reset();
+    ~EventSystem() override { UiHitTest::ClearCurrent(this); }
 
     // Pointer input. `pointerId` -1 is the mouse; touches use 0 and up.
     void PointerDown(int pointerId, Vector2 position,
@@ -42,7 +46,8 @@ public:
     // The names of the hits, topmost first.
     std::vector<std::string> RaycastNames(Vector2 screenPosition) const;
     // True when the pointer is over a UI object (any pointer when -2).
-    bool IsPointerOverGameObject(int pointerId = -1) const;
+    bool IsPointerOverGameObject(int pointerId = -1) const override;
+    bool RaycastAny(const Vector2& screenPosition) const override { return IsPointerOverUI(screenPosition); }
     // True when the UI ray cast hits something at the point.
     bool IsPointerOverUI(Vector2 screenPosition) const { return !RaycastAll(screenPosition).empty(); }
 

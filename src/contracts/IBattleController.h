@@ -42,6 +42,8 @@ public:
     virtual CallUnitList* DeployCallUnitsCached() = 0;
     virtual CachedUnitsMap* DeployCachedUnitsDic() = 0;
     virtual ControllerMode GetControllerMode() const = 0;
+    // True from an accepted start until the play view is reached.
+    virtual bool PlayMovePending() const = 0;
 
     // 2. Camera positions and mode.
     virtual void SetInitialPos(const glm::vec3& position) = 0;
@@ -79,7 +81,13 @@ public:
     virtual bool IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType, std::int32_t tosetCount,
                                          IUnit* aUnit) = 0;
     // The units built, or none.
+    // A new placement (a button, a call, the bench): refused when the deploy resource
+    // does not cover its cost, which it pays once.
     virtual std::optional<std::vector<IUnit*>> SetSelectTroop(const glm::vec3& pos, bool needPermission,
+                                                              const std::optional<std::string>& UnitSaveValue) = 0;
+    // The same for a troop that already stood on the field (a saved troop placed
+    // again at the start of a deployment, a moved one): nothing is paid.
+    virtual std::optional<std::vector<IUnit*>> SetPlacedTroop(const glm::vec3& pos, bool needPermission,
                                                               const std::optional<std::string>& UnitSaveValue) = 0;
     virtual void CancelSelectTroop() = 0;
     virtual void HeroSkillDeliver() = 0;

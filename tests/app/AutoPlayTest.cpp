@@ -247,11 +247,14 @@ TEST_F(AutoPlayBenchTest, ABenchTroopIsDraggedOntoTheFieldThroughTheInput) {
     LetBenchSlideIn();
     Play(60.f, [this] { return player->Fighting(); });
     ASSERT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
-    EXPECT_EQ(Gestures("UIBattleSetter/BenchTroop"), 1) << testing::PrintToString(player->Taps());
+    // The first deployment benches what the deploy resource does not cover, and a called
+    // troop may wait there too: every one of them is dragged, none placed by the game.
+    EXPECT_GE(Gestures("UIBattleSetter/BenchTroop"), 1) << testing::PrintToString(player->Taps());
     EXPECT_FALSE(OnBench(BenchUnit));
     EXPECT_GT(OnField(BenchUnit), 0);
     const std::string world = WorldLine();
-    EXPECT_NE(world.find(" 1 troops dragged from the bench, "), std::string::npos) << world;
+    EXPECT_EQ(world.find(" 0 troops dragged from the bench, "), std::string::npos) << world;
+    EXPECT_NE(world.find(" 0 direct calls, "), std::string::npos) << world;
     ExpectTapsOnly();
 }
 
@@ -264,11 +267,13 @@ void AutoPlayBenchTest::ExpectPlacedByTheGame(bool inView, bool pickable, int ge
     if (!pickable) stage->SetLayer(0);
     Play(60.f, [this] { return player->Fighting(); });
     ASSERT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
-    EXPECT_EQ(Gestures("UIBattleSetter/BenchTroop"), gestures) << testing::PrintToString(player->Taps());
+    // The other bench troops are dragged as usual.
+    EXPECT_GE(Gestures("UIBattleSetter/BenchTroop"), gestures) << testing::PrintToString(player->Taps());
     EXPECT_FALSE(OnBench(BenchUnit));
     EXPECT_GT(OnField(BenchUnit), 0);
     const std::string world = WorldLine();
-    EXPECT_NE(world.find(" 0 troops dragged from the bench, "), std::string::npos) << world;
+    // The game's placement is a direct call of the player, counted on the world's line.
+    EXPECT_EQ(world.find(" 0 direct calls, "), std::string::npos) << world;
     ExpectTapsOnly();
 }
 

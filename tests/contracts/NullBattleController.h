@@ -14,6 +14,7 @@ public:
     CallUnitList* DeployCallUnitsCached() override { return {}; }
     CachedUnitsMap* DeployCachedUnitsDic() override { return {}; }
     ControllerMode GetControllerMode() const override { return {}; }
+    bool PlayMovePending() const override { return {}; }
     void SetInitialPos(const glm::vec3& /*position*/) override {}
     void ResetToInitialPos() override {}
     void ResetToAssignPos() override {}
@@ -42,6 +43,10 @@ public:
         return {};
     }
     std::optional<std::vector<IUnit*>> SetSelectTroop(const glm::vec3& /*pos*/, bool /*needPermission*/,
+                                                      const std::optional<std::string>& /*UnitSaveValue*/) override {
+        return {};
+    }
+    std::optional<std::vector<IUnit*>> SetPlacedTroop(const glm::vec3& /*pos*/, bool /*needPermission*/,
                                                       const std::optional<std::string>& /*UnitSaveValue*/) override {
         return {};
     }

@@ -435,6 +435,12 @@ private:
         for (const auto& l : monsterLists) {
             const std::string at = Where("MonsterGroupData.json", "monster list", l.ID);
             if (l.Value.empty()) Problem(at + ": no monster");
+            // Wave groups count from 1 (gaps are allowed: the lists of a draw share
+            // their numbers); -1 is the closing group.
+            for (const auto& o : l.Value)
+                if (o.Group == 0 || o.Group < -1)
+                    Problem(at + ": monster " + std::to_string(o.UnitID) + " has group " + std::to_string(o.Group) +
+                            "; groups are -1 or 1 and up");
             for (const auto& o : l.Value) {
                 Ref(at, "unit", o.UnitID, units);
                 if (o.Probability <= 0) Problem(at + ": monster " + std::to_string(o.UnitID) + " needs a positive weight");

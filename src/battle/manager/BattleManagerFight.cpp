@@ -48,6 +48,7 @@ void BattleManagerNew::DeploySetUp() {
     DefineWinCondition();
     ApplyMapData();
     isStartFight_ = false;
+    fightStarting_ = false;
     RefreshTroopDeploySet();
     ResetUnitsSetTimesSignals();
     InitLevelSchedule();
@@ -108,6 +109,9 @@ void BattleManagerNew::DeployBattleSetTroops() {
 }
 
 void BattleManagerNew::StartFight() {
+    // Once per deployment: a second call would write the emptied troop record.
+    if (isStartFight_ || fightStarting_) return;
+    fightStarting_ = true;
     if (IBattleController* controller = Controller()) controller->ReleaseSetUnitCache();
     for (const auto& [id, unit] : field_.units.ActiveUnits()) {
         if (auto* u = dynamic_cast<AUnit*>(unit)) {
@@ -129,6 +133,7 @@ void BattleManagerNew::StartFight() {
 }
 
 void BattleManagerNew::FightStart() {
+    fightStarting_ = false;
     remainAmmo_ = RecordCentre::CheckRecord(RecordType::BattleCampBullet, Tag());
     IBattleModel* battle = Model::Battle();
     clock_.StartClock(battle ? battle->GameTime() : Define::Setting::DefaultGameTimeLimit);
@@ -139,6 +144,8 @@ void BattleManagerNew::FightStart() {
     if (auto* camp = dynamic_cast<AUnit*>(Camp())) camp->ActiveBuffTriggers();
     for (const auto& [id, unit] : field_.units.ActiveUnits())
         if (auto* u = dynamic_cast<AUnit*>(unit)) u->ActiveBuffTriggers();
+    // Nothing to come and nothing standing: the fight is won at once, not lost on time.
+    if (!field_.waves.HasPendingSpawn()) field_.units.TryWin();
 }
 
 std::int32_t BattleManagerNew::RemainTime() const { return clock_.Remain(); }
@@ -157,7 +164,8 @@ void BattleManagerNew::OnTimeOver() {
 bool BattleManagerNew::IsFightPause() const { return isFightPause_; }
 
 void BattleManagerNew::PauseFight() {
-    timeScaleBeforePause_ = engine::Time::timeScale();
+    // A second pause keeps the scale of the first: resuming returns to it.
+    if (!isFightPause_) timeScaleBeforePause_ = engine::Time::timeScale();
     engine::Time::setTimeScale(0.f);
     isFightPause_ = true;
 }

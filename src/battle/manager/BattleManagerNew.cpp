@@ -75,6 +75,10 @@ BattleManagerNew::BattleManagerNew()
         if (auto& show = Singleton<BattleScreens>::Dock().SetTimeCount) show(remain);
     };
     clock_.onTimeOver = [this] { OnTimeOver(); };
+    // The wave's last monster may not stand (or falls at once): the fight is decided here.
+    field_.waves.OnLastSpawn([this] {
+        if (isStartFight_) field_.units.TryWin();
+    });
 
     SaveObject& save = Model::SaveObject();
     save.PreSetDeployTroops = HeroOnly(save.PreSetDeployTroops);

@@ -382,6 +382,8 @@ private:
     BattleManagerMode lastState_ = BattleManagerMode::None;
     std::vector<std::int32_t> hpLevelVals_;
     bool isStartFight_ = false;
+    // StartFight ran and its fight start waits for the next tick.
+    bool fightStarting_ = false;
     bool isRePlay_ = false;
     float interTimer_ = 0.f;
     RewardList rewards_;

@@ -203,7 +203,8 @@ void TroopPositions::AnalyseTroopsPositions(IBattleController& controller, bool 
             const glm::vec3 position = grid_.LocationPosition(queue[i].x, queue[i].y);
             controller.SelectTroopIdToSet(id);
             controller.ShowSelectToSet(position, ControllerShowUnitFor::Set, saved[i]);
-            controller.SetSelectTroop(position, true, saved[i]);
+            // A troop of the record stood on the field before: it is not paid again.
+            controller.SetPlacedTroop(position, true, saved[i]);
         }
     }
 }
@@ -224,16 +225,28 @@ void TroopPositions::AutoDeploy(IBattleController& controller, bool firstBattle)
         ids.assign(troop.Military.begin(), troop.Military.end());
     }
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
+    std::vector<std::int32_t> benched;
     for (const Cell& cell : cells) {
         while (!ids.empty() && units.GetUnitVOByID(ids.front()).isDeliverUnitVO()) ids.pop_front();
-        if (ids.empty()) return;
+        if (ids.empty()) break;
         const std::int32_t id = ids.front();
         ids.pop_front();
         const glm::vec3 position = grid_.LocationPosition(cell.x, cell.y);
         controller.SelectTroopIdToSet(id);
         controller.ShowSelectToSet(position, ControllerShowUnitFor::Set, std::nullopt);
         const auto placed = controller.SetSelectTroop(position, true, std::nullopt);
-        if (placed && !placed->empty()) AddTroopSetPos(placed->front(), cell.x, cell.y);
+        if (placed && !placed->empty())
+            AddTroopSetPos(placed->front(), cell.x, cell.y);
+        else
+            benched.push_back(id);
+    }
+    // What the field did not take (the deploy resource or the cells ran out) waits on
+    // the bench: no troop of the line-up is lost.
+    for (std::int32_t id : ids)
+        if (!units.GetUnitVOByID(id).isDeliverUnitVO()) benched.push_back(id);
+    for (std::int32_t id : benched) {
+        engine::log::Info("TroopPositions: unit {} of the line-up found no place on the field; it waits on the bench", id);
+        controller.PushNewCacheUnit(id, false);
     }
 }
 

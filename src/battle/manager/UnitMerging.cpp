@@ -28,8 +28,12 @@ bool Contains(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// The component's record; none, quietly, for an id of another kind (a drop group may
+// also offer units).
 const ComponentVO* ComponentRecord(std::int32_t id) {
-    return Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
+    const auto& records = Singleton<ComponentVODictionary>::Dock().m_MapComponentVO;
+    auto it = records.find(id);
+    return it == records.end() ? nullptr : &it->second;
 }
 
 // The player's components: those of every placed troop and those mounted on the
@@ -140,7 +144,7 @@ std::string UnitMerging::Combine(std::int32_t unitId, std::string_view first, st
 
     if (const std::optional<std::int32_t> rolled = RollComponent(unit, neighbours))
         return CreatureSaveText::Write(1, {*rolled}, plugs);
-    engine::log::Warning("Unit merge of {}: no component left to roll from drop {}; star 1 without a component",
+    engine::log::Info("Unit merge of {}: no component left to roll from drop {}; star 1 without a component",
                          unitId, neighbours.combineDropId);
     return CreatureSaveText::Write(1, {}, plugs);
 }

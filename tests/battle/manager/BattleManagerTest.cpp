@@ -124,12 +124,27 @@ TEST_F(BattleManagerTest, PresetLineUpIsReducedToItsHeroAndSortedIntoTheDeployLi
     KV::Define::Setting::DefaultDeployHero = -1;
 }
 
+// A second pause keeps the scale of the first, so one continue resumes at it.
+TEST_F(BattleManagerTest, PausePauseContinueResumesAtTheEarlierScale) {
+    KV::BattleManagerNew& manager = StartBattle();
+    engine::Time::setTimeScale(1.5f);
+    manager.PauseFight();
+    manager.PauseFight();
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    EXPECT_TRUE(manager.IsFightPause());
+    manager.ContinueFight();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+    EXPECT_FALSE(manager.IsFightPause());
+    engine::Time::setTimeScale(1.f);
+}
+
 class BattleEndTest : public BattleManagerTest {
 protected:
     // A battle on a node of that type, in the fight, with the map's preset units built
-    // and (unless told otherwise) one troop of the player on the field.
+    // and (unless told otherwise) one troop of the player and one monster on the field
+    // (a fight with nothing to fight is won as it starts).
     KV::BattleManagerNew& Fight(std::int32_t nodeType, const std::string& presets, std::int32_t seconds = 60,
-                                bool troop = true) {
+                                bool troop = true, bool monster = true) {
         Save().NodeTree = StoredTree(nodeType);
         KV::BattleManagerNew& manager = StartBattle();
         manager.Field().presets.BuildPreUnitPlansFromSaveString(presets);
@@ -137,6 +152,9 @@ protected:
         manager.Field().presets.BuildSelfBases();
         if (troop) {
             EXPECT_NE(manager.Field().units.BuildWarrior(1010, manager.LocationPosition(5, 4), 2), nullptr);
+        }
+        if (monster) {
+            EXPECT_NE(manager.Field().units.BuildWarrior(5001, manager.LocationPosition(5, 22), 1), nullptr);
         }
         Battle().SetGameTime(seconds);
         EnterFight();
@@ -199,7 +217,6 @@ TEST_F(BattleEndTest, OnTheBonusNodeTimeOverAndNoTroopsLeftWin) {
         outcomes.clear();
         KV::BattleManagerNew& manager = Fight(c.nodeType, "U|6>6>2>0", 60, false);
         // A monster stands on the field and no troop of the player is left.
-        ASSERT_NE(manager.Field().units.BuildWarrior(5001, manager.LocationPosition(5, 16), 1), nullptr);
         manager.GameAccelerateTest();
         clock.Step(2);
         EXPECT_EQ(outcomes, (std::vector<std::string>{c.outcome})) << c.nodeType;
@@ -208,23 +225,57 @@ TEST_F(BattleEndTest, OnTheBonusNodeTimeOverAndNoTroopsLeftWin) {
     }
 }
 
-TEST_F(BattleEndTest, WithoutEnemyBasesTheFightIsWonOnlyWhenNoSpawnIsPending) {
+// Without enemy bases the fight is won once no spawn is pending and no enemy stands;
+// a fight with nothing to fight is won as it starts, and a wave whose last monster
+// cannot stand is won when that spawn fires: neither waits for the clock to run out.
+TEST_F(BattleEndTest, WithoutEnemyBasesTheFightIsWonOnceNothingIsPendingOrStanding) {
     bool loaded = false;
     KV::Singleton<KV::MonsterGroupDataVODictionary>::Dock().Load([&loaded] { loaded = true; });
     clock.Step(3);
     ASSERT_TRUE(loaded);
+    // A deployed battle whose wave (one monster, 30 s in) has its timers started.
+    auto deployed = [this](bool waves) -> KV::BattleManagerNew& {
+        Save().NodeTree = StoredTree(1);
+        KV::BattleManagerNew& manager = StartBattle();
+        manager.Field().presets.BuildPreUnitPlansFromSaveString("U|6>6>2>0");
+        manager.Field().presets.BuildSelfBases();
+        EXPECT_NE(manager.Field().units.BuildWarrior(1010, manager.LocationPosition(5, 4), 2), nullptr);
+        if (waves) {
+            KV::WaveSchedule::Stage stage;
+            stage.mapId = 1;
+            stage.level = 1;
+            stage.firstLoad = true;
+            manager.Field().waves.InitLevelSchedule(stage);
+            manager.Field().waves.StartNextBatchEnemyWarriors();
+        }
+        Battle().SetGameTime(60);
+        EnterFight();
+        return manager;
+    };
 
-    KV::BattleManagerNew& manager = Fight(1, "U|6>6>2>0");
-    KV::WaveSchedule::Stage stage;
-    stage.mapId = 1;
-    stage.level = 1;
-    stage.firstLoad = true;
-    manager.Field().waves.InitLevelSchedule(stage);
-    manager.Field().waves.StartNextBatchEnemyWarriors();
+    KV::BattleManagerNew& manager = deployed(true);
+    ASSERT_TRUE(manager.IsStartFight());
     ASSERT_TRUE(manager.Field().waves.HasPendingSpawn());
     EXPECT_FALSE(manager.WinTest());
     manager.Field().waves.CancelSpawns();
     EXPECT_TRUE(manager.WinTest());
+    Battle().End();
+
+    outcomes.clear();
+    deployed(false);
+    clock.Step(2);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"win"}));
+    EXPECT_EQ(Node().isFinish, 0);
+    Battle().End();
+
+    outcomes.clear();
+    KV::BattleManagerNew& empty = deployed(true);
+    ASSERT_TRUE(empty.IsStartFight());
+    // The monster's record is gone: its spawn builds nothing.
+    KV::Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO.erase(5001);
+    clock.Advance(32.f);
+    EXPECT_FALSE(empty.Field().waves.HasPendingSpawn());
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"win"}));
 }
 
 TEST_F(BattleEndTest, TheClockAndTheDeployResourceRunPastAThousandSeconds) {

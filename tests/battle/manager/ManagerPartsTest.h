@@ -27,11 +27,24 @@ public:
         std::int32_t unitId;
         glm::vec3 position;
         std::optional<std::string> save;
+        bool charged = true;
     };
     void SelectTroopIdToSet(std::int32_t id) override { selected = id; }
     std::optional<std::vector<KV::IUnit*>> SetSelectTroop(const glm::vec3& pos, bool,
                                                           const std::optional<std::string>& save) override {
-        placements.push_back({selected, pos, save});
+        return Place(pos, save, true);
+    }
+    std::optional<std::vector<KV::IUnit*>> SetPlacedTroop(const glm::vec3& pos, bool,
+                                                          const std::optional<std::string>& save) override {
+        return Place(pos, save, false);
+    }
+    bool PushNewCacheUnit(std::int32_t unitId, bool) override {
+        benched.push_back(unitId);
+        return true;
+    }
+    std::optional<std::vector<KV::IUnit*>> Place(const glm::vec3& pos, const std::optional<std::string>& save,
+                                                 bool charged) {
+        placements.push_back({selected, pos, save, charged});
         KV::IUnit* unit = build ? build(selected) : nullptr;
         if (!unit) return std::nullopt;
         return std::vector<KV::IUnit*>{unit};
@@ -40,6 +53,7 @@ public:
     std::function<KV::IUnit*(std::int32_t)> build;
     std::int32_t selected = -1;
     std::vector<Placement> placements;
+    std::vector<std::int32_t> benched;
 };
 
 // The manager's placement parts wired together over a save object of their own

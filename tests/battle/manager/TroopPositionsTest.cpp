@@ -145,6 +145,26 @@ TEST_F(TroopPositionsTest, FirstBattleDeploysTheDefaultLineUpOntoFreeCells) {
     EXPECT_EQ(saves, 1);
 }
 
+// The default line-up costs more than the deploy resource holds at the first
+// deployment: what the controller refuses waits on the bench, none of it is lost.
+TEST_F(TroopPositionsTest, TheFirstDeploymentBenchesWhatTheFieldRefuses) {
+    LinkField(KV::IntGrid(14, 24, 1));
+    controller.build = [this](std::int32_t id) -> KV::IUnit* { return id == 1100 ? nullptr : Build(id); };
+    troops.AnalyseTroopsPositions(controller, true);
+    ASSERT_EQ(controller.placements.size(), 3u);
+    for (const auto& placement : controller.placements) EXPECT_TRUE(placement.charged) << placement.unitId;
+    EXPECT_EQ(controller.benched, std::vector<std::int32_t>{1100});
+    EXPECT_EQ(troops.Positions().count(1100), 0u);
+    EXPECT_EQ(troops.Positions().size(), 2u);
+
+    // Placed again at the next deployment, the recorded troops pay nothing.
+    controller.placements.clear();
+    KV::TroopPositions next(access, grid, permissions, rules);
+    next.AnalyseTroopsPositions(controller, false);
+    ASSERT_EQ(controller.placements.size(), 2u);
+    for (const auto& placement : controller.placements) EXPECT_FALSE(placement.charged) << placement.unitId;
+}
+
 TEST_F(TroopPositionsTest, OnlyTheVeryFirstBattleDeploysTheWholeLineUp) {
     using KV::BattleType;
     const KV::Troop heroless(-1, {1010}, {}, {});

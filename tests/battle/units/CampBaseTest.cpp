@@ -85,6 +85,10 @@ TEST_F(CampBaseTest, ReadingASaveStringMountsItsComponentsAndMovesToItsCellWithF
         {"hp:500,ix:3,iz:1", {}, {5, 7}},
         {"", {}, {5, 7}},
         {"props,302,hp:500,ix:a,iz:1", {302}, {5, 7}},
+        // A damaged save with a cell off the field: the base keeps its map cell.
+        {"props,301,hp:500,ix:9999,iz:-5", {301}, {5, 7}},
+        {"props,hp:500,ix:14,iz:3", {}, {5, 7}},
+        {"props,hp:500,ix:3,iz:24", {}, {5, 7}},
     };
     EnterBattleFlow();
     for (const Case& c : cases) {

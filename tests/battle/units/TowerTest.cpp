@@ -78,6 +78,38 @@ TEST_F(TowerTest, ACannonShootsAMonsterAtItsInclusiveRangeBoundDeadAndThenLetsIt
     EXPECT_TRUE(static_cast<FixtureMonster*>(far)->hits.empty());
 }
 
+// A tower handed back leaves its target's watcher list; rebuilt from the pool it starts
+// with no aim, and a monster of its earlier life leaving the field does not take away
+// the monster it shoots now.
+TEST_F(TowerTest, ARecycledTowerForgetsItsTargetAndKeepsTheNewOneWhenAnOldOneLeaves) {
+    Tower(1, 0);
+    MonsterRecord(50, 1000);
+    auto* cannon = dynamic_cast<Cannon*>(Place(1, {5, 7}));
+    ASSERT_NE(cannon, nullptr);
+    AUnit* old = Monster(50, Beside(*cannon, 1.f));
+    clock.Step(2);
+    ASSERT_EQ(cannon->Target(), old);
+    ASSERT_EQ(old->Watchers().size(), 1u);
+    UnitFactory::Recycle(cannon);
+    EXPECT_TRUE(old->Watchers().empty());
+    EXPECT_EQ(cannon->Target(), nullptr);
+
+    auto* rebuilt = dynamic_cast<Cannon*>(Place(1, {5, 12}));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->Target(), nullptr);
+    AUnit* fresh = Monster(50, Beside(*rebuilt, 1.f));
+    clock.Step(2);
+    ASSERT_EQ(rebuilt->Target(), fresh);
+    // Switching targets leaves the old target's watchers.
+    rebuilt->SetTarget(old);
+    EXPECT_EQ(std::count(fresh->Watchers().begin(), fresh->Watchers().end(), rebuilt), 0);
+    rebuilt->SetTarget(fresh);
+    EXPECT_TRUE(old->Watchers().empty());
+    UnitFactory::Recycle(old);
+    clock.Step();
+    EXPECT_EQ(rebuilt->Target(), fresh);
+}
+
 TEST_F(TowerTest, AnAttackWithSeveralCountsRunsThemOutWithoutShotsAtADeadTarget) {
     Tower(1, 0);
     MonsterRecord(50, 10);

@@ -210,20 +210,33 @@ protected:
     }
 };
 
-// An entry for the other side is passed over and the later entries still apply.
-TEST_F(MagicTest, BuffMagicsSkipEntriesOfTheOtherSideAndApplyTheRest) {
-    MagicVO magic;
-    magic.Type = 0;
-    magic.Value = {Entry(1, 91), Entry(2, 92), Entry(2, 93, 4), Entry(3, 93)};
-    AUnit* player = Build(1);
-    AUnit* enemy = Build(1, Combater::Enemy);
-    player->AttachMagic(magic);
-    enemy->AttachMagic(magic);
-    EXPECT_EQ(Ids(*player), std::vector<std::int32_t>{92});
-    EXPECT_EQ(Ids(*enemy), std::vector<std::int32_t>{91});
-    player->DetachMagic(magic);
-    player->OnUpdate();
-    EXPECT_TRUE(player->Buffs().empty());
+// The entries apply in order up to the first one that takes part and names another
+// side (or none): the walk stops there. An entry of another tag does not take part.
+TEST_F(MagicTest, BuffMagicsStopAtTheFirstEntryOfAnotherSide) {
+    struct Case {
+        std::vector<FunctionObj> entries;
+        std::vector<std::int32_t> player, enemy;
+    };
+    const std::vector<Case> cases = {
+        {{Entry(1, 91), Entry(2, 92)}, {}, {91}},
+        {{Entry(2, 92), Entry(1, 91), Entry(2, 93)}, {92}, {}},
+        {{Entry(2, 93, 4), Entry(2, 92), Entry(3, 91), Entry(2, 93)}, {92}, {}},
+        {{Entry(1, 91), Entry(1, 93)}, {}, {91, 93}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        MagicVO magic;
+        magic.Type = 0;
+        magic.Value = cases[i].entries;
+        AUnit* player = Build(1);
+        AUnit* enemy = Build(1, Combater::Enemy);
+        player->AttachMagic(magic);
+        enemy->AttachMagic(magic);
+        EXPECT_EQ(Ids(*player), cases[i].player) << "case " << i;
+        EXPECT_EQ(Ids(*enemy), cases[i].enemy) << "case " << i;
+        enemy->DetachMagic(magic);
+        enemy->OnUpdate();
+        EXPECT_TRUE(enemy->Buffs().empty()) << "case " << i;
+    }
 }
 
 TEST_F(MagicTest, SlotMagicsChangeTheComponentLimit) {

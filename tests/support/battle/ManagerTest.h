@@ -99,11 +99,12 @@ protected:
         // Tile 6 presets the player's camp 2002, tile 7 an enemy base 2003.
         Write("MapTile.json", R"({"Data":[{"ID":1,"TileType":6,"Foundation":-1,"Unit":2002},
                                           {"ID":2,"TileType":7,"Foundation":-1,"Unit":2003}]})");
-        // Monster group 0 at level 0: one monster 5001 of birth point 1, 30 s after the start.
+        // Monster group 0 at level 0: one monster 5001 of birth point 1, 30 s after the
+        // start, in wave group 1 as the shipped data numbers its groups.
         Write("MonsterGroup.json", R"({"Data":[{"ID":1,"GroupID":0,"MonsterGroupLevel":0,"Probability":1,
                                               "Monster":100,"Num":-1}]})");
         Write("MonsterGroupData.json", R"({"Data":[{"ID":100,"Value":[
-            {"Group":0,"UnitID":5001,"Point":1,"WaitTime":[30],"Probability":1}]}]})");
+            {"Group":1,"UnitID":5001,"Point":1,"WaitTime":[30],"Probability":1}]}]})");
         for (const char* empty : {"Unit.json", "Component.json", "Magic.json", "Drop.json", "DropDetail.json",
                                   "StageReward.json", "Campaign.json", "Bullet.json"})
             Write(empty, R"({"Data":[]})");

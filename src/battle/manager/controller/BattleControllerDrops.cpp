@@ -86,7 +86,7 @@ void BattleControllerNew::KeepOnBench(std::int32_t unitId, const std::string& sa
 }
 
 std::vector<IUnit*> BattleControllerNew::PlaceAgain(std::int32_t unitId, const glm::vec3& point,
-                                                    const std::string& save, bool giveBack) {
+                                                    const std::string& save, bool giveBack, bool charge) {
     IBattleManager* manager = Manager();
     if (!manager) return {};
     if (toSetUnitID != unitId) {
@@ -95,7 +95,7 @@ std::vector<IUnit*> BattleControllerNew::PlaceAgain(std::int32_t unitId, const g
     }
     if (toShowSetUnits.empty()) ShowSelectToSet(point, ControllerShowUnitFor::Set, save);
     if (giveBack) manager->PushUnitSetPermission(unitId, 1);
-    auto units = SetSelectTroop(point, true, save);
+    auto units = charge ? SetSelectTroop(point, true, save) : SetPlacedTroop(point, true, save);
     if (units && !units->empty()) return *units;
     // Nothing was built, so the permission just given back is taken again.
     if (giveBack) manager->GetUnitSetPermission(unitId);
@@ -208,7 +208,7 @@ void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& c
         return BackToCache();
     }
 
-    const std::vector<IUnit*> units = PlaceAgain(id, point, save, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, point, save, true, true);
     if (units.empty()) return BackToCache();
     manager->AddTroopSetPos(units.front(), cell.x, cell.y);
     if (n == 1) {
@@ -240,7 +240,7 @@ void BattleControllerNew::MergeOntoFieldTroop(engine::GameObject* target, bool f
     const Cell at = CellOfHandle(target);
     const glm::vec3 position = target->transform().position();
     const std::string merged = manager->CombineUnit(id, PickUnitSave.value_or(""), targetSave);
-    const std::vector<IUnit*> units = PlaceAgain(id, position, merged, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, position, merged, true, !fromField);
     if (units.empty()) {
         // The merged troop has no place: both troops stay as they were.
         engine::log::Info("BattleControllerNew: merged unit {} could not be built; nothing merged", id);
@@ -274,7 +274,7 @@ void BattleControllerNew::PutBackFieldTroop() {
     const std::string save = PickUnitSave.value_or("");
     if (!manager) return;
     const Cell from = CellOf(*manager, PickUnitSelectPosition);
-    const std::vector<IUnit*> units = PlaceAgain(id, PickUnitSelectPosition, save, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, PickUnitSelectPosition, save, true, false);
     std::vector<std::int32_t> recorded;
     const bool stillRecorded = manager->QueryTroopSetPos(from.x, from.y, recorded) &&
                                std::find(recorded.begin(), recorded.end(), id) != recorded.end();
@@ -352,7 +352,7 @@ void BattleControllerNew::DropFieldTroopOnStage(engine::GameObject* stage) {
         // A like troop at the top level swaps too: the two change places.
         if (like) DropFeedback::Tip(kTopStarTip);
         // The stage's troop takes the place the dragged one gave back.
-        const std::vector<IUnit*> units = PlaceAgain(there->Key, PickUnitSelectPosition, there->Value, false);
+        const std::vector<IUnit*> units = PlaceAgain(there->Key, PickUnitSelectPosition, there->Value, false, true);
         if (!units.empty()) {
             manager->AddTroopSetPos(units.front(), from.x, from.y);
             SetEntry(stage, std::make_shared<EntryPair>(id, save));
@@ -376,7 +376,7 @@ void BattleControllerNew::MoveFieldTroop(const glm::vec3& point, const Cell& fro
     IBattleManager* manager = Manager();
     const std::int32_t id = pickUnitId_;
     const std::string save = PickUnitSave.value_or("");
-    const std::vector<IUnit*> units = PlaceAgain(id, point, save, true);
+    const std::vector<IUnit*> units = PlaceAgain(id, point, save, true, false);
     if (units.empty()) return PutBackFieldTroop();
     manager->RemoveTroopSetPos(id, from.x, from.y);
     manager->AddTroopSetPos(units.front(), to.x, to.y);
@@ -392,7 +392,7 @@ void BattleControllerNew::MoveFieldTroop(const glm::vec3& point, const Cell& fro
     manager->RemoveTroopSetPos(otherId, at.x, at.y);
     SelectTroopIdToSet(otherId);
     ShowSelectToSet(PickUnitSelectPosition, ControllerShowUnitFor::Set, otherSave);
-    const std::vector<IUnit*> swapped = PlaceAgain(otherId, PickUnitSelectPosition, otherSave, true);
+    const std::vector<IUnit*> swapped = PlaceAgain(otherId, PickUnitSelectPosition, otherSave, true, false);
     if (!swapped.empty()) {
         manager->AddTroopSetPos(swapped.front(), from.x, from.y);
         return;

@@ -74,6 +74,7 @@ BattleControllerNew::~BattleControllerNew() = default;
 
 void BattleControllerNew::OnAwake() {
     controllerMode_ = ControllerMode::StandBy;
+    playMovePending_ = false;
     AController::OnAwake();
     life_ = std::make_shared<char>(0);
     bagRect = &Singleton<ObjectPool>::Dock().Create<RectComponent>();
@@ -222,6 +223,7 @@ void BattleControllerNew::ResetToDeployPos() {
 }
 
 void BattleControllerNew::ResetToPlayPos(std::int32_t mode) {
+    playMovePending_ = true;
     if (engine::Transform* camera = CameraTF()) engine::Tweens::Move(*camera, kCameraStep, kCameraStepTime)->SetRelative();
     auto left = WhileAlive([this, mode] {
         SaveCachedData();
@@ -230,6 +232,7 @@ void BattleControllerNew::ResetToPlayPos(std::int32_t mode) {
         if (engine::GameObject* platform = DeployPlatformGO_.get()) platform->SetActive(false);
         HUD::ReleaseTag<engine::Image>("ComponentView");
         controllerMode_ = static_cast<ControllerMode>(mode);
+        playMovePending_ = false;
         if (IBattleManager* manager = Manager()) manager->StartFight();
         ControllerScreens::Run(Singleton<ControllerScreens>::Dock().OnStartFight);
     });
@@ -250,12 +253,16 @@ void BattleControllerNew::SetMode(ControllerMode mode) {
             break;
         case ControllerMode::Deploy:
             controllerMode_ = mode;
+            playMovePending_ = false;
             ReloadCachedData();
             RefreshCachedView(true);
             SellUnitStarChangeCached = 0;
             ResetToDeployPos();
             break;
         case ControllerMode::Playing:
+            // One start per deployment: a second tap during the move, or once the
+            // fight runs, changes nothing.
+            if (playMovePending_ || controllerMode_ == ControllerMode::Playing) break;
             ControllerScreens::Run(Singleton<ControllerScreens>::Dock().CloseDeployPage);
             if (IBattleManager* manager = Manager()) manager->GrayDeployArea();
             ClearTempBattleStar();

@@ -90,6 +90,7 @@ public:
     CallUnitList* DeployCallUnitsCached() override { return deployCallUnitsCached_.get(); }
     CachedUnitsMap* DeployCachedUnitsDic() override { return deployCachedUnitsDic_.get(); }
     ControllerMode GetControllerMode() const override { return controllerMode_; }
+    bool PlayMovePending() const override { return playMovePending_; }
 
     // ---- Camera positions and mode ----
     void SetInitialPos(const glm::vec3& position) override;
@@ -133,6 +134,8 @@ public:
     bool IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType, std::int32_t tosetCount,
                                   IUnit* aUnit) override;
     std::optional<std::vector<IUnit*>> SetSelectTroop(const glm::vec3& pos, bool needPermission,
+                                                      const std::optional<std::string>& UnitSaveValue) override;
+    std::optional<std::vector<IUnit*>> SetPlacedTroop(const glm::vec3& pos, bool needPermission,
                                                       const std::optional<std::string>& UnitSaveValue) override;
     void CancelSelectTroop() override;
     void HeroSkillDeliver() override;
@@ -296,9 +299,13 @@ protected:
     // Puts a troop on the first free stage, or a new holder when none is free.
     void KeepOnBench(std::int32_t unitId, const std::string& save);
     // Builds the troop at `point`; the build takes one permission. `giveBack`: one is
-    // given back for it first (and taken again when nothing is built).
+    // given back for it first (and taken again when nothing is built). `charge`: it
+    // comes from the bench and pays its cost; a troop moved on the field pays nothing.
     std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save,
-                                   bool giveBack);
+                                   bool giveBack, bool charge);
+    // SetSelectTroop and SetPlacedTroop: `charge` checks and pays the cost.
+    std::optional<std::vector<IUnit*>> PlaceSelection(const glm::vec3& pos, bool needPermission,
+                                                      const std::optional<std::string>& UnitSaveValue, bool charge);
     void DropFieldTroopOnStage(engine::GameObject* stage);
     // The dragged troop merged with the like troop of a bench stage.
     void MergeIntoStage(engine::GameObject* stage, const Entry& there);
@@ -310,6 +317,8 @@ protected:
     // The bench rectangle in viewport coordinates (pooled), tested by isInBattleField.
     RectComponent* bagRect = nullptr;
     ControllerMode controllerMode_ = ControllerMode::StandBy;
+    // The camera and the bench are on their way to the play view.
+    bool playMovePending_ = false;
     // Bench: stage or holder -> entry (none = empty place), in save order.
     std::unique_ptr<CachedDataMap> deployCachedDataDic_;
     std::unique_ptr<CachedUnitsMap> deployCachedUnitsDic_;

@@ -291,6 +291,18 @@ bool BattleControllerNew::IsSelectedTroopSettable(const glm::vec3& pos, bool Can
 
 std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(
     const glm::vec3& position, bool needPermission, const std::optional<std::string>& UnitSaveValue) {
+    return PlaceSelection(position, needPermission, UnitSaveValue, true);
+}
+
+std::optional<std::vector<IUnit*>> BattleControllerNew::SetPlacedTroop(
+    const glm::vec3& position, bool needPermission, const std::optional<std::string>& UnitSaveValue) {
+    return PlaceSelection(position, needPermission, UnitSaveValue, false);
+}
+
+std::optional<std::vector<IUnit*>> BattleControllerNew::PlaceSelection(const glm::vec3& position,
+                                                                      bool needPermission,
+                                                                      const std::optional<std::string>& UnitSaveValue,
+                                                                      bool charge) {
     const glm::vec3 pos = NormalizeDoubleGridSetPos(position);
     // Only the placement preview tells whether the selection ignores the deny areas;
     // without one it is taken as deniable.
@@ -313,12 +325,10 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(
         EndSelection();
         return std::nullopt;
     }
-    const std::int32_t cost = manager->QueryUnitSetCost(id);
-    const bool qiShort = RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag()) < cost;
-    // A troop with a save text was the player's before (restored, moved, merged or
-    // taken from the bench): a short deploy resource does not refuse it, it only goes
-    // unpaid. A new troop waits until the resource covers its cost.
-    if (qiShort && !UnitSaveValue) {
+    // A new placement is checked before anything is built and paid once; a troop that
+    // already stood on the field is placed again without paying.
+    const std::int32_t cost = charge ? manager->QueryUnitSetCost(id) : 0;
+    if (cost > 0 && RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag()) < cost) {
         engine::log::Info("BattleControllerNew: unit {} costs {} Qi, more than there is; not placed", id, cost);
         EndSelection();
         return std::nullopt;
@@ -339,7 +349,7 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(
         CacheSetTroops(units.front()->UType() == UnitType::Creature ? 1 : 0, toSetUnitVO->ID, placed, pos);
     }
     if (built) {
-        if (!qiShort) RecordCentre::ConsumeRecord(RecordType::BattleQi, cost, BattleTag(), 0.5f);
+        if (cost > 0) RecordCentre::ConsumeRecord(RecordType::BattleQi, cost, BattleTag(), 0.5f);
         if (needPermission) manager->GetUnitSetPermission(id);
     }
     EndSelection();

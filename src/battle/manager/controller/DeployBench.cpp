@@ -360,6 +360,10 @@ void BattleControllerNew::ClearTempBattleStar() {
 }
 
 void BattleControllerNew::ConfirmModify() {
+    // The bench, the troop record and the battle stars reach the store together.
+    DataBase::SavePoint point("bench change", [](bool written) {
+        if (!written) engine::log::Warning("BattleControllerNew: a bench change was not written; it is written with the next save");
+    });
     ClearTempBattleStar();
     SaveCachedData();
     if (IBattleManager* manager = Manager()) {

@@ -161,6 +161,10 @@ public:
     void ChangeGameAccelerate();
     void SetGameTimeSpeed(float speed);
 
+    // Ends the battle as a win when the win condition holds (the camp's lost lives
+    // taken as on a destruction); true when it did.
+    bool TryWin();
+
 private:
     // The preparation steps: record (plain or at the stage's strength), side,
     // optional availability test, build, place, save text, preset components.
@@ -175,8 +179,6 @@ private:
     void RecycleRegistered(const IdList& ids, std::uint64_t* hero);
     // Takes every active building of the list off the grid and hands it back; the list ends empty.
     void DestroyBuildingList(IdList& list);
-    // Ends the battle as a win when the win condition holds; true when it did.
-    bool TryWin();
     void SetTimeScale(float scale) const;
     std::int32_t BattleType() const;
 

@@ -121,31 +121,45 @@ void WaveSchedule::LevelSchedule() {
         it->second.monsters.push_back(std::move(copy));
     }
     plans_.clear();
-    // Group numbers run from 0 (or 1) without gaps; one above the count is not queued.
-    const auto bound = static_cast<std::int32_t>(byGroup.size());
-    for (std::int32_t g = 0; g <= bound; ++g)
-        if (auto it = byGroup.find(g); it != byGroup.end()) plans_.push_back(it->second);
+    // Every group number present, in ascending order whatever the gaps (the data
+    // numbers its groups from 1), then the group -1.
+    for (auto& [group, plan] : byGroup)
+        if (group >= 0) plans_.push_back(plan);
     if (auto it = byGroup.find(-1); it != byGroup.end()) plans_.push_back(it->second);
+    for (auto& [group, plan] : byGroup)
+        if (group < -1)
+            engine::log::Warning("WaveSchedule: group number {} of unit {} is below -1; its entries are not queued",
+                                 group, plan.monsters.front().UnitID);
 }
 
 void WaveSchedule::StartNextBatchEnemyWarriors() {
-    if (plans_.empty()) return;
-    curSchedule_ = std::move(plans_.front());
-    plans_.pop_front();
-    for (const MonsterObj& entry : curSchedule_.monsters) {
-        for (float wait : entry.WaitTime) {
-            // 0 to 0.88 s, both ends included.
-            const float jitter = static_cast<float>(RandomHelper::RandomNumber(0, 881)) / 1000.f;
-            const std::int32_t priority = groupNum_;
-            qo_Timer::Handle handle;
-            qo_Timer::In(
-                wait + jitter,
-                [this, entry, priority] {
-                    manager_.BuildEnemyWarrior(entry, static_cast<std::int32_t>(Combater::Enemy), priority);
-                },
-                &handle);
-            BatchEnemyHandles_.push_back(handle);
-            ++groupNum_;
+    // Every sub-schedule of the battle starts now: the wait times of the later groups
+    // count from the same start, so the groups follow one another.
+    while (!plans_.empty()) {
+        curSchedule_ = std::move(plans_.front());
+        plans_.pop_front();
+        for (const MonsterObj& entry : curSchedule_.monsters) {
+            for (float wait : entry.WaitTime) {
+                // 0 to 0.88 s, both ends included.
+                const float jitter = static_cast<float>(RandomHelper::RandomNumber(0, 881)) / 1000.f;
+                const std::int32_t priority = groupNum_;
+                qo_Timer::Handle handle;
+                qo_Timer::In(
+                    wait + jitter,
+                    [this, entry, priority] {
+                        --spawnsLeft_;
+                        spawnedGroups_.insert(entry.Group);
+                        manager_.BuildEnemyWarrior(entry, static_cast<std::int32_t>(Combater::Enemy), priority);
+                        if (spawnsLeft_ == 0) {
+                            engine::log::Info("WaveSchedule: the wave's last monster came ({} spawns)", groupNum_);
+                            if (onLastSpawn_) onLastSpawn_();
+                        }
+                    },
+                    &handle);
+                BatchEnemyHandles_.push_back(handle);
+                ++groupNum_;
+                ++spawnsLeft_;
+            }
         }
     }
 }
@@ -154,16 +168,15 @@ void WaveSchedule::CancelSpawns() {
     for (qo_Timer::Handle& handle : BatchEnemyHandles_)
         if (handle.Active()) handle.Cancel();
     BatchEnemyHandles_.clear();
+    spawnsLeft_ = 0;
 }
 
-bool WaveSchedule::HasPendingSpawn() const {
-    return std::any_of(BatchEnemyHandles_.begin(), BatchEnemyHandles_.end(),
-                       [](const qo_Timer::Handle& h) { return h.Active(); });
-}
+bool WaveSchedule::HasPendingSpawn() const { return spawnsLeft_ > 0; }
 
 void WaveSchedule::Reset() {
     CancelSpawns();
     curPlanGroupVO_ = nullptr;
+    spawnedGroups_.clear();
     curStageVOLevelConfig_ = nullptr;
     pointLevelIndexDic_.reset();
     curPlanMonsterObjs_.clear();

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,8 +72,12 @@ public:
     void InitLevelSchedule();
     void InitLevelSchedule(const Stage& stage);
     void LevelSchedule();
-    // Starts one timer per wait time of the first sub-schedule.
+    // Starts one timer per wait time of every sub-schedule, in queue order.
     void StartNextBatchEnemyWarriors();
+    // Called after the battle's last pending spawn has built its monster.
+    void OnLastSpawn(std::function<void()> call) { onLastSpawn_ = std::move(call); }
+    // The group numbers whose monsters have spawned in this battle.
+    const std::set<std::int32_t>& spawnedGroups() const { return spawnedGroups_; }
     // The battle ends: every pending spawn timer is cancelled, the plan forgotten.
     void CancelSpawns();
     void Reset();
@@ -132,6 +138,9 @@ private:
     LevelSubSchedule curSchedule_;
     std::vector<qo_Timer::Handle> BatchEnemyHandles_;
     std::int32_t groupNum_ = 0;
+    std::size_t spawnsLeft_ = 0;
+    std::set<std::int32_t> spawnedGroups_;
+    std::function<void()> onLastSpawn_;
     std::map<std::int32_t, std::int32_t> monsterPointsPlans_;
     std::optional<std::vector<glm::ivec2>> BirthLocations_;
     std::optional<std::map<std::int32_t, glm::vec3>> BirthPoints_;

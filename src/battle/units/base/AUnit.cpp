@@ -42,6 +42,7 @@ void AUnit::Init(UnitVO vo) {
     vo_ = std::move(vo);
     Shape_ = UnitShape::GetShape(vo_);
 
+    if (target_) AUnit::ReleaseTarget();
     cd_ = 0.f;
     actionLimit_ = 0;
     PreState_ = 0;
@@ -152,6 +153,8 @@ void AUnit::SetState(UnitState unitState) {
 }
 
 void AUnit::SetTarget(ICombatUnit* unit) {
+    // The old target no longer tells this unit when it leaves the field.
+    if (target_ && target_ != unit) target_->RemoveWatcher(this);
     target_ = unit;
     if (unit) unit->AddWatcher(this);
 }
@@ -241,6 +244,9 @@ void AUnit::SetActorRotation(const glm::quat& rotation) {
 }
 
 void AUnit::OnDormancy() {
+    // Every kind leaves its target here, once: a recycled unit stays in no live
+    // unit's watcher list, and a rebuilt one starts with no aim.
+    AUnit::ReleaseTarget();
     SetState(UnitState::None);
     onInitedHandle_.Cancel();
     activeUnitHandle_.Cancel();

@@ -168,12 +168,13 @@ void AUnit::ApplyMagic(const MagicVO& magic, bool attach) {
             changeAttr_->ChangeMaxComponentNub(changeAttr_->ChangeMaxComponentNub() + n);
         }
     } else if (magic.Type == AddBuffMagic) {
-        // An entry for the other side is passed over; the later entries still apply.
+        // The entries apply in order up to the first one for another side (or for no
+        // side): the walk stops there and the later entries do not apply.
         for (const FunctionObj& entry : magic.Value) {
             if (entry.EditID != 0 || (entry.MagicTag & vo_.MagicTag) == 0) continue;
             const bool sideMatches = (entry.Camp == 2 && CombatIdentify_ == Combater::Player) ||
                                      (entry.Camp == 1 && CombatIdentify_ == Combater::Enemy);
-            if (!sideMatches) continue;
+            if (!sideMatches) break;
             if (attach)
                 AddBuff(entry.BuffID, nullptr);
             else

@@ -146,7 +146,6 @@ void ACampBase::OnDormancy() {
     CachedState_.reset();
     shootIdx_ = -1;
     AttackLock = false;
-    ReleaseTarget();
     attackHandle_.Cancel();
     turnHandle_.Cancel();
     animationHandle_.Cancel();
@@ -273,6 +272,11 @@ void ACampBase::FromSaveValue(const std::string& value) {
     std::int32_t x = 0, z = 0;
     if (!UnitSaveText::ReadField(tail[1], "ix", x) || !UnitSaveText::ReadField(tail[2], "iz", z)) {
         engine::log::Warning("Save text camp base: \"{}\" holds no cell; the base stays where it is", value);
+        return;
+    }
+    if (x < 0 || x >= UnitTileMapManager::Columns || z < 0 || z >= UnitTileMapManager::Rows) {
+        engine::log::Warning("Save text camp base: cell ({}, {}) of \"{}\" lies off the field; the base stays at its map cell",
+                             x, z, value);
         return;
     }
     if (IBattleManager* manager = CombatBattle::Manager()) {

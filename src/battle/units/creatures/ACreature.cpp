@@ -181,7 +181,6 @@ void ACreature::OnDormancy() {
         if (UnitTileMapManager* map = manager->UnitEffectMapManager()) map->RemoveUnitFormCheckCell(this);
     for (auto& fire : fireTF_) fire = nullptr;
     Body = nullptr;
-    ReleaseTarget();
     bulletVO.reset();
     currentAnim_ = AnimationType::none;
     AUnit::OnDormancy();

@@ -6,6 +6,7 @@
 #include "battle/combat/EffectFactory.h"
 #include "battle/combat/ParticleFlyEffect.h"
 #include "battle/units/creatures/Hero.h"
+#include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/ILineUp.h"
@@ -490,6 +491,9 @@ void UIBattleSetter::FightClick() {
         }
     }
     battle->Start();
+    // An accepted start takes the button away at once: a second tap starts nothing.
+    if (IBattleController* controller = battle->Controller(); controller && controller->PlayMovePending())
+        SetActive(FightButton, false);
 }
 
 void UIBattleSetter::MagicClick() { ShowNamedPage(MagicPage); }

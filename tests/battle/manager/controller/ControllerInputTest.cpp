@@ -137,6 +137,44 @@ TEST_F(ControllerInputTest, PlayModeComesWhenThePlatformHasLeftAndThenTheFightSt
     EXPECT_TRUE(controller.SetEnemyUnits().empty());
 }
 
+// Two starts during the move to the play view (a double tap, or a skill calling the
+// start while the camera moves) and one more once the fight runs: one fight start,
+// one camera move, and the troop record kept for the next battle.
+TEST_F(ControllerInputTest, ADoubleStartStartsOneFightAndKeepsTheTroopRecord) {
+    KV::BattleManagerNew& manager = StartBattle();
+    BattleControllerNew& controller = Controller();
+    clock.Advance(0.5f);
+    engine::Transform& camera = engine::Camera::main()->transform();
+    controller.SetInitialPos(camera.position());
+    const float startZ = camera.position().z;
+    controller.SetMode(ControllerMode::Deploy);
+    clock.Advance(0.85f);
+    KV::IUnit* troop = manager.Field().units.BuildWarrior(1010, At(5, 4), 2);
+    ASSERT_NE(troop, nullptr);
+    manager.AddTroopSetPos(troop, 5, 4);
+    ASSERT_NE(manager.Field().units.BuildWarrior(5001, At(5, 22), 1), nullptr);
+    Battle().SetGameTime(60);
+    manager.SetState(KV::BattleManagerMode::Playing);
+    manager.DefineWinCondition();
+
+    controller.SetMode(ControllerMode::Playing);
+    EXPECT_TRUE(controller.PlayMovePending());
+    clock.Advance(0.2f);
+    controller.SetMode(ControllerMode::Playing);
+    clock.Advance(0.6f);
+    EXPECT_EQ(controller.GetControllerMode(), ControllerMode::Playing);
+    EXPECT_FALSE(controller.PlayMovePending());
+    EXPECT_TRUE(manager.IsStartFight());
+    EXPECT_NEAR(camera.position().z, startZ, 1e-3f);
+    EXPECT_EQ(Save().TroopDeployPositions, "PT|1010>5>4");
+
+    manager.StartFight();
+    controller.SetMode(ControllerMode::Playing);
+    clock.Advance(1.f);
+    EXPECT_NEAR(camera.position().z, startZ, 1e-3f);
+    EXPECT_EQ(Save().TroopDeployPositions, "PT|1010>5>4");
+}
+
 TEST_F(ControllerInputTest, ThePlatformGoesWithTheControllerAtTheEndOfTheBattle) {
     StartBattle();
     engine::Ref<engine::GameObject> platform = Controller().DeployPlatformGO();

@@ -120,13 +120,49 @@ TEST_F(DropsTest, AFieldTroopMovesOrSwapsAndKeepsItsPlaceCount) {
     ExpectInvariant();
 }
 
+// A troop from the bench pays its cost once (and goes back to its stage when the
+// deploy resource is short); moving, swapping or merging placed troops pays nothing.
+TEST_F(DropsTest, BenchPlacementsPayOnceAndFieldMovesPayNothing) {
+    field.costs[1010] = 2;
+    field.costs[1030] = 2;
+    controller->SetEntry(stages[0], Troop(1010, "1"));
+    DragFromBench(stages[0], Corner(2, 2));
+    controller->PlaceCachedTroop(Corner(2, 2), {2, 2}, {});
+    controller->SetEntry(stages[1], Troop(1030, "1"));
+    DragFromBench(stages[1], Corner(8, 4));
+    controller->PlaceCachedTroop(Corner(8, 4), {8, 4}, {});
+    EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {2, 2}}, {1030, 1, {8, 4}}}));
+    EXPECT_EQ(Qi(), 1);
+
+    DragFromField({2, 2});
+    controller->MoveFieldTroop(Corner(11, 6), {2, 2}, {11, 6}, {});
+    DragFromField({11, 6});
+    controller->MoveFieldTroop(Corner(8, 4), {11, 6}, {8, 4}, Under({8, 4}));
+    DragFromField({8, 4});
+    controller->PutBackFieldTroop();
+    EXPECT_EQ(FieldTroops(), (Troops{{1030, 1, {11, 6}}, {1010, 1, {8, 4}}}));
+    EXPECT_EQ(Qi(), 1);
+
+    // Short of the cost: the bench troop stays on its stage; nothing is placed free.
+    controller->SetEntry(stages[2], Troop(1010, "1"));
+    DragFromBench(stages[2], Corner(2, 6));
+    controller->PlaceCachedTroop(Corner(2, 6), {2, 6}, {});
+    EXPECT_EQ(Stage(2), "1010:1");
+    EXPECT_EQ(FieldTroops().size(), 2u);
+    EXPECT_EQ(Qi(), 1);
+    ExpectInvariant();
+}
+
 TEST_F(DropsTest, AFieldTroopMergedOntoALikeOneFreesAPlace) {
     PlaceAt(1010, {2, 2}, "1");
     PlaceAt(1010, {8, 4}, "1");
+    field.costs[1010] = 2;
     DragFromField({2, 2});
     controller->MergeOntoFieldTroop(HandleAt({8, 4}), true);
     EXPECT_EQ(FieldTroops(), (Troops{{1010, 2, {8, 4}}}));
     EXPECT_EQ(field.pool, 2);
+    // The merged troop is not paid for again.
+    EXPECT_EQ(Qi(), 5);
     ExpectInvariant();
 }
 

@@ -144,18 +144,24 @@ TEST_F(PlacementTest, ARefusedPlacementBuildsNothingAndTakesNeitherQiNorAPermiss
     }
 }
 
-TEST_F(PlacementTest, ATroopWithASaveTextIsPlacedAgainUnpaidWhenQiIsShort) {
-    // The saved troops of the last deployment come back even when they cost more than
-    // the deploy resource holds.
+// A new placement pays its cost once and is refused when the deploy resource is short,
+// save text or not; a troop that stood on the field is placed again without paying.
+TEST_F(PlacementTest, NewPlacementsPayOnceAndTroopsPlacedAgainPayNothing) {
     field.costs[1010] = 4;
     ASSERT_TRUE(Place(1010, Corner(2, 2), std::string("1")));
     EXPECT_EQ(Qi(), 1);
-    const auto again = Place(1010, Corner(6, 2), std::string("1"));
+    EXPECT_FALSE(Place(1010, Corner(6, 2), std::string("1")));
+    EXPECT_FALSE(Place(1010, Corner(6, 2)));
+    EXPECT_EQ(Qi(), 1);
+    EXPECT_EQ(field.pool, 2);
+
+    controller->SelectTroopIdToSet(1010);
+    controller->ShowSelectToSet(Corner(6, 2), KV::ControllerShowUnitFor::Set, std::string("1"));
+    const auto again = controller->SetPlacedTroop(Corner(6, 2), true, std::string("1"));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->size(), 1u);
     EXPECT_EQ(Qi(), 1);
     EXPECT_EQ(field.pool, 1);
-    EXPECT_FALSE(Place(1010, Corner(10, 2)));
 }
 
 TEST_F(PlacementTest, NothingBuiltIsNotPaid) {

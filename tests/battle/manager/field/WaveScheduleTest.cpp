@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include <set>
+
 #include "FieldTest.h"
+#include "support/FrameworkTest.h"
 #include "data/tables/framework/TableLinks.h"
 #include "engine/platform/Paths.h"
 #include "battle/manager/field/MonsterChoice.h"
@@ -156,8 +159,11 @@ TEST_F(WaveScheduleTest, SeededWavesReplayEqual) {
     EXPECT_EQ(firstRun, secondRun);
 }
 
-TEST_F(WaveScheduleTest, SubSchedulesAndSpawnTimers) {
-    LoadLists({{101, {Entry(1500, 0, 1, 0, {0.f, 1.f, 2.f}), Entry(1501, 1, 1, 1), Entry(1502, 2, 1, -1)}}});
+// Wave groups numbered as the shipped data numbers them (from 1, here with a gap) all
+// spawn, each entry at its wait times; the group -1 comes last.
+TEST_F(WaveScheduleTest, EveryGroupSpawnsWhateverTheGaps) {
+    LoadLists({{101,
+                {Entry(1500, 0, 1, 1, {0.f, 1.f, 2.f}), Entry(1501, 1, 1, 3, {4.f}), Entry(1502, 2, 1, -1, {5.f})}}});
     auto& groups = KV::Singleton<KV::MonsterGroupVODictionary>::Dock();
     KV::MonsterGroupVO group = *groups.m_MapMonsterGroupVO.Find(11);
     group.Num = -1;
@@ -166,15 +172,15 @@ TEST_F(WaveScheduleTest, SubSchedulesAndSpawnTimers) {
 
     waves().InitLevelSchedule(stage);
     ASSERT_EQ(waves().plans().size(), 3u);
-    EXPECT_EQ(waves().plans()[0].monsters.front().Group, 0);
-    EXPECT_EQ(waves().plans()[1].monsters.front().Group, 1);
+    EXPECT_EQ(waves().plans()[0].monsters.front().Group, 1);
+    EXPECT_EQ(waves().plans()[1].monsters.front().Group, 3);
     EXPECT_EQ(waves().plans()[2].loop, 1);
     EXPECT_EQ(waves().monsterPointsPlans(), (std::map<std::int32_t, std::int32_t>{{0, 3}, {1, 1}, {2, 1}}));
 
-    // Only the first sub-schedule spawns: three times, each after its wait and at most 0.88 s more.
     field.field.units.Born().SetArea(0, {4, 18});
     waves().StartNextBatchEnemyWarriors();
-    EXPECT_EQ(waves().BatchEnemyHandles().size(), 3u);
+    EXPECT_TRUE(waves().plans().empty());
+    EXPECT_EQ(waves().BatchEnemyHandles().size(), 5u);
     EXPECT_TRUE(waves().HasPendingSpawn());
     const std::uint64_t start = engine::Time::frameCount();
     clock.Advance(3.f);
@@ -185,17 +191,71 @@ TEST_F(WaveScheduleTest, SubSchedulesAndSpawnTimers) {
         EXPECT_LE(at, static_cast<float>(i) + 0.88f + 0.05f);
         EXPECT_EQ(field.spawns[i].priority, static_cast<std::int32_t>(i));
     }
-    EXPECT_EQ(field.field.units.enemyWarriors().size(), 3u);
     EXPECT_EQ(waves().monsterPointsPlans().at(0), 0);
+    EXPECT_TRUE(waves().HasPendingSpawn());
+    clock.Advance(3.f);
+    ASSERT_EQ(field.spawns.size(), 5u);
+    EXPECT_EQ(field.spawns[3].unit, 1501);
+    EXPECT_EQ(field.spawns[4].unit, 1502);
+    EXPECT_EQ(waves().spawnedGroups(), (std::set<std::int32_t>{-1, 1, 3}));
     EXPECT_FALSE(waves().HasPendingSpawn());
 
     // The battle's end cancels what is pending and forgets the plan.
+    waves().Reset();
+    waves().InitLevelSchedule(stage);
     waves().StartNextBatchEnemyWarriors();
     waves().Reset();
-    clock.Advance(2.f);
-    EXPECT_EQ(field.spawns.size(), 3u);
+    clock.Advance(6.f);
+    EXPECT_EQ(field.spawns.size(), 5u);
+    EXPECT_FALSE(waves().HasPendingSpawn());
     EXPECT_EQ(waves().curPlanMonsterObjs(), nullptr);
     EXPECT_EQ(waves().CurMapPlanGroupID(), -1);
+}
+
+// Over the shipped monster groups and wave data, every draw of seeds 1 to 10 brings
+// every group it holds: each chosen entry spawns once per wait time.
+TEST_F(WaveScheduleTest, ShippedDrawsSpawnEveryGroupTheyHold) {
+    engine::Paths::SetPackagedFolder(SourceDir() / "content");
+    auto& groups = KV::Singleton<KV::MonsterGroupVODictionary>::Dock();
+    groups.m_MapMonsterGroupVO = {};
+    groups.Init("/MonsterGroup.json");
+    auto& data = KV::Singleton<KV::MonsterGroupDataVODictionary>::Dock();
+    data.Release();
+    data.Load({});
+    clock.Step(2);
+    ASSERT_TRUE(data.IsLoad());
+    std::set<std::pair<std::int32_t, std::int32_t>> kinds;
+    for (const KV::MonsterGroupVO& group : groups.m_MapMonsterGroupVO) kinds.emplace(group.GroupID, group.MonsterGroupLevel);
+    ASSERT_FALSE(kinds.empty());
+    field.spawnOnly = true;
+    int draws = 0;
+    for (const auto& [groupId, level] : kinds) {
+        for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+            KV::RandomHelper::Seed(seed);
+            WaveSchedule::Stage at = stage;
+            at.mapGroup = groupId;
+            at.groupLevel = level;
+            waves().Reset();
+            field.spawns.clear();
+            waves().InitLevelSchedule(at);
+            ASSERT_NE(waves().curPlanMonsterObjs(), nullptr) << groupId << "/" << level;
+            std::set<std::int32_t> held;
+            std::size_t planned = 0;
+            float last = 0.f;
+            for (const MonsterObj& m : *waves().curPlanMonsterObjs()) {
+                held.insert(m.Group);
+                planned += m.WaitTime.size();
+                for (float w : m.WaitTime) last = std::max(last, w);
+            }
+            waves().StartNextBatchEnemyWarriors();
+            clock.Advance(last + 1.f);
+            EXPECT_EQ(waves().spawnedGroups(), held) << "group " << groupId << " level " << level << " seed " << seed;
+            EXPECT_EQ(field.spawns.size(), planned) << "group " << groupId << " level " << level << " seed " << seed;
+            EXPECT_FALSE(waves().HasPendingSpawn());
+            ++draws;
+        }
+    }
+    EXPECT_GT(draws, 0);
 }
 
 TEST_F(WaveScheduleTest, StageStrengthByBirthPoint) {

@@ -252,8 +252,11 @@ TEST_F(HudButtonsTest, APlacedTroopDroppedOnTheSellFaceIsSoldForItsStars) {
     feed->Cancel(engine::Time::unscaledTime() + 0.01f, ScreenCentre(call));
     clock.Step(2);
 
-    // Off the button nothing is sold.
-    ASSERT_TRUE(Place(1010, Corner(4, 2), std::string("1")));
+    // Off the button nothing is sold. (The troop stood on the field before: placed
+    // again, it is not paid for.)
+    controller->SelectTroopIdToSet(1010);
+    controller->ShowSelectToSet(Corner(4, 2), KV::ControllerShowUnitFor::Set, std::string("1"));
+    ASSERT_TRUE(controller->SetPlacedTroop(Corner(4, 2), true, std::string("1")));
     field.AddTroopSetPos(controller->FirstUnitOf(HandleAt({4, 2})), 4, 2);
     DragFromField({4, 2});
     feed->Down(engine::Time::unscaledTime() + 0.01f, ScreenOf(Corner(8, 5)));

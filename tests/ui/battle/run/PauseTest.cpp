@@ -28,6 +28,8 @@ protected:
         StartBattle();
         WQUIPage::ClosePage<UINodeTree>();
         Battle().SetGameTime(60);
+        // A monster stands on the field: a fight with nothing to fight is won at once.
+        ASSERT_NE(Manager().Field().units.BuildWarrior(5001, Manager().LocationPosition(5, 22), 1), nullptr);
         EnterFight();
     }
     void TearDown() override {

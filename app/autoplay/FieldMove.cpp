@@ -1,0 +1,74 @@
+#include "app/autoplay/FieldMove.h"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "app/autoplay/ScreenTapper.h"
+#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/units/base/AUnit.h"
+#include "data/model/Model.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace KV {
+namespace {
+
+bool ScreenPoint(const glm::vec3& world, engine::Vector2& out) {
+    engine::Camera* camera = Model::MainCamera();
+    if (!camera) return false;
+    const engine::Vector3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0.f) return false;
+    out = {p.x, p.y};
+    return true;
+}
+
+bool RecordedAt(const IBattleManager& manager, const IBattleManager::Cell& cell, std::int32_t unitId) {
+    std::vector<std::int32_t> ids;
+    return manager.QueryTroopSetPos(cell.x, cell.y, ids) && std::find(ids.begin(), ids.end(), unitId) != ids.end();
+}
+
+} // namespace
+
+bool FieldMove::Step(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper) {
+    if (pending_ && pending_->sent) {
+        const bool landed = RecordedAt(manager, pending_->to, pending_->unitId) &&
+                            !RecordedAt(manager, pending_->from, pending_->unitId);
+        if (landed) ++moved;
+        engine::log::Info("AutoPlayer: troop {} {} from cell ({}, {}) to cell ({}, {})", pending_->unitId,
+                          landed ? "moved" : "could not be moved", pending_->from.x, pending_->from.y,
+                          pending_->to.x, pending_->to.y);
+        pending_.reset();
+        done_ = true;
+        return true;
+    }
+    if (done_) return false;
+    done_ = true;
+    auto* placed = dynamic_cast<BattleControllerNew*>(&controller);
+    if (!placed) return false;
+    std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(1, nullptr);
+    if (cells.empty()) return false;
+    for (const auto& [handle, troop] : placed->SetTroopsHistory()) {
+        if (!handle || troop.Units.empty() || !troop.Units.front()) continue;
+        if (troop.Units.front()->VO().isHeroCreatureUnitVO()) continue;
+        engine::Vector2 from;
+        engine::Vector2 to;
+        const glm::vec3 drop = manager.LocationPosition(cells.front().x, cells.front().y) + glm::vec3(0.25f, 0.f, 0.35f);
+        if (!ScreenPoint(handle->transform().position(), from) || !ScreenPoint(drop, to)) continue;
+        if (!ScreenTapper::OnOpenScreen(from) || !ScreenTapper::OnScreen(to)) continue;
+        Pending move;
+        move.unitId = troop.UnitId;
+        move.from = troop.Cell;
+        move.to = cells.front();
+        move.sent = tapper.DragBetween(from, to, "UIBattleSetter/FieldTroop");
+        if (!move.sent) return false;
+        done_ = false;
+        pending_ = move;
+        return true;
+    }
+    return false;
+}
+
+} // namespace KV
