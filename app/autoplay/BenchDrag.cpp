@@ -24,16 +24,6 @@
 namespace KV {
 namespace {
 
-// Where the main camera shows a point of the world; false behind the camera.
-bool ScreenPoint(const glm::vec3& world, engine::Vector2& out) {
-    engine::Camera* camera = Model::MainCamera();
-    if (!camera) return false;
-    const engine::Vector3 p = camera->WorldToScreenPoint(world);
-    if (p.z <= 0.f) return false;
-    out = {p.x, p.y};
-    return true;
-}
-
 // A point inside the cell near its placement corner: the drop snaps to that corner.
 glm::vec3 DropPoint(const IBattleManager& manager, const IBattleManager::Cell& cell) {
     return manager.LocationPosition(cell.x, cell.y) + glm::vec3(0.25f, 0.f, 0.35f);
@@ -101,8 +91,8 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
     if (QiShort(manager, troop.entry->Key)) return true;
     engine::Vector2 from;
     engine::Vector2 to;
-    const bool shown = ScreenPoint(troop.stage->transform().position(), from) &&
-                       ScreenPoint(DropPoint(manager, troop.cell), to);
+    const bool shown = ScreenTapper::WorldPoint(troop.stage->transform().position(), from) &&
+                       ScreenTapper::WorldPoint(DropPoint(manager, troop.cell), to);
     // The bench slides in at the start: the press waits until the stage stays put.
     const engine::Vector2 moved = from - troop.seen;
     if (!shown || moved.x * moved.x + moved.y * moved.y > 0.25f) {

@@ -16,15 +16,6 @@
 namespace KV {
 namespace {
 
-bool ScreenPoint(const glm::vec3& world, engine::Vector2& out) {
-    engine::Camera* camera = Model::MainCamera();
-    if (!camera) return false;
-    const engine::Vector3 p = camera->WorldToScreenPoint(world);
-    if (p.z <= 0.f) return false;
-    out = {p.x, p.y};
-    return true;
-}
-
 bool RecordedAt(const IBattleManager& manager, const IBattleManager::Cell& cell, std::int32_t unitId) {
     std::vector<std::int32_t> ids;
     return manager.QueryTroopSetPos(cell.x, cell.y, ids) && std::find(ids.begin(), ids.end(), unitId) != ids.end();
@@ -56,7 +47,7 @@ bool FieldMove::Step(IBattleController& controller, IBattleManager& manager, Scr
         engine::Vector2 from;
         engine::Vector2 to;
         const glm::vec3 drop = manager.LocationPosition(cells.front().x, cells.front().y) + glm::vec3(0.25f, 0.f, 0.35f);
-        if (!ScreenPoint(handle->transform().position(), from) || !ScreenPoint(drop, to)) continue;
+        if (!ScreenTapper::WorldPoint(handle->transform().position(), from) || !ScreenTapper::WorldPoint(drop, to)) continue;
         if (!ScreenTapper::OnOpenScreen(from) || !ScreenTapper::OnScreen(to)) continue;
         Pending move;
         move.unitId = troop.UnitId;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/framework/page/WQUIPage.h"
+#include "data/model/Model.h"
 
 namespace KV {
 namespace {
@@ -40,6 +42,15 @@ engine::GameObject* ScreenTapper::Find(const WQUIPage& page, std::string_view pa
     if (path.empty()) return &root->gameObject();
     engine::Transform* child = root->Find(path);
     return child ? &child->gameObject() : nullptr;
+}
+
+bool ScreenTapper::WorldPoint(const engine::Vector3& world, engine::Vector2& out) {
+    engine::Camera* camera = Model::MainCamera();
+    if (!camera) return false;
+    const engine::Vector3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0.f) return false;
+    out = {p.x, p.y};
+    return true;
 }
 
 bool ScreenTapper::Centre(const engine::GameObject& target, engine::Vector2& out) {

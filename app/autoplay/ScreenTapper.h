@@ -45,6 +45,9 @@ public:
     bool Tap(const engine::GameObject* target, std::string label);
     // Presses on `from`, drags in even steps to the screen point and lifts there.
     bool Drag(const engine::GameObject* from, engine::Vector2 to, std::string label);
+    // Where the main camera shows a point of the world, in screen pixels; false
+    // without a camera or behind it.
+    static bool WorldPoint(const engine::Vector3& world, engine::Vector2& out);
     // A point inside the screen.
     static bool OnScreen(engine::Vector2 point);
     // A point of the screen where a finger touches no control of the UI (the 3-D

@@ -20,31 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-// The files set aside in `folder` whose names start with `stem`.
-std::vector<fs::path> setAside(const fs::path& folder, const std::string& stem) {
-    std::vector<fs::path> out;
-    for (auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().rfind(stem + ".broken-", 0) == 0) out.push_back(e.path());
-    return out;
-}
-
-// Runs the driver for `points` save points on `data` and returns the numbers of its
-// "loaded" line (what it found at start).
-std::map<std::string, long> play(const fs::path& data, const fs::path& log, long points) {
-    crash::DriverProcess driver(data, log, points);
-    auto loaded = driver.Line(20s);
-    EXPECT_TRUE(loaded && loaded->rfind("loaded ", 0) == 0) << loaded.value_or("(nothing)");
-    auto rest = driver.Rest();
-    EXPECT_EQ(driver.Wait(), 0);
-    EXPECT_FALSE(rest.empty() || rest.back() != "bye");
-    return loaded ? crash::LoadedNumbers(*loaded) : std::map<std::string, long>{};
-}
-
 void sql(const fs::path& data, const std::string& statement) {
     std::string error;
     auto c = KV::DbConnection::Open((data / "database.db").string(), error);
@@ -57,7 +32,7 @@ protected:
     void SetUp() override {
         data_ = root_.Path() / "data";
         fs::create_directories(data_);
-        auto start = play(data_, Log(), 3);
+        auto start = crash::PlayPoints(data_, Log(), 3);
         ASSERT_EQ(start["save"], 0);
     }
     fs::path Log() const { return root_.Path() / "driver.log"; }
@@ -75,29 +50,29 @@ TEST_F(DamagedFilesTest, ADamagedDatabaseIsSetAsideAndTheGameStartsAfreshKeeping
         f.seekp(0);
         f << std::string(64, '\x5a');
     }
-    const std::string damaged = fileText(data_ / "database.db");
-    auto found = play(data_, Log(), 1);
+    const std::string damaged = crash::FileText(data_ / "database.db");
+    auto found = crash::PlayPoints(data_, Log(), 1);
     EXPECT_EQ(found["save"], 0);
     EXPECT_EQ(found["equip"], 0);
     EXPECT_EQ(found["pref"], 3);
-    auto aside = setAside(data_, "database");
+    auto aside = crash::SetAside(data_, "database");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(fileText(aside[0]), damaged);
+    EXPECT_EQ(crash::FileText(aside[0]), damaged);
     // The new file holds the save point made since, and nothing more is set aside.
-    EXPECT_EQ(play(data_, Log(), 0)["save"], 1);
-    EXPECT_EQ(setAside(data_, "database").size(), 1u);
+    EXPECT_EQ(crash::PlayPoints(data_, Log(), 0)["save"], 1);
+    EXPECT_EQ(crash::SetAside(data_, "database").size(), 1u);
 }
 
 // A preference file that does not parse is set aside and the preferences start
 // empty; the progress in the database stays.
 TEST_F(DamagedFilesTest, ADamagedPreferenceFileIsSetAsideAndTheProgressStays) {
     { std::ofstream(data_ / "prefs.json", std::ios::trunc) << "{\"AimGuideInt\": 3, \"Lang"; }
-    auto found = play(data_, Log(), 1);
+    auto found = crash::PlayPoints(data_, Log(), 1);
     EXPECT_EQ(found["save"], 3);
     EXPECT_EQ(found["equip"], 3);
     EXPECT_EQ(found["pref"], 0);
-    EXPECT_EQ(setAside(data_, "prefs").size(), 1u);
-    EXPECT_EQ(play(data_, Log(), 0)["pref"], 4);
+    EXPECT_EQ(crash::SetAside(data_, "prefs").size(), 1u);
+    EXPECT_EQ(crash::PlayPoints(data_, Log(), 0)["pref"], 4);
 }
 
 // A row that does not read is skipped with a log line; every other row is kept.
@@ -123,11 +98,11 @@ TEST(DamagedRowsTest, ADamagedRowIsSkippedAndEverythingElseIsKept) {
         testing_support::TempDir root;
         const fs::path data = root.Path() / "data", log = root.Path() / "driver.log";
         fs::create_directories(data);
-        play(data, log, 3);
+        crash::PlayPoints(data, log, 3);
         sql(data, c.statement);
         fs::remove(log);
-        auto found = play(data, log, 0);
-        EXPECT_NE(fileText(log).find(c.logged), std::string::npos) << fileText(log);
+        auto found = crash::PlayPoints(data, log, 0);
+        EXPECT_NE(crash::FileText(log).find(c.logged), std::string::npos) << crash::FileText(log);
         EXPECT_EQ(found[c.store], c.holds);
         for (const char* store : {"save", "tree", "records", "levels", "equip", "kv", "pref"})
             if (std::string(store) != c.store) {
@@ -136,7 +111,7 @@ TEST(DamagedRowsTest, ADamagedRowIsSkippedAndEverythingElseIsKept) {
         if (std::string("bagitems") != c.store) {
             EXPECT_EQ(found["bagitems"], 4);
         }
-        EXPECT_TRUE(setAside(data, "database").empty());
+        EXPECT_TRUE(crash::SetAside(data, "database").empty());
     }
 }
 

@@ -11,6 +11,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "support/FrameworkTest.h"
 
 namespace crash {
@@ -98,6 +103,28 @@ std::map<std::string, long> LoadedNumbers(const std::string& line) {
         if (eq != std::string::npos) numbers[word.substr(0, eq)] = std::strtol(word.c_str() + eq + 1, nullptr, 10);
     }
     return numbers;
+}
+
+std::map<std::string, long> PlayPoints(const std::filesystem::path& data, const std::filesystem::path& log, long points) {
+    DriverProcess driver(data, log, points);
+    auto loaded = driver.Line(std::chrono::seconds(20));
+    EXPECT_TRUE(loaded && loaded->rfind("loaded ", 0) == 0) << loaded.value_or("(nothing)");
+    auto rest = driver.Rest();
+    EXPECT_EQ(driver.Wait(), 0);
+    EXPECT_FALSE(rest.empty() || rest.back() != "bye");
+    return loaded ? LoadedNumbers(*loaded) : std::map<std::string, long>{};
+}
+
+std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder, const std::string& stem) {
+    std::vector<std::filesystem::path> out;
+    for (auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().rfind(stem + ".broken-", 0) == 0) out.push_back(e.path());
+    return out;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 } // namespace crash

@@ -42,4 +42,15 @@ private:
 // The numbers of a "loaded ..." line, by name.
 std::map<std::string, long> LoadedNumbers(const std::string& line);
 
+// Runs the driver for `points` save points on `data` to its end and returns the numbers
+// of its "loaded" line (what it found at start); a run that did not load or end well
+// fails the calling test.
+std::map<std::string, long> PlayPoints(const std::filesystem::path& data, const std::filesystem::path& log, long points);
+
+// The files set aside in `folder` whose names start with `stem` ("database", "prefs").
+std::vector<std::filesystem::path> SetAside(const std::filesystem::path& folder, const std::string& stem);
+
+// The whole content of a file, as bytes.
+std::string FileText(const std::filesystem::path& file);
+
 } // namespace crash

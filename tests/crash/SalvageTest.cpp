@@ -16,29 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string fileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-std::vector<fs::path> setAside(const fs::path& folder) {
-    std::vector<fs::path> out;
-    for (auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().rfind("database.broken-", 0) == 0) out.push_back(e.path());
-    return out;
-}
-
-// Runs the driver for `points` save points on `data`; the numbers of its "loaded" line.
-std::map<std::string, long> play(const fs::path& data, const fs::path& log, long points) {
-    crash::DriverProcess driver(data, log, points);
-    auto loaded = driver.Line(20s);
-    EXPECT_TRUE(loaded && loaded->rfind("loaded ", 0) == 0) << loaded.value_or("(nothing)");
-    auto rest = driver.Rest();
-    EXPECT_EQ(driver.Wait(), 0);
-    EXPECT_FALSE(rest.empty() || rest.back() != "bye");
-    return loaded ? crash::LoadedNumbers(*loaded) : std::map<std::string, long>{};
-}
-
 // Writes 4 KiB of random bytes over the first page of `table` in the database file.
 void damageTable(const fs::path& db, const std::string& table) {
     std::int64_t page = 0, pageSize = 0;
@@ -67,13 +44,13 @@ TEST(SalvageTest, ADamagedPageOfOneTableLosesThatTableAndKeepsEveryOtherRow) {
     testing_support::TempDir root;
     const fs::path data = root.Path() / "data", log = root.Path() / "driver.log";
     fs::create_directories(data);
-    ASSERT_EQ(play(data, log, 3)["save"], 0);
+    ASSERT_EQ(crash::PlayPoints(data, log, 3)["save"], 0);
     damageTable(data / "database.db", "LevelUp");
-    const std::string damaged = fileText(data / "database.db");
+    const std::string damaged = crash::FileText(data / "database.db");
     fs::remove(log);
 
-    auto found = play(data, log, 1);
-    const std::string said = fileText(log);
+    auto found = crash::PlayPoints(data, log, 1);
+    const std::string said = crash::FileText(log);
     for (const char* store : {"save", "tree", "records", "equip", "kv", "pref"}) EXPECT_EQ(found[store], 3) << store;
     EXPECT_EQ(found["bagitems"], 4);
     // The cards start again from nothing.
@@ -81,15 +58,15 @@ TEST(SalvageTest, ADamagedPageOfOneTableLosesThatTableAndKeepsEveryOtherRow) {
     EXPECT_NE(said.find("started a new database with what still reads: whole: ikv, skv, fkv, Save"), std::string::npos)
         << said;
     EXPECT_NE(said.find("lost from the damaged database: LevelUp"), std::string::npos) << said;
-    auto aside = setAside(data);
+    auto aside = crash::SetAside(data, "database");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(fileText(aside[0]), damaged);
+    EXPECT_EQ(crash::FileText(aside[0]), damaged);
 
     // The new file holds the save point made since and passes its check.
     fs::remove(log);
-    found = play(data, log, 0);
+    found = crash::PlayPoints(data, log, 0);
     for (const char* store : {"save", "tree", "records", "equip", "kv", "pref"}) EXPECT_EQ(found[store], 4) << store;
     EXPECT_EQ(found["levels"], 1);
-    EXPECT_EQ(setAside(data).size(), 1u);
-    EXPECT_EQ(fileText(log).find("cannot be used"), std::string::npos);
+    EXPECT_EQ(crash::SetAside(data, "database").size(), 1u);
+    EXPECT_EQ(crash::FileText(log).find("cannot be used"), std::string::npos);
 }

@@ -59,8 +59,10 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"Buff.json", [](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
          "buff 300110: buff trigger 5 does not resolve"},
         {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 10: duplicate ID 201010"},
-        {"Language.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "text 900095 does not resolve"},
-        {"Language.json", [](Json& d) { d["Data"][0]["JP"] = ""; }, "text 900095: a column is empty"},
+        {"Language.json", [](Json& d) { auto& rows = d["Data"];
+             rows.erase(std::find_if(rows.begin(), rows.end(), [](const Json& r) { return r.value("ID", 0) == 900095; })); },
+         "text 900095 does not resolve"},
+        {"Language.json", [](Json& d) { record(d, 900095)["JP"] = ""; }, "text 900095: a column is empty"},
         {"AbilityEdit.json", [](Json& d) { d["Data"][0]["Phrase"] = 4030; }, "edit 1: phrase 4030 names no field"},
         {"Effect.json", nullptr, "/Effect.json"},
         {"Unit.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "the game's constants: unit 1 does not resolve"},
