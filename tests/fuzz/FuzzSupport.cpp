@@ -115,6 +115,13 @@ std::vector<std::vector<std::string>> NameValueRows(std::string_view text) {
     return rows;
 }
 
+std::vector<std::vector<KV::DbParam>> StoreRows(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::vector<KV::DbParam>> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows) out.emplace_back(row.begin(), row.end());
+    return out;
+}
+
 KV::DataBase& RestartStore(const std::string& what) {
     testing_support::ResetProcessState();
     const auto folder = Scratch() / "store";

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/store/DbParam.h"
+
 namespace KV {
 class DataBase;
 }
@@ -44,6 +46,8 @@ void Frames(int n);
 // "=" is a row with an empty value). A table keeps one row per name (its key index):
 // of lines with the same name only the last one stays, where it stood.
 std::vector<std::vector<std::string>> NameValueRows(std::string_view text);
+// The same rows as the store's writer takes them (every value a text).
+std::vector<std::vector<KV::DbParam>> StoreRows(const std::vector<std::vector<std::string>>& rows);
 
 // The game's store, opened once for the whole run over a scratch data folder (no
 // packaged database). `what` names the program in the failure when it does not open.

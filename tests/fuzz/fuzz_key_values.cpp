@@ -19,22 +19,22 @@ using namespace KV;
 namespace {
 
 template <typename T>
-std::map<std::string, T> Read(const std::vector<DataBase::Row>& rows, T fallback);
+std::map<std::string, T> Read(const std::vector<std::vector<std::string>>& rows, T fallback);
 
 template <>
-std::map<std::string, std::int32_t> Read(const std::vector<DataBase::Row>& rows, std::int32_t fallback) {
+std::map<std::string, std::int32_t> Read(const std::vector<std::vector<std::string>>& rows, std::int32_t fallback) {
     std::map<std::string, std::int32_t> out;
     for (const auto& row : rows) out[row[0]] = DataBase::GetInt(row[0], fallback);
     return out;
 }
 template <>
-std::map<std::string, float> Read(const std::vector<DataBase::Row>& rows, float fallback) {
+std::map<std::string, float> Read(const std::vector<std::vector<std::string>>& rows, float fallback) {
     std::map<std::string, float> out;
     for (const auto& row : rows) out[row[0]] = DataBase::GetFloat(row[0], fallback);
     return out;
 }
 template <>
-std::map<std::string, std::string> Read(const std::vector<DataBase::Row>& rows, std::string fallback) {
+std::map<std::string, std::string> Read(const std::vector<std::vector<std::string>>& rows, std::string fallback) {
     std::map<std::string, std::string> out;
     for (const auto& row : rows) out[row[0]] = DataBase::GetString(row[0], fallback);
     return out;
@@ -54,14 +54,14 @@ std::string Text(float v) { return fmt::format("{}", v); }
 std::string Text(const std::string& v) { return "\"" + v + "\""; }
 
 template <typename T>
-void Run(DataBase& db, const std::string& table, const char* type, const std::vector<DataBase::Row>& rows,
+void Run(DataBase& db, const std::string& table, const char* type, const std::vector<std::vector<std::string>>& rows,
          T fallback) {
     for (const std::string& t : {Define::TableName::IntKeyValueTable, Define::TableName::StringKeyValueTable,
                                  Define::TableName::FloatKeyValueTable})
         db.ClearTable(t);
     if (db.IsExitTable(table)) db.DeleteTable(table);
     db.CreateTable(table, {"KEY", "VALUE"}, {"string", type});
-    std::vector<DataBase::Row> written = rows;
+    std::vector<DataBase::Row> written = fuzz::StoreRows(rows);
     if (!written.empty()) db.InsertBatchValues(table, written);
     DataBase::InitDataPrefs();
     const std::map<std::string, T> first = Read<T>(rows, fallback);
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Init();
     if (size == 0) return 0;
     DataBase& db = fuzz::OpenStore("key values");
-    const std::vector<DataBase::Row> rows = fuzz::NameValueRows(fuzz::Text(data + 1, size - 1));
+    const std::vector<std::vector<std::string>> rows = fuzz::NameValueRows(fuzz::Text(data + 1, size - 1));
     switch (data[0] % 3) {
         case 0: Run<std::int32_t>(db, Define::TableName::IntKeyValueTable, "int", rows, -7); break;
         case 1: Run<float>(db, Define::TableName::FloatKeyValueTable, "float", rows, -7.5f); break;

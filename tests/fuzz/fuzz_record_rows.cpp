@@ -37,10 +37,10 @@ std::vector<DataBase::Row> Rows(std::string_view text) {
 }
 
 // The table's rows as texts, in key order.
-std::vector<DataBase::Row> Stored(DataBase& db) {
-    std::vector<DataBase::Row> out;
+std::vector<std::vector<std::string>> Stored(DataBase& db) {
+    std::vector<std::vector<std::string>> out;
     for (const auto& row : db.SelectFullTableData(Table)) {
-        DataBase::Row texts;
+        std::vector<std::string> texts;
         for (std::size_t i = 1; i < row.size(); ++i) texts.push_back(row[i].AsText());
         out.push_back(std::move(texts));
     }
@@ -48,7 +48,7 @@ std::vector<DataBase::Row> Stored(DataBase& db) {
     return out;
 }
 
-std::vector<DataBase::Row> Start() {
+std::vector<std::vector<std::string>> Start() {
     DataBase& db = fuzz::RestartStore("record rows");
     Singleton<RecordCentre>::Dock().Active();
     RecordCentre::Save();
@@ -82,11 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!k || !c || *k < 0 || !RecordTypes::IsRecordType(*k % RecordCentre::TagFactor)) continue;
         fuzz::Check(RecordCentre::CheckRecord(static_cast<RecordType>(*k % RecordCentre::TagFactor),
                                               *k / RecordCentre::TagFactor) == *c,
-                    "record rows: the row of key " + row[0] + " was not read as stored");
+                    "record rows: the row of key " + row[0].Text() + " was not read as stored");
     }
     RecordCentre::Save();
     db.Flush();
-    const std::vector<DataBase::Row> first = Stored(db);
+    const std::vector<std::vector<std::string>> first = Stored(db);
     fuzz::Check(Start() == first, "record rows: read, saved and read again by the next start differs");
     return 0;
 }

@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DataBase& db = fuzz::OpenStore("save rows");
     if (db.IsExitTable(Table)) db.DeleteTable(Table);
     db.CreateTable(Table, {"Property", "Value"}, {"String", "String"});
-    const std::vector<DataBase::Row> rows = fuzz::NameValueRows(fuzz::Text(data, size));
+    const std::vector<std::vector<std::string>> rows = fuzz::NameValueRows(fuzz::Text(data, size));
     // The insert takes the rows it writes; the checks below keep their own.
-    std::vector<DataBase::Row> written = rows;
+    std::vector<DataBase::Row> written = fuzz::StoreRows(rows);
     if (!written.empty()) db.InsertBatchValues(Table, written);
 
     SaveObject first = SaveObject::Load(Table);
