@@ -94,7 +94,8 @@ protected:
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(renderer_, nullptr);
         painter_ = std::make_unique<engine::SdlPainter>(renderer_, std::make_shared<engine::SdlFont>());
-        for (const auto& row : ReadJson(testing_support::SourceDir() / "content/Config/Language.json")["Data"]) {
+        const auto language = ReadJson(testing_support::SourceDir() / "content/Config/Language.json");
+        for (const auto& row : language["Data"]) {
             const std::string en = row.value("EN", ""), cs = row.value("CS", "");
             if (en != cs && std::any_of(en.begin(), en.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
                 englishTexts_.insert(en);
