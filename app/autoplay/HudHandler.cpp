@@ -21,7 +21,7 @@ namespace {
 // until a called troop is merged.
 bool WantsCall(UIBattleSetter& hud, IBattleController& controller, IBattleManager& manager) {
     // The tutorial's finger points at the call button: a player follows it.
-    if (GuideSystem::Running() == GuideCode::SummonBegineGuide && PageControls::Shown(hud.CallTroopGO.get()))
+    if (GuideSystem::Running() == GuideCode::SummonBeginGuide && PageControls::Shown(hud.CallTroopGO.get()))
         return true;
     if (!controller.InFinishTempBattleStar(Define::Setting::DefaultCallTroopCost)) return false;
     const bool placement = manager.RequestUnitSetPermission(0);

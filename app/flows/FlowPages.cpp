@@ -7,7 +7,7 @@
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 #include "ui/lobby/shell/UILobby.h"
-#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"
 
 namespace KV {
@@ -45,7 +45,7 @@ void FlowPages::ShowStaminaCountdown() {
 }
 
 void FlowPages::RefreshOnResume() {
-    if (UIShotCut* shortcut = WQUIPage::GetPage<UIShotCut>(); shortcut && shortcut->isActivated)
+    if (UIShortcut* shortcut = WQUIPage::GetPage<UIShortcut>(); shortcut && shortcut->isActivated)
         shortcut->RefreshBenefits();
     if (UILobby* lobby = WQUIPage::GetPage<UILobby>(); lobby && lobby->isActivated) lobby->RefreshGiftClocks();
 }

@@ -12,7 +12,7 @@ std::string GuideCodeName(GuideCode code) {
     case GuideCode::LevelUpGuide: return "LevelUpGuide";
     case GuideCode::ChallengeGuide: return "ChallengeGuide";
     case GuideCode::SummonGuide: return "SummonGuide";
-    case GuideCode::SummonBegineGuide: return "SummonBegineGuide";
+    case GuideCode::SummonBeginGuide: return "SummonBeginGuide";
     }
     return std::to_string(static_cast<int>(code));
 }

@@ -14,7 +14,7 @@ enum class GuideCode {
     LevelUpGuide = 5,
     ChallengeGuide = 6,
     SummonGuide = 7,
-    SummonBegineGuide = 8,
+    SummonBeginGuide = 8,
 };
 
 // The enumeration name of the code ("SummonGuide"), or its number for a value outside it.

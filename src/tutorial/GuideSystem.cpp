@@ -20,7 +20,7 @@ GuideSystem::GuideSystem() {
     Regesiter(GuideCode::LevelUpGuide, std::make_unique<LevelUpGuideTrigger>());
     Regesiter(GuideCode::ChallengeGuide, std::make_unique<ChallengeGuideTrigger>());
     Regesiter(GuideCode::SummonGuide, std::make_unique<SummonGuideTrigger>());
-    Regesiter(GuideCode::SummonBegineGuide, std::make_unique<SummonBegineGuideTrigger>());
+    Regesiter(GuideCode::SummonBeginGuide, std::make_unique<SummonBeginGuideTrigger>());
 }
 
 GuideSystem::~GuideSystem() = default;

@@ -31,14 +31,14 @@ bool InFirstWorldStart() {
 
 } // namespace
 
-bool SummonBegineGuide::Build(const GuideWatchObject& watch, std::string& error) {
+bool SummonBeginGuide::Build(const GuideWatchObject& watch, std::string& error) {
     engine::GameObject* button = watch.At(0);
     if (!AllFound({{button, "call-troop button"}}, error)) return false;
     Add(std::make_unique<SummonBegingGuideNode>(button));
     return true;
 }
 
-bool SummonBegineGuideTrigger::Check() { return GuideKey::Get(GuideKey::FirstSummon) <= 0 && InFirstWorldStart(); }
+bool SummonBeginGuideTrigger::Check() { return GuideKey::Get(GuideKey::FirstSummon) <= 0 && InFirstWorldStart(); }
 
 bool SummonGuide::Build(const GuideWatchObject& watch, std::string& error) {
     engine::GameObject* mark = watch.At(0);

@@ -10,14 +10,14 @@ namespace KV {
 // object; every step completes on a click unless said otherwise.
 
 // The first-world call button (one object): one step; raises FirstSummon on entry.
-class SummonBegineGuide : public GuideBase {
+class SummonBeginGuide : public GuideBase {
 public:
-    SummonBegineGuide() : GuideBase(GuideShapeType::Rect, KV::GuideCode::SummonBegineGuide) {}
+    SummonBeginGuide() : GuideBase(GuideShapeType::Rect, KV::GuideCode::SummonBeginGuide) {}
     bool Build(const GuideWatchObject& watch, std::string& error) override;
     void Tag() override {}
     void UnTag() override {}
 };
-class SummonBegineGuideTrigger : public GuideTriggerBase<SummonBegineGuide> {
+class SummonBeginGuideTrigger : public GuideTriggerBase<SummonBeginGuide> {
 public:
     bool Check() override;
 };

@@ -24,7 +24,7 @@ TEST_F(GuideSystemTest, WatchPointsBeforeActivationAndForUnknownCodesStartNothin
     // A process whose start-up has not switched the system on yet.
     testing_support::ResetProcessState();
     tutorial_test::InfoCapture log;
-    GuideSystem::Watch(GuideCode::SummonBegineGuide, GuideWatchObject::Make(engine::GameObject::Create("Call")));
+    GuideSystem::Watch(GuideCode::SummonBeginGuide, GuideWatchObject::Make(engine::GameObject::Create("Call")));
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
     SetUp();
@@ -58,8 +58,8 @@ TEST_F(GuideSystemTest, ARunningGuideRefusesOtherObjectsAndRestartsOnItsOwn) {
 
     // Another guide closes the running one: at most one guide runs.
     SetCounter(GuideKey::FirstSummon, 0);
-    GuideSystem::Watch(GuideCode::SummonBegineGuide, first);
-    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
+    GuideSystem::Watch(GuideCode::SummonBeginGuide, first);
+    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
     EXPECT_NE(first->At(0)->GetComponent<GuideTriggerListener>(), nullptr);
     EXPECT_EQ(mark->GetComponent<GuideTriggerListener>(), nullptr);
     EXPECT_EQ(close->GetComponent<GuideTriggerListener>(), nullptr);
@@ -67,12 +67,12 @@ TEST_F(GuideSystemTest, ARunningGuideRefusesOtherObjectsAndRestartsOnItsOwn) {
 
 TEST_F(GuideSystemTest, TagGuideEndsOnlyTheRunningGuideOrAny) {
     engine::GameObject* call = Button("Call", {0.f, 0.f});
-    GuideSystem::Watch(GuideCode::SummonBegineGuide, GuideWatchObject::Make(call));
-    ASSERT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
+    GuideSystem::Watch(GuideCode::SummonBeginGuide, GuideWatchObject::Make(call));
+    ASSERT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
     GuideSystem::TagGuide(GuideCode::LevelUpGuide);
-    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
+    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
     GuideSystem::CloseGuide(GuideCode::ChallengeGuide);
-    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
+    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
     GuideSystem::TagGuide(GuideCode::None);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
     // The guide's exit took its listener off the button.
@@ -90,8 +90,8 @@ TEST_F(GuideSystemTest, AFailingConditionStillReplacesTheWatchObject) {
 
 TEST_F(GuideSystemTest, AMissingTargetFailsTheStartWithALogLineAndLeavesNoGuide) {
     engine::GameObject* call = Button("Call", {0.f, 0.f});
-    GuideSystem::Watch(GuideCode::SummonBegineGuide, GuideWatchObject::Make(call));
-    ASSERT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
+    GuideSystem::Watch(GuideCode::SummonBeginGuide, GuideWatchObject::Make(call));
+    ASSERT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
 
     // The lobby's list without its upgrade button.
     tutorial_test::InfoCapture log;
@@ -112,8 +112,8 @@ TEST_F(GuideSystemTest, AMissingTargetFailsTheStartWithALogLineAndLeavesNoGuide)
     engine::Object::DestroyImmediate(gone);
     tutorial_test::InfoCapture again;
     SetCounter(GuideKey::FirstSummon, 0);
-    GuideSystem::Watch(GuideCode::SummonBegineGuide, stale);
-    EXPECT_EQ(again.Count("GuideSystem: SummonBegineGuide cannot start: the watch object has no call-troop button"), 1);
+    GuideSystem::Watch(GuideCode::SummonBeginGuide, stale);
+    EXPECT_EQ(again.Count("GuideSystem: SummonBeginGuide cannot start: the watch object has no call-troop button"), 1);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
 }
 

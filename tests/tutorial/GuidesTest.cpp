@@ -46,7 +46,7 @@ TEST_F(GuidesTest, EachGuideStartsOnItsTriggerAndSetsItsCounter) {
         bool once = true;                                 // a finished guide never starts again
     };
     const Case cases[] = {
-        {GuideCode::SummonBegineGuide, {}, {"Call"}, {"Call"}, {GuideKey::FirstSummon, 1}, {GuideKey::FirstSummon, 1}},
+        {GuideCode::SummonBeginGuide, {}, {"Call"}, {"Call"}, {GuideKey::FirstSummon, 1}, {GuideKey::FirstSummon, 1}},
         {GuideCode::SummonGuide, {{GuideKey::FirstSummon, 1}}, {"guidMark", "Close"}, {"guidMark", "Close"},
          {GuideKey::FirstSummon, 2}, {GuideKey::FirstSummon, 2}},
         {GuideCode::LevelUpGuide, {}, {"Tab", "LevelUp", "Brief_2", "Upgrade_Container_UILobby"},
@@ -86,19 +86,19 @@ TEST_F(GuidesTest, EachGuideStartsOnItsTriggerAndSetsItsCounter) {
 TEST_F(GuidesTest, TheSummonGuidesRunOnlyEarlyInTheFirstWorld) {
     engine::GameObject* call = Button("Call", {0.f, 0.f});
     Model::SaveObject().MaxMission = 3;
-    GuideSystem::Watch(GuideCode::SummonBegineGuide, GuideWatchObject::Make(call));
+    GuideSystem::Watch(GuideCode::SummonBeginGuide, GuideWatchObject::Make(call));
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
     Model::SaveObject().MaxMission = 2;
     Model::SaveObject().MaxMap = 2;
-    GuideSystem::Watch(GuideCode::SummonBegineGuide, GuideWatchObject::Make(call));
+    GuideSystem::Watch(GuideCode::SummonBeginGuide, GuideWatchObject::Make(call));
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
     Model::SaveObject().MaxMap = 1;
-    GuideSystem::Watch(GuideCode::SummonBegineGuide, GuideWatchObject::Make(call));
-    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
+    GuideSystem::Watch(GuideCode::SummonBeginGuide, GuideWatchObject::Make(call));
+    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
     // The challenge guide needs a player who met the level-up guide.
     GuideSystem::Watch(GuideCode::ChallengeGuide,
                        GuideWatchObject::Make({Button("World", {0.f, 0.f}), Button("Start_Container_UILobby", {0.f, 0.f})}));
-    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
+    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
 }
 
 TEST_F(GuidesTest, ADelayedStepIgnoresTapsUntilItsMaskHasClosedIn) {
@@ -175,12 +175,12 @@ TEST_F(GuidesTest, ThePressGuideRunsThroughItsOwnTriggerOnAHeldPress) {
 
 TEST_F(GuidesTest, MarkingAGuideBuildsNothingAndLeavesTheRunningGuideAlone) {
     engine::GameObject* call = Button("Call", {0.f, 0.f});
-    GuideSystem::Watch(GuideCode::SummonBegineGuide, GuideWatchObject::Make(call));
-    ASSERT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
+    GuideSystem::Watch(GuideCode::SummonBeginGuide, GuideWatchObject::Make(call));
+    ASSERT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
     LevelUpGuideTrigger().Tag();
     OpenMallGuideTrigger().UnTag();
     EXPECT_EQ(Counter(GuideKey::FirstLevel), 1);
-    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBegineGuide);
+    EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
     AdvanceClock(1.0);
     Tap(call);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);

@@ -177,7 +177,7 @@ void UIBattleSetter::Awake(engine::GameObject* go) {
         RecordCentre::Bind(RecordType::Physical, staminaView_, 0);
     }
     // 5. Hero panel (kept hidden) and the unit button template.
-    if (engine::GameObject* panel = Child("bottom/TopWeathPanel/HeroPanel")) {
+    if (engine::GameObject* panel = Child("bottom/TopWealthPanel/HeroPanel")) {
         HeroPanal = panel;
         HeroFace = HudWidgets::ChildComponent<engine::Image>(panel, "Face");
         HeroName = HudWidgets::ChildComponent<engine::Text>(panel, "Name");
@@ -185,7 +185,7 @@ void UIBattleSetter::Awake(engine::GameObject* go) {
         HeroUIDrager = GameObjectExtension::GetOrAddComponent<UIDragTrigger>(panel);
         panel->SetActive(false);
     }
-    if (engine::GameObject* troop = Child("bottom/TopWeathPanel/TroopsPanel/Troops/Troop")) {
+    if (engine::GameObject* troop = Child("bottom/TopWealthPanel/TroopsPanel/Troops/Troop")) {
         TroopPref = troop;
         troop->SetActive(false);
         if (engine::Transform* grid = troop->transform().parent())
@@ -373,7 +373,7 @@ void UIBattleSetter::OnStartFight() {
     // 6. What belonged to the deployment, the summon guide's mask too when the fight
     // was started another way than through its steps.
     WQUIPage::ClosePage(CallPage);
-    if (GuideSystem::Running() == GuideCode::SummonBegineGuide) GuideSystem::CloseGuide(GuideCode::SummonBegineGuide);
+    if (GuideSystem::Running() == GuideCode::SummonBeginGuide) GuideSystem::CloseGuide(GuideCode::SummonBeginGuide);
     ClearSetViewUnits();
     // 7. The clock; the page in front.
     SetActive(BattleTimeButton, true);
@@ -593,7 +593,7 @@ void UIBattleSetter::RunShellGuides() {
             SetActive(FightButton, false);
         } else if (gate == 2 && GuideKey::Get(GuideKey::FirstFusionUnit) != 1) {
             SetActive(FightButton, false);
-            if (CallTroopGO) GuideSystem::Watch(GuideCode::SummonBegineGuide, GuideWatchObject::Make(CallTroopGO.get()));
+            if (CallTroopGO) GuideSystem::Watch(GuideCode::SummonBeginGuide, GuideWatchObject::Make(CallTroopGO.get()));
         } else if ((gate == 3 && GuideKey::Get(GuideKey::RemindSUmmonFusionUnit) <= 0) ||
                    (gate == 4 && GuideKey::Get(GuideKey::RemindSUmmonFusionUnit) <= 1)) {
             if (UIGuide* guide = WQUIPage::GetOrShow<UIGuide>(); guide && CallTroopGO) {

@@ -14,7 +14,7 @@ class Transform;
 namespace KV {
 
 // What the battle pages ask of the lobby's pages, which live in the library above
-// them: the wealth bar (UITop), the resource shortcut popup (UIShotCut) and the
+// them: the wealth bar (UITop), the resource shortcut popup (UIShortcut) and the
 // lobby's fly effect. The lobby library fills these in at start; a link left empty
 // is skipped (the headless game and most tests run without the lobby's pages).
 class LobbyLinks : public TSingleton<LobbyLinks> {
@@ -38,7 +38,7 @@ public:
     // The scene node of the bar's cell of (type, tag), made hidden when missing: the
     // target of flying rewards. None while the bar cannot be built.
     std::function<engine::Transform*(RecordType type, std::int32_t tag)> WealthCell;
-    // UIShotCut shown on the board of `type` (Physical, Coin, Diamond); `showTip`
+    // UIShortcut shown on the board of `type` (Physical, Coin, Diamond); `showTip`
     // shows the stamina board's hint.
     std::function<void(RecordType type, bool showTip)> OpenShortcut;
     // UILobby.FlyEffect: grants `value` of (type, tag 0) and flies its icon from

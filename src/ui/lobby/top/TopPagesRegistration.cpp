@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 #include "ui/lobby/shell/UILobby.h"
-#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"
 
 namespace KV {
@@ -19,7 +19,7 @@ UITop* Bar() { return WQUIPage::GetOrShow<UITop>(); }
 
 void RegisterTopPages() {
     WQUIPageRegistry::Register<UITop>();
-    WQUIPageRegistry::Register<UIShotCut>();
+    WQUIPageRegistry::Register<UIShortcut>();
 
     LobbyLinks& links = Singleton<LobbyLinks>::Dock();
     links.ShowWealthBar = [](const LobbyLinks::Types& types, bool isBGOn, engine::TextAnchor anchor,
@@ -44,7 +44,7 @@ void RegisterTopPages() {
         }
         return bar ? bar->GetWealthTopUITF(type, tag) : nullptr;
     };
-    links.OpenShortcut = [](RecordType type, bool showTip) { UIShotCut::Open(type, showTip); };
+    links.OpenShortcut = [](RecordType type, bool showTip) { UIShortcut::Open(type, showTip); };
     links.FlyEffect = [](RecordType type, std::int32_t value, engine::Transform* from) {
         UILobby* lobby = WQUIPage::GetPage<UILobby>();
         if (lobby && lobby->gameObject()) lobby->FlyEffect(type, value, from ? &from->gameObject() : nullptr);

@@ -23,7 +23,7 @@
 #include "engine/ui/UiTweens.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/UILobby.h"
-#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UIShortcut.h"
 
 namespace KV {
 namespace {
@@ -83,9 +83,9 @@ UITop::~UITop() {
 
 void UITop::Awake(engine::GameObject* go) {
     WQUIPage::Awake(go);
-    engine::Transform* panel = transform()->Find("TopWeathPanel");
+    engine::Transform* panel = transform()->Find("TopWealthPanel");
     if (!panel) {
-        engine::log::Error("[UI] UITop: the template has no \"TopWeathPanel\".");
+        engine::log::Error("[UI] UITop: the template has no \"TopWealthPanel\".");
         return;
     }
     TopWealthPanel = &panel->gameObject();
@@ -95,7 +95,7 @@ void UITop::Awake(engine::GameObject* go) {
         wealtfPrf = &item->gameObject();
         item->gameObject().SetActive(false);
     } else {
-        engine::log::Error("[UI] UITop: the template has no \"TopWeathPanel/WealthItem\".");
+        engine::log::Error("[UI] UITop: the template has no \"TopWealthPanel/WealthItem\".");
     }
     InitRecordBinding();
 }
@@ -155,7 +155,7 @@ void UITop::BindCell(engine::GameObject& cell, RecordType recordType, std::int32
         if (engine::Image* image = cell.GetComponent<engine::Image>()) image->SetRaycastTarget(true);
         UIBaseTrigger::Get(&cell)->onClick.Set([board, needsMall](engine::GameObject*) {
             if (needsMall && !MallOpen()) return;
-            UIShotCut::Open(board, false);
+            UIShortcut::Open(board, false);
         });
     };
     // The short amount, followed by a refresh of the lobby page when it is built.

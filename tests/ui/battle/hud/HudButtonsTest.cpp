@@ -320,8 +320,8 @@ TEST_F(HudButtonsTest, AFightStartedWhileTheSummonGuideShowsTakesItsMaskAway) {
     KV::Model::SaveObject().MaxMission = 1;
     Deploy();
     ASSERT_NE(page->CallTroopGO.get(), nullptr);
-    KV::GuideSystem::Watch(KV::GuideCode::SummonBegineGuide, KV::GuideWatchObject::Make(page->CallTroopGO.get()));
-    ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::SummonBegineGuide);
+    KV::GuideSystem::Watch(KV::GuideCode::SummonBeginGuide, KV::GuideWatchObject::Make(page->CallTroopGO.get()));
+    ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::SummonBeginGuide);
     page->OnStartFight();
     clock.Step(2);
     EXPECT_EQ(KV::GuideSystem::Running(), KV::GuideCode::None);

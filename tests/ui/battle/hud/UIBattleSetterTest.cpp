@@ -69,7 +69,7 @@ const Visibility PhaseControls[] = {
     {"bottom/DecelerateGame", false, false, false},
     {"bottom/CapitulateGame", false, false, false},
     {"bottom/HealthBar", false, false, false},
-    {"bottom/TopWeathPanel/HeroPanel", false, false, false},
+    {"bottom/TopWealthPanel/HeroPanel", false, false, false},
     {"top", false, false, false},
 };
 

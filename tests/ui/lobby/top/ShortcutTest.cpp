@@ -14,7 +14,7 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
-#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UIShortcut.h"
 
 using namespace KV;
 
@@ -39,29 +39,29 @@ protected:
         RecordCentre::SetRecord(RecordType::Physical, 5);
         Seconds(0.5f);
     }
-    UIShotCut& Open(RecordType type, bool tip = false) {
-        UIShotCut::Open(type, tip);
-        UIShotCut* page = WQUIPage::GetPage<UIShotCut>();
+    UIShortcut& Open(RecordType type, bool tip = false) {
+        UIShortcut::Open(type, tip);
+        UIShortcut* page = WQUIPage::GetPage<UIShortcut>();
         EXPECT_NE(page, nullptr);
         return *page;
     }
-    static engine::GameObject* Part(UIShotCut& page, const std::string& path) {
+    static engine::GameObject* Part(UIShortcut& page, const std::string& path) {
         engine::Transform* t = page.transform()->Find("Shortcut/" + path);
         EXPECT_NE(t, nullptr) << path;
         return t ? &t->gameObject() : nullptr;
     }
-    static std::string Text(UIShotCut& page, const std::string& path) {
+    static std::string Text(UIShortcut& page, const std::string& path) {
         return Part(page, path)->GetComponent<engine::Text>()->text();
     }
-    static bool Shown(UIShotCut& page, const std::string& path) { return Part(page, path)->activeSelf(); }
+    static bool Shown(UIShortcut& page, const std::string& path) { return Part(page, path)->activeSelf(); }
     // A click a second after the last one (closer ones are double clicks).
     void Click(engine::GameObject* go) {
         Away(1);
         engine::PointerEventData e;
         UIBaseTrigger::Get(go)->OnPointerClick(e);
     }
-    void Video(UIShotCut& page) { Click(Part(page, "Manual/Board/Brief")); }
-    static GiftStruct& Uses() { return Singleton<Gift>::Dock().GetGiftInfoByIndex(UIShotCut::VideoGiftIndex); }
+    void Video(UIShortcut& page) { Click(Part(page, "Manual/Board/Brief")); }
+    static GiftStruct& Uses() { return Singleton<Gift>::Dock().GetGiftInfoByIndex(UIShortcut::VideoGiftIndex); }
     static std::int32_t Amount(RecordType type) { return RecordCentre::CheckRecord(type); }
     static std::string Language(std::int32_t id) {
         return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id);
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(ShortcutTest, BoardsSwapWithAShrinkAndTheHintFollowsTheOpener) {
-    UIShotCut& page = Open(RecordType::Physical);
+    UIShortcut& page = Open(RecordType::Physical);
     EXPECT_TRUE(Shown(page, "Manual"));
     EXPECT_FALSE(Shown(page, "Coin"));
     EXPECT_FALSE(Shown(page, "Manual/Text"));
@@ -116,17 +116,17 @@ TEST_F(ShortcutTest, BoardsSwapWithAShrinkAndTheHintFollowsTheOpener) {
 }
 
 TEST_F(ShortcutTest, TheVideoGrantsStaminaOncePerDayWithACoolDownAndIsSavedWithTheGrant) {
-    UIShotCut& page = Open(RecordType::Physical);
-    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShotCut::UsesLeftText) + "：1/1");
+    UIShortcut& page = Open(RecordType::Physical);
+    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + "：1/1");
     EXPECT_EQ(Text(page, "Manual/Board/Brief/Face/Num"), std::to_string(kVideoStamina));
-    EXPECT_EQ(Text(page, "Manual/Board/Brief/Ad/Text"), Language(UIShotCut::WatchText));
+    EXPECT_EQ(Text(page, "Manual/Board/Brief/Ad/Text"), Language(UIShortcut::WatchText));
     EXPECT_FALSE(Shown(page, "Manual/Board/Brief/Clock"));
 
     Video(page);
     EXPECT_EQ(Amount(RecordType::Physical), 5 + kVideoStamina);
     EXPECT_EQ(Uses().Count, 1);
-    EXPECT_EQ(Uses().NextTime, Now() + UIShotCut::VideoCoolDown);
-    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShotCut::UsesLeftText) + "：0/1");
+    EXPECT_EQ(Uses().NextTime, Now() + UIShortcut::VideoCoolDown);
+    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + "：0/1");
     // The use and the stamina it paid for are both in the file.
     EXPECT_EQ(StoredRecord(RecordType::Physical), std::to_string(5 + kVideoStamina));
     EXPECT_EQ(Stored("select Count from Gift where Idx = -10"), "1");
@@ -144,7 +144,7 @@ TEST_F(ShortcutTest, TheVideoGrantsStaminaOncePerDayWithACoolDownAndIsSavedWithT
     EXPECT_FALSE(Shown(page, "Manual/Board/Brief/Clock"));
     // The day's limit is reached.
     Video(page);
-    EXPECT_EQ(TakeTip(), Language(UIShotCut::LimitText));
+    EXPECT_EQ(TakeTip(), Language(UIShortcut::LimitText));
     EXPECT_EQ(Amount(RecordType::Physical), 5 + kVideoStamina);
     EXPECT_EQ(Uses().Count, kVideoLimit);
 
@@ -152,7 +152,7 @@ TEST_F(ShortcutTest, TheVideoGrantsStaminaOncePerDayWithACoolDownAndIsSavedWithT
     WQUIPage::ClosePage(&page);
     Away(24 * 3600);
     Open(RecordType::Physical);
-    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShotCut::UsesLeftText) + "：1/1");
+    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + "：1/1");
     Video(page);
     EXPECT_EQ(Amount(RecordType::Physical), 5 + 2 * kVideoStamina);
     EXPECT_EQ(Uses().Count, 1);
@@ -164,7 +164,7 @@ TEST_F(ShortcutTest, TheVideoGrantsStaminaOncePerDayWithACoolDownAndIsSavedWithT
 TEST_F(ShortcutTest, AVideoTakenJustBeforeMidnightCountsForTheDayItWasTaken) {
     const std::int64_t midnight = (Now() / 86400 + 1) * 86400;  // the clock's local time is UTC
     Away(midnight - 60 - Now());
-    UIShotCut& page = Open(RecordType::Physical);
+    UIShortcut& page = Open(RecordType::Physical);
     Video(page);
     ASSERT_EQ(Uses().Count, 1);
     ASSERT_EQ(Now(), midnight - 59);  // 23:59:01, the click a second after the opening
@@ -178,7 +178,7 @@ TEST_F(ShortcutTest, AVideoTakenJustBeforeMidnightCountsForTheDayItWasTaken) {
         WQUIPage::ClosePage(&page);
         Away(midnight + c.at - Now());
         Open(RecordType::Physical);
-        EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShotCut::UsesLeftText) + "：" + c.uses);
+        EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + "：" + c.uses);
     }
     Seconds(61.f, 0.5f);
     Video(page);
@@ -191,7 +191,7 @@ TEST_F(ShortcutTest, AVideoTakenJustBeforeMidnightCountsForTheDayItWasTaken) {
 TEST_F(ShortcutTest, AVideoTakenWhileTheClockRanAheadCoolsDownNoLongerThanItsLength) {
     const std::int64_t real = Now();
     Away(3 * 86400);
-    UIShotCut& page = Open(RecordType::Physical);
+    UIShortcut& page = Open(RecordType::Physical);
     Video(page);
     ASSERT_EQ(Uses().Count, 1);
     WQUIPage::ClosePage(&page);
@@ -201,7 +201,7 @@ TEST_F(ShortcutTest, AVideoTakenWhileTheClockRanAheadCoolsDownNoLongerThanItsLen
     Frames(1);
     EXPECT_TRUE(Shown(page, "Manual/Board/Brief/Clock"));
     EXPECT_EQ(Text(page, "Manual/Board/Brief/Clock/Text"), "02:00");
-    EXPECT_LE(Uses().NextTime, Now() + UIShotCut::VideoCoolDown);
+    EXPECT_LE(Uses().NextTime, Now() + UIShortcut::VideoCoolDown);
     Seconds(121.f, 0.5f);
     EXPECT_FALSE(Shown(page, "Manual/Board/Brief/Clock"));
 }
@@ -209,7 +209,7 @@ TEST_F(ShortcutTest, AVideoTakenWhileTheClockRanAheadCoolsDownNoLongerThanItsLen
 TEST_F(ShortcutTest, DiamondPurchasesArePaidAndGrantedTogetherOrNotAtAll) {
     RecordCentre::SetRecord(RecordType::Diamond, kStaminaPrice + kPackPrice - 1);
     RecordCentre::Save();
-    UIShotCut& page = Open(RecordType::Physical);
+    UIShortcut& page = Open(RecordType::Physical);
     EXPECT_EQ(Text(page, "Manual/Board/Brief2/Face/Num"), std::to_string(kBoughtStamina));
     EXPECT_EQ(Text(page, "Manual/Board/Brief2/Cost/Num"), std::to_string(kStaminaPrice));
 
@@ -222,7 +222,7 @@ TEST_F(ShortcutTest, DiamondPurchasesArePaidAndGrantedTogetherOrNotAtAll) {
 
     // Short of diamonds: the tip, and nothing changes in memory or in the file.
     Click(Part(page, "Manual/Board/Brief2"));
-    EXPECT_EQ(TakeTip(), Language(UIShotCut::NoDiamondText));
+    EXPECT_EQ(TakeTip(), Language(UIShortcut::NoDiamondText));
     page.ShowDeliverBenefits(RecordType::Coin, false);
     Seconds(0.25f);
     ASSERT_EQ(page.coinRows.size(), 2u);
@@ -233,7 +233,7 @@ TEST_F(ShortcutTest, DiamondPurchasesArePaidAndGrantedTogetherOrNotAtAll) {
               "+10%");
     const std::int32_t coins = Amount(RecordType::Coin);
     Click(page.coinRows[0].get());
-    EXPECT_EQ(TakeTip(), Language(UIShotCut::NoDiamondText));
+    EXPECT_EQ(TakeTip(), Language(UIShortcut::NoDiamondText));
     EXPECT_EQ(Amount(RecordType::Coin), coins);
     EXPECT_EQ(Amount(RecordType::Diamond), kPackPrice - 1);
     EXPECT_EQ(Amount(RecordType::Physical), 5 + kBoughtStamina);
@@ -257,7 +257,7 @@ TEST_F(ShortcutTest, GainsFlyThroughTheLobbyWhenItIsLinked) {
         flight = {type, value, from};
         RecordCentre::GetRecord(type, value);
     };
-    UIShotCut& page = Open(RecordType::Physical);
+    UIShortcut& page = Open(RecordType::Physical);
     Video(page);
     EXPECT_EQ(flight.type, RecordType::Physical);
     EXPECT_EQ(flight.value, kVideoStamina);

@@ -10,7 +10,7 @@
 #include "support/ScreenshotPixels.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
-#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"
 
 using namespace KV;
@@ -66,7 +66,7 @@ TEST_F(WealthBarScreenshotTest, TheLobbyBarAndTheShortcutBoards) {
     EXPECT_LT(below.r + below.g + below.b, 30);
     SDL_FreeSurface(img);
 
-    UIShotCut::Open(RecordType::Physical, true);
+    UIShortcut::Open(RecordType::Physical, true);
     Seconds(0.5f);
     img = Shot("wealth-shortcut.png");
     ASSERT_NE(img, nullptr);
@@ -75,7 +75,7 @@ TEST_F(WealthBarScreenshotTest, TheLobbyBarAndTheShortcutBoards) {
     EXPECT_GT(board.b, board.r);
     SDL_FreeSurface(img);
 
-    WQUIPage::GetPage<UIShotCut>()->ShowDeliverBenefits(RecordType::Coin, false);
+    WQUIPage::GetPage<UIShortcut>()->ShowDeliverBenefits(RecordType::Coin, false);
     Seconds(0.6f);
     img = Shot("wealth-coin-packs.png");
     ASSERT_NE(img, nullptr);

@@ -14,7 +14,7 @@
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
-#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"
 
 using namespace KV;
@@ -122,10 +122,10 @@ TEST_F(WealthBarTest, CoinAndDiamondOpenTheShortcutOnlyOnceTheMallIsOpen) {
     EXPECT_FALSE(Shown(bar, RecordType::Coin, "Add"));
     EXPECT_FALSE(Shown(bar, RecordType::Diamond, "Add"));
     Click(bar, RecordType::Coin);
-    EXPECT_FALSE(WQUIPage::GetPageStatus<UIShotCut>());
+    EXPECT_FALSE(WQUIPage::GetPageStatus<UIShortcut>());
     Click(bar, RecordType::Physical);
-    ASSERT_TRUE(WQUIPage::GetPageStatus<UIShotCut>());
-    UIShotCut* shortcut = WQUIPage::GetPage<UIShotCut>();
+    ASSERT_TRUE(WQUIPage::GetPageStatus<UIShortcut>());
+    UIShortcut* shortcut = WQUIPage::GetPage<UIShortcut>();
     EXPECT_EQ(shortcut->CurShowReward, RecordType::Physical);
     EXPECT_FALSE(shortcut->showTips);
     WQUIPage::ClosePage(shortcut);
@@ -134,7 +134,7 @@ TEST_F(WealthBarTest, CoinAndDiamondOpenTheShortcutOnlyOnceTheMallIsOpen) {
     EXPECT_TRUE(Shown(bar, RecordType::Coin, "Add"));
     EXPECT_TRUE(Shown(bar, RecordType::Diamond, "Add"));
     Click(bar, RecordType::Diamond);
-    ASSERT_TRUE(WQUIPage::GetPageStatus<UIShotCut>());
+    ASSERT_TRUE(WQUIPage::GetPageStatus<UIShortcut>());
     EXPECT_EQ(shortcut->CurShowReward, RecordType::Diamond);
 }
 

@@ -101,7 +101,7 @@ TEST_F(ChallengePageTest, StartChecksTheChallengeStaminaWithoutPayingIt) {
         EXPECT_EQ(battleJumps, 0);
         EXPECT_EQ(Stamina(), c.stamina) << "only the deploy step would pay";
         KV::WQUIPage::ClosePage(page);
-        KV::WQUIPage::ClosePage<KV::UIShotCut>();
+        KV::WQUIPage::ClosePage<KV::UIShortcut>();
     }
 }
 

@@ -171,7 +171,7 @@ TEST_F(WorldMapTest, StartNeedsTheRunsStaminaAndStartsAFreshRun) {
         EXPECT_EQ(save.NeedStrength, c.leaves ? 0 : 1);
         EXPECT_EQ(save.AppVersion, c.leaves ? "1.2" : "0.9");
         if (LobbyShown()) KV::WQUIPage::ClosePage(page);
-        KV::WQUIPage::ClosePage<KV::UIShotCut>();
+        KV::WQUIPage::ClosePage<KV::UIShortcut>();
     }
 }
 

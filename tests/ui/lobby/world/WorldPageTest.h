@@ -30,7 +30,7 @@
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
-#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UIShortcut.h"
 
 namespace testing_support {
 
@@ -81,7 +81,7 @@ protected:
     static void SetStamina(std::int32_t amount) {
         KV::RecordCentre::SetRecord(KV::RecordType::Physical, amount, 0);
     }
-    static bool ShortcutShown() { return KV::WQUIPage::GetPageStatus<KV::UIShotCut>(); }
+    static bool ShortcutShown() { return KV::WQUIPage::GetPageStatus<KV::UIShortcut>(); }
     static std::int32_t Stamina() { return KV::RecordCentre::CheckRecord(KV::RecordType::Physical, 0); }
 
     // A part of the page's content strip.

@@ -9,7 +9,7 @@
 #include "ui/rewards/treasure/TreasureTest.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
-#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UIShortcut.h"
 #include "ui/rewards/treasure/TreasureRoll.h"
 
 using namespace KV;
@@ -181,8 +181,8 @@ TEST_F(TreasureTest, TheShortcutPopupPutsOutTheChestLightWhileItStandsOverTheChe
     };
     ASSERT_TRUE(lightOn());
 
-    UIShotCut::Open(RecordType::Physical, false);
-    UIShotCut* shortcut = WQUIPage::GetPage<UIShotCut>();
+    UIShortcut::Open(RecordType::Physical, false);
+    UIShortcut* shortcut = WQUIPage::GetPage<UIShortcut>();
     ASSERT_TRUE(shortcut && shortcut->isActivated);
     EXPECT_FALSE(lightOn());
     Seconds(0.5f);
@@ -199,7 +199,7 @@ TEST_F(TreasureTest, TheShortcutPopupPutsOutTheChestLightWhileItStandsOverTheChe
     Tap(Part("Back"));
     Seconds(0.5f);
     ASSERT_FALSE(page->isActivated);
-    UIShotCut::Open(RecordType::Coin, false);
+    UIShortcut::Open(RecordType::Coin, false);
     EXPECT_TRUE(shortcut->isActivated);
     shortcut->CloseThis();
     Seconds(0.5f);

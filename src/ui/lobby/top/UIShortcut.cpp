@@ -1,4 +1,4 @@
-#include "ui/lobby/top/UIShotCut.h"
+#include "ui/lobby/top/UIShortcut.h"
 
 #include <cmath>
 
@@ -73,43 +73,43 @@ struct VideoOffer {
 
 VideoOffer Video() {
     auto& mall = Singleton<RechargeVODictionary>::Dock();
-    GiftStruct& gift = Singleton<Gift>::Dock().GetGiftInfoByIndex(UIShotCut::VideoGiftIndex);
-    gift.ReadDaily(UIShotCut::VideoCoolDown);
+    GiftStruct& gift = Singleton<Gift>::Dock().GetGiftInfoByIndex(UIShortcut::VideoGiftIndex);
+    gift.ReadDaily(UIShortcut::VideoCoolDown);
     return {mall.GetWorldStrength(MaxMap(), 1), mall.GetWorldStrengthADCount(MaxMap(), 1), gift};
 }
 
 } // namespace
 
-UIShotCut::UIShotCut()
+UIShortcut::UIShortcut()
     : TWQUIPage(UIType::PopUp, UIMode::DoNothing, UICollider::Normal, UISType::Last, UIExceptable::False) {}
 
-UIShotCut::~UIShotCut() {
+UIShortcut::~UIShortcut() {
     if (panelTween_) panelTween_->Kill();
     manualTimerHandler.Cancel();
 }
 
-void UIShotCut::Open(RecordType type, bool showTip) {
-    if (UIShotCut* page = WQUIPage::ShowPage<UIShotCut>()) page->ShowDeliverBenefits(type, showTip);
+void UIShortcut::Open(RecordType type, bool showTip) {
+    if (UIShortcut* page = WQUIPage::ShowPage<UIShortcut>()) page->ShowDeliverBenefits(type, showTip);
 }
 
-engine::GameObject* UIShotCut::Child(const char* path) const {
+engine::GameObject* UIShortcut::Child(const char* path) const {
     engine::Transform* t = transform() ? transform()->Find(path) : nullptr;
-    if (!t) engine::log::Error("[UI] UIShotCut: the template has no \"{}\".", path);
+    if (!t) engine::log::Error("[UI] UIShortcut: the template has no \"{}\".", path);
     return t ? &t->gameObject() : nullptr;
 }
 
-void UIShotCut::Awake(engine::GameObject* go) {
+void UIShortcut::Awake(engine::GameObject* go) {
     WQUIPage::Awake(go);
     const std::weak_ptr<WQUIPage> self = weak_from_this();
     auto with = [self](auto&& fn) {
         return [self, fn](auto&&... args) {
-            if (auto page = self.lock()) fn(static_cast<UIShotCut&>(*page), args...);
+            if (auto page = self.lock()) fn(static_cast<UIShortcut&>(*page), args...);
         };
     };
 
     if (engine::GameObject* panel = Child("Shortcut")) {
         ADBenefitPanel = panel;
-        UIBaseTrigger::Get(panel)->onSilenceClick.Set(with([](UIShotCut& page, engine::GameObject*) {
+        UIBaseTrigger::Get(panel)->onSilenceClick.Set(with([](UIShortcut& page, engine::GameObject*) {
             Singleton<AudioSystem>::Dock().PlayAudio("SE_UI_Cancel", false, 0.f, AudioType::AE);
             page.CloseThis();
         }));
@@ -133,14 +133,14 @@ void UIShotCut::Awake(engine::GameObject* go) {
     if (engine::Toggle* t = CastDiamToggle.get()) t->onValueChanged.AddListener(marks(true));
     if (engine::Toggle* t = LookAdToggle.get()) t->onValueChanged.AddListener(marks(false));
     if (video)
-        UIBaseTrigger::Get(video)->onClick.Set(with([](UIShotCut& page, engine::GameObject*) { page.OnVideoRow(); }));
+        UIBaseTrigger::Get(video)->onClick.Set(with([](UIShortcut& page, engine::GameObject*) { page.OnVideoRow(); }));
     if (diamond)
         UIBaseTrigger::Get(diamond)->onClick.Set(
-            with([](UIShotCut& page, engine::GameObject*) { page.OnDiamondRow(); }));
+            with([](UIShortcut& page, engine::GameObject*) { page.OnDiamondRow(); }));
 
     SDK& sdk = Singleton<SDK>::Dock();
-    sdk.SetLoadADEvent(with([](UIShotCut& page, const std::string&) { page.RepuchADBtn(true); }), {});
-    sdk.HaveAD(with([](UIShotCut& page, bool available) { page.RepuchADBtn(available); }));
+    sdk.SetLoadADEvent(with([](UIShortcut& page, const std::string&) { page.RepuchADBtn(true); }), {});
+    sdk.HaveAD(with([](UIShortcut& page, bool available) { page.RepuchADBtn(available); }));
     sdk.SetCloseADEvent([](const std::string&) {
         Singleton<SDK>::Dock().IsHaveAd();
         if (WQUIPage::GetPageStatus<UIPopUp>()) WQUIPage::ClosePage<UIPopUp>();
@@ -148,7 +148,7 @@ void UIShotCut::Awake(engine::GameObject* go) {
     InitBenefit();
 }
 
-void UIShotCut::InitBenefit() {
+void UIShortcut::InitBenefit() {
     engine::GameObject* templ = Child("Shortcut/Coin/Board/Brief");
     if (!templ || !coinRows.empty()) return;
     templ->SetActive(false);
@@ -158,7 +158,7 @@ void UIShotCut::InitBenefit() {
     for (const RechargeVO* vo : records) {
         if (!vo || (!vo->CostType.empty() && vo->CostType[0] == 1)) continue;
         if (vo->Amount.empty() || vo->Price.empty()) {
-            engine::log::Warning("[UI] UIShotCut: the coin pack {} has no amount or no price; it is left out", vo->ID);
+            engine::log::Warning("[UI] UIShortcut: the coin pack {} has no amount or no price; it is left out", vo->ID);
             continue;
         }
         engine::GameObject* row = GameObjectExtension::Clone(templ, true);
@@ -183,24 +183,24 @@ void UIShotCut::InitBenefit() {
         packs_.push_back(Pack{vo->ID, vo->Order, vo->Amount[0], Diamonds(vo->Price[0])});
         coinRows.emplace_back(row);
         UIBaseTrigger::Get(row)->onClick.Set([self, index](engine::GameObject*) {
-            if (auto page = self.lock()) static_cast<UIShotCut&>(*page).OnCoinPack(index);
+            if (auto page = self.lock()) static_cast<UIShortcut&>(*page).OnCoinPack(index);
         });
     }
 }
 
-std::int32_t UIShotCut::Diamonds(float price) const { return static_cast<std::int32_t>(std::lround(price)); }
+std::int32_t UIShortcut::Diamonds(float price) const { return static_cast<std::int32_t>(std::lround(price)); }
 
-void UIShotCut::OnCoinPack(std::size_t row) {
+void UIShortcut::OnCoinPack(std::size_t row) {
     if (row >= packs_.size()) return;
     const Pack pack = packs_[row];
     if (!Buy(pack.price, RecordType::Coin, pack.amount, coinRows[row].get())) return;
     Analytics("ExpendDiamond", "ExpendDiamondClickCount", fmt::format("{}-{}", pack.id, pack.order));
 }
 
-bool UIShotCut::Buy(std::int32_t price, RecordType type, std::int32_t amount, engine::GameObject* from) {
+bool UIShortcut::Buy(std::int32_t price, RecordType type, std::int32_t amount, engine::GameObject* from) {
     // The payment and the grant reach the file together or not at all.
     DataBase::SavePoint point("shortcut purchase", [](bool written) {
-        if (!written) engine::log::Warning("[UI] UIShotCut: a purchase was not written; it is written with the next save");
+        if (!written) engine::log::Warning("[UI] UIShortcut: a purchase was not written; it is written with the next save");
     });
     if (price < 0 || !RecordCentre::ConsumeRecord(RecordType::Diamond, price, 0)) {
         Tip(NoDiamondText);
@@ -210,7 +210,7 @@ bool UIShotCut::Buy(std::int32_t price, RecordType type, std::int32_t amount, en
     return true;
 }
 
-void UIShotCut::ShowDeliverBenefits(RecordType rtype, bool showTip) {
+void UIShortcut::ShowDeliverBenefits(RecordType rtype, bool showTip) {
     if (rtype == CurShowReward) return;
     if (rtype != RecordType::Physical && rtype != RecordType::Coin && rtype != RecordType::Diamond) {
         const std::string name = RecordTypes::Name(rtype);
@@ -228,13 +228,13 @@ void UIShotCut::ShowDeliverBenefits(RecordType rtype, bool showTip) {
     panelTween_ = engine::Tweens::Scale(panel->transform(), 0.f, SwapTime);
     panelTween_->OnComplete([self, rtype] {
         if (auto page = self.lock()) {
-            auto& shortcut = static_cast<UIShotCut&>(*page);
+            auto& shortcut = static_cast<UIShortcut&>(*page);
             if (shortcut.ShowBoard(rtype)) shortcut.GrowPanel();
         }
     });
 }
 
-bool UIShotCut::ShowBoard(RecordType rtype) {
+bool UIShortcut::ShowBoard(RecordType rtype) {
     engine::GameObject* manual = Child("Shortcut/Manual");
     engine::GameObject* coin = Child("Shortcut/Coin");
     engine::GameObject* diamond = Child("Shortcut/Diamond");
@@ -250,7 +250,7 @@ bool UIShotCut::ShowBoard(RecordType rtype) {
     return true;
 }
 
-void UIShotCut::GrowPanel() {
+void UIShortcut::GrowPanel() {
     engine::GameObject* panel = ADBenefitPanel.get();
     if (!panel) return;
     panel->SetActive(true);
@@ -259,12 +259,12 @@ void UIShotCut::GrowPanel() {
     panelTween_ = engine::Tweens::Scale(panel->transform(), 1.f, GrowTime);
 }
 
-void UIShotCut::WriteUses(std::int32_t limit, const GiftStruct& gift) {
+void UIShortcut::WriteUses(std::int32_t limit, const GiftStruct& gift) {
     SetText(Child("Shortcut/Manual/Board/Brief/Desc"),
             fmt::format("{}：{}/{}", Language(UsesLeftText), std::max(0, limit - gift.Count), limit));
 }
 
-void UIShotCut::RefreshBenefits() {
+void UIShortcut::RefreshBenefits() {
     manualTimerHandler.Cancel();
     manualTimerHandler = qo_Timer::Handle();
     auto [amount, limit, gift] = Video();
@@ -283,7 +283,7 @@ void UIShotCut::RefreshBenefits() {
     Singleton<SDK>::Dock().IsHaveAd();
 }
 
-void UIShotCut::StartClock(std::int64_t remaining) {
+void UIShortcut::StartClock(std::int64_t remaining) {
     manualTimerHandler.Cancel();
     engine::GameObject* clock = Child("Shortcut/Manual/Board/Brief/Clock");
     if (!clock || remaining <= 0) return;
@@ -303,7 +303,7 @@ void UIShotCut::StartClock(std::int64_t remaining) {
         static_cast<int>(remaining), 1.f, &manualTimerHandler);
 }
 
-void UIShotCut::OnVideoRow() {
+void UIShortcut::OnVideoRow() {
     if (engine::GameObject* clock = Child("Shortcut/Manual/Board/Brief/Clock"); clock && clock->activeSelf()) return;
     auto [amount, limit, gift] = Video();
     if (gift.Count >= limit) {
@@ -315,12 +315,12 @@ void UIShotCut::OnVideoRow() {
     const std::weak_ptr<WQUIPage> self = weak_from_this();
     Singleton<SDK>::Dock().ShowAD(
         [self, amount = amount, limit = limit](const std::string&, const std::string&, float) {
-            if (auto page = self.lock()) static_cast<UIShotCut&>(*page).OnVideoWatched(amount, limit);
+            if (auto page = self.lock()) static_cast<UIShortcut&>(*page).OnVideoWatched(amount, limit);
         },
         [](const std::string&, const std::string&) { WQUIPage::ClosePage<UIPopUp>(); });
 }
 
-void UIShotCut::OnVideoWatched(std::int32_t amount, std::int32_t limit) {
+void UIShortcut::OnVideoWatched(std::int32_t amount, std::int32_t limit) {
     manualTimerHandler.Cancel();
     GiftStruct& gift = Singleton<Gift>::Dock().GetGiftInfoByIndex(VideoGiftIndex);
     {
@@ -337,7 +337,7 @@ void UIShotCut::OnVideoWatched(std::int32_t amount, std::int32_t limit) {
     Analytics("ClickAD", "SuccesLookAd", "Physical");
 }
 
-void UIShotCut::OnDiamondRow() {
+void UIShortcut::OnDiamondRow() {
     auto& mall = Singleton<RechargeVODictionary>::Dock();
     const std::int32_t world = MaxMap();
     const std::int32_t amount2 = mall.GetWorldStrength(world, 2);
@@ -346,7 +346,7 @@ void UIShotCut::OnDiamondRow() {
     Analytics("ExpendDiamond", "ExpendDiamondClickCount", "Physical");
 }
 
-void UIShotCut::RepuchADBtn(bool isTrue) {
+void UIShortcut::RepuchADBtn(bool isTrue) {
     engine::GameObject* ad = Child("Shortcut/Manual/Board/Brief/Ad");
     if (ad)
         if (auto* image = ad->GetComponent<engine::Image>())
@@ -358,7 +358,7 @@ void UIShotCut::RepuchADBtn(bool isTrue) {
             SetText(&text->gameObject(), Language(isTrue ? WatchText : NoVideoText));
 }
 
-void UIShotCut::CloseThis() {
+void UIShortcut::CloseThis() {
     engine::GameObject* panel = ADBenefitPanel.get();
     if (!panel) {
         WQUIPage::ClosePage(this);
@@ -372,12 +372,12 @@ void UIShotCut::CloseThis() {
     });
 }
 
-void UIShotCut::Active() {
+void UIShortcut::Active() {
     WQUIPage::Active();
     ShowChestLight(false);
 }
 
-void UIShotCut::Hide() {
+void UIShortcut::Hide() {
     WQUIPage::Hide();
     CurShowReward = RecordType::None;
     for (const char* path : {"Shortcut/Manual", "Shortcut/Diamond", "Shortcut/Coin"})

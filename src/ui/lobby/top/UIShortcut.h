@@ -22,7 +22,7 @@ class GiftStruct;
 // diamonds, the coin board coin packs for diamonds; the diamond board stands alone.
 // Amounts follow the player's highest world in the mall table. A payment and its
 // grant reach the file in one write.
-class UIShotCut : public TWQUIPage<UIShotCut> {
+class UIShortcut : public TWQUIPage<UIShortcut> {
 public:
     // The timed gift that counts the day's video uses and holds the cool-down.
     static constexpr std::int32_t VideoGiftIndex = -10;
@@ -36,8 +36,8 @@ public:
     static constexpr std::int32_t NoVideoText = 900117;
     static constexpr std::int32_t NoDiamondText = 910001;
 
-    UIShotCut();
-    ~UIShotCut() override;
+    UIShortcut();
+    ~UIShortcut() override;
 
     // Shows the popup on the board of `type`.
     static void Open(RecordType type, bool showTip);
