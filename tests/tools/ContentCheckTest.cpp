@@ -58,7 +58,7 @@ const std::vector<BrokenCase>& BrokenCases() {
          "unit 1010: appearance \"Unit_Nobody\" has no template UnitPrefab/Monster/Unit_Nobody"},
         {"Buff.json", [](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
          "buff 300110: buff trigger 5 does not resolve"},
-        {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 10: duplicate ID 201010"},
+        {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 15: duplicate ID 201010"},
         {"Language.json", [](Json& d) { auto& rows = d["Data"];
              rows.erase(std::find_if(rows.begin(), rows.end(), [](const Json& r) { return r.value("ID", 0) == 900095; })); },
          "text 900095 does not resolve"},
@@ -164,7 +164,8 @@ TEST_F(ContentCheckTest, TheTablesOfUnitKindsThatNeverReachedABattleAreReportedG
     testing_support::TempDir copy;
     std::filesystem::copy(testing_support::SourceDir() / "content", copy.Path(), std::filesystem::copy_options::recursive);
     std::filesystem::copy(testing_support::SourceDir() / "tests" / "fixtures" / "content_gaps" / "Config",
-                          copy.Path() / "Config", std::filesystem::copy_options::overwrite_existing);
+                          copy.Path() / "Config",
+                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     const content_check::Report report = content_check::Check(copy.Path());
     const std::string all = joined(report.problems);
     for (const char* gap : {
