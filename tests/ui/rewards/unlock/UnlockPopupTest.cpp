@@ -123,7 +123,8 @@ TEST_F(UnlockPopupTest, OpenedByTheLobbyItPresentsTheWorldsUnlockedUnitsAndTheOp
     auto* page = WQUIPage::GetPage<UIShowUnLockUnit>();
     EXPECT_TRUE(levels.CurWorldUnlockUnits().empty());
     EXPECT_EQ(page->curUnLockState, State::toUnLock);
-    EXPECT_EQ(page->unLockUnits.size(), world2.size() - 1);
+    // The deliver unit 4001 is not presented; the first unit shows at once, the others wait.
+    EXPECT_EQ(page->unLockUnits.size(), world2.size() - 2);
     for (std::size_t tap = 0; tap < 2 * world2.size(); ++tap) Tap(*page, "bg");
     Seconds(0.6f);
     EXPECT_FALSE(page->isActivated);
