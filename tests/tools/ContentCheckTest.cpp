@@ -47,8 +47,8 @@ const std::vector<BrokenCase>& BrokenCases() {
     static const std::vector<BrokenCase> cases = {
         {"Bullet.json", [](Json& d) { record(d, 101030)["Skill"].push_back(299999); },
          "Bullet.json: bullet 101030: skill 299999 does not resolve"},
-        {"Bullet.json", [](Json& d) { record(d, 101030)["Appearance"] = 4; },
-         "bullet 101030: appearance 4 has no bullet template \"Cannon_Bullet\""},
+        {"Bullet.json", [](Json& d) { record(d, 101030)["Appearance"] = 5; },
+         "bullet 101030: appearance 5 has no bullet template \"Mortar_Bullet\""},
         {"Bullet.json", [](Json& d) { record(d, 101030)["Object"] = 0; },
          "Bullet.json: bullet 101030: object mask 0 lets it hit no unit"},
         {"Bullet.json", [](Json& d) { record(d, 101030)["Speed"] = 0; },
@@ -58,7 +58,7 @@ const std::vector<BrokenCase>& BrokenCases() {
          "unit 1010: appearance \"Unit_Nobody\" has no template UnitPrefab/Monster/Unit_Nobody"},
         {"Buff.json", [](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
          "buff 300110: buff trigger 5 does not resolve"},
-        {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 10: duplicate ID 201010"},
+        {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 15: duplicate ID 201010"},
         {"Language.json", [](Json& d) { auto& rows = d["Data"];
              rows.erase(std::find_if(rows.begin(), rows.end(), [](const Json& r) { return r.value("ID", 0) == 900095; })); },
          "text 900095 does not resolve"},
@@ -112,6 +112,20 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"LevelUp.json", [](Json& d) { record(d, 11)["Tab"] = 2; }, "level-up 11: hero 110 is filed in list 2"},
         {"Unit.json", [](Json& d) { record(d, 2000)["Icon"] = 77; },
          "unit 2000: its card picture \"tower_77_show\" is not in the UI atlas"},
+        // Every kind of unit reaches a battle, on the tile kind or for the side it is meant for.
+        {"MapTile.json", [](Json& d) { d["Data"][8]["Unit"] = 1010; },
+         "MapTile.json: tile kind 20 names unit 1010 of function type 100, which is no environment piece (function type 200)"},
+        {"MapPackage.json", [](Json& d) { d["Data"][0]["MapUnit"][4]["Tile"] = 5; },
+         "MapPackage.json: package 1 places tile kind 5 as a unit; the tile names unit 0, which does not resolve; it needs "
+         "an environment piece"},
+        {"Magic.json", [](Json& d) { record(d, 4)["Value"][0]["MagicTag"] = 64; },
+         "Magic.json: magic record 4 (magic 2 level 1), entry 1: no unit of side 2 carries a bit of its tag 64"},
+        {"DropDetail.json", [](Json& d) { auto& rows = d["Data"];
+             rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Json& r) {
+                 const int unit = r.value("RewardValue", 0);
+                 return unit >= 3010 && unit <= 3040;
+             }), rows.end()); },
+         "Unit.json: no tower (function type 1) reaches a battle"},
     };
     return cases;
 }
@@ -142,6 +156,35 @@ TEST_P(BrokenContentTest, IsReported) {
                                 [&](const std::string& p) { return p.find(c.expected) != std::string::npos; }))
             << joined(report.problems);
     }
+}
+
+// The tables of a content set in which no tower, wall, camp base or deliver unit ever
+// reached a battle and the player's perks named the enemy's side: each gap is reported.
+TEST_F(ContentCheckTest, TheTablesOfUnitKindsThatNeverReachedABattleAreReportedGapByGap) {
+    testing_support::TempDir copy;
+    std::filesystem::copy(testing_support::SourceDir() / "content", copy.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(testing_support::SourceDir() / "tests" / "fixtures" / "content_gaps" / "Config",
+                          copy.Path() / "Config",
+                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    const content_check::Report report = content_check::Check(copy.Path());
+    const std::string all = joined(report.problems);
+    for (const char* gap : {
+             "Unit.json: no tower (function type 1) reaches a battle",
+             "Unit.json: no wall (function type 2) reaches a battle",
+             "Unit.json: no camp (function type 10) reaches a battle",
+             "Unit.json: no deliver unit (function type 1000) reaches a battle",
+             "MapTile.json: tile kind 6: a base tile needs a negative foundation to stand for its camp, has 0",
+             "MapTile.json: tile kind 6 names unit 0, which does not resolve; it needs a camp (function type 10)",
+             "MapTile.json: tile kind 7 names unit 0, which does not resolve; it needs a camp (function type 10)",
+             "magic record 1 (magic 1 level 1), entry 1: no unit of side 1 carries a bit of its tag 1,",
+             "magic record 2 (magic 1 level 2), entry 1: no unit of side 1 carries a bit of its tag 3,",
+             "magic record 3 (magic 1 level 3), entry 1: no unit of side 1 carries a bit of its tag 7,",
+             "magic record 9 (magic 1 level 0), entry 1: no unit of side 1 carries a bit of its tag 1,",
+         })
+        EXPECT_NE(all.find(gap), std::string::npos) << gap << "\n" << all;
+    // Warriors and environment pieces reached their battles already.
+    EXPECT_EQ(all.find("no warrior"), std::string::npos) << all;
+    EXPECT_EQ(all.find("no environment piece (function type 200) reaches"), std::string::npos) << all;
 }
 
 TEST_F(ContentCheckTest, EveryBuiltEffectKindNeedsItsTemplate) {

@@ -3,6 +3,7 @@
 #include "content_check/BattleTemplateCheck.h"
 #include "content_check/EffectTemplateCheck.h"
 #include "content_check/ProgressionCheck.h"
+#include "content_check/UnitReachCheck.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -343,7 +344,6 @@ private:
             const std::string at = Where("MapTile.json", "tile kind", kind);
             Ref(at, "text", tile.Name, texts, true);
             Ref(at, "text", tile.Describe, texts, true);
-            if (tile.Foundation != 0) Ref(at, "unit", tile.Unit, units);
             if (tile.Foundation > 0) Ref(at, "foundation tile kind", tile.Foundation, tileKinds);
         }
         // Node rules: orders 1, 2, ... per tree, layers inside the tree, maps and rewards that exist.
@@ -694,6 +694,7 @@ Report Check(const std::filesystem::path& contentRoot) {
     report.tables += 2;
     checker.Run();
     CheckProgression(contentRoot / "Resources", report.problems);
+    CheckUnitReach(checker.packages, report.problems);
     CheckEffectTemplates(contentRoot, Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);
     std::set<std::int32_t> themes;
     for (const KV::MapVO& map : Singleton<KV::MapVODictionary>::Dock().m_MapMapVO) themes.insert(map.Theme);

@@ -109,7 +109,7 @@ TEST_F(UnlockPopupTest, OpenedByTheLobbyItPresentsTheWorldsUnlockedUnitsAndTheOp
     LevelSystem& levels = Singleton<LevelSystem>::Dock();
     levels.GetCurWorldUnlockUnits(2);
     const std::vector<std::int32_t> world2 = levels.CurWorldUnlockUnits();
-    ASSERT_EQ(world2, (std::vector<std::int32_t>{2000, 1, 1010, 1030, 1100}));
+    ASSERT_EQ(world2, (std::vector<std::int32_t>{2000, 1, 1010, 1030, 1100, 3010, 3020, 3030, 3040, 4001}));
     // As the lobby opens it: by name, the start callback takes the close and empties
     // the level system's list.
     int closes = 0;
@@ -123,7 +123,8 @@ TEST_F(UnlockPopupTest, OpenedByTheLobbyItPresentsTheWorldsUnlockedUnitsAndTheOp
     auto* page = WQUIPage::GetPage<UIShowUnLockUnit>();
     EXPECT_TRUE(levels.CurWorldUnlockUnits().empty());
     EXPECT_EQ(page->curUnLockState, State::toUnLock);
-    EXPECT_EQ(page->unLockUnits.size(), world2.size() - 1);
+    // The deliver unit 4001 is not presented; the first unit shows at once, the others wait.
+    EXPECT_EQ(page->unLockUnits.size(), world2.size() - 2);
     for (std::size_t tap = 0; tap < 2 * world2.size(); ++tap) Tap(*page, "bg");
     Seconds(0.6f);
     EXPECT_FALSE(page->isActivated);
