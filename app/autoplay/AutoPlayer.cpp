@@ -82,6 +82,9 @@ void AutoPlayer::Step() {
             return;
         }
         ++stagesWon_;
+        // The world's last node won: the settlement page follows. On the last world the
+        // save stays on it (marked over), so the world's change does not tell it.
+        if (result->lastNode) worldCompleted_ = true;
     }
     if (!world_ && watch_.InBattle()) world_ = Model::SaveObject().MapID;
     // The world's last node taken: the save has moved on to the next world (the last
@@ -236,7 +239,7 @@ std::string AutoPlayer::Tally() const {
 
 void AutoPlayer::EndRun(const std::string& how) {
     const std::int32_t world = world_ ? world_ : Model::SaveObject().MapID;
-    const std::string line = fmt::format("world {}: {}, {}", world, how, Tally());
+    const std::string line = fmt::format("world {}: {}, {}; {}", world, how, Tally(), kinds_.Line());
     engine::log::Info("AutoPlayer: {}", line);
     report_(line);
     done_ = true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/autoplay/BattleWatch.h"
+#include "app/autoplay/KindTally.h"
 #include "app/autoplay/PageTurn.h"
 #include "app/autoplay/ScreenTapper.h"
 
@@ -19,8 +20,9 @@ class HudHandler;
 // stays out of a finger's reach for FallbackAfter seconds is worked by the game's own
 // call instead, counted and logged. One line per battle; the run ends with a line for
 // the world when the world is completed (once the lobby shows after the settlement
-// page), when a battle is lost, or (ReportUnfinished) when the loop runs out. Stepped
-// once after every frame; it reads game time only.
+// page), when a battle is lost, or (ReportUnfinished) when the loop runs out; after
+// the player's own figures it gives what the world reached by kind (KindTally).
+// Stepped once after every frame; it reads game time only.
 class AutoPlayer {
 public:
     using Report = std::function<void(const std::string& line)>;
@@ -50,6 +52,8 @@ public:
     const std::vector<std::string>& Fallbacks() const { return fallbacks_; }
     // The loop ran out: the battle under way, then the world's line.
     void ReportUnfinished();
+    // What the world reached so far, by kind.
+    const KindTally& Kinds() const { return kinds_; }
 
 private:
     void Act(PageTurn turn);
@@ -67,6 +71,7 @@ private:
     Report report_;
     ScreenTapper tapper_;
     BattleWatch watch_;
+    KindTally kinds_;
     std::vector<std::unique_ptr<PageHandler>> handlers_;
     HudHandler* hud_ = nullptr;
     std::vector<std::string> fallbacks_;

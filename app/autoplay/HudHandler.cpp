@@ -1,6 +1,7 @@
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "app/autoplay/ScreenTapper.h"
+#include "battle/units/base/AUnit.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
@@ -31,6 +32,20 @@ bool WantsCall(UIBattleSetter& hud, IBattleController& controller, IBattleManage
 
 } // namespace
 
+std::optional<PageTurn> HudHandler::HeroSkill(UIBattleSetter& hud, IBattleManager& manager) {
+    // The skill button shows its cover while the skill cools down; a person casts it
+    // once the cover is gone and the hero is at grips with an enemy.
+    engine::GameObject* button = hud.HeroSkillButtonTF.get();
+    engine::GameObject* icon = ScreenTapper::Find(hud, "bottom/Skills/HeroSkill/skillIcon");
+    if (!PageControls::Shown(button) || PageControls::Shown(ScreenTapper::Find(hud, "bottom/Skills/HeroSkill/make")))
+        return std::nullopt;
+    const auto* hero = dynamic_cast<const AUnit*>(manager.GetActiveUnitByUniqueID(manager.HeroInstanceID()));
+    if (!hero || hero->State() != UnitState::Attack || !ScreenTapper::Reachable(icon)) return std::nullopt;
+    PageTurn turn = PageControls::TapClick(hud, icon, "HeroSkill");
+    turn.before = [this] { ++skillTaps_; };
+    return turn;
+}
+
 PageTurn HudHandler::Next(WQUIPage& page) {
     auto& hud = static_cast<UIBattleSetter&>(page);
     IBattleModel* battle = Model::Battle();
@@ -41,9 +56,27 @@ PageTurn HudHandler::Next(WQUIPage& page) {
         bench_.Reset();
         move_.Reset();
         deploySeen_ = -1.f;
+        if (!fightSeen_) {
+            fightSeen_ = true;
+            stageSkillTaken_ = false;
+            buttons_.Reset();
+        }
+        if (std::optional<PageTurn> cast = HeroSkill(hud, *manager)) return std::move(*cast);
+        // The stage skill, once a fight, when its button offers it.
+        engine::GameObject* stageSkill = ScreenTapper::Find(page, "bottom/Skills/StageSkill/skillIcon");
+        if (!stageSkillTaken_ && Shown(hud.StageSkillButtonTF.get()) && ScreenTapper::Reachable(stageSkill)) {
+            PageTurn turn = PageControls::TapClick(page, stageSkill, "StageSkill");
+            turn.before = [this] { stageSkillTaken_ = true; };
+            return turn;
+        }
+        if (buttons_.Step(hud, *manager, tapper_, true)) return PageTurn::Wait();
         // The fight runs: a player speeds it up once the button shows.
         if (Shown(hud.AccelerateButton.get())) return PageControls::TapClick(page, hud.AccelerateButton.get(), "AccelerateGame");
         return PageTurn::Wait();
+    }
+    if (fightSeen_) {
+        fightSeen_ = false;
+        buttons_.Reset();
     }
     IBattleController* controller = battle->Controller();
     if (controller && controller->GetControllerMode() == ControllerMode::Playing) return PageTurn::Wait();
@@ -55,6 +88,8 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     const float now = engine::Time::unscaledTime();
     if (deploySeen_ < 0.f) deploySeen_ = now;
     if (now - deploySeen_ < LookTime) return PageTurn::Wait();
+    // The hero and the buildings go from their unit buttons onto proposed cells.
+    if (buttons_.Step(hud, *manager, tapper_, false)) return PageTurn::Wait();
     if (controller && WantsCall(hud, *controller, *manager)) {
         PageTurn turn = PageControls::TapClick(page, hud.CallTroopGO.get(), "CallOrSellTroop");
         turn.before = [this] { call_.Opening(); };

@@ -3,7 +3,16 @@
 #include <algorithm>
 
 #include "app/autoplay/PageControls.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "contracts/ILineUp.h"
+#include "contracts/IUnit.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/tables/unit/UnitVO.h"
+#include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
+#include "progression/run/Reward.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/rewards/reward/UIReward.h"
@@ -12,6 +21,40 @@ namespace KV {
 
 bool PackageChoice::Refused(const engine::GameObject* card) const {
     return std::find(refused_.begin(), refused_.end(), card) != refused_.end();
+}
+
+const engine::GameObject* PackageChoice::NewKindCard(const UIReward& page) const {
+    const std::shared_ptr<Reward>& offer = page.mReward;
+    if (!offer || !offer->RewardedUnits) return nullptr;
+    const IBattleModel* battle = Model::Battle();
+    const IBattleManager* manager = battle ? battle->Manager() : nullptr;
+    const auto* lineUp = manager ? dynamic_cast<const ILineUp*>(manager->PlayerTroop()) : nullptr;
+    if (!lineUp) return nullptr;
+    const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
+    auto holds = [&](auto kind) {
+        for (const std::vector<std::int32_t>* ids : {&lineUp->MilitaryIds(), &lineUp->BuildingIds(), &lineUp->DeliverIds()})
+            for (std::int32_t id : *ids)
+                if (kind(units.GetUnitVOByID(id))) return true;
+        return false;
+    };
+    auto hero = [](const UnitVO& vo) { return vo.isHeroCreatureUnitVO(); };
+    auto building = [](const UnitVO& vo) {
+        return vo.FunctionType == UnitVO::FunctionTower || vo.FunctionType == UnitVO::FunctionWall;
+    };
+    auto deliver = [](const UnitVO& vo) { return vo.isDeliverUnitVO(); };
+    const bool lacksHero = lineUp->HeroId() == -1 && !holds(hero);
+    const bool lacksBuilding = !holds(building);
+    const bool lacksDeliver = !holds(deliver);
+    // The cards stand in the order of the offered units.
+    std::size_t card = 0;
+    for (IUnit* unit : *offer->RewardedUnits) {
+        if (!unit) continue;
+        if (card >= cards_.size()) break;
+        const UnitVO& vo = unit->VO();
+        if ((lacksHero && hero(vo)) || (lacksBuilding && building(vo)) || (lacksDeliver && deliver(vo))) return cards_[card];
+        ++card;
+    }
+    return nullptr;
 }
 
 PageTurn PackageChoice::Next(UIReward& page) {
@@ -36,6 +79,10 @@ PageTurn PackageChoice::Next(UIReward& page) {
         confirm.before = [this, chosen] { confirmed_ = chosen; };
         return confirm;
     }
+    // A unit of a kind the line-up lacks first (a person reads the cards' names): the
+    // hero, a building, a deliverer; else the first card.
+    if (const engine::GameObject* card = NewKindCard(page); card && Shown(card) && !Refused(card))
+        return PageControls::TapClick(page, card, "PackageCard");
     for (const engine::GameObject* card : cards_)
         if (Shown(card) && !Refused(card)) return PageControls::TapClick(page, card, "PackageCard");
     // No card can be taken: the offer is given up for its stars.

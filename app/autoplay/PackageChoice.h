@@ -14,13 +14,16 @@ class UIReward;
 // A player's choice on the reward page's package view: a card, then the confirm. A
 // card whose confirm leaves it chosen on the page (the unit it is meant for has no
 // free component slot, as the tip says) is not chosen again: the next card is, and
-// once every card was refused the offer is given up through the give-up button.
+// once every card was refused the offer is given up through the give-up button. A
+// unit of a kind the line-up lacks (the hero, a building, a deliverer) is taken first.
 class PackageChoice {
 public:
     PageTurn Next(UIReward& page);
 
 private:
     bool Refused(const engine::GameObject* card) const;
+    // The card of an offered unit of a kind the line-up lacks, if any.
+    const engine::GameObject* NewKindCard(const UIReward& page) const;
 
     // The offer and the cards the memory holds for: a new set starts it afresh.
     const void* offer_ = nullptr;

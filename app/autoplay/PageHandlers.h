@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "app/autoplay/BenchDrag.h"
+#include "app/autoplay/ButtonDrag.h"
 #include "app/autoplay/FieldMove.h"
 #include "app/autoplay/PackageChoice.h"
 #include "app/autoplay/PageTurn.h"
 
 namespace KV {
 
+class IBattleManager;
 class ScreenTapper;
+class UIBattleSetter;
 
 // The run map: its start is a tap on the backdrop.
 class RunMapHandler final : public PageHandler {
@@ -50,8 +53,11 @@ private:
 };
 
 // The battle HUD: the deploy bench's troops dragged onto the field (or onto a like
-// troop to merge), the call-troop popup opened when a call would do something, one
-// placed troop moved, the start button, then the speed-up once the fight runs.
+// troop to merge), the hero and the buildings dragged from their unit buttons, the
+// call-troop popup opened when a call would do something, one placed troop moved, the
+// start button; once the fight runs the hero's skill cast whenever it is ready while
+// the hero fights, the deliverers' skills dragged from their buttons and the stage
+// skill taken, and the speed-up.
 class HudHandler final : public PageHandler {
 public:
     // The finger that drags the bench's and the field's troops.
@@ -65,15 +71,25 @@ public:
     int Merged() const { return bench_.merged; }
     int Moved() const { return move_.moved; }
     int Placed() const { return bench_.placed; }
+    // Units dragged onto the field from their HUD buttons, and hero skills cast by a tap.
+    int ButtonDragged() const { return buttons_.dragged; }
+    int SkillTaps() const { return skillTaps_; }
     // Unscaled seconds a player looks at a new deployment before the first call or start.
     static constexpr float LookTime = 1.f;
 
 private:
     ScreenTapper& tapper_;
     CallPageHandler& call_;
+    // The hero skill's tap, when a person would make it now.
+    std::optional<PageTurn> HeroSkill(UIBattleSetter& hud, IBattleManager& manager);
+
     BenchDrag bench_;
+    ButtonDrag buttons_;
     FieldMove move_;
     float deploySeen_ = -1.f;
+    bool fightSeen_ = false;
+    bool stageSkillTaken_ = false;
+    int skillTaps_ = 0;
 };
 
 

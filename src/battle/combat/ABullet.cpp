@@ -9,6 +9,7 @@
 #include "battle/combat/ASkill.h"
 #include "battle/combat/AttributeChangeVO.h"
 #include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/BattleSignals.h"
 #include "battle/combat/BuffType.h"
 #include "battle/combat/BulletFlight.h"
 #include "battle/combat/BulletEffects.h"
@@ -268,6 +269,7 @@ void ABullet::BulletShapeFix() {}
 void ABullet::Shoot(std::int32_t subShoot) {
     if (subShoot < 0) return;
     ICombatUnit* shooter = Attacker();
+    if (shooter) BattleSignals::Raise(&BattleSignals::Shot, BattleSignals::Of(*shooter));
     if (shooter)
         shooter->TriggerAttack(static_cast<std::int32_t>(TriggerType::BulletTag), target_ ? target_ : shooter, false,
                                Tag);

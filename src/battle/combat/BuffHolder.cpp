@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/BattleSignals.h"
 #include "battle/combat/BuffFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "data/tables/combat/BuffTriggerVODictionary.h"
@@ -56,6 +57,7 @@ void BuffHolder::AddBuff(std::int32_t buffid, ICombatUnit* atker) {
         buff = BuffFactory::BuildBuff(vo, &owner_, atker);
         if (buff) buffs_.push_back(buff);
     }
+    if (buff) BattleSignals::Raise(&BattleSignals::BuffApplied, BattleSignals::Of(owner_), vo.ID);
     AddTrigger(buff, vo);
 }
 
@@ -153,6 +155,7 @@ void BuffHolder::UpdateTimeTriggers(float deltaTime) {
 
 void BuffHolder::Fire(BuffTrigger& trigger, ICombatUnit* target, bool ignoreAlive) {
     if (trigger.RemainExecuteTimes != -1) --trigger.RemainExecuteTimes;
+    BattleSignals::Raise(&BattleSignals::BuffTriggerFired, BattleSignals::Of(owner_), trigger.BuffId);
     owner_.TriggerAttack(trigger.VO.Bullet, target, ignoreAlive);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "battle/combat/BattleSignals.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/ICellEffectMap.h"
 #include "contracts/ICombatUnit.h"
@@ -14,6 +15,8 @@ class CombatBattle : public TSingleton<CombatBattle> {
 public:
     // The cell-effect map of the running fight, or none.
     std::function<ICellEffectMap*()> CellEffectMap;
+    // What the battle reaches, for those who listen.
+    BattleSignals Signals;
 
     static IBattleManager* Manager();
     static ICellEffectMap* EffectMap();

@@ -26,6 +26,11 @@ void BattleManagerNew::DestroyAllCamps() { field_.units.DestroyAllCamps(); }
 void BattleManagerNew::RegisterHero(Hero* hero) { field_.units.RegisterHero(hero); }
 void BattleManagerNew::UnRegisterHero() { field_.units.UnRegisterHero(); }
 void BattleManagerNew::HeroSkillDeliver() { field_.units.HeroSkillDeliver(); }
+// A hero built in a battle takes the first unit skill of its record as its special skill.
+void BattleManagerNew::WeaponHero(Hero* hero) {
+    if (!hero || hero->VO().UnitSkill.empty()) return;
+    hero->AddSpecialSkill(hero->VO().UnitSkill.front());
+}
 IUnit* BattleManagerNew::GetActiveUnitByUnitID(std::int32_t unitId) const {
     return field_.units.GetActiveUnitByUnitID(unitId);
 }

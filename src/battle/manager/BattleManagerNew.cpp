@@ -511,7 +511,6 @@ void BattleManagerNew::ClearMission() { field_.units.ClearMission(); }
 
 // ---- parts of no normal-battle behaviour ----
 
-void BattleManagerNew::WeaponHero(Hero* hero) { (void)hero; }
 void BattleManagerNew::HideBattle() {}
 void BattleManagerNew::ShowBattle() {}
 void BattleManagerNew::SaveBattle() {}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/combat/BattleSignals.h"
 #include "battle/combat/BuffType.h"
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/manager/controller/ControllerScreens.h"
@@ -351,6 +352,10 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::PlaceSelection(const glm
     if (built) {
         if (cost > 0) RecordCentre::ConsumeRecord(RecordType::BattleQi, cost, BattleTag(), 0.5f);
         if (needPermission) manager->GetUnitSetPermission(id);
+        if (charge)
+            for (IUnit* unit : units)
+                if (auto* placed = dynamic_cast<AUnit*>(unit))
+                    BattleSignals::Raise(&BattleSignals::UnitPlaced, BattleSignals::Of(*placed));
     }
     EndSelection();
     return units;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/combat/AssistantFactory.h"
+#include "battle/combat/BattleSignals.h"
 #include "battle/manager/BattleGrid.h"
 #include "battle/map/MapWeightModifier.h"
 #include "battle/units/base/AUnit.h"
@@ -372,6 +373,7 @@ void FieldUnits::DestroyBuilding(IUnit* unit) {
         RecordCentre::ConsumeRecord(RecordType::BattleEnemyHp, 1, EnemyHpTag, RecordViewTime);
         manager_.ReBuildDynamicBuildAvailableweight();
     }
+    if (manager_.IsStartFight()) BattleSignals::Raise(&BattleSignals::UnitDestroyed, BattleSignals::Of(*u));
     UnSetBuilding(unit);
     UnitFactory::Recycle(u);
     if (!TryWin()) GameAccelerateTest();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/combat/BattleSignals.h"
 #include "battle/manager/BattleGrid.h"
 #include "battle/manager/field/FieldKinds.h"
 #include "battle/manager/field/PresetUnits.h"
@@ -293,6 +294,7 @@ IUnit* MapView::BuildEvaPlusUnit(const EvaPairPtr& pair, std::int32_t unitId, bo
     AUnit* unit = UnitFactory::BuildUnit(vo);
     if (!unit) return nullptr;
     unit->SetActorPosition(manager_.LocationPosition(pair->Key.x, pair->Key.y));
+    BattleSignals::Raise(&BattleSignals::UnitPlaced, BattleSignals::Of(*unit));
     if (addToRegistry) evaPlugUnits_.Add(pair, unit);
     EvaPlusList_.try_emplace(pair, unitId);
     if (manager_.State() == BattleManagerMode::Playing && IsMapWeightPiece(unit))

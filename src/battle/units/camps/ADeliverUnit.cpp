@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/combat/ABullet.h"
+#include "battle/combat/BattleSignals.h"
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/HudNumber.h"
@@ -53,6 +54,7 @@ engine::Transform* ADeliverUnit::FireTF(std::int32_t index) const {
 }
 
 void ADeliverUnit::Deliver() {
+    BattleSignals::Raise(&BattleSignals::Delivered, BattleSignals::Of(*this));
     // A deliverer fetched again while its cycle runs delivers once that cycle ends.
     if (AttackLock) pendingDeliver_ = true;
     SetState(UnitState::Attack);

@@ -6,6 +6,7 @@
 
 #include "battle/combat/ABullet.h"
 #include "battle/combat/AEffect.h"
+#include "battle/combat/BattleSignals.h"
 #include "battle/combat/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
@@ -248,6 +249,7 @@ void Hero::DeliverSpecialSkill(std::int32_t IDX) {
     deliveredSpecialSkillIndex = IDX;
     specialSkillDeliverCount = static_cast<float>(skill.Count + CurAttr().SkillAddCount());
     if (auto cd = SpecialSkillCds.find(skill.ID); cd != SpecialSkillCds.end()) cd->second->SetProperty(skill.Cooldown);
+    BattleSignals::Raise(&BattleSignals::HeroSkillCast, BattleSignals::Of(*this), skill.ID);
     specialSkillShootIdx = 1;
     // A record of no volleys would divide the born time by zero: it counts as one here.
     const float count = static_cast<float>(std::max(1, skill.Count));

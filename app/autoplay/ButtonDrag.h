@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "contracts/IBattleManager.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace KV {
+
+class ScreenTapper;
+class UIBattleSetter;
+
+// The units a player drags from the HUD's unit buttons onto the field, as a person
+// does it: a press on the button, a drag over a few frames to the next proposed cell
+// of the deploy area and a release there, through the input service. In the
+// deployment: the hero (while it is not on the field) and the buildings (towers,
+// walls) that still have a placement; in the fight: the deliverers' skills. Each
+// unit is tried Tries times a deployment; a drag that puts nothing on the field is
+// given up, nothing is done in its place. Reads game time only.
+class ButtonDrag {
+public:
+    static constexpr int Tries = 3;
+
+    // One step while no gesture is under way; true while it works on a unit (a
+    // gesture sent or its result awaited).
+    bool Step(UIBattleSetter& hud, IBattleManager& manager, ScreenTapper& tapper, bool fighting);
+    // A new deployment or fight: every unit may be tried again.
+    void Reset() {
+        pending_.reset();
+        tried_.clear();
+    }
+
+    // Over the whole run: units that stood on the field after a drag from their button.
+    int dragged = 0;
+
+private:
+    struct Pending {
+        std::int32_t unitId = 0;
+        int before = 0;
+    };
+    // Whether a person would drag that unit now.
+    static bool Wanted(IBattleManager& manager, std::int32_t unitId, bool fighting);
+    // The units of that record on the field, and (for a deliverer) at work.
+    static int OnField(const IBattleManager& manager, std::int32_t unitId);
+
+    std::optional<Pending> pending_;
+    // Tries this deployment or fight, by unit id.
+    std::vector<std::int32_t> tried_;
+};
+
+} // namespace KV

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+
+#include "contracts/Combater.h"
+#include "contracts/ICombatUnit.h"
+#include "contracts/UnitType.h"
+#include "core/collections/MulticastDelegate.h"
+#include "data/tables/unit/UnitVO.h"
+
+namespace KV {
+
+// What the running battle reaches, told as it happens to whoever listens (the
+// automatic player's tally, tests): units placed on the field and destroyed, shots,
+// hero skills, deliveries, buffs and buff triggers. The battle's combat links hold
+// them (CombatBattle::Signals), so that listening makes no object of its own and
+// changes nothing of how the game plays; the battle never reads them back.
+class BattleSignals {
+public:
+    // The unit a signal is about, as it was at that moment.
+    struct Unit {
+        std::uint64_t uniqueId = 0;
+        std::int32_t unitId = 0;
+        UnitType type = UnitType::None;
+        Combater side = Combater::None;
+    };
+    using UnitEvent = MulticastDelegate<const Unit&>;
+    // With the id of the skill, buff or buff record the signal is about.
+    using UnitIdEvent = MulticastDelegate<const Unit&, std::int32_t>;
+
+    // A placement the player paid for stood a unit on the field; the map laid an
+    // environment piece on its cell.
+    UnitEvent UnitPlaced;
+    // A building, camp base or wall was destroyed in the fight.
+    UnitEvent UnitDestroyed;
+    // A unit shot a bullet.
+    UnitEvent Shot;
+    // A deliverer started to deliver its skill.
+    UnitEvent Delivered;
+    // A hero started to deliver its special skill (skill id).
+    UnitIdEvent HeroSkillCast;
+    // A buff took hold on a unit, new, stacked or refreshed (buff id).
+    UnitIdEvent BuffApplied;
+    // A buff trigger of a unit fired (the id of the buff that registered it).
+    UnitIdEvent BuffTriggerFired;
+
+    static Unit Of(const ICombatUnit& unit) {
+        return Unit{unit.UniqueID(), unit.VO().ID, unit.UType(), unit.CombatIdentify()};
+    }
+
+    // Raises the event on the combat links' signals when they exist; nothing otherwise.
+    template <typename Event, typename... Args>
+    static void Raise(Event BattleSignals::*event, const Args&... args) {
+        if (BattleSignals* signals = Current()) (signals->*event).Invoke(args...);
+    }
+    // The combat links' signals, or none before the links exist.
+    static BattleSignals* Current();
+};
+
+} // namespace KV
