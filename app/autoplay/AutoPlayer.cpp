@@ -21,7 +21,6 @@
 #include "engine/ui/EventSystem.h"
 #include "tutorial/GuideCode.h"
 #include "tutorial/GuideSystem.h"
-#include "ui/battle/settlement/UISettlement.h"
 #include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
@@ -87,12 +86,9 @@ void AutoPlayer::Step() {
         if (result->lastNode) worldCompleted_ = true;
     }
     if (!world_ && watch_.InBattle()) world_ = Model::SaveObject().MapID;
-    // The world's last node taken: the save has moved on to the next world (the last
-    // world keeps its id) and the settlement page shows. Its tap leaves the battle flow;
-    // the run ends in the lobby.
-    if (world_ && !worldCompleted_ && stagesWon_ > 0 &&
-        (Model::SaveObject().MapID != world_ || WQUIPage::GetPageStatus<UISettlement>()))
-        worldCompleted_ = true;
+    // The world's last node taken: the save has moved on to the next world and the
+    // settlement page shows. Its tap leaves the battle flow; the run ends in the lobby.
+    if (world_ && !worldCompleted_ && stagesWon_ > 0 && Model::SaveObject().MapID != world_) worldCompleted_ = true;
     if (worldCompleted_ && InLobby()) {
         EndRun("completed");
         return;
