@@ -1,3 +1,4 @@
+#include <chrono>
 #include <exception>
 #include <system_error>
 
@@ -82,6 +83,21 @@ void UnitTileMapManager::StartWorker() {
                            "effects",
                            e.what());
     }
+    // The first pass belongs to the start, however late the thread comes up.
+    AwaitPass();
+}
+
+// Main thread: waits until the worker has ended the pass it was handed, so that every
+// pass covers the same frame and its results come back at the same frame whatever the
+// thread's speed. Nothing to wait for without a running worker.
+void UnitTileMapManager::AwaitPass() {
+    if (!useWorkerThread_ || !worker_.Running()) return;
+    const auto ended = [this] { return state_.load(std::memory_order_acquire) == CheckProgressState::CheckEnd; };
+    std::unique_lock lock(passLock_);
+    // The worker ends each pass it takes; the check of the thread only guards against
+    // one that is gone.
+    while (!passEnded_.wait_for(lock, std::chrono::milliseconds(200), ended))
+        if (!worker_.Running()) return;
 }
 
 void UnitTileMapManager::StopWorker() { worker_.Stop(); }
@@ -104,7 +120,11 @@ void UnitTileMapManager::RunWorkerPass() {
     } catch (...) {
         engine::log::Error("Cell effect map: a worker pass failed");
     }
-    state_.store(CheckProgressState::CheckEnd, std::memory_order_release);
+    {
+        std::lock_guard lock(passLock_);
+        state_.store(CheckProgressState::CheckEnd, std::memory_order_release);
+    }
+    passEnded_.notify_all();
 }
 
 void UnitTileMapManager::ExecuteOnePass() {
@@ -248,9 +268,14 @@ bool UnitTileMapManager::ExecuteBasket(MapCellBasket& basket) {
 
 // --- Main thread -----------------------------------------------------------------
 
+// The last pass's results reach the units, the map goes to the worker for the next
+// pass, and the obstacle step (which touches nothing the pass reads) runs beside it;
+// the frame goes on once the pass has ended, so the rest of the frame and the next
+// hand-over see the same map however fast the worker was.
 void UnitTileMapManager::OnUpdate() {
     exTime.store(engine::Time::time());
-    if (state_.load(std::memory_order_acquire) == CheckProgressState::CheckEnd) {
+    const bool handedOver = state_.load(std::memory_order_acquire) == CheckProgressState::CheckEnd;
+    if (handedOver) {
         UpdateEveryUnitExecute();
         UpdateViews();
         PublishSnapshots();
@@ -258,6 +283,7 @@ void UnitTileMapManager::OnUpdate() {
         SecondThreadProgressSetEvent.Set();
     }
     UpdateAbs();
+    if (handedOver) AwaitPass();
 }
 
 void UnitTileMapManager::UpdateEveryUnitExecute() {
