@@ -87,11 +87,13 @@ void UnitTileMapManager::StartWorker() {
     AwaitPass();
 }
 
-// Main thread: waits until the worker has ended the pass it was handed, so that every
-// pass covers the same frame and its results come back at the same frame whatever the
-// thread's speed. Nothing to wait for without a running worker.
+// Main thread: makes sure the pass handed over has ended, so that every pass covers
+// the same frame and its results come back at the same frame whatever the thread's
+// speed. A pass the worker has not taken yet (a thread the system has not woken) runs
+// here instead; one under way is waited for. Nothing to do without a running worker.
 void UnitTileMapManager::AwaitPass() {
     if (!useWorkerThread_ || !worker_.Running()) return;
+    if (RunWorkerPass()) return;
     const auto ended = [this] { return state_.load(std::memory_order_acquire) == CheckProgressState::CheckEnd; };
     std::unique_lock lock(passLock_);
     // The worker ends each pass it takes; the check of the thread only guards against
@@ -109,10 +111,13 @@ void UnitTileMapManager::SecondThreadProgress(std::stop_token stop) {
     }
 }
 
-void UnitTileMapManager::RunWorkerPass() {
-    const CheckProgressState s = state_.load(std::memory_order_acquire);
-    if (s != CheckProgressState::None && s != CheckProgressState::ExecuteEnd) return;
-    state_.store(CheckProgressState::CheckProcessing, std::memory_order_relaxed);
+bool UnitTileMapManager::RunWorkerPass() {
+    // Whichever thread takes the map first runs the pass, exactly once.
+    CheckProgressState s = state_.load(std::memory_order_acquire);
+    do {
+        if (s != CheckProgressState::None && s != CheckProgressState::ExecuteEnd) return false;
+    } while (!state_.compare_exchange_weak(s, CheckProgressState::CheckProcessing, std::memory_order_acq_rel,
+                                           std::memory_order_acquire));
     try {
         ExecuteOnePass();
     } catch (const std::exception& e) {
@@ -125,6 +130,7 @@ void UnitTileMapManager::RunWorkerPass() {
         state_.store(CheckProgressState::CheckEnd, std::memory_order_release);
     }
     passEnded_.notify_all();
+    return true;
 }
 
 void UnitTileMapManager::ExecuteOnePass() {
