@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -309,8 +311,13 @@ protected:
     }
 
     // Plays to the first fight's result; its lines, the number of fight frames and the
-    // last field seen with units on it, one per line of the text.
+    // last field seen with units on it, one per line of the text. The calendar clock
+    // follows the frames from a fixed moment, as in a headless run of the game, so that
+    // what the pages time (a double tap, a countdown) does not depend on the load.
     std::string PlayFirstFight(unsigned seed) {
+        constexpr std::int64_t start = 1767268800000;  // 2026-01-01 12:00 UTC
+        auto clock = std::make_shared<engine::ManualWallClock>(start, 0);
+        engine::WallClock::Set(clock);
         testing_support::TempDir folder;
         app::AppOptions options;
         options.headless = true;
@@ -325,6 +332,7 @@ protected:
         int fightFrames = 0;
         for (int i = 0; i < 60 * 600 && !player->Done() && played.empty(); ++i) {
             Frames(1);
+            clock->SetUtcMilliseconds(start + std::llround((i + 1) * 1000.0 / 60.0));
             player->Step();
             if (!player->Fighting()) continue;
             ++fightFrames;

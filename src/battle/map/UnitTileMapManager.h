@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -44,7 +45,10 @@ class IMapEffectUnit;
 // A worker thread (the thread service's MapEffectWatch task) counts the effects down
 // and finds the units on them; the main thread applies each finished pass in OnUpdate.
 // The two hand the map back and forth through a four-state flag and an auto-reset
-// event. The worker works on copies of the watched units that the main thread takes
+// event; each pass ends within the frame that handed it over (the worker runs beside
+// the obstacle step; the main thread runs a pass the worker has not taken by then and
+// waits for one under way), so a pass always covers the same frame and the fight plays
+// the same whatever the thread's speed. The worker works on copies of the watched units that the main thread takes
 // at each hand-over, and the main thread finds each unit again by its unique id before
 // it applies an effect, so a unit that left the battle or was reused meanwhile is
 // never touched. Parked in its pool, the map keeps no thread.
@@ -142,8 +146,9 @@ public:
     void OnDispose() override;
 
     // One turn of the worker's loop without waiting: a pass when the map is handed to
-    // the worker. What the worker thread runs between its waits.
-    void RunWorkerPass();
+    // the worker; false when there was none to take. What the worker thread runs
+    // between its waits.
+    bool RunWorkerPass();
     CheckProgressState EffectExecuteProgressState() const { return state_.load(std::memory_order_acquire); }
     bool HasWorker() const { return worker_.Running(); }
 
@@ -178,6 +183,7 @@ private:
     void PublishSnapshots();
     void StartWorker();
     void StopWorker();
+    void AwaitPass();
     void SecondThreadProgress(std::stop_token stop);
     void Shutdown();
     void ExecuteOnePass();
@@ -214,6 +220,9 @@ private:
     // Hand-over.
     std::atomic<CheckProgressState> state_{CheckProgressState::None};
     AutoResetEvent SecondThreadProgressSetEvent;
+    // The worker's end of a pass (state_ becomes CheckEnd under passLock_).
+    std::mutex passLock_;
+    std::condition_variable passEnded_;
     std::atomic<float> exTime{0.f};
     TaskWorker worker_{TaskThreadType::MapEffectWatch};
     std::unique_ptr<CellEffectMapAdapter> combatMap_;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <exception>
 #include <system_error>
 
@@ -82,6 +83,23 @@ void UnitTileMapManager::StartWorker() {
                            "effects",
                            e.what());
     }
+    // The first pass belongs to the start, however late the thread comes up.
+    AwaitPass();
+}
+
+// Main thread: makes sure the pass handed over has ended, so that every pass covers
+// the same frame and its results come back at the same frame whatever the thread's
+// speed. A pass the worker has not taken yet (a thread the system has not woken) runs
+// here instead; one under way is waited for. Nothing to do without a running worker.
+void UnitTileMapManager::AwaitPass() {
+    if (!useWorkerThread_ || !worker_.Running()) return;
+    if (RunWorkerPass()) return;
+    const auto ended = [this] { return state_.load(std::memory_order_acquire) == CheckProgressState::CheckEnd; };
+    std::unique_lock lock(passLock_);
+    // The worker ends each pass it takes; the check of the thread only guards against
+    // one that is gone.
+    while (!passEnded_.wait_for(lock, std::chrono::milliseconds(200), ended))
+        if (!worker_.Running()) return;
 }
 
 void UnitTileMapManager::StopWorker() { worker_.Stop(); }
@@ -93,10 +111,13 @@ void UnitTileMapManager::SecondThreadProgress(std::stop_token stop) {
     }
 }
 
-void UnitTileMapManager::RunWorkerPass() {
-    const CheckProgressState s = state_.load(std::memory_order_acquire);
-    if (s != CheckProgressState::None && s != CheckProgressState::ExecuteEnd) return;
-    state_.store(CheckProgressState::CheckProcessing, std::memory_order_relaxed);
+bool UnitTileMapManager::RunWorkerPass() {
+    // Whichever thread takes the map first runs the pass, exactly once.
+    CheckProgressState s = state_.load(std::memory_order_acquire);
+    do {
+        if (s != CheckProgressState::None && s != CheckProgressState::ExecuteEnd) return false;
+    } while (!state_.compare_exchange_weak(s, CheckProgressState::CheckProcessing, std::memory_order_acq_rel,
+                                           std::memory_order_acquire));
     try {
         ExecuteOnePass();
     } catch (const std::exception& e) {
@@ -104,7 +125,12 @@ void UnitTileMapManager::RunWorkerPass() {
     } catch (...) {
         engine::log::Error("Cell effect map: a worker pass failed");
     }
-    state_.store(CheckProgressState::CheckEnd, std::memory_order_release);
+    {
+        std::lock_guard lock(passLock_);
+        state_.store(CheckProgressState::CheckEnd, std::memory_order_release);
+    }
+    passEnded_.notify_all();
+    return true;
 }
 
 void UnitTileMapManager::ExecuteOnePass() {
@@ -248,9 +274,14 @@ bool UnitTileMapManager::ExecuteBasket(MapCellBasket& basket) {
 
 // --- Main thread -----------------------------------------------------------------
 
+// The last pass's results reach the units, the map goes to the worker for the next
+// pass, and the obstacle step (which touches nothing the pass reads) runs beside it;
+// the frame goes on once the pass has ended, so the rest of the frame and the next
+// hand-over see the same map however fast the worker was.
 void UnitTileMapManager::OnUpdate() {
     exTime.store(engine::Time::time());
-    if (state_.load(std::memory_order_acquire) == CheckProgressState::CheckEnd) {
+    const bool handedOver = state_.load(std::memory_order_acquire) == CheckProgressState::CheckEnd;
+    if (handedOver) {
         UpdateEveryUnitExecute();
         UpdateViews();
         PublishSnapshots();
@@ -258,6 +289,7 @@ void UnitTileMapManager::OnUpdate() {
         SecondThreadProgressSetEvent.Set();
     }
     UpdateAbs();
+    if (handedOver) AwaitPass();
 }
 
 void UnitTileMapManager::UpdateEveryUnitExecute() {

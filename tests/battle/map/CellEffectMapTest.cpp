@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
-#include <thread>
+#include <string>
 
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
@@ -305,26 +306,81 @@ TEST_F(CellEffectMapTest, TheLastWatchRequestOfAFrameWins) {
     map->OnDispose();  // while the test's units still exist
 }
 
-TEST_F(CellEffectMapTest, TheWorkerThreadAppliesPassesAndStopsAtDisposal) {
-    map->UseWorkerThread(true);
-    map->OnAwake();
-    ASSERT_TRUE(map->HasWorker());
+// A unit that names its cell many times over: the worker's pass takes long for it.
+class CrowdUnit : public FakeMapUnit {
+public:
+    void GetLocationBodySquare(std::vector<glm::ivec2>& cells) const override {
+        FakeMapUnit::GetLocationBodySquare(cells);
+        cells.resize(100000, cells.front());
+    }
+};
+
+// A short fight on the map: a monster walks east through timed fire, a warrior is
+// watched in water for a while, a crowd stands beside the fire. Each frame's record:
+// hits, water notices, the fire left on a cell and the fire views shown.
+std::string PlayOnMap(UnitTileMapManager& map, testing_support::FakeGridBattle& battle, bool workerThread,
+                      const std::function<void(float)>& frame) {
+    map.UseWorkerThread(workerThread);
+    map.OnAwake();
+    if (workerThread) {
+        EXPECT_TRUE(map.HasWorker());
+    } else {
+        map.RunWorkerPass();  // the worker's first turn
+    }
     FakeMapUnit monster(KV::UnitType::Creature, 1);
-    monster.StandOn(4, 4);
+    FakeMapUnit warrior(KV::UnitType::Creature, 2);
+    warrior.walkInWater = true;
+    warrior.StandOn(8, 8);
+    monster.StandOn(3, 4);
+    CrowdUnit crowd;
+    crowd.StandOn(5, 5);
     battle.Add(monster);
-    map->RegisterUnitToCheckCell(&monster);
-    map->SetCellState(4, 4, MapCellEffectType::Fire, -1.f, 7, 2, 7);
-    // Each frame applies at most one finished pass; wait for the hit frame by frame.
-    for (int i = 0; i < 200000 && monster.fireHits.empty(); ++i) {
-        Frames(1, 0.01f);
-        map->OnUpdate();
+    battle.Add(warrior);
+    battle.Add(crowd);
+    map.RegisterUnitToCheckCell(&monster);
+    map.RegisterUnitToCheckCell(&crowd);
+    for (int x = 4; x <= 6; ++x) map.SetCellState(x, 4, MapCellEffectType::Fire, 2.f, 7, 2, 7);
+    map.SetCellState(8, 8, MapCellEffectType::Water, -1.f, 0, 2, 7);
+    std::string record;
+    for (int i = 0; i < 24; ++i) {
+        if (i % 3 == 2) monster.StandOn(static_cast<int>(monster.position.x) + 1, 4);
+        if (i == 10) map.RegisterUnitToCheckCell(&warrior);
+        if (i == 16) map.RemoveUnitFormCheckCell(&warrior);
         monster.fireBorn = true;
-        std::this_thread::yield();
+        frame(0.25f);
+        const auto cell = map.GetCell(5, 4);
+        record += std::to_string(i) + ": " + std::to_string(monster.fireHits.size()) + " " +
+                  std::to_string(monster.outWater) + " " + std::to_string(warrior.inWater) + " " +
+                  std::to_string(warrior.outWater) + " " +
+                  (cell ? std::to_string(cell->States[KV::MapCellBasket::Index(MapCellEffectType::Fire)]) : "-") +
+                  " " + std::to_string(map.ViewCount(MapCellEffectType::Fire)) + "\n";
     }
     EXPECT_FALSE(monster.fireHits.empty());
-    EXPECT_EQ(monster.fireHits.front(), 7);
-    map->OnDispose();
-    EXPECT_FALSE(map->HasWorker());
+    EXPECT_GT(warrior.inWater, 0);
+    map.OnDispose();  // while the units still exist
+    battle.Remove(monster);
+    battle.Remove(warrior);
+    battle.Remove(crowd);
+    EXPECT_FALSE(map.HasWorker());
+    return record;
+}
+
+// The worker thread hands each pass back in the frame it was handed over, however fast
+// it runs: a fight with the thread plays frame for frame as with the passes run in
+// turn on the main thread.
+TEST_F(CellEffectMapTest, TheWorkerThreadPlaysFrameForFrameAsPassesRunInTurn) {
+    const std::string threaded = PlayOnMap(*map, battle, true, [this](float dt) {
+        Frames(1, dt);
+        map->OnUpdate();
+    });
+    auto second = std::make_unique<UnitTileMapManager>();
+    second->SetBattleSource([this] { return &battle; });
+    second->SetViewTemplateSource([this](std::int32_t view) -> const engine::GameObject* {
+        return view == 1 ? redFire.get() : view == 2 ? blueFire.get() : nullptr;
+    });
+    map = std::move(second);
+    const std::string inTurn = PlayOnMap(*map, battle, false, [this](float dt) { Step(dt); });
+    EXPECT_EQ(threaded, inTurn);
 }
 
 // The main thread's setters (with conditions and callbacks that set further cells)
