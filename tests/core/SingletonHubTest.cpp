@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -93,6 +94,18 @@ TEST_F(SingletonHubTest, ServiceRegisteredDuringUpdateIsCalledLaterInTheSamePass
     // C's first before-update call comes in the next frame, after the older services.
     EXPECT_EQ(calls, (std::vector<std::string>{"A.before", "B.before", "C.before", "A.update", "S.update",
                                                "B.update", "C.update"}));
+}
+
+TEST_F(SingletonHubTest, AServiceMadeAgainUnderItsTypeIsCalledOncePerPass) {
+    // Dropped and docked again, or replaced by a new registration: either way the type
+    // has one place in each pass.
+    Singleton<Svc<'A'>>::Dock();
+    SingletonHub::Instance().UnRegister(typeid(Svc<'A'>));
+    Singleton<Svc<'A'>>::Dock();
+    SingletonHub::Instance().Register(typeid(Svc<'A'>), std::make_unique<Svc<'A'>>());
+    calls.clear();
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.before", "A.update", "A.before", "A.update"}));
 }
 
 TEST_F(SingletonHubTest, QuitRunsThreeDisposalPassesInRegistrationOrder) {

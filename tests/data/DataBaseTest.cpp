@@ -384,6 +384,27 @@ TEST_F(DataBaseTest, ClearingRestartsRowIdsAndBatchInsertIsAllOrNothing) {
     EXPECT_EQ(after[1][2].integer, 9);
 }
 
+TEST_F(DataBaseTest, DroppingTheDatabaseLeavesNoTableAndTheStoreGoesOn) {
+    auto& db = OpenStore();
+    db.CreateTable("CampBag", {"type", "id", "value"}, {"int", "int", "string"});
+    std::vector<DataBase::Row> rows{{"1", "1010", "B|x"}};
+    db.InsertBatchValues("CampBag", rows);
+    DataBase::SetInt("FirstEnter", 3);
+    db.Flush();
+
+    db.DropDatabase();
+    EXPECT_FALSE(db.IsExitTable("CampBag"));
+    EXPECT_FALSE(db.IsExitTable("ikv"));
+    // The next start of the key/value entries makes their tables again, empty.
+    DataBase::InitDataPrefs();
+    EXPECT_EQ(DataBase::GetInt("FirstEnter", -1), -1);
+    db.CreateTable("CampBag", {"type", "id", "value"}, {"int", "int", "string"});
+    std::vector<DataBase::Row> again{{"2", "5", "T|"}};
+    db.InsertBatchValues("CampBag", again);
+    ASSERT_EQ(db.SelectFullTableData("CampBag").size(), 1u);
+    EXPECT_EQ(db.SelectFullTableData("CampBag")[0][2].integer, 5);
+}
+
 TEST_F(DataBaseTest, AFailedKeyValueWriteIsWrittenAgain) {
     auto& db = OpenStore();
     // ROLLBACK ends the whole transaction, so writes batched with the failing one are

@@ -7,13 +7,29 @@
 #include <random>
 #include <set>
 #include <system_error>
+#include <typeindex>
 
 #include <spdlog/sinks/sink.h>
 
+#include "core/helpers/TimeHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
+#include "data/tables/ConfigSystem.h"
+#include "data/tables/combat/BulletVODictionary.h"
+#include "data/tables/drop/DropVODictionary.h"
+#include "data/tables/item/ComponentVODictionary.h"
+#include "data/tables/item/EquipVODictionary.h"
+#include "data/tables/item/MagicVODictionary.h"
+#include "data/tables/level/LevelUpVODictionary.h"
+#include "data/tables/level/LevelVODictionary.h"
+#include "data/tables/modify/ModifyVODictionary.h"
+#include "data/tables/recharge/RechargeVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "data/tables/world/ChallengeWorldVODictionary.h"
+#include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/Paths.h"
 #include "support/FrameworkTest.h"
 
@@ -144,6 +160,91 @@ KV::DataBase& RestartStore(const std::string& what) {
 KV::DataBase& OpenStore(const std::string& what) {
     static KV::DataBase* db = &RestartStore(what);
     return *db;
+}
+
+namespace {
+
+// The services that stay from one input to the next: the store and the content tables.
+struct ContentServices {
+    std::set<std::type_index> kept;
+    std::filesystem::path folder = Scratch() / "content-store";
+};
+
+void DropLaterServices(const ContentServices& content) {
+    std::vector<KV::ASingleton*> services = KV::SingletonHub::Instance().Services();
+    // Later services may use earlier ones: they go first.
+    for (auto it = services.rbegin(); it != services.rend(); ++it)
+        if (!content.kept.count((*it)->Type())) KV::SingletonHub::Instance().UnRegister((*it)->Type());
+}
+
+void LoadContent(const std::string& what);
+
+// Made by the first call; a process uses the store with the content or without it.
+ContentServices& Base(const std::string& what, bool withContent) {
+    static bool loaded = withContent;
+    if (withContent && !loaded) Fail(what + ": the store was made without the content");
+    static ContentServices content = [&what, withContent] {
+        ContentServices made;
+        testing_support::ResetProcessState();
+        std::filesystem::create_directories(made.folder);
+        engine::Paths::SetPersistentFolder(made.folder);
+        engine::Paths::SetPackagedFolder(testing_support::SourceDir() / "content");
+        engine::WallClock::Set(std::make_shared<engine::ManualWallClock>(std::int64_t{1788264000} * 1000, 0));
+        KV::TimeHelper::ResetCache();
+        bool ready = false;
+        KV::DataBase::On([&ready] { ready = true; });
+        for (int i = 0; i < 20 && !ready; ++i) Frames(1);
+        if (!ready) Fail(what + ": the store did not open");
+        if (withContent) LoadContent(what);
+        for (KV::ASingleton* service : KV::SingletonHub::Instance().Services()) made.kept.insert(service->Type());
+        // The hub goes before the statics it registered with.
+        std::atexit([] { testing_support::ResetProcessState(); });
+        return made;
+    }();
+    return content;
+}
+
+void LoadContent(const std::string& what) {
+    KV::Singleton<KV::UnitVODictionary>::Dock();
+    KV::Singleton<KV::LevelUpVODictionary>::Dock();
+    KV::Singleton<KV::LevelVODictionary>::Dock();
+    KV::Singleton<KV::ModifyVODictionary>::Dock();
+    KV::Singleton<KV::EquipVODictionary>::Dock();
+    KV::Singleton<KV::ComponentVODictionary>::Dock();
+    KV::Singleton<KV::MagicVODictionary>::Dock();
+    KV::Singleton<KV::BulletVODictionary>::Dock();
+    KV::Singleton<KV::DropVODictionary>::Dock();
+    KV::Singleton<KV::RechargeVODictionary>::Dock();
+    KV::Singleton<KV::WorldVODictionary>::Dock();
+    KV::Singleton<KV::ChallengeWorldVODictionary>::Dock();
+    for (int i = 0; i < 100 && !KV::ConfigSystem::EveryTableSettled(); ++i) Frames(1);
+    const KV::ConfigSystem::TablesReport tables = KV::ConfigSystem::Tables();
+    if (!tables.Settled() || !tables.failed.empty() || !tables.notLoaded.empty())
+        Fail(what + ": the shipped content tables did not load");
+}
+
+KV::DataBase& Empty(const ContentServices& content) {
+    KV::DataBase& db = KV::Singleton<KV::DataBase>::Dock();
+    db.Flush();
+    DropLaterServices(content);
+    db.Flush();
+    db.DropDatabase();
+    KV::DataBase::InitDataPrefs();
+    return db;
+}
+
+} // namespace
+
+KV::DataBase& ContentStore(const std::string& what) { return Empty(Base(what, true)); }
+
+KV::DataBase& EmptyStore(const std::string& what) { return Empty(Base(what, false)); }
+
+void RestartServices() {
+    KV::DataBase& db = KV::Singleton<KV::DataBase>::Dock();
+    db.Flush();
+    DropLaterServices(Base("restart", false));
+    db.Flush();
+    KV::DataBase::InitDataPrefs();
 }
 
 void FreshTables() {

@@ -56,6 +56,24 @@ KV::DataBase& OpenStore(const std::string& what);
 // a new start of the game finds it (slower: for loaders that read once per start).
 KV::DataBase& RestartStore(const std::string& what);
 
+// The game's store with the shipped content tables (content/Config) loaded, for
+// loaders that read progress against the content. The content, the store and a
+// manual calendar clock (2026-09-01 12:00 UTC, never advanced) are made once per
+// process. Each call then puts the process back to an empty save without loading the
+// content again: every service made since the content loaded is dropped (its disposal
+// runs) and every table of the store is dropped, so that an input sees only its own
+// rows and no state of an earlier one.
+KV::DataBase& ContentStore(const std::string& what);
+// The same without the content, for loaders that read the store alone (a smaller heap
+// for the leak checks between inputs).
+KV::DataBase& EmptyStore(const std::string& what);
+
+// The next start of the game, as far as the progress services see it: the queued
+// writes reach the file and every service made since the content loaded is dropped;
+// the store's rows stay, and the services that read them read them again when they
+// are next used.
+void RestartServices();
+
 [[noreturn]] void Fail(const std::string& what);
 
 inline void Check(bool ok, const std::string& what) {

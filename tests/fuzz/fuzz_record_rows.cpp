@@ -48,8 +48,8 @@ std::vector<std::vector<std::string>> Stored(DataBase& db) {
     return out;
 }
 
-std::vector<std::vector<std::string>> Start() {
-    DataBase& db = fuzz::RestartStore("record rows");
+std::vector<std::vector<std::string>> Start(DataBase& db) {
+    fuzz::RestartServices();
     Singleton<RecordCentre>::Dock().Active();
     RecordCentre::Save();
     db.Flush();
@@ -60,8 +60,7 @@ std::vector<std::vector<std::string>> Start() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Init();
-    DataBase& db = fuzz::RestartStore("record rows");
-    if (db.IsExitTable(Table)) db.DeleteTable(Table);
+    DataBase& db = fuzz::EmptyStore("record rows");
     db.CreateTable(Table, {"recordType", "Count", "Limit"}, {"int", "int", "int"});
     const std::vector<DataBase::Row> rows = Rows(fuzz::Text(data, size));
     std::vector<DataBase::Row> written = rows;
@@ -87,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordCentre::Save();
     db.Flush();
     const std::vector<std::vector<std::string>> first = Stored(db);
-    fuzz::Check(Start() == first, "record rows: read, saved and read again by the next start differs");
+    fuzz::Check(Start(db) == first, "record rows: read, saved and read again by the next start differs");
     return 0;
 }

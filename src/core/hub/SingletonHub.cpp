@@ -96,6 +96,10 @@ void SingletonHub::UnRegister(std::type_index type) {
     std::unique_ptr<ASingleton> gone = std::move(it->second);
     registry_.erase(it);
     std::erase(order_, type);
+    // Out of every pass, so that a service made again under the type is queued once.
+    for (Queue* queue : {&beforeUpdate1_, &beforeUpdate2_, &update1_, &update2_, &pause1_, &pause2_, &continue1_,
+                         &continue2_})
+        std::erase(*queue, type);
     ++g_generation;
     gone->OnDispose();
 }

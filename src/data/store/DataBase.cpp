@@ -480,17 +480,19 @@ void DataBase::TryReachFile() {
 }
 
 void DataBase::DropDatabase() {
-    DbRows rows = Writer().Run([](DbConnection& c) {
-        return c.Query("select name from sqlite_master where( type = ?);", {"table"});
+    // One job: the list and the drops, without a wait on the writer per table.
+    Writer().Run([](DbConnection& c) {
+        DbRows rows = c.Query("select name from sqlite_master where( type = ?);", {"table"});
+        for (const auto& row : rows) {
+            const std::string& name = row[0].AsText();
+            if (name == "sqlite_sequence") continue;
+            std::string quoted = "\"";
+            for (char ch : name) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+            quoted += "\"";
+            c.Execute("DROP TABLE " + quoted);
+        }
+        return 0;
     });
-    for (const auto& row : rows) {
-        const std::string& name = row[0].AsText();
-        if (name == "sqlite_sequence") continue;
-        std::string quoted = "\"";
-        for (char ch : name) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-        quoted += "\"";
-        Writer().Run([&quoted](DbConnection& c) { return c.Execute("DROP TABLE " + quoted); });
-    }
     knownTables.clear();
 }
 

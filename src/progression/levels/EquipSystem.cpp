@@ -73,6 +73,9 @@ void EquipSystem::Load() {
     table.Reset();
     DataBase& db = Singleton<DataBase>::Dock();
     bool oldLayout = false;
+    // An item whose id is stored as another text than the one its saves write ("0011"
+    // for 11): its saves would not find its row.
+    bool otherIdText = false;
     std::vector<DataBase::Row> unreadable;
     try {
         if (!db.IsExitTable(EquipTableLayout::TableName)) {
@@ -111,6 +114,7 @@ void EquipSystem::Load() {
             item->Quality = *quality;
             item->Level = *level;
             item->ToHero = *heroes;
+            if (row[1].AsText() != std::to_string(*id)) otherIdText = true;
             for (std::int32_t hero : *heroes) EquipHero(hero, item, false);
             WeaponPool.emplace(*id, item);
             table.Stored(*id, *item);
@@ -122,7 +126,7 @@ void EquipSystem::Load() {
                            e.what());
         return;
     }
-    if (oldLayout) MigrateLayout(unreadable);
+    if (oldLayout || otherIdText) MigrateLayout(unreadable);
 }
 
 void EquipSystem::MigrateLayout(const std::vector<DataBase::Row>& unreadable) {

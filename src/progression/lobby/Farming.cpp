@@ -82,8 +82,10 @@ void Farming::OnInit() {
 // ---------------------------------------------------------------- time
 
 std::int32_t Farming::TimeFromLastHarvest() const {
-    const std::int64_t passed = TimeHelper::ClientNowSeconds() - FarmHarvestTimePoint;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(passed, 0, MaxFarmingTime));
+    const std::int64_t now = TimeHelper::ClientNowSeconds();
+    // A stored point far in the past is a full farm (the difference would overflow).
+    if (FarmHarvestTimePoint <= now - MaxFarmingTime) return MaxFarmingTime;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(now - FarmHarvestTimePoint, 0, MaxFarmingTime));
 }
 
 float Farming::TimeProcess() const { return static_cast<float>(TimeFromLastHarvest()) / MaxFarmingTime; }

@@ -33,8 +33,9 @@ bool GiftStruct::ReadDaily(std::int64_t coolDown) {
         changed = true;
     }
     // The day of the take, not the day its cool-down ends: a take just before midnight
-    // counts for the day it was made.
-    const std::int64_t taken = NextTime - coolDown;
+    // counts for the day it was made. A stored time before the epoch is not a take of
+    // today (and would overflow the clock's ticks): it counts as taken on 1970-01-01.
+    const std::int64_t taken = NextTime < coolDown ? 0 : NextTime - coolDown;
     if (Count != 0 && !TimeHelper::IsSameDay(TimeHelper::SecondsToTicks(taken), TimeHelper::NowTicks())) {
         Count = 0;
         changed = true;

@@ -5,6 +5,7 @@
 
 #include "LevelsFixture.h"
 #include "data/store/RecordCentre.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/EquipTableLayout.h"
@@ -44,6 +45,26 @@ protected:
         return "";
     }
 };
+
+TEST_F(EquipSystemTest, AnItemStoredUnderAnotherTextOfItsIdIsWrittenAgainUnderItsId) {
+    DataBase& db = Singleton<DataBase>::Dock();
+    db.CreateTable("Equip", {"IID", "WID", "QT", "LV", "PHREO"}, {"string", "int", "int", "int", "string"});
+    std::vector<DataBase::Row> rows{{"0011", "2", "1", "2", "110"}, {"12", "3", "1", "1", "-1"}};
+    db.InsertBatchValues("Equip", rows);
+    EquipSystem& equip = Equipment();
+    ASSERT_NE(equip.GetWeapon(11), nullptr);
+    EXPECT_EQ(Rows("Equip"), (std::vector<Row>{{"11", "2", "1", "2", "110"}, {"12", "3", "1", "1", "-1"}}));
+
+    // Its next save finds its row: one row, and the next start reads it without a word.
+    equip.GetWeapon(11)->LevelUp();
+    equip.Save();
+    EXPECT_EQ(Rows("Equip"), (std::vector<Row>{{"11", "2", "1", "3", "110"}, {"12", "3", "1", "1", "-1"}}));
+    Restart();
+    Tables();
+    engine::log::Capture log;
+    EXPECT_EQ(Equipment().GetWeapon(11)->Level, 3);
+    EXPECT_EQ(log.Count("is not an item"), 0);
+}
 
 TEST_F(EquipSystemTest, EquippingAndReplacingAreSavedAsTheWearingHeroes) {
     EquipSystem& equip = Equipment();

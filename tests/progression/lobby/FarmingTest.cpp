@@ -253,6 +253,19 @@ TEST_F(FarmingTest, TheBarnAndTheTimePointSurviveARestart) {
     EXPECT_FALSE(again.NeedRefresh());
 }
 
+TEST_F(FarmingTest, AHarvestTimeFarInThePastIsAFullFarm) {
+    for (std::int64_t point : {INT64_MIN, std::int64_t{-9'000'000'000'000'000'000}, Now() - Farming::MaxFarmingTime}) {
+        SCOPED_TRACE(point);
+        Farming& farm = Fresh();
+        farm.FarmHarvestTimePoint = point;
+        EXPECT_EQ(farm.TimeFromLastHarvest(), Farming::MaxFarmingTime);
+        EXPECT_FALSE(farm.isInFarming());
+    }
+    Farming& farm = Fresh();
+    farm.FarmHarvestTimePoint = Now() - 100;
+    EXPECT_EQ(farm.TimeFromLastHarvest(), 100);
+}
+
 TEST_F(FarmingTest, WithoutAFarmOfferNothingAccrues) {
     Table("Recharge.json", R"({"ID": 1, "RechargeID": 5, "Type": 3, "World": 1})");
     Singleton<RechargeVODictionary>::Dock().Init("/Recharge.json");

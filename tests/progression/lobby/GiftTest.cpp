@@ -37,6 +37,28 @@ TEST_F(GiftTest, RecoverCountsAndAvailability) {
     EXPECT_FALSE(gift.IsValueEqual(GiftStruct(4, 0, 1)));
 }
 
+TEST_F(GiftTest, ADailyOfferStoredWithATimeOutsideTheClocksRangeStartsItsCountAgain) {
+    constexpr std::int64_t coolDown = 600;
+    struct Case {
+        std::int64_t stored, next;
+        std::int32_t count;
+    };
+    // Before the epoch: not taken today. Far ahead: the cool-down ends a cool-down from
+    // now, as for any take while the clock ran ahead, so it counts as taken now.
+    for (Case c : {Case{INT64_MIN, INT64_MIN, 0}, Case{-1'000'000'000'000'000, -1'000'000'000'000'000, 0},
+                   Case{-5, -5, 0}, Case{INT64_MAX, Now() + coolDown, 3}}) {
+        SCOPED_TRACE(c.stored);
+        GiftStruct gift(1, c.stored, 3);
+        EXPECT_TRUE(gift.ReadDaily(coolDown));
+        EXPECT_EQ(gift.Count, c.count);
+        EXPECT_EQ(gift.NextTime, c.next);
+    }
+    // A take of today keeps its count.
+    GiftStruct today(1, Now() + 60, 3);
+    EXPECT_FALSE(today.ReadDaily(coolDown));
+    EXPECT_EQ(today.Count, 3);
+}
+
 TEST_F(GiftTest, OnlyChangedGiftsAreWritten) {
     Gift& gift = Started();
     CountWrites("Gift", "Idx");
