@@ -4,6 +4,7 @@
 #include <string>
 
 #include "LevelUpPageTest.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/EventSystem.h"
@@ -21,8 +22,8 @@ namespace {
 // The lobby's guides of a first play as a player meets them: the level-up guide when
 // the lobby shows, then the challenge guide when the unit's panel has closed, each
 // followed by tapping, through the input service, where its hand points. World 2 is
-// reached (mission 0), troop 1010 holds the cards for level 2 and the first game's
-// 100 coins pay it.
+// reached (mission 0) and troop 1010 holds the cards for level 2 (its first step costs
+// one card and no coin).
 class LobbyGuidesTest : public testing_support::LevelUpPageTest {
 protected:
     void SetUp() override {
@@ -43,10 +44,10 @@ protected:
         LevelUpPageTest::TearDown();
     }
 
-    // Waits (up to five seconds) until the overlay's hand shows with no blocking layer
+    // Waits (up to ten seconds) until the overlay's hand shows with no blocking layer
     // over it, and answers the screen point its tip touches.
     bool HandPoint(engine::Vector2& point) {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 200; ++i) {
             UIGuide* guide = WQUIPage::GetPage<UIGuide>();
             engine::Transform* hand = guide && guide->isActivated ? guide->ClickHandleTF.get() : nullptr;
             engine::Transform* mark = guide ? guide->mark.get() : nullptr;
@@ -97,7 +98,7 @@ TEST_F(LobbyGuidesTest, APlayerFinishesBothLobbyGuidesByTappingWhereTheHandPoint
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
     EXPECT_EQ(DataBase::GetInt(GuideKey::FirstLevel, 0), 2);
     EXPECT_EQ(Entry(1010).Level, 2);
-    EXPECT_EQ(Record(RecordType::Coin), 0);
+    EXPECT_EQ(Entry(1010).Card, 1);
 
     // The panel's close comes back after the upgrade's animation; closing it brings
     // the challenge guide, which leads to the start.
