@@ -93,8 +93,9 @@ private:
 };
 
 
-// The tutorial's overlay: its dialogue bubble is tapped on; its click guide leaves the
-// guided control to the page under it.
+// The tutorial's overlay: its dialogue bubble is tapped on, the merge result tip is
+// dismissed, a blocking layer is waited out, and the control under the pointing hand
+// is tapped (but for the battle's summon guides, which the HUD follows).
 class GuideHandler final : public PageHandler {
 public:
     std::string_view PageName() const override { return "UIGuide"; }
@@ -141,7 +142,8 @@ public:
     PageTurn Next(WQUIPage& page) override;
 };
 
-// The lobby: its continue of the run, else its start of the next stage.
+// The lobby: an open unit level-up panel closed, then its continue of the run, else its
+// start of the next stage.
 class LobbyHandler final : public PageHandler {
 public:
     std::string_view PageName() const override { return "UILobby"; }

@@ -61,6 +61,14 @@ bool ScreenTapper::Centre(const engine::GameObject& target, engine::Vector2& out
     return true;
 }
 
+bool ScreenTapper::PivotPoint(const engine::GameObject& target, engine::Vector2& out) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&target.transform());
+    if (!rect) return false;
+    const auto c = rect->GetScreenCorners();
+    out = c[0] + (c[3] - c[0]) * rect->pivot().x + (c[1] - c[0]) * rect->pivot().y;
+    return true;
+}
+
 bool ScreenTapper::Reachable(const engine::GameObject* target) {
     if (!target || !target->activeInHierarchy() || !engine::CanvasGroup::GroupsAllowInteraction(*target)) return false;
     engine::Vector2 centre;

@@ -37,6 +37,8 @@ public:
     // The centre of the object's rectangle in screen pixels (origin bottom left);
     // false for an object that is not laid out on the UI.
     static bool Centre(const engine::GameObject& target, engine::Vector2& out);
+    // The screen point of the object's pivot (where a pointing hand's tip sits).
+    static bool PivotPoint(const engine::GameObject& target, engine::Vector2& out);
     // A touch at the object's centre now would reach it or one of its children.
     static bool Reachable(const engine::GameObject* target);
 

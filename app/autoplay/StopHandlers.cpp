@@ -1,5 +1,9 @@
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
+#include "app/autoplay/ScreenTapper.h"
+#include "engine/ui/EventSystem.h"
+#include "tutorial/GuideCode.h"
+#include "tutorial/GuideSystem.h"
 #include "tutorial/UIGuide.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/framework/page/WQUIPage.h"
@@ -14,7 +18,33 @@ PageTurn GuideHandler::Next(WQUIPage& page) {
     engine::Transform* bubble = guide.dialogueTF.get();
     if (bubble && PageControls::Shown(&bubble->gameObject()))
         return PageControls::TapClick(page, &bubble->gameObject(), "Dialogue");
-    return PageTurn::Pass();
+    engine::Transform* mark = guide.mark.get();
+    if (mark && PageControls::Shown(&mark->gameObject())) {
+        // The merge result tip goes with a tap anywhere on the blocking layer; any other
+        // blocking layer holds the screen while the guide's frame closes in on its target.
+        engine::Transform* result = guide.synthesisResoultTF.get();
+        if (guide.isShowSynthesis && result && PageControls::Shown(&result->gameObject()))
+            return PageControls::TapClick(page, &mark->gameObject(), "mark");
+        return PageTurn::Wait();
+    }
+    // The battle's summon guides point at the call button and the call page's first
+    // offer: the HUD and the call page's handlers make the call they ask for.
+    const GuideCode running = GuideSystem::Running();
+    if (running == GuideCode::SummonBeginGuide || running == GuideCode::SummonGuide) return PageTurn::Pass();
+    engine::Transform* hand = guide.ClickHandleTF.get();
+    if (!hand || !PageControls::Shown(&hand->gameObject())) return PageTurn::Pass();
+    // A player taps where the hand points, whatever control lies there.
+    engine::Vector2 point;
+    if (!ScreenTapper::PivotPoint(hand->gameObject(), point)) return PageTurn::Wait();
+    const auto hits = engine::EventSystem::Instance().RaycastAll(point);
+    engine::GameObject* pointed = hits.empty() ? nullptr : hits.front().gameObject;
+    if (!pointed || !ScreenTapper::Reachable(pointed)) return PageTurn::Wait();
+    // Named after the page that holds the control, as that page's own handler names it.
+    const WQUIPage* owner = &page;
+    for (const engine::Transform* at = &pointed->transform(); at && owner == &page; at = at->parent())
+        for (const auto& [name, shown] : WQUIPage::allPages())
+            if (shown && shown->isActivated && shown->transform() == at) owner = shown.get();
+    return PageControls::TapClick(*owner, pointed, pointed->name());
 }
 
 PageTurn ShopHandler::Next(WQUIPage& page) {
@@ -43,6 +73,10 @@ PageTurn TreasureHandler::Next(WQUIPage& page) {
 
 PageTurn LobbyHandler::Next(WQUIPage& page) {
     auto& lobby = static_cast<UILobby&>(page);
+    // A unit's level-up panel (the level-up guide ends on it) is closed first.
+    if (PageTurn close = PageControls::TapTrigger(page, E_UITrigger::CloseLevelUp_Container_UILobby);
+        close.kind != PageTurn::Kind::Pass)
+        return close;
     for (engine::Transform* button : {lobby.frontContinueTF.get(), lobby.frontStartButtonTF.get()}) {
         engine::GameObject* go = button ? &button->gameObject() : nullptr;
         if (PageControls::Shown(go)) return PageControls::TapClick(page, go, go->name());

@@ -38,7 +38,12 @@ void InputSystem::BeforeUpdate() {
         engine::Touch touch = engine::Input::GetTouch(0);
         touchPresent = true;
         if (touch.phase == engine::TouchPhase::Ended) pointerEnd = true;
-        if (engine::UiHitTest* ui = engine::UiHitTest::Current(); ui && ui->IsPointerOverGameObject(touch.fingerId)) {
+        // A finger that has just come down is not yet known to the UI's event system,
+        // which reads it later in the frame: what lies under it tells instead, so that a
+        // press on a control never reaches the field behind it.
+        if (engine::UiHitTest* ui = engine::UiHitTest::Current();
+            ui && (ui->IsPointerOverGameObject(touch.fingerId) ||
+                   (touch.phase == engine::TouchPhase::Began && ui->RaycastAny(touch.position)))) {
             pointerOverObj = true;
         }
         pointerPosition = engine::Vector3(touch.position, 0.f);

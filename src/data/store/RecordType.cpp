@@ -54,4 +54,19 @@ std::string RecordTypes::Name(RecordType type) {
     return {};
 }
 
+std::int32_t RecordTypes::TitleText(RecordType type) {
+    switch (type) {
+        case RecordType::Physical: return 920101;
+        case RecordType::Coin: return 920102;
+        case RecordType::Diamond: return 920103;
+        case RecordType::Key: return 920104;
+        case RecordType::EquipFrag0: return 920105;
+        case RecordType::EquipFrag1: return 920106;
+        case RecordType::EquipFrag2: return 920107;
+        case RecordType::HeroFrag: return 920109;
+        case RecordType::Silver: return 920110;
+        default: return 0;
+    }
+}
+
 } // namespace KV

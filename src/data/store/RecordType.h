@@ -37,6 +37,9 @@ struct RecordTypes {
     static bool IsRecordType(std::int32_t value);
     // The member's name ("Coin"); empty for a value that is not a member.
     static std::string Name(RecordType type);
+    // The language text id of the name a player reads for a wealth record ("Coins"
+    // for Coin); 0 for a record that has none.
+    static std::int32_t TitleText(RecordType type);
 };
 
 } // namespace KV

@@ -10,6 +10,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/UiHitTest.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
 
 using KV::InputSystem;
@@ -133,6 +139,31 @@ TEST_F(InputSystemTest, TouchOnTheUiIsNotAFieldTap) {
     EXPECT_TRUE(downOverUi);
     EXPECT_FALSE(downOnField);
     EXPECT_EQ(clicks, 0);
+}
+
+// The UI's own event system meets a new finger later in the frame than the input
+// service does: a press that lands on a control still never reaches the field.
+TEST_F(InputSystemTest, APressOnAControlOfTheRealUiIsNotAFieldPressFromItsFirstFrame) {
+    engine::RegisterUiComponents();
+    engine::UiSystem::Instance().SetScreenSize({800.f, 600.f});
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* button = engine::GameObject::Create("Button", &canvas->transform());
+    button->AddComponent<engine::RectTransform>()->SetSizeDelta({200.f, 100.f});
+    button->AddComponent<engine::Image>();
+    engine::UiSystem::Instance().UpdateCanvases();
+    feed->Tap(0.1f, {400, 300}, 0.1f);
+    feed->Tap(0.5f, {700, 550}, 0.1f);
+    int overUi = 0, onField = 0;
+    while (engine::Time::unscaledTime() < 0.9f) {
+        Frames(1, dt);
+        overUi += InputSystem::sIsPointerDownWithOverObj();
+        onField += InputSystem::sIsPointerDown();
+    }
+    // Both presses come down; only the one beside the control is the field's.
+    EXPECT_EQ(overUi, 2);
+    EXPECT_EQ(onField, 1);
 }
 
 TEST_F(InputSystemTest, UiInTheCornerDoesNotBlockTapsElsewhere) {

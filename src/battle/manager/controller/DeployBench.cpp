@@ -396,8 +396,10 @@ void BattleControllerNew::RefreshCallUnitCached() {
     while (deployCallUnitsCached_->size() < 3) {
         std::int32_t id = pool[static_cast<std::size_t>(RandomHelper::RandomNumber(0, static_cast<int>(pool.size())))];
         if (firstSummon) id = kFirstSummonUnit;
-        const std::int32_t cost =
-            RandomHelper::RandomNumber(0, 1000) < 17 ? -1 : Define::Setting::DefaultCallTroopCost;
+        // The summon guide frames the first slot and lets presses through only there:
+        // while it runs every slot is a paid call, which any player can make.
+        const bool video = RandomHelper::RandomNumber(0, 1000) < 17 && !firstSummon;
+        const std::int32_t cost = video ? -1 : Define::Setting::DefaultCallTroopCost;
         deployCallUnitsCached_->push_back(std::make_shared<Pair<std::int32_t, std::int32_t>>(id, cost));
     }
 }

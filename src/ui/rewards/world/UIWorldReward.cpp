@@ -83,28 +83,28 @@ struct ItemLook {
 };
 
 ItemLook LookOf(const DropDetailVO& d) {
-    auto record = [&d](RecordType type, std::int32_t title) {
-        return ItemLook{"icon_" + RecordTypes::Name(type), title, d.RewardValue};
+    auto record = [&d](RecordType type) {
+        return ItemLook{"icon_" + RecordTypes::Name(type), RecordTypes::TitleText(type), d.RewardValue};
     };
     switch (d.RewardType) {
-    case 3: return record(RecordType::Coin, 920102);
-    case 5: return record(RecordType::Key, 920104);
+    case 3: return record(RecordType::Coin);
+    case 5: return record(RecordType::Key);
     case UnitCards: {
         const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(d.RewardValue);
         return {UIDailyGiftGet::GetUnitUiSpriteIconName(vo), 920108, d.RewardValue2};
     }
-    case 8: return record(RecordType::Physical, 920101);
-    case 9: return record(RecordType::Diamond, 920103);
-    case 12: return record(RecordType::EquipFrag0, 920105);
-    case 13: return record(RecordType::EquipFrag1, 920106);
-    case 14: return record(RecordType::EquipFrag2, 920107);
-    case 15: return record(RecordType::HeroFrag, 920109);
+    case 8: return record(RecordType::Physical);
+    case 9: return record(RecordType::Diamond);
+    case 12: return record(RecordType::EquipFrag0);
+    case 13: return record(RecordType::EquipFrag1);
+    case 14: return record(RecordType::EquipFrag2);
+    case 15: return record(RecordType::HeroFrag);
     case EvolutionCards: return {"fragments-" + std::to_string(d.RewardValue), 920108, d.RewardValue2};
     case Equipment: {
         const EquipVO* equip = Equip(d);
         return {equip ? "equip_" + std::to_string(equip->Icon) : std::string(), equip ? equip->Name : 0, 1};
     }
-    case 19: return record(RecordType::Silver, 920110);
+    case 19: return record(RecordType::Silver);
     default: return {};
     }
 }

@@ -247,7 +247,9 @@ void UIFarmingFragmentBarn::RefreshContents() {
             engine::GameObject* pref = WealthItemPref.get();
             engine::GameObject* row = pref ? GameObjectExtension::Clone(pref, pref->transform().parent(), true) : nullptr;
             if (!row) continue;
-            PP::SetText(row, "Name", RecordTypes::Name(static_cast<RecordType>(item.Id)));
+            const auto record = static_cast<RecordType>(item.Id);
+            const std::int32_t title = RecordTypes::TitleText(record);
+            PP::SetText(row, "Name", title ? Text(title) : RecordTypes::Name(record));
             PP::SetSprite(row, "BG/Face", RecordFace);
             if (engine::GameObject* face = PP::Find(row, "BG/Face"))
                 if (auto* rect = face->GetComponent<engine::RectTransform>()) rect->SetSizeDelta({200.f, 200.f});

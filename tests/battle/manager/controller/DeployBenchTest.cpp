@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/define/Define.h"
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/level/LevelUpVODictionary.h"
@@ -218,12 +219,19 @@ TEST_F(DeployBenchTest, AFreshOfferDrawsThreeUnlockedWarriorsAndIsStored) {
     Controller().SaveCachedData();
     EXPECT_EQ(Save().TroopDeployControllerCallCache, stored);
 
-    // The first-summon tutorial offers only unit 1010.
+    // The first-summon tutorial offers only unit 1010, each for the paid price: its
+    // guide frames the first slot, which a video call would leave without a way on
+    // (some 1 in 60 draws are video calls otherwise, so 600 draws would show one).
     Save().MaxMap = 1;
     Save().MaxMission = 2;
     KV::DataBase::SetInt(KV::GuideKey::FirstSummon, 1);
-    Controller().RefreshCallUnitCached();
-    for (const auto& offer : *Controller().DeployCallUnitsCached()) EXPECT_EQ(offer->Key, 1010);
+    for (int i = 0; i < 200; ++i) {
+        Controller().RefreshCallUnitCached();
+        for (const auto& offer : *Controller().DeployCallUnitsCached()) {
+            EXPECT_EQ(offer->Key, 1010);
+            EXPECT_EQ(offer->Value, KV::Define::Setting::DefaultCallTroopCost);
+        }
+    }
 }
 
 TEST_F(DeployBenchTest, DoubleGridSnapsToTheNearestCorner) {

@@ -138,7 +138,7 @@ TEST_F(BarnTest, EachBarnItemMakesOneRowAndLikeDropsShareOne) {
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
     LanguageVODictionary& texts = Singleton<LanguageVODictionary>::Dock();
     const std::vector<Row> expected = {
-        {"Coin", "shangcheng-jinbi2", "250", false},
+        {"Coins", "shangcheng-jinbi2", "250", false},
         {texts.GetLanguageByTextID(units.GetUnitVOByID(1010).Name), "troop_1010_show", "4", false},
         {texts.GetLanguageByTextID(units.GetUnitVOByID(110).Name), "troop_110_show", "2", true},
         // 2 x 3 + 5 x 1 equipment fragments.
@@ -164,6 +164,28 @@ TEST_F(BarnTest, EachBarnItemMakesOneRowAndLikeDropsShareOne) {
     Frames(1);
     EXPECT_TRUE(page->AllItems.empty());
     for (const auto& ref : made) EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(BarnTest, TheCoinRowNamesTheCoinsInThePagesLanguage) {
+    LanguageVODictionary& texts = Singleton<LanguageVODictionary>::Dock();
+    const struct {
+        LanguageArea area;
+        RecordType record;
+        const char* name;
+    } cases[] = {
+        {LanguageArea::English, RecordType::Coin, "Coins"},
+        {LanguageArea::SimpleChinese, RecordType::Coin, "金币"},
+        {LanguageArea::TraditionalChinese, RecordType::Coin, "金幣"},
+    };
+    for (const auto& c : cases) {
+        texts.SetArea(c.area);
+        Farm(4000, {{1, static_cast<std::int32_t>(c.record), 250}});
+        Open();
+        ASSERT_EQ(page->AllItems.size(), 1u) << LanguageAreaName(c.area);
+        EXPECT_EQ(TextOf(At(page->AllItems.front().get(), "Name")), c.name) << LanguageAreaName(c.area);
+        WQUIPage::ClosePage<UIFarmingFragmentBarn>();
+        Frames(1);
+    }
 }
 
 TEST_F(BarnTest, TheFirstHourCountsDownInWholeMinutesThenOffersTheHarvest) {
