@@ -309,6 +309,18 @@ void UnitTileMapManager::OnAwake() {
     StartWorker();
 }
 
+void UnitTileMapManager::MarkEvaPlus(const IBattleManager::EvaPair& piece, const IUnit* unit) {
+    const auto* plus = dynamic_cast<const IEvaPlusUnit*>(unit);
+    if (!plus) return;
+    const int x = piece.Key.x, y = piece.Key.y;
+    switch (plus->EvaPlusType()) {
+    case EvaPlusType::Stone: SetCellState(x, y, MapCellEffectType::Obstacle, -1.f, 0, 2, 7); break;
+    case EvaPlusType::Grass: SetCellState(x, y, MapCellEffectType::Grass, -1.f, 0, 2, 7); break;
+    case EvaPlusType::Ice: SetCellState(x, y, MapCellEffectType::Ice, -1.f, 0, 2, 7); break;
+    default: break;
+    }
+}
+
 void UnitTileMapManager::MarkFieldAtStart() {
     IBattleManager* battle = Battle();
     if (!battle) return;
@@ -321,16 +333,8 @@ void UnitTileMapManager::MarkFieldAtStart() {
             SetCellState(piece.get(), &shapes[index], MapCellEffectType::Water, 0, 2, 7);
         }
     }
-    battle->EvaPlugUnits().ForEach([this](const IBattleManager::EvaPairPtr&, IUnit* unit) {
-        const auto* plus = dynamic_cast<const IEvaPlusUnit*>(unit);
-        const auto* mapUnit = dynamic_cast<const IMapEffectUnit*>(unit);
-        if (!plus || !mapUnit) return;
-        switch (plus->EvaPlusType()) {
-        case EvaPlusType::Stone: SetCellState(mapUnit, MapCellEffectType::Obstacle, -1.f, 0, 2, 7); break;
-        case EvaPlusType::Grass: SetCellState(mapUnit, MapCellEffectType::Grass, -1.f, 0, 2, 7); break;
-        case EvaPlusType::Ice: SetCellState(mapUnit, MapCellEffectType::Ice, -1.f, 0, 2, 7); break;
-        default: break;
-        }
+    battle->EvaPlugUnits().ForEach([this](const IBattleManager::EvaPairPtr& piece, IUnit* unit) {
+        if (piece) MarkEvaPlus(*piece, unit);
     });
     for (const auto& [id, unit] : battle->ActiveUnits()) {
         const auto* mapUnit = dynamic_cast<const IMapEffectUnit*>(unit);
