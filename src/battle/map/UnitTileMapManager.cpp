@@ -16,6 +16,23 @@
 
 namespace KV {
 
+namespace {
+
+// The lasting effect an environment piece gives the cell it covers; none for other
+// units and for water corners.
+std::optional<MapCellEffectType> EvaPlusEffect(const IUnit* unit) {
+    const auto* plus = dynamic_cast<const IEvaPlusUnit*>(unit);
+    if (!plus) return std::nullopt;
+    switch (plus->EvaPlusType()) {
+    case EvaPlusType::Stone: return MapCellEffectType::Obstacle;
+    case EvaPlusType::Grass: return MapCellEffectType::Grass;
+    case EvaPlusType::Ice: return MapCellEffectType::Ice;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
 UnitTileMapManager::UnitTileMapManager()
     : AObject("UnitTileMapManager"), combatMap_(std::make_unique<CellEffectMapAdapter>(*this)) {}
 
@@ -310,15 +327,7 @@ void UnitTileMapManager::OnAwake() {
 }
 
 void UnitTileMapManager::MarkEvaPlus(const IBattleManager::EvaPair& piece, const IUnit* unit) {
-    const auto* plus = dynamic_cast<const IEvaPlusUnit*>(unit);
-    if (!plus) return;
-    const int x = piece.Key.x, y = piece.Key.y;
-    switch (plus->EvaPlusType()) {
-    case EvaPlusType::Stone: SetCellState(x, y, MapCellEffectType::Obstacle, -1.f, 0, 2, 7); break;
-    case EvaPlusType::Grass: SetCellState(x, y, MapCellEffectType::Grass, -1.f, 0, 2, 7); break;
-    case EvaPlusType::Ice: SetCellState(x, y, MapCellEffectType::Ice, -1.f, 0, 2, 7); break;
-    default: break;
-    }
+    if (const auto effect = EvaPlusEffect(unit)) SetCellState(piece.Key.x, piece.Key.y, *effect, -1.f, 0, 2, 7);
 }
 
 void UnitTileMapManager::MarkFieldAtStart() {
@@ -333,8 +342,11 @@ void UnitTileMapManager::MarkFieldAtStart() {
             SetCellState(piece.get(), &shapes[index], MapCellEffectType::Water, 0, 2, 7);
         }
     }
-    battle->EvaPlugUnits().ForEach([this](const IBattleManager::EvaPairPtr& piece, IUnit* unit) {
-        if (piece) MarkEvaPlus(*piece, unit);
+    // Where each piece stands.
+    battle->EvaPlugUnits().ForEach([this](const IBattleManager::EvaPairPtr&, IUnit* unit) {
+        const auto effect = EvaPlusEffect(unit);
+        if (const auto* mapUnit = dynamic_cast<const IMapEffectUnit*>(unit); effect && mapUnit)
+            SetCellState(mapUnit, *effect, -1.f, 0, 2, 7);
     });
     for (const auto& [id, unit] : battle->ActiveUnits()) {
         const auto* mapUnit = dynamic_cast<const IMapEffectUnit*>(unit);
