@@ -181,13 +181,16 @@ TEST_F(AutoPlayTest, TheMapsRocksAndTreesStandOnTheirCellsAsStonesAndGrassForThe
         KV::IBattleModel* battle = KV::Model::Battle();
         return battle ? battle->Manager() : nullptr;
     };
-    auto deploying = [] {
+    // The first deployment with its field built (the pooled controller may still tell
+    // the mode of an earlier start).
+    auto deploying = [manager] {
         KV::IBattleModel* battle = KV::Model::Battle();
         KV::IBattleController* controller = battle ? battle->Controller() : nullptr;
-        return controller && controller->GetControllerMode() == KV::ControllerMode::Deploy;
+        return controller && controller->GetControllerMode() == KV::ControllerMode::Deploy && manager() &&
+               manager()->EvaPlugUnits().Count() > 0;
     };
     Play(60.f, deploying);
-    ASSERT_TRUE(deploying());
+    ASSERT_TRUE(deploying()) << testing::PrintToString(lines);
     Frames(2);
     ASSERT_NE(manager(), nullptr);
     KV::UnitTileMapManager* cells = manager()->UnitEffectMapManager();
