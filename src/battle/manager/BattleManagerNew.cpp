@@ -10,6 +10,7 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
+#include "battle/units/camps/Camp.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitProgression.h"
@@ -122,7 +123,8 @@ void BattleManagerNew::InitPlayerTroops() { permissions_.InitTroopsDeployPermiss
 IUnit* BattleManagerNew::Camp() const {
     for (std::uint64_t id : field_.units.bases()) {
         IUnit* unit = field_.units.GetActiveUnitByUniqueID(id);
-        if (unit && unit->VO().FunctionType == UnitVO::FunctionCamp) return unit;
+        // Only the cannon fills the slot; the map's plain bases are lives, not the gun.
+        if (dynamic_cast<KV::Camp*>(unit)) return unit;
     }
     return nullptr;
 }

@@ -180,6 +180,17 @@ TEST_F(BattleEndTest, DestroyingTheLastEnemyBaseWins) {
     EXPECT_EQ(Node().isFinish, 0);
 }
 
+// The camp slot holds the player's cannon only: a plain base of the map is one of the
+// run's lives, and the slot's users (aiming, ammunition, the camp's hit points) leave it.
+TEST_F(BattleEndTest, APlainPlayerBaseLeavesTheCampSlotEmpty) {
+    KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|6>6>2>0");
+    ASSERT_EQ(manager.bases().size(), 1u);
+    KV::IUnit* base = manager.GetActiveUnitByUniqueID(manager.bases()[0]);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->VO().FunctionType, KV::UnitVO::FunctionCamp);
+    EXPECT_EQ(manager.Camp(), nullptr);
+}
+
 TEST_F(BattleEndTest, TheMainCampLostAndTheTimeOverFail) {
     KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|6>6>2>0", 3);
     // The main camp's death: cause 2 and a lost fight.
