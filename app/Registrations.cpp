@@ -116,7 +116,6 @@ void RegisterLibraries() {
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
     KV::UnitSystems::Register();
-    KV::BuildingKinds::Register();
     KV::AController::RegisterSystems();
     KV::BattleManagerSystems::Register();
     // Screens and battle code jump between the flows by state.
@@ -185,7 +184,8 @@ void LinkUpperSubsystems() {
     if (!links.activateEquipSystem) links.activateEquipSystem = [] { KV::Singleton<KV::EquipSystem>::Dock().Active(); };
     // Units take their level and equipment rules and bonuses through the contract.
     KV::ProgressionBonuses::Register();
-    // The unit kinds the unit factory builds.
+    // The unit kinds the unit factory builds (its table goes with the services of a start).
+    KV::BuildingKinds::Register();
     KV::CreatureKinds::Register();
     // The hero's guide actions run on the tutorial overlay.
     KV::GuideHeroPages::Register();

@@ -12,13 +12,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/BenchDrag.h"
+#include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
+#include "contracts/IEvaPlusUnit.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
@@ -166,6 +170,81 @@ TEST_F(AutoPlayTest, TheTroopsMarchOnTheStageMonsterAndBeatItBeforeTheTimeLimit)
     // the placed troops stand far from the monster's birth point and have to walk to it.
     BootStage();
     Play(60.f, [this] { return !lines.empty(); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
+}
+
+TEST_F(AutoPlayTest, TheMapsRocksAndTreesStandOnTheirCellsAsStonesAndGrassForTheFight) {
+    // World 1's maps place rocks (tile 20) and trees (tile 21) among their preset units.
+    BootStage();
+    auto manager = [] {
+        KV::IBattleModel* battle = KV::Model::Battle();
+        return battle ? battle->Manager() : nullptr;
+    };
+    // The first deployment with its field built (the pooled controller may still tell
+    // the mode of an earlier start).
+    auto deploying = [manager] {
+        KV::IBattleModel* battle = KV::Model::Battle();
+        KV::IBattleController* controller = battle ? battle->Controller() : nullptr;
+        return controller && controller->GetControllerMode() == KV::ControllerMode::Deploy && manager() &&
+               manager()->EvaPlugUnits().Count() > 0;
+    };
+    Play(60.f, deploying);
+    ASSERT_TRUE(deploying()) << testing::PrintToString(lines);
+    Frames(2);
+    ASSERT_NE(manager(), nullptr);
+    KV::UnitTileMapManager* cells = manager()->UnitEffectMapManager();
+    ASSERT_NE(cells, nullptr);
+
+    std::ifstream in(stage->ContentDir() / "Config" / "MapPackage.json");
+    const nlohmann::json packages = nlohmann::json::parse(in);
+    const std::int32_t packageId = KV::Model::SaveObject().MapNodeID;
+    std::int32_t pieces = 0;
+    for (const nlohmann::json& package : packages["Data"]) {
+        if (package["ID"] != packageId) continue;
+        for (const nlohmann::json& unit : package["MapUnit"]) {
+            const std::int32_t tile = unit["Tile"];
+            if (tile != 20 && tile != 21) continue;
+            const std::int32_t x = unit["X"], z = unit["Y"];
+            const bool rock = tile == 20;
+            const auto* piece = dynamic_cast<const KV::IEvaPlusUnit*>(manager()->GetEvaPlusUnitByXY(x, z));
+            ASSERT_NE(piece, nullptr) << "tile " << tile << " at " << x << "," << z;
+            EXPECT_EQ(piece->EvaPlusType(), rock ? KV::EvaPlusType::Stone : KV::EvaPlusType::Grass) << x << "," << z;
+            EXPECT_TRUE(cells->HasCellState(x, z, rock ? KV::MapCellEffectType::Obstacle : KV::MapCellEffectType::Grass))
+                << x << "," << z;
+            ++pieces;
+        }
+    }
+    EXPECT_EQ(pieces, 3) << "map package " << packageId;
+    // The battle goes on to its end with the pieces standing.
+    Play(120.f, [this] { return !lines.empty(); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
+}
+
+TEST_F(AutoPlayTest, TheFirstBattleShowsItsStartOnceTheStarsPayForNoFurtherPlacement) {
+    // More placements than the starting stars pay for: the first battle's tutorial holds
+    // the start back only while something can still be placed.
+    stage.emplace(content.Path() / "content", Settings{});
+    const std::filesystem::path worlds = stage->ContentDir() / "Config" / "World.json";
+    std::ifstream in(worlds);
+    nlohmann::json table = nlohmann::json::parse(in);
+    in.close();
+    for (nlohmann::json& world : table["Data"]) world["MilitaryPermission"] = 9;
+    std::ofstream(worlds, std::ios::trunc) << table.dump();
+    BootStage();
+    bool leftAtStart = false;
+    Play(120.f, [&leftAtStart] {
+        KV::IBattleModel* battle = KV::Model::Battle();
+        KV::IBattleManager* manager = battle ? battle->Manager() : nullptr;
+        if (!manager || !manager->IsStartFight()) return false;
+        leftAtStart = manager->RequestUnitSetPermission(0);
+        return true;
+    });
+    EXPECT_TRUE(leftAtStart) << "the start came only after every placement was used";
+    EXPECT_TRUE(Tapped("UIBattleSetter/StartFight")) << testing::PrintToString(player->Taps());
+    EXPECT_EQ(player->Fallbacks(), std::vector<std::string>{});
+    Play(120.f, [this] { return !lines.empty(); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
 }

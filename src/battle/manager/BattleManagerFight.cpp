@@ -85,6 +85,7 @@ void BattleManagerNew::MapWeightReBuildCallback() {
 void BattleManagerNew::DeployAllTroops() {
     field_.units.Born().ClearCounts();
     field_.presets.BuildStones();
+    field_.presets.BuildEvaPluses();
     field_.presets.BuildEnemyBases();
     field_.presets.BuildSelfBases();
     field_.waves.StartNextBatchEnemyWarriors();

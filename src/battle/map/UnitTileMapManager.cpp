@@ -16,6 +16,23 @@
 
 namespace KV {
 
+namespace {
+
+// The lasting effect an environment piece gives the cell it covers; none for other
+// units and for water corners.
+std::optional<MapCellEffectType> EvaPlusEffect(const IUnit* unit) {
+    const auto* plus = dynamic_cast<const IEvaPlusUnit*>(unit);
+    if (!plus) return std::nullopt;
+    switch (plus->EvaPlusType()) {
+    case EvaPlusType::Stone: return MapCellEffectType::Obstacle;
+    case EvaPlusType::Grass: return MapCellEffectType::Grass;
+    case EvaPlusType::Ice: return MapCellEffectType::Ice;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
 UnitTileMapManager::UnitTileMapManager()
     : AObject("UnitTileMapManager"), combatMap_(std::make_unique<CellEffectMapAdapter>(*this)) {}
 
@@ -309,6 +326,10 @@ void UnitTileMapManager::OnAwake() {
     StartWorker();
 }
 
+void UnitTileMapManager::MarkEvaPlus(const IBattleManager::EvaPair& piece, const IUnit* unit) {
+    if (const auto effect = EvaPlusEffect(unit)) SetCellState(piece.Key.x, piece.Key.y, *effect, -1.f, 0, 2, 7);
+}
+
 void UnitTileMapManager::MarkFieldAtStart() {
     IBattleManager* battle = Battle();
     if (!battle) return;
@@ -321,16 +342,11 @@ void UnitTileMapManager::MarkFieldAtStart() {
             SetCellState(piece.get(), &shapes[index], MapCellEffectType::Water, 0, 2, 7);
         }
     }
+    // Where each piece stands.
     battle->EvaPlugUnits().ForEach([this](const IBattleManager::EvaPairPtr&, IUnit* unit) {
-        const auto* plus = dynamic_cast<const IEvaPlusUnit*>(unit);
-        const auto* mapUnit = dynamic_cast<const IMapEffectUnit*>(unit);
-        if (!plus || !mapUnit) return;
-        switch (plus->EvaPlusType()) {
-        case EvaPlusType::Stone: SetCellState(mapUnit, MapCellEffectType::Obstacle, -1.f, 0, 2, 7); break;
-        case EvaPlusType::Grass: SetCellState(mapUnit, MapCellEffectType::Grass, -1.f, 0, 2, 7); break;
-        case EvaPlusType::Ice: SetCellState(mapUnit, MapCellEffectType::Ice, -1.f, 0, 2, 7); break;
-        default: break;
-        }
+        const auto effect = EvaPlusEffect(unit);
+        if (const auto* mapUnit = dynamic_cast<const IMapEffectUnit*>(unit); effect && mapUnit)
+            SetCellState(mapUnit, *effect, -1.f, 0, 2, 7);
     });
     for (const auto& [id, unit] : battle->ActiveUnits()) {
         const auto* mapUnit = dynamic_cast<const IMapEffectUnit*>(unit);

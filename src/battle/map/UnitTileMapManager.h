@@ -90,6 +90,12 @@ public:
     // Without a worker thread the passes run only through RunWorkerPass (tests).
     void UseWorkerThread(bool use) { useWorkerThread_ = use; }
 
+    // The lasting effect an environment piece gives its one cell, the piece's anchor
+    // (stone: obstacle, grass, ice); other units and water corners mark nothing. The map
+    // marks the pieces on the field when it starts; a piece built after that is marked
+    // through this.
+    void MarkEvaPlus(const IBattleManager::EvaPair& piece, const IUnit* unit);
+
     // Setters. -1 for value, identity or target camp leaves that property unchanged;
     // a condition that answers false leaves the basket unchanged; the callback runs last.
     void SetCellState(int x, int y, MapCellEffectType effectType, float time, std::int32_t EffectValue = -1,

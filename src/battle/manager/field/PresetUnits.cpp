@@ -1,6 +1,8 @@
 #include "battle/manager/field/PresetUnits.h"
 
 #include "battle/manager/field/BornAreas.h"
+#include "battle/map/EvaPair.h"
+#include "battle/map/UnitTileMapManager.h"
 #include "battle/map/MapSaveStrings.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitShape.h"
@@ -25,6 +27,14 @@ constexpr std::int32_t Third = static_cast<std::int32_t>(Combater::Third);
 const MapTileVO* UnitTile(std::int32_t type) {
     const MapTileVO* tile = Singleton<MapVODictionary>::Dock().GetMapTileVOByTileType(type);
     return tile && tile->Foundation < 0 ? tile : nullptr;
+}
+
+// The terrain-piece unit a tile type names, or 0.
+std::int32_t EvaPlusUnit(std::int32_t type) {
+    const MapTileVO* tile = Singleton<MapVODictionary>::Dock().GetMapTileVOByTileType(type);
+    if (!tile) return 0;
+    const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(tile->Unit);
+    return vo.ID != 0 && vo.FunctionType == UnitVO::FunctionTerrainPiece ? vo.ID : 0;
 }
 
 // Marks the plan's footprint on the grid; a footprint that leaves the grid is left out.
@@ -53,6 +63,7 @@ bool PresetUnits::BuildPreUnitPlansFromSaveString(const std::string& text) {
     born_.ClearAreas();
     BornEnemyBasePlans_.clear();
     BornStonePlans_.clear();
+    BornEvaPlusPlans_.clear();
     BornSelfBasePlans_.clear();
     for (const MapUnitItem& item : MapSaveStrings::ReadPreUnits(text)) {
         const Cell anchor{item.X, item.Y};
@@ -64,7 +75,7 @@ bool PresetUnits::BuildPreUnitPlansFromSaveString(const std::string& text) {
             }
             break;
         case EnemyBaseTile:
-            if (const MapTileVO* tile = UnitTile(item.Tile)) BornEnemyBasePlans_.push_back({tile->Unit, anchor});
+            if (const MapTileVO* tile = UnitTile(item.Tile)) BornEnemyBasePlans_.push_back({tile->Unit, anchor, item.Tile});
             break;
         case BornAreaTile:
             born_.SetArea(item.Point, anchor);
@@ -72,11 +83,12 @@ bool PresetUnits::BuildPreUnitPlansFromSaveString(const std::string& text) {
         case StoneTile:
         case StoneTile2:
             if (const MapTileVO* tile = Singleton<MapVODictionary>::Dock().GetMapTileVOByTileType(item.Tile))
-                BornStonePlans_.push_back({tile->Unit, anchor});
+                BornStonePlans_.push_back({tile->Unit, anchor, item.Tile});
             else
                 engine::log::Warning("Preset stone at {},{}: no tile record of type {}", item.X, item.Y, item.Tile);
             break;
         default:
+            if (const std::int32_t piece = EvaPlusUnit(item.Tile)) BornEvaPlusPlans_.push_back({piece, anchor, item.Tile});
             break;
         }
     }
@@ -86,6 +98,19 @@ bool PresetUnits::BuildPreUnitPlansFromSaveString(const std::string& text) {
 void PresetUnits::BuildStones() {
     for (const UnitPlan& plan : BornStonePlans_)
         manager_.BuildThirdStones(plan.unitId, manager_.LocationPosition(plan.anchor.x, plan.anchor.y), Third, "");
+}
+
+void PresetUnits::BuildEvaPluses() {
+    for (const UnitPlan& plan : BornEvaPlusPlans_) {
+        const EvaPairPtr cell = MakeEvaPair(plan.anchor.x, plan.anchor.y, plan.tile);
+        IUnit* piece = manager_.BuildEvaPlusUnit(cell, plan.unitId, true);
+        if (!piece) {
+            engine::log::Warning("Environment piece {} at {},{} could not be built", plan.unitId, plan.anchor.x,
+                                 plan.anchor.y);
+            continue;
+        }
+        if (UnitTileMapManager* cells = manager_.UnitEffectMapManager()) cells->MarkEvaPlus(*cell, piece);
+    }
 }
 
 void PresetUnits::BuildEnemyBases() {

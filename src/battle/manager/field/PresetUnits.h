@@ -11,7 +11,8 @@ class BornAreas;
 class IBattleManager;
 
 // The units a battle map presets: the player's base camps, the enemy bases, the
-// neutral stones and the monsters' born areas, read from the map's preset-unit text
+// neutral stones, the environment pieces (rocks, trees, ice: tiles whose record names
+// a terrain-piece unit) and the monsters' born areas, read from the map's preset-unit text
 // ("U|tile>column>row>point|...") and built through the manager once the path graph
 // stands; and the camps of the camps text ("T|id>camp save text|..."), built when read.
 // Both texts come from the map service, so they are read as outside data: a piece
@@ -35,6 +36,8 @@ public:
     struct UnitPlan {
         std::int32_t unitId = 0;
         Cell anchor{0, 0};
+        // The tile type the map placed it with.
+        std::int32_t tile = 0;
     };
 
     PresetUnits(IBattleManager& manager, BornAreas& born);
@@ -45,8 +48,13 @@ public:
     const std::vector<SelfBasePlan>& BornSelfBasePlans() const { return BornSelfBasePlans_; }
     const std::vector<UnitPlan>& BornEnemyBasePlans() const { return BornEnemyBasePlans_; }
     const std::vector<UnitPlan>& BornStonePlans() const { return BornStonePlans_; }
+    const std::vector<UnitPlan>& BornEvaPlusPlans() const { return BornEvaPlusPlans_; }
 
     void BuildStones();
+    // The environment pieces on their cells, kept in the manager's registry of pieces
+    // (so skills find them by cell and melted ice leaves it); a cell-effect map already
+    // started gives their cells the piece's effect.
+    void BuildEvaPluses();
     // Sets the record BattleEnemyHp to 0 first; every base built adds 1.
     void BuildEnemyBases();
     void BuildSelfBases();
@@ -66,6 +74,7 @@ private:
     std::vector<SelfBasePlan> BornSelfBasePlans_;
     std::vector<UnitPlan> BornEnemyBasePlans_;
     std::vector<UnitPlan> BornStonePlans_;
+    std::vector<UnitPlan> BornEvaPlusPlans_;
 };
 
 } // namespace KV

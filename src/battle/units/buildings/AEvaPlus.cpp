@@ -15,8 +15,10 @@ AEvaPlus::AEvaPlus(KV::EvaPlusType type, std::int32_t shadowModes, bool mapWeigh
 
 const engine::GameObject* AEvaPlus::ViewTemplate() const {
     if (!Source::Battle::UnitEvaPlusPrefabs) return nullptr;
+    // A look named as it stands (the water corners); otherwise a piece record's look
+    // by the battle's theme, as every unit of the table finds it.
     auto it = Source::Battle::UnitEvaPlusPrefabs->find(VO().Appearance);
-    if (it == Source::Battle::UnitEvaPlusPrefabs->end() || it->second.empty()) return nullptr;
+    if (it == Source::Battle::UnitEvaPlusPrefabs->end() || it->second.empty()) return AUnit::ViewTemplate();
     return it->second.front().get();
 }
 

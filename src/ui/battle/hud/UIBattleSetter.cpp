@@ -337,6 +337,7 @@ void UIBattleSetter::OnDeploy() {
     SetActive(MagicBattle, magic && !magic->MagicMap().empty());
     SetActive(HeroSkillButtonTF, false);
     SetActive(StageSkillButtonTF, false);
+    countingPlacements_ = true;
     if (IBattleManager* manager = Manager())
         manager->BindSumSetTimesSignalAction(
             IBattleManager::SumSetTimesSignalAction(this, &UIBattleSetter::AllSetPermssionCountView));
@@ -380,6 +381,7 @@ void UIBattleSetter::OnStartFight() {
     if (engine::Text* title = TitleText.get()) title->gameObject().SetActive(false);
     SetFront();
     // 8. The placement count is done with.
+    countingPlacements_ = false;
     if (manager)
         manager->UnBindSumSetTimesSignalAction(
             IBattleManager::SumSetTimesSignalAction(this, &UIBattleSetter::AllSetPermssionCountView));

@@ -200,6 +200,9 @@ private:
     void DeliverSkillGuide();
     // The first-dialogue tutorial step after the last placement (unit buttons' helper).
     void FirstDialogueGuide();
+    // A placement is left and something pays for it: stars for a call, or a unit
+    // waiting on the bench. The start is refused while this holds.
+    bool CanPlaceMore() const;
 
     engine::TweenPtr slideIn_;
     // The stamina label's view and the tag the Qi view is bound under.
@@ -207,6 +210,9 @@ private:
     std::int32_t qiTag_ = 1;
     qo_Timer::Handle dialogueHandle_;
     bool skillCallbacksRegistered_ = false;
+    // Between the deployment and the fight start: the placements left, last counted.
+    bool countingPlacements_ = false;
+    std::int32_t permissionsLeft_ = 0;
 };
 
 } // namespace KV

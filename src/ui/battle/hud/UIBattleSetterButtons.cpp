@@ -419,11 +419,21 @@ void UIBattleSetter::AllSetPermssionCountView(std::int32_t t) {
                                     : fmt::format("{0}/{1}", total - t, total);
     if (engine::Text* label = PermissionText.get()) label->SetText(text);
     SetText(BottomRect ? &BottomRect->gameObject() : nullptr, "challengeContent/Permission/PermissionText", text);
-    if (t > 0) return;
+    permissionsLeft_ = t;
+    // Placements left that nothing can pay for hold no one back: the start shows as
+    // it does once every placement is used.
+    if (t > 0 && CanPlaceMore()) return;
     SetShown(FightButton.get(), true);
     CloseGuideWhenShown();
     dialogueHandle_.Cancel();
     qo_Timer::In(kFirstDialogueDelay, [this] { FirstDialogueGuide(); }, &dialogueHandle_);
+}
+
+bool UIBattleSetter::CanPlaceMore() const {
+    IBattleController* controller = Controller();
+    IBattleManager* manager = Manager();
+    return manager && manager->RequestUnitSetPermission(0) && controller &&
+           (controller->InFinishTempBattleStar(Define::Setting::DefaultCallTroopCost) || controller->HasUnitsCached());
 }
 
 void UIBattleSetter::SetTroopButtonState(TroopButtonState troopButtonState) {
@@ -439,9 +449,12 @@ void UIBattleSetter::SetTroopButtonState(TroopButtonState troopButtonState) {
     SetText(call, "Content/Record/Count", std::to_string(stars));
 
     const bool placed = manager && manager->HaveUnitInOnField();
-    const bool canDoMore = manager && manager->RequestUnitSetPermission(0) &&
-                           controller && (controller->InFinishTempBattleStar(callCost) || controller->HasUnitsCached());
+    const bool canDoMore = CanPlaceMore();
     const bool greyFight = !placed || canDoMore;
+    // The stars or the bench ran out after the last count of placements: the start
+    // a tutorial holds back until then shows now.
+    if (countingPlacements_ && !canDoMore && permissionsLeft_ > 0 && !Shown(FightButton.get()))
+        AllSetPermssionCountView(permissionsLeft_);
     engine::GameObject* fight = FightButton.get();
     SetGrey(fight ? fight->GetComponent<engine::Image>() : nullptr, greyFight);
     engine::GameObject* fightFace = ChildAt(fight, 0);

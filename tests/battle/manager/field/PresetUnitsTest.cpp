@@ -8,8 +8,9 @@ using KV::PresetUnits;
 using KV::RecordCentre;
 using KV::RecordType;
 
-// Tile types 6 and 7 stand for camp 1300, 9 and 10 for wall 1200; a second record
-// set gives 6 and 7 a foundation of their own, so they preset nothing.
+// Tile types 6 and 7 stand for camp 1300, 9 and 10 for wall 1200, 20 for the terrain
+// piece 1700 and 21 for the camp (not a piece); a second record set gives 6 and 7 a
+// foundation of their own, so they preset nothing.
 class PresetUnitsTest : public FieldTest {
 protected:
     void SetUp() override {
@@ -19,7 +20,8 @@ protected:
     }
     static void Tiles(std::int32_t foundation) {
         auto& tiles = KV::Singleton<KV::MapVODictionary>::Dock().m_MapMapTile;
-        for (auto [type, unit] : {std::pair{6, 1300}, {7, 1300}, {9, 1200}, {10, 1200}}) {
+        KV::doubles::FixtureTables::Unit(1700, KV::UnitVO::FunctionTerrainPiece).Subclass = 2;
+        for (auto [type, unit] : {std::pair{6, 1300}, {7, 1300}, {9, 1200}, {10, 1200}, {20, 1700}, {21, 1300}}) {
             KV::MapTileVO& tile = tiles[type];
             tile.TileType = type;
             tile.Unit = unit;
@@ -31,7 +33,8 @@ protected:
 };
 
 TEST_F(PresetUnitsTest, BasesStonesAndBornAreasFromTheUnitText) {
-    const std::string text = "U|6>2>1>0|7>5>20>0|7>9>20>0|8>3>16>1|8>10>16>2|9>6>10>0|10>1>12>0|11>4>4>0|6>bad>1>0";
+    const std::string text =
+        "U|6>2>1>0|7>5>20>0|7>9>20>0|8>3>16>1|8>10>16>2|9>6>10>0|10>1>12>0|11>4>4>0|6>bad>1>0|20>3>12>0|21>4>12>0";
     ASSERT_TRUE(presets().BuildPreUnitPlansFromSaveString(text));
     ASSERT_EQ(presets().BornSelfBasePlans().size(), 1u);
     EXPECT_EQ(presets().BornSelfBasePlans()[0].unitId, 1300);
@@ -40,6 +43,10 @@ TEST_F(PresetUnitsTest, BasesStonesAndBornAreasFromTheUnitText) {
     ASSERT_EQ(presets().BornStonePlans().size(), 2u);
     EXPECT_EQ(presets().BornStonePlans()[1].anchor, PresetUnits::Cell(1, 12));
     EXPECT_EQ(units().Born().Areas(), (std::map<std::int32_t, KV::BornAreas::Cell>{{1, {3, 16}}, {2, {10, 16}}}));
+    // A tile naming a terrain piece plans an environment piece; one naming another kind nothing.
+    ASSERT_EQ(presets().BornEvaPlusPlans().size(), 1u);
+    EXPECT_EQ(presets().BornEvaPlusPlans()[0].unitId, 1700);
+    EXPECT_EQ(presets().BornEvaPlusPlans()[0].anchor, PresetUnits::Cell(3, 12));
 
     // Reading the same text again gives the same plans; an empty text keeps them.
     ASSERT_TRUE(presets().BuildPreUnitPlansFromSaveString(text));
