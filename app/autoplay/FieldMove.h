@@ -25,6 +25,8 @@ public:
     // empty stage of the bench as a person does it (a drag from its handle to the stage),
     // which frees its placement. True while it works on that.
     bool BenchStep(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
+    // A troop was dragged to the bench and its result is not read yet.
+    bool Benching() const { return benching_.has_value(); }
     // A new deployment may move and bench a troop again.
     void Reset() {
         pending_.reset();

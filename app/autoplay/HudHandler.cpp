@@ -86,7 +86,8 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     // The hero and the buildings go from their unit buttons onto proposed cells before
     // the bench's troops; when the field's troops hold every placement, one of them goes
     // back to the bench to make room.
-    if (controller && buttons_.WantsPlacement(hud, *manager) && move_.BenchStep(*controller, *manager, tapper_))
+    if (controller && (move_.Benching() || buttons_.WantsPlacement(hud, *manager)) &&
+        move_.BenchStep(*controller, *manager, tapper_))
         return PageTurn::Wait();
     if (buttons_.Step(hud, *manager, tapper_, false)) return PageTurn::Wait();
     if (controller && bench_.Step(*controller, *manager, tapper_)) return PageTurn::Wait();
