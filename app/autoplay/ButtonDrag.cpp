@@ -45,15 +45,23 @@ int ButtonDrag::OnField(const IBattleManager& manager, std::int32_t unitId) {
     return units;
 }
 
-bool ButtonDrag::Wanted(IBattleManager& manager, std::int32_t unitId, bool fighting) {
+bool ButtonDrag::Wanted(IBattleManager& manager, std::int32_t unitId, bool fighting, bool placed) {
     const UnitVO& vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
     const auto* lineUp = dynamic_cast<const ILineUp*>(manager.PlayerTroop());
     const bool hero = lineUp && unitId == lineUp->HeroId() && vo.isHeroCreatureUnitVO();
     const bool building = vo.FunctionType == UnitVO::FunctionTower || vo.FunctionType == UnitVO::FunctionWall;
     if (fighting ? !vo.isDeliverUnitVO() : !(hero || building)) return false;
     if (hero && manager.HeroInstanceID() != 0) return false;
-    if (!manager.RequestUnitSetPermission(unitId)) return false;
-    return true;
+    return !placed || manager.RequestUnitSetPermission(unitId);
+}
+
+bool ButtonDrag::WantsPlacement(UIBattleSetter& hud, IBattleManager& manager) const {
+    if (manager.RequestUnitSetPermission(0)) return false;
+    for (std::int32_t unitId : hud.ButtonMap.Keys()) {
+        if (std::count(tried_.begin(), tried_.end(), unitId) >= Tries || !Wanted(manager, unitId, false, false)) continue;
+        if (RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag()) >= manager.QueryUnitSetCost(unitId)) return true;
+    }
+    return false;
 }
 
 bool ButtonDrag::Step(UIBattleSetter& hud, IBattleManager& manager, ScreenTapper& tapper, bool fighting) {
@@ -70,7 +78,7 @@ bool ButtonDrag::Step(UIBattleSetter& hud, IBattleManager& manager, ScreenTapper
     }
     for (std::int32_t unitId : hud.ButtonMap.Keys()) {
         if (std::count(tried_.begin(), tried_.end(), unitId) >= Tries) continue;
-        if (!Wanted(manager, unitId, fighting)) continue;
+        if (!Wanted(manager, unitId, fighting, true)) continue;
         engine::GameObject* button = nullptr;
         if (!hud.ButtonMap.TryGetValueByKey(unitId, button) || !ScreenTapper::Reachable(button)) continue;
         // The deploy resource grows: a player waits until it covers the unit.

@@ -28,6 +28,9 @@ public:
     // One step while no gesture is under way; true while it works on a unit (a
     // gesture sent or its result awaited).
     bool Step(UIBattleSetter& hud, IBattleManager& manager, ScreenTapper& tapper, bool fighting);
+    // Whether a hero or building waits for a placement while none is left (a person
+    // then takes a troop off the field to make room).
+    bool WantsPlacement(UIBattleSetter& hud, IBattleManager& manager) const;
     // A new deployment or fight: every unit may be tried again.
     void Reset() {
         pending_.reset();
@@ -42,8 +45,8 @@ private:
         std::int32_t unitId = 0;
         int before = 0;
     };
-    // Whether a person would drag that unit now.
-    static bool Wanted(IBattleManager& manager, std::int32_t unitId, bool fighting);
+    // Whether a person would drag that unit now (with `placed`, only while a placement is left).
+    static bool Wanted(IBattleManager& manager, std::int32_t unitId, bool fighting, bool placed);
     // The units of that record on the field, and (for a deliverer) at work.
     static int OnField(const IBattleManager& manager, std::int32_t unitId);
 

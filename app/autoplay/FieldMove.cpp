@@ -62,4 +62,39 @@ bool FieldMove::Step(IBattleController& controller, IBattleManager& manager, Scr
     return false;
 }
 
+bool FieldMove::BenchStep(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper) {
+    if (benching_) {
+        const bool freed = manager.QueryUnitSetPermission(0) > benching_->second;
+        if (freed) ++benched;
+        engine::log::Info("AutoPlayer: troop {} {} the bench to make room", benching_->first,
+                          freed ? "taken from the field to" : "could not be taken to");
+        benching_.reset();
+        return true;
+    }
+    if (benched_) return false;
+    benched_ = true;
+    auto* placed = dynamic_cast<BattleControllerNew*>(&controller);
+    IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic();
+    if (!placed || !bench) return false;
+    engine::GameObject* empty = nullptr;
+    for (auto& [stage, entry] : *bench)
+        if (stage && (!entry || entry->Key < 1)) {
+            empty = stage;
+            break;
+        }
+    engine::Vector2 to;
+    if (!empty || !ScreenTapper::WorldPoint(empty->transform().position(), to) || !ScreenTapper::OnScreen(to)) return false;
+    for (const auto& [handle, troop] : placed->SetTroopsHistory()) {
+        if (!handle || troop.Units.empty() || !troop.Units.front()) continue;
+        if (troop.Units.front()->VO().isHeroCreatureUnitVO()) continue;
+        engine::Vector2 from;
+        if (!ScreenTapper::WorldPoint(handle->transform().position(), from) || !ScreenTapper::OnOpenScreen(from)) continue;
+        const std::int32_t before = manager.QueryUnitSetPermission(0);
+        if (!tapper.DragBetween(from, to, "UIBattleSetter/FieldTroopToBench")) return false;
+        benching_ = std::make_pair(troop.UnitId, before);
+        return true;
+    }
+    return false;
+}
+
 } // namespace KV

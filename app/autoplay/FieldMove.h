@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
@@ -20,14 +21,24 @@ class FieldMove {
 public:
     // One step while no gesture is under way; true while it works on a move.
     bool Step(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
-    // A new deployment may move a troop again.
+    // Once a deployment, a troop standing on the field (not the hero) is taken back to an
+    // empty stage of the bench as a person does it (a drag from its handle to the stage),
+    // which frees its placement. True while it works on that.
+    bool BenchStep(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
+    // A troop was dragged to the bench and its result is not read yet.
+    bool Benching() const { return benching_.has_value(); }
+    // A new deployment may move and bench a troop again.
     void Reset() {
         pending_.reset();
         done_ = false;
+        benching_.reset();
+        benched_ = false;
     }
 
     // Over the whole run: troops picked up on the field and dropped on another cell.
     int moved = 0;
+    // Over the whole run: troops taken off the field to the bench.
+    int benched = 0;
 
 private:
     struct Pending {
@@ -38,6 +49,9 @@ private:
     };
     std::optional<Pending> pending_;
     bool done_ = false;
+    // The troop being benched and the placements left before.
+    std::optional<std::pair<std::int32_t, std::int32_t>> benching_;
+    bool benched_ = false;
 };
 
 } // namespace KV
