@@ -278,6 +278,9 @@ std::vector<std::pair<std::string, long>> KindCounts(const std::string& worldLin
 // Seed 1 on a fresh data folder plays the shipped world 1, and a second start on the
 // same folder world 2: each world reaches every kind of unit and effect.
 TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "two whole worlds take too long under the address sanitizer; the other builds play them";
+#endif
     TempDir data;
     const std::string args = "--autoplay --seconds 1200 --seed 1";
     std::vector<std::string> worlds;
