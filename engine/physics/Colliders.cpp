@@ -37,6 +37,10 @@ void Collider::Load(const nlohmann::json& p) {
     center = json::Get(p, "center", center, json::ToVector3);
 }
 
+Collider::~Collider() {
+    if (physicsSlot_ >= 0) Physics::Remove(*this);
+}
+
 void Collider::OnEnable() { Physics::Add(*this); }
 void Collider::OnDisable() { Physics::Remove(*this); }
 

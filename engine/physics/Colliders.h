@@ -42,6 +42,8 @@ protected:
 
     Collider() = default;
     Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+    // Leaves the physics world, should it still be listed there.
+    ~Collider() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/physics/Colliders.h"
 #include "engine/physics/ContactListener.h"
@@ -20,13 +22,28 @@ struct Contact {
     bool seen;
 };
 
+// Set once the world is gone at the end of the process, when colliders still in scenes
+// are freed after it.
+bool& WorldGone() {
+    static bool gone = false;
+    return gone;
+}
+
 struct World {
+    World() = default;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World() { WorldGone() = true; }
     // Enable order; a removed collider leaves an empty entry until the next compaction.
-    std::vector<Ref<Collider>> colliders;
+    // A collider leaves the list when it is disabled, destroyed or freed, so the entries
+    // are plain pointers.
+    std::vector<Collider*> colliders;
     std::size_t empty = 0;
     std::map<Key, Contact> contacts;
     bool hitTriggers = true;
     int listener = 0;
+    // Component kinds and whether they listen for contacts.
+    std::unordered_map<const std::type_info*, bool> listenerKinds;
 };
 
 World& W() {
@@ -39,8 +56,8 @@ constexpr int kStepOrder = 0;  // before the fixed-update waits of routines
 bool Live(const Collider* c) { return c && c->isActiveAndEnabled(); }
 
 bool Accepts(const Collider& c, std::uint32_t mask, QueryTriggerInteraction q) {
-    if (!Live(&c)) return false;
-    int layer = c.layer();
+    if (!c.isActiveAndEnabled()) return false;
+    const int layer = c.layer();
     if (layer < 0 || layer > 31 || !((mask >> layer) & 1u)) return false;
     if (c.isTrigger) {
         if (q == QueryTriggerInteraction::Ignore) return false;
@@ -51,10 +68,20 @@ bool Accepts(const Collider& c, std::uint32_t mask, QueryTriggerInteraction q) {
 
 std::vector<Collider*> Snapshot() {
     std::vector<Collider*> out;
-    for (auto& r : W().colliders) {
-        if (Collider* c = r.get()) out.push_back(c);
+    for (Collider* c : W().colliders) {
+        if (c) out.push_back(c);
     }
     return out;
+}
+
+// Whether components of the kind listen for contacts: found once per kind, so the
+// components of both objects are not cast at every notice.
+bool Listens(const Component& comp) {
+    auto& kinds = W().listenerKinds;
+    const std::type_info* kind = &typeid(comp);
+    auto it = kinds.find(kind);
+    if (it == kinds.end()) it = kinds.emplace(kind, dynamic_cast<const ContactListener*>(&comp) != nullptr).first;
+    return it->second;
 }
 
 std::vector<Ref<Component>> Listeners(Collider& c) {
@@ -62,7 +89,7 @@ std::vector<Ref<Component>> Listeners(Collider& c) {
     auto collect = [&out](GameObject& go) {
         for (std::size_t i = 0; i < go.ComponentCount(); ++i) {
             Component* comp = go.ComponentAt(i);
-            if (dynamic_cast<ContactListener*>(comp)) out.emplace_back(comp);
+            if (comp && Listens(*comp)) out.emplace_back(comp);
         }
     };
     collect(c.gameObject());
@@ -116,32 +143,38 @@ void Physics::Add(Collider& collider) {
 }
 
 void Physics::Remove(Collider& collider) {
+    if (WorldGone()) return;
     World& w = W();
     const int slot = collider.physicsSlot_;
     collider.physicsSlot_ = -1;
     if (slot < 0 || static_cast<std::size_t>(slot) >= w.colliders.size() || w.colliders[static_cast<std::size_t>(slot)] != &collider)
         return;
-    w.colliders[static_cast<std::size_t>(slot)] = Ref<Collider>();
+    w.colliders[static_cast<std::size_t>(slot)] = nullptr;
     ++w.empty;
     // Closes the gaps (keeping the order) once they are most of the list.
     if (w.empty < 64 || w.empty * 2 < w.colliders.size()) return;
     std::size_t kept = 0;
-    for (auto& r : w.colliders) {
-        Collider* c = r.get();
+    for (Collider* c : w.colliders) {
         if (!c) continue;
         c->physicsSlot_ = static_cast<int>(kept);
-        w.colliders[kept++] = r;
+        w.colliders[kept++] = c;
     }
     w.colliders.resize(kept);
     w.empty = 0;
 }
 
-std::size_t Physics::ColliderCount() { return Snapshot().size(); }
+std::size_t Physics::ColliderCount() { return W().colliders.size() - W().empty; }
 
 void Physics::Reset() {
     World& w = W();
     if (w.listener) FixedStep::Instance().RemoveListener(w.listener);
-    w = World{};
+    for (Collider* c : w.colliders)
+        if (c) c->physicsSlot_ = -1;
+    w.colliders.clear();
+    w.empty = 0;
+    w.contacts.clear();
+    w.hitTriggers = true;
+    w.listener = 0;
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
@@ -161,8 +194,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     if (glm::length(ray.direction) < 0.5f) return hits;
-    for (const Ref<Collider>& ref : W().colliders) {
-        Collider* c = ref.get();
+    for (Collider* c : W().colliders) {
         if (!c || !Accepts(*c, layerMask, triggers)) continue;
         if (auto h = shapes::Raycast(c->CachedWorldShape(), ray, maxDistance)) {
             RaycastHit hit;
@@ -182,8 +214,7 @@ std::vector<Collider*> Physics::Overlap(const Shape& shape, std::uint32_t layerM
     std::vector<Collider*> out;
     Bounds b = shape.bounds();
     // Queries run no callbacks, so the list cannot change under them: no copy.
-    for (const Ref<Collider>& ref : W().colliders) {
-        Collider* c = ref.get();
+    for (Collider* c : W().colliders) {
         if (!c || !Accepts(*c, layerMask, triggers)) continue;
         if (c->CachedBounds().Intersects(b) && shapes::Overlap(shape, c->CachedWorldShape())) out.push_back(c);
     }
