@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/path/PhysicsObstacleQuery.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,8 @@ GridGraph::GridGraph(int index, GridGraphSettings settings) : index_(index), set
         axisCost_ + 1, static_cast<std::uint32_t>(std::lround(s.nodeSize * kCostPerUnit * std::sqrt(2.0))));
     nodes_.assign(static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.depth), GridNode{});
     for (auto& n : nodes_) n.penalty = s.initialPenalty;
+    counts_.assign(nodes_.size(), 0);
+    queried_.assign(nodes_.size(), Queried::Unknown);
     RecalculateAllConnections();
 }
 
@@ -85,16 +88,75 @@ int GridGraph::Neighbour(int index, int direction) const {
     return InGrid(x, z) ? IndexOf(x, z) : -1;
 }
 
-bool GridGraph::TestWalkable(int index, const IObstacleQuery* obstacles) const {
+ObstacleCheck GridGraph::CheckAt(int index) const {
     const auto& c = settings_.collision;
-    if (!c.collisionCheck || !obstacles) return true;
     ObstacleCheck check;
     check.shape = c.shape;
     check.position = NodePosition(index) + glm::vec3(0.f, c.offset, 0.f);
     check.diameter = c.diameter;
     check.height = c.height;
     check.layerMask = c.mask;
-    return !obstacles->IsBlocked(check);
+    return check;
+}
+
+bool GridGraph::TestWalkable(int index, const IObstacleQuery* obstacles) const {
+    if (!settings_.collision.collisionCheck || !obstacles) return true;
+    return !obstacles->IsBlocked(CheckAt(index));
+}
+
+bool GridGraph::Retest(int index, const IObstacleQuery* obstacles) {
+    if (!settings_.collision.collisionCheck || !obstacles) return true;
+    const auto i = static_cast<std::size_t>(index);
+    const bool free = TestWalkable(index, obstacles);
+    // A counted node's blocked answer may come from its counted shapes alone.
+    queried_[i] = free ? Queried::Free : (counts_[i] == 0 ? Queried::Blocked : Queried::Unknown);
+    return free && counts_[i] == 0;
+}
+
+void GridGraph::BlockedBy(const Shape& shape, int layer, std::vector<int>& out) const {
+    const auto& c = settings_.collision;
+    if (!c.collisionCheck || layer < 0 || layer > 31 || !((c.mask >> layer) & 1u)) return;
+    const Bounds b = shape.bounds();
+    // Nodes whose test shape can reach the shape's box.
+    const float reach = 2.f * (std::max(c.diameter, 0.f) * 0.5f + 0.01f);
+    const Bounds wide(b.center, b.size() + glm::vec3(reach, 0.f, reach));
+    int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+    if (!NodeRange(wide, x0, z0, x1, z1)) return;
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) {
+            const int i = IndexOf(x, z);
+            const Shape test = PhysicsObstacleQuery::TestShape(CheckAt(i));
+            if (b.Intersects(test.bounds()) && shapes::Overlap(test, shape)) out.push_back(i);
+        }
+}
+
+bool GridGraph::AddCount(int index, int delta) {
+    int& n = counts_[static_cast<std::size_t>(index)];
+    const bool before = n > 0;
+    n = std::max(n + delta, 0);
+    return before != (n > 0);
+}
+
+void GridGraph::RefreshCounted(const std::vector<int>& indices, const IObstacleQuery* obstacles) {
+    if (!settings_.collision.collisionCheck || !obstacles) return;
+    std::vector<int> changed;
+    for (int index : indices) {
+        if (index < 0 || index >= nodeCount()) continue;
+        const auto i = static_cast<std::size_t>(index);
+        bool free = counts_[i] == 0;
+        if (free) {
+            if (queried_[i] == Queried::Unknown) queried_[i] = TestWalkable(index, obstacles) ? Queried::Free : Queried::Blocked;
+            free = queried_[i] == Queried::Free;
+        }
+        if (nodes_[i].walkable == free) continue;
+        nodes_[i].walkable = free;
+        changed.push_back(index);
+    }
+    for (int index : changed) {
+        const int x = XOf(index), z = ZOf(index);
+        for (int b = std::max(z - 1, 0); b <= std::min(z + 1, depth() - 1); ++b)
+            for (int a = std::max(x - 1, 0); a <= std::min(x + 1, width() - 1); ++a) RecalculateConnections(IndexOf(a, b));
+    }
 }
 
 void GridGraph::RecalculateConnections(int index) {
@@ -133,7 +195,7 @@ void GridGraph::Scan(IObstacleQuery* obstacles) {
     if (batched) obstacles->BeginBatch(TestArea(0, 0, width() - 1, depth() - 1), settings_.collision.mask);
     for (int i = 0; i < nodeCount(); ++i) {
         GridNode& n = nodes_[static_cast<std::size_t>(i)];
-        n.walkable = TestWalkable(i, obstacles);
+        n.walkable = Retest(i, obstacles);
         n.tag = 0;
         n.penalty = settings_.initialPenalty;
     }
@@ -188,7 +250,7 @@ void GridGraph::Apply(const GraphUpdateObject& update, IObstacleQuery* obstacles
                 for (int x = x0; x <= x1; ++x) {
                     const int i = IndexOf(x, z);
                     if (update.hasShape() && !update.Contains(NodePosition(i))) continue;
-                    node(i).walkable = TestWalkable(i, obstacles);
+                    node(i).walkable = Retest(i, obstacles);
                 }
             if (batched) obstacles->EndBatch();
             mark(x0, z0, x1, z1);

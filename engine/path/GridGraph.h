@@ -10,6 +10,7 @@
 #include "engine/path/GridNode.h"
 #include "engine/path/IObstacleQuery.h"
 #include "engine/path/PathTraversal.h"
+#include "engine/physics/Shape.h"
 
 namespace engine {
 
@@ -95,10 +96,34 @@ public:
     void Apply(const GraphUpdateObject& update, IObstacleQuery* obstacles);
     // Walkability of one node from the obstacles (walkable when nothing answers).
     bool TestWalkable(int index, const IObstacleQuery* obstacles) const;
+    // The walkability question the graph asks at a node.
+    ObstacleCheck CheckAt(int index) const;
+
+    // Counted obstacles. Besides what the obstacle query holds, a graph counts, per node,
+    // the shapes placed on it that block the node: the same test as the query's (the
+    // node's test shape overlaps the shape, on a layer the graph asks for), made once
+    // when a shape is placed instead of at every update. A node with a count above zero
+    // is blocked; otherwise it is what the query last answered for it (asked again
+    // where that answer was taken while the node was counted). Tests and re-tests of
+    // the obstacles combine the two the same way. The counts apply only while the graph
+    // tests obstacles and has a query to ask.
+    //
+    // The nodes the shape on `layer` blocks, appended in index order.
+    void BlockedBy(const Shape& shape, int layer, std::vector<int>& out) const;
+    // Adds `delta` to the node's count; true when the count went from zero to above or back.
+    bool AddCount(int index, int delta);
+    int count(int index) const { return counts_[static_cast<std::size_t>(index)]; }
+    // The nodes' walkability again from their counts, then the links around those that changed.
+    void RefreshCounted(const std::vector<int>& indices, const IObstacleQuery* obstacles);
     void RecalculateConnections(int index);
     void RecalculateAllConnections();
 
 private:
+    // What the query last answered at a node, apart from the counts.
+    enum class Queried : std::uint8_t { Unknown, Free, Blocked };
+    // A test of the obstacles at a node, combined with its count.
+    bool Retest(int index, const IObstacleQuery* obstacles);
+
     // The box holding the test shapes of the nodes in columns x0..x1 and rows z0..z1.
     Bounds TestArea(int x0, int z0, int x1, int z1) const;
     // The node columns and rows whose centres fall inside the box (x and z), clamped.
@@ -107,6 +132,8 @@ private:
     int index_;
     GridGraphSettings settings_;
     std::vector<GridNode> nodes_;
+    std::vector<int> counts_;
+    std::vector<Queried> queried_;
     std::uint32_t axisCost_ = kCostPerUnit;
     std::uint32_t diagonalCost_ = 1414;
 };

@@ -51,10 +51,59 @@ GridGraph& PathService::AddGridGraph(GridGraphSettings settings) {
     if (graphCount() >= kMaxGraphs) {
         log::Error("Path service: at most {} graphs; \"{}\" replaces the last one", kMaxGraphs, settings.name);
         graphs_.back() = std::make_unique<GridGraph>(kMaxGraphs - 1, std::move(settings));
-        return *graphs_.back();
+        const auto gone = [](const std::pair<int, int>& n) { return n.first == kMaxGraphs - 1; };
+        for (auto& [id, counted] : counted_) std::erase_if(counted.nodes, gone);
+        std::erase_if(crossed_, gone);
+    } else {
+        graphs_.push_back(std::make_unique<GridGraph>(graphCount(), std::move(settings)));
     }
-    graphs_.push_back(std::make_unique<GridGraph>(graphCount(), std::move(settings)));
+    for (auto& [id, counted] : counted_) CountOn(*graphs_.back(), counted, 1);
     return *graphs_.back();
+}
+
+void PathService::CountOn(GridGraph& graph, Counted& counted, int delta) {
+    if (delta > 0) {
+        std::vector<int> blocked;
+        graph.BlockedBy(counted.shape, counted.layer, blocked);
+        for (int i : blocked) {
+            counted.nodes.emplace_back(graph.index(), i);
+            if (graph.AddCount(i, 1)) crossed_.emplace_back(graph.index(), i);
+        }
+        return;
+    }
+    for (const auto& [g, i] : counted.nodes) {
+        if (g == graph.index() && graph.AddCount(i, -1)) crossed_.emplace_back(g, i);
+    }
+}
+
+void PathService::PlaceCounted(std::uint64_t id, const Shape& shape, int layer) {
+    Counted& counted = counted_[id];
+    for (auto& g : graphs_) CountOn(*g, counted, -1);
+    counted.nodes.clear();
+    counted.shape = shape;
+    counted.layer = layer;
+    for (auto& g : graphs_) CountOn(*g, counted, 1);
+}
+
+void PathService::RemoveCounted(std::uint64_t id) {
+    const auto it = counted_.find(id);
+    if (it == counted_.end()) return;
+    for (auto& g : graphs_) CountOn(*g, it->second, -1);
+    counted_.erase(it);
+}
+
+void PathService::QueueCountedUpdate() {
+    if (crossed_.empty()) return;
+    AddWorkItem([this, crossed = std::move(crossed_)] {
+        std::vector<int> nodes;
+        for (auto& g : graphs_) {
+            nodes.clear();
+            for (const auto& [graph, i] : crossed)
+                if (graph == g->index()) nodes.push_back(i);
+            if (!nodes.empty()) g->RefreshCounted(nodes, obstacles_.get());
+        }
+    });
+    crossed_.clear();
 }
 
 GridGraph* PathService::graph(int index) {
@@ -68,6 +117,8 @@ const GridGraph* PathService::graph(int index) const {
 void PathService::ClearGraphs() {
     graphs_.clear();
     queue_.clear();
+    for (auto& [id, counted] : counted_) counted.nodes.clear();
+    crossed_.clear();
 }
 
 void PathService::Scan() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -80,6 +81,19 @@ public:
     void FlushGraphUpdates();
     bool HasPendingGraphUpdates() const { return !queue_.empty(); }
 
+    // Counted obstacles (see GridGraph): shapes the graphs count node by node instead of
+    // asking the obstacle query, for obstacles that move often. Placing one, or placing it
+    // again elsewhere, changes the counts at once; the nodes whose count crossed zero take
+    // their new walkability when the item QueueCountedUpdate queued runs, so the change
+    // reaches the graphs in queue order like any update. A graph added later counts the
+    // shapes already placed.
+    void PlaceCounted(std::uint64_t id, const Shape& shape, int layer);
+    void RemoveCounted(std::uint64_t id);
+    std::size_t countedCount() const { return counted_.size(); }
+    // Queues the walkability of the nodes whose count crossed zero since the last call.
+    void QueueCountedUpdate();
+    bool HasCountedChanges() const { return !crossed_.empty(); }
+
     // Starts a search without blocking; the answer comes in a later frame. Returns the
     // request's id (never 0).
     PathRequestId StartPath(PathRequest request);
@@ -110,6 +124,13 @@ private:
         std::uint64_t frame;
         PathRequest request;
     };
+    struct Counted {
+        Shape shape;
+        int layer = -1;
+        // (graph index, node index) of every node it counts on.
+        std::vector<std::pair<int, int>> nodes;
+    };
+    void CountOn(GridGraph& graph, Counted& counted, int delta);
     void RunItem(QueuedItem& item);
     void ProcessGraphQueue(std::size_t count);
 
@@ -118,6 +139,9 @@ private:
     std::shared_ptr<IObstacleQuery> obstacles_;
     std::deque<QueuedItem> queue_;
     std::deque<Pending> requests_;
+    std::map<std::uint64_t, Counted> counted_;
+    // (graph index, node index) of the nodes whose count crossed zero, in the order they did.
+    std::vector<std::pair<int, int>> crossed_;
     PathRequestId nextId_ = 1;
     AStarSearch search_;
     Application::HookId hook_ = 0;

@@ -6,9 +6,7 @@
 #include "engine/physics/Physics.h"
 
 namespace engine {
-namespace {
-// The test shape standing on the node.
-Shape CheckShape(const ObstacleCheck& c) {
+Shape PhysicsObstacleQuery::TestShape(const ObstacleCheck& c) {
     const float r = std::max(c.diameter * 0.5f, 0.f);
     const float h = std::max(c.height, 0.f);
     const Vector3 up(0.f, 1.f, 0.f);
@@ -25,11 +23,10 @@ Shape CheckShape(const ObstacleCheck& c) {
     }
     return Shape::Sphere(c.position, 0.f);
 }
-} // namespace
 
 bool PhysicsObstacleQuery::IsBlocked(const ObstacleCheck& c) const {
     if (c.layerMask == 0) return false;
-    const Shape shape = CheckShape(c);
+    const Shape shape = TestShape(c);
     if (batching_ && (c.layerMask & ~batchMask_) == 0) {
         const Bounds b = shape.bounds();
         return std::any_of(candidates_.begin(), candidates_.end(), [&](const Candidate& k) {

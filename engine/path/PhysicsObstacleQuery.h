@@ -15,6 +15,8 @@ namespace engine {
 class PhysicsObstacleQuery final : public IObstacleQuery {
 public:
     bool hitTriggers = false;
+    // The shape a check tests, standing on its position.
+    static Shape TestShape(const ObstacleCheck& check);
     bool IsBlocked(const ObstacleCheck& check) const override;
     void BeginBatch(const Bounds& area, std::uint32_t layerMask) override;
     void EndBatch() override;

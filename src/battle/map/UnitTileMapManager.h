@@ -28,6 +28,7 @@
 namespace engine {
 class CapsuleCollider;
 class GameObject;
+class PathService;
 } // namespace engine
 
 namespace KV {
@@ -185,6 +186,7 @@ private:
     IBattleManager* Battle() const;
     IMapEffectUnit* FindUnit(std::uint64_t uniqueId) const;
     static MapUnitSnapshot TakeSnapshot(const IMapEffectUnit& unit);
+    static void TakeSnapshot(const IMapEffectUnit& unit, MapUnitSnapshot& into);
     MapUnitSnapshot RequestSnapshot(const IMapEffectUnit& unit) const;
     void PublishSnapshots();
     void StartWorker();
@@ -213,6 +215,12 @@ private:
     // Main side.
     void UpdateEveryUnitExecute();
     void UpdateViews();
+
+    // The service the obstacles are counted in: the active one (they move over when another
+    // becomes active).
+    engine::PathService* CountingService(engine::PathService* active);
+    static void Count(engine::PathService* path, std::uint64_t id, const engine::CapsuleCollider* collider);
+    void Uncount(std::uint64_t id);
 
     static void AddUnique(std::vector<std::uint64_t>& list, std::uint64_t id);
     static void RemoveId(std::vector<std::uint64_t>& list, std::uint64_t id);
@@ -272,6 +280,8 @@ private:
     std::map<std::uint64_t, glm::vec3> UnitAbsPosCollection;
     std::vector<std::uint64_t> ToAddObsInstanceIDs;
     std::vector<engine::Bounds> ToRemoveObsBounds;
+    engine::PathService* countedIn_ = nullptr;
+    std::weak_ptr<void> countedLife_;
 };
 
 } // namespace KV

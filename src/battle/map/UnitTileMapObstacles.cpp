@@ -53,25 +53,49 @@ engine::CapsuleCollider* UnitTileMapManager::ObstacleOf(std::uint64_t uniqueId) 
     return it == UnitAbsCollection.end() ? nullptr : it->second;
 }
 
+engine::PathService* UnitTileMapManager::CountingService(engine::PathService* active) {
+    engine::PathService* held = countedLife_.expired() ? nullptr : countedIn_;
+    if (held == active) return active;
+    // Another service took over: the obstacles are counted there from now on.
+    if (held)
+        for (const auto& [id, collider] : UnitAbsCollection) held->RemoveCounted(id);
+    countedIn_ = active;
+    countedLife_ = active ? active->lifetime() : std::weak_ptr<void>();
+    if (active)
+        for (const auto& [id, collider] : UnitAbsCollection) Count(active, id, collider);
+    return active;
+}
+
+void UnitTileMapManager::Count(engine::PathService* path, std::uint64_t id, const engine::CapsuleCollider* collider) {
+    if (!path) return;
+    if (!collider || !collider->isActiveAndEnabled()) {
+        path->RemoveCounted(id);
+        return;
+    }
+    path->PlaceCounted(id, collider->CachedWorldShape(), collider->layer());
+}
+
+void UnitTileMapManager::Uncount(std::uint64_t id) {
+    if (!countedLife_.expired() && countedIn_) countedIn_->RemoveCounted(id);
+}
+
 void UnitTileMapManager::UpdateAbs() {
-    engine::PathService* path = engine::PathService::Active();
-    // Changes of the last step reach the graph now.
+    engine::PathService* path = CountingService(engine::PathService::Active());
+    // Changes of the last step reach the graph now: the obstacles are counted on the
+    // graph's nodes as they are placed, and the nodes whose count crossed zero since
+    // take their walkability in this flush.
     bool issued = false;
     if (!ToAddObsInstanceIDs.empty()) {
-        for (std::uint64_t id : ToAddObsInstanceIDs) {
-            engine::CapsuleCollider* collider = ObstacleOf(id);
-            if (!collider || !path) continue;
-            path->UpdateGraphs(collider->bounds());
-            issued = true;
-        }
+        for (std::uint64_t id : ToAddObsInstanceIDs)
+            if (ObstacleOf(id) && path) issued = true;
         ToAddObsInstanceIDs.clear();
     }
     if (!ToRemoveObsBounds.empty()) {
-        if (path)
-            for (const engine::Bounds& bounds : ToRemoveObsBounds) path->UpdateGraphs(bounds);
         ToRemoveObsBounds.clear();
-        if (path) path->FlushGraphUpdates();
-    } else if (issued) {
+        issued = path != nullptr;
+    }
+    if (issued) {
+        path->QueueCountedUpdate();
         path->FlushGraphUpdates();
     }
 
@@ -83,6 +107,7 @@ void UnitTileMapManager::UpdateAbs() {
         engine::CapsuleCollider* collider = ObstacleOf(id);
         if (!collider) continue;
         ToRemoveObsBounds.push_back(Widened(collider->bounds()));
+        Uncount(id);
         GOPool::Recycle(&collider->gameObject());
         UnitAbsCollection.erase(id);
         UnitAbsPosCollection.erase(id);
@@ -101,6 +126,7 @@ void UnitTileMapManager::UpdateAbs() {
         const glm::vec3 to(pivot.x, ObstacleHeight(*unit), pivot.z);
         collider->gameObject().transform().SetPosition(to);
         UnitAbsPosCollection[id] = to;
+        Count(path, id, collider);
         ToAddObsInstanceIDs.push_back(id);
     }
 
@@ -125,6 +151,7 @@ void UnitTileMapManager::UpdateAbs() {
         collider->height = 2.f;
         UnitAbsCollection[id] = collider;
         UnitAbsPosCollection[id] = at;
+        Count(path, id, collider);
         ToAddObsInstanceIDs.push_back(id);
     }
     toAdd2UnitToAbsMap.clear();

@@ -23,6 +23,11 @@ MapCellEffectType TypeAt(std::size_t t) { return static_cast<MapCellEffectType>(
 
 MapUnitSnapshot UnitTileMapManager::TakeSnapshot(const IMapEffectUnit& unit) {
     MapUnitSnapshot s;
+    TakeSnapshot(unit, s);
+    return s;
+}
+
+void UnitTileMapManager::TakeSnapshot(const IMapEffectUnit& unit, MapUnitSnapshot& s) {
     s.UniqueID = unit.MapUniqueID();
     s.IsAlive = unit.IsAlive();
     s.Type = unit.MapUnitType();
@@ -32,7 +37,6 @@ MapUnitSnapshot UnitTileMapManager::TakeSnapshot(const IMapEffectUnit& unit) {
     s.CanBeFireBorn = unit.CanBeFireBorn();
     s.IsFly = unit.IsFlyCreature();
     unit.GetLocationBodySquare(s.BodyCells);
-    return s;
 }
 
 // The copy a watch request carries; a unit that is not among the battle's active
@@ -55,17 +59,27 @@ void UnitTileMapManager::PublishSnapshots() {
         std::lock_guard lock(addToMapLockObj);
         ids.insert(ids.end(), toAddUnitToMap.begin(), toAddUnitToMap.end());
     }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    // The copies are written over those of an earlier hand-over, so that their entries
+    // and body cell lists are reused.
     std::map<std::uint64_t, MapUnitSnapshot> snapshots;
-    for (std::uint64_t id : ids) {
-        if (snapshots.contains(id)) continue;
-        if (const IMapEffectUnit* unit = FindUnit(id)) {
-            snapshots.emplace(id, TakeSnapshot(*unit));
-        } else {
-            MapUnitSnapshot absent;
-            absent.UniqueID = 0;  // not among the active units
-            snapshots.emplace(id, std::move(absent));
-        }
+    {
+        std::lock_guard lock(snapshotLock);
+        snapshots.swap(snapshotsToWork_);
     }
+    auto at = snapshots.begin();
+    for (std::uint64_t id : ids) {
+        while (at != snapshots.end() && at->first < id) at = snapshots.erase(at);
+        if (at == snapshots.end() || at->first != id) at = snapshots.emplace_hint(at, id, MapUnitSnapshot{});
+        if (const IMapEffectUnit* unit = FindUnit(id)) {
+            TakeSnapshot(*unit, at->second);
+        } else {
+            at->second = MapUnitSnapshot{};  // not among the active units
+        }
+        ++at;
+    }
+    snapshots.erase(at, snapshots.end());
     std::lock_guard lock(snapshotLock);
     snapshotsToWork_ = std::move(snapshots);
 }
@@ -180,7 +194,7 @@ void UnitTileMapManager::UpdateUnitPosState() {
         else
             snapshot.IsAlive = false;
     }
-    snapshotsInWork_.clear();
+    // The map goes back to the main thread at the next hand-over, to be written over.
 }
 
 void UnitTileMapManager::UpdateCellBasketExecute() {
@@ -413,6 +427,9 @@ void UnitTileMapManager::Shutdown() {
         toRemoveUnitFromAbsMap.clear();
         toRemove2UnitFromAbsMap.clear();
     }
+    for (const auto& [id, collider] : UnitAbsCollection) Uncount(id);
+    countedIn_ = nullptr;
+    countedLife_.reset();
     UnitAbsCollection.clear();
     UnitAbsPosCollection.clear();
     ToAddObsInstanceIDs.clear();

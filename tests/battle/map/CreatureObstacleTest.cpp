@@ -92,9 +92,46 @@ TEST_F(CreatureObstacleTest, AnObstacleStandsOneStepAfterItsRequestAndReachesThe
     map->RemoveUnitFromAbs(&creature);
     map->UpdateAbs();
     EXPECT_EQ(map->ObstacleCount(), 0u);
+    EXPECT_EQ(path->countedCount(), 0u);
     EXPECT_TRUE(Blocked(5.5f, 5.5f));
     map->UpdateAbs();
     EXPECT_FALSE(Blocked(5.5f, 5.5f));
+}
+
+// Two creatures on one node: it stays blocked while either stands there, and a box
+// obstacle under a creature keeps its node blocked after the creature leaves.
+TEST_F(CreatureObstacleTest, ANodeIsFreedOnlyWhenTheLastObstacleOnItGoes) {
+    FakeMapUnit second;
+    second.position = {3.6f, 0.f, 5.5f};
+    battle.Add(second);
+    FakeMapUnit third;
+    third.position = {8.5f, 0.f, 9.5f};
+    battle.Add(third);
+    engine::GameObject* stone = engine::GameObject::Create("stone");
+    stone->SetLayer(20);
+    stone->transform().SetPosition({8.5f, 0.5f, 9.5f});
+    stone->AddComponent<engine::BoxCollider>()->size = {0.6f, 1.f, 0.6f};
+    path->Scan();
+    ASSERT_TRUE(Blocked(8.5f, 9.5f));
+    for (FakeMapUnit* unit : {&creature, &second, &third}) map->RegisterUnitToAbs(unit);
+    map->UpdateAbs();
+    map->UpdateAbs();
+    EXPECT_EQ(path->countedCount(), 3u);
+    EXPECT_EQ(graph->count(graph->NearestNodeIndex({3.5f, 0.f, 5.5f})), 2);
+    EXPECT_TRUE(Blocked(3.5f, 5.5f));
+
+    map->RemoveUnitFromAbs(&creature);
+    map->RemoveUnitFromAbs(&third);
+    map->UpdateAbs();
+    map->UpdateAbs();
+    EXPECT_TRUE(Blocked(3.5f, 5.5f));
+    EXPECT_TRUE(Blocked(8.5f, 9.5f));
+    second.position = {4.5f, 0.f, 6.5f};
+    map->UpdateAbs();
+    map->UpdateAbs();
+    EXPECT_FALSE(Blocked(3.5f, 5.5f));
+    EXPECT_TRUE(Blocked(4.5f, 6.5f));
+    EXPECT_EQ(graph->count(graph->NearestNodeIndex({3.5f, 0.f, 5.5f})), 0);
 }
 
 TEST_F(CreatureObstacleTest, TheLastRequestOfAFrameWinsAndOnlyCreaturesBecomeObstacles) {
@@ -125,6 +162,7 @@ TEST_F(CreatureObstacleTest, DisposalFreesTheGraphOnTheNextTimerTick) {
     ASSERT_TRUE(Blocked(3.5f, 5.5f));
     map->OnDispose();
     map->RegisterUnitToAbs(&creature);  // ignored
+    EXPECT_EQ(path->countedCount(), 0u);
     EXPECT_TRUE(Blocked(3.5f, 5.5f));
     Frames(2);
     EXPECT_FALSE(Blocked(3.5f, 5.5f));

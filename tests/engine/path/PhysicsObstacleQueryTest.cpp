@@ -161,3 +161,108 @@ TEST_F(PhysicsObstacleQueryTest, GatheredCandidatesGiveTheSameAnswersAsSingleQue
         }
     }
 }
+
+// Counted shapes block the nodes a physics scan would find blocked by a collider of the
+// same shape: at a node centre, just within and just beyond the test shape's reach,
+// between four nodes, on the grid's edge and off it, on a layer the graph does not ask.
+TEST_F(PhysicsObstacleQueryTest, CountedShapesBlockTheNodesAScanFindsForTheSameCollider) {
+    const float reach = 0.45f + 0.01f;  // the test capsule's radius and the creature's
+    struct Case {
+        glm::vec3 at;
+        int layer;
+    };
+    const Case cases[] = {
+        {Cell(2, 1), kUnitLayer},
+        {Cell(2, 1) + glm::vec3(reach - 0.001f, 0.f, 0.f), kUnitLayer},
+        {Cell(2, 1) + glm::vec3(reach + 0.002f, 0.f, 0.f), kUnitLayer},
+        {Cell(2, 1) + glm::vec3(0.f, 0.f, -(reach - 0.001f)), kUnitLayer},
+        {{3.f, 0.f, 2.f}, kUnitLayer},                 // the corner of four nodes
+        {{0.1f, 0.f, 3.9f}, kUnitLayer},               // a corner node of the grid
+        {{-0.04f, 0.f, 1.5f}, kUnitLayer},             // just off the grid
+        {{-2.f, 0.f, 1.5f}, kUnitLayer},               // far off it
+        {Cell(4, 2, 2.3f), kAirUnitLayer},             // the air graph's layer
+        {Cell(4, 2, 2.3f), kUnitLayer},                // a ground obstacle lifted over the ground graph
+    };
+    for (const Case& c : cases) {
+        auto* collider = Obstacle(c.at, c.layer);
+        service->Scan();
+        const std::string scanned0 = Blocked(0), scanned1 = Blocked(1);
+        const engine::Shape shape = collider->CachedWorldShape();
+        engine::Object::DestroyImmediate(&collider->gameObject());
+        service->Scan();
+        ASSERT_EQ(Blocked(0) + Blocked(1), "");
+
+        service->PlaceCounted(7, shape, c.layer);
+        EXPECT_EQ(Blocked(0), "") << "the counts reach the nodes only through the queue";
+        service->QueueCountedUpdate();
+        service->FlushGraphUpdates();
+        EXPECT_EQ(Blocked(0), scanned0) << c.at.x << "," << c.at.y << "," << c.at.z;
+        EXPECT_EQ(Blocked(1), scanned1) << c.at.x << "," << c.at.y << "," << c.at.z;
+        service->RemoveCounted(7);
+        service->QueueCountedUpdate();
+        service->FlushGraphUpdates();
+        EXPECT_EQ(Blocked(0) + Blocked(1), "");
+    }
+    EXPECT_EQ(service->countedCount(), 0u);
+}
+
+// A node's count goes up and down with the shapes entering and leaving it; only a
+// count that crosses zero changes the node, and a node whose count falls to zero is
+// again what the obstacle query finds there (a collider on it keeps it blocked).
+TEST_F(PhysicsObstacleQueryTest, CountsCrossingZeroChangeTheNodesAndLeaveWhatTheQueryFinds) {
+    GameObject* water = GameObject::Create("AstarObstacleMask");
+    water->SetLayer(kWaterLayer);
+    water->transform().SetPosition(Cell(4, 1, 0.5f));
+    water->AddComponent<engine::BoxCollider>()->size = {0.8f, 1.f, 0.8f};
+    service->Scan();
+    ASSERT_EQ(Blocked(0), "(4,1)");
+    auto& g = *service->graph(0);
+    const auto shapeAt = [](const glm::vec3& at) { return engine::Shape::Capsule(at + glm::vec3(0.f, 0.01f, 0.f), at + glm::vec3(0.f, 1.99f, 0.f), 0.01f); };
+    const int a = g.IndexOf(1, 1), w = g.IndexOf(4, 1);
+
+    service->PlaceCounted(1, shapeAt(Cell(1, 1)), kUnitLayer);
+    service->PlaceCounted(2, shapeAt(Cell(1, 1) + glm::vec3(0.1f, 0.f, 0.f)), kUnitLayer);
+    service->PlaceCounted(3, shapeAt(Cell(4, 1)), kUnitLayer);
+    EXPECT_EQ(g.count(a), 2);
+    EXPECT_EQ(g.count(w), 1);
+    service->QueueCountedUpdate();
+    service->FlushGraphUpdates();
+    EXPECT_EQ(Blocked(0), "(1,1)(4,1)");
+    EXPECT_FALSE(g.node(g.IndexOf(0, 0)).HasConnection(5)) << "the links around a blocked node go";
+
+    // One of the two leaves (1,1): still blocked. A rescan while counted keeps the counts.
+    service->RemoveCounted(1);
+    EXPECT_EQ(g.count(a), 1);
+    EXPECT_FALSE(service->HasCountedChanges());
+    service->Scan();
+    EXPECT_EQ(Blocked(0), "(1,1)(4,1)");
+
+    // The other moves on, onto (2,3); the one on the water goes.
+    service->PlaceCounted(2, shapeAt(Cell(2, 3)), kUnitLayer);
+    service->RemoveCounted(3);
+    EXPECT_TRUE(service->HasCountedChanges());
+    EXPECT_EQ(Blocked(0), "(1,1)(4,1)");
+    service->QueueCountedUpdate();
+    service->FlushGraphUpdates();
+    EXPECT_EQ(Blocked(0), "(4,1)(2,3)");
+    EXPECT_TRUE(g.node(g.IndexOf(0, 0)).HasConnection(5));
+
+    // A creature's own collider, counted as well: a rescan finds the node blocked while
+    // it is counted, so once the creature moves on the node is asked again.
+    auto* creature = Obstacle(Cell(0, 3), kUnitLayer);
+    service->PlaceCounted(5, creature->CachedWorldShape(), kUnitLayer);
+    service->Scan();
+    EXPECT_EQ(Blocked(0), "(4,1)(0,3)(2,3)");
+    creature->transform().SetPosition(Cell(5, 3));
+    service->PlaceCounted(5, creature->CachedWorldShape(), kUnitLayer);
+    service->QueueCountedUpdate();
+    service->FlushGraphUpdates();
+    EXPECT_EQ(Blocked(0), "(4,1)(2,3)(5,3)");
+
+    // A graph added later counts the shapes already placed.
+    auto late = path_test::GridSettings(6, 4);
+    late.name = "Late";
+    late.collision.mask = 1u << kUnitLayer;
+    auto& added = service->AddGridGraph(late);
+    EXPECT_EQ(added.count(added.IndexOf(2, 3)), 1);
+}
