@@ -179,6 +179,9 @@ void Model::Bag::LoadRow(std::int64_t rowId, std::int32_t type, std::int32_t id,
             return;
         }
         if (tempo) markedProp = prop;
+    } else {
+        engine::log::Error("Bag: row {} of \"{}\" has the type {}, neither a unit ({}) nor a component ({}); skipped",
+                           rowId, TableName, type, UnitRow, ComponentRow);
     }
 }
 

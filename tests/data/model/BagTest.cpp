@@ -124,6 +124,7 @@ TEST_F(BagTest, LoadingMarksTheSavedTemporaryItemAndSkipsRowsItCannotUse) {
     EXPECT_TRUE(log.Contains("not a bag value"));
     EXPECT_TRUE(log.Contains("unit 4242, which has no record"));
     EXPECT_TRUE(log.Contains("component 99, which has no record"));
+    EXPECT_TRUE(log.Contains("has the type 3, neither a unit (1) nor a component (2)"));
     // Every unit built was either taken in or handed back.
     EXPECT_EQ(units.size(), 11u);
 }
