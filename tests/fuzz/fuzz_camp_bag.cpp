@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/UnitComponentFactory.h"
+#include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitFactoryLinks.h"
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/camps/CampKinds.h"
@@ -49,6 +51,14 @@ Rows StoredRows(DataBase& db) {
     return rows;
 }
 
+// The end of a battle: the bag's items go back to their pools and the factories
+// release every pooled unit and component while the services they use still stand.
+void Release(Model::Bag& bag) {
+    bag.Release();
+    UnitFactory::Release();
+    UnitComponentFactory::Release();
+}
+
 int LiveUnits() { return Singleton<Hub<AUnit>>::Dock().GetAllHubCount(); }
 
 // The bag's promises after a start read `rows` stored rows.
@@ -81,19 +91,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     db.CreateTable(table, {"type", "id", "value"}, {"int", "int", "string"});
     std::vector<DataBase::Row> rows;
     for (const auto& row : input) rows.emplace_back(row.begin(), row.end());
+    const std::size_t stored = rows.size();  // (the store takes the rows over)
     if (!rows.empty()) db.InsertBatchValues(table, rows);
 
     Model::Bag& bag = Model::BagObj();
     {
         engine::log::Capture log;
         bag.Init();
-        CheckBag(bag, rows.size(), log, "first start");
+        CheckBag(bag, stored, log, "first start");
     }
     bag.Save();
     const Rows first = StoredRows(db);
     fuzz::Check(first.size() == static_cast<std::size_t>(bag.Count()), "bag: the save does not hold one row an item");
     bag.Release();
     fuzz::Check(LiveUnits() == 0, "bag: released units are still live");
+    Release(bag);
 
     fuzz::RestartServices();
     Factories();
@@ -106,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     again.Save();
     const Rows second = StoredRows(db);
-    again.Release();
+    Release(again);
     fuzz::Check(second == first, "bag: saved, read by the next start and saved again differs");
     return 0;
 }
