@@ -119,6 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     again.Save();
     const Rows second = StoredRows(db);
     Release(again);
-    fuzz::Check(second == first, "bag: saved, read by the next start and saved again differs");
+    if (second != first) {
+        std::string rowsText;
+        for (const Rows* saved : {&first, &second}) {
+            rowsText += saved == &first ? "\nfirst:" : "\nthen:";
+            for (const auto& row : *saved) rowsText += " [" + row[0] + "|" + row[1] + "|" + row[2] + "]";
+        }
+        fuzz::Fail("bag: saved, read by the next start and saved again differs" + rowsText);
+    }
     return 0;
 }
