@@ -112,6 +112,24 @@ TableCopy& Tables() {
 
 } // namespace
 
+std::vector<std::vector<std::string>> BarRows(std::string_view text, std::size_t columns) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        std::vector<std::string> cells;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const std::size_t bar = i + 1 < columns ? std::min(line.find('|'), line.size()) : line.size();
+            cells.emplace_back(line.substr(0, bar));
+            line = bar < line.size() ? line.substr(bar + 1) : std::string_view();
+        }
+        rows.push_back(std::move(cells));
+        start = end + 1;
+    }
+    return rows;
+}
+
 std::vector<std::vector<std::string>> NameValueRows(std::string_view text) {
     std::vector<std::vector<std::string>> lines;
     for (std::size_t start = 0; start < text.size();) {

@@ -42,6 +42,10 @@ void PutTable(const std::string& name, std::string_view bytes);
 // Runs `n` frames of the main loop (loads finish on the next timer tick).
 void Frames(int n);
 
+// The input's lines, each cut into `columns` cells at "|" (missing cells are empty,
+// a last cell keeps the bars that follow it).
+std::vector<std::vector<std::string>> BarRows(std::string_view text, std::size_t columns);
+
 // The rows of a name/value table, one input line "Name=Value" each (a line without
 // "=" is a row with an empty value). A table keeps one row per name (its key index):
 // of lines with the same name only the last one stays, where it stood.

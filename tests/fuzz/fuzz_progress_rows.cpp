@@ -7,7 +7,8 @@
 //
 // A start of the game reads the table: every row that reads gives its entry as stored,
 // every row that does not is named in an error line and skipped (or kept as it is),
-// and nothing is read from rows that are not there. The start's entries are saved and
+// and nothing is read from rows that are not there; rows of one item id are merged or
+// renumbered so that each item has one row under its own id. The start's entries are saved and
 // the next start must read exactly the same entries.
 #include <algorithm>
 #include <map>
@@ -34,26 +35,6 @@ using namespace KV;
 namespace {
 
 using Cells = std::vector<std::string>;
-
-// The input's lines, each cut into `columns` cells at "|" (missing cells are empty,
-// a last cell keeps the bars that follow it).
-std::vector<Cells> Lines(std::string_view text, std::size_t columns) {
-    std::vector<Cells> rows;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        Cells cells;
-        for (std::size_t i = 0; i < columns; ++i) {
-            const std::size_t bar = i + 1 < columns ? std::min(line.find('|'), line.size()) : line.size();
-            cells.emplace_back(line.substr(0, bar));
-            line = bar < line.size() ? line.substr(bar + 1) : std::string_view();
-        }
-        rows.push_back(std::move(cells));
-        start = end + 1;
-    }
-    return rows;
-}
 
 // Writes the rows into a new table; false when the table's key index refuses them
 // (two rows of one key).
@@ -128,7 +109,7 @@ void LevelUpRows(DataBase& db, std::string_view text) {
     const std::set<LevelSystem::Key>& units = EmptyStart();
     const std::string& table = LevelSystem::TableName;
     if (!Store(db, table, {"UnitId", "Type", "Level", "Card", "Lock"}, {"int", "int", "int", "int", "int"},
-               Lines(text, 5)))
+               fuzz::BarRows(text, 5)))
         return;
     const DbRows rows = Stored(db, table);
 
@@ -180,7 +161,7 @@ Items EquipItems() {
 void EquipRows(DataBase& db, std::string_view text, bool olderLayout) {
     const std::string& table = EquipTableLayout::TableName;
     if (!Store(db, table, {"IID", "WID", "QT", "LV", "PHREO"},
-               {"string", "int", "int", "int", olderLayout ? "int" : "string"}, Lines(text, 5)))
+               {"string", "int", "int", "int", olderLayout ? "int" : "string"}, fuzz::BarRows(text, 5)))
         return;
     const std::size_t count = Stored(db, table).size();
 
@@ -188,11 +169,15 @@ void EquipRows(DataBase& db, std::string_view text, bool olderLayout) {
     Singleton<EquipSystem>::Dock();
     const Items first = EquipItems();
     const std::size_t unreadable = static_cast<std::size_t>(log.Count("is not an item; kept as it is"));
-    fuzz::Check(first.size() + unreadable == count,
-                "Equip: " + std::to_string(count) + " rows gave " + std::to_string(first.size()) + " items and " +
-                    std::to_string(unreadable) + " rows named as unreadable");
-    // (With a row left unread, a second row of an item's id may stand beside its own.)
-    for (const auto& [id, item] : unreadable == 0 ? first : Items()) {
+    // Rows of one item id and one equipment (its id in other texts, "0011" beside "11")
+    // are one item: each row merged into another is named.
+    const std::size_t merged = static_cast<std::size_t>(log.Count("hold one item"));
+    fuzz::Check(first.size() + unreadable + merged == count,
+                "Equip: " + std::to_string(count) + " rows gave " + std::to_string(first.size()) + " items, " +
+                    std::to_string(unreadable) + " rows named as unreadable and " + std::to_string(merged) +
+                    " as merged");
+    // Each item has exactly one row, under its own id, holding it.
+    for (const auto& [id, item] : first) {
         const DbRows row = db.SelectData(table, {"WID", "QT", "LV"}, {"IID", std::to_string(id)});
         fuzz::Check(row.size() == 1 && row[0][0].ToInt32() == std::get<0>(item) &&
                         row[0][1].ToInt32() == std::get<1>(item) && row[0][2].ToInt32() == std::get<2>(item),
@@ -207,7 +192,10 @@ void EquipRows(DataBase& db, std::string_view text, bool olderLayout) {
     // The rows that did not read are kept, still unread.
     fuzz::Check(static_cast<std::size_t>(again.Count("is not an item; kept as it is")) == unreadable,
                 "Equip: the rows that did not read were not kept as they were");
-    fuzz::Check(Stored(db, table).size() == count, "Equip: the next start found a different number of rows");
+    fuzz::Check(again.Count("hold one item") == 0 && again.Count("an id another row holds") == 0,
+                "Equip: the next start found an item id in several rows");
+    fuzz::Check(Stored(db, table).size() == first.size() + unreadable,
+                "Equip: the next start found a different number of rows");
 }
 
 // ---------------------------------------------------------------- Farming
@@ -233,7 +221,7 @@ void FarmingRows(DataBase& db, std::string_view text) {
     const std::string time(text.substr(0, line));
     text = line < text.size() ? text.substr(line + 1) : std::string_view();
     const std::string& table = Farming::TableName;
-    if (!Store(db, table, {"Type", "Id", "Value"}, {"int", "int", "int"}, Lines(text, 3))) return;
+    if (!Store(db, table, {"Type", "Id", "Value"}, {"int", "int", "int"}, fuzz::BarRows(text, 3))) return;
     SaveObject& save = Model::SaveObject();
     save.FarmHarvestTime = time;
     save.FarmCertainCount = 7;
@@ -282,7 +270,7 @@ Gifts GiftState() {
 
 void GiftRows(DataBase& db, std::string_view text) {
     const std::string& table = Gift::TableName;
-    if (!Store(db, table, {"Idx", "NextTime", "Count"}, {"int", "string", "int"}, Lines(text, 3))) return;
+    if (!Store(db, table, {"Idx", "NextTime", "Count"}, {"int", "string", "int"}, fuzz::BarRows(text, 3))) return;
     const DbRows rows = Stored(db, table);
 
     engine::log::Capture log;

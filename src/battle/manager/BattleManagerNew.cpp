@@ -1,9 +1,9 @@
 #include "battle/manager/BattleManagerNew.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "battle/manager/BattleScreens.h"
+#include "battle/manager/PresetLineUp.h"
 #include "battle/manager/UnitMerging.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapWeightModifier.h"
@@ -29,27 +29,6 @@
 
 namespace KV {
 namespace {
-
-// The preset line-up reduced to its hero: "h_h" for the first hero entry before the
-// last one, else empty.
-std::string HeroOnly(const std::string& text) {
-    if (text.empty()) return {};
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, '_');) parts.push_back(part);
-    const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
-    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        std::int32_t id = 0;
-        try {
-            id = std::stoi(parts[i]);
-        } catch (const std::exception&) {
-            engine::log::Warning("BattleManagerNew: preset line-up entry \"{}\" is no unit id; skipped", parts[i]);
-            continue;
-        }
-        if (units.GetUnitVOByID(id).isHeroCreatureUnitVO()) return std::to_string(id) + "_" + std::to_string(id);
-    }
-    return {};
-}
 
 template <typename VO>
 ConfigModifiers::Adjust<VO> Through(void (IUnitProgression::*edit)(std::int32_t, VO&) const) {
@@ -82,7 +61,7 @@ BattleManagerNew::BattleManagerNew()
     });
 
     SaveObject& save = Model::SaveObject();
-    save.PreSetDeployTroops = HeroOnly(save.PreSetDeployTroops);
+    save.PreSetDeployTroops = PresetLineUp::HeroOnly(save.PreSetDeployTroops);
     if (IBattleModel* battle = Model::Battle()) battle->AnlysPreDeployTroop();
 }
 

@@ -120,10 +120,13 @@ void Model::Bag::Init() {
             }
             LoadRow(row[0].integer, *type, *id, row[3].AsText(), markedUnit, markedProp);
         }
-        // The push of an eleventh item filled the temporary slot of its own kind; the
-        // item marked in the table takes the slot of its kind.
-        if (markedUnit) Tempo_Unit = markedUnit;
-        else if (markedProp) Tempo_UnitComponent = markedProp;
+        // The push of an eleventh item filled the temporary slot of its own kind, which
+        // may be another kind than the saved one's (the units' rows come first): the
+        // item marked in the table is the one temporary item.
+        if (markedUnit || markedProp) {
+            Tempo_Unit = markedUnit;
+            Tempo_UnitComponent = markedUnit ? nullptr : markedProp;
+        }
     } catch (const std::exception& e) {
         engine::log::Error("Bag: cannot read \"{}\": {}; the bag starts empty", TableName, e.what());
     }
@@ -179,6 +182,9 @@ void Model::Bag::LoadRow(std::int64_t rowId, std::int32_t type, std::int32_t id,
             return;
         }
         if (tempo) markedProp = prop;
+    } else {
+        engine::log::Error("Bag: row {} of \"{}\" has the type {}, neither a unit ({}) nor a component ({}); skipped",
+                           rowId, TableName, type, UnitRow, ComponentRow);
     }
 }
 

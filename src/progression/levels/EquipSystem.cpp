@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <tuple>
 
 #include "contracts/ICombatUnit.h"
 #include "core/hub/IdGenerator.h"
@@ -73,9 +74,7 @@ void EquipSystem::Load() {
     table.Reset();
     DataBase& db = Singleton<DataBase>::Dock();
     bool oldLayout = false;
-    // An item whose id is stored as another text than the one its saves write ("0011"
-    // for 11): its saves would not find its row.
-    bool otherIdText = false;
+    std::vector<StoredItem> readable;
     std::vector<DataBase::Row> unreadable;
     try {
         if (!db.IsExitTable(EquipTableLayout::TableName)) {
@@ -99,7 +98,7 @@ void EquipSystem::Load() {
                     heroes = ParseHeroes(row[5].AsText());
                 }
             }
-            if (!id || !wid || !quality || !level || !heroes || WeaponPool.count(*id)) {
+            if (!id || !wid || !quality || !level || !heroes) {
                 engine::log::Error("EquipSystem: table \"Equip\" row {} is not an item; kept as it is",
                                    row.empty() ? 0 : row[0].integer);
                 DataBase::Row kept;
@@ -108,36 +107,102 @@ void EquipSystem::Load() {
                 unreadable.push_back(std::move(kept));
                 continue;
             }
-            auto item = std::make_shared<EquipObj>();
-            item->InstanceID = *id;
-            item->EquipID = *wid;
-            item->Quality = *quality;
-            item->Level = *level;
-            item->ToHero = *heroes;
-            if (row[1].AsText() != std::to_string(*id)) otherIdText = true;
-            for (std::int32_t hero : *heroes) EquipHero(hero, item, false);
-            WeaponPool.emplace(*id, item);
-            table.Stored(*id, *item);
+            StoredItem stored{row[0].integer, row[1].AsText(), EquipObj()};
+            stored.item.InstanceID = *id;
+            stored.item.EquipID = *wid;
+            stored.item.Quality = *quality;
+            stored.item.Level = *level;
+            stored.item.ToHero = *heroes;
+            readable.push_back(std::move(stored));
         }
-        table.Read();
     } catch (const std::exception& e) {
         table.Reset();
         engine::log::Error("EquipSystem: cannot read table \"Equip\": {}; the items are not written in this run",
                            e.what());
         return;
     }
-    if (oldLayout || otherIdText) MigrateLayout(unreadable);
+    std::set<std::string> keptIds;
+    for (const DataBase::Row& row : unreadable) keptIds.insert(row[0].Text());
+    const Placed placed = Place(readable, keptIds);
+    for (const EquipObj& item : placed.items) {
+        auto made = std::make_shared<EquipObj>(item);
+        for (std::int32_t hero : made->ToHero) EquipHero(hero, made, false);
+        WeaponPool.emplace(made->InstanceID, made);
+    }
+    // What the file holds, for the saves to compare with: each row under its item's id.
+    if (!placed.renumbered)
+        for (const StoredItem& stored : readable) table.Stored(stored.item.InstanceID, stored.item);
+    table.Read();
+    if (!oldLayout && !placed.rewrite) return;
+    if (MigrateLayout(unreadable) || !placed.renumbered) return;
+    // The saves of an item would not find its row, or find a row of another item.
+    table.Reset();
+    engine::log::Error("EquipSystem: table \"Equip\" holds one item id in several rows and could not be written "
+                       "again; the items are not written in this run");
 }
 
-void EquipSystem::MigrateLayout(const std::vector<DataBase::Row>& unreadable) {
+EquipSystem::Placed EquipSystem::Place(const std::vector<StoredItem>& rows, const std::set<std::string>& keptIds) {
+    Placed placed;
+    // The rows of each item id, in table order.
+    std::map<Key, std::vector<const StoredItem*>> byId;
+    for (const StoredItem& row : rows) byId[row.item.InstanceID].push_back(&row);
+    std::set<Key> used;
+    for (const auto& [id, group] : byId) used.insert(id);
+    for (const auto& [id, group] : byId) {
+        // Rows of one equipment under one id are one item stored twice: the row of the
+        // higher quality and level stays (the row under the id's own text, which its
+        // saves write, when they are equal).
+        std::vector<const StoredItem*> kinds;
+        for (const StoredItem* row : group) {
+            auto same = std::find_if(kinds.begin(), kinds.end(),
+                                     [row](const StoredItem* k) { return k->item.EquipID == row->item.EquipID; });
+            if (same == kinds.end()) {
+                kinds.push_back(row);
+                continue;
+            }
+            const StoredItem* kept = *same;
+            const auto rank = [id = id](const StoredItem* r) {
+                return std::make_tuple(r->item.Quality, r->item.Level, r->idText == std::to_string(id));
+            };
+            if (rank(row) > rank(kept)) std::swap(kept, row);
+            *same = kept;
+            placed.rewrite = placed.renumbered = true;
+            engine::log::Warning("EquipSystem: table \"Equip\" rows {} and {} hold one item {} (equipment {}); row "
+                                 "{} (quality {}, level {}) stays, row {} (quality {}, level {}) is dropped",
+                                 std::min(kept->rowId, row->rowId), std::max(kept->rowId, row->rowId), id,
+                                 kept->item.EquipID, kept->rowId, kept->item.Quality, kept->item.Level, row->rowId,
+                                 row->item.Quality, row->item.Level);
+        }
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            EquipObj item = kinds[i]->item;
+            // Another equipment under the same id, or an id whose own text a row that
+            // does not read holds, is another item: it takes a new id.
+            if (i > 0 || keptIds.count(std::to_string(id))) {
+                do {
+                    item.InstanceID = IdGenerator::GetGuidULong();
+                } while (used.count(item.InstanceID) || keptIds.count(std::to_string(item.InstanceID)));
+                used.insert(item.InstanceID);
+                placed.renumbered = true;
+                engine::log::Warning("EquipSystem: table \"Equip\" row {} holds item {}, an id another row holds; it "
+                                     "is item {} from now on",
+                                     kinds[i]->rowId, id, item.InstanceID);
+            }
+            if (kinds[i]->idText != std::to_string(item.InstanceID)) placed.rewrite = true;
+            placed.items.push_back(std::move(item));
+        }
+    }
+    return placed;
+}
+
+bool EquipSystem::MigrateLayout(const std::vector<DataBase::Row>& unreadable) {
     std::vector<DataBase::Row> rows;
     const std::map<Key, EquipObj> items = Copies();
     for (const auto& [id, item] : items) rows.push_back(RowOf(item));
     rows.insert(rows.end(), unreadable.begin(), unreadable.end());
-    if (!EquipTableLayout::Rewrite(Singleton<DataBase>::Dock(), std::move(rows), layoutStep)) return;
-    table.ForgetStored();
-    for (const auto& [id, item] : items) table.Stored(id, item);
+    if (!EquipTableLayout::Rewrite(Singleton<DataBase>::Dock(), std::move(rows), layoutStep)) return false;
+    table.StoredAll(items);
     engine::log::Info("EquipSystem: table \"Equip\" written again in the current layout ({} items)", items.size());
+    return true;
 }
 
 // ---------------------------------------------------------------- pool and slots

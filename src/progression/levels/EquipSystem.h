@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,26 @@ public:
 
 private:
     using Key = std::uint64_t;
+    // A row of the table that reads as an item, with its row id and its id's text.
+    struct StoredItem {
+        std::int64_t rowId = 0;
+        std::string idText;
+        EquipObj item;
+    };
+    // The items the rows give, each id once.
+    struct Placed {
+        std::vector<EquipObj> items;
+        bool rewrite = false;     // a row is not in the text its item's saves write
+        bool renumbered = false;  // rows were merged or an item took a new id
+    };
     void Load();
-    void MigrateLayout(const std::vector<DataBase::Row>& unreadable);
+    // Gives every item of `rows` one id: rows of one id and one equipment are merged
+    // (the further one stays), another equipment under a taken id, or an id whose
+    // text `keptIds` (the rows that do not read) holds, takes a new id.
+    static Placed Place(const std::vector<StoredItem>& rows, const std::set<std::string>& keptIds);
+    // Writes the table again from the pool and the rows that do not read, in one
+    // transaction; false when it was left as it was.
+    bool MigrateLayout(const std::vector<DataBase::Row>& unreadable);
     template <typename VO>
     void EditByItems(std::int32_t unitID, VO& vo) const;
     std::map<Key, EquipObj> Copies() const;

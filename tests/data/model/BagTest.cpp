@@ -124,8 +124,32 @@ TEST_F(BagTest, LoadingMarksTheSavedTemporaryItemAndSkipsRowsItCannotUse) {
     EXPECT_TRUE(log.Contains("not a bag value"));
     EXPECT_TRUE(log.Contains("unit 4242, which has no record"));
     EXPECT_TRUE(log.Contains("component 99, which has no record"));
+    EXPECT_TRUE(log.Contains("has the type 3, neither a unit (1) nor a component (2)"));
     // Every unit built was either taken in or handed back.
     EXPECT_EQ(units.size(), 11u);
+}
+
+// A full bag whose temporary item is a unit saves its units' rows first: the
+// eleventh item read back is a component, which must not take a temporary slot too.
+TEST_F(BagTest, ASavedTemporaryItemStaysTheOnlyOneWhateverKindIsReadLast) {
+    Bag().Init();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(Bag().PushUnit(&Unit(1010)));
+    for (int id : {31, 32, 31, 32, 31}) ASSERT_TRUE(Bag().PushProp(&Prop(id)));
+    auto& extra = Unit(2001);
+    ASSERT_TRUE(Bag().PushUnit(&extra, true));
+    ASSERT_EQ(Bag().TempoUnit(), &extra);
+    Bag().Save();
+    const auto saved = StoredRows();
+
+    Restart();
+    Model::Bag& again = Model::BagObj();
+    again.Init();
+    ASSERT_EQ(again.Count(), 11);
+    ASSERT_NE(again.TempoUnit(), nullptr);
+    EXPECT_EQ(again.TempoUnit()->VO().ID, 2001);
+    EXPECT_EQ(again.TempoUnitComponent(), nullptr);
+    again.Save();
+    EXPECT_EQ(StoredRows(), saved);
 }
 
 TEST_F(BagTest, ResetReleasesEverythingAndTheNextInitStartsEmpty) {

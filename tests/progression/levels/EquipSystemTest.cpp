@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "LevelsFixture.h"
 #include "data/store/RecordCentre.h"
@@ -64,6 +66,114 @@ TEST_F(EquipSystemTest, AnItemStoredUnderAnotherTextOfItsIdIsWrittenAgainUnderIt
     engine::log::Capture log;
     EXPECT_EQ(Equipment().GetWeapon(11)->Level, 3);
     EXPECT_EQ(log.Count("is not an item"), 0);
+}
+
+// Rows that hold one item id under two texts of it ("0011" beside "11"): each item
+// keeps one row under its own id and nothing the rows held is lost, so that its saves
+// reach the row the next start reads.
+TEST_F(EquipSystemTest, RowsOfOneItemIdAreMergedOrGivenNewIdsAndTheNextStartReadsTheSaves) {
+    struct Case {
+        const char* what;
+        std::vector<DataBase::Row> rows;
+        // The items as (equipment, quality, level, heroes), and whether the first keeps id 11.
+        std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::string>> items;
+        std::size_t merged, renumbered;
+        bool keepsId;
+    };
+    const std::vector<Case> cases{
+        {"one item twice, further in its own text",
+         {{"0011", "2", "1", "2", "110"}, {"11", "2", "1", "4", "110"}},
+         {{2, 1, 4, "110"}},
+         1, 0, true},
+        {"one item twice, further under the other text",
+         {{"11", "2", "1", "5", ""}, {"0011", "2", "2", "1", "110"}},
+         {{2, 2, 1, "110"}},
+         1, 0, true},
+        {"one item three times",
+         {{"011", "2", "1", "3", ""}, {"0011", "2", "1", "1", ""}, {"11", "2", "1", "2", ""}},
+         {{2, 1, 3, ""}},
+         2, 0, true},
+        {"two items of one id",
+         {{"0011", "2", "1", "2", "110"}, {"11", "3", "1", "3", "130"}},
+         {{2, 1, 2, "110"}, {3, 1, 3, "130"}},
+         0, 1, true},
+        {"the id's own text in a row that does not read",
+         {{"11", "two", "1", "1", ""}, {"0011", "2", "1", "2", "110"}},
+         {{2, 1, 2, "110"}},
+         0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Equipment();
+        DataBase& db = Singleton<DataBase>::Dock();
+        db.DeleteTable("Equip");
+        EquipTableLayout::Create(db);
+        std::vector<DataBase::Row> stored = c.rows;
+        db.InsertBatchValues("Equip", stored);
+        engine::log::Capture log;
+        Equipment().OnInit();
+        EXPECT_EQ(log.Count("hold one item 11"), static_cast<int>(c.merged));
+        EXPECT_EQ(log.Count("an id another row holds"), static_cast<int>(c.renumbered));
+
+        std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::string>> items;
+        for (const Item& item : Equipment().AllWeapons())
+            items.emplace_back(item->EquipID, item->Quality, item->Level, item->HeroText());
+        std::sort(items.begin(), items.end());
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(Equipment().GetWeapon(11) != nullptr, c.keepsId);
+        // One row per item under its own id, and the rows that do not read as they were.
+        const std::size_t unread = c.keepsId ? 0 : 1;
+        const std::vector<Row> rows = Rows("Equip");
+        ASSERT_EQ(rows.size(), c.items.size() + unread);
+        for (const Item& item : Equipment().AllWeapons())
+            EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const Row& r) { return r[0] == Id(item); }), 1);
+        if (!c.keepsId) {
+            EXPECT_EQ(rows.back(), (Row{"11", "two", "1", "1", ""}));
+        }
+
+        // A level raised and saved is what the next start reads, without a word.
+        Item raised = Equipment().AllWeapons().front();
+        const std::uint64_t id = raised->InstanceID;
+        const std::int32_t level = raised->Level + 1;
+        raised->Level = level;
+        Equipment().Save();
+        Restart();
+        Tables();
+        engine::log::Capture again;
+        ASSERT_NE(Equipment().GetWeapon(id), nullptr);
+        EXPECT_EQ(Equipment().GetWeapon(id)->Level, level);
+        EXPECT_EQ(Equipment().AllWeapons().size(), c.items.size());
+        EXPECT_EQ(again.Count("hold one item"), 0);
+        EXPECT_EQ(again.Count("an id another row holds"), 0);
+        EXPECT_EQ(Rows("Equip").size(), c.items.size() + unread);
+    }
+}
+
+// A merge that cannot be written leaves the file as it was and writes nothing this
+// run (its saves would reach a row the next start does not read); the next start merges.
+TEST_F(EquipSystemTest, AMergeThatCannotBeWrittenLeavesTheRowsAsTheyWere) {
+    Equipment();
+    DataBase& db = Singleton<DataBase>::Dock();
+    db.DeleteTable("Equip");
+    EquipTableLayout::Create(db);
+    const std::vector<Row> stored{{"0011", "2", "1", "2", "110"}, {"11", "2", "1", "4", ""}};
+    std::vector<DataBase::Row> rows;
+    for (const Row& row : stored) rows.emplace_back(row.begin(), row.end());
+    db.InsertBatchValues("Equip", rows);
+    Equipment().layoutStep = [](const std::string& step) {
+        if (step == "insert") throw DbError("disk full");
+    };
+    engine::log::Capture log;
+    Equipment().OnInit();
+    EXPECT_TRUE(log.Contains("the items are not written in this run"));
+    ASSERT_NE(Equipment().GetWeapon(11), nullptr);
+    Equipment().GetWeapon(11)->Level = 5;
+    Equipment().Save();
+    EXPECT_EQ(Rows("Equip"), stored);
+
+    Equipment().layoutStep = {};
+    Equipment().OnInit();
+    EXPECT_EQ(Rows("Equip"), (std::vector<Row>{{"11", "2", "1", "4", ""}}));
 }
 
 TEST_F(EquipSystemTest, EquippingAndReplacingAreSavedAsTheWearingHeroes) {

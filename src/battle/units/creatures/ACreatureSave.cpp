@@ -29,12 +29,19 @@ std::vector<std::int32_t> Presets(const std::vector<std::int32_t>* ids) {
 std::string ACreature::ToSaveValue() const {
     const std::vector<std::int32_t> plugs =
         PlugedPidUnitComponents() ? *PlugedPidUnitComponents() : std::vector<std::int32_t>{};
-    std::vector<std::int32_t> ordinary;
-    std::vector<std::int32_t> unclaimedPlugs = plugs;
+    // The presets are mounted first and the plugs last, so the presets are claimed from
+    // the front and the plugs from the back: a plug of the same id as an ordinary
+    // component leaves the ordinary one where it was (the text reads back the same).
+    const std::vector<AUnitComponent*>& mounted = PichedUnitComponents();
+    std::vector<bool> claimed(mounted.size(), false);
     std::vector<std::int32_t> presets = Presets(GetAllComponentsIDs());
-    for (const AUnitComponent* component : PichedUnitComponents())
-        if (!TakeOne(unclaimedPlugs, component->ID()) && !TakeOne(presets, component->ID()))
-            ordinary.push_back(component->ID());
+    for (std::size_t i = 0; i < mounted.size(); ++i) claimed[i] = TakeOne(presets, mounted[i]->ID());
+    std::vector<std::int32_t> unclaimedPlugs = plugs;
+    for (std::size_t i = mounted.size(); i-- > 0;)
+        if (!claimed[i]) claimed[i] = TakeOne(unclaimedPlugs, mounted[i]->ID());
+    std::vector<std::int32_t> ordinary;
+    for (std::size_t i = 0; i < mounted.size(); ++i)
+        if (!claimed[i]) ordinary.push_back(mounted[i]->ID());
     std::string& text = Utils::textBuilder();
     text = CreatureSaveText::Write(StarLevel, ordinary, PichedUnitComponents().empty() ? std::vector<std::int32_t>{} : plugs);
     return text;

@@ -52,6 +52,18 @@ TEST_F(CreatureSaveTest, StarComponentsAndSpecialPlugsAreWrittenAndReadBack) {
     EXPECT_EQ(*other->PlugedPidUnitComponents(), std::vector<std::int32_t>{4001});
 }
 
+// A plug of the same id as an ordinary component: the text reads back as written,
+// the ordinary components in their order.
+TEST_F(CreatureSaveTest, APlugOfAnOrdinaryComponentsIdIsWrittenBackWhereItWasRead) {
+    for (const char* text : {"2,4001,3005^SP,4001", "1,3005,4001,3005,4001^SP,4001"}) {
+        SCOPED_TRACE(text);
+        auto* read = dynamic_cast<ScriptedCreature*>(Build(100));
+        ASSERT_NE(read, nullptr);
+        read->FromSaveValue(text);
+        EXPECT_EQ(read->ToSaveValue(), text);
+    }
+}
+
 TEST_F(CreatureSaveTest, PresetComponentsAreNeitherWrittenNorUnmounted) {
     manager.Presets()[100] = {3005};
     creature->MountSavedComponents({3005, 3007}, false);
