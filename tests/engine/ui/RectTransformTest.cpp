@@ -136,4 +136,16 @@ TEST_F(UiTest, KeptRectanglesFollowTheirParentsAtOnce) {
     plain->AddComponent<RectTransform>()->SetSizeDelta({120.f, 80.f});
     EXPECT_FLOAT_EQ(RT(child).rect().width, 120.f);
     EXPECT_FLOAT_EQ(RT(child).rect().height, 80.f);
+
+    // A template part made on its own, then put under its template parent.
+    auto tmpl = GameObject::CreateTemplate("Template");
+    tmpl->AddComponent<RectTransform>()->SetSizeDelta({300.f, 200.f});
+    auto part = GameObject::CreateTemplate("Part");
+    auto* partRect = part->AddComponent<RectTransform>();
+    partRect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    partRect->SetSizeDelta({-10.f, 0.f});
+    EXPECT_FLOAT_EQ(partRect->rect().width, -10.f);
+    tmpl->AddTemplateChild(std::move(part));
+    EXPECT_FLOAT_EQ(partRect->rect().width, 290.f);
+    EXPECT_FLOAT_EQ(partRect->rect().height, 200.f);
 }
