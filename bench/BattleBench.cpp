@@ -9,6 +9,8 @@
 // Every case counts game seconds per wall second and milliseconds per frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -28,6 +30,7 @@
 #include "data/tables/combat/BulletVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Application.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/Log.h"
 #include "support/FrameworkTest.h"
 #include "ui/framework/page/WQUIPage.h"
@@ -42,14 +45,23 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kMaxSetUpFrames = 60 * 60;
 constexpr int kMaxBattleFrames = 60 * 60 * 20;
 
-// One start of the game on a fresh data folder, played by the automatic player.
+// One start of the game on a fresh data folder, played by the automatic player. As in
+// a headless run of the game, the calendar clock follows the frames: the pages that
+// time taps (a double click) see the game's time, not how fast the machine runs it.
 struct Game {
     testing_support::TempDir data;
     std::unique_ptr<AutoPlayer> player;
+    std::shared_ptr<engine::ManualWallClock> clock;
+    std::int64_t clockStart = 0;
+    std::int64_t frames = 0;
 
     explicit Game(unsigned seed = 1) {
         Reset();
         engine::log::SetLevel(spdlog::level::err);
+        const engine::SystemWallClock system;
+        clockStart = system.UtcMilliseconds();
+        clock = std::make_shared<engine::ManualWallClock>(clockStart, system.LocalOffsetSeconds(clockStart));
+        engine::WallClock::Set(clock);
         app::AppOptions options;
         options.headless = true;
         options.seed = seed;
@@ -71,6 +83,8 @@ struct Game {
     }
     void Frame() {
         engine::Application::Instance().Frame(kFrame);
+        ++frames;
+        clock->SetUtcMilliseconds(clockStart + std::llround(static_cast<double>(frames) * kFrame * 1000.0));
         player->Step();
     }
     // Frames until the fight runs; false when it never started.

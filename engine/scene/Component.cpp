@@ -7,6 +7,7 @@ namespace engine {
 
 Component::Component(const Component& other)
     : Object(other),
+      kinds_(other.kinds_),
       enabled_(other.enabled_),
       wantsUpdate_(other.wantsUpdate_),
       wantsLateUpdate_(other.wantsLateUpdate_) {}

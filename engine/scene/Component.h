@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 namespace engine {
 
 class CloneMap;
+
+// Kinds of component that hot paths pick out of an object's components without a cast
+// test. The base class of a kind sets its bit in its constructor and copies keep it; a
+// library that needs a kind of its own adds a bit here.
+enum class ComponentKind : std::uint32_t {
+    UiBehaviour = 1u << 0,  // engine::UIBehaviour and everything derived from it
+};
 
 // Base of every component. A component belongs to exactly one scene object; it is
 // made by AddComponent (or a template) and destroyed with its object or by Destroy.
@@ -40,6 +48,9 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    // Whether this component is of that kind (see ComponentKind).
+    bool Is(ComponentKind kind) const { return (kinds_ & static_cast<std::uint32_t>(kind)) != 0; }
+
     // A copy of this component with its settings, not yet on any object.
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Reads the component's settings from its entry in a template. Unknown keys are
@@ -60,6 +71,7 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
 
+    void AddKind(ComponentKind kind) { kinds_ |= static_cast<std::uint32_t>(kind); }
     void WantUpdate() { wantsUpdate_ = true; }
     void WantLateUpdate() { wantsLateUpdate_ = true; }
 
@@ -73,6 +85,7 @@ private:
     void RunDestroy();
 
     GameObject* owner_ = nullptr;
+    std::uint32_t kinds_ = 0;
     bool enabled_ = true;
     bool awake_ = false;
     bool live_ = false;

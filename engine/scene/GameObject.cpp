@@ -164,6 +164,7 @@ void GameObject::AddTemplateChild(std::unique_ptr<GameObject> child) {
     c->parent_ = this;
     children_.push_back(std::move(child));
     c->transform().MarkWorldDirty(true);
+    c->transform().OnHierarchyChanged(nullptr);
     // Re-derive the "as if placed" flags of the subtree under this parent.
     bool wanted = activeInHierarchy_ && c->activeSelf_;
     if (wanted != c->activeInHierarchy_) {

@@ -103,6 +103,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     Scene* oldScene = go.scene();
+    Transform* oldParent = parent();
 
     std::unique_ptr<GameObject> self = go.Detach();
     if (!self) return false;  // a template root: owned outside any hierarchy
@@ -124,6 +125,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto div = [](float a, float b) { return std::abs(b) < math::Epsilon ? a : a / b; };
         SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
+    OnHierarchyChanged(oldParent);
     GameObject* np = go.parent_;
     go.RefreshActive(np ? np->activeInHierarchy_ : true);
     return true;
@@ -161,6 +163,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move((*list)[static_cast<std::size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    OnHierarchyChanged(parent());
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

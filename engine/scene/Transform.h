@@ -87,6 +87,10 @@ protected:
     virtual void OnPlacementChanged() {}
     // Copies the local placement of another transform (used when a derived kind replaces one).
     virtual void CopyPlacement(const Transform& from);
+    // Called after this transform moved in the hierarchy: under another parent
+    // (`oldParent` is the one before, null for a root) or to another place among its
+    // siblings (`oldParent` is its parent). Runs before the activation hooks of a move.
+    virtual void OnHierarchyChanged(Transform* oldParent) { (void)oldParent; }
 
     bool isRect_ = false;
 

@@ -79,11 +79,47 @@ void Canvas::OnEnable() {
     serial_ = UiSystem::Instance().NextSerial();
     UiSystem::Instance().Register(this);
     FitToScreen();
+    // A tree that shows again (or for the first time) is laid out whole.
+    if (auto* rt = rectTransform(); rt && isRootCanvas()) UiSystem::Instance().QueueLayout(*rt);
 }
 
 void Canvas::OnDisable() { UiSystem::Instance().Unregister(this); }
 
+Canvas::FitKey Canvas::CurrentFitKey() const {
+    FitKey k;
+    k.root = isRootCanvas();
+    k.mode = renderMode;
+    k.screen = UiSystem::Instance().screenSize();
+    auto* scaler = GetComponent<CanvasScaler>();
+    k.scale = scaler && scaler->isActiveAndEnabled() ? scaler->ScaleFor(k.screen) : scaleFactor_;
+    if (UsesCamera()) {
+        const Camera& cam = *worldCamera_;
+        k.camera = &cam;
+        k.cameraStamp = cam.transform().worldStamp();
+        k.projection = cam.projectionMatrix();
+        k.pixels = cam.pixelRect();
+        k.plane = planeDistance;
+    }
+    k.stamp = transform().worldStamp();
+    return k;
+}
+
+void Canvas::FitIfChanged() {
+    if (hasFit_ && CurrentFitKey() == fitted_) return;
+    FitToScreen();
+}
+
 void Canvas::FitToScreen() {
+    auto* rt = rectTransform();
+    Vector2 size = rt ? rt->rect().size() : Vector2(0.f);
+    float scale = scaleFactor_;
+    Fit();
+    fitted_ = CurrentFitKey();
+    hasFit_ = true;
+    if (rt && (rt->rect().size() != size || scaleFactor_ != scale)) UiSystem::Instance().QueueLayout(*rt);
+}
+
+void Canvas::Fit() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     Vector2 screen = UiSystem::Instance().screenSize();
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Handle(screen);

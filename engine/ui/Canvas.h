@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
+#include "engine/render/Rect.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -53,8 +56,13 @@ public:
     // The root canvas above `go` (or on it), or null.
     static Canvas* RootOf(const GameObject& go);
 
-    // Fits a root screen-space canvas to the screen (UiSystem calls it each frame).
+    // Fits a root screen-space canvas to the screen; a new size or scale lays the whole
+    // tree out again at the end of the frame.
     void FitToScreen();
+    // Fits again when what the fit rests on changed since the last one: the screen, the
+    // scale, the render mode, the camera (its place or projection) or the canvas's own
+    // place. UiSystem calls it each frame.
+    void FitIfChanged();
 
 protected:
     void Awake() override;
@@ -62,6 +70,25 @@ protected:
     void OnDisable() override;
 
 private:
+    // What a fit rests on.
+    struct FitKey {
+        Vector2 screen{0.f};
+        float scale = 0.f;
+        RenderMode mode = RenderMode::WorldSpace;
+        bool root = false;
+        const Camera* camera = nullptr;
+        std::uint64_t cameraStamp = 0;
+        Matrix4x4 projection{0.f};
+        Rect pixels;
+        float plane = 0.f;
+        std::uint64_t stamp = 0;
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey CurrentFitKey() const;
+    void Fit();
+
+    FitKey fitted_;
+    bool hasFit_ = false;
     Ref<Camera> worldCamera_;
     std::string worldCameraPath_;
     float scaleFactor_ = 1.f;

@@ -14,6 +14,21 @@ void ContentSizeFitter::Load(const nlohmann::json& p) {
     verticalFit = uijson::Enum(p, "verticalFit", verticalFit, modes);
 }
 
+void ContentSizeFitter::OnEnable() {
+    WatchLayoutSettings(true);
+    LayoutSettingsChanged();
+    SetDirty();
+}
+
+void ContentSizeFitter::OnDisable() {
+    WatchLayoutSettings(false);
+    SetDirty();
+}
+
+void ContentSizeFitter::SetDirty() {
+    if (auto* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
+
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     auto* rt = rectTransform();

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -16,8 +18,19 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
     bool IsSelfController() const override { return true; }
+    ILayoutController* AsLayoutController() override { return this; }
+    // Fits again at the end of the frame. A change of the fit modes is also found by the
+    // frame's check (LayoutSettingsChanged).
+    void SetDirty();
+    bool LayoutSettingsChanged() override { return Changed(seen_, std::tuple{horizontalFit, verticalFit}); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnRectTransformDimensionsChange() override { SetDirty(); }
 
 private:
+    std::tuple<FitMode, FitMode> seen_{};
     void Fit(int axis);
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/UiSystem.h"
@@ -59,7 +60,13 @@ void Graphic::SetVerticesDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
-    if (!gameObject().IsTemplate()) UiSystem::Instance().QueueLayout(this);
+    if (gameObject().IsTemplate()) return;
+    if (auto* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
+
+void Graphic::OnRectTransformDimensionsChange() {
+    SetVerticesDirty();
+    if (!UiSystem::Instance().IsRebuildingLayout()) SetLayoutDirty();
 }
 
 void Graphic::SetAllDirty() {

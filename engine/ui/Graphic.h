@@ -66,7 +66,10 @@ protected:
     Graphic() = default;
     Graphic(const Graphic& other);
     void OnEnable() override { SetAllDirty(); }
-    void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
+    void OnDisable() override { SetLayoutDirty(); }
+    // A new size may change the sizes the graphic asks of a layout (a wrapped text's
+    // height): unless the layout itself set it.
+    void OnRectTransformDimensionsChange() override;
 
     // Fills the mesh in the element's own space. The base fills the rectangle.
     virtual void OnPopulateMesh(VertexHelper& vh);

@@ -20,6 +20,12 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
+    bool LayoutSettingsChanged() override {
+        bool base = LayoutGroup::LayoutSettingsChanged();
+        bool own = Changed(seen_, std::tuple{startCorner, startAxis, cellSize, spacing, constraint, constraintCount});
+        return base || own;
+    }
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
@@ -27,6 +33,8 @@ public:
 
 private:
     void SetCells();
+
+    std::tuple<Corner, Axis, Vector2, Vector2, Constraint, int> seen_{};
 };
 
 } // namespace engine

@@ -15,6 +15,13 @@ public:
     bool childControlWidth = true;
     bool childControlHeight = true;
 
+    bool LayoutSettingsChanged() override {
+        bool base = LayoutGroup::LayoutSettingsChanged();
+        bool own = Changed(seen_, std::tuple{spacing, childForceExpandWidth, childForceExpandHeight, childControlWidth,
+                                             childControlHeight});
+        return base || own;
+    }
+
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
@@ -23,6 +30,8 @@ protected:
 
 private:
     void ChildSizes(RectTransform& child, int axis, bool control, bool expand, float& min, float& pref, float& flex) const;
+
+    std::tuple<float, bool, bool, bool, bool> seen_{};
 };
 
 } // namespace engine

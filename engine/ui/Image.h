@@ -46,6 +46,7 @@ public:
     float preferredHeight() const override;
 
     void Draw(UiPaint& paint) override;
+    ILayoutElement* AsLayoutElement() override { return this; }
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;

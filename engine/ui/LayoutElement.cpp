@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
 namespace engine {
 
 void LayoutElement::Load(const nlohmann::json& p) {
@@ -13,6 +16,21 @@ void LayoutElement::Load(const nlohmann::json& p) {
     flexibleWidth_ = p.value("flexibleWidth", flexibleWidth_);
     flexibleHeight_ = p.value("flexibleHeight", flexibleHeight_);
     layoutPriority_ = p.value("layoutPriority", layoutPriority_);
+}
+
+void LayoutElement::OnEnable() {
+    WatchLayoutSettings(true);
+    LayoutSettingsChanged();
+    SetDirty();
+}
+
+void LayoutElement::OnDisable() {
+    WatchLayoutSettings(false);
+    SetDirty();
+}
+
+void LayoutElement::SetDirty() {
+    if (auto* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
 } // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <tuple>
+
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -24,9 +26,26 @@ public:
     float flexibleWidth() const override { return flexibleWidth_; }
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return layoutPriority_; }
-    void SetFlexibleSize(Vector2 v) { flexibleWidth_ = v.x; flexibleHeight_ = v.y; }
-    void SetPreferredSize(Vector2 v) { preferredWidth_ = v.x; preferredHeight_ = v.y; }
-    void SetMinSize(Vector2 v) { minWidth_ = v.x; minHeight_ = v.y; }
+    void SetFlexibleSize(Vector2 v) { flexibleWidth_ = v.x; flexibleHeight_ = v.y; SetDirty(); }
+    void SetPreferredSize(Vector2 v) { preferredWidth_ = v.x; preferredHeight_ = v.y; SetDirty(); }
+    void SetMinSize(Vector2 v) { minWidth_ = v.x; minHeight_ = v.y; SetDirty(); }
+    // Lays out the element's layout again at the end of the frame. A change of the
+    // fields above is also found by the frame's check (LayoutSettingsChanged).
+    void SetDirty();
+    bool LayoutSettingsChanged() override {
+        return Changed(seen_, std::tuple{ignoreLayout_, minWidth_, minHeight_, preferredWidth_, preferredHeight_,
+                                         flexibleWidth_, flexibleHeight_, layoutPriority_});
+    }
+
+    ILayoutElement* AsLayoutElement() override { return this; }
+    ILayoutIgnorer* AsLayoutIgnorer() override { return this; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::tuple<bool, float, float, float, float, float, float, int> seen_{};
 };
 
 } // namespace engine

@@ -19,16 +19,33 @@ void LayoutGroup::Load(const nlohmann::json& p) {
     childAlignment = uijson::Anchor(p, "childAlignment", childAlignment);
 }
 
+void LayoutGroup::OnEnable() {
+    WatchLayoutSettings(true);
+    LayoutSettingsChanged();
+    SetDirty();
+}
+
+void LayoutGroup::OnDisable() {
+    WatchLayoutSettings(false);
+    SetDirty();
+}
+
+void LayoutGroup::SetDirty() {
+    if (auto* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
+
 void LayoutGroup::CollectChildren() {
     rectChildren_.clear();
     Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) {
-        auto* rt = dynamic_cast<RectTransform*>(t.GetChild(i));
+        auto* rt = RectTransform::Of(t.GetChild(i));
         if (!rt || !rt->gameObject().activeInHierarchy()) continue;
         bool ignored = false;
-        for (auto* ig : rt->gameObject().GetComponents<ILayoutIgnorer>()) {
-            auto* c = dynamic_cast<Component*>(ig);
-            if (c && c->isActiveAndEnabled() && ig->ignoreLayout()) ignored = true;
+        const GameObject& go = rt->gameObject();
+        for (std::size_t k = 0; k < go.ComponentCount() && !ignored; ++k) {
+            UIBehaviour* b = UIBehaviour::Of(go.ComponentAt(k));
+            ILayoutIgnorer* ig = b ? b->AsLayoutIgnorer() : nullptr;
+            ignored = ig && b->isActiveAndEnabled() && ig->ignoreLayout();
         }
         if (!ignored) rectChildren_.push_back(rt);
     }

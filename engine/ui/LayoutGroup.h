@@ -1,4 +1,5 @@
 #pragma once
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/LayoutElementInterfaces.h"
@@ -28,10 +29,23 @@ public:
 
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
+    ILayoutElement* AsLayoutElement() override { return this; }
+    ILayoutController* AsLayoutController() override { return this; }
+    bool IsLayoutGroup() const override { return true; }
+    // Lays the group out again at the end of the frame. A change of the settings above
+    // is also found by the frame's check (LayoutSettingsChanged).
+    void SetDirty();
+    bool LayoutSettingsChanged() override {
+        return Changed(seen_, std::tuple{padding.left, padding.right, padding.top, padding.bottom, childAlignment});
+    }
+
 protected:
     LayoutGroup() = default;
     // A copy works out its own children on its first layout pass.
     LayoutGroup(const LayoutGroup& other) : UIBehaviour(other), padding(other.padding), childAlignment(other.childAlignment) {}
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnRectTransformDimensionsChange() override { SetDirty(); }
 
     void CollectChildren();
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
@@ -45,6 +59,9 @@ protected:
     float totalMin_[2] = {0.f, 0.f};
     float totalPreferred_[2] = {0.f, 0.f};
     float totalFlexible_[2] = {0.f, 0.f};
+
+private:
+    std::tuple<int, int, int, int, TextAnchor> seen_{};
 };
 
 } // namespace engine

@@ -6,48 +6,57 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElementInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
 
-// Calls `f` with each enabled component of the object that is a T, in component order.
-template <typename T, typename F>
+// Calls `f` with each live UI behaviour of the object, in component order.
+template <typename F>
 void ForLive(const GameObject& go, F&& f) {
     for (std::size_t i = 0; i < go.ComponentCount(); ++i) {
-        Component* c = go.ComponentAt(i);
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) f(c, t);
+        UIBehaviour* b = UIBehaviour::Of(go.ComponentAt(i));
+        if (b && b->isActiveAndEnabled()) f(*b);
     }
+}
+
+bool HasController(const RectTransform& rt) {
+    bool found = false;
+    ForLive(rt.gameObject(), [&found](UIBehaviour& b) { found = found || b.AsLayoutController(); });
+    return found;
 }
 
 void PostOrder(RectTransform& rt, int axis) {
     if (!rt.gameObject().activeInHierarchy()) return;
     for (int i = 0; i < rt.childCount(); ++i) {
-        if (auto* c = dynamic_cast<RectTransform*>(rt.GetChild(i))) PostOrder(*c, axis);
+        if (auto* c = RectTransform::Of(rt.GetChild(i))) PostOrder(*c, axis);
     }
-    std::vector<ILayoutElement*> elements;
-    ForLive<ILayoutElement>(rt.gameObject(), [&elements](Component*, ILayoutElement* e) { elements.push_back(e); });
-    for (auto* e : elements) {
-        if (axis == 0)
-            e->CalculateLayoutInputHorizontal();
-        else
-            e->CalculateLayoutInputVertical();
-    }
+    ForLive(rt.gameObject(), [axis](UIBehaviour& b) {
+        if (ILayoutElement* e = b.AsLayoutElement()) {
+            if (axis == 0)
+                e->CalculateLayoutInputHorizontal();
+            else
+                e->CalculateLayoutInputVertical();
+        }
+    });
 }
 
 void PreOrder(RectTransform& rt, int axis) {
     if (!rt.gameObject().activeInHierarchy()) return;
-    std::vector<ILayoutController*> controllers;
-    ForLive<ILayoutController>(rt.gameObject(), [&controllers](Component*, ILayoutController* c) { controllers.push_back(c); });
-    std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) { return c->IsSelfController(); });
-    for (auto* c : controllers) {
-        if (axis == 0)
-            c->SetLayoutHorizontal();
-        else
-            c->SetLayoutVertical();
+    // Fitters (self controllers) size the rectangle before the groups place the children.
+    for (int pass = 0; pass < 2; ++pass) {
+        ForLive(rt.gameObject(), [axis, pass](UIBehaviour& b) {
+            ILayoutController* c = b.AsLayoutController();
+            if (!c || c->IsSelfController() != (pass == 0)) return;
+            if (axis == 0)
+                c->SetLayoutHorizontal();
+            else
+                c->SetLayoutVertical();
+        });
     }
     for (int i = 0; i < rt.childCount(); ++i) {
-        if (auto* c = dynamic_cast<RectTransform*>(rt.GetChild(i))) PreOrder(*c, axis);
+        if (auto* c = RectTransform::Of(rt.GetChild(i))) PreOrder(*c, axis);
     }
 }
 
@@ -55,8 +64,10 @@ float Property(const RectTransform& rt, float (ILayoutElement::*get)() const, fl
     int best = -1000000;
     float value = fallback;
     bool found = false;
-    ForLive<ILayoutElement>(rt.gameObject(), [&](Component* c, ILayoutElement* e) {
-        if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c); ig && ig->ignoreLayout()) return;
+    ForLive(rt.gameObject(), [&](UIBehaviour& b) {
+        ILayoutElement* e = b.AsLayoutElement();
+        if (!e) return;
+        if (ILayoutIgnorer* ig = b.AsLayoutIgnorer(); ig && ig->ignoreLayout()) return;
         float v = (e->*get)();
         if (v < 0.f) return;
         int p = e->layoutPriority();
@@ -77,6 +88,29 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
     PreOrder(root, 0);
     PostOrder(root, 1);
     PreOrder(root, 1);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { UiSystem::Instance().RebuildLayoutNow(root); }
+
+bool LayoutRebuilder::HasLayoutGroup(const RectTransform& rect) {
+    bool found = false;
+    ForLive(rect.gameObject(), [&found](UIBehaviour& b) { found = found || b.IsLayoutGroup(); });
+    return found;
+}
+
+RectTransform* LayoutRebuilder::LayoutRootOf(RectTransform& rect) {
+    RectTransform* root = &rect;
+    for (RectTransform* p = RectTransform::Of(rect.parent()); p && HasLayoutGroup(*p); p = RectTransform::Of(p->parent()))
+        root = p;
+    if (root == &rect && !HasController(rect)) return nullptr;
+    return root;
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+    if (rect.gameObject().IsTemplate()) return;
+    UiSystem& ui = UiSystem::Instance();
+    if (ui.IsInsideRebuild(rect)) return;  // the layout under way covers it
+    if (RectTransform* root = LayoutRootOf(rect)) ui.QueueLayout(*root);
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rt, int axis) {

@@ -7,11 +7,23 @@ class RectTransform;
 // Lays out a UI tree: for each axis (horizontal, then vertical) the elements report
 // their sizes children first, then the controllers (fitters, then groups) set the
 // rectangles parents first. Inactive objects take no part.
+//
+// Layouts are rebuilt where something changed: a change of an element marks its layout
+// root (the topmost of the unbroken chain of layout groups above it, or the element
+// itself when it has a controller), and the UI lays out the marked roots at the end of
+// the frame (UiSystem::UpdateCanvases).
 class LayoutRebuilder {
 public:
     static void Rebuild(RectTransform& root);
     // The same, at once, for a tree whose layout must be known before the frame ends.
-    static void ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root); }
+    static void ForceRebuildLayoutImmediate(RectTransform& root);
+    // Queues the layout root of `rect` for the end of the frame; nothing when no layout
+    // controls it. Marks made while layouts are being rebuilt wait for the next frame.
+    static void MarkLayoutForRebuild(RectTransform& rect);
+    // The layout root a change of `rect` lays out, or null when none controls it.
+    static RectTransform* LayoutRootOf(RectTransform& rect);
+    // Whether an active, enabled layout group sits on the object of `rect`.
+    static bool HasLayoutGroup(const RectTransform& rect);
 };
 
 // The layout sizes of a rectangle from the elements on its object (highest priority

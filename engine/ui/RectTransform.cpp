@@ -5,9 +5,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/JsonValues.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
+
+RectTransform::RectTransform(const RectTransform& other)
+    : ComponentOf(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      anchoredPosition_(other.anchoredPosition_),
+      sizeDelta_(other.sizeDelta_),
+      lastSize_(other.lastSize_) {}
 
 void RectTransform::Load(const nlohmann::json& p) {
     Transform::Load(p);
@@ -29,7 +39,7 @@ void RectTransform::Load(const nlohmann::json& p) {
 
 void RectTransform::CopyPlacement(const Transform& from) {
     Transform::CopyPlacement(from);
-    if (auto* rt = dynamic_cast<const RectTransform*>(&from)) {
+    if (auto* rt = Of(const_cast<Transform*>(&from))) {
         anchorMin_ = rt->anchorMin_;
         anchorMax_ = rt->anchorMax_;
         pivot_ = rt->pivot_;
@@ -38,10 +48,13 @@ void RectTransform::CopyPlacement(const Transform& from) {
     } else {
         OnPlacementChanged();
     }
+    // The children kept rectangles worked out under the transform this one replaces.
+    InvalidateRect();
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+    if (!HasOwner()) return {};
+    if (auto* p = Of(parent())) return p->rect();
     return {};
 }
 
@@ -51,10 +64,20 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     return lo + (hi - lo) * pivot_;
 }
 
-Rect RectTransform::rect() const {
+void RectTransform::UpdateRect() const {
     Rect parent = ParentRect();
     Vector2 size = parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectDirty_ = false;
+}
+
+void RectTransform::InvalidateRect() {
+    // A kept rectangle rests on its parent's: below a forgotten one nothing is kept.
+    rectDirty_ = true;
+    if (!HasOwner()) return;
+    for (int i = 0; i < childCount(); ++i) {
+        if (auto* c = Of(GetChild(i)); c && !c->rectDirty_) c->InvalidateRect();
+    }
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
@@ -62,18 +85,23 @@ Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_
 Vector2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vector2(1.f) - pivot_); }
 
 void RectTransform::Apply() {
+    bool known = !rectDirty_;
+    Rect before = rect_;
+    rectDirty_ = true;
+    Rect now = rect();
     applying_ = true;
     Vector2 at = AnchorReference(ParentRect()) + anchoredPosition_;
     Vector3 lp = localPosition();
     if (lp.x != at.x || lp.y != at.y) SetLocalPosition({at.x, at.y, lp.z});
     applying_ = false;
-    RefreshChildren();
+    // The children's places rest on this rectangle only: a move alone leaves them be.
+    if (!known || now != before) RefreshChildren();
     NotifySize();
 }
 
 void RectTransform::RefreshChildren() {
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->Apply();
+        if (auto* c = Of(GetChild(i))) c->Apply();
     }
 }
 
@@ -83,8 +111,19 @@ void RectTransform::NotifySize() {
     bool first = lastSize_.x < 0.f;
     lastSize_ = size;
     if (first || gameObject().IsTemplate()) return;
-    for (auto* b : gameObject().GetComponents<UIBehaviour>()) {
-        if (b->isActiveAndEnabled()) b->OnRectTransformDimensionsChange();
+    const GameObject& go = gameObject();
+    for (std::size_t i = 0; i < go.ComponentCount(); ++i) {
+        UIBehaviour* b = UIBehaviour::Of(go.ComponentAt(i));
+        if (b && b->isActiveAndEnabled()) b->OnRectTransformDimensionsChange();
+    }
+}
+
+void RectTransform::MarkLayout(bool sizeMayChange) {
+    if (!HasOwner() || gameObject().IsTemplate() || !gameObject().activeInHierarchy()) return;
+    if (sizeMayChange) {
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    } else if (auto* p = Of(parent()); p && LayoutRebuilder::HasLayoutGroup(*p)) {
+        LayoutRebuilder::MarkLayoutForRebuild(*p);
     }
 }
 
@@ -94,41 +133,71 @@ void RectTransform::OnPlacementChanged() {
     if (applying_) return;
     Vector2 at = AnchorReference(ParentRect());
     Vector3 lp = localPosition();
+    Vector2 was = anchoredPosition_;
     anchoredPosition_ = Vector2(lp.x, lp.y) - at;
+    if (anchoredPosition_ != was) MarkLayout(false);
 }
 
+void RectTransform::OnHierarchyChanged(Transform* oldParent) {
+    InvalidateRect();
+    if (HasOwner() && !gameObject().IsTemplate()) {
+        if (auto* old = Of(oldParent); old && old != parent()) LayoutRebuilder::MarkLayoutForRebuild(*old);
+    }
+    // The anchored position holds under the new parent.
+    Apply();
+    if (HasOwner() && !gameObject().IsTemplate()) LayoutRebuilder::MarkLayoutForRebuild(*this);
+}
+
+void RectTransform::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+
+void RectTransform::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(*this); }
+
 void RectTransform::SetAnchorMin(const Vector2& v) {
+    bool changed = v != anchorMin_;
     anchorMin_ = v;
     Apply();
+    if (changed) MarkLayout(true);
 }
 void RectTransform::SetAnchorMax(const Vector2& v) {
+    bool changed = v != anchorMax_;
     anchorMax_ = v;
     Apply();
+    if (changed) MarkLayout(true);
 }
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    bool changed = min != anchorMin_ || max != anchorMax_;
     anchorMin_ = min;
     anchorMax_ = max;
     Apply();
+    if (changed) MarkLayout(true);
 }
 void RectTransform::SetPivot(const Vector2& v) {
+    bool changed = v != pivot_;
     pivot_ = v;
     Apply();
+    if (changed) MarkLayout(true);
 }
 void RectTransform::SetAnchoredPosition(const Vector2& v) {
+    bool changed = v != anchoredPosition_;
     anchoredPosition_ = v;
     Apply();
+    if (changed) MarkLayout(false);
 }
 void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
+    bool changed = Vector2(v.x, v.y) != anchoredPosition_;
     anchoredPosition_ = {v.x, v.y};
     Vector3 lp = localPosition();
     applying_ = true;
     SetLocalPosition({lp.x, lp.y, v.z});
     applying_ = false;
     Apply();
+    if (changed) MarkLayout(false);
 }
 void RectTransform::SetSizeDelta(const Vector2& v) {
+    bool changed = v != sizeDelta_;
     sizeDelta_ = v;
     Apply();
+    if (changed) MarkLayout(true);
 }
 
 void RectTransform::SetOffsetMin(const Vector2& v) {
@@ -136,6 +205,7 @@ void RectTransform::SetOffsetMin(const Vector2& v) {
     sizeDelta_ -= offset;
     anchoredPosition_ += offset * (Vector2(1.f) - pivot_);
     Apply();
+    if (offset != Vector2(0.f)) MarkLayout(true);
 }
 
 void RectTransform::SetOffsetMax(const Vector2& v) {
@@ -143,26 +213,34 @@ void RectTransform::SetOffsetMax(const Vector2& v) {
     sizeDelta_ += offset;
     anchoredPosition_ += offset * pivot_;
     Apply();
+    if (offset != Vector2(0.f)) MarkLayout(true);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
     Rect parent = ParentRect();
     float span = parent.size()[i] * (anchorMax_[i] - anchorMin_[i]);
+    float was = sizeDelta_[i];
     sizeDelta_[i] = size - span;
     Apply();
+    if (sizeDelta_[i] != was) MarkLayout(true);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool end = edge == Edge::Top || edge == Edge::Right;
     float a = end ? 1.f : 0.f;
+    Vector2 wasMin = anchorMin_, wasMax = anchorMax_, wasSize = sizeDelta_, wasAt = anchoredPosition_;
     anchorMin_[axis] = a;
     anchorMax_[axis] = a;
     sizeDelta_[axis] = size;
     float p = end ? -inset - size * (1.f - pivot_[axis]) : inset + size * pivot_[axis];
     anchoredPosition_[axis] = p;
     Apply();
+    if (wasMin != anchorMin_ || wasMax != anchorMax_ || wasSize != sizeDelta_)
+        MarkLayout(true);
+    else if (wasAt != anchoredPosition_)
+        MarkLayout(false);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -11,13 +11,16 @@ namespace engine {
 // pivot's offset from the anchor point (anchored position) and the size beyond the
 // anchors' span (size delta). Its local position follows from these and the parent's
 // rectangle; setting the local position moves the anchored position instead.
+// The rectangle is kept until the placement of this element or of a parent changes;
+// a change that can move or size an element under a layout marks that layout.
 class RectTransform : public ComponentOf<RectTransform, Transform> {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform() { isRect_ = true; }
-    RectTransform(const RectTransform& other) = default;
+    // A copy works out its rectangle anew (it may lie under another parent).
+    RectTransform(const RectTransform& other);
     // The transform as a rectangle, or null when it is none.
     static RectTransform* Of(Transform* t) { return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr; }
     void Load(const nlohmann::json& properties) override;
@@ -37,7 +40,10 @@ public:
     void SetSizeDelta(const Vector2& v);
 
     // The rectangle in its own space: the pivot is at (0, 0).
-    Rect rect() const;
+    Rect rect() const {
+        if (rectDirty_) UpdateRect();
+        return rect_;
+    }
     // Lower-left and upper-right corners relative to the anchors.
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
@@ -62,14 +68,24 @@ public:
 protected:
     void OnPlacementChanged() override;
     void CopyPlacement(const Transform& from) override;
+    void OnHierarchyChanged(Transform* oldParent) override;
     void Awake() override { Refresh(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class UiSystem;
     Rect ParentRect() const;
     Vector2 AnchorReference(const Rect& parent) const;
+    void UpdateRect() const;
+    // Forgets the kept rectangles of this element and of everything below it.
+    void InvalidateRect();
     void Apply();
     void RefreshChildren();
     void NotifySize();
+    // After a change made here: marks the layout that places this element (its parent's
+    // group) and, when the size may have changed, the one this element controls.
+    void MarkLayout(bool sizeMayChange);
 
     Vector2 anchorMin_{0.5f};
     Vector2 anchorMax_{0.5f};
@@ -77,7 +93,10 @@ private:
     Vector2 anchoredPosition_{0.f};
     Vector2 sizeDelta_{100.f, 100.f};
     Vector2 lastSize_{-1.f};
+    mutable Rect rect_;
+    mutable bool rectDirty_ = true;
     bool applying_ = false;
+    bool layoutQueued_ = false;  // waits in the UI's layout queue as a layout root
 };
 
 } // namespace engine

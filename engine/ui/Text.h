@@ -50,6 +50,7 @@ public:
     float flexibleHeight() const override { return -1.f; }
 
     void Draw(UiPaint& paint) override;
+    ILayoutElement* AsLayoutElement() override { return this; }
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;

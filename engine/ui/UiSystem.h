@@ -12,10 +12,13 @@ class Canvas;
 class Component;
 class IPainter;
 class RecordingPainter;
+class RectTransform;
+class UIBehaviour;
 
 // The UI's frame work: the live canvases, the screen size, the text measurer, and the
 // canvas update at the end of every frame (screen fit, layout, mesh rebuilds). Also
-// keeps the queues of elements waiting for a layout or a mesh rebuild.
+// keeps the queues of layout roots and graphics waiting for a layout or a mesh rebuild:
+// a frame lays out and rebuilds only what changed.
 class UiSystem {
 public:
     // After the scene's late updates, before the scene frees destroyed objects.
@@ -34,7 +37,7 @@ public:
     // Text is measured through this painter: the window sets its own for as long as it
     // lives; without one a recording painter's estimate is used, and a draw without one
     // measures with the painter it draws with.
-    void SetTextMeasurer(IPainter* painter) { measurer_ = painter; }
+    void SetTextMeasurer(IPainter* painter);
     bool hasTextMeasurer() const { return measurer_ != nullptr; }
     IPainter& textMeasurer();
 
@@ -45,12 +48,26 @@ public:
     std::vector<Canvas*> RootCanvases() const;
     unsigned long long NextSerial() { return ++serial_; }
 
-    // Fits the root canvases, lays out every tree and rebuilds dirty meshes.
+    // Fits the root canvases whose screen, scale or camera changed, lays out the queued
+    // layout roots (parents first) and rebuilds dirty meshes.
     void UpdateCanvases();
 
-    // Rebuild queues (elements are dropped from them by UpdateCanvases).
-    void QueueLayout(Component* element);
+    // Rebuild queues (elements are dropped from them by UpdateCanvases). A layout root
+    // queued while layouts are being rebuilt is dropped when it lies inside the tree
+    // being laid out; others are laid out after it.
+    void QueueLayout(RectTransform& root);
     void QueueGraphic(Component* element);
+    // True while a layout is being rebuilt.
+    bool IsRebuildingLayout() const { return rebuilding_ != nullptr; }
+    // True while the tree `rect` lies in is being laid out.
+    bool IsInsideRebuild(const RectTransform& rect) const;
+    // Lays out the tree under `root` at once.
+    void RebuildLayoutNow(RectTransform& root);
+    // Layout components whose settings the frame checks for changes (UIBehaviour::
+    // LayoutSettingsChanged) while they are enabled.
+    void Watch(UIBehaviour& behaviour);
+    void Unwatch(UIBehaviour& behaviour);
+    std::size_t WatchedCount() const { return watched_.size(); }
     std::vector<Component*> LayoutQueue() const;
     std::vector<Component*> GraphicQueue() const;
 
@@ -63,9 +80,11 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Component>> layoutQueue_;
     std::vector<Ref<Component>> graphicQueue_;
+    std::vector<Ref<UIBehaviour>> watched_;
     Vector2 screen_{0.f};
     IPainter* measurer_ = nullptr;
     std::unique_ptr<RecordingPainter> fallback_;
+    RectTransform* rebuilding_ = nullptr;
     unsigned long long serial_ = 0;
     int endHook_ = 0;
     int updateHook_ = 0;

@@ -61,7 +61,15 @@ protected:
         BootTest::TearDown();
     }
     // The first call makes the content folder with the settings; later starts reuse it.
+    // As in a headless run of the game, the calendar clock follows the frames: the
+    // pages that time taps (a double click) see the game's time, not the machine's.
     void BootStage(const Settings& settings = Settings{}) {
+        if (!clock) {
+            const engine::SystemWallClock system;
+            clockStart = system.UtcMilliseconds();
+            clock = std::make_shared<engine::ManualWallClock>(clockStart, system.LocalOffsetSeconds(clockStart));
+        }
+        engine::WallClock::Set(clock);
         if (!stage) stage.emplace(content.Path() / "content", settings);
         app::AppOptions options;
         options.headless = true;
@@ -76,9 +84,14 @@ protected:
     void Play(float seconds, const std::function<bool()>& until = {}) {
         for (int i = 0; i < static_cast<int>(seconds * 60.f) && !player->Done(); ++i) {
             Frames(1);
+            StepClock();
             player->Step();
             if (until && until()) return;
         }
+    }
+    // The calendar clock one frame on.
+    void StepClock() {
+        if (clock) clock->SetUtcMilliseconds(clockStart + std::llround(static_cast<double>(++clockFrames) * 1000.0 / 60.0));
     }
     bool Tapped(const std::string& label) const {
         const auto& taps = player->Taps();
@@ -97,6 +110,9 @@ protected:
     std::optional<testing_support::TestStage> stage;
     std::unique_ptr<AutoPlayer> player;
     std::vector<std::string> lines;
+    std::shared_ptr<engine::ManualWallClock> clock;
+    std::int64_t clockStart = 0;
+    std::int64_t clockFrames = 0;
 };
 
 TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {

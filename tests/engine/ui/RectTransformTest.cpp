@@ -98,3 +98,54 @@ TEST_F(UiTest, LocalPositionAndEdgesWriteBackTheAnchoredPosition) {
     RT(box).Refresh();
     EXPECT_TRUE(math::Approximately(box->transform().position(), before));
 }
+
+// A rectangle is kept between changes: it follows a parent's new size or pivot, a new
+// parent and a parent that becomes a rectangle at once, without waiting for a frame.
+TEST_F(UiTest, KeptRectanglesFollowTheirParentsAtOnce) {
+    auto* canvas = MakeCanvas();
+    auto* panel = MakeRect("Panel", canvas, {200.f, 100.f});
+    auto* fill = MakeRect("Fill", panel, {-20.f, -10.f}, {0.f, 0.f}, {0.f, 0.f});
+    RT(fill).SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    auto* inner = MakeRect("Inner", fill, {0.f, 0.f});
+    RT(inner).SetAnchors({0.f, 0.f}, {0.5f, 1.f});
+    EXPECT_FLOAT_EQ(RT(inner).rect().width, 90.f);
+
+    RT(panel).SetSizeDelta({400.f, 300.f});
+    EXPECT_FLOAT_EQ(RT(fill).rect().width, 380.f);
+    EXPECT_FLOAT_EQ(RT(inner).rect().width, 190.f);
+    EXPECT_FLOAT_EQ(RT(inner).rect().height, 290.f);
+
+    // The inner half sits at the left of the fill: its centre a quarter in, whatever
+    // the fill's pivot.
+    RT(fill).SetPivot({1.f, 1.f});
+    ExpectNear(RT(inner).localPosition(), {-380.f + 95.f, -290.f + 145.f});
+
+    // Under another parent the anchors span that parent; the anchored position holds.
+    auto* other = MakeRect("Other", canvas, {60.f, 50.f});
+    RT(fill).SetAnchoredPosition({5.f, 0.f});
+    fill->transform().SetParent(&other->transform(), false);
+    EXPECT_FLOAT_EQ(RT(fill).rect().width, 40.f);
+    EXPECT_FLOAT_EQ(RT(inner).rect().width, 20.f);
+    ExpectNear(RT(fill).localPosition(), {30.f + 5.f, 25.f});
+
+    // A plain object that becomes a rectangle: the stretched child spans it.
+    auto* plain = GameObject::Create("Plain", &canvas->transform());
+    auto* child = MakeRect("Child", plain, {0.f, 0.f});
+    RT(child).SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    EXPECT_FLOAT_EQ(RT(child).rect().width, 0.f);
+    plain->AddComponent<RectTransform>()->SetSizeDelta({120.f, 80.f});
+    EXPECT_FLOAT_EQ(RT(child).rect().width, 120.f);
+    EXPECT_FLOAT_EQ(RT(child).rect().height, 80.f);
+
+    // A template part made on its own, then put under its template parent.
+    auto tmpl = GameObject::CreateTemplate("Template");
+    tmpl->AddComponent<RectTransform>()->SetSizeDelta({300.f, 200.f});
+    auto part = GameObject::CreateTemplate("Part");
+    auto* partRect = part->AddComponent<RectTransform>();
+    partRect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    partRect->SetSizeDelta({-10.f, 0.f});
+    EXPECT_FLOAT_EQ(partRect->rect().width, -10.f);
+    tmpl->AddTemplateChild(std::move(part));
+    EXPECT_FLOAT_EQ(partRect->rect().width, 290.f);
+    EXPECT_FLOAT_EQ(partRect->rect().height, 200.f);
+}

@@ -28,6 +28,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
@@ -178,6 +181,7 @@ protected:
 
     static std::vector<Sample> Samples();
     static std::vector<Shown> ShownParts();
+    engine::IPainter* painter() const { return painter_.get(); }
 
     std::set<std::string> englishTexts_;
 
@@ -287,6 +291,66 @@ TEST_F(PageLayoutCheck, TheOldDeployPageAndTreasureCardFail) {
              "UITreasure: image Treasure/Open/Custome/Icon and text Treasure/Open/Custome/Text overlap",
          })
         EXPECT_TRUE(keys.count(expected)) << expected;
+}
+
+// Every rectangle under `t`, depth first, as text: name, anchored position, size delta
+// and rectangle size.
+void Placements(engine::Transform& t, std::string& out) {
+    if (auto* rt = engine::RectTransform::Of(&t)) {
+        engine::Rect r = rt->rect();
+        out += t.gameObject().name() + " " + std::to_string(rt->anchoredPosition().x) + "," +
+               std::to_string(rt->anchoredPosition().y) + " " + std::to_string(rt->sizeDelta().x) + "," +
+               std::to_string(rt->sizeDelta().y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height) + "\n";
+    }
+    for (int i = 0; i < t.childCount(); ++i) Placements(*t.GetChild(i), out);
+}
+
+// The frames lay out only what changed: every page, when it opens and after its texts
+// grow and every other child of its layout groups hides, stands in the frame of the
+// change as a layout of the whole root from scratch places it.
+TEST_F(PageLayoutCheck, EveryPageLaysOutItsChangesAsFromScratch) {
+    engine::Screen::SetSize(1080, 1920);
+    engine::UiSystem::Instance().SetScreenSize({1080.f, 1920.f});
+    KV::WQUIRoot* root = KV::WQUIRoot::Instance();
+    ASSERT_NE(root, nullptr);
+    engine::UiSystem::Instance().SetTextMeasurer(painter());
+    KV::Singleton<KV::LanguageVODictionary>::Dock().SetArea(KV::LanguageArea::English);
+    auto* rootRect = engine::RectTransform::Of(root->root.get());
+    ASSERT_NE(rootRect, nullptr);
+    auto fromScratch = [&](engine::GameObject* page) {
+        for (int i = 0; i < 3; ++i) engine::LayoutRebuilder::Rebuild(*rootRect);
+        std::string out;
+        Placements(page->transform(), out);
+        return out;
+    };
+    for (const fs::path& file : PageTemplates()) {
+        SCOPED_TRACE(file.filename().string());
+        const nlohmann::json layout = ReadJson(file);
+        std::unique_ptr<engine::GameObject> tmpl = engine::TemplateLoader::Parse(layout, file.string());
+        ASSERT_NE(tmpl, nullptr);
+        engine::GameObject* page = engine::Object::Instantiate(*tmpl, root->normalRoot.get());
+        Frames(2);
+        std::string shown;
+        Placements(page->transform(), shown);
+        EXPECT_EQ(shown, fromScratch(page)) << "as opened";
+
+        std::function<void(engine::Transform&)> change = [&](engine::Transform& t) {
+            if (auto* text = t.gameObject().GetComponent<engine::Text>(); text && !text->text().empty())
+                text->SetText(text->text() + " " + text->text());
+            bool group = t.gameObject().GetComponent<engine::LayoutGroup>() != nullptr;
+            for (int i = 0; i < t.childCount(); ++i) {
+                engine::Transform* c = t.GetChild(i);
+                change(*c);
+                if (group && i % 2 == 1) c->gameObject().SetActive(!c->gameObject().activeSelf());
+            }
+        };
+        change(page->transform());
+        Frames(1);
+        shown.clear();
+        Placements(page->transform(), shown);
+        EXPECT_EQ(shown, fromScratch(page)) << "after the change";
+        engine::Object::DestroyImmediate(page);
+    }
 }
 
 } // namespace
