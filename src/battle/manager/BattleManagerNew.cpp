@@ -1,9 +1,9 @@
 #include "battle/manager/BattleManagerNew.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "battle/manager/BattleScreens.h"
+#include "battle/manager/LineUpText.h"
 #include "battle/manager/UnitMerging.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapWeightModifier.h"
@@ -34,19 +34,11 @@ namespace {
 // last one, else empty.
 std::string HeroOnly(const std::string& text) {
     if (text.empty()) return {};
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, '_');) parts.push_back(part);
+    const std::vector<std::int32_t> ids = LineUpText::Ids(text, "BattleManagerNew");
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
-    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        std::int32_t id = 0;
-        try {
-            id = std::stoi(parts[i]);
-        } catch (const std::exception&) {
-            engine::log::Warning("BattleManagerNew: preset line-up entry \"{}\" is no unit id; skipped", parts[i]);
-            continue;
-        }
-        if (units.GetUnitVOByID(id).isHeroCreatureUnitVO()) return std::to_string(id) + "_" + std::to_string(id);
+    for (std::size_t i = 0; i + 1 < ids.size(); ++i) {
+        const std::string hero = std::to_string(ids[i]);
+        if (units.GetUnitVOByID(ids[i]).isHeroCreatureUnitVO()) return hero + "_" + hero;
     }
     return {};
 }

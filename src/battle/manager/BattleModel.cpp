@@ -1,10 +1,10 @@
 #include "battle/manager/BattleModel.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 #include "battle/manager/BattleScreens.h"
+#include "battle/manager/LineUpText.h"
 #include "battle/map/MapData.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
@@ -32,25 +32,6 @@
 #include "progression/run/TreeGenerator.h"
 
 namespace KV {
-namespace {
-
-std::vector<std::int32_t> Ids(const std::string& text) {
-    std::vector<std::int32_t> ids;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, '_');) {
-        try {
-            std::size_t used = 0;
-            const int id = std::stoi(part, &used);
-            if (used != part.size()) throw std::invalid_argument(part);
-            ids.push_back(id);
-        } catch (const std::exception&) {
-            engine::log::Warning("BattleModel: preset line-up entry \"{}\" is no unit id; skipped", part);
-        }
-    }
-    return ids;
-}
-
-} // namespace
 
 BattleModel::BattleModel(KV::BattleType type) : type_(type) {}
 BattleModel::~BattleModel() = default;
@@ -73,7 +54,7 @@ void BattleModel::AnlysPreDeployTroop() {
             if (units.GetUnitVOByID(id).isHeroCreatureUnitVO()) Setting::DefaultDeployHero = -1;
         return;
     }
-    std::vector<std::int32_t> ids = Ids(text);
+    std::vector<std::int32_t> ids = LineUpText::Ids(text, "BattleModel");
     if (ids.empty()) return;
     std::vector<std::int32_t> buildings, military, delivers;
     for (std::size_t i = 0; i + 1 < ids.size(); ++i) {
