@@ -26,6 +26,9 @@ glm::vec3 FingerPoint(const IBattleManager& manager, const IBattleManager::Cell&
     return manager.LocationPosition(cell.x, cell.y) + glm::vec3(0.25f, 0.f, -0.15f);
 }
 
+// A tower whose record aims at the other side (the side bit 1 of its Camp).
+bool FacesEnemies(const UnitVO& vo) { return vo.FunctionType == UnitVO::FunctionTower && (vo.Camp & 1) != 0; }
+
 std::int32_t BattleTag() {
     const IBattleModel* battle = Model::Battle();
     return static_cast<std::int32_t>(battle ? battle->BattleType() : BattleType::NormalBattle);
@@ -55,9 +58,25 @@ bool ButtonDrag::Wanted(IBattleManager& manager, std::int32_t unitId, bool fight
     return !placed || manager.RequestUnitSetPermission(unitId);
 }
 
+std::vector<std::int32_t> ButtonDrag::InOrder(UIBattleSetter& hud, const IBattleManager& manager) {
+    // A person sets the hero first, then a tower of each kind not yet standing, then a
+    // wall, and only then a second tower of a kind.
+    auto rank = [&manager](std::int32_t unitId) {
+        const UnitVO& vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
+        if (vo.isHeroCreatureUnitVO()) return 0;
+        const bool standing = OnField(manager, unitId) > 0;
+        if (vo.FunctionType == UnitVO::FunctionTower) return standing ? 3 : 1;
+        if (vo.FunctionType == UnitVO::FunctionWall) return standing ? 4 : 2;
+        return 5;
+    };
+    std::vector<std::int32_t> ids = hud.ButtonMap.Keys();
+    std::stable_sort(ids.begin(), ids.end(), [&rank](std::int32_t a, std::int32_t b) { return rank(a) < rank(b); });
+    return ids;
+}
+
 bool ButtonDrag::WantsPlacement(UIBattleSetter& hud, IBattleManager& manager) const {
     if (manager.RequestUnitSetPermission(0)) return false;
-    for (std::int32_t unitId : hud.ButtonMap.Keys()) {
+    for (std::int32_t unitId : InOrder(hud, manager)) {
         if (std::count(tried_.begin(), tried_.end(), unitId) >= Tries || !Wanted(manager, unitId, false, false)) continue;
         if (RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag()) >= manager.QueryUnitSetCost(unitId)) return true;
     }
@@ -72,11 +91,12 @@ bool ButtonDrag::Step(UIBattleSetter& hud, IBattleManager& manager, ScreenTapper
             ++dragged;
             engine::log::Info("AutoPlayer: unit {} dragged from its HUD button onto the field", done.unitId);
         } else {
+            refused_.push_back(Refusal{done.unitId, done.x, done.y});
             engine::log::Info("AutoPlayer: unit {} dragged from its HUD button did not reach the field", done.unitId);
         }
         return true;
     }
-    for (std::int32_t unitId : hud.ButtonMap.Keys()) {
+    for (std::int32_t unitId : InOrder(hud, manager)) {
         if (std::count(tried_.begin(), tried_.end(), unitId) >= Tries) continue;
         if (!Wanted(manager, unitId, fighting, true)) continue;
         engine::GameObject* button = nullptr;
@@ -87,15 +107,24 @@ bool ButtonDrag::Step(UIBattleSetter& hud, IBattleManager& manager, ScreenTapper
             if (cost <= Define::Setting::DefaultQiLimit && !fighting) return true;
             continue;
         }
-        std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(1, nullptr);
+        const UnitVO& vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
+        std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(FacesEnemies(vo) ? FrontChoices : 1, nullptr);
         if (cells.empty()) return false;
+        // A tower that shoots at the enemy goes where the enemy comes: the proposed cell
+        // furthest up the field in a row that did not refuse it yet this deployment (the
+        // first of those, as the game proposes them).
+        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.y > b.y; });
+        auto fresh = std::find_if(cells.begin(), cells.end(), [this, unitId](const IBattleManager::Cell& c) {
+            return std::none_of(refused_.begin(), refused_.end(),
+                                [&](const Refusal& r) { return r.unitId == unitId && r.y == c.y; });
+        });
+        const IBattleManager::Cell cell = fresh != cells.end() ? *fresh : cells.front();
         engine::Vector2 to;
-        if (!ScreenTapper::WorldPoint(FingerPoint(manager, cells.front()), to) || !ScreenTapper::OnScreen(to)) continue;
+        if (!ScreenTapper::WorldPoint(FingerPoint(manager, cell), to) || !ScreenTapper::OnScreen(to)) continue;
         tried_.push_back(unitId);
-        Pending drag{unitId, OnField(manager, unitId)};
+        Pending drag{unitId, OnField(manager, unitId), cell.x, cell.y};
         if (!tapper.Drag(button, to, "UIBattleSetter/UnitButton")) return true;
-        engine::log::Info("AutoPlayer: unit {} dragged from its HUD button to cell ({}, {})", unitId,
-                          cells.front().x, cells.front().y);
+        engine::log::Info("AutoPlayer: unit {} dragged from its HUD button to cell ({}, {})", unitId, cell.x, cell.y);
         pending_ = drag;
         return true;
     }

@@ -38,20 +38,28 @@ const engine::GameObject* PackageChoice::NewKindCard(const UIReward& page) const
         return false;
     };
     auto hero = [](const UnitVO& vo) { return vo.isHeroCreatureUnitVO(); };
-    auto building = [](const UnitVO& vo) {
-        return vo.FunctionType == UnitVO::FunctionTower || vo.FunctionType == UnitVO::FunctionWall;
-    };
+    auto tower = [](const UnitVO& vo) { return vo.FunctionType == UnitVO::FunctionTower; };
+    auto wall = [](const UnitVO& vo) { return vo.FunctionType == UnitVO::FunctionWall; };
     auto deliver = [](const UnitVO& vo) { return vo.isDeliverUnitVO(); };
     const bool lacksHero = lineUp->HeroId() == -1 && !holds(hero);
-    const bool lacksBuilding = !holds(building);
+    const bool lacksWall = !holds(wall);
     const bool lacksDeliver = !holds(deliver);
+    auto lacked = [&](const UnitVO& vo) {
+        // Towers of another make (attack, cure, aura, special) do another job.
+        const bool newTower =
+            tower(vo) && !holds([&vo, &tower](const UnitVO& held) { return tower(held) && held.Subclass == vo.Subclass; });
+        return (lacksHero && hero(vo)) || newTower || (lacksWall && wall(vo)) || (lacksDeliver && deliver(vo));
+    };
     // The cards stand in the order of the offered units.
     std::size_t card = 0;
     for (IUnit* unit : *offer->RewardedUnits) {
         if (!unit) continue;
         if (card >= cards_.size()) break;
         const UnitVO& vo = unit->VO();
-        if ((lacksHero && hero(vo)) || (lacksBuilding && building(vo)) || (lacksDeliver && deliver(vo))) return cards_[card];
+        if (lacked(vo)) {
+            engine::log::Info("AutoPlayer: the card of unit {} is chosen, a kind the line-up lacks", vo.ID);
+            return cards_[card];
+        }
         ++card;
     }
     return nullptr;
@@ -80,7 +88,7 @@ PageTurn PackageChoice::Next(UIReward& page) {
         return confirm;
     }
     // A unit of a kind the line-up lacks first (a person reads the cards' names): the
-    // hero, a building, a deliverer; else the first card.
+    // hero, a tower, a wall, a deliverer; else the first card.
     if (const engine::GameObject* card = NewKindCard(page); card && Shown(card) && !Refused(card))
         return PageControls::TapClick(page, card, "PackageCard");
     for (const engine::GameObject* card : cards_)

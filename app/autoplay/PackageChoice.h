@@ -15,7 +15,9 @@ class UIReward;
 // card whose confirm leaves it chosen on the page (the unit it is meant for has no
 // free component slot, as the tip says) is not chosen again: the next card is, and
 // once every card was refused the offer is given up through the give-up button. A
-// unit of a kind the line-up lacks (the hero, a building, a deliverer) is taken first.
+// unit of a kind the line-up lacks (the hero, a tower of a make it lacks, a wall, a
+// deliverer) is taken first: a tower held stands neither for a wall nor for a tower
+// that does another job.
 class PackageChoice {
 public:
     PageTurn Next(UIReward& page);

@@ -119,6 +119,18 @@ TEST_F(BattleManagerTest, PresetLineUpIsReducedToItsHeroAndSortedIntoTheDeployLi
     Save().PreSetDeployTroops = "1010_2002_1030";
     StartBattle();
     EXPECT_EQ(Save().PreSetDeployTroops, "");
+    Battle().End();
+    // An entry that only starts with a hero's id names no hero: it is skipped, as the
+    // deploy lists skip it, and the hero entry after it is the one kept.
+    for (const char* text : {"110x_1030_110", "1010_110x_110"}) {
+        Save().PreSetDeployTroops = text;
+        StartBattle();
+        EXPECT_EQ(Save().PreSetDeployTroops, "") << text;
+        Battle().End();
+    }
+    Save().PreSetDeployTroops = "110x_110_1030_110";
+    StartBattle();
+    EXPECT_EQ(Save().PreSetDeployTroops, "110_110");
     KV::Define::Setting::DefaultDeployMilitary = {1010, 1030, 1100};
     KV::Define::Setting::DefaultDeployBuildings.clear();
     KV::Define::Setting::DefaultDeployHero = -1;

@@ -8,6 +8,8 @@
 #include "battle/manager/controller/ControllerScreens.h"
 #include "data/store/DataBase.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/platform/Screen.h"
 #include "tutorial/GuideCode.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/GuideSystem.h"
@@ -42,6 +44,58 @@ TEST_F(HudButtonsTest, EveryTroopUnitHasOneButtonAndADeliverUnitNoneWhileTheStag
     EXPECT_NE(KV::HudWidgets::Under(Button(kHero), "hero"), nullptr);
     EXPECT_FALSE(Shown(Button(1010), "hero"));
     EXPECT_TRUE(Shown(Button(kHero), "hero"));
+}
+
+TEST_F(HudButtonsTest, EveryButtonOfALongLineUpStandsOnTheScreenWhereAFingerReachesIt) {
+    // Twelve units, more than a world's run gathers: the hero, five troops, six buildings.
+    std::vector<std::int32_t> military{1010, 1030};
+    for (std::int32_t id : {1040, 1050, 1060}) {
+        KV::doubles::FixtureTables::Unit(id, KV::UnitVO::FunctionMilitary);
+        military.push_back(id);
+    }
+    military.push_back(kHero);
+    std::vector<std::int32_t> buildings{3001};
+    for (std::int32_t id : {3002, 3003, 3004, 3005, 3006}) {
+        KV::doubles::FixtureTables::Unit(id, id % 2 ? KV::UnitVO::FunctionWall : KV::UnitVO::FunctionTower);
+        buildings.push_back(id);
+        field.costs[id] = 2;
+    }
+    troop = KV::Troop(kHero, military, buildings, {});
+    KV::WQUIPage::ClosePage<UIBattleSetter>();
+    KV::WQUIPage::ShowPage<UIBattleSetter>();
+    clock.Advance(0.5f);
+    Deploy();
+    ASSERT_EQ(page->ButtonMap.Count(), 12u);
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    std::vector<std::pair<engine::Vector2, engine::Vector2>> boxes;
+    for (std::int32_t id : page->ButtonMap.Keys()) {
+        SCOPED_TRACE(id);
+        engine::GameObject* button = Button(id);
+        auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
+        ASSERT_NE(rect, nullptr);
+        const auto c = rect->GetScreenCorners();
+        const engine::Vector2 low = glm::min(c[0], c[2]), high = glm::max(c[0], c[2]);
+        EXPECT_GE(low.x, 0.f);
+        EXPECT_GE(low.y, 0.f);
+        EXPECT_LE(high.x, width);
+        EXPECT_LE(high.y, height);
+        for (const auto& [otherLow, otherHigh] : boxes)
+            EXPECT_FALSE(low.x < otherHigh.x && otherLow.x < high.x && low.y < otherHigh.y && otherLow.y < high.y)
+                << "buttons overlap";
+        boxes.emplace_back(low, high);
+        // A press on its centre lands on the button itself, not on what covers it.
+        const auto hits = engine::EventSystem::Instance().RaycastAll(ScreenCentre(button));
+        ASSERT_FALSE(hits.empty());
+        bool within = false;
+        for (const engine::Transform* at = &hits.front().gameObject->transform(); at && !within; at = at->parent())
+            within = &at->gameObject() == button;
+        EXPECT_TRUE(within);
+    }
+    // The last button made is dragged onto the field like the first.
+    DragButtonTo(3006, ScreenOf(AimAt(5, 3)));
+    ASSERT_EQ(controller->SetTroopsHistory().size(), 1u);
+    EXPECT_EQ(controller->SetTroopsHistory().begin()->second.UnitId, 3006);
 }
 
 TEST_F(HudButtonsTest, AClickOnAButtonShowsTheUnitSheetOnlyBeforeTheFightAndAfterTheFirstDrag) {
