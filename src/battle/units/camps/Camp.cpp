@@ -336,6 +336,8 @@ void Camp::Damage(std::int32_t damage, const UnitInterActiveObject* attach, cons
 
 void Camp::Dead() {
     engine::log::Info("Camp has been destroyed, You lose!!");
+    // Once: the manager takes the cannon away, but the next frame must not end the battle again.
+    state_ = UnitState::None;
     if (IBattleModel* battle = Model::Battle()) battle->SetCurNodeFinish(MainCampDestroyed);
     if (IBattleManager* manager = CombatBattle::Manager()) {
         manager->End(false);
