@@ -70,6 +70,7 @@ PageTurn HudHandler::Next(WQUIPage& page) {
             return turn;
         }
         if (buttons_.Step(hud, *manager, tapper_, true)) return PageTurn::Wait();
+        if (cannon_.Step(*manager, tapper_)) return PageTurn::Wait();
         // The fight runs: a player speeds it up once the button shows.
         if (Shown(hud.AccelerateButton.get())) return PageControls::TapClick(page, hud.AccelerateButton.get(), "AccelerateGame");
         return PageTurn::Wait();

@@ -50,6 +50,7 @@ void KindTally::Destroyed(const Unit& unit) {
 
 void KindTally::Shot(const Unit& unit) {
     if (unit.type == UnitType::Tower) ++towerShots;
+    if (unit.type == UnitType::Camp && unit.side == Combater::Player) ++cannonShots;
 }
 
 void KindTally::Delivered(const Unit& unit) { delivers_.insert(unit.uniqueId); }
@@ -64,10 +65,11 @@ void KindTally::TriggerFired(const Unit& unit, std::int32_t) {
 }
 
 std::string KindTally::Line() const {
-    return fmt::format("{} towers built, {} tower shots, {} walls built, {} camp bases destroyed, {} environment pieces "
-                       "placed, {} deliver units used, {} hero skills cast, {} buffs applied, {} buff triggers fired",
-                       towersBuilt, towerShots, wallsBuilt, campBasesDestroyed, environmentPieces, DeliversUsed(),
-                       heroSkillsCast, buffsApplied, buffTriggersFired);
+    return fmt::format("{} towers built, {} tower shots, {} cannon shots, {} walls built, {} camp bases destroyed, "
+                       "{} environment pieces placed, {} deliver units used, {} hero skills cast, {} buffs applied, "
+                       "{} buff triggers fired",
+                       towersBuilt, towerShots, cannonShots, wallsBuilt, campBasesDestroyed, environmentPieces,
+                       DeliversUsed(), heroSkillsCast, buffsApplied, buffTriggersFired);
 }
 
 } // namespace KV

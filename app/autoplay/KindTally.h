@@ -8,8 +8,8 @@
 namespace KV {
 
 // What the world reached, by kind of unit and effect, counted from the battle's own
-// signals while it lives: the player's towers placed and their shots, the player's
-// walls placed, camp bases destroyed, environment pieces laid on the field,
+// signals while it lives: the player's towers placed and their shots, the cannon's
+// shots, the player's walls placed, camp bases destroyed, environment pieces laid on the field,
 // deliverers that brought their skill into a fight (a delivery or a buff trigger of
 // theirs), hero skills cast, buffs applied and buff triggers fired.
 class KindTally {
@@ -21,6 +21,7 @@ public:
 
     int towersBuilt = 0;
     int towerShots = 0;
+    int cannonShots = 0;
     int wallsBuilt = 0;
     int campBasesDestroyed = 0;
     int environmentPieces = 0;
@@ -29,8 +30,8 @@ public:
     int buffTriggersFired = 0;
     int DeliversUsed() const { return static_cast<int>(delivers_.size()); }
 
-    // "N towers built, N tower shots, N walls built, N camp bases destroyed, N
-    // environment pieces placed, N deliver units used, N hero skills cast, N buffs
+    // "N towers built, N tower shots, N cannon shots, N walls built, N camp bases
+    // destroyed, N environment pieces placed, N deliver units used, N hero skills cast, N buffs
     // applied, N buff triggers fired".
     std::string Line() const;
 

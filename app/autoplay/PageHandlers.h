@@ -7,6 +7,7 @@
 
 #include "app/autoplay/BenchDrag.h"
 #include "app/autoplay/ButtonDrag.h"
+#include "app/autoplay/CannonAim.h"
 #include "app/autoplay/FieldMove.h"
 #include "app/autoplay/PackageChoice.h"
 #include "app/autoplay/PageTurn.h"
@@ -57,7 +58,7 @@ private:
 // call-troop popup opened when a call would do something, one placed troop moved, the
 // start button; once the fight runs the hero's skill cast whenever it is ready while
 // the hero fights, the deliverers' skills dragged from their buttons and the stage
-// skill taken, and the speed-up.
+// skill taken, the cannon aimed and fired whenever it is ready, and the speed-up.
 class HudHandler final : public PageHandler {
 public:
     // The finger that drags the bench's and the field's troops.
@@ -74,6 +75,8 @@ public:
     // Units dragged onto the field from their HUD buttons, and hero skills cast by a tap.
     int ButtonDragged() const { return buttons_.dragged; }
     int SkillTaps() const { return skillTaps_; }
+    // Aim gestures made at the cannon's targets.
+    int CannonGestures() const { return cannon_.gestures; }
     // Unscaled seconds a player looks at a new deployment before the first call or start.
     static constexpr float LookTime = 1.f;
 
@@ -86,6 +89,7 @@ private:
     BenchDrag bench_;
     ButtonDrag buttons_;
     FieldMove move_;
+    CannonAim cannon_;
     float deploySeen_ = -1.f;
     bool fightSeen_ = false;
     bool stageSkillTaken_ = false;

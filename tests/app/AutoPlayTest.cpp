@@ -188,7 +188,7 @@ TEST_F(AutoPlayTest, TheTroopsMarchOnTheStageMonsterAndBeatItBeforeTheTimeLimit)
     // the placed troops stand far from the monster's birth point and have to walk to it.
     BootStage();
     Play(60.f, [this] { return !lines.empty(); });
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
     EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -102,6 +103,7 @@ protected:
         options.headless = true;
         options.dataDir = data.Path().string();
         options.contentDir = (SourceDir() / "content").string();
+        options.seed = seed;
         app::PrepareProcess(options);
     }
     void Boot() {
@@ -131,6 +133,8 @@ protected:
 
     TempDir data;
     CallLog calls;
+    // The run's seed; none picks one.
+    std::optional<std::uint64_t> seed;
 };
 
 } // namespace testing_support

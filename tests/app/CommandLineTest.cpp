@@ -292,8 +292,8 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
         ASSERT_EQ(lines.back().rfind("world " + std::to_string(start + 1) + ": ", 0), 0u) << lines.back();
         worlds.push_back(lines.back());
     }
-    const std::vector<std::string> kinds{"towers built",        "tower shots",          "walls built",
-                                         "camp bases destroyed", "environment pieces placed",
+    const std::vector<std::string> kinds{"towers built",        "tower shots",          "cannon shots",
+                                         "walls built",          "camp bases destroyed", "environment pieces placed",
                                          "deliver units used",   "hero skills cast",     "buffs applied",
                                          "buff triggers fired"};
     std::string zero;

@@ -33,6 +33,9 @@ TEST_F(KindTallyTest, EachSignalCountsForItsKind) {
     Placed(Unit(6, UnitType::Creature, Combater::Player));
     BattleSignals::Raise(&BattleSignals::Shot, Unit(1, UnitType::Tower, Combater::Player));
     BattleSignals::Raise(&BattleSignals::Shot, Unit(6, UnitType::Creature, Combater::Player));
+    // The player's cannon counts its shots apart from the towers'.
+    BattleSignals::Raise(&BattleSignals::Shot, Unit(11, UnitType::Camp, Combater::Player));
+    BattleSignals::Raise(&BattleSignals::Shot, Unit(11, UnitType::Camp, Combater::Player));
     BattleSignals::Raise(&BattleSignals::UnitDestroyed, Unit(7, UnitType::Camp, Combater::Enemy));
     BattleSignals::Raise(&BattleSignals::UnitDestroyed, Unit(1, UnitType::Tower, Combater::Player));
     BattleSignals::Raise(&BattleSignals::HeroSkillCast, Unit(8, UnitType::Creature, Combater::Player), 500110);
@@ -43,8 +46,9 @@ TEST_F(KindTallyTest, EachSignalCountsForItsKind) {
     BattleSignals::Raise(&BattleSignals::BuffTriggerFired, Unit(9, UnitType::Deliver, Combater::Player), 2);
     BattleSignals::Raise(&BattleSignals::BuffTriggerFired, Unit(10, UnitType::Deliver, Combater::Player), 2);
     EXPECT_EQ(tally.Line(),
-              "1 towers built, 1 tower shots, 1 walls built, 1 camp bases destroyed, 1 environment pieces placed, "
-              "2 deliver units used, 1 hero skills cast, 1 buffs applied, 3 buff triggers fired");
+              "1 towers built, 1 tower shots, 2 cannon shots, 1 walls built, 1 camp bases destroyed, "
+              "1 environment pieces placed, 2 deliver units used, 1 hero skills cast, 1 buffs applied, "
+              "3 buff triggers fired");
 }
 
 // A tally hears the signals of its own life only; without a listener nothing is kept.

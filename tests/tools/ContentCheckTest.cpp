@@ -115,7 +115,7 @@ const std::vector<BrokenCase>& BrokenCases() {
         // Every kind of unit reaches a battle, on the tile kind or for the side it is meant for.
         {"MapTile.json", [](Json& d) { d["Data"][8]["Unit"] = 1010; },
          "MapTile.json: tile kind 20 names unit 1010 of function type 100, which is no environment piece (function type 200)"},
-        {"MapTile.json", [](Json& d) { d["Data"][6]["Unit"] = 2000; },
+        {"MapTile.json", [](Json& d) { d["Data"][6]["Unit"] = 2000; d["Data"][6]["Foundation"] = 0; },
          "MapTile.json: tile kind 7: a base tile needs a negative foundation to stand for its camp, has 0"},
         {"MapTile.json", [](Json& d) { d["Data"][5]["Unit"] = 1010; d["Data"][5]["Foundation"] = -1; },
          "MapTile.json: tile kind 6 names unit 1010 of function type 100, which is no camp (function type 10)"},

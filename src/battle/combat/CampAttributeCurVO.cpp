@@ -3,15 +3,11 @@
 
 #include <utility>
 
-#include "contracts/IBattleModel.h"
-#include "data/model/Model.h"
-#include "data/store/RecordCentre.h"
 #include "data/tables/framework/TableLinks.h"
 #include "data/tables/level/LevelVODictionary.h"
 
 namespace KV {
 
-// The bonus is known before the one computation, so the maximum is published once.
 CampAttributeCurVO::CampAttributeCurVO(UnitVO campVO, UnitVO wallVO, AttributeChangeVO& changeAttr)
     : CampAttributeCurVO(std::move(campVO), wallVO, changeAttr, WallLevelHp(wallVO.ID)) {}
 
@@ -39,8 +35,6 @@ void CampAttributeCurVO::RefreshValue() {
     // points sit inside the product and the result is truncated.
     const float sum = static_cast<float>(vo_.HP + addHp_ + wallVO_.HP + c.HP());
     hp = static_cast<std::int32_t>((1.f + c.HPP() / 100.f) * sum * (1.f + vo_.HPStrengthen / 100.f));
-    if (IBattleModel* battle = Model::Battle())
-        RecordCentre::SetRecord(RecordType::BattleCampHPMax, HP(), static_cast<std::int32_t>(battle->BattleType()));
 }
 
 } // namespace KV

@@ -5,8 +5,8 @@
 
 namespace KV {
 
-// The camp's current stats: its maximum hit points also count its wall and the
-// wall's level bonus, and are published as the battle's camp HP maximum record.
+// The cannon's current stats: its maximum hit points also count its wall and the
+// wall's level bonus.
 class CampAttributeCurVO : public AttributeCurVO {
 public:
     // Looks the wall's level bonus up in the level system and the level table.

@@ -109,10 +109,8 @@ void BattleManagerNew::WinUIEndCallback() {
     } else if (screens.ShowSettlement) {
         screens.ShowSettlement(true);
     }
-    if (auto* camp = dynamic_cast<ICombatUnit*>(Camp())) {
-        RecordCentre::SetRecord(RecordType::BattleCampHP, camp->CurAttr().CurHP(), Tag());
-        RecordCentre::SetRecord(RecordType::BattleCampBullet, remainAmmo_, Tag());
-    }
+    // The run's lives are the map's player bases: the cannon's own hit points stay its own.
+    if (Camp()) RecordCentre::SetRecord(RecordType::BattleCampBullet, remainAmmo_, Tag());
 }
 
 void BattleManagerNew::FailProcess() {

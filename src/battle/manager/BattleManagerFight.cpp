@@ -88,6 +88,9 @@ void BattleManagerNew::DeployAllTroops() {
     field_.presets.BuildEvaPluses();
     field_.presets.BuildEnemyBases();
     field_.presets.BuildSelfBases();
+    // A map that stands camps stands the player's cannon behind the player's end.
+    if (!field_.presets.BornSelfBasePlans().empty() || !field_.presets.BornEnemyBasePlans().empty())
+        field_.units.BuildCannon(Model::SaveObject().CampCannon);
     field_.waves.StartNextBatchEnemyWarriors();
 }
 
@@ -142,9 +145,10 @@ void BattleManagerNew::FightStart() {
     isStartFight_ = true;
     field_.units.battleSelDamage(0);
     field_.units.ActiveAllDeliverUnits();
-    if (auto* camp = dynamic_cast<AUnit*>(Camp())) camp->ActiveBuffTriggers();
+    IUnit* cannon = Camp();
+    if (auto* camp = dynamic_cast<AUnit*>(cannon)) camp->ActiveBuffTriggers();
     for (const auto& [id, unit] : field_.units.ActiveUnits())
-        if (auto* u = dynamic_cast<AUnit*>(unit)) u->ActiveBuffTriggers();
+        if (auto* u = dynamic_cast<AUnit*>(unit); u && unit != cannon) u->ActiveBuffTriggers();
     // Nothing to come and nothing standing: the fight is won at once, not lost on time.
     if (!field_.waves.HasPendingSpawn()) field_.units.TryWin();
 }

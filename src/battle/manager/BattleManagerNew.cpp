@@ -99,14 +99,8 @@ void BattleManagerNew::SetState(BattleManagerMode mode) {
 }
 ITroop* BattleManagerNew::PlayerTroop() const { return const_cast<Troop*>(&permissions_.PlayerTroop()); }
 void BattleManagerNew::InitPlayerTroops() { permissions_.InitTroopsDeployPermission(); }
-IUnit* BattleManagerNew::Camp() const {
-    for (std::uint64_t id : field_.units.bases()) {
-        IUnit* unit = field_.units.GetActiveUnitByUniqueID(id);
-        // Only the cannon fills the slot; the map's plain bases are lives, not the gun.
-        if (dynamic_cast<KV::Camp*>(unit)) return unit;
-    }
-    return nullptr;
-}
+// Only the cannon fills the slot; the map's plain bases are lives, not the gun.
+IUnit* BattleManagerNew::Camp() const { return field_.units.Cannon(); }
 const IBattleManager::UnitMap& BattleManagerNew::ActiveUnits() const { return field_.units.ActiveUnits(); }
 const IBattleManager::UnitMap& BattleManagerNew::ActiveAssistants() const { return field_.units.ActiveAssistants(); }
 const std::map<std::uint64_t, IBattleManager::Cell>& BattleManagerNew::BuildingPositions() const {

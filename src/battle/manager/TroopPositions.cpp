@@ -263,6 +263,21 @@ bool TroopPositions::BlockFree(std::int32_t x, std::int32_t z) const {
     return true;
 }
 
+bool TroopPositions::ReachClear(std::int32_t x, std::int32_t z) const {
+    const IntGrid* ground = grid_.Map();
+    const IntGrid* built = grid_.StaticMap();
+    if (!ground || !built) return true;
+    for (std::int32_t cx = x - 2; cx <= x + 3; ++cx) {
+        for (std::int32_t cz = z; cz <= z + 2; ++cz) {
+            if (!built->InBounds(cx, cz) || !ground->InBounds(cx, cz)) continue;
+            // Only ground cells count: what is no ground was never free to build on.
+            const std::int32_t cell = (*ground)(cx, cz);
+            if ((cell == 1 || cell == 9999) && (*built)(cx, cz) != BattleGrid::FreeCell) return false;
+        }
+    }
+    return true;
+}
+
 std::deque<TroopPositions::Cell> TroopPositions::Walk(std::int32_t count, const DeployAreaItem* area,
                                                       bool downward) const {
     std::deque<Cell> result;
@@ -281,6 +296,7 @@ std::deque<TroopPositions::Cell> TroopPositions::Walk(std::int32_t count, const 
     auto test = [&] {
         const std::int32_t x = X + 2 * p.x, z = Y + 2 * p.y;
         if (!downward && !BlockFree(x, z)) return;
+        if (!ReachClear(x, z)) return;
         if (grid_.IsBuildAvailableWithDeny(grid_.LocationPosition(x, z), kBlock)) result.emplace_back(x + 1, z + 1);
     };
     test();

@@ -61,6 +61,11 @@ private:
     void RefreshPermissionOf(std::int32_t unitId, std::int32_t count);
     // True when no recorded troop stands in the 3 x 3 block from the cell.
     bool BlockFree(std::int32_t x, std::int32_t z) const;
+    // True when no building (a base, a stone, a placed tower or wall) stands where a
+    // troop group dropped at the block's centre spreads: the block's rows, from two
+    // columns left of it to one column right of it. The drop refuses a group that
+    // reaches a building, so the proposal leaves such blocks out.
+    bool ReachClear(std::int32_t x, std::int32_t z) const;
     std::deque<Cell> Walk(std::int32_t count, const DeployAreaItem* area, bool downward) const;
     void ReadProperties(const std::string& text);
     void ReadPositions(const std::string& text);

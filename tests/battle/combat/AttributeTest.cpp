@@ -110,9 +110,11 @@ TEST_F(AttributeTest, AttackHeightsAreCachedOnlyWhenKnown) {
     EXPECT_EQ(static_cast<int>(unknown.AttackTargetType()), 5);
 }
 
-TEST_F(AttributeTest, CampCountsItsWallAndPublishesItsMaximum) {
+TEST_F(AttributeTest, CampCountsItsWallAndKeepsItsMaximumToItself) {
     doubles::FakeBattleModel battle(BattleType::ChallengeBattle);
     Model::Battle(&battle);
+    const auto tag = static_cast<int>(BattleType::ChallengeBattle);
+    RecordCentre::SetRecord(RecordType::BattleCampHPMax, 3, tag);
     UnitVO camp = BaseRecord();
     camp.HP = 1000;
     UnitVO wall;
@@ -123,11 +125,11 @@ TEST_F(AttributeTest, CampCountsItsWallAndPublishesItsMaximum) {
     change.BaseHP(999);  // base terms do not count for the camp
     CampAttributeCurVO cur(camp, wall, change, 100);
     EXPECT_EQ(cur.HP(), 1760);
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHPMax, static_cast<int>(BattleType::ChallengeBattle)), 1760);
 
-    // Looking the wall's bonus up itself, the camp publishes the maximum with it.
+    // Looking the wall's bonus up itself; the run's lives (their maximum) are never the
+    // camp's hit points.
     CampAttributeCurVO looked(camp, wall, change);
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHPMax, static_cast<int>(BattleType::ChallengeBattle)),
-              looked.HP());
+    EXPECT_GE(looked.HP(), 1650);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHPMax, tag), 3);
     Model::Battle(nullptr);
 }

@@ -41,6 +41,18 @@ TEST_F(TroopPositionsTest, ProposalsWalkTheLowerHalfOfTheArea) {
     EXPECT_TRUE(elsewhere.GetNewSetList(3, nullptr).empty());
 }
 
+// A base of the map in the area: the drop refuses a troop group that reaches a
+// building, so no block whose group would reach the base's footprint is proposed
+// (the walk's first blocks next to the base, free for a 2 x 2 footprint, among them).
+TEST_F(TroopPositionsTest, ProposalsKeepTroopGroupsClearOfABaseInTheArea) {
+    const KV::IBattleManager::Shape base(2, std::vector<std::int32_t>(2, 1));
+    grid.SetUnitBuildAvailable(false, 6, 1, base);
+    EXPECT_EQ(troops.GetNewSetList(5, nullptr), (Cells{{7, 5}, {5, 5}, {9, 5}, {3, 1}, {11, 1}}));
+    EXPECT_EQ(troops.GetAutoSetList(1, nullptr), (Cells{{7, 5}}));
+    grid.SetUnitBuildAvailable(true, 6, 1, base);
+    EXPECT_EQ(troops.GetNewSetList(1, nullptr), (Cells{{7, 1}}));
+}
+
 TEST_F(TroopPositionsTest, RecordsRoundTripThroughTheSavedTexts) {
     Place(1010, {5, 1});
     Place(1010, {7, 3});

@@ -165,14 +165,19 @@ TEST_F(BaseCannonTest, ALevelUpKeepsTheHitPointsLostAndTakesTheNextWall) {
     EXPECT_EQ(Model::SaveObject().CampWallID, WallId + 1);
 }
 
-TEST_F(BaseCannonTest, HitPointsAreRecordedOutsideTheFightOnly) {
-    RecordingCamp* camp = Cannon();
+// The run's lives are the map's player bases: the cannon's hit points, in the fight
+// or out of it, and its maximum never reach the lives' records.
+TEST_F(BaseCannonTest, HitPointsNeverTouchTheRunsLives) {
     const auto type = static_cast<std::int32_t>(BattleType::NormalBattle);
+    RecordCentre::SetRecord(RecordType::BattleCampHP, 3, type);
+    RecordCentre::SetRecord(RecordType::BattleCampHPMax, 3, type);
+    RecordingCamp* camp = Cannon();
     camp->ChangeAttr().ViewHPValue.SetProperty(900);
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHP, type), 900);
     manager.mode = BattleManagerMode::Playing;
     camp->ChangeAttr().ViewHPValue.SetProperty(800);
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHP, type), 900);
+    EXPECT_EQ(camp->CurHP(), 800);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHP, type), 3);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHPMax, type), 3);
 }
 
 TEST_F(BaseCannonTest, SaveStringsHoldTheUnitIdAndTheComponents) {

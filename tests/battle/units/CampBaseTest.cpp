@@ -6,6 +6,8 @@
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/camps/ACampBase.h"
+#include "battle/units/camps/Camp.h"
+#include "battle/units/camps/CampFactory.h"
 #include "battle/units/camps/SelfDeliverBase.h"
 #include "battle/units/CampsTest.h"
 #include "contracts/UnitInterActiveObject.h"
@@ -54,11 +56,13 @@ protected:
     std::unique_ptr<UnitTileMapManager> map;
 };
 
-TEST_F(CampBaseTest, TheFactoryBuildsABaseByTheRecordsSubclass) {
+TEST_F(CampBaseTest, TheFactoryBuildsABaseOrTheCannonByTheRecordsSubclass) {
     EXPECT_NE(dynamic_cast<MainBase*>(Base(BaseId)), nullptr);
     EXPECT_NE(dynamic_cast<SelfDeliverBase*>(Base(SpawnerId)), nullptr);
-    FixtureTables::Unit(5002, UnitVO::FunctionCamp).Subclass = 2;
-    EXPECT_EQ(Build(5002), nullptr);
+    FixtureTables::Unit(5002, UnitVO::FunctionCamp).Subclass = CampFactory::CannonSubclass;
+    EXPECT_NE(dynamic_cast<Camp*>(Build(5002)), nullptr);
+    FixtureTables::Unit(5003, UnitVO::FunctionCamp).Subclass = 3;
+    EXPECT_EQ(Build(5003), nullptr);
 }
 
 TEST_F(CampBaseTest, SaveStringsCarryTheComponentsTheHitPointsAndTheCell) {

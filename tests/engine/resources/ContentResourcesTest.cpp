@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/path/PathComponents.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Scene.h"
@@ -13,8 +15,11 @@ using namespace engine;
 // The packaged resources the framework reaches by name load cleanly.
 TEST(ContentResourcesTest, FrameworkResourcesLoad) {
     testing_support::ResetProcessState();
-    // The battle scene carries the path graph; the game registers its components at start.
+    // The battle scene carries the path graph, the cannon's aim plane and its line of dots;
+    // the game registers their components at start.
     RegisterPathComponents();
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
     log::Capture capture;
     Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
     EXPECT_EQ(LayerMask::NameToLayer("Earth"), 9);

@@ -99,6 +99,17 @@ TestStage::TestStage(const std::filesystem::path& folder, Settings settings) : f
         }
     Write(config / "Stage.json", stages);
 
+    if (!settings.camps) {
+        // A tile of negative foundation stands the camp it names.
+        nlohmann::json tiles = Read(config / "MapTile.json");
+        for (nlohmann::json& tile : tiles["Data"])
+            if (tile.value("Foundation", 0) < 0) {
+                tile["Foundation"] = 0;
+                tile["Unit"] = 0;
+            }
+        Write(config / "MapTile.json", tiles);
+    }
+
     nlohmann::json maps = Read(config / "MapPackage.json");
     for (nlohmann::json& map : maps["Data"]) map["GameTime"] = settings.gameTime;
     Write(config / "MapPackage.json", maps);

@@ -7,7 +7,8 @@ namespace testing_support {
 // A content folder for whole-game runs: the packaged content copied into `folder`,
 // with every fight made small and short: each wave schedule holds one monster that
 // spawns after a second, each stage gives its monsters `monsterHp` life, and each
-// battlefield a time limit of `gameTime` seconds. The first start of the game on it
+// battlefield a time limit of `gameTime` seconds. Unless `camps` is set, the base tiles
+// stand no camps, so that a fight is won once its monster is down. The first start of the game on it
 // fights the first stage of world 1 with the default line-up to its end in well under
 // a minute of game time. With `worldStages` set, each campaign world is a single
 // stage tree of that many fights in a row (plain battles, the last one its boss), so
@@ -18,6 +19,7 @@ public:
         std::int32_t gameTime = 30;
         std::int32_t monsterHp = 40;
         std::int32_t monsterAttack = 5;
+        bool camps = false;
         // 0: the worlds as packaged.
         std::int32_t worldStages = 0;
     };

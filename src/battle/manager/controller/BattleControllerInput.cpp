@@ -14,6 +14,7 @@
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/stage/StageRewardVODictionary.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -51,17 +52,35 @@ void BattleControllerNew::M_update() {
     if (state == BattleManagerMode::Playing) {
         if (InputSystem::sIsPointerDown()) {
             PickSelectedUnit();
+            // A press that picks nothing of the field aims the cannon, when there is one.
+            if (!pickUnitSelectHandle && !pickEnemySelectHandle && !dragFromCachedStageGO) TryBeginAim();
             IBattleModel* battle = Model::Battle();
             const std::int32_t remind = DataBase::GetInt(GuideKey::RemindSUmmonFusionUnit, 0);
             if (battle && battle->BattleType() == BattleType::NormalBattle && (remind == 1 || remind == 2))
                 ControllerScreens::Run(Screens().CloseGuide);
         }
-        if (InputSystem::sIsPointerMoveWithOverObj()) DragSelectUnit();
-        if (InputSystem::sIsPointerUpWithOverObj()) DropSelectUnit();
-    } else if (state == BattleManagerMode::Set) {
-        if (InputSystem::sIsPointerDown() && !isMovingCamera) PickObject();
-        if (InputSystem::sIsPointerMoveWithOverObj()) DragObject();
-        if (InputSystem::sIsPointerUpWithOverObj()) DropObject();
+        if (IsAiming) {
+            if (InputSystem::sIsPointerMoveWithOverObj()) {
+                isAimMoved = true;
+                Aim(PointerPoint());
+            }
+            AimUpdate(engine::Time::deltaTime());
+            if (InputSystem::sIsPointerUpWithOverObj()) EndAim();
+        } else {
+            if (InputSystem::sIsPointerMoveWithOverObj()) DragSelectUnit();
+            if (InputSystem::sIsPointerUpWithOverObj()) DropSelectUnit();
+        }
+    } else {
+        if (IsAiming) {
+            // The fight stopped under the finger: no shot.
+            isAttackable = false;
+            EndAim();
+        }
+        if (state == BattleManagerMode::Set) {
+            if (InputSystem::sIsPointerDown() && !isMovingCamera) PickObject();
+            if (InputSystem::sIsPointerMoveWithOverObj()) DragObject();
+            if (InputSystem::sIsPointerUpWithOverObj()) DropObject();
+        }
     }
     AController::M_update();
 }

@@ -353,6 +353,16 @@ Camp* PlayerCamp() {
 
 } // namespace
 
+glm::vec3 BattleControllerNew::PointerPoint() { return InputSystem::sPointerPosition(); }
+
+bool BattleControllerNew::TryBeginAim() {
+    if (!PlayerCamp()) return false;
+    engine::RaycastHit hit;
+    if (!Cast(PointerRay(), hit, AmiLayer)) return false;
+    BeginAim(PointerPoint());
+    return true;
+}
+
 void BattleControllerNew::BeginAim(const glm::vec3& pos) {
     IsAiming = true;
     AimTime = 0.f;

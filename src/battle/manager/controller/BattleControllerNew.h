@@ -208,7 +208,16 @@ public:
     // True when the two cells are equal or touch (diagonals included).
     static bool isHandleConflict(std::int32_t ix, std::int32_t iz, std::int32_t ix1, std::int32_t iz1);
 
-    // ---- Aiming routine of the camp's gun (nothing starts it) ----
+    // ---- Aiming routine of the cannon's gun ----
+    // In the fight a press that picks nothing of the field and lands on the aim plane
+    // begins an aim (when the battle has a cannon); every move aims again at the pointer,
+    // the release fires when the cooldown allows, and a fight that stops under the finger
+    // ends the aim without a shot.
+    bool TryBeginAim();
+    // A finger aims the cannon now.
+    bool Aiming() const { return IsAiming; }
+    // The pointer's screen position.
+    static glm::vec3 PointerPoint();
     void BeginAim(const glm::vec3& pos);
     void Aim(const glm::vec3& pos);
     void AimUpdate(float deltaTime);

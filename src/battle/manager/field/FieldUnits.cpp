@@ -10,6 +10,7 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitShape.h"
+#include "battle/units/camps/Camp.h"
 #include "battle/units/creatures/Troop.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
@@ -175,6 +176,33 @@ AUnit* FieldUnits::BuildEnemyBase(std::int32_t unitId, const glm::vec3& position
     if (IBattleController* controller = Controller()) controller->CreateSetEnemyUnits(PivotAt(*unit), unit);
     return unit;
 }
+
+AUnit* FieldUnits::BuildCannon(std::int32_t unitId) {
+    if (AUnit* standing = AsUnit(Cannon())) {
+        ActiveUnits_.erase(standing->UniqueID());
+        UnitFactory::Recycle(standing);
+    }
+    cannon_ = 0;
+    UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
+    vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
+    // The view puts the cannon on its stand: it is not moved after it was built.
+    AUnit* unit = ExpectKind(UnitFactory::BuildUnit(vo), UnitType::Camp);
+    if (unit && !dynamic_cast<Camp*>(unit)) {
+        UnitFactory::Recycle(unit);
+        unit = nullptr;
+    }
+    if (!unit) {
+        engine::log::Warning("Unit {} builds no base cannon; the battle stands none", unitId);
+        return nullptr;
+    }
+    manager_.PreSetUnitComponent(unit);
+    unit->SetState(UnitState::Idle);
+    cannon_ = unit->UniqueID();
+    ActiveUnits_[cannon_] = unit;
+    return unit;
+}
+
+IUnit* FieldUnits::Cannon() const { return cannon_ == 0 ? nullptr : GetActiveUnitByUniqueID(cannon_); }
 
 AUnit* FieldUnits::BuildDynamicBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
                                         const std::string& save, bool canBeDenied) {
@@ -364,6 +392,14 @@ void FieldUnits::DestroyBuilding(IUnit* unit) {
     const UnitType type = u->UType();
     if (type != UnitType::Camp && type != UnitType::Tower && type != UnitType::Wall) return;
     const std::uint64_t id = u->UniqueID();
+    if (id == cannon_) {
+        // The cannon's loss ends the battle through the cannon itself.
+        if (manager_.IsStartFight()) BattleSignals::Raise(&BattleSignals::UnitDestroyed, BattleSignals::Of(*u));
+        cannon_ = 0;
+        ActiveUnits_.erase(id);
+        UnitFactory::Recycle(u);
+        return;
+    }
     const bool placed = Erase(dynamicBuildBuildings_, id) || Erase(staticBuildings_, id) || Erase(walls_, id);
     if (!placed && Erase(bases_, id)) {
         if (manager_.IsStartFight()) ++battleSelDamage_;
@@ -465,6 +501,11 @@ void FieldUnits::DestroyAllStones() { DestroyBuildingList(walls_); }
 void FieldUnits::DestroyAllCamps() {
     DestroyBuildingList(bases_);
     DestroyBuildingList(enemyBases_);
+    if (AUnit* cannon = AsUnit(Cannon())) {
+        ActiveUnits_.erase(cannon->UniqueID());
+        UnitFactory::Recycle(cannon);
+    }
+    cannon_ = 0;
 }
 
 void FieldUnits::GameAccelerateTest() {

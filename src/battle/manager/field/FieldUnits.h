@@ -95,6 +95,13 @@ public:
                                                       std::int32_t side, const std::string& save);
     // A player camp: shown, on the grid, no path obstacle, in bases, with its tap handle.
     AUnit* BuildSelfBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side, const std::string& save);
+    // The player's base cannon of the record, standing where its view puts it behind
+    // the player's end of the field: not on the grid, not one of the bases (the run's
+    // lives), held in its own slot. Any cannon standing already goes back first; none
+    // (logged) when the record builds no cannon.
+    AUnit* BuildCannon(std::int32_t unitId);
+    // The cannon standing, or none.
+    IUnit* Cannon() const;
     // A neutral stone at the stage's strength; none when the record is no wall.
     AUnit* BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
                             const std::string& save);
@@ -125,7 +132,8 @@ public:
     IUnit* GetAAssistant(Combater side, AssistantType assistantType) const;
 
     // --- destroying ---
-    // Camps, towers and walls only; may end the battle.
+    // Camps, towers and walls only; may end the battle (not the cannon's own loss,
+    // which ends it itself).
     void DestroyBuilding(IUnit* unit);
     // A troop or monster of the registries; may end the battle.
     void DestroyCreature(IUnit* creature);
@@ -191,6 +199,7 @@ private:
     DoubleMap<std::int32_t, std::uint64_t> delivers_;
     std::map<std::int32_t, std::uint64_t> enemyBasePointMap_;
     std::uint64_t HeroInstanceID_ = 0;
+    std::uint64_t cannon_ = 0;
     std::int32_t WarriorBuildCount_ = 0;
     std::int32_t battleSelDamage_ = 0;
     bool isGameAccelerate_ = false;

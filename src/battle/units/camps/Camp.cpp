@@ -20,7 +20,6 @@
 #include "core/hub/Source.h"
 #include "core/media/GOPool.h"
 #include "data/model/Model.h"
-#include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
@@ -49,11 +48,6 @@ const engine::GameObject* Template(const std::optional<Source::TemplateMap>& map
     if (!map) return nullptr;
     auto it = map->find(name);
     return it == map->end() ? nullptr : it->second.get();
-}
-
-std::int32_t CurrentBattleType() {
-    IBattleModel* battle = Model::Battle();
-    return battle ? static_cast<std::int32_t>(battle->BattleType()) : 0;
 }
 
 bool Playing() {
@@ -135,10 +129,6 @@ void Camp::InitWall() {
         WallVO_ = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(Model::SaveObject().CampWallID);
     }
     ReplaceCurAttr(std::make_unique<CampAttributeCurVO>(vo_, WallVO_, ChangeAttr()));
-    if (!hpListened_) {
-        ChangeAttr().ViewHPValue.Bind(Cint::Listener(this, &Camp::OnCurHpChanged));
-        hpListened_ = true;
-    }
     if (WallGO_) engine::Object::DestroyImmediate(WallGO_);
     WallGO_ = nullptr;
     WallAtkPos_.clear();
@@ -152,11 +142,6 @@ void Camp::InitWall() {
     if (IBattleManager* manager = CombatBattle::Manager())
         for (std::int32_t i = 1; i <= 12; ++i)
             WallAtkPos_.push_back(manager->LocationPositionGridCenter(i, 0, 1) - glm::vec3(0.f, 0.f, 0.5f));
-}
-
-void Camp::OnCurHpChanged(std::int32_t hp) {
-    // During the fight the record is written when the battle ends.
-    if (!Playing()) RecordCentre::SetRecord(RecordType::BattleCampHP, hp, CurrentBattleType());
 }
 
 void Camp::Aim(const glm::vec3& point) {
@@ -351,9 +336,16 @@ void Camp::Damage(std::int32_t damage, const UnitInterActiveObject* attach, cons
 
 void Camp::Dead() {
     engine::log::Info("Camp has been destroyed, You lose!!");
+    // Once: the manager takes the cannon away, but the next frame must not end the battle again.
+    state_ = UnitState::None;
     if (IBattleModel* battle = Model::Battle()) battle->SetCurNodeFinish(MainCampDestroyed);
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->End(false);
-    UnitFactory::Recycle(this);
+    if (IBattleManager* manager = CombatBattle::Manager()) {
+        manager->End(false);
+        // Out of the battle's slot and registries before it goes back to its pool.
+        manager->DestroyBuilding(this);
+    } else {
+        UnitFactory::Recycle(this);
+    }
 }
 
 void Camp::PrepareLevelUP() {
@@ -399,8 +391,6 @@ void Camp::FromSaveValue(const std::string& value) {
 }
 
 void Camp::OnDormancy() {
-    if (hpListened_) ChangeAttr().ViewHPValue.DeBind(Cint::Listener(this, &Camp::OnCurHpChanged));
-    hpListened_ = false;
     for (auto& handle : volleyHandles_) handle->Cancel();
     volleyHandles_.clear();
     for (engine::Transform*& fire : fireTF_) fire = nullptr;

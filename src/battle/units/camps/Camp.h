@@ -47,7 +47,8 @@ public:
     void Init(UnitVO vo) override;
     void InitView() override;
     // The wall's record (the prepared next level, else the saved wall id), the camp's
-    // attributes over both, the hit-point listener and the wall object.
+    // attributes over both and the wall object. Its hit points are its own: the run's
+    // lives (BattleCampHP) belong to the map's player bases.
     void InitWall();
     void OnUpdate() override;
     void OnDormancy() override;
@@ -103,7 +104,6 @@ protected:
     virtual void Launch(std::unique_ptr<UnitInterActiveObject> hit, std::int32_t shot);
 
 private:
-    void OnCurHpChanged(std::int32_t hp);
     void FireShot(const UnitInterActiveObject& values, std::int32_t shot);
     void PlaceDot(std::size_t index, const glm::vec3& at, bool ready);
     void HideClock();
@@ -131,7 +131,6 @@ private:
     std::vector<engine::Transform*> dots_;
     std::vector<engine::Renderer*> dotRenders_;
     std::vector<glm::vec3> Path_;
-    bool hpListened_ = false;
     // The pending shots of the volleys being fired.
     std::vector<std::unique_ptr<qo_Timer::Handle>> volleyHandles_;
 };

@@ -9,6 +9,7 @@ AUnit* CampFactory::Build(const UnitVO& vo, const BeforeInit& beforeInit) {
     switch (vo.Subclass) {
         case 0: return Make<MainBase>(vo, beforeInit);
         case 1: return Make<SelfDeliverBase>(vo, beforeInit);
+        case CannonSubclass: return Make<Camp>(vo, beforeInit);
         default: return nullptr;
     }
 }

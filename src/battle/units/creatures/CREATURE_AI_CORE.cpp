@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/units/creatures/ACreature.h"
+#include "core/helpers/VectorExtension.h"
 #include "core/hub/qo_Timer.h"
 #include "engine/scene/Transform.h"
 
@@ -159,6 +160,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::Move() {
         return;
     }
     glm::vec3 p = PivotOf(*Target);
+    aimedPivot = p;
     const glm::vec3 own = PositionOf(*Owner);
     const glm::vec3 d = p - own;
     const float r = Target->VO().HitRadius;
@@ -183,8 +185,16 @@ void CREATURE_AI_CORE::MovePlaner_Core::Run(float deltaTime) {
     }
     if (isStartBreakTest && Target->IsAlive()) {
         const bool unattacked = !Target->HasAttacker();
-        if ((unattacked && mover->IsStarted() && !Owner->IsTargetAttackable(mover->EndPathPosition())) ||
-            mover->IsBlocked()) {
+        const bool endsOutOfReach =
+            unattacked && mover->IsStarted() && !Owner->IsTargetAttackable(mover->EndPathPosition());
+        if (endsOutOfReach && !mover->IsBlocked() && TargetWalkedOn(mover->EndPathPosition())) {
+            // A walking target leaves the aimed point behind: aim again where it is now.
+            workTimer = 0.f;
+            dynamicSetDestinyTimer = 0.f;
+            Move();
+            return;
+        }
+        if (endsOutOfReach || mover->IsBlocked()) {
             Action giveUp = std::move(SeekFauseCallback);
             SeekFauseCallback = nullptr;
             if (giveUp) giveUp();
@@ -201,6 +211,14 @@ void CREATURE_AI_CORE::MovePlaner_Core::Run(float deltaTime) {
         dynamicSetDestinyTimer = 0.f;
         Move();
     }
+}
+
+bool CREATURE_AI_CORE::MovePlaner_Core::TargetWalkedOn(const glm::vec3& pathEnd) const {
+    // The path's end is the aimed point (a path cut short by an obstacle ends elsewhere),
+    // and the target stands away from where it was aimed at.
+    constexpr float kSamePoint = 0.25f, kMoved = 0.1f;
+    return VectorExtension::NormalDistance(pathEnd, stepTarget) < kSamePoint &&
+           VectorExtension::NormalDistance(PivotOf(*Target), aimedPivot) > kMoved;
 }
 
 void CREATURE_AI_CORE::MovePlaner_Core::Clear(bool /*needSetToObstacle*/) {

@@ -86,6 +86,9 @@ public:
         // The plan ends and the arrival callback runs once.
         void Arrive();
         void ResetPrivateMember();
+        // True when the walk went where it was aimed and only the target walked on from
+        // where it stood at the aim: the plan follows it instead of giving it up.
+        bool TargetWalkedOn(const glm::vec3& pathEnd) const;
 
         ACreature* Owner;
         AUnit* Target = nullptr;
@@ -96,6 +99,8 @@ public:
         float workTimer = 0.f;
         float dynamicSetDestinyTimer = 0.f;
         glm::vec3 stepTarget{0.f};
+        // The target's pivot at the last aim.
+        glm::vec3 aimedPivot{0.f};
         // Bumped by every SetTarget and Clear, so a start or an arming still pending
         // from an earlier plan does nothing.
         std::uint64_t plan = 0;

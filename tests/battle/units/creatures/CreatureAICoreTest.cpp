@@ -92,4 +92,36 @@ TEST_F(CreatureAICoreTest, ThePlannerReAimsEveryOneAndAHalfSecondsAndStopsAfterC
     EXPECT_EQ(creature->mover->moveTargets.size(), 2u);
 }
 
+// A path that went where it was aimed, from whose end the target is out of reach only
+// because the target walked on, is followed at once; a path cut short of its aim (an
+// obstacle in the way) is still given up on, once.
+TEST_F(CreatureAICoreTest, AWalkingTargetIsFollowedAndAPathCutShortIsGivenUpOnce) {
+    StartFight();
+    creature->AUnit::SetTarget(b);
+    int gaveUp = 0;
+    creature->AICore().SetTarget(b, {}, [&] { ++gaveUp; });
+    clock.Step(2);
+    auto& mover = *creature->mover;
+    ASSERT_EQ(mover.moveTargets.size(), 1u);
+    const glm::vec3 aimed = creature->AICore().Planner()->StepTarget();
+    mover.endPath = aimed;  // the walk reaches the aimed point
+    clock.Step(2);
+    ASSERT_EQ(mover.moveTargets.size(), 1u) << "no new aim while the target stands";
+
+    // The target walks on, well out of reach of the aimed point.
+    b->SetActorPosition(b->Position() + glm::vec3(0.f, 0.f, 6.f));
+    clock.Step();
+    EXPECT_EQ(gaveUp, 0);
+    ASSERT_EQ(mover.moveTargets.size(), 2u) << "aimed again where the target stands now";
+    EXPECT_GT(mover.moveTargets.back().z, aimed.z + 5.f);
+    clock.Step(3);
+    EXPECT_EQ(mover.moveTargets.size(), 2u) << "one new aim, not one a frame";
+
+    // The new path ends far short of its aim: given up on, once.
+    mover.endPath = creature->Position();
+    clock.Step(3);
+    EXPECT_EQ(gaveUp, 1);
+    EXPECT_EQ(mover.moveTargets.size(), 2u);
+}
+
 } // namespace

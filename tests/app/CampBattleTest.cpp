@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BootFixture.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/ScreenTapper.h"
+#include "battle/combat/BattleSignals.h"
+#include "battle/combat/CombatBattle.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/camps/Camp.h"
+#include "battle/manager/controller/BattleControllerNew.h"
+#include "contracts/IBattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiSystem.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "tutorial/GuideCode.h"
+#include "tutorial/GuideSystem.h"
+
+namespace {
+
+using KV::AUnit;
+using KV::BattleSignals;
+using KV::Combater;
+using KV::UnitType;
+
+// The shipped game's first battle: its map's base tiles stand the player's base and the
+// enemy base, and the cannon stands behind the player's end. The automatic player takes
+// the game there as a person would.
+class CampBattleTest : public testing_support::BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        engine::log::SetLevel(spdlog::level::err);
+        seed = 1;
+    }
+    void TearDown() override {
+        player.reset();
+        engine::Input::Reset();
+        engine::UiSystem::Reset();
+        BootTest::TearDown();
+    }
+    static KV::IBattleManager* Manager() {
+        KV::IBattleModel* battle = KV::Model::Battle();
+        return battle ? battle->Manager() : nullptr;
+    }
+    static std::vector<const AUnit*> Units(const KV::IBattleManager::IdList& ids) {
+        std::vector<const AUnit*> units;
+        for (std::uint64_t id : ids)
+            if (const auto* unit = dynamic_cast<const AUnit*>(Manager()->GetActiveUnitByUniqueID(id))) units.push_back(unit);
+        return units;
+    }
+    void PlayToTheFight() {
+        Boot();
+        player = std::make_unique<KV::AutoPlayer>([this](const std::string& line) { lines.push_back(line); });
+        for (int i = 0; i < 60 * 200 && !player->Fighting(); ++i) {
+            Frames(1);
+            player->Step();
+        }
+    }
+    static bool ScreenPoint(const glm::vec3& world, engine::Vector2& out) {
+        engine::Camera* camera = KV::Model::MainCamera();
+        if (!camera) return false;
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        out = {p.x, p.y};
+        return p.z > 0.f;
+    }
+
+    std::unique_ptr<KV::AutoPlayer> player;
+    std::vector<std::string> lines;
+};
+
+TEST_F(CampBattleTest, TheTroopsTakeTheEnemyBaseDownWithoutGivingUpOnTheirTargetsAgainAndAgain) {
+    PlayToTheFight();
+    KV::IBattleManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(player->Fighting()) << "the first battle's fight never began";
+    // The base tiles stood their camps; the cannon is no base.
+    const auto bases = Units(manager->bases());
+    const auto enemyBases = Units(manager->enemyBases());
+    ASSERT_EQ(bases.size(), 1u);
+    ASSERT_EQ(enemyBases.size(), 1u);
+    EXPECT_EQ(bases.front()->VO().ID, 2010);
+    EXPECT_EQ(enemyBases.front()->VO().ID, 2100);
+    auto* cannon = dynamic_cast<KV::Camp*>(manager->Camp());
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_EQ(cannon->VO().ID, 2000);
+    const std::uint64_t enemyBase = enemyBases.front()->UniqueID();
+
+    int enemyBasesDestroyed = 0;
+    BattleSignals::UnitEvent::Listener destroyed([&](const BattleSignals::Unit& unit) {
+        if (unit.uniqueId == enemyBase) ++enemyBasesDestroyed;
+    });
+    auto& signals = KV::Singleton<KV::CombatBattle>::Dock().Signals;
+    signals.UnitDestroyed.Add(destroyed);
+    // A walking player creature that lets go of a target still alive gave it up.
+    struct Seen {
+        std::uint64_t target = 0;
+        KV::UnitState state = KV::UnitState::None;
+    };
+    std::map<std::uint64_t, Seen> seen;
+    std::map<std::uint64_t, int> givenUp;
+    bool baseTargeted = false;
+    for (int i = 0; i < 60 * 120 && manager->IsStartFight(); ++i) {
+        Frames(1);
+        player->Step();
+        for (const auto& [id, unit] : manager->ActiveUnits()) {
+            const auto* creature = dynamic_cast<const AUnit*>(unit);
+            if (!creature || creature->UType() != UnitType::Creature || creature->Side() != Combater::Player) continue;
+            const auto* target = dynamic_cast<const AUnit*>(creature->Target());
+            const std::uint64_t now = target ? target->UniqueID() : 0;
+            if (now == enemyBase) baseTargeted = true;
+            Seen& before = seen[id];
+            if (before.target != 0 && now == 0 && before.state == KV::UnitState::Moving) {
+                const auto* was = dynamic_cast<const AUnit*>(manager->GetActiveUnitByUniqueID(before.target));
+                if (was && was->IsAlive()) ++givenUp[id];
+            }
+            before = {now, creature->State()};
+        }
+    }
+    // The automatic player reads the result once the battle's end has been shown.
+    const auto resultLine = [this] {
+        for (const std::string& line : lines)
+            if (line.rfind("battle 1-1: ", 0) == 0) return line;
+        return std::string();
+    };
+    for (int i = 0; i < 60 * 20 && resultLine().empty(); ++i) {
+        Frames(1);
+        player->Step();
+    }
+    signals.UnitDestroyed.Remove(destroyed);
+
+    EXPECT_TRUE(baseTargeted) << "no troop went for the enemy base";
+    EXPECT_EQ(enemyBasesDestroyed, 1);
+    EXPECT_EQ(resultLine().rfind("battle 1-1: won", 0), 0u) << resultLine();
+    ASSERT_FALSE(seen.empty());
+    int most = 0;
+    for (const auto& [id, count] : givenUp) most = std::max(most, count);
+    EXPECT_LE(most, 2) << "a troop gave up on live targets " << most << " times";
+}
+
+TEST_F(CampBattleTest, APressADragAndAReleaseOnTheAimPlaneFireTheCannon) {
+    PlayToTheFight();
+    KV::IBattleManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(player->Fighting());
+    auto* cannon = dynamic_cast<KV::Camp*>(manager->Camp());
+    ASSERT_NE(cannon, nullptr);
+    // The fight's hints are put away (their overlay page too); then the field is open
+    // to a finger.
+    KV::GuideSystem::CloseGuide(KV::GuideCode::None);
+    KV::WQUIPage::ClosePage("UIGuide");
+    const glm::vec3 pressAt{-1.f, 0.5f, 1.f}, releaseAt{1.5f, 0.5f, 4.f};
+    engine::Vector2 from, to;
+    ASSERT_TRUE(ScreenPoint(pressAt, from));
+    ASSERT_TRUE(ScreenPoint(releaseAt, to));
+    for (int i = 0; i < 60 * 10 && !KV::ScreenTapper::OnOpenScreen(from); ++i) {
+        Frames(1);
+        player->Step();
+    }
+    ASSERT_TRUE(KV::ScreenTapper::OnOpenScreen(from)) << "no control of the screen lies under the press";
+    // From here on only this test's finger touches the screen.
+    player.reset();
+    auto feed = std::make_shared<engine::ScriptedInput>();
+    engine::Input::SetBackend(feed);
+    for (int i = 0; i < 60 * 5 && !cannon->CDCheck(); ++i) Frames(1);
+    ASSERT_TRUE(cannon->CDCheck());
+    const std::int32_t ammo = manager->RemainAmmo();
+    ASSERT_GT(ammo, 0);
+
+    int shots = 0;
+    BattleSignals::UnitEvent::Listener shot([&](const BattleSignals::Unit& unit) {
+        if (unit.type == UnitType::Camp && unit.side == Combater::Player) ++shots;
+    });
+    auto& signals = KV::Singleton<KV::CombatBattle>::Dock().Signals;
+    signals.Shot.Add(shot);
+    // A press on the open field, a drag up the field, a release.
+    const float start = engine::Time::unscaledTime() + 0.02f;
+    feed->Down(start, from).Move(start + 0.1f, (from + to) * 0.5f).Move(start + 0.2f, to);
+    ASSERT_FALSE(cannon->Dots().empty()) << "the battle scene holds the aim line's dots";
+    engine::GameObject* dots = &cannon->Dots().front()->parent()->gameObject();
+    auto* controller = dynamic_cast<KV::BattleControllerNew*>(KV::Model::Battle()->Controller());
+    ASSERT_NE(controller, nullptr);
+    for (int i = 0; i < 60 && !feed->Finished(); ++i) Frames(1);
+    Frames(2);
+    EXPECT_TRUE(controller->Aiming()) << "the press on the aim plane began an aim";
+    EXPECT_TRUE(dots->activeSelf()) << "the line shows while the finger aims";
+    EXPECT_EQ(manager->RemainAmmo(), ammo) << "no shot before the release";
+    // The aim follows the finger onto the aim plane.
+    EXPECT_NEAR(cannon->CurrentGoal().x, releaseAt.x, 0.3f);
+    EXPECT_NEAR(cannon->CurrentGoal().z, releaseAt.z, 0.3f);
+
+    feed->Up(engine::Time::unscaledTime() + 0.01f, to);
+    for (int i = 0; i < 60 && shots == 0; ++i) Frames(1);
+    signals.Shot.Remove(shot);
+    EXPECT_GE(shots, 1) << "the release fires a volley";
+    EXPECT_EQ(manager->RemainAmmo(), ammo - 1);
+    EXPECT_FALSE(cannon->CDCheck()) << "the gun cools down after the shot";
+    EXPECT_FALSE(dots->activeSelf()) << "the line hides with the shot";
+    EXPECT_FALSE(controller->Aiming());
+
+    // A second release before the cooldown has run out fires nothing.
+    const float again = engine::Time::unscaledTime() + 0.01f;
+    feed->Drag(again, from, to, 0.1f, 2);
+    for (int i = 0; i < 30 && !feed->Finished(); ++i) Frames(1);
+    Frames(2);
+    EXPECT_EQ(manager->RemainAmmo(), ammo - 1);
+}
+
+} // namespace
