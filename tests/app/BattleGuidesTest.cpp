@@ -39,6 +39,7 @@
 #include "tutorial/GuideKey.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/UIGuide.h"
+#include "ui/battle/call/UIBattleSetter_Call.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -89,8 +90,12 @@ protected:
         }
         return until();
     }
-    // The test's finger from here on.
+    // The test's finger from here on, once the automatic player's last gesture is over
+    // (a drag or a tap under way lifts its finger first, as a hand leaves the screen
+    // before another takes over).
     void TakeOver() {
+        for (int i = 0; i < 120 && !engine::Input::touches().empty(); ++i) Frames(1);
+        ASSERT_TRUE(engine::Input::touches().empty()) << "the automatic player's finger stays on the screen";
         player.reset();
         engine::Input::SetBackend(feed);
     }
@@ -184,9 +189,7 @@ protected:
 // first offer and then its close; closing the page brings the merge tip, whose arrow
 // points at the bench; dragging the called troop onto its like on the field merges them
 // and the result tip goes with a tap. The start then lets the fight begin.
-// Disabled while open: a tap where the hand points reaches the call button (the
-// topmost control there) but the guide's step does not end and no call page opens.
-TEST_F(BattleGuidesTest, DISABLED_APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle) {
+TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle) {
     Settings settings;
     settings.worldStages = 2;
     BootStage(settings);
@@ -199,17 +202,31 @@ TEST_F(BattleGuidesTest, DISABLED_APersonFinishesTheSummonAndMergeGuidesOfTheSec
     ASSERT_NE(controller, nullptr);
     const std::int32_t stars = controller->CheckTempBattleStar();
 
-    // The mask holds every other control: the start is hidden, the pause is covered.
+    // The mask holds every other control: the pause is covered, and so is the start
+    // once the placements are used.
     EXPECT_EQ(TopmostAt(CentreOf(hud->PauseButton.get())), "RectGuidance_Panel");
+    if (hud->FightButton && hud->FightButton->activeInHierarchy()) {
+        EXPECT_EQ(TopmostAt(CentreOf(hud->FightButton.get())), "RectGuidance_Panel");
+    }
     EXPECT_EQ(FollowHand(), hud->CallTroopGO->name());
-    EXPECT_EQ(GuideSystem::Running(), GuideCode::None) << "the tap on the call button did not end the step: " << Debug();
-    Seconds(0.5f);
-    ASSERT_EQ(GuideSystem::Running(), GuideCode::SummonGuide);
+    EXPECT_NE(GuideSystem::Running(), GuideCode::SummonBeginGuide) << "the tap on the call button did not end the step: " << Debug();
+    // The call page opens and its guide frames the first offer.
+    for (int i = 0; i < 120 && GuideSystem::Running() != GuideCode::SummonGuide; ++i) Frames(1);
+    ASSERT_EQ(GuideSystem::Running(), GuideCode::SummonGuide) << Debug();
     EXPECT_EQ(KV::DataBase::GetInt(GuideKey::FirstSummon, 0), 2);
-    // Inside the hole over the first offer a finger calls the troop the offer holds.
-    const std::string offer = TapHole();
-    EXPECT_NE(offer, "no hole");
-    EXPECT_EQ(controller->CheckTempBattleStar(), stars - KV::Define::Setting::DefaultCallTroopCost) << offer;
+    auto* callPage = KV::WQUIPage::GetPage<KV::UIBattleSetter_Call>();
+    ASSERT_TRUE(callPage && !callPage->itemOrder.empty() && callPage->itemOrder.front());
+    engine::Transform* button = callPage->itemOrder.front()->transform().Find("CallButton");
+    ASSERT_NE(button, nullptr);
+    // The offer's call button lies inside the hole: a finger there calls its troop.
+    engine::Vector2 hole;
+    ASSERT_TRUE(HolePoint(hole));
+    const engine::Vector2 callAt = CentreOf(&button->gameObject());
+    auto* holeRect = Mask()->target->rectTransform();
+    ASSERT_NE(holeRect, nullptr);
+    EXPECT_TRUE(holeRect->ContainsScreenPoint(callAt)) << callAt.x << ", " << callAt.y;
+    EXPECT_EQ(TapAt(callAt), "CallButton");
+    EXPECT_EQ(controller->CheckTempBattleStar(), stars - KV::Define::Setting::DefaultCallTroopCost);
     ASSERT_TRUE(controller->HasUnitsCached()) << "the called troop waits on the bench";
     EXPECT_EQ(TapHole(), "Close");
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
@@ -224,19 +241,30 @@ TEST_F(BattleGuidesTest, DISABLED_APersonFinishesTheSummonAndMergeGuidesOfTheSec
     auto* placed = dynamic_cast<KV::BattleControllerNew*>(controller);
     ASSERT_NE(placed, nullptr);
     engine::GameObject* benchStage = nullptr;
-    std::int32_t troop = 0;
+    KV::IBattleController::CachedEntry benchEntry;
     for (auto& [place, entry] : *controller->DeployCachedDataDic())
         if (place && entry && entry->Key >= 1) {
             benchStage = place;
-            troop = entry->Key;
+            benchEntry = entry;
             break;
         }
     ASSERT_NE(benchStage, nullptr);
+    const std::int32_t troop = benchEntry->Key;
+    // Its like: a troop of the same unit at the same star level on the field.
+    const std::int32_t star = KV::BattleControllerNew::TranslateSaveToLevel(benchEntry->Value);
     std::optional<KV::IBattleManager::Cell> like;
     for (const auto& [handle, set] : placed->SetTroopsHistory())
-        if (set.UnitId == troop && !set.Units.empty() && set.Units.front() && set.Units.front()->StarLevel == 1)
+        if (set.UnitId == troop && !set.Units.empty() && set.Units.front() && set.Units.front()->StarLevel == star)
             like = set.Cell;
     ASSERT_TRUE(like) << "a like troop of " << troop << " stands on the field";
+    // The bench slides in below the field; the finger goes down once it rests.
+    glm::vec3 rest = benchStage->transform().position();
+    for (int still = 0, i = 0; still < 20 && i < 600; ++i) {
+        Frames(1);
+        const glm::vec3 now = benchStage->transform().position();
+        still = glm::length(now - rest) < 1e-4f ? still + 1 : 0;
+        rest = now;
+    }
     KV::IBattleManager* manager = Manager();
     engine::Vector2 from, to;
     ASSERT_TRUE(KV::ScreenTapper::WorldPoint(benchStage->transform().position(), from));
