@@ -292,8 +292,10 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
 // guide frames the hero's skill button; the mask covers the whole screen, with the
 // pause and speed buttons under it, until the tap on the skill casts it and takes the
 // mask away.
-// Disabled while open: after world 1 the second start rests on the lobby (the
-// automatic player reaches no world-2 battle within the loop).
+// Disabled while open: the second start reaches world 2's first battle through the
+// lobby, but on the short stage its fight never brings hero and monster together (both
+// stay idle until the time runs out), so the hero's first attack, where the guide
+// opens, never comes.
 TEST_F(BattleGuidesTest, DISABLED_TheDeliverSkillGuideFramesTheHerosSkillAndTheTapThereEndsIt) {
     KV::Define::Setting::DefaultDeployMilitary.push_back(110);
     Settings settings;

@@ -201,6 +201,12 @@ private:
     void RegisterSkillCallbacks();
     void ReleaseSkillCallbacks();
     void DeliverSkillGuide();
+    // Hangs the deliver-skill guide's action on the guide page (the hero's first attack
+    // fires it once); an action that finds no place to open hangs itself up again.
+    void ArmDeliverSkillGuide();
+    // Opens the deliver-skill guide when the battle is world 2's first and the hero on
+    // the field holds its skill with its button shown; false when it did not open.
+    bool OpenDeliverSkillGuide();
     // Takes the deliver-skill guide's hand and mask away while they show: the skill was
     // cast, its button went (the hero fell or lost the skill), the step's time ran out or
     // the page closes.

@@ -301,45 +301,58 @@ void UIBattleSetter::RegisterSkillCallbacks() {
 void UIBattleSetter::ReleaseSkillCallbacks() { skillCallbacksRegistered_ = false; }
 
 void UIBattleSetter::DeliverSkillGuide() {
-    if (!IsBattleOf(BattleType::NormalBattle) || GuideKey::Get(GuideKey::FirstDeliverSkill) == 1) return;
+    if (!IsBattleOf(BattleType::NormalBattle)) return;
+    ArmDeliverSkillGuide();
+}
+
+void UIBattleSetter::ArmDeliverSkillGuide() {
+    if (GuideKey::Get(GuideKey::FirstDeliverSkill) == 1) return;
     UIGuide* guide = WQUIPage::GetOrShow<UIGuide>();
     if (!guide) return;
     std::weak_ptr<WQUIPage> self = weak_from_this();
     guide->AddGuideAction(kDeliverSkillGuide, [self] {
         auto page = std::dynamic_pointer_cast<UIBattleSetter>(self.lock());
-        if (!page || IsBattleOf(BattleType::ChallengeBattle) || !Battle()) return;
-        if (Model::SaveObject().MapID != 2 || Battle()->ToPlayGate() != 1) return;
-        // The guide's mask lets presses through on the skill icon alone: it opens only
-        // when the icon shows and the hero on the field holds its skill, or the player
-        // would be left with no button to press. Not opened, it stays due.
-        engine::GameObject* skillButton = page->HeroSkillButtonTF.get();
-        UIBaseTrigger* click = SkillIconTrigger(skillButton);
-        if (!skillButton || !skillButton->activeInHierarchy() || !click || !SkillIcon(skillButton)) return;
-        IBattleManager* manager = Manager();
-        auto* hero = manager ? dynamic_cast<Hero*>(manager->GetActiveUnitByUniqueID(manager->HeroInstanceID())) : nullptr;
-        if (!hero || hero->SpecialSkillList().empty()) return;
-        if (UIDragTrigger* drag = page->HeroUIDrager.get()) drag->SetEnabled(true);
-        click->SetEnabled(true);
-        engine::log::Info("shi fang ji neng yin dao ");
-        if (UIGuide* overlay = WQUIPage::GetOrShow<UIGuide>()) {
-            if (engine::Image* icon = SkillIcon(skillButton))
-                overlay->ShowClickGuide(icon, UIGuide::guidmarkModel::Rect);
-            if (engine::GameObject* fight = page->FightButton.get()) {
-                const engine::Vector3 at = fight->transform().position() + engine::Vector3(0.f, 4.f, 0.f);
-                overlay->ShowText(kDeliverSkillGuideText, engine::Vector2(at.x, at.y));
-            }
-            // The mask holds every other button (pause, speed, units) while it shows: a
-            // player who does not tap the skill gets them back after the step's time.
-            page->deliverSkillGuideShown_ = true;
-            qo_Timer::In(
-                DeliverSkillGuideTime,
-                [self] {
-                    if (auto owner = std::dynamic_pointer_cast<UIBattleSetter>(self.lock())) owner->EndDeliverSkillGuide();
-                },
-                &page->deliverSkillGuideHandle_);
-        }
-        GuideKey::Set(GuideKey::FirstDeliverSkill, 1);
+        if (!page) return;
+        // A hero's first attack elsewhere (another world's battle, a hero without its
+        // skill) leaves the guide due for the next hero.
+        if (!page->OpenDeliverSkillGuide()) page->ArmDeliverSkillGuide();
     });
+}
+
+bool UIBattleSetter::OpenDeliverSkillGuide() {
+    if (IsBattleOf(BattleType::ChallengeBattle) || !Battle()) return false;
+    if (Model::SaveObject().MapID != 2 || Battle()->ToPlayGate() != 1) return false;
+    // The guide's mask lets presses through on the skill icon alone: it opens only when
+    // the icon shows and the hero on the field holds its skill, or the player would be
+    // left with no button to press.
+    engine::GameObject* skillButton = HeroSkillButtonTF.get();
+    UIBaseTrigger* click = SkillIconTrigger(skillButton);
+    if (!skillButton || !skillButton->activeInHierarchy() || !click || !SkillIcon(skillButton)) return false;
+    IBattleManager* manager = Manager();
+    auto* hero = manager ? dynamic_cast<Hero*>(manager->GetActiveUnitByUniqueID(manager->HeroInstanceID())) : nullptr;
+    if (!hero || hero->SpecialSkillList().empty()) return false;
+    if (UIDragTrigger* drag = HeroUIDrager.get()) drag->SetEnabled(true);
+    click->SetEnabled(true);
+    engine::log::Info("shi fang ji neng yin dao ");
+    if (UIGuide* overlay = WQUIPage::GetOrShow<UIGuide>()) {
+        if (engine::Image* icon = SkillIcon(skillButton)) overlay->ShowClickGuide(icon, UIGuide::guidmarkModel::Rect);
+        if (engine::GameObject* fight = FightButton.get()) {
+            const engine::Vector3 at = fight->transform().position() + engine::Vector3(0.f, 4.f, 0.f);
+            overlay->ShowText(kDeliverSkillGuideText, engine::Vector2(at.x, at.y));
+        }
+        // The mask holds every other button (pause, speed, units) while it shows: a
+        // player who does not tap the skill gets them back after the step's time.
+        deliverSkillGuideShown_ = true;
+        std::weak_ptr<WQUIPage> self = weak_from_this();
+        qo_Timer::In(
+            DeliverSkillGuideTime,
+            [self] {
+                if (auto owner = std::dynamic_pointer_cast<UIBattleSetter>(self.lock())) owner->EndDeliverSkillGuide();
+            },
+            &deliverSkillGuideHandle_);
+    }
+    GuideKey::Set(GuideKey::FirstDeliverSkill, 1);
+    return true;
 }
 
 void UIBattleSetter::EndDeliverSkillGuide() {

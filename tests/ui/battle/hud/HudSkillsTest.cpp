@@ -83,8 +83,8 @@ TEST_F(HudSkillsTest, ACooldownAtTheReadyLineIsReadyAndALostSkillGivesTheUnitFac
 // The deliver-skill guide of world 2, gate 1 frames the hero's skill at the hero's first
 // attack. Its mask holds every other button, so it never stays for good: it goes with
 // the tap on the skill, when the skill's button goes, or after its step's time; and it
-// opens only for a hero that holds its skill (else it stays due).
-enum class GuideWay { Tap, SkillLost, TimeRunsOut, NoSkill };
+// opens only for a hero that holds its skill (else it stays due for the next attack).
+enum class GuideWay { Tap, SkillLost, TimeRunsOut, NoSkill, AnotherWorldFirst };
 class DeliverSkillGuideTest : public HudSkillsTest, public testing::WithParamInterface<GuideWay> {};
 
 TEST_P(DeliverSkillGuideTest, TheGuideAlwaysLeavesTheButtonsFree) {
@@ -100,14 +100,25 @@ TEST_P(DeliverSkillGuideTest, TheGuideAlwaysLeavesTheButtonsFree) {
         hud_test::FixtureHero* hero = FightWithHero();
         ASSERT_NE(hero, nullptr);
         if (way == Way::NoSkill) hero->RemoveSpecialSkill(kHeroSkill);
+        if (way == Way::AnotherWorldFirst) KV::Model::SaveObject().MapID = 1;
         KV::HeroPages::Get().InvokeGuideAction("DeliverSkill");
         clock.Step(2);
         KV::UIGuide* guide = KV::WQUIPage::GetPage<KV::UIGuide>();
         const bool shows = guide && guide->isActivated && guide->ClickHandleTF &&
                            guide->ClickHandleTF->gameObject().activeInHierarchy();
-        if (way == Way::NoSkill) {
+        if (way == Way::NoSkill || way == Way::AnotherWorldFirst) {
             EXPECT_FALSE(shows);
             EXPECT_EQ(KV::DataBase::GetInt(KV::GuideKey::FirstDeliverSkill, 0), 0);
+            // Still due: after a hero's first attack in another world, the next one in
+            // world 2's first battle opens it.
+            if (way == Way::AnotherWorldFirst) {
+                KV::Model::SaveObject().MapID = 2;
+                KV::HeroPages::Get().InvokeGuideAction("DeliverSkill");
+                clock.Step(2);
+                guide = KV::WQUIPage::GetPage<KV::UIGuide>();
+                EXPECT_TRUE(guide && guide->isActivated && guide->ClickHandleTF->gameObject().activeInHierarchy());
+                EXPECT_EQ(KV::DataBase::GetInt(KV::GuideKey::FirstDeliverSkill, 0), 1);
+            }
         } else {
             ASSERT_TRUE(shows);
             EXPECT_EQ(KV::DataBase::GetInt(KV::GuideKey::FirstDeliverSkill, 0), 1);
@@ -129,7 +140,8 @@ TEST_P(DeliverSkillGuideTest, TheGuideAlwaysLeavesTheButtonsFree) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Ways, DeliverSkillGuideTest,
-                         testing::Values(GuideWay::Tap, GuideWay::SkillLost, GuideWay::TimeRunsOut, GuideWay::NoSkill));
+                         testing::Values(GuideWay::Tap, GuideWay::SkillLost, GuideWay::TimeRunsOut, GuideWay::NoSkill,
+                                         GuideWay::AnotherWorldFirst));
 
 TEST_F(HudSkillsTest, TheAutomaticHeroSkillWorksInChallengeBattlesOnly) {
     Deploy();
