@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #if BASTION_HAS_SDL
+#include "engine/render/RenderPipeline.h"
+#include "engine/sdl/WorldView.h"
+#include "engine/ui/UIRenderer.h"
 #include "support/ScreenshotPixels.h"
 #endif
 #include "support/app/TestStage.h"
@@ -76,6 +80,9 @@ protected:
         options.seed = 1;
         options.dataDir = data.Path().string();
         options.contentDir = stage->ContentDir().string();
+        // The pictures of the guides can be looked at in Chinese too.
+        if (const char* language = std::getenv("BASTION_SCREENSHOT_LANGUAGE"); language && std::string(language) == "CN")
+            options.language = "CN";
         app::PrepareProcess(options);
         app::StartGame();
         player = std::make_unique<KV::AutoPlayer>([](const std::string&) {});
@@ -170,6 +177,22 @@ protected:
         if (!HolePoint(point)) return "no hole";
         return TapAt(point);
     }
+    // A picture of the whole screen, kept where BASTION_SCREENSHOT_DIR names.
+    void Shot(const std::string& name) {
+#if BASTION_HAS_SDL
+        // The passes a presented frame of the game is drawn with: the world, then the UI.
+        auto& pipeline = engine::RenderPipeline::Instance();
+        pipeline.Reset();
+        pipeline.AddPass(engine::RenderPipeline::WorldOrder, [](engine::IPainter& p) { engine::WorldView::Draw(p); });
+        engine::UIRenderer::AddToPipeline();
+        if (SDL_Surface* shot = testing_support::ShotScreen(shots.Path(), name, engine::Screen::Width(),
+                                                            engine::Screen::Height()))
+            SDL_FreeSurface(shot);
+        pipeline.Reset();
+#else
+        (void)name;
+#endif
+    }
     // The screen centre of a control of the HUD.
     static engine::Vector2 CentreOf(const engine::GameObject* go) {
         engine::Vector2 point{-1.f, -1.f};
@@ -208,7 +231,12 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
     if (hud->FightButton && hud->FightButton->activeInHierarchy()) {
         EXPECT_EQ(TopmostAt(CentreOf(hud->FightButton.get())), "RectGuidance_Panel");
     }
-    EXPECT_EQ(FollowHand(), hud->CallTroopGO->name());
+    // Once the mask has closed in on the call button, the picture of the guide.
+    engine::Vector2 handAt;
+    ASSERT_TRUE(HandPoint(handAt));
+    Seconds(1.5f);
+    Shot("summon-guide.png");
+    EXPECT_EQ(TapAt(handAt), hud->CallTroopGO->name());
     EXPECT_NE(GuideSystem::Running(), GuideCode::SummonBeginGuide) << "the tap on the call button did not end the step: " << Debug();
     // The call page opens and its guide frames the first offer.
     for (int i = 0; i < 120 && GuideSystem::Running() != GuideCode::SummonGuide; ++i) Frames(1);
@@ -323,11 +351,7 @@ TEST_F(BattleGuidesTest, DISABLED_TheDeliverSkillGuideFramesTheHerosSkillAndTheT
     for (const engine::Vector2 edge : {engine::Vector2(w - 2.f, 2.f), engine::Vector2(w * 0.5f, 2.f),
                                        engine::Vector2(w - 2.f, h * 0.5f)})
         EXPECT_EQ(TopmostAt(edge), "RectGuidance_Panel") << edge.x << ", " << edge.y;
-#if BASTION_HAS_SDL
-    if (SDL_Surface* shot = testing_support::ShotScreen(shots.Path(), "deliver-skill-guide.png",
-                                                        engine::Screen::Width(), engine::Screen::Height()))
-        SDL_FreeSurface(shot);
-#endif
+    Shot("deliver-skill-guide.png");
 
     engine::Vector2 point;
     ASSERT_TRUE(HandPoint(point));
