@@ -23,7 +23,7 @@ PageTurn GuideHandler::Next(WQUIPage& page) {
         // The merge result tip goes with a tap anywhere on the blocking layer; any other
         // blocking layer holds the screen while the guide's frame closes in on its target.
         engine::Transform* result = guide.synthesisResoultTF.get();
-        if (guide.isShowSynthesis && result && PageControls::Shown(&result->gameObject()))
+        if (result && PageControls::Shown(&result->gameObject()))
             return PageControls::TapClick(page, &mark->gameObject(), "mark");
         return PageTurn::Wait();
     }

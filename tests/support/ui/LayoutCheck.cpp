@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -83,7 +84,17 @@ struct Widget {
     Box box;          // the ink of a text, the rectangle of an image, clipped by masks
     bool text = false;
     bool background = false;
+    // The states of the places it lies in: the path of the object holding each place
+    // (the parent of the object that names the state) and the state's name.
+    std::map<std::string, std::string> states;
 };
+
+// Two widgets lie in different states of one place: the page shows only one at a time.
+bool OtherStates(const Widget& a, const Widget& b) {
+    for (const auto& [place, state] : a.states)
+        if (auto it = b.states.find(place); it != b.states.end() && it->second != state) return true;
+    return false;
+}
 
 bool Shows(const engine::Graphic& g) {
     return g.isActiveAndEnabled() && g.color().a * engine::CanvasGroup::GroupAlpha(g.gameObject()) > 0.05f;
@@ -142,10 +153,37 @@ std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::strin
     return out;
 }
 
+std::map<std::string, std::string> StatePaths(const nlohmann::json& layout) {
+    std::map<std::string, std::string> out;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                                const std::string& path) {
+        if (!path.empty() && node.contains("state") && node["state"].is_string())
+            out[path] = node["state"].get<std::string>();
+        if (!node.contains("children")) return;
+        for (const auto& child : node["children"]) {
+            const std::string name = child.value("name", "");
+            walk(child, path.empty() ? name : path + "/" + name);
+        }
+    };
+    walk(layout, "");
+    return out;
+}
+
 std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
     std::vector<LayoutFault> faults;
     const std::set<std::string> backgrounds = in.layout ? MarkedPaths(*in.layout, "background") : std::set<std::string>{};
     const std::set<std::string> anyLanguages = in.layout ? MarkedPaths(*in.layout, "anyLanguage") : std::set<std::string>{};
+    const std::map<std::string, std::string> states = in.layout ? StatePaths(*in.layout) : std::map<std::string, std::string>{};
+    auto statesOf = [&](std::string path) {
+        std::map<std::string, std::string> out;
+        for (;;) {
+            const auto cut = path.rfind('/');
+            const std::string place = cut == std::string::npos ? std::string() : path.substr(0, cut);
+            if (auto it = states.find(path); it != states.end()) out[place] = it->second;
+            if (cut == std::string::npos) return out;
+            path = place;
+        }
+    };
     const float H = in.screenHeight;
     // The key names the page, the widgets and the kind of fault alone, so that a list of
     // known faults holds across languages, screens and fonts.
@@ -213,6 +251,7 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
                 Box clip;
                 if (ClipOf(go, H, clip)) w.box = Meet(w.box, clip);
                 w.background = backgrounds.count(w.path) > 0;
+                w.states = statesOf(w.path);
                 if (!w.box.empty()) {
                     const Box screen{0.f, 0.f, in.screenWidth, in.screenHeight};
                     const Box on = Meet(w.box, screen);
@@ -235,6 +274,8 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
             const Widget& a = widgets[i];
             const Widget& b = widgets[j];
             if (!a.text && !b.text) continue;
+            // Parts of two states of the page (its code shows one of them at a time).
+            if (OtherStates(a, b)) continue;
             if (IsAncestor(*a.go, *b.go) || IsAncestor(*b.go, *a.go)) {
                 // A text inside an image stands on it; a text inside a text is a fault.
                 if (!(a.text && b.text)) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@ namespace testing_support {
 //    running past the bottom);
 //  - two visible texts that meet, or a text and a visible image that meet, unless the
 //    image holds the text (it is an ancestor of it) or its template object says
-//    "background": true (it lies behind the page's other widgets on purpose);
+//    "background": true (it lies behind the page's other widgets on purpose), or the
+//    two lie in different states of one place: template objects saying
+//    "state": "win", "state": "lost" under one parent are the states of that place,
+//    of which the page's code shows one at a time;
 //  - a visible text or image outside the screen;
 //  - on an English page, a text with CJK glyphs (unless its object says
 //    "anyLanguage": true, as the language list's native names do); on a Chinese page, a
@@ -41,6 +45,8 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& input);
 
 // The object paths under the template's root whose object says `field`: true.
 std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::string& field);
+// The object paths under the template's root whose object names its "state".
+std::map<std::string, std::string> StatePaths(const nlohmann::json& layout);
 
 // True when the UTF-8 text holds a CJK ideograph, kana or full-width form.
 bool HoldsCjk(const std::string& utf8);

@@ -4,6 +4,8 @@
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/tables/language/LanguageVODictionary.h"
+#include "tutorial/GuideCode.h"
+#include "tutorial/GuideSystem.h"
 #include "tutorial/UIGuide.h"
 #include "ui/framework/page/WQUIPage.h"
 
@@ -20,6 +22,7 @@ std::string Language(std::int32_t textId) {
 }
 
 void CloseGuideWhenShown() {
+    if (GuideSystem::Running() != GuideCode::None) return;
     if (WQUIPage::GetPageStatus<UIGuide>()) WQUIPage::ClosePage<UIGuide>();
 }
 

@@ -23,6 +23,9 @@ IBattleController* Controller();
 std::int32_t BattleTag();
 bool IsBattleOf(BattleType type);
 std::string Language(std::int32_t textId);
+// Closes the HUD's own tutorial overlay; the overlay of a screen guide under way stays
+// (its hand and text point at the step a person has still to take, and the guide's
+// steps close it).
 void CloseGuideWhenShown();
 
 } // namespace HudBattle

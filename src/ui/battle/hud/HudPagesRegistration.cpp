@@ -6,7 +6,9 @@
 #include "core/hub/SingletonHub.h"
 #include "core/media/SpriteDictionary.h"
 #include "data/model/Model.h"
+#include "tutorial/UIGuide.h"
 #include "ui/battle/drag/UIDrag.h"
+#include "ui/battle/hud/HudBattle.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/battle/hud/UiHitName.h"
 #include "ui/framework/hud/UIHud.h"
@@ -92,6 +94,15 @@ void LinkController(ControllerScreens& screens) {
         if (UIDrag* card = ShownDragCard()) card->SetAssignDragPos(position);
     };
     screens.CloseDragCard = [] { WQUIPage::ClosePage<UIDrag>(); };
+    // The tutorial overlay: closed on a pick, the merge result tip after the tutorial's
+    // merge, the merge arrow gone once the called troop leaves the bench.
+    screens.CloseGuide = [] { HudBattle::CloseGuideWhenShown(); };
+    screens.ShowSynthesisResult = [](std::int32_t textId) {
+        if (UIGuide* guide = WQUIPage::GetOrShow<UIGuide>()) guide->ShowSynthesisResoult(HudBattle::Language(textId));
+    };
+    screens.HideGuideArrow = [] {
+        if (UIGuide* guide = WQUIPage::GetPage<UIGuide>(); guide && guide->isActivated) guide->HideArrow();
+    };
 }
 
 } // namespace

@@ -318,6 +318,7 @@ void UIBattleSetter::Hide() {
         RecordCentre::DeBind(RecordType::BattleQi, RecordCentre::Listener(this, &UIBattleSetter::SetQiState), qiTag_);
     ReleaseButtons();
     guideHandl.Cancel();
+    EndDeliverSkillGuide();
     if (slideIn_) {
         slideIn_->Kill();
         slideIn_ = nullptr;

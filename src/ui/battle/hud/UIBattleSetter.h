@@ -55,6 +55,9 @@ public:
     static constexpr float SlideInDepth = 400.f;
     static constexpr float FirstMountPollInterval = 0.1f;
     static constexpr float StarFlyLife = 5.f;
+    // Seconds the deliver-skill guide waits for the tap on the hero's skill before it
+    // takes its mask away by itself.
+    static constexpr float DeliverSkillGuideTime = 10.f;
     // Where a mark that has no place on the screen is parked.
     static inline const engine::Vector3 OffScreen{-2000.f, -2000.f, 0.f};
     // Names of the pages this one opens or closes.
@@ -198,6 +201,16 @@ private:
     void RegisterSkillCallbacks();
     void ReleaseSkillCallbacks();
     void DeliverSkillGuide();
+    // Hangs the deliver-skill guide's action on the guide page (the hero's first attack
+    // fires it once); an action that finds no place to open hangs itself up again.
+    void ArmDeliverSkillGuide();
+    // Opens the deliver-skill guide when the battle is world 2's first and the hero on
+    // the field holds its skill with its button shown; false when it did not open.
+    bool OpenDeliverSkillGuide();
+    // Takes the deliver-skill guide's hand and mask away while they show: the skill was
+    // cast, its button went (the hero fell or lost the skill), the step's time ran out or
+    // the page closes.
+    void EndDeliverSkillGuide();
     // The first-dialogue tutorial step after the last placement (unit buttons' helper).
     void FirstDialogueGuide();
     // A placement is left and something pays for it: stars for a call, or a unit
@@ -209,6 +222,9 @@ private:
     Delegate<std::int32_t> staminaView_;
     std::int32_t qiTag_ = 1;
     qo_Timer::Handle dialogueHandle_;
+    // The deliver-skill guide shows its hand and mask, and the time that takes them away.
+    bool deliverSkillGuideShown_ = false;
+    qo_Timer::Handle deliverSkillGuideHandle_;
     bool skillCallbacksRegistered_ = false;
     // Between the deployment and the fight start: the placements left, last counted.
     bool countingPlacements_ = false;

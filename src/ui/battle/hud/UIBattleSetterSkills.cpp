@@ -107,6 +107,7 @@ void UIBattleSetter::SetHeroSkillButton(engine::GameObject* go, bool flag) {
     SetShown(Under(go, "unit"), !flag);
     SetShown(HeroSkillButtonTF.get(), flag);
     SetShown(ChildAt(HeroSkillButtonTF.get(), 1), !flag);
+    if (!flag) EndDeliverSkillGuide();
     if (auto* click = go->GetComponent<UIDragTrigger>()) {
         if (flag)
             click->onClick.Set(UIDragTrigger::VoidDelegate::Listener(this, &UIBattleSetter::HeroSkillDeliver));
@@ -139,6 +140,8 @@ void UIBattleSetter::SetSkillCdView(std::int32_t uid, float cdTime, float cdFill
 
 void UIBattleSetter::HeroSkillDeliver(engine::GameObject*) {
     if (IBattleController* controller = Controller()) controller->HeroSkillDeliver();
+    deliverSkillGuideShown_ = false;
+    deliverSkillGuideHandle_.Cancel();
     CloseGuideWhenShown();
 }
 
@@ -298,33 +301,65 @@ void UIBattleSetter::RegisterSkillCallbacks() {
 void UIBattleSetter::ReleaseSkillCallbacks() { skillCallbacksRegistered_ = false; }
 
 void UIBattleSetter::DeliverSkillGuide() {
-    if (!IsBattleOf(BattleType::NormalBattle) || GuideKey::Get(GuideKey::FirstDeliverSkill) == 1) return;
+    if (!IsBattleOf(BattleType::NormalBattle)) return;
+    ArmDeliverSkillGuide();
+}
+
+void UIBattleSetter::ArmDeliverSkillGuide() {
+    if (GuideKey::Get(GuideKey::FirstDeliverSkill) == 1) return;
     UIGuide* guide = WQUIPage::GetOrShow<UIGuide>();
     if (!guide) return;
     std::weak_ptr<WQUIPage> self = weak_from_this();
     guide->AddGuideAction(kDeliverSkillGuide, [self] {
         auto page = std::dynamic_pointer_cast<UIBattleSetter>(self.lock());
-        if (!page || IsBattleOf(BattleType::ChallengeBattle) || !Battle()) return;
-        if (Model::SaveObject().MapID != 2 || Battle()->ToPlayGate() != 1) return;
-        // The guide's mask lets presses through on the skill icon alone: it opens only
-        // when the icon shows (a hero with a skill is fighting), or the player would be
-        // left with no button to press. Not opened, it stays due for a later fight.
-        engine::GameObject* skillButton = page->HeroSkillButtonTF.get();
-        UIBaseTrigger* click = SkillIconTrigger(skillButton);
-        if (!skillButton || !skillButton->activeInHierarchy() || !click || !SkillIcon(skillButton)) return;
-        if (UIDragTrigger* drag = page->HeroUIDrager.get()) drag->SetEnabled(true);
-        click->SetEnabled(true);
-        engine::log::Info("shi fang ji neng yin dao ");
-        if (UIGuide* overlay = WQUIPage::GetOrShow<UIGuide>()) {
-            if (engine::Image* icon = SkillIcon(skillButton))
-                overlay->ShowClickGuide(icon, UIGuide::guidmarkModel::Rect);
-            if (engine::GameObject* fight = page->FightButton.get()) {
-                const engine::Vector3 at = fight->transform().position() + engine::Vector3(0.f, 4.f, 0.f);
-                overlay->ShowText(kDeliverSkillGuideText, engine::Vector2(at.x, at.y));
-            }
-        }
-        GuideKey::Set(GuideKey::FirstDeliverSkill, 1);
+        if (!page) return;
+        // A hero's first attack elsewhere (another world's battle, a hero without its
+        // skill) leaves the guide due for the next hero.
+        if (!page->OpenDeliverSkillGuide()) page->ArmDeliverSkillGuide();
     });
+}
+
+bool UIBattleSetter::OpenDeliverSkillGuide() {
+    if (IsBattleOf(BattleType::ChallengeBattle) || !Battle()) return false;
+    if (Model::SaveObject().MapID != 2 || Battle()->ToPlayGate() != 1) return false;
+    // The guide's mask lets presses through on the skill icon alone: it opens only when
+    // the icon shows and the hero on the field holds its skill, or the player would be
+    // left with no button to press.
+    engine::GameObject* skillButton = HeroSkillButtonTF.get();
+    UIBaseTrigger* click = SkillIconTrigger(skillButton);
+    if (!skillButton || !skillButton->activeInHierarchy() || !click || !SkillIcon(skillButton)) return false;
+    IBattleManager* manager = Manager();
+    auto* hero = manager ? dynamic_cast<Hero*>(manager->GetActiveUnitByUniqueID(manager->HeroInstanceID())) : nullptr;
+    if (!hero || hero->SpecialSkillList().empty()) return false;
+    if (UIDragTrigger* drag = HeroUIDrager.get()) drag->SetEnabled(true);
+    click->SetEnabled(true);
+    engine::log::Info("shi fang ji neng yin dao ");
+    if (UIGuide* overlay = WQUIPage::GetOrShow<UIGuide>()) {
+        if (engine::Image* icon = SkillIcon(skillButton)) overlay->ShowClickGuide(icon, UIGuide::guidmarkModel::Rect);
+        if (engine::GameObject* fight = FightButton.get()) {
+            const engine::Vector3 at = fight->transform().position() + engine::Vector3(0.f, 4.f, 0.f);
+            overlay->ShowText(kDeliverSkillGuideText, engine::Vector2(at.x, at.y));
+        }
+        // The mask holds every other button (pause, speed, units) while it shows: a
+        // player who does not tap the skill gets them back after the step's time.
+        deliverSkillGuideShown_ = true;
+        std::weak_ptr<WQUIPage> self = weak_from_this();
+        qo_Timer::In(
+            DeliverSkillGuideTime,
+            [self] {
+                if (auto owner = std::dynamic_pointer_cast<UIBattleSetter>(self.lock())) owner->EndDeliverSkillGuide();
+            },
+            &deliverSkillGuideHandle_);
+    }
+    GuideKey::Set(GuideKey::FirstDeliverSkill, 1);
+    return true;
+}
+
+void UIBattleSetter::EndDeliverSkillGuide() {
+    deliverSkillGuideHandle_.Cancel();
+    if (!deliverSkillGuideShown_) return;
+    deliverSkillGuideShown_ = false;
+    CloseGuideWhenShown();
 }
 
 } // namespace KV

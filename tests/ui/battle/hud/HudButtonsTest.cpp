@@ -15,6 +15,7 @@
 #include "tutorial/GuideSystem.h"
 #include "tutorial/GuideWatchObject.h"
 #include "tutorial/TutorialRegistration.h"
+#include "tutorial/UIGuide.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIDragTrigger.h"
@@ -379,6 +380,36 @@ TEST_F(HudButtonsTest, AFightStartedWhileTheSummonGuideShowsTakesItsMaskAway) {
     page->OnStartFight();
     clock.Step(2);
     EXPECT_EQ(KV::GuideSystem::Running(), KV::GuideCode::None);
+}
+
+// The placements used up during the summon guide show the start (under the guide's
+// mask) but leave the guide's hand and text where a person still needs them; once no
+// guide runs, the same count closes the HUD's own overlay.
+TEST_F(HudButtonsTest, ThePlacementsUsedUpKeepTheSummonGuidesHandUntilItsStepIsDone) {
+    KV::RegisterTutorialComponents();
+    KV::RegisterTutorialPages();
+    KV::Singleton<KV::GuideSystem>::Dock().Active();
+    KV::Model::SaveObject().MaxMap = 1;
+    KV::Model::SaveObject().MaxMission = 1;
+    Deploy();
+    ASSERT_NE(page->CallTroopGO.get(), nullptr);
+    KV::GuideSystem::Watch(KV::GuideCode::SummonBeginGuide, KV::GuideWatchObject::Make(page->CallTroopGO.get()));
+    ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::SummonBeginGuide);
+    auto* guide = KV::WQUIPage::GetPage<KV::UIGuide>();
+    ASSERT_TRUE(guide && guide->isActivated && guide->ClickHandleTF);
+    ASSERT_TRUE(guide->ClickHandleTF->gameObject().activeInHierarchy());
+
+    page->AllSetPermssionCountView(0);
+    clock.Step(2);
+    EXPECT_TRUE(page->FightButton->activeSelf());
+    EXPECT_TRUE(guide->isActivated) << "the hand at the call button stays";
+    EXPECT_TRUE(guide->ClickHandleTF->gameObject().activeInHierarchy());
+
+    KV::GuideSystem::CloseGuide(KV::GuideCode::SummonBeginGuide);
+    ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::None);
+    KV::WQUIPage::GetOrShow<KV::UIGuide>();
+    page->AllSetPermssionCountView(0);
+    EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIGuide>());
 }
 
 } // namespace

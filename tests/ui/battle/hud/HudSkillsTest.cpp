@@ -10,6 +10,14 @@
 #include "tests/ui/battle/hud/HudButtonsTest.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "support/RecordingSdk.h"
+#include "engine/ui/EventData.h"
+#include "contracts/HeroPages.h"
+#include "data/store/DataBase.h"
+#include "tutorial/GuideKey.h"
+#include "tutorial/GuideSystem.h"
+#include "tutorial/TutorialRegistration.h"
+#include "tutorial/UIGuide.h"
+#include "ui/framework/page/WQUIPage.h"
 
 namespace {
 
@@ -71,6 +79,69 @@ TEST_F(HudSkillsTest, ACooldownAtTheReadyLineIsReadyAndALostSkillGivesTheUnitFac
     EXPECT_TRUE(Shown(Button(kHero), "unit"));
     EXPECT_FALSE(Shown(SkillButton(), "")) << "the skill button hides with the skill";
 }
+
+// The deliver-skill guide of world 2, gate 1 frames the hero's skill at the hero's first
+// attack. Its mask holds every other button, so it never stays for good: it goes with
+// the tap on the skill, when the skill's button goes, or after its step's time; and it
+// opens only for a hero that holds its skill (else it stays due for the next attack).
+enum class GuideWay { Tap, SkillLost, TimeRunsOut, NoSkill, AnotherWorldFirst };
+class DeliverSkillGuideTest : public HudSkillsTest, public testing::WithParamInterface<GuideWay> {};
+
+TEST_P(DeliverSkillGuideTest, TheGuideAlwaysLeavesTheButtonsFree) {
+    using Way = GuideWay;
+    const Way way = GetParam();
+    {
+        KV::RegisterTutorialComponents();
+        KV::RegisterTutorialPages();
+        KV::Singleton<KV::GuideSystem>::Dock().Active();
+        KV::DataBase::SetInt(KV::GuideKey::FirstDeliverSkill, 0);
+        KV::Model::SaveObject().MaxMap = 2;
+        KV::Model::SaveObject().MapID = 2;
+        hud_test::FixtureHero* hero = FightWithHero();
+        ASSERT_NE(hero, nullptr);
+        if (way == Way::NoSkill) hero->RemoveSpecialSkill(kHeroSkill);
+        if (way == Way::AnotherWorldFirst) KV::Model::SaveObject().MapID = 1;
+        KV::HeroPages::Get().InvokeGuideAction("DeliverSkill");
+        clock.Step(2);
+        KV::UIGuide* guide = KV::WQUIPage::GetPage<KV::UIGuide>();
+        const bool shows = guide && guide->isActivated && guide->ClickHandleTF &&
+                           guide->ClickHandleTF->gameObject().activeInHierarchy();
+        if (way == Way::NoSkill || way == Way::AnotherWorldFirst) {
+            EXPECT_FALSE(shows);
+            EXPECT_EQ(KV::DataBase::GetInt(KV::GuideKey::FirstDeliverSkill, 0), 0);
+            // Still due: after a hero's first attack in another world, the next one in
+            // world 2's first battle opens it.
+            if (way == Way::AnotherWorldFirst) {
+                KV::Model::SaveObject().MapID = 2;
+                KV::HeroPages::Get().InvokeGuideAction("DeliverSkill");
+                clock.Step(2);
+                guide = KV::WQUIPage::GetPage<KV::UIGuide>();
+                EXPECT_TRUE(guide && guide->isActivated && guide->ClickHandleTF->gameObject().activeInHierarchy());
+                EXPECT_EQ(KV::DataBase::GetInt(KV::GuideKey::FirstDeliverSkill, 0), 1);
+            }
+        } else {
+            ASSERT_TRUE(shows);
+            EXPECT_EQ(KV::DataBase::GetInt(KV::GuideKey::FirstDeliverSkill, 0), 1);
+            if (way == Way::Tap) {
+                engine::PointerEventData tap;
+                KV::UIBaseTrigger::Get(KV::HudWidgets::Under(SkillButton(), "skillIcon"))->OnPointerClick(tap);
+                EXPECT_EQ(field.heroSkillDeliveries, 1);
+            } else if (way == Way::SkillLost) {
+                hero->RemoveSpecialSkill(kHeroSkill);
+            } else {
+                clock.Advance(UIBattleSetter::DeliverSkillGuideTime - 1.f);
+                EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UIGuide>()) << "it waits for the tap its time long";
+                clock.Advance(1.5f);
+            }
+            clock.Step(2);
+            EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIGuide>());
+        }
+        KV::WQUIPage::ClosePage<KV::UIGuide>();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Ways, DeliverSkillGuideTest,
+                         testing::Values(GuideWay::Tap, GuideWay::SkillLost, GuideWay::TimeRunsOut, GuideWay::NoSkill,
+                                         GuideWay::AnotherWorldFirst));
 
 TEST_F(HudSkillsTest, TheAutomaticHeroSkillWorksInChallengeBattlesOnly) {
     Deploy();
