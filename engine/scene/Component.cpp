@@ -54,6 +54,7 @@ void Component::RunDestroy() {
         OnDisable();
     }
     destroyed_ = true;
+    if (owner_) owner_->ComponentsChanged();
     if (awake_) OnDestroy();
     MarkDestroyed();
 }
