@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Boot.h"
+#include "FrameWallClock.h"
 #include "StartChecks.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/flows/FlowLinks.h"
@@ -20,7 +21,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Gui.h"
@@ -49,12 +49,6 @@ void AddRenderPasses() {
 #endif
     engine::UIRenderer::AddToPipeline();
     pipeline.AddPass(engine::RenderPipeline::OverlayOrder, [](engine::IPainter& p) { engine::Gui::DrawOverlay(p); });
-}
-
-// How long `frames` frames of `step` seconds last, in milliseconds (none for an
-// unbounded run).
-std::int64_t SteppedClockLead(int frames, float step) {
-    return frames > 0 ? std::llround(static_cast<double>(frames) * step * 1000.0) : 0;
 }
 
 } // namespace
@@ -124,14 +118,8 @@ int RunGame(const AppOptions& given) {
     // real clock, so the stepped clock starts the run's whole length before the real
     // start: its last frame is no later than the moment the run began, and no time
     // point the run stores lies ahead of the real clock.
-    std::shared_ptr<engine::ManualWallClock> steppedClock;
-    std::int64_t clockStart = 0;
-    if (!windowed) {
-        const engine::SystemWallClock system;
-        clockStart = system.UtcMilliseconds() - SteppedClockLead(frames, step);
-        steppedClock = std::make_shared<engine::ManualWallClock>(clockStart, system.LocalOffsetSeconds(clockStart));
-        engine::WallClock::Set(steppedClock);
-    }
+    std::optional<FrameWallClock> steppedClock;
+    if (!windowed) steppedClock.emplace(FrameWallClock::StartBefore(frames, step), step);
     StartGame();
     // --autoplay: the game plays the current world by itself, then the run ends.
     std::unique_ptr<KV::AutoPlayer> autoPlayer;
@@ -158,8 +146,7 @@ int RunGame(const AppOptions& given) {
         if (window && !window->PumpEvents()) application.RequestQuit();
 #endif
         application.Frame(step);
-        if (steppedClock)
-            steppedClock->SetUtcMilliseconds(clockStart + std::llround(static_cast<double>(i + 1) * step * 1000.0));
+        if (steppedClock) steppedClock->Advance();
         if (autoPlayer) {
             autoPlayer->Step();
             if (autoPlayer->Done()) application.RequestQuit();
@@ -209,7 +196,7 @@ int RunGame(const AppOptions& given) {
 #if BASTION_HAS_SDL
     engine::AudioBackend::Set(nullptr);
 #endif
-    if (steppedClock) engine::WallClock::Set(nullptr);
+    steppedClock.reset();
     return exitCode;
 }
 

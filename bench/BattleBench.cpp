@@ -2,6 +2,8 @@
 // and the automatic player: game seconds simulated per wall second.
 //  - BM_FirstStage/<seed>: the first stage of world 1 with the default line-up, from
 //    the start of the fight to its end (boot and deployment are not timed), seeds 1-5.
+//    The calendar clock follows the frames as in a headless run, so every repetition of
+//    a seed plays the same fight: one that reports other lines stops with an error.
 //  - BM_StressStage/<units>/<bullets>: the same battle with that many units placed on
 //    the field (half troops, half monsters, made to outlast the run) and that many
 //    bullets kept in flight between them; each iteration is one frame of 1/60 s. The
@@ -10,14 +12,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
 #include "Boot.h"
+#include "FrameWallClock.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "battle/combat/ABullet.h"
 #include "battle/combat/BulletFactory.h"
@@ -30,7 +34,6 @@
 #include "data/tables/combat/BulletVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Application.h"
-#include "engine/core/WallClock.h"
 #include "engine/core/Log.h"
 #include "support/FrameworkTest.h"
 #include "ui/framework/page/WQUIPage.h"
@@ -45,23 +48,19 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kMaxSetUpFrames = 60 * 60;
 constexpr int kMaxBattleFrames = 60 * 60 * 20;
 
-// One start of the game on a fresh data folder, played by the automatic player. As in
-// a headless run of the game, the calendar clock follows the frames: the pages that
-// time taps (a double click) see the game's time, not how fast the machine runs it.
+// One start of the game on a fresh data folder, played by the automatic player, its
+// calendar clock moved by the frames from the same start for every game of the process.
 struct Game {
     testing_support::TempDir data;
+    std::optional<app::FrameWallClock> clock;
     std::unique_ptr<AutoPlayer> player;
-    std::shared_ptr<engine::ManualWallClock> clock;
-    std::int64_t clockStart = 0;
-    std::int64_t frames = 0;
+    std::vector<std::string> lines;
 
     explicit Game(unsigned seed = 1) {
         Reset();
+        static const std::int64_t clockStart = app::FrameWallClock::StartBefore(kMaxSetUpFrames + kMaxBattleFrames, kFrame);
+        clock.emplace(clockStart, kFrame);
         engine::log::SetLevel(spdlog::level::err);
-        const engine::SystemWallClock system;
-        clockStart = system.UtcMilliseconds();
-        clock = std::make_shared<engine::ManualWallClock>(clockStart, system.LocalOffsetSeconds(clockStart));
-        engine::WallClock::Set(clock);
         app::AppOptions options;
         options.headless = true;
         options.seed = seed;
@@ -69,12 +68,13 @@ struct Game {
         options.contentDir = BASTION_CONTENT_DIR;
         app::PrepareProcess(options);
         app::StartGame();
-        player = std::make_unique<AutoPlayer>([](const std::string&) {});
+        player = std::make_unique<AutoPlayer>([this](const std::string& line) { lines.push_back(line); });
     }
     ~Game() {
         player.reset();
         engine::Application::Instance().Quit();
         Reset();
+        clock.reset();
     }
     static void Reset() {
         testing_support::ResetProcessState();
@@ -83,8 +83,7 @@ struct Game {
     }
     void Frame() {
         engine::Application::Instance().Frame(kFrame);
-        ++frames;
-        clock->SetUtcMilliseconds(clockStart + std::llround(static_cast<double>(frames) * kFrame * 1000.0));
+        clock->Advance();
         player->Step();
     }
     // Frames until the fight runs; false when it never started.
@@ -96,6 +95,20 @@ struct Game {
         return player->Fighting();
     }
     IBattleManager* Manager() const { return Model::Battle() ? Model::Battle()->Manager() : nullptr; }
+    // The units on the field: record, hit points and position (to 1/100), in field order.
+    std::string Field() const {
+        IBattleManager* manager = Manager();
+        if (!manager) return {};
+        std::string out;
+        for (const auto& [id, unit] : manager->ActiveUnits()) {
+            auto* u = dynamic_cast<AUnit*>(unit);
+            if (!u) continue;
+            const glm::vec3 p = u->Position();
+            auto r = [](float v) { return std::to_string(std::lround(v * 100.f)); };
+            out += std::to_string(u->VO().ID) + ":" + std::to_string(u->CurHP()) + "@" + r(p.x) + "," + r(p.y) + "," + r(p.z) + ";";
+        }
+        return out;
+    }
 };
 
 // Game seconds per wall second and wall milliseconds per frame over the timed part.
@@ -105,12 +118,22 @@ void FrameCounters(benchmark::State& state, double frames) {
         benchmark::Counter(frames / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The lines and the length of each seed's first fight in this process.
+struct Fight {
+    std::vector<std::string> lines;
+    int frames = 0;
+    std::string field;
+    bool operator==(const Fight&) const = default;
+};
+
 void BM_FirstStage(benchmark::State& state) {
+    static std::map<unsigned, Fight> played;
+    const auto seed = static_cast<unsigned>(state.range(0));
     double gameSeconds = 0.0;
     int battles = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = std::make_unique<Game>(static_cast<unsigned>(state.range(0)));
+        auto game = std::make_unique<Game>(seed);
         if (!game->ReachFight()) {
             state.SkipWithError("the fight did not start");
             break;
@@ -123,9 +146,17 @@ void BM_FirstStage(benchmark::State& state) {
             ++frames;
         }
         state.PauseTiming();
+        const std::string field = game->Field();
         gameSeconds += frames * static_cast<double>(kFrame);
         battles += game->player->Fighting() ? 0 : 1;
+        // The fight's line comes with its result page.
+        for (int i = 0; i < kMaxSetUpFrames && game->lines.empty() && !game->player->Done(); ++i) game->Frame();
+        const Fight fight{game->lines, frames, field};
         game.reset();
+        if (!(played.try_emplace(seed, fight).first->second == fight)) {
+            state.SkipWithError("a repetition played another fight than the first one");
+            break;
+        }
         state.ResumeTiming();
     }
     FrameCounters(state, gameSeconds / static_cast<double>(kFrame));

@@ -29,12 +29,29 @@ Application& Application::Instance() {
     return app;
 }
 
+namespace {
+// The first entry behind (order, key) in a list sorted by them.
+template <typename List>
+std::size_t After(const List& list, int order, int key) {
+    std::size_t lo = 0, hi = list.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        const auto& e = list[mid];
+        if (e.order < order || (e.order == order && e.key <= key))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+} // namespace
+
 Application::HookId Application::Add(std::vector<Entry>& list, int order, Hook hook, PauseHook pause) {
     HookId id = nextId_++;
-    Entry e{id, order, std::move(hook), std::move(pause)};
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-                               [](int o, const Entry& x) { return o < x.order; });
-    list.insert(at, std::move(e));
+    Entry e{id, id, order, std::move(hook), std::move(pause)};
+    // The new key is the largest, so the hook goes behind every entry of its order.
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(After(list, order, id)), std::move(e));
+    places_[id] = Place{&list, order};
     return id;
 }
 
@@ -44,46 +61,51 @@ Application::HookId Application::AddPause(int order, PauseHook hook) { return Ad
 Application::HookId Application::AddQuit(int order, Hook hook) { return Add(quitHooks_, order, std::move(hook), {}); }
 
 void Application::Remove(HookId id) {
-    for (auto* list : {&update_, &endOfFrame_, &pauseHooks_, &quitHooks_}) {
-        for (auto& e : *list) {
-            if (e.id == id) {
-                // Cleared in place so that a hook may remove itself while its list runs.
-                e.hook = nullptr;
-                e.pause = nullptr;
-                e.id = 0;
-            }
-        }
+    auto place = places_.find(id);
+    if (place == places_.end()) return;
+    std::vector<Entry>& list = *place->second.list;
+    const std::size_t behind = After(list, place->second.order, id);
+    places_.erase(place);
+    if (behind == 0) return;
+    Entry& e = list[behind - 1];
+    if (e.key != id || e.id != id) return;
+    if (std::find(walking_.begin(), walking_.end(), &list) == walking_.end()) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(behind - 1));
+        return;
     }
+    // Cleared in place so that a hook may remove itself while its list runs.
+    e.hook = nullptr;
+    e.pause = nullptr;
+    e.id = 0;
 }
 
 void Application::RunList(std::vector<Entry>& list) {
-    // Hooks added during the run are inserted by order; walk by id snapshot so that
-    // each hook present at the start runs once.
-    std::vector<HookId> ids;
-    ids.reserve(list.size());
-    for (auto& e : list) ids.push_back(e.id);
-    // Entries keep their order (an added hook goes in between, a removed one stays
-    // until the end of the run), so the next hook of the snapshot is looked for after
-    // the one that ran last; only a run nested in a hook (which drops removed entries)
-    // can move it before, and then the walk looks from the start.
-    std::size_t from = 0;
-    auto find = [&list](HookId id, std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last && i < list.size(); ++i)
-            if (list[i].id == id) return i;
-        return list.size();
-    };
-    for (HookId id : ids) {
-        if (id == 0) continue;
-        std::size_t at = find(id, from, list.size());
-        if (at == list.size()) at = find(id, 0, from);
-        if (at == list.size()) continue;
-        from = at;
-        if (list[at].hook) {
-            Hook h = list[at].hook;  // the hook may remove itself
-            h();
+    // Hooks added during the run have larger keys than any present at its start and
+    // are left for the next run. A hook may add or remove hooks, or run a nested pass
+    // that drops removed entries; the walk then finds its place again by (order, key).
+    const HookId lastAtStart = nextId_ - 1;
+    struct Walk {
+        std::vector<const std::vector<Entry>*>& walking;
+        ~Walk() { walking.pop_back(); }
+    } walk{walking_};
+    walking_.push_back(&list);
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const Entry& e = list[at];
+        if (e.id == 0 || e.key > lastAtStart || !e.hook) {
+            ++at;
+            continue;
         }
+        const int order = e.order;
+        const HookId key = e.key;
+        Hook h = e.hook;  // the hook may remove itself
+        h();
+        if (at < list.size() && list[at].key == key)
+            ++at;
+        else
+            at = After(list, order, key);
     }
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.id == 0; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& x) { return x.id == 0; }), list.end());
 }
 
 void Application::Frame(float realDelta) {
@@ -117,6 +139,8 @@ void Application::Reset() {
     endOfFrame_.clear();
     pauseHooks_.clear();
     quitHooks_.clear();
+    places_.clear();
+    walking_.clear();
     paused_ = false;
     quit_ = false;
     quitRequested_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -52,19 +53,29 @@ public:
     void Reset();
 
 private:
+    // A list is kept sorted by (order, key): a hook goes behind those of its order.
     struct Entry {
-        HookId id;
+        HookId id;   // 0 once removed (the entry goes at the end of the list's run)
+        HookId key;  // the id it was added with
         int order;
         Hook hook;
         PauseHook pause;
     };
+    struct Place {
+        std::vector<Entry>* list;
+        int order;
+    };
     HookId Add(std::vector<Entry>& list, int order, Hook hook, PauseHook pause);
-    static void RunList(std::vector<Entry>& list);
+    // Runs each hook present at the start once, in order.
+    void RunList(std::vector<Entry>& list);
 
     std::vector<Entry> update_;
     std::vector<Entry> endOfFrame_;
     std::vector<Entry> pauseHooks_;
     std::vector<Entry> quitHooks_;
+    std::unordered_map<HookId, Place> places_;
+    // The lists whose run is under way (nested runs included).
+    std::vector<const std::vector<Entry>*> walking_;
     HookId nextId_ = 1;
     bool paused_ = false;
     bool quit_ = false;

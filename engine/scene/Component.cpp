@@ -55,6 +55,7 @@ void Component::RunDestroy() {
         OnDisable();
     }
     destroyed_ = true;
+    if (owner_) owner_->ComponentsChanged();
     if (awake_) OnDestroy();
     MarkDestroyed();
 }

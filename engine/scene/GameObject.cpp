@@ -12,6 +12,7 @@ namespace engine {
 GameObject::GameObject(std::string name, bool isTemplate) : name_(std::move(name)), isTemplate_(isTemplate) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
+    transform_ = t.get();
     components_.push_back(std::move(t));
     activeInHierarchy_ = isTemplate_;  // a template reads as if placed
 }
@@ -19,7 +20,11 @@ GameObject::GameObject(std::string name, bool isTemplate) : name_(std::move(name
 GameObject::~GameObject() {
     // Children first, then components (the transform last).
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        ComponentsChanged();
+        components_.pop_back();
+    }
+    ComponentsChanged();
 }
 
 GameObject* GameObject::Create(std::string name) { return Create(std::move(name), nullptr); }
@@ -45,8 +50,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 std::unique_ptr<GameObject> GameObject::CreateTemplate(std::string name) {
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), true));
 }
-
-Transform& GameObject::transform() const { return static_cast<Transform&>(*components_.front()); }
 
 Scene* GameObject::scene() const {
     const GameObject* at = this;
@@ -96,6 +99,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     if (!isTemplate_) {
         SceneManager::Instance().RegisterCallbacks(*c);
         c->Refresh();
@@ -109,6 +113,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> made) {
     fresh->CopyPlacement(transform());
     std::unique_ptr<Component> old = std::move(components_.front());
     components_.front() = std::move(made);
+    transform_ = fresh;
+    ComponentsChanged();
     old->MarkDestroyed();
     old->destroyed_ = true;
     if (!isTemplate_) {

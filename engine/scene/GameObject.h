@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,14 @@ namespace engine {
 class Component;
 class Scene;
 class Transform;
+
+namespace detail {
+// One address per type asked for: the key of the per-type look-ups below.
+template <typename T>
+struct ComponentKey {
+    static constexpr char tag = 0;
+};
+} // namespace detail
 
 // A scene object: a name, an active flag, a layer, a tag, a transform and components.
 // Live objects are owned by their parent (or, as roots, by their scene); templates are
@@ -43,7 +52,7 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     // The scene the object's root lives in; null for templates.
     Scene* scene() const;
     bool IsTemplate() const { return isTemplate_; }
@@ -101,6 +110,19 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
+    // The first live component of a kind, found once by a cast test and then kept until
+    // the component list changes (a component added, replaced or destroyed): repeated
+    // look-ups of a kind cost a short scan of pointer keys, also when the object has none.
+    struct Lookup {
+        const void* key;
+        void* hit;               // the component as a T*, or null
+        std::uint32_t index;     // its place in the component list
+    };
+    static constexpr std::size_t MaxLookups = 16;
+    template <typename T>
+    Lookup LookUp() const;
+    void ComponentsChanged() const { lookups_.clear(); }
+
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -109,9 +131,11 @@ private:
     bool isTemplate_ = false;
     bool destroying_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;  // the first component
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     Scene* scene_ = nullptr;  // for roots of a scene
+    mutable std::vector<Lookup> lookups_;
 };
 
 } // namespace engine
@@ -128,13 +152,29 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <typename T>
-T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
+GameObject::Lookup GameObject::LookUp() const {
+    const void* key = &detail::ComponentKey<T>::tag;
+    for (const Lookup& l : lookups_)
+        if (l.key == key) return l;
+    if (lookups_.size() >= MaxLookups) lookups_.clear();
+    Lookup found{key, nullptr, 0};
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const auto& c = components_[i];
         if (c && !c->destroyed_) {
-            if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
+            if (T* hit = dynamic_cast<T*>(c.get())) {
+                found.hit = static_cast<void*>(hit);
+                found.index = static_cast<std::uint32_t>(i);
+                break;
+            }
         }
     }
-    return nullptr;
+    lookups_.push_back(found);
+    return found;
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+    return static_cast<T*>(LookUp<T>().hit);
 }
 
 template <typename T>
@@ -146,7 +186,11 @@ T* GameObject::GetOrAddComponent() {
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_) {
+    const Lookup first = LookUp<T>();
+    if (!first.hit) return out;
+    out.push_back(static_cast<T*>(first.hit));
+    for (std::size_t i = first.index + 1; i < components_.size(); ++i) {
+        const auto& c = components_[i];
         if (c && !c->destroyed_) {
             if (auto* hit = dynamic_cast<T*>(c.get())) out.push_back(hit);
         }
@@ -157,13 +201,13 @@ std::vector<T*> GameObject::GetComponents() const {
 template <typename T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (const auto& c : components_) {
-        if (c && !c->destroyed_) {
-            if (auto* hit = dynamic_cast<T*>(c.get())) {
-                out.push_back(hit);
-                if (firstOnly) return;
-            }
+    if (firstOnly) {
+        if (T* hit = GetComponent<T>()) {
+            out.push_back(hit);
+            return;
         }
+    } else {
+        for (T* hit : GetComponents<T>()) out.push_back(hit);
     }
     for (const auto& child : children_) {
         child->CollectInChildren(out, includeInactive, firstOnly);

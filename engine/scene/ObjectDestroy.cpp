@@ -69,6 +69,7 @@ void Object::Destroy(Component* component, float delay) {
     if (it == list.end()) return;
     std::unique_ptr<Component> gone = std::move(*it);
     list.erase(it);
+    go.ComponentsChanged();
     SceneManager::Instance().Bury(std::move(gone));
 }
 

@@ -36,6 +36,8 @@ public:
     // True when the reference was made from a null pointer (or reset), as opposed
     // to a destroyed target.
     bool IsEmpty() const { return ptr_ == nullptr; }
+    // The target's address, also once it was destroyed: for use as a key only.
+    const void* Key() const { return ptr_; }
 
     // Same target (also after it was destroyed).
     template <typename U>

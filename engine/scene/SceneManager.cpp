@@ -231,11 +231,14 @@ GameObject* SceneManager::Clone(const GameObject& original, Scene* scene, Transf
             cc->owner_ = copy.get();
             map.Add(&sc, cc.get());
             made.push_back(cc.get());
-            if (i == 0)
+            if (i == 0) {
+                copy->transform_ = static_cast<Transform*>(cc.get());
                 copy->components_.front() = std::move(cc);
-            else
+            } else {
                 copy->components_.push_back(std::move(cc));
+            }
         }
+        copy->ComponentsChanged();
         for (auto& child : src.children_) {
             if (child->destroying_) continue;
             std::unique_ptr<GameObject> cc = copyTree(*child);

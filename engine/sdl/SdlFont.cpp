@@ -18,23 +18,30 @@ SdlFont::SdlFont(std::string path) : path_(std::move(path)) {
 }
 
 SdlFont::~SdlFont() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
     if (ttfStarted_) TTF_Quit();
 }
 
 _TTF_Font* SdlFont::At(int size) {
     if (failed_) return nullptr;
     size = std::clamp(size, 4, 256);
-    auto it = fonts_.find(size);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), size, 0);
-    if (!font) {
-        log::Error("text: cannot open the font {}: {}", path_, TTF_GetError());
-        failed_ = true;
-        return nullptr;
+    if (!font_) {
+        font_ = TTF_OpenFontIndex(path_.c_str(), size, 0);
+        if (!font_) {
+            log::Error("text: cannot open the font {}: {}", path_, TTF_GetError());
+            failed_ = true;
+            return nullptr;
+        }
+        size_ = size;
     }
-    fonts_[size] = font;
-    return font;
+    if (size != size_) {
+        if (TTF_SetFontSize(font_, size) != 0) {
+            log::Error("text: the font {} cannot take the size {}: {}", path_, size, TTF_GetError());
+            return nullptr;
+        }
+        size_ = size;
+    }
+    return font_;
 }
 
 bool SdlFont::Available() { return At(16) != nullptr; }

@@ -1,13 +1,14 @@
 #pragma once
-#include <map>
 #include <string>
 
 struct _TTF_Font;
 
 namespace engine {
 
-// The text font at each size, opened on first use. The default face is Noto Sans CJK,
-// which covers Latin, Chinese and Japanese.
+// The text font, opened on first use and set to the size each use asks for. The
+// default face is Noto Sans CJK, which covers Latin, Chinese and Japanese. One face
+// serves every size: each open face keeps its own copy of the font's tables, several
+// megabytes for this one.
 class SdlFont {
 public:
     static constexpr const char* DefaultPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
@@ -17,13 +18,15 @@ public:
     SdlFont(const SdlFont&) = delete;
     SdlFont& operator=(const SdlFont&) = delete;
 
-    // Null (logged once) when the font cannot be opened.
+    // The font set to `size` (4 to 256), valid until the next call; null (logged once)
+    // when the font cannot be opened.
     _TTF_Font* At(int size);
     bool Available();
 
 private:
     std::string path_;
-    std::map<int, _TTF_Font*> fonts_;
+    _TTF_Font* font_ = nullptr;
+    int size_ = 0;
     bool failed_ = false;
     bool ttfStarted_ = false;
 };

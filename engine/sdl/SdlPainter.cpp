@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t TextCacheSize = 256;
+constexpr std::size_t MeasureCacheSize = 2048;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color Color(const glm::vec4& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -147,11 +148,20 @@ void SdlPainter::DrawText(const std::string& utf8, const PixelRect& box, int fon
 }
 
 glm::vec2 SdlPainter::MeasureText(const std::string& utf8, int fontSize) {
+    MeasureKey key{utf8, fontSize};
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
     TTF_Font* font = font_ ? font_->At(fontSize) : nullptr;
     if (!font) return {static_cast<float>(utf8.size()) * static_cast<float>(fontSize) * 0.5f, static_cast<float>(fontSize)};
     int w = 0, h = 0;
     TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    const glm::vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    if (measured_.size() >= MeasureCacheSize) {
+        measured_.erase(measuredOrder_.front());
+        measuredOrder_.pop_front();
+    }
+    measured_.emplace(key, size);
+    measuredOrder_.push_back(std::move(key));
+    return size;
 }
 
 SDL_Texture* SdlPainter::Texture(const std::string& name) {

@@ -56,6 +56,11 @@ private:
     using TextKey = std::tuple<std::string, int, int>;
     std::map<TextKey, TextEntry> text_;
     std::list<TextKey> textOrder_;
+    // Measured sizes of texts by (text, size): the font serves one size at a time, so a
+    // change of size costs its glyphs' loading again.
+    using MeasureKey = std::pair<std::string, int>;
+    std::map<MeasureKey, glm::vec2> measured_;
+    std::list<MeasureKey> measuredOrder_;
     std::vector<PixelRect> clips_;
 };
 

@@ -27,6 +27,13 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const std::string& title, int width, int height) {
+    // The picture is flat (sprites, rectangles, text in a 540x960 window): it is drawn on
+    // the processor into the window's own framebuffer. A graphics context would cost its
+    // driver's memory, on a machine without a graphics processor (Mesa's software
+    // rasterizer) about 90 MB, more than the whole game. SDL_RENDER_DRIVER and
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::Warning("window: no display ({})", SDL_GetError());
         return false;

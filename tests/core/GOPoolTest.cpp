@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "core/helpers/Utils.h"
@@ -90,6 +93,39 @@ TEST_F(GOPoolTest, DoubleHandBackParksOnce) {
     EXPECT_EQ(pool->ParkedCount("Bullet"), 1u);
     EXPECT_EQ(GOPool::Create(bullet.get()), b);
     EXPECT_NE(GOPool::Create(bullet.get()), b);
+}
+
+// Parked objects destroyed from outside drop out of the pool; the objects made in
+// their place afterwards (which may take over their memory) are strangers to it even
+// under the same name, and every live parked object is reused before a new one is made.
+TEST_F(GOPoolTest, ObjectsDestroyedOutsideThePoolAreForgotten) {
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 50; ++i) made.push_back(GOPool::Create(bullet.get()));
+    for (GameObject* b : made) EXPECT_TRUE(GOPool::Recycle(b));
+    Frames(1);
+    EXPECT_EQ(pool->ParkedCount("Bullet"), 50u);
+    for (int i = 0; i < 50; i += 5) engine::Object::Destroy(made[static_cast<std::size_t>(i)]);
+    Frames(1);  // their memory is freed
+    EXPECT_EQ(pool->ParkedCount("Bullet"), 40u);
+    EXPECT_EQ(pool->KnownCount("Bullet"), 40u);
+
+    std::vector<Ref<GameObject>> strangers;
+    for (int i = 0; i < 20; ++i) strangers.emplace_back(GameObject::Create("Bullet"));
+    for (auto& s : strangers) EXPECT_FALSE(GOPool::Recycle(s.get()));
+    Frames(1);
+    for (auto& s : strangers) EXPECT_TRUE(s.Exists());
+    EXPECT_EQ(pool->ParkedCount("Bullet"), 40u);
+
+    int fresh = 0;
+    std::vector<GameObject*> reused;
+    for (int i = 0; i < 41; ++i) reused.push_back(GOPool::Create(bullet.get(), false, [&fresh](GameObject*) { ++fresh; }));
+    EXPECT_EQ(fresh, 1);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_NE(std::find(made.begin(), made.end(), reused[static_cast<std::size_t>(i)]), made.end()) << i;
+        EXPECT_TRUE(reused[static_cast<std::size_t>(i)]->activeSelf());
+    }
+    for (auto& s : strangers) EXPECT_EQ(std::find(reused.begin(), reused.end(), s.get()), reused.end());
+    EXPECT_EQ(pool->KnownCount("Bullet"), 41u);
 }
 
 TEST_F(GOPoolTest, PreloadedCopiesAreReusedWithoutFirstCreate) {

@@ -40,8 +40,36 @@ Transform& GOPool::Root() {
 
 Transform& GOPool::PoolParentTF() { return Singleton<GOPool>::Dock().Root(); }
 
-bool GOPool::Holds(const List& list, const GameObject* go) {
-    return std::any_of(list.begin(), list.end(), [go](const Ref<GameObject>& r) { return r.get() == go; });
+void GOPool::List::emplace_back(GameObject* go) {
+    items_.emplace_back(go);
+    if (go) index_.insert_or_assign(static_cast<const void*>(go), items_.back());
+}
+
+void GOPool::List::Forget(const Item& item) {
+    // A destroyed object's place may hold a newer object by now: only its own entry goes.
+    auto it = index_.find(item.Key());
+    if (it != index_.end() && it->second == item) index_.erase(it);
+}
+
+void GOPool::List::pop_back() {
+    Forget(items_.back());
+    items_.pop_back();
+}
+
+void GOPool::List::Remove(const Item& item) {
+    Forget(item);
+    items_.erase(std::remove_if(items_.begin(), items_.end(), [&](const Item& r) { return r == item; }), items_.end());
+}
+
+void GOPool::List::clear() {
+    items_.clear();
+    index_.clear();
+}
+
+bool GOPool::List::Holds(const GameObject* go) const {
+    if (!go) return false;
+    auto it = index_.find(static_cast<const void*>(go));
+    return it != index_.end() && it->second.get() == go;
 }
 
 // ---- static forms ----
@@ -289,8 +317,7 @@ void GOPool::ReleaseCache() {
             Ref<GameObject> top = stack.back();
             stack.pop_back();
             GameObject* go = top.get();
-            list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r == top; }),
-                       list.end());
+            list.Remove(top);
             if (go) Object::Destroy(go);
         }
     }

@@ -85,10 +85,34 @@ public:
     std::size_t PendingCount() const { return recycleList.size(); }
 
 private:
-    using List = std::vector<engine::Ref<engine::GameObject>>;
+    // References in the order they were added, with an index that answers in O(1)
+    // whether a live object is among them (a hand-back of one of thousands of bullets'
+    // effects asks it each time).
+    class List {
+    public:
+        using Item = engine::Ref<engine::GameObject>;
+        bool empty() const { return items_.empty(); }
+        std::size_t size() const { return items_.size(); }
+        auto begin() const { return items_.begin(); }
+        auto end() const { return items_.end(); }
+        auto rbegin() const { return items_.rbegin(); }
+        auto rend() const { return items_.rend(); }
+        const Item& back() const { return items_.back(); }
+        void emplace_back(engine::GameObject* go);
+        void pop_back();
+        // Takes out every entry of that object (also one that was destroyed).
+        void Remove(const Item& item);
+        void clear();
+        bool Holds(const engine::GameObject* go) const;
+
+    private:
+        void Forget(const Item& item);
+        std::vector<Item> items_;
+        std::unordered_map<const void*, Item> index_;
+    };
     engine::Transform& Root();
     engine::GameObject* Made(engine::GameObject* made, const std::string& name, const GOCallback& first);
-    static bool Holds(const List& list, const engine::GameObject* go);
+    static bool Holds(const List& list, const engine::GameObject* go) { return list.Holds(go); }
 
     engine::Ref<engine::GameObject> poolObj;
     std::unordered_map<std::string, List> a_pool;

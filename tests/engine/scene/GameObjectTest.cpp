@@ -102,6 +102,75 @@ TEST_F(GameObjectTest, ComponentLookup) {
     EXPECT_TRUE(capture_->Contains("goes only with its object"));
 }
 
+namespace {
+// An interface a component may carry besides its kind.
+struct Marker {
+    virtual ~Marker() = default;
+    virtual int Mark() const = 0;
+};
+class Marked : public ComponentOf<Marked>, public Marker {
+public:
+    explicit Marked(int mark = 0) : mark_(mark) {}
+    int Mark() const override { return mark_; }
+
+private:
+    int mark_;
+};
+// A kind of transform that replaces the plain one.
+class WideTransform : public ComponentOf<WideTransform, Transform> {};
+} // namespace
+
+// Look-ups are remembered per kind; every change of the component list (a component
+// added, destroyed or a transform replaced) shows in the next look-up, also for a kind
+// that was found missing before and for interfaces reached by a cross cast.
+TEST_F(GameObjectTest, RepeatedLookupsFollowComponentChanges) {
+    GameObject* go = GameObject::Create("go");
+    EXPECT_EQ(go->GetComponent<Other>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    EXPECT_TRUE(go->GetComponents<Marker>().empty());
+
+    Marked* first = go->AddComponent<Marked>(1);
+    Other* other = go->AddComponent<Other>();
+    Marked* second = go->AddComponent<Marked>(2);
+    EXPECT_EQ(go->GetComponent<Other>(), other);
+    EXPECT_EQ(go->GetComponent<Marker>(), static_cast<Marker*>(first));
+    EXPECT_EQ(go->GetComponent<Marker>()->Mark(), 1);
+    EXPECT_EQ(go->GetComponents<Marker>(), (std::vector<Marker*>{first, second}));
+    EXPECT_EQ(go->GetComponents<Component>().size(), 4u);
+
+    Object::Destroy(first);
+    EXPECT_EQ(go->GetComponent<Marker>(), static_cast<Marker*>(second));
+    EXPECT_EQ(go->GetComponents<Marked>(), (std::vector<Marked*>{second}));
+    Object::Destroy(other);
+    EXPECT_EQ(go->GetComponent<Other>(), nullptr);
+
+    // A replaced transform: the new one answers for both kinds, and transform() follows.
+    EXPECT_EQ(go->GetComponent<WideTransform>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Transform>(), &go->transform());
+    WideTransform* wide = go->AddComponent<WideTransform>();
+    EXPECT_EQ(&go->transform(), wide);
+    EXPECT_EQ(go->GetComponent<Transform>(), wide);
+    EXPECT_EQ(go->GetComponent<WideTransform>(), wide);
+
+    // A copy answers with its own components, and children are looked through again.
+    GameObject* child = GameObject::Create("child", &go->transform());
+    EXPECT_EQ(go->GetComponentInChildren<Other>(), nullptr);
+    Other* onChild = child->AddComponent<Other>();
+    EXPECT_EQ(go->GetComponentInChildren<Other>(), onChild);
+    GameObject* copy = Object::Instantiate(*go);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetComponent<Marker>(), nullptr);
+    EXPECT_NE(copy->GetComponent<Marker>(), go->GetComponent<Marker>());
+    EXPECT_EQ(copy->GetComponent<Marker>()->Mark(), 2);
+    EXPECT_EQ(copy->GetComponent<Transform>(), &copy->transform());
+    EXPECT_NE(copy->GetComponent<WideTransform>(), nullptr);
+    EXPECT_EQ(&copy->GetComponentInChildren<Other>()->gameObject(), &copy->transform().GetChild(0)->gameObject());
+
+    // Destroying the object: its components read as gone at once.
+    Object::Destroy(go);
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+}
+
 TEST_F(GameObjectTest, DestroyNowAndLater) {
     GameObject* a = GameObject::Create("a");
     GameObject* child = GameObject::Create("child", &a->transform());

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/creatures/ACreature.h"
@@ -113,12 +115,20 @@ void ACreature::CheckSequenceUnit(std::int32_t mask) {
     subCheckPathQueue.clear();
     subCheckPathDistances.clear();
     if (IBattleManager* manager = CombatBattle::Manager()) {
+        // Nearest first; equal distances keep the field's order.
+        std::vector<std::pair<float, std::uint64_t>> found;
+        found.reserve(manager->ActiveUnits().size());
+        const glm::vec3 from = PivotPosition();
         for (const auto& [id, unit] : manager->ActiveUnits()) {
             auto* other = dynamic_cast<AUnit*>(unit);
             if (!other || !other->IsAlive() || !IsCampMatch(other->Side()) || (other->CurTypeFlags() & mask) <= 0)
                 continue;
-            const float d = VectorExtension::NormalSqurDistance(PivotPosition(), other->PivotPosition());
-            InsertOrdered(subCheckPathDistances, subCheckPathQueue, d, other->UniqueID());
+            found.emplace_back(VectorExtension::NormalSqurDistance(from, other->PivotPosition()), other->UniqueID());
+        }
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [d, id] : found) {
+            subCheckPathDistances.push_back(d);
+            subCheckPathQueue.push_back(id);
         }
     }
     CheckQueueExecute();
