@@ -85,6 +85,7 @@ protected:
             options.language = "CN";
         app::PrepareProcess(options);
         app::StartGame();
+        FollowFramesWithTheCalendar();
         player = std::make_unique<KV::AutoPlayer>([](const std::string&) {});
     }
     // The automatic player plays on until `until` holds after a frame (before its own

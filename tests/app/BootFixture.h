@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Boot.h"
+#include "FrameWallClock.h"
 #include "app/flows/FlowLinks.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
@@ -85,6 +86,7 @@ protected:
         engine::log::SetLevel(spdlog::level::info);
     }
     void TearDown() override {
+        calendar.reset();
         engine::log::SetLevel(spdlog::level::warn);
         // The resource sets are static: leave none behind for the next test.
         KV::Source::Battle::Release(-1);
@@ -124,6 +126,18 @@ protected:
         links.activateEquipSystem = [this] { calls.push_back("EquipSystem.Active"); };
         app::StartGame();
     }
+    // From here on the calendar clock follows the frames, as in a headless run of the
+    // game: the pages that time taps (a double click) see the game's time, not how fast
+    // the machine runs it.
+    void FollowFramesWithTheCalendar() {
+        calendar.emplace(app::FrameWallClock::StartBefore(0, kFrameStep), kFrameStep);
+    }
+    void Frames(int n, float dt = kFrameStep) {
+        for (int i = 0; i < n; ++i) {
+            FrameworkTest::Frames(1, dt);
+            if (calendar) calendar->Advance();
+        }
+    }
     // The quit passes, then a fresh process state (the data folder stays).
     void QuitAndRestart() {
         engine::Application::Instance().Quit();
@@ -131,6 +145,8 @@ protected:
         ResetPages();
     }
 
+    static constexpr float kFrameStep = 1.f / 60.f;
+    std::optional<app::FrameWallClock> calendar;
     TempDir data;
     CallLog calls;
     // The run's seed; none picks one.

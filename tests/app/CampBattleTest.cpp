@@ -62,6 +62,7 @@ protected:
     }
     void PlayToTheFight() {
         Boot();
+        FollowFramesWithTheCalendar();
         player = std::make_unique<KV::AutoPlayer>([this](const std::string& line) { lines.push_back(line); });
         for (int i = 0; i < 60 * 200 && !player->Fighting(); ++i) {
             Frames(1);
