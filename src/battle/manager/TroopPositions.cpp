@@ -43,7 +43,7 @@ void TroopPositions::AddTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z)
 
     std::vector<std::int32_t> own;
     if (auto* body = dynamic_cast<AUnit*>(unit))
-        for (const AUnitComponent* component : body->PichedUnitComponents())
+        for (const AUnitComponent* component : body->PickedUnitComponents())
             if (component) own.push_back(component->ID());
     auto presets = permissions_.Presets().find(id);
     if (presets != permissions_.Presets().end())

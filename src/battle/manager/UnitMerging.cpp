@@ -50,7 +50,7 @@ Owned OwnedComponents(const UnitMerging::Neighbours& n) {
     for (const auto& [stage, entry] : *bench) {
         if (!entry || entry->CacheUnitType != CacheUnitType::Unit || entry->Units.empty() || !entry->Units.front())
             continue;
-        for (const AUnitComponent* component : entry->Units.front()->PichedUnitComponents())
+        for (const AUnitComponent* component : entry->Units.front()->PickedUnitComponents())
             if (component) ++owned[component->ID()];
     }
     return owned;

@@ -110,10 +110,10 @@ TEST_F(DeployPermissionsTest, PresetComponentsAreMountedOnBuiltUnits) {
     KV::AUnit* unit = Build(1010);
     ASSERT_NE(unit, nullptr);
     permissions.PreSetUnitComponent(*unit);
-    EXPECT_EQ(unit->PichedUnitComponents().size(), 2u);
+    EXPECT_EQ(unit->PickedUnitComponents().size(), 2u);
     KV::AUnit* other = Build(1030);
     permissions.PreSetUnitComponent(*other);
-    EXPECT_TRUE(other->PichedUnitComponents().empty());
+    EXPECT_TRUE(other->PickedUnitComponents().empty());
 }
 
 } // namespace

@@ -194,7 +194,7 @@ TEST_F(UnitMergingTest, AFirstMergeRollsOneComponentTheUnitCanMountAndThePlayerM
     KV::AUnit* benched = KV::UnitFactory::BuildUnit(vo);
     ASSERT_NE(benched, nullptr);
     benched->MountSavedComponents({905}, false);
-    ASSERT_EQ(benched->PichedUnitComponents().size(), 1u);
+    ASSERT_EQ(benched->PickedUnitComponents().size(), 1u);
     controller->bench[engine::GameObject::Create("Slot")] =
         std::make_shared<KV::CacheUnit>(KV::CacheUnitType::Unit, std::vector<KV::AUnit*>{benched});
     controller->bench[engine::GameObject::Create("EmptySlot")] = std::make_shared<KV::CacheUnit>(1030);

@@ -185,7 +185,7 @@ TEST_F(BaseCannonTest, SaveStringsHoldTheUnitIdAndTheComponents) {
     EXPECT_EQ(camp->ToSaveValue(), "7000");
     camp->FromSaveValue("7000");
     camp->FromSaveValue("");
-    EXPECT_TRUE(camp->PichedUnitComponents().empty());
+    EXPECT_TRUE(camp->PickedUnitComponents().empty());
     camp->FromSaveValue("7000,401,x,999");
     EXPECT_EQ(camp->ToSaveValue(), "7000,401");
 }

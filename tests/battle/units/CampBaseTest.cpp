@@ -49,7 +49,7 @@ protected:
     }
     static std::vector<std::int32_t> Mounted(const AUnit& unit) {
         std::vector<std::int32_t> ids;
-        for (const AUnitComponent* c : unit.PichedUnitComponents()) ids.push_back(c->ID());
+        for (const AUnitComponent* c : unit.PickedUnitComponents()) ids.push_back(c->ID());
         return ids;
     }
 

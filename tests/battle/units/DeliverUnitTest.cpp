@@ -166,7 +166,7 @@ TEST_F(DeliverUnitTest, SaveStringsCarryTheComponentsAndTheHitPoints) {
         ASSERT_NE(d, nullptr);
         d->FromSaveValue(text);
         std::vector<std::int32_t> ids;
-        for (const AUnitComponent* c : d->PichedUnitComponents()) ids.push_back(c->ID());
+        for (const AUnitComponent* c : d->PickedUnitComponents()) ids.push_back(c->ID());
         EXPECT_EQ(ids, mounted);
         UnitFactory::Recycle(d);
     }

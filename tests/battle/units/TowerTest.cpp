@@ -303,7 +303,7 @@ TEST_F(TowerTest, TheSaveTextListsTheComponentsAndTheHitPointsAndReadsBackOnlyTh
         AUnit* fresh = Place(1, {9, 7});
         engine::log::Capture log;
         fresh->FromSaveValue(c.text);
-        EXPECT_EQ(fresh->PichedUnitComponents().size(), c.mounted) << c.text;
+        EXPECT_EQ(fresh->PickedUnitComponents().size(), c.mounted) << c.text;
         EXPECT_EQ(!log.LinesAtOrAbove(spdlog::level::warn).empty(), c.logged) << c.text;
         EXPECT_EQ(fresh->CurHP(), fresh->CurAttr().HP()) << c.text;
         manager.Remove(*fresh);

@@ -99,17 +99,17 @@ TEST_F(UnitComponentTest, RecyclingUnmountsEverythingButLeavesTheComponentsAlive
     EXPECT_TRUE(u->IsShowPlugSlot());
     UnitFactory::Recycle(u);
     EXPECT_FALSE(u->IsShowPlugSlot());
-    EXPECT_TRUE(u->PichedUnitComponents().empty());
+    EXPECT_TRUE(u->PickedUnitComponents().empty());
     EXPECT_TRUE(c->Active());
 }
 
 TEST_F(UnitComponentTest, SavedComponentListsSkipIdsWithoutRecordAndNoneIsNeverMounted) {
     AUnit* u = Build(1);
     u->MountSavedComponents({301, 555, 302}, false);
-    ASSERT_EQ(u->PichedUnitComponents().size(), 2u);
-    EXPECT_EQ(u->PichedUnitComponents()[1]->ID(), 302);
+    ASSERT_EQ(u->PickedUnitComponents().size(), 2u);
+    EXPECT_EQ(u->PickedUnitComponents()[1]->ID(), 302);
     u->MountUnitComponent(nullptr, true, false, false);
-    EXPECT_EQ(u->PichedUnitComponents().size(), 2u);
+    EXPECT_EQ(u->PickedUnitComponents().size(), 2u);
     EXPECT_FALSE(u->PlugedPidUnitComponents().has_value());
 }
 

@@ -219,7 +219,7 @@ public:
     std::vector<std::int32_t> MountedComponentIds() const override;
 
     // --- components ---
-    const std::vector<AUnitComponent*>& PichedUnitComponents() const { return pichUnitComponents_; }
+    const std::vector<AUnitComponent*>& PickedUnitComponents() const { return pichUnitComponents_; }
     const std::optional<std::vector<std::int32_t>>& PlugedPidUnitComponents() const { return PlugedPidUnitComponents_; }
     // A missing component is logged and ignored.
     virtual void MountUnitComponent(AUnitComponent* component, bool isSpecialPlus, bool needRefreshEdit,

@@ -11,7 +11,7 @@ namespace KV {
 
 std::string UnitSaveText::WithHp(const AUnit& unit) {
     std::vector<std::int32_t> ids;
-    for (const AUnitComponent* component : unit.PichedUnitComponents()) ids.push_back(component->ID());
+    for (const AUnitComponent* component : unit.PickedUnitComponents()) ids.push_back(component->ID());
     // The current hit points are only read here; the unit's stats are recomputed on read.
     AUnit& self = const_cast<AUnit&>(unit);
     std::string text = Format(ids);

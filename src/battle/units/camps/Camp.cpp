@@ -372,7 +372,7 @@ void Camp::Reset() {
 
 std::string Camp::ToSaveValue() const {
     std::string text = std::to_string(vo_.ID);
-    for (const AUnitComponent* component : PichedUnitComponents()) text += "," + std::to_string(component->ID());
+    for (const AUnitComponent* component : PickedUnitComponents()) text += "," + std::to_string(component->ID());
     return text;
 }
 

@@ -131,7 +131,7 @@ void ACreature::ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) 
         return;
     }
     std::int32_t appearance = 0;
-    for (const AUnitComponent* mounted : PichedUnitComponents())
+    for (const AUnitComponent* mounted : PickedUnitComponents())
         if (const ComponentVO* vo = mounted ? mounted->VO() : nullptr)
             for (const ComponentObj& entry : vo->Effect)
                 if (entry.ID == BulletShapeEffect) appearance = static_cast<std::int32_t>(entry.Value);

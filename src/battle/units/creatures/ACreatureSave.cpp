@@ -32,7 +32,7 @@ std::string ACreature::ToSaveValue() const {
     // The presets are mounted first and the plugs last, so the presets are claimed from
     // the front and the plugs from the back: a plug of the same id as an ordinary
     // component leaves the ordinary one where it was (the text reads back the same).
-    const std::vector<AUnitComponent*>& mounted = PichedUnitComponents();
+    const std::vector<AUnitComponent*>& mounted = PickedUnitComponents();
     std::vector<bool> claimed(mounted.size(), false);
     std::vector<std::int32_t> presets = Presets(GetAllComponentsIDs());
     for (std::size_t i = 0; i < mounted.size(); ++i) claimed[i] = TakeOne(presets, mounted[i]->ID());
@@ -43,7 +43,7 @@ std::string ACreature::ToSaveValue() const {
     for (std::size_t i = 0; i < mounted.size(); ++i)
         if (!claimed[i]) ordinary.push_back(mounted[i]->ID());
     std::string& text = Utils::textBuilder();
-    text = CreatureSaveText::Write(StarLevel, ordinary, PichedUnitComponents().empty() ? std::vector<std::int32_t>{} : plugs);
+    text = CreatureSaveText::Write(StarLevel, ordinary, PickedUnitComponents().empty() ? std::vector<std::int32_t>{} : plugs);
     return text;
 }
 
@@ -51,9 +51,9 @@ void ACreature::FromSaveValue(const std::string& value) {
     const CreatureSaveText save = CreatureSaveText::Read(value);
     StarLevel = save.star;
     if (!save.hasComponents) return;
-    if (!PichedUnitComponents().empty()) {
+    if (!PickedUnitComponents().empty()) {
         std::vector<std::int32_t> presets = Presets(GetAllComponentsIDs());
-        const std::vector<AUnitComponent*> mounted = PichedUnitComponents();
+        const std::vector<AUnitComponent*> mounted = PickedUnitComponents();
         for (AUnitComponent* component : mounted) {
             if (TakeOne(presets, component->ID())) continue;
             UnMountUnitComponent(component, false, true);

@@ -100,7 +100,7 @@ void UIReward::BuildHeroComponentView() {
         IBattleModel* battle = Model::Battle();
         if (IBattleManager* manager = battle ? battle->Manager() : nullptr) manager->PreSetUnitComponent(hero);
         // What the battle mounted for the preview is the preview's own.
-        heroParts = hero->PichedUnitComponents();
+        heroParts = hero->PickedUnitComponents();
         for (std::int32_t id : SavedPlugs(hero->VO().ID)) {
             const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
             AUnitComponent* plug = record ? UnitComponentFactory::BuildCannonComponent(*record) : nullptr;

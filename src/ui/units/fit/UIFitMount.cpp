@@ -24,7 +24,7 @@ bool Accepts(AUnit& unit, const AUnitComponent& component) {
     if (unit.CurAttr().MaxComponentNub() < 1 || std::find(slots.begin(), slots.end(), kind) == slots.end())
         return false;
     if (component.Unique != 1) return true;
-    const auto& mounted = unit.PichedUnitComponents();
+    const auto& mounted = unit.PickedUnitComponents();
     return std::none_of(mounted.begin(), mounted.end(),
                         [&](const AUnitComponent* other) { return other && other->ID() == component.ID(); });
 }

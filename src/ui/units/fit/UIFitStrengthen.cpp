@@ -55,7 +55,7 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
     ShowRows(FitRows::Compare(now, next, FitCompareRule::Strengthen, Language(IntervalSuffixText)));
 
     if (engine::GameObject* pref = FitCompBref.get()) {
-        for (const AUnitComponent* component : target->PichedUnitComponents()) {
+        for (const AUnitComponent* component : target->PickedUnitComponents()) {
             if (!component) continue;
             engine::GameObject* row = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
             if (engine::GameObject* facePanel = CallPageParts::Find(row, "FacePanel")) facePanel->SetActive(false);
@@ -68,7 +68,7 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
         }
     }
     SetShown(FitPropertyPanel, true);
-    SetShown(FitNormalCompsPanel, !target->PichedUnitComponents().empty());
+    SetShown(FitNormalCompsPanel, !target->PickedUnitComponents().empty());
     HideSubBlocks();
 
     fitCancelAction = [this, cancel = std::move(CancelCallBack)] {

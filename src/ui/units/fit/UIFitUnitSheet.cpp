@@ -153,7 +153,7 @@ void UIFit::ShowComponentRows(AUnit& unit) {
     engine::GameObject* pref = FitCompBref.get();
     if (!pref) return;
     std::int32_t count = 0;
-    for (const AUnitComponent* component : unit.PichedUnitComponents())
+    for (const AUnitComponent* component : unit.PickedUnitComponents())
         if (component && component->UnitComponentType() == UnitComponentType::Normal)
             count += static_cast<std::int32_t>(component->Discriptions.size());
     const std::size_t first = FitCompObjects.size();
@@ -165,7 +165,7 @@ void UIFit::ShowComponentRows(AUnit& unit) {
         FitComDis.emplace_back(CallPageParts::Find(row, "Content/Detail"));
         FitCompObjects.emplace_back(row);
     }
-    const auto& mounted = unit.PichedUnitComponents();
+    const auto& mounted = unit.PickedUnitComponents();
     for (std::int32_t k = 0; k < count; ++k) {
         std::int32_t compIndx = 0, compDisIndx = 0;
         IdentifyNormalCompoDisID(unit, k, compIndx, compDisIndx);
@@ -192,9 +192,9 @@ void UIFit::ShowPlugItems(AUnit& unit, bool clearFirst) {
     engine::GameObject* pref = FitPlugCompBrefItem.get();
     if (!pref) return;
     std::int32_t count = 0;
-    for (const AUnitComponent* component : unit.PichedUnitComponents())
+    for (const AUnitComponent* component : unit.PickedUnitComponents())
         if (component && component->UnitComponentType() == UnitComponentType::Plug) ++count;
-    const auto& mounted = unit.PichedUnitComponents();
+    const auto& mounted = unit.PickedUnitComponents();
     for (std::int32_t i = 0; i < count; ++i) {
         std::int32_t compIndx = 0, compDisIndx = 0;
         IdentifyPlugCompoID(unit, i, compIndx, compDisIndx);
@@ -241,7 +241,7 @@ void UIFit::ShowHeroSkillInfo(AUnit& aUnit) {
 void UIFit::IdentifyNormalCompoDisID(const AUnit& aUnit, std::int32_t allIndx, std::int32_t& compIndx,
                                      std::int32_t& compDisIndx) {
     std::int32_t r = allIndx;
-    const auto& mounted = aUnit.PichedUnitComponents();
+    const auto& mounted = aUnit.PickedUnitComponents();
     for (std::size_t i = 0; i < mounted.size(); ++i) {
         compIndx = static_cast<std::int32_t>(i);
         compDisIndx = r;
@@ -258,7 +258,7 @@ void UIFit::IdentifyNormalCompoDisID(const AUnit& aUnit, std::int32_t allIndx, s
 void UIFit::IdentifyPlugCompoID(const AUnit& aUnit, std::int32_t allIndx, std::int32_t& compIndx,
                                 std::int32_t& compDisIndx) {
     std::int32_t r = allIndx;
-    const auto& mounted = aUnit.PichedUnitComponents();
+    const auto& mounted = aUnit.PickedUnitComponents();
     for (std::size_t i = 0; i < mounted.size(); ++i) {
         compIndx = static_cast<std::int32_t>(i);
         compDisIndx = r;

@@ -24,7 +24,7 @@ protected:
     }
     std::vector<std::int32_t> Mounted() const {
         std::vector<std::int32_t> ids;
-        for (const AUnitComponent* c : creature->PichedUnitComponents()) ids.push_back(c->ID());
+        for (const AUnitComponent* c : creature->PickedUnitComponents()) ids.push_back(c->ID());
         return ids;
     }
     std::vector<std::int32_t> Plugs() const {

@@ -55,8 +55,8 @@ TEST_F(RewardPageTest, AResumedNodeShowsItsRecordedOffersAgainAndRecordsThemTheS
     EXPECT_EQ(offers[2]->RewardedUnitComponents->size(), 2u);
     auto* fix = dynamic_cast<AUnit*>(offers[5]->RewardedUnits->front());
     ASSERT_NE(fix, nullptr);
-    ASSERT_EQ(fix->PichedUnitComponents().size(), 1u);
-    EXPECT_EQ(fix->PichedUnitComponents().front()->VO()->ID, 9001);
+    ASSERT_EQ(fix->PickedUnitComponents().size(), 1u);
+    EXPECT_EQ(fix->PickedUnitComponents().front()->VO()->ID, 9001);
     EXPECT_TRUE(fix->IsHide());
     EXPECT_EQ(offers[4]->RewardedMagics, (std::vector<std::int32_t>{11, 12}));
     // Recorded again, the node keeps the same offers.

@@ -92,7 +92,7 @@ TEST_F(FitScreenshotTest, TheUnitSheetWithAComponentAndAPlugAndTheMountingViewOf
     SDL_FreeSurface(mount);
     ClickAt("Fit/BG");
     clock.Advance(0.3f);
-    for (KV::AUnitComponent* on : std::vector<KV::AUnitComponent*>(unit->PichedUnitComponents()))
+    for (KV::AUnitComponent* on : std::vector<KV::AUnitComponent*>(unit->PickedUnitComponents()))
         unit->UnMountUnitComponent(on, true, true);
     KV::UnitFactory::Recycle(unit);
 }

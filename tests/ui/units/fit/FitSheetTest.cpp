@@ -285,7 +285,7 @@ TEST_F(FitComponentsTest, TheMountComparesTheRowsAndCancelTakesTheComponentOffAn
     const std::int32_t maxBefore = unit->CurAttr().HP();
     KV::AUnitComponent* normal = Component(60);
     KV::WQUIPage::ShowPage<UIFit>()->OnMountComp(unit, normal, {}, false, {}, {});
-    ASSERT_EQ(unit->PichedUnitComponents().size(), 1u) << "mounted on trial at once";
+    ASSERT_EQ(unit->PickedUnitComponents().size(), 1u) << "mounted on trial at once";
     EXPECT_EQ(unit->CurHP(), 170);
     EXPECT_EQ(TextAt(RowPath("HP", "Value")), std::to_string(maxBefore));
     EXPECT_TRUE(ShownAt(RowPath("HP", "Arow")));
@@ -299,7 +299,7 @@ TEST_F(FitComponentsTest, TheMountComparesTheRowsAndCancelTakesTheComponentOffAn
     EXPECT_FALSE(ShownAt(kConfirmBar)) << "no confirm button asked";
 
     ClickAt("Fit/BG");
-    EXPECT_TRUE(unit->PichedUnitComponents().empty());
+    EXPECT_TRUE(unit->PickedUnitComponents().empty());
     EXPECT_EQ(unit->CurAttr().HP(), maxBefore);
     EXPECT_EQ(unit->CurHP(), 120) << "the hit points held before the mount";
     clock.Advance(0.25f);
@@ -321,7 +321,7 @@ TEST_F(FitComponentsTest, ConfirmKeepsTheComponentAndTakesItOutOfTheRunBag) {
     clock.Advance(0.5f);
     ClickAt("Fit/Panel/OptionBottom/Ok_Fit_UIFit");
     EXPECT_EQ(confirms, 1);
-    EXPECT_EQ(unit->PichedUnitComponents().size(), 1u);
+    EXPECT_EQ(unit->PickedUnitComponents().size(), 1u);
     EXPECT_EQ(KV::Model::BagObj().Count(), held - 1);
     clock.Advance(0.25f);
     EXPECT_FALSE(FitOpen());
@@ -342,10 +342,10 @@ TEST_F(FitComponentsTest, APlugDetailOverTheMountingViewLeavesItsCancelToUndoThe
     ClickAt(kDetail);
     clock.Advance(0.25f);
     EXPECT_FALSE(ShownAt(kDetail));
-    EXPECT_EQ(unit->PichedUnitComponents().size(), 1u) << "still on trial";
+    EXPECT_EQ(unit->PickedUnitComponents().size(), 1u) << "still on trial";
     ClickAt("Fit/Panel/Top/Close_Fit_UIFit");
     EXPECT_EQ(cancels, 1);
-    EXPECT_TRUE(unit->PichedUnitComponents().empty());
+    EXPECT_TRUE(unit->PickedUnitComponents().empty());
     EXPECT_EQ(unit->CurHP(), hp);
     clock.Advance(0.25f);
     KV::UnitFactory::Recycle(unit);
@@ -373,9 +373,9 @@ TEST_F(FitComponentsTest, ARefusedMountShowsTheTipMountsNothingAndClosesThePage)
         KV::AUnit* unit = Preview(1010);
         record = kept;
         if (c.secondOfSameId) unit->MountUnitComponent(Component(c.component), false, true, true);
-        const std::size_t mounted = unit->PichedUnitComponents().size();
+        const std::size_t mounted = unit->PickedUnitComponents().size();
         KV::WQUIPage::ShowPage<UIFit>()->OnMountComp(unit, Component(c.component), {}, false, {}, {});
-        EXPECT_EQ(unit->PichedUnitComponents().size(), mounted + (c.accepted ? 1 : 0)) << c.name;
+        EXPECT_EQ(unit->PickedUnitComponents().size(), mounted + (c.accepted ? 1 : 0)) << c.name;
         EXPECT_EQ(FitOpen(), c.accepted) << c.name << ": a refusal leaves no empty page open";
         EXPECT_EQ(KV::WQUIPage::GetPageStatus<KV::UIPopUp>(), !c.accepted) << c.name;
         KV::WQUIPage::ClosePage<KV::UIPopUp>();
@@ -383,8 +383,8 @@ TEST_F(FitComponentsTest, ARefusedMountShowsTheTipMountsNothingAndClosesThePage)
             ClickAt("Fit/BG");
             clock.Advance(0.25f);
         }
-        EXPECT_EQ(unit->PichedUnitComponents().size(), mounted) << c.name;
-        for (KV::AUnitComponent* on : std::vector<KV::AUnitComponent*>(unit->PichedUnitComponents()))
+        EXPECT_EQ(unit->PickedUnitComponents().size(), mounted) << c.name;
+        for (KV::AUnitComponent* on : std::vector<KV::AUnitComponent*>(unit->PickedUnitComponents()))
             unit->UnMountUnitComponent(on, true, true);
         KV::UnitFactory::Recycle(unit);
     }
@@ -398,7 +398,7 @@ TEST_F(FitComponentsTest, AReplacementIsAlwaysRefusedWithTheTipAndRunsNoCallback
     EXPECT_FALSE(FitOpen());
     EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UIPopUp>());
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(unit->PichedUnitComponents().empty());
+    EXPECT_TRUE(unit->PickedUnitComponents().empty());
     KV::UnitFactory::Recycle(unit);
 }
 
