@@ -59,17 +59,23 @@ bool ButtonDrag::Wanted(IBattleManager& manager, std::int32_t unitId, bool fight
 }
 
 std::vector<std::int32_t> ButtonDrag::InOrder(UIBattleSetter& hud, const IBattleManager& manager) {
-    // A person sets the hero first, then a tower of each kind not yet standing, then a
-    // wall, and only then a second tower of a kind.
-    auto rank = [&manager](std::int32_t unitId) {
-        const UnitVO& vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
+    // A person sets the hero first, then a first tower, then a wall in front of it
+    // (while the placements last: the line-up may hold more tower kinds than there are
+    // placements), then a tower of each kind not yet standing, and only then a second
+    // tower of a kind or a second wall.
+    std::vector<std::int32_t> ids = hud.ButtonMap.Keys();
+    const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
+    const bool towerStands = std::any_of(ids.begin(), ids.end(), [&](std::int32_t unitId) {
+        return units.GetUnitVOByID(unitId).FunctionType == UnitVO::FunctionTower && OnField(manager, unitId) > 0;
+    });
+    auto rank = [&manager, &units, towerStands](std::int32_t unitId) {
+        const UnitVO& vo = units.GetUnitVOByID(unitId);
         if (vo.isHeroCreatureUnitVO()) return 0;
         const bool standing = OnField(manager, unitId) > 0;
-        if (vo.FunctionType == UnitVO::FunctionTower) return standing ? 3 : 1;
-        if (vo.FunctionType == UnitVO::FunctionWall) return standing ? 4 : 2;
+        if (vo.FunctionType == UnitVO::FunctionTower) return standing ? 3 : (towerStands ? 2 : 1);
+        if (vo.FunctionType == UnitVO::FunctionWall) return standing ? 4 : (towerStands ? 1 : 2);
         return 5;
     };
-    std::vector<std::int32_t> ids = hud.ButtonMap.Keys();
     std::stable_sort(ids.begin(), ids.end(), [&rank](std::int32_t a, std::int32_t b) { return rank(a) < rank(b); });
     return ids;
 }

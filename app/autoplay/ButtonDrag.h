@@ -19,8 +19,8 @@ class UIBattleSetter;
 // of the deploy area and a release there, through the input service. In the
 // deployment: the hero (while it is not on the field) and the buildings (towers,
 // walls) that still have a placement, a tower that shoots at the enemy on the proposed
-// cell furthest up the field; the hero first, then a tower of each kind, a wall (on a
-// placement left free) and further towers; in the fight: the deliverers' skills. Each
+// cell furthest up the field; the hero first, then a first tower, a wall, a tower of
+// each other kind and further towers; in the fight: the deliverers' skills. Each
 // unit is tried Tries times a deployment; a drag that puts nothing on the field is
 // given up, nothing is done in its place. Reads game time only.
 class ButtonDrag {

@@ -296,20 +296,16 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
                                          "walls built",          "camp bases destroyed", "environment pieces placed",
                                          "deliver units used",   "hero skills cast",     "buffs applied",
                                          "buff triggers fired"};
-    std::string zero;
+    // Left out: the shipped tuning keeps the stage skill off, so deliverers get no button.
+    const std::string leftOut = "deliver units used";
     for (const std::string& world : worlds) {
         const auto counts = KindCounts(world);
         ASSERT_EQ(counts.size(), kinds.size()) << world;
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             ASSERT_EQ(counts[i].first, kinds[i]) << world;
-            if (counts[i].second <= 0) zero += (zero.empty() ? "" : ", ") + world.substr(0, world.find(':')) + " " + kinds[i];
+            if (kinds[i] != leftOut) EXPECT_GT(counts[i].second, 0) << kinds[i] << " in " << world;
         }
     }
-    // TODO(lead): the shipped content does not hold every kind yet (towers, deliverers,
-    // camp bases on the map tiles, environment pieces, a hero reachable in world 1);
-    // remove this skip once it does, so that a count of 0 fails.
-    if (!zero.empty()) GTEST_SKIP() << "counts still 0 on the shipped content: " << zero << "\n" << worlds[0] << "\n" << worlds[1];
-    SUCCEED();
 }
 
 // A run without --seed picks one and names it in its first line; --seed with that
