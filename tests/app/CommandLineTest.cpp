@@ -303,7 +303,9 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
         ASSERT_EQ(counts.size(), kinds.size()) << world;
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             ASSERT_EQ(counts[i].first, kinds[i]) << world;
-            if (kinds[i] != leftOut) EXPECT_GT(counts[i].second, 0) << kinds[i] << " in " << world;
+            if (kinds[i] != leftOut) {
+                EXPECT_GT(counts[i].second, 0) << kinds[i] << " in " << world;
+            }
         }
     }
 }
