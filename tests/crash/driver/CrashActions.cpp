@@ -55,6 +55,7 @@ constexpr std::int64_t kFarmGrows = 3 * 3600 * 1000;
 // The unit levelled up, the hero unlocked and evolved, the equipment kind.
 constexpr std::int32_t kUnit = 2000;
 constexpr std::int32_t kHero = 110;
+constexpr std::int32_t kHeroPrice = 10;
 constexpr std::int32_t kEquipKind = 1;
 constexpr std::int32_t kDecomposeQuality = 1;
 constexpr std::int32_t kLevelUpQuality = 2;
@@ -129,6 +130,15 @@ bool start(const std::string& data, const std::string& content) {
                     LevelUpVODictionary, RechargeVODictionary, DropVODictionary, MapVODictionary, MapNodeVODictionary,
                     StageRewardVODictionary>())
         return false;
+    // The hero is bought with its cards here (the packaged one opens on reaching a world).
+    LevelUpVODictionary& rules = Singleton<LevelUpVODictionary>::Dock();
+    std::vector<LevelUpVO> rows = rules.m_MapLevelUpVO.Records();
+    for (LevelUpVO& row : rows)
+        if (row.Value == kHero && row.Type == LevelStruct::EvolutionLevel) {
+            row.UnLockType = 1;
+            row.UnLockValue = kHeroPrice;
+        }
+    rules.m_MapLevelUpVO = FileOrderMap<LevelUpVO>(std::move(rows));
     Singleton<RecordCentre>::Dock().Active();
     Singleton<LevelSystem>::Dock().Active();
     Singleton<EquipSystem>::Dock();
@@ -198,6 +208,7 @@ void prepare(engine::ManualWallClock& clock) {
     LevelSystem& levels = Singleton<LevelSystem>::Dock();
     levels.ChangeCard(kUnit, 100, LevelStruct::UnitLevel);
     levels.ChangeCard(kHero, 100, LevelStruct::EvolutionLevel);
+    if (LevelStruct* hero = levels.GetLevelUpByID(kHero, LevelStruct::EvolutionLevel)) hero->Lock = 1;
     levels.Save();
     EquipSystem& equip = Singleton<EquipSystem>::Dock();
     equip.PushNewWeapon(kEquipKind, kDecomposeQuality, 1);

@@ -53,7 +53,7 @@ TEST_F(DeployPageTest, GoEntersTheBattleFlowOnlyWithTheStaminaOfTheMode) {
 }
 
 TEST_F(DeployPageTest, WithoutAnyHeroTheRunStartsOnlyWithStamina) {
-    // The packaged hero's card is still locked and the default line-up has no hero.
+    // The packaged hero opens in world 2 only, and the default line-up has no hero.
     Singleton<LevelSystem>::Dock().Active();
     SetStamina(4);
     page = WQUIPage::ShowPage<UIDeploy>(PageData(BattleType::NormalBattle));

@@ -19,6 +19,7 @@
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/levels/LevelSystem.h"
+#include "support/HeroCardUnlock.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/battle/deploy/UIDeploy.h"
@@ -81,6 +82,8 @@ protected:
             }
         }
         rows.m_MapLevelUpVO = FileOrderMap<LevelUpVO>(std::move(records));
+        // 110 opens by its paid entry here, the copies by the first world.
+        testing_support::UnlockHeroByCards(110);
         LevelSystem& levels = Singleton<LevelSystem>::Dock();
         levels.Active();
         levels.GetLevelUpByID(110, LevelStruct::EvolutionLevel)->Lock = 0;

@@ -81,7 +81,7 @@ TEST_F(LevelUpListsTest, ACardShowsItsCountersLockAndDot) {
 }
 
 TEST_F(LevelUpListsTest, ALockedHeroCountsItsCardsAgainstTheUnlockPrice) {
-    // The hero 110 unlocks with 10 cards; a price of 0 fills the bar instead of dividing.
+    // The hero 110 unlocking with 10 cards; a price of 0 fills the bar instead of dividing.
     struct Case {
         std::int32_t price, cards;
         const char* counter;
@@ -92,6 +92,8 @@ TEST_F(LevelUpListsTest, ALockedHeroCountsItsCardsAgainstTheUnlockPrice) {
                          Case{0, 0, "0/0", 1.f, true}}) {
         SCOPED_TRACE(c.counter);
         UseLevelUpRows({Row(1, 110, 0, 2, 1, 6), Row(2, 110, 1, 2, c.price, 6, 3, 1)});
+        // Still locked: its entry may stand from the packaged rows, which open it by world.
+        Entry(110, 1).Lock = 1;
         Entry(110, 1).Card = c.cards;
         if (!lobby) Open();
         lobby->RefreshLevelUp2();

@@ -109,7 +109,7 @@ TEST_F(UnlockPopupTest, OpenedByTheLobbyItPresentsTheWorldsUnlockedUnitsAndTheOp
     LevelSystem& levels = Singleton<LevelSystem>::Dock();
     levels.GetCurWorldUnlockUnits(2);
     const std::vector<std::int32_t> world2 = levels.CurWorldUnlockUnits();
-    ASSERT_EQ(world2, (std::vector<std::int32_t>{2000, 1, 1010, 1030, 1100, 3010, 3020, 3030, 3040, 4001}));
+    ASSERT_EQ(world2, (std::vector<std::int32_t>{2000, 1, 1010, 1030, 1100, 110, 3010, 3020, 3030, 3040, 4001}));
     // As the lobby opens it: by name, the start callback takes the close and empties
     // the level system's list.
     int closes = 0;

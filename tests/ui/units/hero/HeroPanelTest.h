@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
+#include "support/HeroCardUnlock.h"
 #include "support/battle/FixtureUnits.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/WidgetProbe.h"
@@ -67,6 +68,8 @@ protected:
         CreatureKinds::Register();
         doubles::AddUnitTemplate("Unit_110", glm::vec3(0.8f), Source::Battle::UnitMonsterPrefabs);
         Model::NormalSave().MaxMap = 1;
+        // The hero opens by its paid entry here (the packaged one opens in world 2).
+        testing_support::UnlockHeroByCards(kHero);
         Singleton<LevelSystem>::Dock().Active();
         Singleton<EquipSystem>::Dock();
         popup = WQUIPage::ShowPage<UIPopUp>();
