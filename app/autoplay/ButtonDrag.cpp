@@ -59,21 +59,25 @@ bool ButtonDrag::Wanted(IBattleManager& manager, std::int32_t unitId, bool fight
 }
 
 std::vector<std::int32_t> ButtonDrag::InOrder(UIBattleSetter& hud, const IBattleManager& manager) {
+    return InOrder(hud.ButtonMap.Keys(), [&manager](std::int32_t unitId) { return OnField(manager, unitId) > 0; });
+}
+
+std::vector<std::int32_t> ButtonDrag::InOrder(std::vector<std::int32_t> ids,
+                                              const std::function<bool(std::int32_t)>& standing) {
     // A person sets the hero first, then a first tower, then a wall in front of it
     // (while the placements last: the line-up may hold more tower kinds than there are
     // placements), then a tower of each kind not yet standing, and only then a second
     // tower of a kind or a second wall.
-    std::vector<std::int32_t> ids = hud.ButtonMap.Keys();
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
     const bool towerStands = std::any_of(ids.begin(), ids.end(), [&](std::int32_t unitId) {
-        return units.GetUnitVOByID(unitId).FunctionType == UnitVO::FunctionTower && OnField(manager, unitId) > 0;
+        return units.GetUnitVOByID(unitId).FunctionType == UnitVO::FunctionTower && standing(unitId);
     });
-    auto rank = [&manager, &units, towerStands](std::int32_t unitId) {
+    auto rank = [&](std::int32_t unitId) {
         const UnitVO& vo = units.GetUnitVOByID(unitId);
         if (vo.isHeroCreatureUnitVO()) return 0;
-        const bool standing = OnField(manager, unitId) > 0;
-        if (vo.FunctionType == UnitVO::FunctionTower) return standing ? 3 : (towerStands ? 2 : 1);
-        if (vo.FunctionType == UnitVO::FunctionWall) return standing ? 4 : (towerStands ? 1 : 2);
+        const bool stands = standing(unitId);
+        if (vo.FunctionType == UnitVO::FunctionTower) return stands ? 3 : (towerStands ? 2 : 1);
+        if (vo.FunctionType == UnitVO::FunctionWall) return stands ? 4 : (towerStands ? 1 : 2);
         return 5;
     };
     std::stable_sort(ids.begin(), ids.end(), [&rank](std::int32_t a, std::int32_t b) { return rank(a) < rank(b); });

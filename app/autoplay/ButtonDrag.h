@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Whether a hero or building waits for a placement while none is left (a person
     // then takes a troop off the field to make room).
     bool WantsPlacement(UIBattleSetter& hud, IBattleManager& manager) const;
+    // Unit ids in the order a person sets them, given which of them stand on the field.
+    static std::vector<std::int32_t> InOrder(std::vector<std::int32_t> ids,
+                                             const std::function<bool(std::int32_t)>& standing);
     // A new deployment or fight: every unit may be tried again.
     void Reset() {
         pending_.reset();
