@@ -87,6 +87,8 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"StageReward.json", [](Json& d) { d["Data"][0]["Type"] = 7; }, "reward 1: reward type 7 is unknown"},
         {"Level.json", [](Json& d) { d["Data"].erase(d["Data"].end() - 3, d["Data"].end()); }, "level group 30003 does not resolve"},
         {"LevelUp.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "unit 2000: a player unit without a level-up"},
+        {"LevelUp.json", [](Json& d) { record(d, 12)["UnLockType"] = 1; record(d, 12)["UnLockValue"] = 10; },
+         "LevelUp.json: level-up 12: hero 110 unlocks with 10 cards that no reward pays"},
         {"Magic.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "duplicate ID 1"},
         {"Magic.json", [](Json& d) { d["Data"][1]["Level"] = 1; }, "record 1: duplicate magic 1 level 1"},
         {"Equip.json", [](Json& d) { d["Data"][0]["Quality"] = 5; }, "quality 5 is not one of 1 to 4"},

@@ -176,6 +176,24 @@ public:
         }
     }
 
+    // A hero bought with its cards needs a reward that pays them: a drop detail of
+    // evolution cards (kind 17) of that hero, which the rewards, chests and the farm roll.
+    void HeroPrices() {
+        constexpr std::int32_t ByCards = 1, EvolutionCards = 17;
+        const auto& units = Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO;
+        std::set<std::int32_t> paid;
+        for (const auto& [group, list] : Singleton<KV::DropVODictionary>::Dock().m_DropDetailVO)
+            for (const auto& d : list)
+                if (d.RewardType == EvolutionCards && d.RewardValue2 > 0) paid.insert(d.RewardValue);
+        for (const auto& l : Singleton<KV::LevelUpVODictionary>::Dock().m_MapLevelUpVO) {
+            auto u = units.find(l.Value);
+            if (l.Type != 1 || l.UnLockType != ByCards || u == units.end() || !u->second.isHeroCreatureUnitVO()) continue;
+            if (!paid.count(l.Value))
+                Problem(At("LevelUp.json", "level-up", l.ID) + ": hero " + std::to_string(l.Value) + " unlocks with " +
+                        std::to_string(l.UnLockValue) + " cards that no reward pays");
+        }
+    }
+
     void UnitCards(const std::filesystem::path& resources) {
         const auto& units = Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO;
         const auto& levelUps = Singleton<KV::LevelUpVODictionary>::Dock().m_MapLevelUpVO;
@@ -213,6 +231,7 @@ void CheckProgression(const std::filesystem::path& resources, std::vector<std::s
     checker.Offers();
     checker.Equipment();
     checker.ShopPerks();
+    checker.HeroPrices();
     checker.UnitCards(resources);
 }
 
