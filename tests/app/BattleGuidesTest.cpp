@@ -58,23 +58,15 @@ using KV::GuideSystem;
 // automatic player brings the game to the battle where a guide opens, then the test's
 // own finger takes over through the input service and follows the guide, tapping where
 // its hand points (or inside its mask's hole where it shows no hand).
-class BattleGuidesTest : public testing_support::BootTest {
+class BattleGuidesTest : public testing_support::PlayedBootTest {
 protected:
     using Settings = testing_support::TestStage::Settings;
 
-    void SetUp() override {
-        BootTest::SetUp();
-        engine::log::SetLevel(spdlog::level::err);
-    }
-    void TearDown() override {
-        player.reset();
-        KV::Define::Setting::DefaultDeployMilitary = military_;
-        engine::Input::Reset();
-        engine::UiSystem::Reset();
-        BootTest::TearDown();
-    }
-    void BootStage(const Settings& settings) {
-        if (!stage) stage.emplace(content.Path() / "content", settings);
+    // Starts the game on the test stage of these settings (made on the first call;
+    // `fresh` makes it anew, as an update of the game's content would).
+    void BootStage(const Settings& settings, bool fresh = false) {
+        if (fresh) stage.reset();
+        if (!stage) stage.emplace(content.Path() / ("content-" + std::to_string(++stages)), settings);
         app::AppOptions options;
         options.headless = true;
         options.seed = 1;
@@ -85,7 +77,6 @@ protected:
             options.language = "CN";
         app::PrepareProcess(options);
         app::StartGame();
-        FollowFramesWithTheCalendar();
         player = std::make_unique<KV::AutoPlayer>([](const std::string&) {});
     }
     // The automatic player plays on until `until` holds after a frame (before its own
@@ -114,10 +105,6 @@ protected:
         return guide && guide->isActivated ? guide : nullptr;
     }
     static bool Shown(const engine::Transform* t) { return t && t->gameObject().activeInHierarchy(); }
-    static KV::IBattleManager* Manager() {
-        KV::IBattleModel* battle = KV::Model::Battle();
-        return battle ? battle->Manager() : nullptr;
-    }
     static std::string Debug() {
         std::string out = "MapID " + std::to_string(KV::Model::SaveObject().MapID) + " MaxMap " +
                           std::to_string(KV::Model::SaveObject().MaxMap) + " deliver " +
@@ -204,9 +191,8 @@ protected:
     testing_support::TempDir content;
     testing_support::TempDir shots;
     std::optional<testing_support::TestStage> stage;
-    std::unique_ptr<KV::AutoPlayer> player;
+    int stages = 0;
     std::shared_ptr<engine::ScriptedInput> feed = std::make_shared<engine::ScriptedInput>();
-    std::vector<std::int32_t> military_ = KV::Define::Setting::DefaultDeployMilitary;
 };
 
 // World 1, gate 2: the summon guide points at the call button, frames the call page's
@@ -317,23 +303,24 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
     EXPECT_EQ(Mask(), nullptr);
 }
 
-// World 2, gate 1, with a hero that holds its skill: at the hero's first attack the
-// guide frames the hero's skill button; the mask covers the whole screen, with the
-// pause and speed buttons under it, until the tap on the skill casts it and takes the
-// mask away.
-// Disabled while open: the second start reaches world 2's first battle through the
-// lobby, but on the short stage its fight never brings hero and monster together (both
-// stay idle until the time runs out), so the hero's first attack, where the guide
-// opens, never comes.
-TEST_F(BattleGuidesTest, DISABLED_TheDeliverSkillGuideFramesTheHerosSkillAndTheTapThereEndsIt) {
+// World 2, gate 1, with the hero that holds its skill in the line-up of the save: the
+// first world is played to its end, then the second start fights world 2's first
+// battle, on a stage whose monster walks on the player's base, past the hero. At the
+// hero's first attack the guide frames the hero's skill button; the mask covers the
+// whole screen, with the pause and speed buttons under it, until the tap on the skill
+// casts it and takes the mask away.
+TEST_F(BattleGuidesTest, TheDeliverSkillGuideFramesTheHerosSkillAndTheTapThereEndsIt) {
     KV::Define::Setting::DefaultDeployMilitary.push_back(110);
     Settings settings;
     settings.worldStages = 1;
-    settings.monsterHp = 4000;
     BootStage(settings);
     ASSERT_TRUE(PlayUntil(300.f, [this] { return player->WorldCompleted(); })) << "world 1 was not completed";
     QuitAndRestart();
-    BootStage(settings);
+    Settings reach = settings;
+    reach.camps = true;
+    reach.gameTime = 120;
+    reach.monsterHp = 4000;
+    BootStage(reach, true);
     ASSERT_TRUE(PlayUntil(400.f, [] {
         KV::UIGuide* guide = Overlay();
         return guide && Shown(guide->ClickHandleTF.get()) && Manager() && Manager()->IsStartFight();
@@ -341,6 +328,7 @@ TEST_F(BattleGuidesTest, DISABLED_TheDeliverSkillGuideFramesTheHerosSkillAndTheT
     TakeOver();
     KV::UIBattleSetter* hud = Hud();
     ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(KV::Model::SaveObject().MapID, 2);
     EXPECT_EQ(KV::DataBase::GetInt(GuideKey::FirstDeliverSkill, 0), 1);
     auto* hero = dynamic_cast<KV::Hero*>(Manager()->GetActiveUnitByUniqueID(Manager()->HeroInstanceID()));
     ASSERT_NE(hero, nullptr);

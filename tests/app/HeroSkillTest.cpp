@@ -30,26 +30,13 @@ namespace {
 
 // The shipped game with the shipped hero in the first battle's line-up: the real
 // battle manager gives the hero its special skill, and the real HUD casts it.
-class HeroSkillTest : public testing_support::BootTest {
+class HeroSkillTest : public testing_support::PlayedBootTest {
 protected:
     static constexpr std::int32_t kHero = 110;
 
     void SetUp() override {
-        BootTest::SetUp();
-        engine::log::SetLevel(spdlog::level::err);
-        military_ = KV::Define::Setting::DefaultDeployMilitary;
+        PlayedBootTest::SetUp();
         KV::Define::Setting::DefaultDeployMilitary.push_back(kHero);
-    }
-    void TearDown() override {
-        player.reset();
-        KV::Define::Setting::DefaultDeployMilitary = military_;
-        engine::Input::Reset();
-        engine::UiSystem::Reset();
-        BootTest::TearDown();
-    }
-    static KV::IBattleManager* Manager() {
-        KV::IBattleModel* battle = KV::Model::Battle();
-        return battle ? battle->Manager() : nullptr;
     }
     static KV::Hero* FieldHero() {
         KV::IBattleManager* manager = Manager();

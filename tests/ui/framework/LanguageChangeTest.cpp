@@ -55,7 +55,7 @@ protected:
         return page->languageChangeBtnsList->Find(code)->gameObject();
     }
     void Press(engine::GameObject& go) {
-        AdvanceClock(1.0);
+        PauseBetweenTaps();
         engine::PointerEventData e;
         go.GetComponent<UIBaseTrigger>()->OnPointerClick(e);
     }

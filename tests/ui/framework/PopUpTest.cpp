@@ -33,7 +33,7 @@ protected:
     UIPopUp& Show() { return *WQUIPage::ShowPage<UIPopUp>(); }
     bool Shown() const { return popup->isActive(); }
     void Click(E_UITrigger name) {
-        AdvanceClock(1.0);
+        PauseBetweenTaps();
         engine::PointerEventData e;
         popup->Trigger(name)->OnPointerClick(e);
     }

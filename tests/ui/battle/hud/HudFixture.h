@@ -101,7 +101,7 @@ protected:
     // A plain click on an object's pointer relay.
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
-        AdvanceClock(1.0);
+        PauseBetweenTaps();
         engine::PointerEventData e;
         KV::UIBaseTrigger::Get(go)->OnPointerClick(e);
     }
