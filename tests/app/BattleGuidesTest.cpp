@@ -62,11 +62,9 @@ class BattleGuidesTest : public testing_support::PlayedBootTest {
 protected:
     using Settings = testing_support::TestStage::Settings;
 
-    // Starts the game on the test stage of these settings (made on the first call;
-    // `fresh` makes it anew, as an update of the game's content would).
-    void BootStage(const Settings& settings, bool fresh = false) {
-        if (fresh) stage.reset();
-        if (!stage) stage.emplace(content.Path() / ("content-" + std::to_string(++stages)), settings);
+    // Starts the game on the test stage of these settings (made on the first call).
+    void BootStage(const Settings& settings) {
+        if (!stage) stage.emplace(content.Path() / "content", settings);
         app::AppOptions options;
         options.headless = true;
         options.seed = 1;
@@ -191,7 +189,6 @@ protected:
     testing_support::TempDir content;
     testing_support::TempDir shots;
     std::optional<testing_support::TestStage> stage;
-    int stages = 0;
     std::shared_ptr<engine::ScriptedInput> feed = std::make_shared<engine::ScriptedInput>();
 };
 
@@ -303,47 +300,53 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
     EXPECT_EQ(Mask(), nullptr);
 }
 
-// World 2, gate 1, with the hero that holds its skill in the line-up of the save: the
-// first world is played to its end, then the second start fights world 2's first
-// battle, on a stage whose monster walks on the player's base, past the hero. At the
-// hero's first attack the guide frames the hero's skill button; the mask covers the
-// whole screen, with the pause and speed buttons under it, until the tap on the skill
-// casts it and takes the mask away.
+// World 2, gate 1, with the hero that holds its skill in the line-up the game wrote to
+// the save at its first start: the first world is played to its end, and from the lobby
+// the player goes on to world 2's first battle, where the hero walks with the troops
+// on the enemy. At the hero's first attack the guide frames the hero's skill button;
+// the mask covers the whole screen, with the pause and speed buttons under it, until
+// the tap where its hand points casts the skill and takes the mask away.
 TEST_F(BattleGuidesTest, TheDeliverSkillGuideFramesTheHerosSkillAndTheTapThereEndsIt) {
     KV::Define::Setting::DefaultDeployMilitary.push_back(110);
     Settings settings;
     settings.worldStages = 1;
     BootStage(settings);
     ASSERT_TRUE(PlayUntil(300.f, [this] { return player->WorldCompleted(); })) << "world 1 was not completed";
-    QuitAndRestart();
-    Settings reach = settings;
-    reach.camps = true;
-    reach.gameTime = 120;
-    reach.monsterHp = 4000;
-    BootStage(reach, true);
-    ASSERT_TRUE(PlayUntil(400.f, [] {
-        KV::UIGuide* guide = Overlay();
-        return guide && Shown(guide->ClickHandleTF.get()) && Manager() && Manager()->IsStartFight();
-    })) << "the deliver-skill guide never opened: " << Debug();
+    // Back in the lobby, now of world 2: a player goes on from there (the first one
+    // lets go of the game's hooks before the next takes them).
+    player.reset();
+    player = std::make_unique<KV::AutoPlayer>([](const std::string&) {});
+    // The test's finger takes over once the fight of world 2 is under way with the hero
+    // on the field (the automatic player would cast the skill itself once the hero
+    // fights); the fight goes on by itself until the hero's first attack opens the guide.
+    auto heroOnField = [] {
+        return KV::Model::SaveObject().MapID == 2 && Manager() && Manager()->IsStartFight() &&
+               Manager()->GetActiveUnitByUniqueID(Manager()->HeroInstanceID());
+    };
+    ASSERT_TRUE(PlayUntil(400.f, heroOnField)) << "world 2's first fight never began with the hero: " << Debug();
     TakeOver();
+    for (int i = 0; i < 60 * 60 && !Overlay(); ++i) Frames(1);
+    ASSERT_NE(Overlay(), nullptr) << "the deliver-skill guide never opened: " << Debug();
+    EXPECT_EQ(KV::DataBase::GetInt(GuideKey::FirstDeliverSkill, 0), 1);
+    EXPECT_EQ(KV::Model::SaveObject().MapID, 2);
+    EXPECT_EQ(KV::Model::Battle()->ToPlayGate(), 1);
     KV::UIBattleSetter* hud = Hud();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(KV::Model::SaveObject().MapID, 2);
-    EXPECT_EQ(KV::DataBase::GetInt(GuideKey::FirstDeliverSkill, 0), 1);
     auto* hero = dynamic_cast<KV::Hero*>(Manager()->GetActiveUnitByUniqueID(Manager()->HeroInstanceID()));
     ASSERT_NE(hero, nullptr);
     ASSERT_FALSE(hero->SpecialSkillList().empty());
+    // Once the mask has closed in on the skill button: the pause button and the
+    // screen's far corners lie under it.
+    engine::Vector2 point;
+    ASSERT_TRUE(HandPoint(point)) << Debug();
     Seconds(1.f);
-    // Under the mask: the pause button and the screen's far corner.
     EXPECT_EQ(TopmostAt(CentreOf(hud->PauseButton.get())), "RectGuidance_Panel");
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
     for (const engine::Vector2 edge : {engine::Vector2(w - 2.f, 2.f), engine::Vector2(w * 0.5f, 2.f),
-                                       engine::Vector2(w - 2.f, h * 0.5f)})
+                                       engine::Vector2(w - 2.f, h * 0.5f), engine::Vector2(2.f, h - 2.f)})
         EXPECT_EQ(TopmostAt(edge), "RectGuidance_Panel") << edge.x << ", " << edge.y;
     Shot("deliver-skill-guide.png");
 
-    engine::Vector2 point;
-    ASSERT_TRUE(HandPoint(point));
     EXPECT_EQ(TapAt(point), "skillIcon");
     EXPECT_EQ(Overlay(), nullptr) << "the cast takes the guide away";
     EXPECT_EQ(Mask(), nullptr);

@@ -25,6 +25,7 @@
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "support/ui/SingleClick.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ TEST_F(HeroSkillTest, TheHeroTakesItsSkillAndTheHudCastsItAndShowsItsCooldown) {
     // A person's tap on the skill icon.
     engine::GameObject* icon = Under(button, "skillIcon");
     ASSERT_NE(icon, nullptr);
-    engine::PointerEventData tap;
-    KV::UIBaseTrigger::Get(icon)->OnPointerClick(tap);
+    testing_support::SingleClick(*KV::UIBaseTrigger::Get(icon));
     Frames(1);
     KV::Singleton<KV::CombatBattle>::Dock().Signals.HeroSkillCast.Remove(counted);
 
@@ -108,7 +108,7 @@ TEST_F(HeroSkillTest, TheHeroTakesItsSkillAndTheHudCastsItAndShowsItsCooldown) {
     EXPECT_EQ(Text(button, "make/countDownTime"), std::to_string(static_cast<int>(cooldown)));
 
     // A second tap while it cools down does nothing.
-    KV::UIBaseTrigger::Get(icon)->OnPointerClick(tap);
+    testing_support::SingleClick(*KV::UIBaseTrigger::Get(icon));
     EXPECT_NEAR(hero->SpecialSkillCD(skill), cooldown, 0.1f);
 
     for (int i = 0; i < 60 * 60 && hero->SpecialSkillCD(skill) > 0.f && FieldHero() == hero; ++i) Frames(1);

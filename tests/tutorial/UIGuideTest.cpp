@@ -135,7 +135,6 @@ TEST_F(UIGuideTest, TheMergeResultClosesOnATapOnlyFromTheNextTickOn) {
     EXPECT_TRUE(page.mark->gameObject().activeSelf());
     EXPECT_TRUE(page.synthesisResoultTF->gameObject().activeSelf());
     EXPECT_FALSE(page.synthesisAnim->gameObject().activeSelf());
-    PauseBetweenTaps();
     Tap(&page.mark->gameObject());
     EXPECT_TRUE(page.isActivated);
     Frames(2);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
@@ -249,12 +250,13 @@ TEST_F(UiTest, SwappingTheInputSourceReleasesTheHeldFingerWithoutAClick) {
     };
     for (const Case& c : {Case{"held still", false, {"Inner.enter", "Inner.down", "Inner.up", "Inner.exit"}},
                           Case{"dragging", true,
-                               {"Inner.enter", "Inner.down", "Outer.begin", "Outer.drag", "Inner.up", "Outer.end",
+                               {"Inner.enter", "Inner.down", "Outer.begin", "Inner.up", "Outer.drag", "Outer.end",
                                 "Inner.exit"}}}) {
         log.clear();
+        const float now = Time::unscaledTime();
         auto old = std::make_shared<ScriptedInput>();
-        old->Down(0.f, {400.f, 300.f});
-        if (c.dragged) old->Move(0.f, {400.f, 340.f});
+        old->Down(now, {400.f, 300.f});
+        if (c.dragged) old->Move(now + 0.02f, {400.f, 340.f});
         Input::SetBackend(old);
         Frames(3);
         ASSERT_EQ(Input::touchCount(), 1) << c.what;

@@ -20,6 +20,7 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "support/ui/SingleClick.h"
 
 using namespace KV;
 
@@ -55,9 +56,7 @@ protected:
         return page->languageChangeBtnsList->Find(code)->gameObject();
     }
     void Press(engine::GameObject& go) {
-        PauseBetweenTaps();
-        engine::PointerEventData e;
-        go.GetComponent<UIBaseTrigger>()->OnPointerClick(e);
+        testing_support::SingleClick(*go.GetComponent<UIBaseTrigger>());
     }
     template <typename L, typename T>
     L* Label(int id) {

@@ -11,6 +11,7 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using engine::Vector3;
@@ -33,9 +34,7 @@ protected:
     UIPopUp& Show() { return *WQUIPage::ShowPage<UIPopUp>(); }
     bool Shown() const { return popup->isActive(); }
     void Click(E_UITrigger name) {
-        PauseBetweenTaps();
-        engine::PointerEventData e;
-        popup->Trigger(name)->OnPointerClick(e);
+        testing_support::SingleClick(*popup->Trigger(name));
     }
     // Lets the language table load.
     void Settle() {

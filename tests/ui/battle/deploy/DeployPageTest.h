@@ -26,6 +26,7 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/scroll/ScrollRectWithDragEvent.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "support/ui/SingleClick.h"
 
 namespace deploy_page_test {
 
@@ -96,8 +97,7 @@ protected:
         UIBaseTrigger* trigger = page->Trigger(name);
         ASSERT_NE(trigger, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        trigger->OnPointerClick(e);
+        testing_support::SingleClick(*trigger);
     }
     static void SetStamina(std::int32_t amount) { RecordCentre::SetRecord(RecordType::Physical, amount, 0); }
     static std::int32_t Stamina() { return RecordCentre::CheckRecord(RecordType::Physical, 0); }

@@ -26,6 +26,7 @@
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "support/ui/SingleClick.h"
 
 namespace hud_test {
 
@@ -101,9 +102,7 @@ protected:
     // A plain click on an object's pointer relay.
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
-        PauseBetweenTaps();
-        engine::PointerEventData e;
-        KV::UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*KV::UIBaseTrigger::Get(go));
     }
     static std::string Language(std::int32_t id) {
         return KV::Singleton<KV::LanguageVODictionary>::Dock().GetLanguageByTextID(id);

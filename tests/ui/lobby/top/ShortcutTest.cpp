@@ -15,6 +15,7 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
+#include "support/ui/SingleClick.h"
 
 using namespace KV;
 
@@ -57,8 +58,7 @@ protected:
     // A click a second after the last one (closer ones are double clicks).
     void Click(engine::GameObject* go) {
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
     }
     void Video(UIShortcut& page) { Click(Part(page, "Manual/Board/Brief")); }
     static GiftStruct& Uses() { return Singleton<Gift>::Dock().GetGiftInfoByIndex(UIShortcut::VideoGiftIndex); }

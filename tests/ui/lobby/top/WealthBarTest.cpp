@@ -16,6 +16,7 @@
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"
+#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using engine::TextAnchor;
@@ -56,8 +57,7 @@ protected:
     }
     static bool Shown(UITop& bar, RecordType type, const char* path) { return Part(bar, type, path)->activeSelf(); }
     void Click(UITop& bar, RecordType type) {
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(bar.Cell(type))->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(bar.Cell(type)));
     }
     static std::int64_t ClockStart() { return Model::SaveObject().PhysicalTime; }
     static std::string Countdown(UITop& bar) { return bar.PhyCountText->text(); }

@@ -31,6 +31,7 @@
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
+#include "support/ui/SingleClick.h"
 
 namespace testing_support {
 
@@ -105,8 +106,7 @@ protected:
         auto* trigger = t->gameObject().GetComponent<KV::UIBaseTrigger>();
         ASSERT_NE(trigger, nullptr) << path;
         clock->AdvanceSeconds(1.0);
-        engine::PointerEventData e;
-        trigger->OnPointerClick(e);
+        testing_support::SingleClick(*trigger);
     }
     // Presses the popup box's second option.
     void ConfirmPopUp() {
@@ -114,8 +114,7 @@ protected:
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->isBoxOn_B);
         clock->AdvanceSeconds(1.0);
-        engine::PointerEventData e;
-        popup->Trigger(KV::E_UITrigger::Option02_PopFrame_UIPopUp)->OnPointerClick(e);
+        testing_support::SingleClick(*popup->Trigger(KV::E_UITrigger::Option02_PopFrame_UIPopUp));
     }
 
     KV::UILobby* page = nullptr;

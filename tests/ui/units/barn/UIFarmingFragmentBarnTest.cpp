@@ -26,6 +26,7 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/barn/BarnPagesRegistration.h"
 #include "ui/units/barn/UIFarmingFragmentBarn.h"
+#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using Item = Farming::HarvestItem;
@@ -99,8 +100,7 @@ protected:
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
         Frames(1);
     }
     static bool Red(const engine::Ref<engine::Text>& text) { return text && text->color().g < 0.5f; }

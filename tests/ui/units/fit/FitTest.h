@@ -19,6 +19,7 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/UnitPagesRegistration.h"
 #include "ui/units/fit/UIFit.h"
+#include "support/ui/SingleClick.h"
 
 namespace fit_test {
 
@@ -70,8 +71,7 @@ protected:
     void ClickOn(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         wall_->AdvanceSeconds(1.0);
-        engine::PointerEventData e;
-        KV::UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*KV::UIBaseTrigger::Get(go));
     }
     void ClickAt(const std::string& path) { ClickOn(At(path)); }
     // A player's unit of the record, outside the field.

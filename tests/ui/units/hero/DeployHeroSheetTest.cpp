@@ -16,6 +16,7 @@
 #include "ui/battle/deploy/DeployLinks.h"
 #include "ui/battle/deploy/DeployPageTest.h"
 #include "ui/units/hero/HeroLinksRegistration.h"
+#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using namespace testing_support::probe;
@@ -44,8 +45,7 @@ protected:
     engine::GameObject* Sheet(const std::string& path) const { return At(page->gameObject(), "HeroEquipment/" + path); }
     static void Tap(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
     }
 
     std::vector<std::int32_t> opened;

@@ -37,6 +37,7 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/hero/HeroPanel.h"
 #include "ui/units/hero/HeroScreenLinks.h"
+#include "support/ui/SingleClick.h"
 
 namespace hero_panel_test {
 
@@ -160,8 +161,7 @@ protected:
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
         Frames(1);
     }
     engine::GameObject* Info(const std::string& path) { return At(panel->heroInformationTF.get(), path); }

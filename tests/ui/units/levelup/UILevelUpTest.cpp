@@ -23,6 +23,7 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/units/levelup/UILevelUp.h"
+#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using namespace testing_support::probe;
@@ -69,8 +70,7 @@ protected:
     void Tap(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
         Seconds(1.f);
     }
     static std::int32_t Coin() { return RecordCentre::CheckRecord(RecordType::Coin, 0); }

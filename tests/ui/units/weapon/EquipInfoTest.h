@@ -26,6 +26,7 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/weapon/UIEquipInfo.h"
 #include "ui/units/weapon/WeaponPagesRegistration.h"
+#include "support/ui/SingleClick.h"
 
 namespace equip_info_test {
 
@@ -163,8 +164,7 @@ protected:
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
         Frames(1);
     }
     static bool Grey(engine::GameObject* go) {
