@@ -215,10 +215,11 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
     if (hud->FightButton && hud->FightButton->activeInHierarchy()) {
         EXPECT_EQ(TopmostAt(CentreOf(hud->FightButton.get())), "RectGuidance_Panel");
     }
-    // Once the mask has closed in on the call button, the picture of the guide.
+    // Once the mask has closed in on the call button (its hole shrinks on for a few
+    // seconds more), the picture of the guide.
     engine::Vector2 handAt;
     ASSERT_TRUE(HandPoint(handAt));
-    Seconds(1.5f);
+    Seconds(4.f);
     Shot("summon-guide.png");
     EXPECT_EQ(TapAt(handAt), hud->CallTroopGO->name());
     EXPECT_NE(GuideSystem::Running(), GuideCode::SummonBeginGuide) << "the tap on the call button did not end the step: " << Debug();
@@ -339,7 +340,7 @@ TEST_F(BattleGuidesTest, TheDeliverSkillGuideFramesTheHerosSkillAndTheTapThereEn
     // screen's far corners lie under it.
     engine::Vector2 point;
     ASSERT_TRUE(HandPoint(point)) << Debug();
-    Seconds(1.f);
+    Seconds(4.f);
     EXPECT_EQ(TopmostAt(CentreOf(hud->PauseButton.get())), "RectGuidance_Panel");
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
     for (const engine::Vector2 edge : {engine::Vector2(w - 2.f, 2.f), engine::Vector2(w * 0.5f, 2.f),
