@@ -22,10 +22,10 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "support/ui/SingleClick.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "support/ui/SingleClick.h"
 
 namespace {
 

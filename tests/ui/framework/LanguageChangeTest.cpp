@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "support/ui/SingleClick.h"
 #include "ui/framework/UiFrameworkFixture.h"
 #include "ui/framework/language/LocalizedRichText.h"
 #include "ui/framework/language/LocalizedText.h"
@@ -20,7 +21,6 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "support/ui/SingleClick.h"
 
 using namespace KV;
 

@@ -7,11 +7,11 @@
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/ui/Text.h"
+#include "support/ui/SingleClick.h"
 #include "ui/framework/UiFrameworkFixture.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using engine::Vector3;

@@ -20,13 +20,13 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/battle/deploy/UIDeploy.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/scroll/ScrollRectWithDragEvent.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "support/ui/SingleClick.h"
 
 namespace deploy_page_test {
 

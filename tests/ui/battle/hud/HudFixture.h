@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventData.h"
 #include "support/battle/FieldBattleManager.h"
+#include "support/ui/SingleClick.h"
 #include "tests/data/model/ModelFakes.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/battle/hud/UIBattleSetter.h"
@@ -26,7 +27,6 @@
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "support/ui/SingleClick.h"
 
 namespace hud_test {
 

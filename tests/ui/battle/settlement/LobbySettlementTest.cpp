@@ -3,10 +3,10 @@
 #include <string>
 
 #include "data/store/DataBase.h"
+#include "support/ui/SingleClick.h"
 #include "tutorial/GuideKey.h"
 #include "ui/battle/settlement/UISettlement.h"
 #include "ui/lobby/world/WorldPageTest.h"
-#include "support/ui/SingleClick.h"
 
 namespace {
 

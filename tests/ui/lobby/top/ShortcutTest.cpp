@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "progression/lobby/Gift.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
-#include "support/ui/SingleClick.h"
 
 using namespace KV;
 

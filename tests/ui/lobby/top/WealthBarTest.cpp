@@ -11,12 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"
-#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using engine::TextAnchor;

@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -31,7 +32,6 @@
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
-#include "support/ui/SingleClick.h"
 
 namespace testing_support {
 

@@ -21,12 +21,12 @@
 #include "engine/ui/Text.h"
 #include "progression/lobby/Farming.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/barn/BarnPagesRegistration.h"
 #include "ui/units/barn/UIFarmingFragmentBarn.h"
-#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using Item = Farming::HarvestItem;

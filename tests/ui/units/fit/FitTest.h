@@ -14,12 +14,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "tests/ui/battle/hud/HudButtonsTest.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/UnitPagesRegistration.h"
 #include "ui/units/fit/UIFit.h"
-#include "support/ui/SingleClick.h"
 
 namespace fit_test {
 

@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/levels/EquipSystem.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/battle/deploy/DeployLinks.h"
 #include "ui/battle/deploy/DeployPageTest.h"
 #include "ui/units/hero/HeroLinksRegistration.h"
-#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using namespace testing_support::probe;

@@ -30,6 +30,7 @@
 #include "progression/levels/LevelSystem.h"
 #include "support/battle/FixtureUnits.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -37,7 +38,6 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/hero/HeroPanel.h"
 #include "ui/units/hero/HeroScreenLinks.h"
-#include "support/ui/SingleClick.h"
 
 namespace hero_panel_test {
 

@@ -18,12 +18,12 @@
 #include "engine/ui/Text.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/units/levelup/UILevelUp.h"
-#include "support/ui/SingleClick.h"
 
 using namespace KV;
 using namespace testing_support::probe;

@@ -21,12 +21,12 @@
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/weapon/UIEquipInfo.h"
 #include "ui/units/weapon/WeaponPagesRegistration.h"
-#include "support/ui/SingleClick.h"
 
 namespace equip_info_test {
 
