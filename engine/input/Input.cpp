@@ -111,7 +111,15 @@ float Input::GetAxis(std::string_view name) {
 }
 
 void Input::SetBackend(std::shared_ptr<InputBackend> backend) {
-    S().backend = std::move(backend);
+    State& s = S();
+    if (backend != s.backend) {
+        // The old source will never lift the fingers it holds down: they are taken
+        // away, so whatever they press sees a cancel before the new source's events.
+        for (const Touch& t : s.touches)
+            if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+                s.pending.push_back(PointerEvent{PointerEvent::Kind::Cancel, t.fingerId, t.position});
+    }
+    s.backend = std::move(backend);
     EnsureHook();
 }
 

@@ -40,6 +40,8 @@ public:
     static float GetAxis(std::string_view name);
 
     // Where events come from; null for none. The scripted feed and the window set it.
+    // A new source takes over with no finger down: the touches the old one held are
+    // canceled on the next update.
     static void SetBackend(std::shared_ptr<InputBackend> backend);
     static const std::shared_ptr<InputBackend>& Backend();
     // Queues an event for the next update (the window's event pump uses it too).

@@ -155,7 +155,8 @@ void EventSystem::ProcessInput() {
             case TouchPhase::Ended:
             case TouchPhase::Canceled: {
                 auto it = pointers_.find(t.fingerId);
-                if (it != pointers_.end() && it->second.data.pressed) PointerUp(t.fingerId, t.position);
+                if (it != pointers_.end() && it->second.data.pressed)
+                    PointerUp(t.fingerId, t.position, t.phase == TouchPhase::Canceled);
                 break;
             }
         }
@@ -294,7 +295,7 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
     Hover(s, e.pointerCurrentRaycast.gameObject);
 }
 
-void EventSystem::PointerUp(int pointerId, Vector2 position) {
+void EventSystem::PointerUp(int pointerId, Vector2 position, bool canceled) {
     PointerState& s = Get(pointerId);
     PointerEventData& e = s.data;
     if (position != e.position) {
@@ -307,7 +308,9 @@ void EventSystem::PointerUp(int pointerId, Vector2 position) {
     s.Load();
     target = e.pointerCurrentRaycast.gameObject;
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
-    if (e.pointerPress && e.pointerPress == clickHandler && e.eligibleForClick) {
+    if (canceled) {
+        // Nothing was chosen: no click, no drop.
+    } else if (e.pointerPress && e.pointerPress == clickHandler && e.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(e.pointerPress, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     } else if (e.pointerDrag && e.dragging) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(target, [&](IDropHandler& h) { h.OnDrop(e); });

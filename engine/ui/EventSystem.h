@@ -27,7 +27,9 @@ public:
     void PointerDown(int pointerId, Vector2 position,
                      PointerEventData::InputButton button = PointerEventData::InputButton::Left);
     void PointerMove(int pointerId, Vector2 position);
-    void PointerUp(int pointerId, Vector2 position);
+    // A lift; a canceled touch (taken away, not lifted) is released without a click or
+    // a drop.
+    void PointerUp(int pointerId, Vector2 position, bool canceled = false);
     void Scroll(int pointerId, Vector2 position, Vector2 delta);
 
     // Every frame: the touches of the input layer become pointer events (each finger

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/Material.h"
 #include "engine/resources/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
 
@@ -267,6 +269,64 @@ void Image::FilledRadial(VertexHelper& vh, const Rect& r, const Vector4& uv, Col
         vh.AddTriangle(s, s + static_cast<int>(i), s + static_cast<int>(i) + 1);
 }
 
-void Image::Draw(UiPaint& paint) { DrawMesh(paint, mesh(), textureName(), paint.alpha); }
+namespace {
+
+// The shader of a dimming panel with a hole: "_Center" is the hole's centre in its root
+// canvas's local units, "_SliderX" / "_SliderY" the half sizes of a rectangular hole,
+// "_Slider" the radius of a round one (drawn as the square around it).
+constexpr const char* HoleShader = "UI/Guidance";
+
+// The panel's mesh without the hole: up to four quads around it, in the element's own
+// space, in the colour of the plain mesh.
+bool HoledMesh(const Image& image, const VertexHelper& plain, VertexHelper& out) {
+    const Material* m = image.material().get();
+    if (!m || m->shaderName() != HoleShader || !m->HasProperty("_Center") || plain.vertices().empty()) return false;
+    const bool rect = m->HasProperty("_SliderX") || m->HasProperty("_SliderY");
+    if (!rect && !m->HasProperty("_Slider")) return false;
+    Canvas* canvas = Canvas::RootOf(image.gameObject());
+    RectTransform* canvasRect = canvas ? canvas->rectTransform() : nullptr;
+    RectTransform* own = image.rectTransform();
+    if (!canvasRect || !own) return false;
+    const Vector4 c = m->GetVector("_Center");
+    const float halfX = rect ? m->GetFloat("_SliderX") : m->GetFloat("_Slider");
+    const float halfY = rect ? m->GetFloat("_SliderY") : m->GetFloat("_Slider");
+    // Canvas units to the element's own.
+    auto toOwn = [&](float x, float y) {
+        return Vector2(own->InverseTransformPoint(canvasRect->TransformPoint(Vector3(x, y, 0.f))));
+    };
+    const Vector2 a = toOwn(c.x - halfX, c.y - halfY), b = toOwn(c.x + halfX, c.y + halfY);
+    const Rect r = own->rect();
+    const float x0 = std::clamp(std::min(a.x, b.x), r.xMin(), r.xMax()), x1 = std::clamp(std::max(a.x, b.x), r.xMin(), r.xMax());
+    const float y0 = std::clamp(std::min(a.y, b.y), r.yMin(), r.yMax()), y1 = std::clamp(std::max(a.y, b.y), r.yMin(), r.yMax());
+    const Color32 colour = plain.vertices().front().color;
+    out.Clear();
+    auto quad = [&](float left, float bottom, float right, float top) {
+        if (right <= left || top <= bottom) return;
+        auto uv = [&](float x, float y) {
+            return Vector2(r.width > 0.f ? (x - r.xMin()) / r.width : 0.f, r.height > 0.f ? (y - r.yMin()) / r.height : 0.f);
+        };
+        const UIVertex q[4] = {{{left, bottom, 0.f}, colour, uv(left, bottom)},
+                               {{left, top, 0.f}, colour, uv(left, top)},
+                               {{right, top, 0.f}, colour, uv(right, top)},
+                               {{right, bottom, 0.f}, colour, uv(right, bottom)}};
+        out.AddUIVertexQuad(q);
+    };
+    quad(r.xMin(), r.yMin(), r.xMax(), y0);
+    quad(r.xMin(), y1, r.xMax(), r.yMax());
+    quad(r.xMin(), y0, x0, y1);
+    quad(x1, y0, r.xMax(), y1);
+    return true;
+}
+
+} // namespace
+
+void Image::Draw(UiPaint& paint) {
+    VertexHelper holed;
+    if (HoledMesh(*this, mesh(), holed)) {
+        DrawMesh(paint, holed, textureName(), paint.alpha);
+        return;
+    }
+    DrawMesh(paint, mesh(), textureName(), paint.alpha);
+}
 
 } // namespace engine

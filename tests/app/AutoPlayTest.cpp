@@ -44,32 +44,12 @@ namespace {
 using KV::AutoPlayer;
 
 // The game started on a test stage and played by the automatic player.
-class AutoPlayTest : public testing_support::BootTest {
+class AutoPlayTest : public testing_support::PlayedBootTest {
 protected:
     using Settings = testing_support::TestStage::Settings;
 
-    void SetUp() override {
-        BootTest::SetUp();
-        // The placeholder map view warns about every cell it has no art for.
-        engine::log::SetLevel(spdlog::level::err);
-    }
-    void TearDown() override {
-        player.reset();
-        // The input's and the UI's frame hooks go with the application loop of this test.
-        engine::Input::Reset();
-        engine::UiSystem::Reset();
-        BootTest::TearDown();
-    }
     // The first call makes the content folder with the settings; later starts reuse it.
-    // As in a headless run of the game, the calendar clock follows the frames: the
-    // pages that time taps (a double click) see the game's time, not the machine's.
     void BootStage(const Settings& settings = Settings{}) {
-        if (!clock) {
-            const engine::SystemWallClock system;
-            clockStart = system.UtcMilliseconds();
-            clock = std::make_shared<engine::ManualWallClock>(clockStart, system.LocalOffsetSeconds(clockStart));
-        }
-        engine::WallClock::Set(clock);
         if (!stage) stage.emplace(content.Path() / "content", settings);
         app::AppOptions options;
         options.headless = true;
@@ -84,14 +64,9 @@ protected:
     void Play(float seconds, const std::function<bool()>& until = {}) {
         for (int i = 0; i < static_cast<int>(seconds * 60.f) && !player->Done(); ++i) {
             Frames(1);
-            StepClock();
             player->Step();
             if (until && until()) return;
         }
-    }
-    // The calendar clock one frame on.
-    void StepClock() {
-        if (clock) clock->SetUtcMilliseconds(clockStart + std::llround(static_cast<double>(++clockFrames) * 1000.0 / 60.0));
     }
     bool Tapped(const std::string& label) const {
         const auto& taps = player->Taps();
@@ -108,11 +83,7 @@ protected:
 
     testing_support::TempDir content;
     std::optional<testing_support::TestStage> stage;
-    std::unique_ptr<AutoPlayer> player;
     std::vector<std::string> lines;
-    std::shared_ptr<engine::ManualWallClock> clock;
-    std::int64_t clockStart = 0;
-    std::int64_t clockFrames = 0;
 };
 
 TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {
@@ -195,23 +166,19 @@ TEST_F(AutoPlayTest, TheTroopsMarchOnTheStageMonsterAndBeatItBeforeTheTimeLimit)
 TEST_F(AutoPlayTest, TheMapsRocksAndTreesStandOnTheirCellsAsStonesAndGrassForTheFight) {
     // World 1's maps place rocks (tile 20) and trees (tile 21) among their preset units.
     BootStage();
-    auto manager = [] {
-        KV::IBattleModel* battle = KV::Model::Battle();
-        return battle ? battle->Manager() : nullptr;
-    };
     // The first deployment with its field built (the pooled controller may still tell
     // the mode of an earlier start).
-    auto deploying = [manager] {
+    auto deploying = [] {
         KV::IBattleModel* battle = KV::Model::Battle();
         KV::IBattleController* controller = battle ? battle->Controller() : nullptr;
-        return controller && controller->GetControllerMode() == KV::ControllerMode::Deploy && manager() &&
-               manager()->EvaPlugUnits().Count() > 0;
+        return controller && controller->GetControllerMode() == KV::ControllerMode::Deploy && Manager() &&
+               Manager()->EvaPlugUnits().Count() > 0;
     };
     Play(60.f, deploying);
     ASSERT_TRUE(deploying()) << testing::PrintToString(lines);
     Frames(2);
-    ASSERT_NE(manager(), nullptr);
-    KV::UnitTileMapManager* cells = manager()->UnitEffectMapManager();
+    ASSERT_NE(Manager(), nullptr);
+    KV::UnitTileMapManager* cells = Manager()->UnitEffectMapManager();
     ASSERT_NE(cells, nullptr);
 
     std::ifstream in(stage->ContentDir() / "Config" / "MapPackage.json");
@@ -225,7 +192,7 @@ TEST_F(AutoPlayTest, TheMapsRocksAndTreesStandOnTheirCellsAsStonesAndGrassForThe
             if (tile != 20 && tile != 21) continue;
             const std::int32_t x = unit["X"], z = unit["Y"];
             const bool rock = tile == 20;
-            const auto* piece = dynamic_cast<const KV::IEvaPlusUnit*>(manager()->GetEvaPlusUnitByXY(x, z));
+            const auto* piece = dynamic_cast<const KV::IEvaPlusUnit*>(Manager()->GetEvaPlusUnitByXY(x, z));
             ASSERT_NE(piece, nullptr) << "tile " << tile << " at " << x << "," << z;
             EXPECT_EQ(piece->EvaPlusType(), rock ? KV::EvaPlusType::Stone : KV::EvaPlusType::Grass) << x << "," << z;
             EXPECT_TRUE(cells->HasCellState(x, z, rock ? KV::MapCellEffectType::Obstacle : KV::MapCellEffectType::Grass))
@@ -253,8 +220,7 @@ TEST_F(AutoPlayTest, TheFirstBattleShowsItsStartOnceTheStarsPayForNoFurtherPlace
     BootStage();
     bool leftAtStart = false;
     Play(120.f, [&leftAtStart] {
-        KV::IBattleModel* battle = KV::Model::Battle();
-        KV::IBattleManager* manager = battle ? battle->Manager() : nullptr;
+        KV::IBattleManager* manager = Manager();
         if (!manager || !manager->IsStartFight()) return false;
         leftAtStart = manager->RequestUnitSetPermission(0);
         return true;
@@ -390,8 +356,7 @@ class AutoPlayReplayTest : public AutoPlayTest {
 protected:
     // The field: every unit's record, hit points and position (rounded to 1/100).
     static std::string Digest() {
-        KV::IBattleModel* battle = KV::Model::Battle();
-        KV::IBattleManager* manager = battle ? battle->Manager() : nullptr;
+        KV::IBattleManager* manager = Manager();
         if (!manager) return {};
         std::string out;
         for (const auto& [id, unit] : manager->ActiveUnits()) {
@@ -408,7 +373,7 @@ protected:
     // Plays to the first fight's result; its lines, the number of fight frames and the
     // last field seen with units on it, one per line of the text. The calendar clock
     // follows the frames from a fixed moment, as in a headless run of the game, so that
-    // what the pages time (a double tap, a countdown) does not depend on the load.
+    // what the pages count down on it does not depend on the load.
     std::string PlayFirstFight(unsigned seed) {
         constexpr std::int64_t start = 1767268800000;  // 2026-01-01 12:00 UTC
         auto clock = std::make_shared<engine::ManualWallClock>(start, 0);

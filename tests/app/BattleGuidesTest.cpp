@@ -58,21 +58,11 @@ using KV::GuideSystem;
 // automatic player brings the game to the battle where a guide opens, then the test's
 // own finger takes over through the input service and follows the guide, tapping where
 // its hand points (or inside its mask's hole where it shows no hand).
-class BattleGuidesTest : public testing_support::BootTest {
+class BattleGuidesTest : public testing_support::PlayedBootTest {
 protected:
     using Settings = testing_support::TestStage::Settings;
 
-    void SetUp() override {
-        BootTest::SetUp();
-        engine::log::SetLevel(spdlog::level::err);
-    }
-    void TearDown() override {
-        player.reset();
-        KV::Define::Setting::DefaultDeployMilitary = military_;
-        engine::Input::Reset();
-        engine::UiSystem::Reset();
-        BootTest::TearDown();
-    }
+    // Starts the game on the test stage of these settings (made on the first call).
     void BootStage(const Settings& settings) {
         if (!stage) stage.emplace(content.Path() / "content", settings);
         app::AppOptions options;
@@ -85,7 +75,6 @@ protected:
             options.language = "CN";
         app::PrepareProcess(options);
         app::StartGame();
-        FollowFramesWithTheCalendar();
         player = std::make_unique<KV::AutoPlayer>([](const std::string&) {});
     }
     // The automatic player plays on until `until` holds after a frame (before its own
@@ -114,10 +103,6 @@ protected:
         return guide && guide->isActivated ? guide : nullptr;
     }
     static bool Shown(const engine::Transform* t) { return t && t->gameObject().activeInHierarchy(); }
-    static KV::IBattleManager* Manager() {
-        KV::IBattleModel* battle = KV::Model::Battle();
-        return battle ? battle->Manager() : nullptr;
-    }
     static std::string Debug() {
         std::string out = "MapID " + std::to_string(KV::Model::SaveObject().MapID) + " MaxMap " +
                           std::to_string(KV::Model::SaveObject().MaxMap) + " deliver " +
@@ -204,9 +189,7 @@ protected:
     testing_support::TempDir content;
     testing_support::TempDir shots;
     std::optional<testing_support::TestStage> stage;
-    std::unique_ptr<KV::AutoPlayer> player;
     std::shared_ptr<engine::ScriptedInput> feed = std::make_shared<engine::ScriptedInput>();
-    std::vector<std::int32_t> military_ = KV::Define::Setting::DefaultDeployMilitary;
 };
 
 // World 1, gate 2: the summon guide points at the call button, frames the call page's
@@ -232,10 +215,11 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
     if (hud->FightButton && hud->FightButton->activeInHierarchy()) {
         EXPECT_EQ(TopmostAt(CentreOf(hud->FightButton.get())), "RectGuidance_Panel");
     }
-    // Once the mask has closed in on the call button, the picture of the guide.
+    // Once the mask has closed in on the call button (its hole shrinks on for a few
+    // seconds more), the picture of the guide.
     engine::Vector2 handAt;
     ASSERT_TRUE(HandPoint(handAt));
-    Seconds(1.5f);
+    Seconds(4.f);
     Shot("summon-guide.png");
     EXPECT_EQ(TapAt(handAt), hud->CallTroopGO->name());
     EXPECT_NE(GuideSystem::Running(), GuideCode::SummonBeginGuide) << "the tap on the call button did not end the step: " << Debug();
@@ -317,45 +301,53 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
     EXPECT_EQ(Mask(), nullptr);
 }
 
-// World 2, gate 1, with a hero that holds its skill: at the hero's first attack the
-// guide frames the hero's skill button; the mask covers the whole screen, with the
-// pause and speed buttons under it, until the tap on the skill casts it and takes the
-// mask away.
-// Disabled while open: the second start reaches world 2's first battle through the
-// lobby, but on the short stage its fight never brings hero and monster together (both
-// stay idle until the time runs out), so the hero's first attack, where the guide
-// opens, never comes.
-TEST_F(BattleGuidesTest, DISABLED_TheDeliverSkillGuideFramesTheHerosSkillAndTheTapThereEndsIt) {
+// World 2, gate 1, with the hero that holds its skill in the line-up the game wrote to
+// the save at its first start: the first world is played to its end, and from the lobby
+// the player goes on to world 2's first battle, where the hero walks with the troops
+// on the enemy. At the hero's first attack the guide frames the hero's skill button;
+// the mask covers the whole screen, with the pause and speed buttons under it, until
+// the tap where its hand points casts the skill and takes the mask away.
+TEST_F(BattleGuidesTest, TheDeliverSkillGuideFramesTheHerosSkillAndTheTapThereEndsIt) {
     KV::Define::Setting::DefaultDeployMilitary.push_back(110);
     Settings settings;
     settings.worldStages = 1;
-    settings.monsterHp = 4000;
     BootStage(settings);
     ASSERT_TRUE(PlayUntil(300.f, [this] { return player->WorldCompleted(); })) << "world 1 was not completed";
-    QuitAndRestart();
-    BootStage(settings);
-    ASSERT_TRUE(PlayUntil(400.f, [] {
-        KV::UIGuide* guide = Overlay();
-        return guide && Shown(guide->ClickHandleTF.get()) && Manager() && Manager()->IsStartFight();
-    })) << "the deliver-skill guide never opened: " << Debug();
+    // Back in the lobby, now of world 2: a player goes on from there (the first one
+    // lets go of the game's hooks before the next takes them).
+    player.reset();
+    player = std::make_unique<KV::AutoPlayer>([](const std::string&) {});
+    // The test's finger takes over once the fight of world 2 is under way with the hero
+    // on the field (the automatic player would cast the skill itself once the hero
+    // fights); the fight goes on by itself until the hero's first attack opens the guide.
+    auto heroOnField = [] {
+        return KV::Model::SaveObject().MapID == 2 && Manager() && Manager()->IsStartFight() &&
+               Manager()->GetActiveUnitByUniqueID(Manager()->HeroInstanceID());
+    };
+    ASSERT_TRUE(PlayUntil(400.f, heroOnField)) << "world 2's first fight never began with the hero: " << Debug();
     TakeOver();
+    for (int i = 0; i < 60 * 60 && !Overlay(); ++i) Frames(1);
+    ASSERT_NE(Overlay(), nullptr) << "the deliver-skill guide never opened: " << Debug();
+    EXPECT_EQ(KV::DataBase::GetInt(GuideKey::FirstDeliverSkill, 0), 1);
+    EXPECT_EQ(KV::Model::SaveObject().MapID, 2);
+    EXPECT_EQ(KV::Model::Battle()->ToPlayGate(), 1);
     KV::UIBattleSetter* hud = Hud();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(KV::DataBase::GetInt(GuideKey::FirstDeliverSkill, 0), 1);
     auto* hero = dynamic_cast<KV::Hero*>(Manager()->GetActiveUnitByUniqueID(Manager()->HeroInstanceID()));
     ASSERT_NE(hero, nullptr);
     ASSERT_FALSE(hero->SpecialSkillList().empty());
-    Seconds(1.f);
-    // Under the mask: the pause button and the screen's far corner.
+    // Once the mask has closed in on the skill button: the pause button and the
+    // screen's far corners lie under it.
+    engine::Vector2 point;
+    ASSERT_TRUE(HandPoint(point)) << Debug();
+    Seconds(4.f);
     EXPECT_EQ(TopmostAt(CentreOf(hud->PauseButton.get())), "RectGuidance_Panel");
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
     for (const engine::Vector2 edge : {engine::Vector2(w - 2.f, 2.f), engine::Vector2(w * 0.5f, 2.f),
-                                       engine::Vector2(w - 2.f, h * 0.5f)})
+                                       engine::Vector2(w - 2.f, h * 0.5f), engine::Vector2(2.f, h - 2.f)})
         EXPECT_EQ(TopmostAt(edge), "RectGuidance_Panel") << edge.x << ", " << edge.y;
     Shot("deliver-skill-guide.png");
 
-    engine::Vector2 point;
-    ASSERT_TRUE(HandPoint(point));
     EXPECT_EQ(TapAt(point), "skillIcon");
     EXPECT_EQ(Overlay(), nullptr) << "the cast takes the guide away";
     EXPECT_EQ(Mask(), nullptr);

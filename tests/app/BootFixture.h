@@ -1,20 +1,26 @@
 #pragma once
-#include <optional>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Boot.h"
-#include "FrameWallClock.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/flows/FlowLinks.h"
+#include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
+#include "data/model/Model.h"
 #include "data/model/ModelLinks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -86,7 +92,6 @@ protected:
         engine::log::SetLevel(spdlog::level::info);
     }
     void TearDown() override {
-        calendar.reset();
         engine::log::SetLevel(spdlog::level::warn);
         // The resource sets are static: leave none behind for the next test.
         KV::Source::Battle::Release(-1);
@@ -126,18 +131,6 @@ protected:
         links.activateEquipSystem = [this] { calls.push_back("EquipSystem.Active"); };
         app::StartGame();
     }
-    // From here on the calendar clock follows the frames, as in a headless run of the
-    // game: the pages that time taps (a double click) see the game's time, not how fast
-    // the machine runs it.
-    void FollowFramesWithTheCalendar() {
-        calendar.emplace(app::FrameWallClock::StartBefore(0, kFrameStep), kFrameStep);
-    }
-    void Frames(int n, float dt = kFrameStep) {
-        for (int i = 0; i < n; ++i) {
-            FrameworkTest::Frames(1, dt);
-            if (calendar) calendar->Advance();
-        }
-    }
     // The quit passes, then a fresh process state (the data folder stays).
     void QuitAndRestart() {
         engine::Application::Instance().Quit();
@@ -145,12 +138,39 @@ protected:
         ResetPages();
     }
 
-    static constexpr float kFrameStep = 1.f / 60.f;
-    std::optional<app::FrameWallClock> calendar;
     TempDir data;
     CallLog calls;
     // The run's seed; none picks one.
     std::optional<std::uint64_t> seed;
+};
+
+// Boots of the game played through its pages: by the automatic player and by the
+// test's own finger. The player, the input's and the UI's frame hooks go with each
+// test, and so does a change the test made to the default line-up of a new save.
+class PlayedBootTest : public BootTest {
+protected:
+    // The placeholder map view warns about every cell it has no art for.
+    void SetUp() override {
+        BootTest::SetUp();
+        engine::log::SetLevel(spdlog::level::err);
+    }
+    void TearDown() override {
+        player.reset();
+        KV::Define::Setting::DefaultDeployMilitary = lineUp_;
+        engine::Input::Reset();
+        engine::UiSystem::Reset();
+        BootTest::TearDown();
+    }
+    // The manager of the battle under way, or none.
+    static KV::IBattleManager* Manager() {
+        KV::IBattleModel* battle = KV::Model::Battle();
+        return battle ? battle->Manager() : nullptr;
+    }
+
+    std::unique_ptr<KV::AutoPlayer> player;
+
+private:
+    std::vector<std::int32_t> lineUp_ = KV::Define::Setting::DefaultDeployMilitary;
 };
 
 } // namespace testing_support

@@ -37,22 +37,11 @@ using KV::UnitType;
 // The shipped game's first battle: its map's base tiles stand the player's base and the
 // enemy base, and the cannon stands behind the player's end. The automatic player takes
 // the game there as a person would.
-class CampBattleTest : public testing_support::BootTest {
+class CampBattleTest : public testing_support::PlayedBootTest {
 protected:
     void SetUp() override {
-        BootTest::SetUp();
-        engine::log::SetLevel(spdlog::level::err);
+        PlayedBootTest::SetUp();
         seed = 1;
-    }
-    void TearDown() override {
-        player.reset();
-        engine::Input::Reset();
-        engine::UiSystem::Reset();
-        BootTest::TearDown();
-    }
-    static KV::IBattleManager* Manager() {
-        KV::IBattleModel* battle = KV::Model::Battle();
-        return battle ? battle->Manager() : nullptr;
     }
     static std::vector<const AUnit*> Units(const KV::IBattleManager::IdList& ids) {
         std::vector<const AUnit*> units;
@@ -62,7 +51,6 @@ protected:
     }
     void PlayToTheFight() {
         Boot();
-        FollowFramesWithTheCalendar();
         player = std::make_unique<KV::AutoPlayer>([this](const std::string& line) { lines.push_back(line); });
         for (int i = 0; i < 60 * 200 && !player->Fighting(); ++i) {
             Frames(1);
@@ -77,7 +65,6 @@ protected:
         return p.z > 0.f;
     }
 
-    std::unique_ptr<KV::AutoPlayer> player;
     std::vector<std::string> lines;
 };
 

@@ -22,6 +22,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "support/ui/SingleClick.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -30,26 +31,13 @@ namespace {
 
 // The shipped game with the shipped hero in the first battle's line-up: the real
 // battle manager gives the hero its special skill, and the real HUD casts it.
-class HeroSkillTest : public testing_support::BootTest {
+class HeroSkillTest : public testing_support::PlayedBootTest {
 protected:
     static constexpr std::int32_t kHero = 110;
 
     void SetUp() override {
-        BootTest::SetUp();
-        engine::log::SetLevel(spdlog::level::err);
-        military_ = KV::Define::Setting::DefaultDeployMilitary;
+        PlayedBootTest::SetUp();
         KV::Define::Setting::DefaultDeployMilitary.push_back(kHero);
-    }
-    void TearDown() override {
-        player.reset();
-        KV::Define::Setting::DefaultDeployMilitary = military_;
-        engine::Input::Reset();
-        engine::UiSystem::Reset();
-        BootTest::TearDown();
-    }
-    static KV::IBattleManager* Manager() {
-        KV::IBattleModel* battle = KV::Model::Battle();
-        return battle ? battle->Manager() : nullptr;
     }
     static KV::Hero* FieldHero() {
         KV::IBattleManager* manager = Manager();
@@ -108,8 +96,7 @@ TEST_F(HeroSkillTest, TheHeroTakesItsSkillAndTheHudCastsItAndShowsItsCooldown) {
     // A person's tap on the skill icon.
     engine::GameObject* icon = Under(button, "skillIcon");
     ASSERT_NE(icon, nullptr);
-    engine::PointerEventData tap;
-    KV::UIBaseTrigger::Get(icon)->OnPointerClick(tap);
+    testing_support::SingleClick(*KV::UIBaseTrigger::Get(icon));
     Frames(1);
     KV::Singleton<KV::CombatBattle>::Dock().Signals.HeroSkillCast.Remove(counted);
 
@@ -121,7 +108,7 @@ TEST_F(HeroSkillTest, TheHeroTakesItsSkillAndTheHudCastsItAndShowsItsCooldown) {
     EXPECT_EQ(Text(button, "make/countDownTime"), std::to_string(static_cast<int>(cooldown)));
 
     // A second tap while it cools down does nothing.
-    KV::UIBaseTrigger::Get(icon)->OnPointerClick(tap);
+    testing_support::SingleClick(*KV::UIBaseTrigger::Get(icon));
     EXPECT_NEAR(hero->SpecialSkillCD(skill), cooldown, 0.1f);
 
     for (int i = 0; i < 60 * 60 && hero->SpecialSkillCD(skill) > 0.f && FieldHero() == hero; ++i) Frames(1);

@@ -18,7 +18,7 @@ protected:
     int Clicks(engine::GameObject* go) {
         int n = 0;
         UIBaseTrigger::Get(go)->onSilenceClick.Set([&n](engine::GameObject*) { ++n; });
-        AdvanceClock(1.0);  // never a double click
+        PauseBetweenTaps();
         Tap(go);
         return n;
     }

@@ -28,7 +28,7 @@ protected:
     // Waits out the delays and the mask's close-in, then taps.
     void TapWhenReady(engine::GameObject* go) {
         Seconds(8.f);
-        AdvanceClock(1.0);
+        PauseBetweenTaps();
         Tap(go);
     }
 };
@@ -119,7 +119,7 @@ TEST_F(GuidesTest, ADelayedStepIgnoresTapsUntilItsMaskHasClosedIn) {
     // The second step shows its hand and mask only after 0.5 s.
     Seconds(0.25f);
     EXPECT_FALSE(overlay->ClickHandleTF->gameObject().activeSelf());
-    AdvanceClock(1.0);
+    PauseBetweenTaps();
     Tap(brief);
     EXPECT_EQ(guide.executeIndex, 2);
     Seconds(0.5f);
@@ -148,7 +148,7 @@ TEST_F(GuidesTest, TheDialogueGuideWithoutLinesEndsAndHandsOverToTheBattleStart)
     EXPECT_EQ(Counter(GuideKey::FirstOpenMall), 0);
     Frames(3);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::BeginBattingGuide);
-    AdvanceClock(1.0);
+    PauseBetweenTaps();
     Tap(fight);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
     EXPECT_EQ(Counter(GuideKey::FirstBattle), 1);
@@ -181,7 +181,7 @@ TEST_F(GuidesTest, MarkingAGuideBuildsNothingAndLeavesTheRunningGuideAlone) {
     OpenMallGuideTrigger().UnTag();
     EXPECT_EQ(Counter(GuideKey::FirstLevel), 1);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::SummonBeginGuide);
-    AdvanceClock(1.0);
+    PauseBetweenTaps();
     Tap(call);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
 }
@@ -227,7 +227,7 @@ TEST_F(GuidesTest, TheDialogueGuideSpeaksForTheLineUpsLiveTroops) {
     EXPECT_EQ(overlay->dialogueTF->Find("Dialogue/Text")->gameObject().GetComponent<engine::Text>()->text(),
               "Ready when you are. Let's fight!");
     // The bubble's last click closes the page and hands over to the battle start.
-    AdvanceClock(1.0);
+    PauseBetweenTaps();
     Tap(&overlay->dialogueTF->gameObject());
     EXPECT_FALSE(overlay->isActivated);
     Frames(3);

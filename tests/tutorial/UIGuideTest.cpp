@@ -23,7 +23,7 @@ protected:
     }
     // A click on the bubble, as the player makes it.
     void ClickBubble(UIGuide& page) {
-        AdvanceClock(1.0);
+        PauseBetweenTaps();
         Tap(&page.dialogueTF->gameObject());
     }
 };
@@ -135,11 +135,10 @@ TEST_F(UIGuideTest, TheMergeResultClosesOnATapOnlyFromTheNextTickOn) {
     EXPECT_TRUE(page.mark->gameObject().activeSelf());
     EXPECT_TRUE(page.synthesisResoultTF->gameObject().activeSelf());
     EXPECT_FALSE(page.synthesisAnim->gameObject().activeSelf());
-    AdvanceClock(1.0);
     Tap(&page.mark->gameObject());
     EXPECT_TRUE(page.isActivated);
     Frames(2);
-    AdvanceClock(1.0);
+    PauseBetweenTaps();
     Tap(&page.mark->gameObject());
     EXPECT_FALSE(page.isActivated);
     EXPECT_FALSE(page.isShowSynthesis);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -225,4 +228,51 @@ TEST_F(UiTest, TouchesOfTheInputLayerBecomePointerEvents) {
     Frames(2);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(EventSystem::Instance().IsPointerOverGameObject(0));  // a lifted finger leaves
+}
+
+// A finger the old input source holds when another source takes over is taken away: the
+// pressed control and the dragged one see it go (up, end of drag) but nothing is
+// clicked or dropped, and the new source's finger starts afresh.
+TEST_F(UiTest, SwappingTheInputSourceReleasesTheHeldFingerWithoutAClick) {
+    auto* canvas = MakeCanvas();
+    auto* outer = MakeRect("Outer", canvas, {400.f, 400.f});
+    outer->AddComponent<Image>();
+    std::vector<std::string> log;
+    outer->AddComponent<DragProbe>()->log = &log;
+    auto* inner = MakeRect("Inner", outer, {100.f, 100.f});
+    inner->AddComponent<Image>();
+    inner->AddComponent<PressProbe>()->log = &log;
+    Layout();
+    struct Case {
+        const char* what;
+        bool dragged;
+        Names seen;
+    };
+    for (const Case& c : {Case{"held still", false, {"Inner.enter", "Inner.down", "Inner.up", "Inner.exit"}},
+                          Case{"dragging", true,
+                               {"Inner.enter", "Inner.down", "Outer.begin", "Inner.up", "Outer.drag", "Outer.end",
+                                "Inner.exit"}}}) {
+        log.clear();
+        const float now = Time::unscaledTime();
+        auto old = std::make_shared<ScriptedInput>();
+        old->Down(now, {400.f, 300.f});
+        if (c.dragged) old->Move(now + 0.02f, {400.f, 340.f});
+        Input::SetBackend(old);
+        Frames(3);
+        ASSERT_EQ(Input::touchCount(), 1) << c.what;
+        auto next = std::make_shared<ScriptedInput>();
+        Input::SetBackend(next);
+        Frames(1);
+        ASSERT_EQ(Input::touchCount(), 1) << c.what;
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled) << c.what;
+        Frames(1);
+        EXPECT_EQ(Input::touchCount(), 0) << c.what;
+        EXPECT_EQ(log, c.seen) << c.what;
+        EXPECT_FALSE(EventSystem::Instance().IsPointerOverGameObject(0)) << c.what;
+        // The new source's own tap is a click.
+        log.clear();
+        next->Tap(0.f, {400.f, 300.f});
+        Frames(3);
+        EXPECT_EQ(log, (Names{"Inner.enter", "Inner.down", "Inner.up", "Inner.click", "Inner.exit"})) << c.what;
+    }
 }

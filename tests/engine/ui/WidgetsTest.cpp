@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/RecordingPainter.h"
+#include "engine/resources/Material.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/EventSystem.h"
@@ -281,4 +284,35 @@ TEST_F(UiTest, MeshEffectsWorkOnSixVerticesPerCharacter) {
     ASSERT_EQ(vh.currentIndexCount(), 12);
     EXPECT_FLOAT_EQ(vh.vertices()[0].position.x, -25.f + 4.f);
     EXPECT_EQ(vh.vertices()[0].color, Color32::From(shadow->effectColor));
+}
+
+// A dimming panel drawn with the hole shader leaves out the hole given in its canvas's
+// units (four quads around it); with no hole set, or a hole over the whole panel, it is
+// drawn whole or not at all.
+TEST_F(UiTest, APanelWithTheHoleShaderIsDrawnAroundItsHole) {
+    auto* canvas = MakeCanvas();
+    auto* panel = MakeRect("Panel", canvas, {800.f, 600.f});
+    auto* image = panel->AddComponent<Image>();
+    auto material = std::make_shared<Material>("Panel", "UI/Guidance");
+    image->SetMaterial(material);
+    Layout();
+    auto drawn = [&] {
+        RecordingPainter p({800.f, 600.f});
+        UiPaint paint{p, 1.f, 600.f};
+        image->Draw(paint);
+        return p.Calls().empty() ? std::string("nothing") : p.Calls().front();
+    };
+    EXPECT_EQ(drawn(), "DrawGeometry 4 6 ") << "no hole yet";
+    material->SetVector("_Center", Vector4(100.f, -50.f, 0.f, 0.f));
+    material->SetFloat("_SliderX", 60.f);
+    material->SetFloat("_SliderY", 40.f);
+    EXPECT_EQ(drawn(), "DrawGeometry 16 24 ");
+    material->SetFloat("_SliderX", 1000.f);
+    material->SetFloat("_SliderY", 1000.f);
+    EXPECT_EQ(drawn(), "nothing");
+    // A hole on the panel's edge leaves three quads.
+    material->SetVector("_Center", Vector4(400.f, 0.f, 0.f, 0.f));
+    material->SetFloat("_SliderX", 50.f);
+    material->SetFloat("_SliderY", 50.f);
+    EXPECT_EQ(drawn(), "DrawGeometry 12 18 ");
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "support/ui/SingleClick.h"
 #include "ui/framework/UiFrameworkFixture.h"
 #include "ui/framework/language/LocalizedRichText.h"
 #include "ui/framework/language/LocalizedText.h"
@@ -55,9 +56,7 @@ protected:
         return page->languageChangeBtnsList->Find(code)->gameObject();
     }
     void Press(engine::GameObject& go) {
-        AdvanceClock(1.0);
-        engine::PointerEventData e;
-        go.GetComponent<UIBaseTrigger>()->OnPointerClick(e);
+        testing_support::SingleClick(*go.GetComponent<UIBaseTrigger>());
     }
     template <typename L, typename T>
     L* Label(int id) {

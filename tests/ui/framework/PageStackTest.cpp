@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/UiFrameworkFixture.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -282,6 +284,46 @@ TEST_F(PageStackTest, ASlowAsyncLoadTimesOutButStillShowsThePageWhenItArrives) {
     EXPECT_EQ(pending.size(), 1u);
     Complete();
     EXPECT_FALSE(shown);
+}
+
+// A template holding a box on a canvas of its own (a hint drawn above the page): the
+// page is made under its layer root, so the box never is a root canvas, which would
+// stretch it over the screen, and keeps the place and size it was authored with.
+TEST_F(PageStackTest, ABoxOnItsOwnCanvasKeepsItsAuthoredPlaceAndSizeOnTheFirstShow) {
+    auto boxed = [] {
+        auto root = ui_framework_test::RectTemplate("Page");
+        auto box = engine::GameObject::CreateTemplate("Box");
+        auto* rect = box->AddComponent<engine::RectTransform>();
+        rect->SetAnchors(engine::Vector2(0.5f), engine::Vector2(0.5f));
+        rect->SetPivot({0.2f, 0.f});
+        rect->SetSizeDelta({420.f, 120.f});
+        rect->SetAnchoredPosition({30.f, -40.f});
+        auto* canvas = box->AddComponent<engine::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = 15;
+        root->AddTemplateChild(std::move(box));
+        return root;
+    };
+    WQUIPage::SetLoaders([&](const std::string&) { return boxed(); },
+                         [&](const std::string&, std::function<void(std::shared_ptr<engine::GameObject>)> done) {
+                             done(boxed());
+                         });
+    for (const bool async : {false, true}) {
+        auto page = Make(async ? "Later" : "AtOnce", UIType::PopUp, UIMode::DoNothing);
+        page->uiPath = "UIPrefab/Boxed";
+        WQUIPage::ShowPage(page->name, page, PageCallback{}, PageData{}, async);
+        Frames(2);
+        ASSERT_TRUE(page->isActivated) << async;
+        EXPECT_EQ(page->transform()->parent(), WQUIRoot::Instance()->popupRoot.get()) << async;
+        auto* box = dynamic_cast<engine::RectTransform*>(page->transform()->Find("Box"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->gameObject().GetComponent<engine::Canvas>()->isRootCanvas()) << async;
+        EXPECT_EQ(box->anchorMin(), engine::Vector2(0.5f)) << async;
+        EXPECT_EQ(box->anchorMax(), engine::Vector2(0.5f)) << async;
+        EXPECT_EQ(box->pivot(), engine::Vector2(0.2f, 0.f)) << async;
+        EXPECT_EQ(box->sizeDelta(), engine::Vector2(420.f, 120.f)) << async;
+        EXPECT_EQ(box->anchoredPosition(), engine::Vector2(30.f, -40.f)) << async;
+    }
 }
 
 TEST_F(PageStackTest, OnlyActiveTriggersWithTriggerNamesAreBound) {

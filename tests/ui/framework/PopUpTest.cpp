@@ -7,6 +7,7 @@
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/ui/Text.h"
+#include "support/ui/SingleClick.h"
 #include "ui/framework/UiFrameworkFixture.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -33,9 +34,7 @@ protected:
     UIPopUp& Show() { return *WQUIPage::ShowPage<UIPopUp>(); }
     bool Shown() const { return popup->isActive(); }
     void Click(E_UITrigger name) {
-        AdvanceClock(1.0);
-        engine::PointerEventData e;
-        popup->Trigger(name)->OnPointerClick(e);
+        testing_support::SingleClick(*popup->Trigger(name));
     }
     // Lets the language table load.
     void Settle() {

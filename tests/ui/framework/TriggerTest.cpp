@@ -33,7 +33,6 @@ public:
 class TriggerTest : public testing_support::FrameworkTest {
 protected:
     testing_support::TempDir dir;
-    std::shared_ptr<engine::ManualWallClock> clock = std::make_shared<engine::ManualWallClock>(1'700'000'000'000);
     std::shared_ptr<CountingBackend> audio = std::make_shared<CountingBackend>();
     std::vector<std::string> calls;
     engine::PointerEventData click;
@@ -43,7 +42,6 @@ protected:
         testing_support::WriteSilentWave(dir.Path() / "Audio/AudioEffect/SE_UI_Decide.wav", 0.1f);
         engine::Resources::SetRoot(dir.Path());
         engine::AudioBackend::Set(audio);
-        engine::WallClock::Set(clock);
         Singleton<AudioSystem>::Dock();
     }
     void TearDown() override {
@@ -62,12 +60,13 @@ protected:
         t.onDoubleClick += [this](engine::GameObject*) { calls.push_back("double"); };
         t.onEvenDoubleClick += [this](engine::GameObject*, engine::PointerEventData&) { calls.push_back("evenDouble"); };
     }
-    // Clicks at these seconds after the first one and gives the kind of each click.
+    // Clicks at these seconds after the first one (frames of that length run between
+    // them) and gives the kind of each click.
     std::vector<std::string> ClicksAt(UIBaseTrigger& t, const std::vector<double>& times) {
         std::vector<std::string> kinds;
         double at = 0.0;
         for (double when : times) {
-            clock->AdvanceSeconds(when - at);
+            Frames(1, static_cast<float>(when - at));
             at = when;
             calls.clear();
             t.OnPointerClick(click);
@@ -92,6 +91,18 @@ TEST_F(TriggerTest, ClicksWithinTheWindowOfTheLastSingleClickAreDoubleClicks) {
         Listen(*t);
         EXPECT_EQ(ClicksAt(*t, c.times), c.kinds);
     }
+    // The window is the game's time between the clicks: the calendar clock moving on
+    // meanwhile (a slow machine, a clock set forward) changes nothing.
+    {
+        auto calendar = std::make_shared<engine::ManualWallClock>(1'700'000'000'000);
+        engine::WallClock::Set(calendar);
+        auto* t = Make<UIBaseTrigger>();
+        Listen(*t);
+        ClicksAt(*t, {0.0});
+        calendar->AdvanceSeconds(30.0);
+        EXPECT_EQ(ClicksAt(*t, {0.2}), std::vector<std::string>{"double"});
+        engine::WallClock::Set(nullptr);
+    }
     // A single click runs its lists in order with the sound after onClick; a double
     // click only its own two.
     auto* t = Make<UIBaseTrigger>();
@@ -114,12 +125,12 @@ TEST_F(TriggerTest, SilentHandlersPlayNoSoundAndDragEndsAreNoClicks) {
 
     auto* d = Make<UIDragTrigger>();
     Listen(*d);
-    const std::int64_t before = d->OnClickTime;
+    const double before = d->OnClickTime;
     engine::PointerEventData dragging;
     dragging.dragging = true;
     d->OnPointerClick(dragging);
     EXPECT_EQ(d->OnClickTime, before);
-    clock->AdvanceSeconds(0.1);
+    Frames(1, 0.1f);
     calls.clear();
     d->OnPointerClick(click);
     EXPECT_EQ(calls.front(), "click");

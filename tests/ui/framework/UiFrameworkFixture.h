@@ -47,8 +47,9 @@ protected:
         int n = static_cast<int>(seconds / dt + 0.5f);
         Frames(n, dt);
     }
-    // Moves the wall clock along (clicks tell double clicks by it).
-    void AdvanceClock(double seconds) { clock_->AdvanceSeconds(seconds); }
+    // A person's pause before the next tap: frames a little longer than the window in
+    // which a second click on the same control counts as a double click.
+    void PauseBetweenTaps() { Seconds(0.55f); }
 
 private:
     testing_support::TempDir persistent_;

@@ -14,6 +14,7 @@
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/framework/popup/UIPopUp.h"
 
 namespace KV {
 namespace {
@@ -94,6 +95,20 @@ void LinkController(ControllerScreens& screens) {
         if (UIDrag* card = ShownDragCard()) card->SetAssignDragPos(position);
     };
     screens.CloseDragCard = [] { WQUIPage::ClosePage<UIDrag>(); };
+    // The popup page: the info panel of the component a merge rolled, closed again by a
+    // pick or a drag; the question of a component that fits no slot of the troop.
+    screens.ShowBufferTips = [](std::int32_t componentId, const glm::vec3& position) {
+        if (UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>()) popup->ShowBufferTips(componentId, position);
+    };
+    screens.CloseBufferTips = [] {
+        if (UIPopUp* popup = WQUIPage::GetPage<UIPopUp>(); popup && popup->gameObject()) popup->CloseBufferTips();
+    };
+    screens.SetDoubleOptionBox = [](std::int32_t textId, std::int32_t option1TextId, std::int32_t option2TextId,
+                                    ControllerScreens::Action option1, ControllerScreens::Action option2) {
+        if (UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>())
+            popup->SetDoubleOptionBox_B(HudBattle::Language(textId), nullptr, "", HudBattle::Language(option1TextId),
+                                        HudBattle::Language(option2TextId), std::move(option1), std::move(option2));
+    };
     // The tutorial overlay: closed on a pick, the merge result tip after the tutorial's
     // merge, the merge arrow gone once the called troop leaves the bench.
     screens.CloseGuide = [] { HudBattle::CloseGuideWhenShown(); };

@@ -127,7 +127,7 @@ void WQUIPage::Show() {
         if (uiPath.find(".prefab") == std::string::npos) uiPath += ".prefab";
         const SyncLoader& load = delegateSyncLoadUI();
         std::shared_ptr<engine::GameObject> prefab = load ? load(uiPath) : nullptr;
-        engine::GameObject* ui = prefab ? engine::Object::Instantiate(*prefab) : nullptr;
+        engine::GameObject* ui = prefab ? Build(*prefab) : nullptr;
         if (!ui) {
             engine::log::Error("[UI] Cant sync load your ui prefab. Page \"{}\": {} \"{}\"", name,
                                !load ? "no loader for its template" : !prefab ? "no template at" : "cannot make its template",
@@ -197,7 +197,7 @@ void WQUIPage::CompleteAsyncLoad(const std::shared_ptr<AsyncLoad>& load, std::sh
     if (!load->running) return;
     if (!prefab) return;  // nothing is shown; the show routine ends with its time-out
     if (!gameObject()) {
-        engine::GameObject* ui = engine::Object::Instantiate(*prefab);
+        engine::GameObject* ui = Build(*prefab);
         if (!ui) return;
         AnchorUIGameObject(ui);
         Awake(ui);
@@ -208,6 +208,24 @@ void WQUIPage::CompleteAsyncLoad(const std::shared_ptr<AsyncLoad>& load, std::sh
     ShowSteps();
     for (auto& cb : callbacks)
         if (cb) cb(*this);
+}
+
+engine::Transform* WQUIPage::LayerRoot() const {
+    WQUIRoot* root = WQUIRoot::Instance();
+    if (!root) return nullptr;
+    switch (type) {
+        case UIType::Normal: return root->normalRoot.get();
+        case UIType::PopUp: return root->popupRoot.get();
+        case UIType::Fixed: return root->fixedRoot.get();
+        case UIType::None: break;
+    }
+    return nullptr;
+}
+
+engine::GameObject* WQUIPage::Build(const engine::GameObject& prefab) const {
+    // Made under its layer root from the start: a canvas inside the template never is
+    // a root canvas for a moment, which would stretch it over the screen for good.
+    return engine::Object::Instantiate(prefab, LayerRoot());
 }
 
 void WQUIPage::AnchorUIGameObject(engine::GameObject* ui) {
@@ -226,13 +244,7 @@ void WQUIPage::AnchorUIGameObject(engine::GameObject* ui) {
         local = t.localPosition();
     }
     const engine::Vector3 scale = t.localScale();
-    engine::Transform* parent = nullptr;
-    switch (type) {
-        case UIType::Normal: parent = root->normalRoot.get(); break;
-        case UIType::PopUp: parent = root->popupRoot.get(); break;
-        case UIType::Fixed: parent = root->fixedRoot.get(); break;
-        case UIType::None: break;
-    }
+    engine::Transform* parent = LayerRoot();
     if (type != UIType::None) {
         if (!parent) {
             engine::log::Error("[UI] the UI root has no layer root for {} pages.", UITypeName(type));

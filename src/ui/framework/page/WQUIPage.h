@@ -217,6 +217,10 @@ private:
     void CompleteAsyncLoad(const std::shared_ptr<AsyncLoad>& load, std::shared_ptr<engine::GameObject> prefab);
     void ShowSteps();
     void ApplySiblingRule();
+    // The layer root of the UI root for the page's type; none for UIType::None.
+    engine::Transform* LayerRoot() const;
+    // The page's own copy of its template, made under its layer root.
+    engine::GameObject* Build(const engine::GameObject& prefab) const;
     static std::shared_ptr<WQUIPage> TablePage(const std::string& pageName);
     static std::shared_ptr<WQUIPage> TablePageOrMake(const std::string& pageName,
                                                      const std::function<std::shared_ptr<WQUIPage>()>& make);

@@ -4,7 +4,7 @@
 
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
-#include "engine/core/WallClock.h"
+#include "engine/core/Time.h"
 
 namespace KV {
 
@@ -18,9 +18,8 @@ UIBaseTrigger* UIBaseTrigger::Get(engine::GameObject* go) {
 
 void UIBaseTrigger::OnPointerClick(engine::PointerEventData& e) {
     if (e.dragging) return;
-    const std::int64_t now = engine::WallClock::Get().UtcMilliseconds();
-    const double elapsed = (static_cast<double>(now) - static_cast<double>(OnClickTime)) / 1000.0;
-    if (static_cast<double>(Throughtime) > elapsed) {
+    const double now = engine::Time::realtimeSinceStartup();
+    if (static_cast<double>(Throughtime) > now - OnClickTime) {
         onDoubleClick.Invoke(go());
         onEvenDoubleClick.Invoke(go(), e);
         return;

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <limits>
 
 #include "engine/ui/EventInterfaces.h"
@@ -10,9 +9,10 @@ namespace KV {
 
 // The trigger of a touchable UI object: receives the UI toolkit's pointer and
 // selection events for its object and relays each to the handler lists screens
-// fill. Clicks within `Throughtime` of the last single click count as double clicks
-// (on the device's UTC clock); a single click with `onClick` subscribers plays the
-// click sound.
+// fill. Clicks within `Throughtime` of the last single click count as double clicks,
+// timed on the game's real-time clock (which runs with the frames, so a run driven at
+// a fixed step times them the same however fast the machine is); a single click with
+// `onClick` subscribers plays the click sound.
 class UIBaseTrigger : public engine::ComponentOf<UIBaseTrigger, engine::UIBehaviour>,
                       public engine::IPointerClickHandler,
                       public engine::IPointerDownHandler,
@@ -28,8 +28,8 @@ public:
     using BaseEventDelegate = UIHandler<engine::GameObject*, engine::BaseEventData&>;
 
     static constexpr const char* ClickSound = "SE_UI_Decide";
-    // The earliest moment: the first click is always a single click.
-    static constexpr std::int64_t NeverClicked = std::numeric_limits<std::int64_t>::min();
+    // Before every moment: the first click is always a single click.
+    static constexpr double NeverClicked = -std::numeric_limits<double>::infinity();
 
     UIBaseTrigger() = default;
     // A copy keeps the settings; handlers are not copied.
@@ -46,8 +46,8 @@ public:
 
     // The double-click window in seconds.
     float Throughtime = 0.5f;
-    // UTC milliseconds of the last single click.
-    std::int64_t OnClickTime = NeverClicked;
+    // Real time in seconds since start-up of the last single click.
+    double OnClickTime = NeverClicked;
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnPointerDown(engine::PointerEventData& eventData) override;

@@ -21,6 +21,7 @@
 #include "progression/levels/LevelSystem.h"
 #include "support/HeroCardUnlock.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/battle/deploy/UIDeploy.h"
 #include "ui/framework/WidgetRegistration.h"
@@ -99,8 +100,7 @@ protected:
         UIBaseTrigger* trigger = page->Trigger(name);
         ASSERT_NE(trigger, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        trigger->OnPointerClick(e);
+        testing_support::SingleClick(*trigger);
     }
     static void SetStamina(std::int32_t amount) { RecordCentre::SetRecord(RecordType::Physical, amount, 0); }
     static std::int32_t Stamina() { return RecordCentre::CheckRecord(RecordType::Physical, 0); }

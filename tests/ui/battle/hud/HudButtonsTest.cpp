@@ -368,15 +368,7 @@ TEST_F(HudButtonsTest, TheFightButtonGreysWhileNothingIsPlacedOrMoreCanBeDeploye
 // started another way than by its steps (the fight button, the automatic player) takes
 // the guide and its mask away.
 TEST_F(HudButtonsTest, AFightStartedWhileTheSummonGuideShowsTakesItsMaskAway) {
-    KV::RegisterTutorialComponents();
-    KV::RegisterTutorialPages();
-    KV::Singleton<KV::GuideSystem>::Dock().Active();
-    KV::Model::SaveObject().MaxMap = 1;
-    KV::Model::SaveObject().MaxMission = 1;
-    Deploy();
-    ASSERT_NE(page->CallTroopGO.get(), nullptr);
-    KV::GuideSystem::Watch(KV::GuideCode::SummonBeginGuide, KV::GuideWatchObject::Make(page->CallTroopGO.get()));
-    ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::SummonBeginGuide);
+    ASSERT_NO_FATAL_FAILURE(DeployWithTheSummonGuide());
     page->OnStartFight();
     clock.Step(2);
     EXPECT_EQ(KV::GuideSystem::Running(), KV::GuideCode::None);
@@ -386,15 +378,7 @@ TEST_F(HudButtonsTest, AFightStartedWhileTheSummonGuideShowsTakesItsMaskAway) {
 // mask) but leave the guide's hand and text where a person still needs them; once no
 // guide runs, the same count closes the HUD's own overlay.
 TEST_F(HudButtonsTest, ThePlacementsUsedUpKeepTheSummonGuidesHandUntilItsStepIsDone) {
-    KV::RegisterTutorialComponents();
-    KV::RegisterTutorialPages();
-    KV::Singleton<KV::GuideSystem>::Dock().Active();
-    KV::Model::SaveObject().MaxMap = 1;
-    KV::Model::SaveObject().MaxMission = 1;
-    Deploy();
-    ASSERT_NE(page->CallTroopGO.get(), nullptr);
-    KV::GuideSystem::Watch(KV::GuideCode::SummonBeginGuide, KV::GuideWatchObject::Make(page->CallTroopGO.get()));
-    ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::SummonBeginGuide);
+    ASSERT_NO_FATAL_FAILURE(DeployWithTheSummonGuide());
     auto* guide = KV::WQUIPage::GetPage<KV::UIGuide>();
     ASSERT_TRUE(guide && guide->isActivated && guide->ClickHandleTF);
     ASSERT_TRUE(guide->ClickHandleTF->gameObject().activeInHierarchy());

@@ -23,6 +23,10 @@
 #include "engine/ui/Text.h"
 #include "support/battle/HudPage.h"
 #include "tests/battle/manager/controller/DeployFieldTest.h"
+#include "tutorial/GuideCode.h"
+#include "tutorial/GuideSystem.h"
+#include "tutorial/GuideWatchObject.h"
+#include "tutorial/TutorialRegistration.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
@@ -120,6 +124,19 @@ protected:
         page->OnDeploy();
         page->EnbleCallTroopFunc();
         clock.Step();
+    }
+    // The first world's deployment with the summon guide opened on the call button, as
+    // the tutorial's pages start it.
+    void DeployWithTheSummonGuide() {
+        KV::RegisterTutorialComponents();
+        KV::RegisterTutorialPages();
+        KV::Singleton<KV::GuideSystem>::Dock().Active();
+        KV::Model::SaveObject().MaxMap = 1;
+        KV::Model::SaveObject().MaxMission = 1;
+        Deploy();
+        ASSERT_NE(page->CallTroopGO.get(), nullptr);
+        KV::GuideSystem::Watch(KV::GuideCode::SummonBeginGuide, KV::GuideWatchObject::Make(page->CallTroopGO.get()));
+        ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::SummonBeginGuide);
     }
     void SetQi(std::int32_t qi) {
         KV::RecordCentre::SetRecord(KV::RecordType::BattleQi, qi, 1);

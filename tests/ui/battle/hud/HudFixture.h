@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventData.h"
 #include "support/battle/FieldBattleManager.h"
+#include "support/ui/SingleClick.h"
 #include "tests/data/model/ModelFakes.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/battle/hud/UIBattleSetter.h"
@@ -101,9 +102,7 @@ protected:
     // A plain click on an object's pointer relay.
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
-        AdvanceClock(1.0);
-        engine::PointerEventData e;
-        KV::UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*KV::UIBaseTrigger::Get(go));
     }
     static std::string Language(std::int32_t id) {
         return KV::Singleton<KV::LanguageVODictionary>::Dock().GetLanguageByTextID(id);

@@ -10,6 +10,7 @@
 #include "core/hub/FlowProcess.h"
 #include "core/media/GameObjectExtension.h"
 #include "data/store/SaveObject.h"
+#include "data/tables/item/ComponentVODictionary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tutorial/GuideKey.h"
@@ -356,6 +357,40 @@ TEST_F(BattleHudTest, TheControllerSwitchesTheTroopButtonBetweenCallingAndSellin
     StartFight();
     EXPECT_FALSE(Shown(page, "bottom/CallOrSellTroop"));
     EXPECT_FALSE(page.isToopSellable);
+}
+
+// The input controller's popups reach the popup page: a merge's component panel, shown
+// and closed again by the next pick, and the question of a component that fits no slot,
+// whose options run the controller's answers.
+TEST_F(BattleHudTest, TheControllersPopupsOpenThePopupPage) {
+    ControllerScreens& links = Singleton<ControllerScreens>::Dock();
+    ASSERT_TRUE(links.ShowBufferTips && links.CloseBufferTips && links.SetDoubleOptionBox);
+    // A pick with no panel shown shows nothing.
+    links.CloseBufferTips();
+    EXPECT_FALSE(WQUIPage::GetPageStatus<UIPopUp>());
+    Deploy();
+    Singleton<ComponentVODictionary>::Dock();
+    Frames(2);
+    links.ShowBufferTips(1, glm::vec3(0.f));
+    UIPopUp* popup = WQUIPage::GetPage<UIPopUp>();
+    ASSERT_TRUE(popup && popup->isActive());
+    EXPECT_TRUE(popup->bufferInfoTF->gameObject().activeSelf());
+    EXPECT_EQ(popup->buffers.size(), 2u);
+    links.CloseBufferTips();
+    EXPECT_FALSE(popup->isActive());
+
+    std::vector<std::string> answers;
+    for (const E_UITrigger option : {E_UITrigger::Option01_PopFrame_UIPopUp, E_UITrigger::Option02_PopFrame_UIPopUp}) {
+        links.SetDoubleOptionBox(940211, 900098, 900095, [&answers] { answers.push_back("keep"); },
+                                 [&answers] { answers.push_back("plug"); });
+        ASSERT_TRUE(popup->isActive() && popup->isBoxOn_B);
+        EXPECT_EQ(popup->text01_B->text(), Language(940211));
+        EXPECT_EQ(popup->option01_Text_B->text(), Language(900098));
+        EXPECT_EQ(popup->option02_Text_B->text(), Language(900095));
+        Click(&popup->Trigger(option)->gameObject());
+        EXPECT_FALSE(popup->isActive());
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"keep", "plug"}));
 }
 
 TEST_F(BattleHudTest, TheBottomPanelSlidesInAndThenTheFirstBattleHidesTheFightButton) {

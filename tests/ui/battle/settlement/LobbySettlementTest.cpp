@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/store/DataBase.h"
+#include "support/ui/SingleClick.h"
 #include "tutorial/GuideKey.h"
 #include "ui/battle/settlement/UISettlement.h"
 #include "ui/lobby/world/WorldPageTest.h"
@@ -62,9 +63,8 @@ TEST_F(LobbySettlementTest, TheAbandonedRunIsPaidAndTheLobbyComesBackOnTheChosen
     EXPECT_EQ(battleJumps, 0);
     auto* bg = settlement.Trigger(KV::E_UITrigger::bg_UISettlement_);
     ASSERT_TRUE(bg && bg->enabled());
-    engine::PointerEventData e;
     clock->AdvanceSeconds(1.0);
-    bg->OnPointerClick(e);
+    testing_support::SingleClick(*bg);
     EXPECT_FALSE(SettlementShown());
     EXPECT_TRUE(page->isActive());
     EXPECT_EQ(Normal().MapID, 2);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "progression/lobby/Gift.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -57,8 +58,7 @@ protected:
     // A click a second after the last one (closer ones are double clicks).
     void Click(engine::GameObject* go) {
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
     }
     void Video(UIShortcut& page) { Click(Part(page, "Manual/Board/Brief")); }
     static GiftStruct& Uses() { return Singleton<Gift>::Dock().GetGiftInfoByIndex(UIShortcut::VideoGiftIndex); }

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
@@ -56,8 +57,7 @@ protected:
     }
     static bool Shown(UITop& bar, RecordType type, const char* path) { return Part(bar, type, path)->activeSelf(); }
     void Click(UITop& bar, RecordType type) {
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(bar.Cell(type))->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(bar.Cell(type)));
     }
     static std::int64_t ClockStart() { return Model::SaveObject().PhysicalTime; }
     static std::string Countdown(UITop& bar) { return bar.PhyCountText->text(); }

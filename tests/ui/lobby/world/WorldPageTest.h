@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -105,8 +106,7 @@ protected:
         auto* trigger = t->gameObject().GetComponent<KV::UIBaseTrigger>();
         ASSERT_NE(trigger, nullptr) << path;
         clock->AdvanceSeconds(1.0);
-        engine::PointerEventData e;
-        trigger->OnPointerClick(e);
+        testing_support::SingleClick(*trigger);
     }
     // Presses the popup box's second option.
     void ConfirmPopUp() {
@@ -114,8 +114,7 @@ protected:
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(popup->isBoxOn_B);
         clock->AdvanceSeconds(1.0);
-        engine::PointerEventData e;
-        popup->Trigger(KV::E_UITrigger::Option02_PopFrame_UIPopUp)->OnPointerClick(e);
+        testing_support::SingleClick(*popup->Trigger(KV::E_UITrigger::Option02_PopFrame_UIPopUp));
     }
 
     KV::UILobby* page = nullptr;

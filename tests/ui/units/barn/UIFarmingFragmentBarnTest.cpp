@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "progression/lobby/Farming.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -99,8 +100,7 @@ protected:
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
         Frames(1);
     }
     static bool Red(const engine::Ref<engine::Text>& text) { return text && text->color().g < 0.5f; }

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "tests/ui/battle/hud/HudButtonsTest.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -70,8 +71,7 @@ protected:
     void ClickOn(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         wall_->AdvanceSeconds(1.0);
-        engine::PointerEventData e;
-        KV::UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*KV::UIBaseTrigger::Get(go));
     }
     void ClickAt(const std::string& path) { ClickOn(At(path)); }
     // A player's unit of the record, outside the field.

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/levels/EquipSystem.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/battle/deploy/DeployLinks.h"
 #include "ui/battle/deploy/DeployPageTest.h"
@@ -44,8 +45,7 @@ protected:
     engine::GameObject* Sheet(const std::string& path) const { return At(page->gameObject(), "HeroEquipment/" + path); }
     static void Tap(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
     }
 
     std::vector<std::int32_t> opened;

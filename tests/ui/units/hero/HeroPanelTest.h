@@ -31,6 +31,7 @@
 #include "support/HeroCardUnlock.h"
 #include "support/battle/FixtureUnits.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -163,8 +164,7 @@ protected:
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
         Frames(1);
     }
     engine::GameObject* Info(const std::string& path) { return At(panel->heroInformationTF.get(), path); }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -69,8 +70,7 @@ protected:
     void Tap(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
         Seconds(1.f);
     }
     static std::int32_t Coin() { return RecordCentre::CheckRecord(RecordType::Coin, 0); }

@@ -21,6 +21,7 @@
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/lobby/LobbyScreenTest.h"
+#include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -163,8 +164,7 @@ protected:
     void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         Away(1);
-        engine::PointerEventData e;
-        UIBaseTrigger::Get(go)->OnPointerClick(e);
+        testing_support::SingleClick(*UIBaseTrigger::Get(go));
         Frames(1);
     }
     static bool Grey(engine::GameObject* go) {
