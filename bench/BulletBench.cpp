@@ -63,7 +63,11 @@ struct Field {
         hit.ID = 1;
         hit.Type = 0;
         hit.Value = 10000;
-        Singleton<SkillVODictionary>::Dock().m_MapSkillVO[1] = hit;
+        // The skill table loads the packaged skills some frames after it is first asked
+        // for, and that load replaces its entries: the bench's skill goes in after it.
+        SkillVODictionary& skills = Singleton<SkillVODictionary>::Dock();
+        for (int i = 0; i < 600 && !skills.IsLoad(); ++i) engine::Application::Instance().Frame(kFrame);
+        skills.m_MapSkillVO[1] = hit;
 
         UnitVO& record = FixtureTables::Unit(7, UnitVO::FunctionTower, 1000000000);
         record.Type = 1;
@@ -140,8 +144,10 @@ void BM_BulletFrame(benchmark::State& state) {
     }
     std::size_t hits = 0;
     for (const FixtureTower* u : field.units) hits += u->hits.size();
-    // Without hits the damage path is not measured at all.
-    if (hits == 0) state.SkipWithError("no bullet hit a unit");
+    // Without hits the damage path is not measured at all; with 2,000 bullets in flight
+    // many land every frame, so fewer than one a frame means the bullets miss.
+    if (hits < static_cast<std::size_t>(state.iterations()))
+        state.SkipWithError("fewer bullet hits than frames: the damage path is hardly measured");
     state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
     state.counters["live_bullets"] = static_cast<double>(BulletFactory::ActiveCount());
     const double frames = static_cast<double>(state.iterations());

@@ -121,6 +121,8 @@ const std::vector<BrokenCase>& BrokenCases() {
          "MapTile.json: tile kind 7: a base tile needs a negative foundation to stand for its camp, has 0"},
         {"MapTile.json", [](Json& d) { d["Data"][5]["Unit"] = 1010; d["Data"][5]["Foundation"] = -1; },
          "MapTile.json: tile kind 6 names unit 1010 of function type 100, which is no camp (function type 10)"},
+        {"MapTile.json", [](Json& d) { d["Data"][6]["Unit"] = 0; },
+         "MapTile.json: tile kind 7 names unit 0, which does not resolve; it needs a camp (function type 10)"},
         {"MapPackage.json", [](Json& d) { d["Data"][0]["MapUnit"][4]["Tile"] = 5; },
          "MapPackage.json: package 1 places tile kind 5 as a unit; the tile names unit 0, which does not resolve; it needs "
          "an environment piece"},
@@ -164,9 +166,9 @@ TEST_P(BrokenContentTest, IsReported) {
     }
 }
 
-// The tables of a content set in which no tower, wall or deliver unit ever reached a
-// battle and the player's perks named the enemy's side: each gap is reported. (Its base
-// tiles name no unit, as the maps' still do: no camp is asked for there.)
+// The tables of a content set in which no tower, wall, deliver unit or camp ever reached
+// a battle (its base tiles named no unit) and the player's perks named the enemy's side:
+// each gap is reported.
 TEST_F(ContentCheckTest, TheTablesOfUnitKindsThatNeverReachedABattleAreReportedGapByGap) {
     testing_support::TempDir copy;
     std::filesystem::copy(testing_support::SourceDir() / "content", copy.Path(), std::filesystem::copy_options::recursive);
@@ -179,6 +181,9 @@ TEST_F(ContentCheckTest, TheTablesOfUnitKindsThatNeverReachedABattleAreReportedG
              "Unit.json: no tower (function type 1) reaches a battle",
              "Unit.json: no wall (function type 2) reaches a battle",
              "Unit.json: no deliver unit (function type 1000) reaches a battle",
+             "Unit.json: no camp (function type 10) reaches a battle",
+             "MapTile.json: tile kind 6 names unit 0, which does not resolve; it needs a camp (function type 10)",
+             "MapTile.json: tile kind 7 names unit 0, which does not resolve; it needs a camp (function type 10)",
              "magic record 1 (magic 1 level 1), entry 1: no unit of side 1 carries a bit of its tag 1,",
              "magic record 2 (magic 1 level 2), entry 1: no unit of side 1 carries a bit of its tag 3,",
              "magic record 3 (magic 1 level 3), entry 1: no unit of side 1 carries a bit of its tag 7,",

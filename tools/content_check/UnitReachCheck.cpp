@@ -72,15 +72,9 @@ public:
         for (const auto& w : Singleton<KV::ChallengeWorldVODictionary>::Dock().m_MapWorldVO) World(w.ID, lastWorld, reached);
 
         const auto& units = Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO;
-        // Camps reach a battle only through the maps' base tiles; while no base tile
-        // names a unit, the maps stand no bases and no camp is asked for.
-        const auto& tiles = Singleton<KV::MapVODictionary>::Dock().m_MapMapTile;
-        const bool basesStand = std::any_of(tiles.begin(), tiles.end(), [](const auto& entry) {
-            return (entry.first == PresetUnits::PlayerBaseTile || entry.first == PresetUnits::EnemyBaseTile) &&
-                   entry.second.Unit != 0;
-        });
+        // Camps reach a battle through the maps' base tiles, like every other kind
+        // through what a world brings into play.
         for (const auto& [type, word] : kKinds) {
-            if (type == UnitVO::FunctionCamp && !basesStand) continue;
             const bool any = std::any_of(reached.begin(), reached.end(), [&, type = type](std::int32_t id) {
                 auto u = units.find(id);
                 return u != units.end() && u->second.FunctionType == type;
@@ -100,7 +94,7 @@ public:
         for (const auto& [kind, tile] : tiles) {
             const std::string at = "MapTile.json: tile kind " + std::to_string(kind);
             if (kind == PresetUnits::PlayerBaseTile || kind == PresetUnits::EnemyBaseTile) {
-                if (tile.Unit == 0) continue;  // no base stands on this tile kind
+                // A base tile stands for its side's camp: naming no unit, it builds nothing.
                 if (tile.Foundation >= 0)
                     Problem(at + ": a base tile needs a negative foundation to stand for its camp, has " +
                             std::to_string(tile.Foundation));
