@@ -145,7 +145,7 @@ void BM_FullRescanPhysics(benchmark::State& state) {
     for (const auto& b : field.walls->boxes) {
         engine::GameObject* go = engine::GameObject::Create("wall");
         go->transform().SetPosition(b.center);
-        go->AddComponent<engine::BoxCollider>()->size = b.size();
+        go->AddComponent<engine::BoxCollider>()->SetSize(b.size());
         objects.push_back(go);
     }
     field.walls->boxes.clear();

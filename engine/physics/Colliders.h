@@ -16,11 +16,16 @@ class Transform;
 // reported for pairs where at least one side has a Rigidbody (on its object or an
 // ancestor): trigger notices when either side is a trigger, collision notices when
 // neither is and at least one body is not kinematic.
+//
+// The sizes are set through their setters, so that the physics world files the collider
+// anew; moves of the object and of its parents reach it by the transform's notice.
 class Collider : public Component {
 public:
     bool isTrigger = false;
+
     // In the object's local space.
-    Vector3 center{0.f};
+    const Vector3& center() const { return center_; }
+    void SetCenter(const Vector3& c);
 
     virtual Shape WorldShape() const = 0;
     // The world shape and its bounds, kept until the transform moves or a size changes.
@@ -41,16 +46,22 @@ protected:
     virtual ShapeSizes Sizes() const = 0;
 
     Collider() = default;
-    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+    Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center_(other.center_) {}
     // Leaves the physics world, should it still be listed there.
     ~Collider() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnWorldPlacementChanged() override;
+    // To be called by a kind after one of its sizes changed.
+    void SizeChanged();
 
 private:
     friend class Physics;
+    Vector3 center_{0.f};
     // Place in the physics world's list (-1 while out of it).
     int physicsSlot_ = -1;
+    // Whether the physics world has it on its list of colliders to file anew.
+    bool physicsMoved_ = false;
     mutable Shape cachedShape_;
     mutable Bounds cachedBounds_;
     mutable const Transform* cachedTransform_ = nullptr;
@@ -61,37 +72,52 @@ private:
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 public:
-    Vector3 size{1.f};
+    // In the object's local space.
+    const Vector3& size() const { return size_; }
+    void SetSize(const Vector3& size);
     Shape WorldShape() const override;
+    void Load(const nlohmann::json& properties) override;
 
 protected:
-    ShapeSizes Sizes() const override { return {size.x, size.y, size.z, 0.f, 0.f}; }
+    ShapeSizes Sizes() const override { return {size_.x, size_.y, size_.z, 0.f, 0.f}; }
 
-public:
-    void Load(const nlohmann::json& properties) override;
+private:
+    Vector3 size_{1.f};
 };
 
 class SphereCollider : public ComponentOf<SphereCollider, Collider> {
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
     Shape WorldShape() const override;
     void Load(const nlohmann::json& properties) override;
 
 protected:
-    ShapeSizes Sizes() const override { return {radius, 0.f, 0.f, 0.f, 0.f}; }
+    ShapeSizes Sizes() const override { return {radius_, 0.f, 0.f, 0.f, 0.f}; }
+
+private:
+    float radius_ = 0.5f;
 };
 
 class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
 public:
-    float radius = 0.5f;
-    float height = 2.f;
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
+    float height() const { return height_; }
+    void SetHeight(float height);
     // The long axis: 0 x, 1 y, 2 z.
-    int direction = 1;
+    int direction() const { return direction_; }
+    void SetDirection(int direction);
     Shape WorldShape() const override;
     void Load(const nlohmann::json& properties) override;
 
 protected:
-    ShapeSizes Sizes() const override { return {radius, height, static_cast<float>(direction), 0.f, 0.f}; }
+    ShapeSizes Sizes() const override { return {radius_, height_, static_cast<float>(direction_), 0.f, 0.f}; }
+
+private:
+    float radius_ = 0.5f;
+    float height_ = 2.f;
+    int direction_ = 1;
 };
 
 // Marks an object as a moving body for contacts. There is no simulated motion: game

@@ -1,11 +1,13 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/routine/FixedStep.h"
@@ -14,6 +16,9 @@
 namespace engine {
 namespace {
 using Key = std::pair<std::uint64_t, std::uint64_t>;
+
+// About a unit's width: a cell holds a few colliders of the field.
+constexpr float kCellSize = 1.f;
 
 struct Contact {
     Ref<Collider> a;
@@ -39,11 +44,19 @@ struct World {
     // are plain pointers.
     std::vector<Collider*> colliders;
     std::size_t empty = 0;
+    // The colliders by slot, filed by their world bounds as last worked out.
+    BroadPhase grid{kCellSize};
+    // Slots of colliders to file anew (each collider once: its physicsMoved_ flag).
+    std::vector<std::uint32_t> moved;
+    // The slots met by the running query.
+    std::vector<std::uint32_t> found;
     std::map<Key, Contact> contacts;
     bool hitTriggers = true;
     int listener = 0;
     // Component kinds and whether they listen for contacts.
     std::unordered_map<const std::type_info*, bool> listenerKinds;
+    std::array<std::pair<const std::type_info*, bool>, 8> recentKinds{};
+    std::size_t nextRecent = 0;
 };
 
 World& W() {
@@ -66,21 +79,29 @@ bool Accepts(const Collider& c, std::uint32_t mask, QueryTriggerInteraction q) {
     return true;
 }
 
-std::vector<Collider*> Snapshot() {
-    std::vector<Collider*> out;
-    for (Collider* c : W().colliders) {
-        if (c) out.push_back(c);
-    }
-    return out;
+// The slots of the colliders the grid files in cells the area meets, in enable order.
+const std::vector<std::uint32_t>& Near(const Bounds& area) {
+    World& w = W();
+    Physics::Sync();
+    w.found.clear();
+    w.grid.Query(area, w.found);
+    std::sort(w.found.begin(), w.found.end());
+    return w.found;
 }
 
 // Whether components of the kind listen for contacts: found once per kind, so the
 // components of both objects are not cast at every notice.
 bool Listens(const Component& comp) {
-    auto& kinds = W().listenerKinds;
+    World& w = W();
     const std::type_info* kind = &typeid(comp);
+    // The kinds met last, before the table: an object's few kinds come again and again.
+    for (const auto& [seen, listens] : w.recentKinds)
+        if (seen == kind) return listens;
+    auto& kinds = w.listenerKinds;
     auto it = kinds.find(kind);
     if (it == kinds.end()) it = kinds.emplace(kind, dynamic_cast<const ContactListener*>(&comp) != nullptr).first;
+    w.recentKinds[w.nextRecent] = {kind, it->second};
+    w.nextRecent = (w.nextRecent + 1) % w.recentKinds.size();
     return it->second;
 }
 
@@ -101,13 +122,15 @@ enum class Notice { Enter, Stay, Exit };
 
 void Tell(Collider* self, Collider* other, bool trigger, Notice notice) {
     if (!self || !other || !self->IsAlive() || !other->IsAlive()) return;
+    const std::vector<Ref<Component>> listeners = Listeners(*self);
+    if (listeners.empty()) return;
     Collision collision;
     if (!trigger) {
         collision.collider = other;
         collision.thisCollider = self;
         collision.point = (self->ClosestPoint(other->bounds().center) + other->ClosestPoint(self->bounds().center)) * 0.5f;
     }
-    for (auto& ref : Listeners(*self)) {
+    for (auto& ref : listeners) {
         Component* comp = ref.get();
         if (!comp || !comp->isActiveAndEnabled() || !other->IsAlive()) continue;
         auto* l = dynamic_cast<ContactListener*>(comp);
@@ -129,6 +152,18 @@ void EnsureListener() {
 }
 } // namespace
 
+// Files every collider that moved or changed size since the last query or step.
+void Physics::Sync() {
+    World& w = W();
+    for (const std::uint32_t slot : w.moved) {
+        Collider* c = slot < w.colliders.size() ? w.colliders[slot] : nullptr;
+        if (!c || !c->physicsMoved_) continue;
+        c->physicsMoved_ = false;
+        w.grid.Place(slot, c->CachedBounds());
+    }
+    w.moved.clear();
+}
+
 bool Physics::queriesHitTriggers() { return W().hitTriggers; }
 void Physics::setQueriesHitTriggers(bool value) { W().hitTriggers = value; }
 
@@ -140,9 +175,20 @@ void Physics::Add(Collider& collider) {
         return;
     collider.physicsSlot_ = static_cast<int>(w.colliders.size());
     w.colliders.emplace_back(&collider);
+    collider.physicsMoved_ = true;
+    w.moved.push_back(static_cast<std::uint32_t>(collider.physicsSlot_));
+    collider.WatchPlacement(true);
+}
+
+void Physics::Moved(Collider& collider) {
+    if (collider.physicsSlot_ < 0 || collider.physicsMoved_ || WorldGone()) return;
+    collider.physicsMoved_ = true;
+    W().moved.push_back(static_cast<std::uint32_t>(collider.physicsSlot_));
 }
 
 void Physics::Remove(Collider& collider) {
+    collider.WatchPlacement(false);
+    collider.physicsMoved_ = false;
     if (WorldGone()) return;
     World& w = W();
     const int slot = collider.physicsSlot_;
@@ -150,17 +196,26 @@ void Physics::Remove(Collider& collider) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= w.colliders.size() || w.colliders[static_cast<std::size_t>(slot)] != &collider)
         return;
     w.colliders[static_cast<std::size_t>(slot)] = nullptr;
+    w.grid.Remove(static_cast<std::uint32_t>(slot));
     ++w.empty;
     // Closes the gaps (keeping the order) once they are most of the list.
     if (w.empty < 64 || w.empty * 2 < w.colliders.size()) return;
-    std::size_t kept = 0;
-    for (Collider* c : w.colliders) {
+    std::vector<std::uint32_t> renumber(w.colliders.size(), BroadPhase::Gone);
+    std::uint32_t kept = 0;
+    for (std::size_t i = 0; i < w.colliders.size(); ++i) {
+        Collider* c = w.colliders[i];
         if (!c) continue;
+        renumber[i] = kept;
         c->physicsSlot_ = static_cast<int>(kept);
         w.colliders[kept++] = c;
     }
     w.colliders.resize(kept);
     w.empty = 0;
+    w.grid.Renumber(renumber);
+    std::size_t still = 0;
+    for (const std::uint32_t old : w.moved)
+        if (renumber[old] != BroadPhase::Gone) w.moved[still++] = renumber[old];
+    w.moved.resize(still);
 }
 
 std::size_t Physics::ColliderCount() { return W().colliders.size() - W().empty; }
@@ -168,10 +223,16 @@ std::size_t Physics::ColliderCount() { return W().colliders.size() - W().empty; 
 void Physics::Reset() {
     World& w = W();
     if (w.listener) FixedStep::Instance().RemoveListener(w.listener);
-    for (Collider* c : w.colliders)
-        if (c) c->physicsSlot_ = -1;
+    for (Collider* c : w.colliders) {
+        if (!c) continue;
+        c->physicsSlot_ = -1;
+        c->physicsMoved_ = false;
+        c->WatchPlacement(false);
+    }
     w.colliders.clear();
     w.empty = 0;
+    w.grid.Clear();
+    w.moved.clear();
     w.contacts.clear();
     w.hitTriggers = true;
     w.listener = 0;
@@ -194,7 +255,13 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     if (glm::length(ray.direction) < 0.5f) return hits;
-    for (Collider* c : W().colliders) {
+    World& w = W();
+    Sync();
+    w.found.clear();
+    w.grid.QueryRay(ray, maxDistance, w.found);
+    std::sort(w.found.begin(), w.found.end());
+    for (const std::uint32_t slot : w.found) {
+        Collider* c = w.colliders[slot];
         if (!c || !Accepts(*c, layerMask, triggers)) continue;
         if (auto h = shapes::Raycast(c->CachedWorldShape(), ray, maxDistance)) {
             RaycastHit hit;
@@ -212,9 +279,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
 
 std::vector<Collider*> Physics::Overlap(const Shape& shape, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     std::vector<Collider*> out;
-    Bounds b = shape.bounds();
+    const Bounds b = shape.bounds();
+    World& w = W();
     // Queries run no callbacks, so the list cannot change under them: no copy.
-    for (Collider* c : W().colliders) {
+    for (const std::uint32_t slot : Near(b)) {
+        Collider* c = w.colliders[slot];
         if (!c || !Accepts(*c, layerMask, triggers)) continue;
         if (c->CachedBounds().Intersects(b) && shapes::Overlap(shape, c->CachedWorldShape())) out.push_back(c);
     }
@@ -252,17 +321,25 @@ bool Physics::CheckCapsule(const Vector3& p0, const Vector3& p1, float radius, s
 
 void Physics::Simulate() {
     World& w = W();
-    std::vector<Collider*> all;
-    for (Collider* c : Snapshot()) {
-        if (Live(c)) all.push_back(c);
-    }
-    std::vector<Shape> shapes;
-    std::vector<Bounds> bounds;
-    std::vector<Rigidbody*> bodies;
-    for (Collider* c : all) {
-        shapes.push_back(c->CachedWorldShape());
-        bounds.push_back(c->CachedBounds());
-        bodies.push_back(c->attachedRigidbody());
+    Sync();
+    // By slot: whether it takes part (live, with bounds that are numbers along x), its
+    // body and its bounds.
+    const std::size_t n = w.colliders.size();
+    // The kept shapes stay as they are while the pairs are found: no code runs between.
+    std::vector<char> takesPart(n, 0), withBody(n, 0);
+    std::vector<Rigidbody*> bodies(n, nullptr);
+    std::vector<const Shape*> worldShapes(n, nullptr);
+    std::vector<const Bounds*> bounds(n, nullptr);
+    for (std::size_t i = 0; i < n; ++i) {
+        Collider* c = w.colliders[i];
+        if (!Live(c)) continue;
+        worldShapes[i] = &c->CachedWorldShape();
+        bounds[i] = &c->CachedBounds();
+        const Bounds& b = *bounds[i];
+        if (std::isnan(b.min().x) || std::isnan(b.max().x)) continue;
+        takesPart[i] = 1;
+        bodies[i] = c->attachedRigidbody();
+        withBody[i] = bodies[i] != nullptr;
     }
     for (auto& [key, contact] : w.contacts) contact.seen = false;
 
@@ -272,18 +349,6 @@ void Physics::Simulate() {
         Notice notice;
     };
     std::vector<Event> events;
-    // Broad phase: a sweep along x over the bounds finds each overlapping pair once
-    // (bounds that are not numbers overlap nothing and stay out of the sweep).
-    std::vector<std::size_t> order;
-    order.reserve(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const float lo = bounds[i].min().x, hi = bounds[i].max().x;
-        if (!std::isnan(lo) && !std::isnan(hi)) order.push_back(i);
-    }
-    std::sort(order.begin(), order.end(), [&bounds](std::size_t a, std::size_t b) {
-        const float la = bounds[a].min().x, lb = bounds[b].min().x;
-        return la < lb || (la == lb && a < b);
-    });
     // A pair is told in the order a scan of every body against every collider meets it:
     // by the first of its two that has a body, then by the other.
     struct Pair {
@@ -291,33 +356,38 @@ void Physics::Simulate() {
         bool trigger;
     };
     std::vector<Pair> pairs;
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        const std::size_t i = order[n];
-        const float reach = bounds[i].max().x;
-        for (std::size_t m = n + 1; m < order.size() && bounds[order[m]].min().x <= reach; ++m) {
-            const std::size_t k = order[m];
-            if (!bodies[i] && !bodies[k]) continue;
-            if (bodies[i] && bodies[k] == bodies[i]) continue;
-            const bool trigger = all[i]->isTrigger || all[k]->isTrigger;
-            if (!trigger) {
-                const bool dynamic = (bodies[i] && !bodies[i]->isKinematic) || (bodies[k] && !bodies[k]->isKinematic);
-                if (!dynamic) continue;
-            }
-            if (!bounds[i].Intersects(bounds[k]) || !shapes::Overlap(shapes[i], shapes[k])) continue;
-            std::size_t outer = std::min(i, k), inner = std::max(i, k);
-            if (!bodies[outer]) std::swap(outer, inner);
-            pairs.push_back(Pair{outer, inner, trigger});
+    // Pairs of cells in common, of which one at least has a body.
+    w.grid.ForEachPair(withBody, [&](std::uint32_t a, std::uint32_t b) {
+        if (a >= n || b >= n || !takesPart[a] || !takesPart[b]) return;
+        const Bounds& ba = *bounds[a];
+        const Bounds& bb = *bounds[b];
+        // The two in the order of their low x (then of their slots), as the shape test
+        // has always taken them.
+        const float la = ba.min().x, lb = bb.min().x;
+        const bool aFirst = la < lb || (la == lb && a < b);
+        const std::size_t i = aFirst ? a : b, k = aFirst ? b : a;
+        if (bodies[i] && bodies[k] == bodies[i]) return;
+        const bool trigger = w.colliders[a]->isTrigger || w.colliders[b]->isTrigger;
+        if (!trigger) {
+            const bool dynamic = (bodies[i] && !bodies[i]->isKinematic) || (bodies[k] && !bodies[k]->isKinematic);
+            if (!dynamic) return;
         }
-    }
+        if (!ba.Intersects(bb) || !shapes::Overlap(*worldShapes[i], *worldShapes[k])) return;
+        std::size_t outer = std::min(i, k), inner = std::max(i, k);
+        if (!bodies[outer]) std::swap(outer, inner);
+        pairs.push_back(Pair{outer, inner, trigger});
+    });
     std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
         return a.outer < b.outer || (a.outer == b.outer && a.inner < b.inner);
     });
     for (const Pair& pair : pairs) {
-        const std::uint64_t ia = all[pair.outer]->GetInstanceID(), ib = all[pair.inner]->GetInstanceID();
+        Collider* outer = w.colliders[pair.outer];
+        Collider* inner = w.colliders[pair.inner];
+        const std::uint64_t ia = outer->GetInstanceID(), ib = inner->GetInstanceID();
         const Key key = ia < ib ? Key{ia, ib} : Key{ib, ia};
         const bool trigger = pair.trigger;
-        Collider* a = ia < ib ? all[pair.outer] : all[pair.inner];
-        Collider* b = ia < ib ? all[pair.inner] : all[pair.outer];
+        Collider* a = ia < ib ? outer : inner;
+        Collider* b = ia < ib ? inner : outer;
         auto it = w.contacts.find(key);
         if (it == w.contacts.end() || it->second.trigger != trigger) {
             w.contacts[key] = Contact{Ref<Collider>(a), Ref<Collider>(b), trigger, true};

@@ -17,10 +17,14 @@ class Collider;
 
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
-// The physics world: every enabled collider, brute force. Queries answer at once from
-// the colliders' current placement; contacts are found once per fixed step (FixedStep,
-// before fixed-update waits) and raised to the ContactListener components of both
-// objects: trigger enter / stay / exit, collision enter / stay / exit.
+// The physics world: every enabled collider, filed in a broad phase (a uniform grid over
+// the ground plane) by its world bounds. A collider is filed anew when its object or a
+// parent moves or a size of it changes, on the next query or step; colliders that stay
+// put cost nothing. Queries answer at once from the colliders' current placement;
+// contacts are found once per fixed step (FixedStep, before fixed-update waits) and
+// raised to the ContactListener components of both objects: trigger enter / stay /
+// exit, collision enter / stay / exit. Answers and notices come in the same order as
+// a test of every collider against every other would give them.
 class Physics {
 public:
     // Every layer but "Ignore Raycast" (2).
@@ -75,6 +79,14 @@ private:
     friend class Collider;
     static void Add(Collider& collider);
     static void Remove(Collider& collider);
+    // The collider's world shape may have changed: it is filed anew before the next
+    // query or step.
+    static void Moved(Collider& collider);
+
+public:
+    // Files every collider that moved or changed size since the last query or step
+    // (queries and steps do it themselves).
+    static void Sync();
 };
 
 } // namespace engine

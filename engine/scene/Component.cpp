@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -12,7 +14,19 @@ Component::Component(const Component& other)
       wantsUpdate_(other.wantsUpdate_),
       wantsLateUpdate_(other.wantsLateUpdate_) {}
 
-Component::~Component() = default;
+Component::~Component() { WatchPlacement(false); }
+
+void Component::WatchPlacement(bool on) {
+    if (watchesPlacement_ == on || !owner_) return;
+    watchesPlacement_ = on;
+    auto& watchers = owner_->placementWatchers_;
+    if (on) {
+        watchers.push_back(this);
+    } else {
+        auto it = std::find(watchers.begin(), watchers.end(), this);
+        if (it != watchers.end()) watchers.erase(it);
+    }
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
@@ -55,6 +69,7 @@ void Component::RunDestroy() {
         OnDisable();
     }
     destroyed_ = true;
+    WatchPlacement(false);
     if (owner_) owner_->ComponentsChanged();
     if (awake_) OnDestroy();
     MarkDestroyed();

@@ -72,6 +72,14 @@ protected:
     virtual void LateUpdate() {}
 
     void AddKind(ComponentKind kind) { kinds_ |= static_cast<std::uint32_t>(kind); }
+    // While watched, OnWorldPlacementChanged() tells when the world placement of the
+    // object may have changed: its transform or a parent's moved, turned, scaled or
+    // changed parent. It comes once per change after the placement was last read (the
+    // transform works it out anew on the next read), so a watcher reads the placement
+    // each time it is told. The notice comes in the middle of a change: a watcher only
+    // takes note, it changes no object.
+    void WatchPlacement(bool on);
+    virtual void OnWorldPlacementChanged() {}
     void WantUpdate() { wantsUpdate_ = true; }
     void WantLateUpdate() { wantsLateUpdate_ = true; }
 
@@ -92,6 +100,7 @@ private:
     bool destroyed_ = false;
     bool wantsUpdate_ = false;
     bool wantsLateUpdate_ = false;
+    bool watchesPlacement_ = false;
 };
 
 // Fills in Clone() from the deriving class's copy constructor:

@@ -160,6 +160,10 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     return self;
 }
 
+void GameObject::TellPlacementWatchers() {
+    for (Component* c : placementWatchers_) c->OnWorldPlacementChanged();
+}
+
 void GameObject::AddTemplateChild(std::unique_ptr<GameObject> child) {
     if (!child) return;
     if (!isTemplate_ || !child->isTemplate_ || child->parent_ || child->scene_) {

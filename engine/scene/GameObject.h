@@ -136,6 +136,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     Scene* scene_ = nullptr;  // for roots of a scene
     mutable std::vector<Lookup> lookups_;
+    // Components told of changes of the world placement (Component::WatchPlacement).
+    std::vector<Component*> placementWatchers_;
+    void TellPlacementWatchers();
 };
 
 } // namespace engine

@@ -17,7 +17,9 @@ void Transform::MarkWorldDirty(bool force) {
     if (worldDirty_ && !force) return;
     worldDirty_ = true;
     if (!HasOwner()) return;
-    for (auto& child : gameObject().children_) child->transform().MarkWorldDirty(false);
+    GameObject& go = gameObject();
+    if (!go.placementWatchers_.empty()) go.TellPlacementWatchers();
+    for (auto& child : go.children_) child->transform().MarkWorldDirty(false);
 }
 
 void Transform::UpdateWorld() const {
@@ -28,10 +30,13 @@ void Transform::UpdateWorld() const {
         if (p->worldDirty_) p->UpdateWorld();
         world_ = p->world_ * local;
         worldRotation_ = glm::normalize(p->worldRotation_ * localRotation_);
+        worldPosition_ = Vector3(p->world_ * Vector4(localPosition_, 1.f));
     } else {
         world_ = local;
         worldRotation_ = localRotation_;
+        worldPosition_ = localPosition_;
     }
+    inverseDirty_ = true;
     static std::uint64_t stamps = 0;
     worldStamp_ = ++stamps;
     worldDirty_ = false;
@@ -213,11 +218,18 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (worldDirty_) UpdateWorld();
+    if (inverseDirty_) {
+        worldInverse_ = glm::inverse(world_);
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
+}
 
 Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    if (worldDirty_) UpdateWorld();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
@@ -253,11 +265,13 @@ Vector3 Transform::right() const { return rotation() * math::Right(); }
 Vector3 Transform::up() const { return rotation() * math::Up(); }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(localToWorldMatrix() * Vector4(local, 1.f));
+    if (worldDirty_) UpdateWorld();
+    return Vector3(world_ * Vector4(local, 1.f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return Vector3(worldToLocalMatrix() * Vector4(world, 1.f));
+    worldToLocalMatrix();
+    return Vector3(worldInverse_ * Vector4(world, 1.f));
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }

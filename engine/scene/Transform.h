@@ -112,6 +112,10 @@ private:
     // The world placement, worked out from the parent chain when first asked after a change.
     mutable Matrix4x4 world_{1.f};
     mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable Vector3 worldPosition_{0.f};
+    // The inverse of world_, worked out when first asked after a change.
+    mutable Matrix4x4 worldInverse_{1.f};
+    mutable bool inverseDirty_ = true;
     mutable std::uint64_t worldStamp_ = 0;
     mutable bool worldDirty_ = true;
 

@@ -25,7 +25,7 @@ void CubeProjector::OnEnable() {
 void CubeProjector::Update() {
     auto* box = GetComponent<engine::BoxCollider>();
     if (!box) return;
-    m_size = box->size.x * 0.5f;
+    m_size = box->size().x * 0.5f;
     m_nearClip = -m_size;
     m_farClip = m_size;
     m_aspect = 1.f;

@@ -146,9 +146,9 @@ void UnitTileMapManager::UpdateAbs() {
         const glm::vec3 at(position.x, ObstacleHeight(*unit), position.z);
         go->transform().SetPosition(at);
         auto* collider = go->GetOrAddComponent<engine::CapsuleCollider>();
-        collider->center = glm::vec3(0.f, 1.f, 0.f);
-        collider->radius = 0.01f;
-        collider->height = 2.f;
+        collider->SetCenter(glm::vec3(0.f, 1.f, 0.f));
+        collider->SetRadius(0.01f);
+        collider->SetHeight(2.f);
         UnitAbsCollection[id] = collider;
         UnitAbsPosCollection[id] = at;
         Count(path, id, collider);

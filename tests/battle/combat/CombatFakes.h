@@ -132,7 +132,7 @@ protected:
         std::shared_ptr<engine::GameObject> t = engine::GameObject::CreateTemplate(name);
         auto* sphere = t->AddComponent<engine::SphereCollider>();
         sphere->isTrigger = true;
-        sphere->radius = radius;
+        sphere->SetRadius(radius);
         t->AddComponent<engine::Rigidbody>()->isKinematic = true;
         if (!Source::Battle::BulletPrefabs) Source::Battle::BulletPrefabs.emplace();
         (*Source::Battle::BulletPrefabs)[name] = std::move(t);

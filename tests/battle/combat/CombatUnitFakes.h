@@ -214,7 +214,7 @@ public:
     // A box collider on the body, linked to the unit.
     void AddBox(const glm::vec3& size = glm::vec3(0.6f)) {
         auto* box = body->AddComponent<engine::BoxCollider>();
-        box->size = size;
+        box->SetSize(size);
         Singleton<MonoMap>::Dock().Register<engine::BoxCollider>(*this, body, false);
     }
 };

@@ -73,7 +73,7 @@ TEST_F(ProjectorScriptTest, BoxProjectorMapsTheBoxWhateverItsHeightAndDepth) {
     engine::GameObject* go = engine::GameObject::Create("Decal");
     go->transform().SetPosition({10.f, 0.f, 5.f});
     auto* box = go->AddComponent<engine::BoxCollider>();
-    box->size = {4.f, 0.5f, 9.f};
+    box->SetSize({4.f, 0.5f, 9.f});
     auto* mesh = go->AddComponent<engine::MeshRenderer>();
     auto material = std::make_shared<engine::Material>("Decal", "Projector/Box");
     mesh->SetSharedMaterial(material);

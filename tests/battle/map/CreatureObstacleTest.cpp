@@ -70,8 +70,8 @@ TEST_F(CreatureObstacleTest, AnObstacleStandsOneStepAfterItsRequestAndReachesThe
     EXPECT_EQ(collider->gameObject().name(), UnitTileMapManager::ObstacleName);
     EXPECT_EQ(collider->gameObject().layer(), 20);
     EXPECT_EQ(collider->gameObject().transform().position(), glm::vec3(3.5f, 0.f, 5.5f));
-    EXPECT_FLOAT_EQ(collider->radius, 0.01f);
-    EXPECT_FLOAT_EQ(collider->height, 2.f);
+    EXPECT_FLOAT_EQ(collider->radius(), 0.01f);
+    EXPECT_FLOAT_EQ(collider->height(), 2.f);
     EXPECT_FALSE(Blocked(3.5f, 5.5f));
     map->UpdateAbs();
     EXPECT_TRUE(Blocked(3.5f, 5.5f));
@@ -110,7 +110,7 @@ TEST_F(CreatureObstacleTest, ANodeIsFreedOnlyWhenTheLastObstacleOnItGoes) {
     engine::GameObject* stone = engine::GameObject::Create("stone");
     stone->SetLayer(20);
     stone->transform().SetPosition({8.5f, 0.5f, 9.5f});
-    stone->AddComponent<engine::BoxCollider>()->size = {0.6f, 1.f, 0.6f};
+    stone->AddComponent<engine::BoxCollider>()->SetSize({0.6f, 1.f, 0.6f});
     path->Scan();
     ASSERT_TRUE(Blocked(8.5f, 9.5f));
     for (FakeMapUnit* unit : {&creature, &second, &third}) map->RegisterUnitToAbs(unit);

@@ -40,7 +40,7 @@ protected:
         GameObject* go = GameObject::Create("box");
         go->transform().SetPosition(c);
         auto* box = go->AddComponent<engine::BoxCollider>();
-        box->size = s;
+        box->SetSize(s);
         return box;
     }
 

@@ -48,8 +48,8 @@ protected:
         engine::GameObject* mask = engine::GameObject::Create("AstarObstacleMask", &tile->transform());
         mask->SetLayer(engine::LayerMask::NameToLayer("ObstacleUnitMask"));
         auto* box = mask->AddComponent<engine::BoxCollider>();
-        box->size = {1.f, 1.f, 1.5f};
-        box->center = {0.f, 0.5f, 0.f};
+        box->SetSize({1.f, 1.f, 1.5f});
+        box->SetCenter({0.f, 0.5f, 0.f});
         manager.Massifs().TryAdd(cell.x, cell.y, std::make_shared<Pair<std::int32_t, engine::GameObject*>>(1, tile));
         tiles.push_back(tile);
         ground->path->Scan();

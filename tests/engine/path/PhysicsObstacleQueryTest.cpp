@@ -50,9 +50,9 @@ protected:
         go->SetLayer(layer);
         go->transform().SetPosition(at);
         auto* c = go->AddComponent<engine::CapsuleCollider>();
-        c->center = {0.f, 1.f, 0.f};
-        c->radius = 0.01f;
-        c->height = 2.f;
+        c->SetCenter({0.f, 1.f, 0.f});
+        c->SetRadius(0.01f);
+        c->SetHeight(2.f);
         return c;
     }
     std::string Blocked(int graph) {
@@ -70,7 +70,7 @@ TEST_F(PhysicsObstacleQueryTest, ScansSeeCollidersOnTheGraphsLayersOnly) {
     GameObject* water = GameObject::Create("AstarObstacleMask");
     water->SetLayer(kWaterLayer);
     water->transform().SetPosition(Cell(4, 1, 0.5f));
-    water->AddComponent<engine::BoxCollider>()->size = {0.8f, 1.f, 0.8f};
+    water->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 1.f, 0.8f});
     GameObject* trigger = GameObject::Create("trigger");
     trigger->SetLayer(kUnitLayer);
     trigger->transform().SetPosition(Cell(0, 3, 0.5f));
@@ -97,7 +97,7 @@ TEST_F(PhysicsObstacleQueryTest, ScansSeeCollidersOnTheGraphsLayersOnly) {
     GameObject* box = GameObject::Create("box");
     box->SetLayer(kUnitLayer);
     box->transform().SetPosition({1.f, 0.5f, 0.f});  // centred 0.5 to the side of the node at (0.5, 0, 0)
-    box->AddComponent<engine::BoxCollider>()->size = {0.4f, 1.f, 0.4f};
+    box->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 1.f, 0.4f});
     engine::PhysicsObstacleQuery q;
     for (const Case& c : {Case{engine::ObstacleShape::Point, 0.f, false}, Case{engine::ObstacleShape::Box, 0.7f, true},
                           Case{engine::ObstacleShape::Capsule, 0.7f, true}, Case{engine::ObstacleShape::Capsule, 0.4f, false},
@@ -136,9 +136,9 @@ TEST_F(PhysicsObstacleQueryTest, GatheredCandidatesGiveTheSameAnswersAsSingleQue
         go->transform().SetPosition({uni(-0.5f, 6.5f), uni(-0.5f, 2.5f), uni(-0.5f, 4.5f)});
         go->transform().SetEulerAngles({0.f, uni(0.f, 90.f), 0.f});
         switch (i % 3) {
-            case 0: go->AddComponent<engine::BoxCollider>()->size = {uni(0.1f, 1.f), uni(0.1f, 1.f), uni(0.1f, 1.f)}; break;
-            case 1: go->AddComponent<engine::SphereCollider>()->radius = uni(0.05f, 0.6f); break;
-            default: go->AddComponent<engine::CapsuleCollider>()->radius = uni(0.05f, 0.4f); break;
+            case 0: go->AddComponent<engine::BoxCollider>()->SetSize({uni(0.1f, 1.f), uni(0.1f, 1.f), uni(0.1f, 1.f)}); break;
+            case 1: go->AddComponent<engine::SphereCollider>()->SetRadius(uni(0.05f, 0.6f)); break;
+            default: go->AddComponent<engine::CapsuleCollider>()->SetRadius(uni(0.05f, 0.4f)); break;
         }
     }
     const auto shapes = {engine::ObstacleShape::Capsule, engine::ObstacleShape::Box, engine::ObstacleShape::Sphere,
@@ -213,7 +213,7 @@ TEST_F(PhysicsObstacleQueryTest, CountsCrossingZeroChangeTheNodesAndLeaveWhatThe
     GameObject* water = GameObject::Create("AstarObstacleMask");
     water->SetLayer(kWaterLayer);
     water->transform().SetPosition(Cell(4, 1, 0.5f));
-    water->AddComponent<engine::BoxCollider>()->size = {0.8f, 1.f, 0.8f};
+    water->AddComponent<engine::BoxCollider>()->SetSize({0.8f, 1.f, 0.8f});
     service->Scan();
     ASSERT_EQ(Blocked(0), "(4,1)");
     auto& g = *service->graph(0);

@@ -50,7 +50,7 @@ protected:
         ground = engine::GameObject::Create("Ground");
         ground->SetLayer(engine::LayerMask::NameToLayer("Earth"));
         ground->transform().SetPosition({0.f, -0.5f, 0.f});
-        ground->AddComponent<engine::BoxCollider>()->size = glm::vec3(14.f, 1.f, 36.f);
+        ground->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(14.f, 1.f, 36.f));
         auto& prefabs = KV::Source::Battle::AssignPrefabs;
         if (!prefabs) prefabs.emplace();
         for (const char* name :

@@ -145,8 +145,8 @@ protected:
 inline void AddCreatureTemplate(const std::string& name, float attackClip = 0.f, float agentSpeed = 0.f) {
     std::shared_ptr<engine::GameObject> t = engine::GameObject::CreateTemplate(name);
     auto* capsule = t->AddComponent<engine::CapsuleCollider>();
-    capsule->radius = 0.3f;
-    capsule->height = 1.f;
+    capsule->SetRadius(0.3f);
+    capsule->SetHeight(1.f);
     t->AddComponent<engine::Rigidbody>()->isKinematic = true;
     if (attackClip > 0.f) {
         auto* animator = t->AddComponent<engine::Animator>();

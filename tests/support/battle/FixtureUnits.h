@@ -110,7 +110,7 @@ inline void RegisterFixtureKinds() {
 inline void AddUnitTemplate(const std::string& name, const glm::vec3& box = glm::vec3(0.8f),
                             std::optional<Source::TemplateMap>& into = Source::Battle::UnitTowerPrefabs) {
     std::shared_ptr<engine::GameObject> t = engine::GameObject::CreateTemplate(name);
-    t->AddComponent<engine::BoxCollider>()->size = box;
+    t->AddComponent<engine::BoxCollider>()->SetSize(box);
     auto child = [&](const char* childName, const glm::vec3& at) {
         std::unique_ptr<engine::GameObject> c = engine::GameObject::CreateTemplate(childName);
         c->transform().SetLocalPosition(at);

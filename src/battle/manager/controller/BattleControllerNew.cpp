@@ -47,7 +47,7 @@ engine::GameObject* MakeBarePlatform() {
     for (std::size_t i = 0; i <= BattleControllerNew::kStageCount; ++i) {
         engine::GameObject* stage = engine::GameObject::Create("Stage" + std::to_string(i), &platform->transform());
         if (stageLayer >= 0) stage->SetLayer(stageLayer);
-        stage->AddComponent<engine::BoxCollider>()->size = glm::vec3(1.8f, 0.5f, 2.8f);
+        stage->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(1.8f, 0.5f, 2.8f));
         engine::GameObject::Create("BuildPoint", &stage->transform());
         engine::GameObject* highlight = engine::GameObject::Create("Highlight", &stage->transform());
         highlight->SetActive(false);

@@ -18,7 +18,7 @@ ObstacleBox::~ObstacleBox() {
 void ObstacleBox::Place(const engine::Vector3& pivot, const engine::Vector3& centre, const engine::Vector3& size) {
     if (engine::GameObject* held = box_.get()) {
         const auto* box = held->GetComponent<engine::BoxCollider>();
-        Remove(box ? box->size : size);
+        Remove(box ? box->size() : size);
     }
     engine::GameObject* go = GOPool::Create(std::string(UnitTileMapManager::ObstacleName));
     if (!go) return;
@@ -26,8 +26,8 @@ void ObstacleBox::Place(const engine::Vector3& pivot, const engine::Vector3& cen
     if (layer >= 0) go->SetLayer(layer);
     go->transform().SetPosition({pivot.x, 0.f, pivot.z});
     auto* collider = go->GetOrAddComponent<engine::BoxCollider>();
-    collider->center = centre;
-    collider->size = size;
+    collider->SetCenter(centre);
+    collider->SetSize(size);
     collider->SetEnabled(true);
     box_ = engine::Ref<engine::GameObject>(go);
     UpdateGraphsNextTick(collider->bounds());

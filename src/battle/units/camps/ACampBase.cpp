@@ -122,8 +122,8 @@ void ACampBase::PlaceObstacle() {
     const glm::vec3 pivot = PivotPosition();
     obstacle_->transform().SetPosition({pivot.x, 0.f, pivot.z});
     auto* box = obstacle_->GetOrAddComponent<engine::BoxCollider>();
-    box->center = ObstacleCenter;
-    box->size = ObstacleSize;
+    box->SetCenter(ObstacleCenter);
+    box->SetSize(ObstacleSize);
     UpdateGraphNextFrame(box->bounds());
 }
 

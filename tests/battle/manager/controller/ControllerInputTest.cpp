@@ -203,7 +203,7 @@ TEST_F(ControllerInputTest, ATerrainPieceIsNotMadeAnewWhenStarsAreShortAndARefus
     engine::GameObject* box = engine::GameObject::Create("Piece");
     box->SetLayer(engine::LayerMask::NameToLayer("EvaObjBox"));
     box->transform().SetPosition(At(4, 6) + centre + glm::vec3(0.f, 0.5f, 0.f));
-    box->AddComponent<engine::BoxCollider>()->size = glm::vec3(0.9f, 1.f, 1.4f);
+    box->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.9f, 1.f, 1.4f));
     // Off the ground (beyond the last column) and back, twice.
     const glm::vec3 off(9.f, 0.f, -2.f);
     const std::vector<glm::vec3> path = {At(4, 6) + centre, At(5, 7) + centre, off, At(8, 10) + centre, off,

@@ -262,21 +262,21 @@ protected:
         engine::GameObject* ground = engine::GameObject::Create("Ground");
         ground->SetLayer(8);
         ground->transform().SetPosition({0.f, -0.5f, 18.f});
-        ground->AddComponent<engine::BoxCollider>()->size = {14.f, 1.f, 36.f};
+        ground->AddComponent<engine::BoxCollider>()->SetSize({14.f, 1.f, 36.f});
 
         // A troop handle: its collider on a child, as the template has it.
         std::shared_ptr<engine::GameObject> handle = engine::GameObject::CreateTemplate("SelectUnitHandle");
         std::unique_ptr<engine::GameObject> pad = engine::GameObject::CreateTemplate("Pad");
         pad->SetLayer(9);
         pad->transform().SetLocalPosition({0.5f, 0.1f, 0.75f});
-        pad->AddComponent<engine::BoxCollider>()->size = {1.f, 0.2f, 1.5f};
+        pad->AddComponent<engine::BoxCollider>()->SetSize({1.f, 0.2f, 1.5f});
         handle->AddTemplateChild(std::move(pad));
         if (!KV::Source::Battle::AssignPrefabs) KV::Source::Battle::AssignPrefabs.emplace();
         (*KV::Source::Battle::AssignPrefabs)["SelectUnitHandle"] = std::move(handle);
 
         stages[0]->SetLayer(10);
         stages[0]->transform().SetPosition({5.f, 0.f, -3.f});
-        stages[0]->AddComponent<engine::BoxCollider>()->size = {1.5f, 0.5f, 1.5f};
+        stages[0]->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 0.5f, 1.5f});
     }
     void BeforeController() override {
         engine::Screen::SetSize(1000, 2000);
@@ -345,7 +345,7 @@ protected:
         KV::doubles::FixtureTables::Component(40, {}).Type = 5;
         stages[1]->SetLayer(10);
         stages[1]->transform().SetPosition({1.f, 0.f, -3.f});
-        stages[1]->AddComponent<engine::BoxCollider>()->size = {1.5f, 0.5f, 1.5f};
+        stages[1]->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 0.5f, 1.5f});
         KV::Singleton<KV::ControllerScreens>::Dock().SetDoubleOptionBox =
             [this](std::int32_t text, std::int32_t, std::int32_t, std::function<void()> keep,
                    std::function<void()> plug) {

@@ -106,7 +106,7 @@ protected:
         ground = engine::GameObject::Create("Ground");
         ground->SetLayer(engine::LayerMask::NameToLayer("Earth"));
         ground->transform().SetPosition({0.f, -0.5f, 18.f});
-        ground->AddComponent<engine::BoxCollider>()->size = {14.f, 1.f, 36.f};
+        ground->AddComponent<engine::BoxCollider>()->SetSize({14.f, 1.f, 36.f});
 
         page = KV::WQUIPage::ShowPage<KV::UIBattleSetter>();
         ASSERT_NE(page, nullptr);
