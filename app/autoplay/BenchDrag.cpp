@@ -104,12 +104,25 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
         FallBack(controller, manager, "the bench did not come to rest");
         return true;
     }
+    // The tutorial's guidance lies over the bench (it points at another control): a
+    // person follows its finger first and drags the troop once the bench is open again.
+    // The troop waits, and the deployment goes on meanwhile.
+    if (shown && ScreenTapper::OnScreen(from) && ScreenTapper::UnderGuide(from)) {
+        if (!troop.guided)
+            engine::log::Info("AutoPlayer: troop {} on the bench waits: the tutorial's guidance covers it",
+                              troop.entry->Key);
+        troop.guided = true;
+        troop.since = troop.steadySince = now;
+        return false;
+    }
     // The press must touch the stage, not the UI; the release may be over the UI, as
     // the controller reads the ground under it.
     if (!shown || !ScreenTapper::OnOpenScreen(from) || !ScreenTapper::OnScreen(to)) {
-        const std::string why = shown ? fmt::format("no point on the screen for a finger: stage at ({:.0f}, {:.0f}), cell at ({:.0f}, {:.0f})",
-                                                    from.x, from.y, to.x, to.y)
-                                      : std::string("the stage or the cell is behind the camera");
+        const std::string cover = shown ? ScreenTapper::CoverAt(from) : std::string();
+        const std::string why =
+            shown ? fmt::format("no point on the screen for a finger: stage at ({:.0f}, {:.0f}), cell at ({:.0f}, {:.0f}){}",
+                                from.x, from.y, to.x, to.y, cover.empty() ? std::string() : ", the stage under " + cover)
+                  : std::string("the stage or the cell is behind the camera");
         FallBack(controller, manager, why);
         return true;
     }

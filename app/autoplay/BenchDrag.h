@@ -22,7 +22,8 @@ class ScreenTapper;
 // input service. After the gesture the troop must stand recorded at that cell; when no
 // finger can get there (the stage or the cell off the screen or under the UI), when the
 // controller cannot take the troop (no placement left) or after Tries gestures without
-// effect, the troop is placed by the game's own placement instead. Reads game time only.
+// effect, the troop is placed by the game's own placement instead. A stage under the
+// tutorial's guidance waits (the player follows the guide first). Reads game time only.
 class BenchDrag {
 public:
     // Gestures at one troop before the game's placement takes it.
@@ -35,7 +36,8 @@ public:
 
     // One step of the deployment while no gesture is under way. True while it works
     // on a troop (a gesture sent, or the bench still coming to rest); false when the
-    // bench holds no troop it can still do something with.
+    // bench holds no troop it can still do something with now (its troop waits under
+    // the tutorial's guidance, or none is left).
     bool Step(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
     // Forgets the troop under way and the troops given up (a new deployment).
     void Reset() {
@@ -65,6 +67,8 @@ private:
         // Dropped onto the like troop at `cell` (of star level `star`) to merge with it.
         bool merge = false;
         std::int32_t star = 0;
+        // Waited under the tutorial's guidance (logged once).
+        bool guided = false;
     };
 
     bool Choose(IBattleController& controller, IBattleManager& manager);
