@@ -13,8 +13,11 @@
 #include "battle/units/base/AUnit.h"
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
+#include "data/tables/unit/UnitVO.h"
+#include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -166,6 +169,9 @@ std::optional<IBattleManager::Cell> BenchDrag::LikeTroop(IBattleController& cont
     if (!placed || !entry) return std::nullopt;
     const std::int32_t star = BattleControllerNew::TranslateSaveToLevel(entry->Value);
     if (star >= MergeTopStar) return std::nullopt;
+    // Soldiers merge; the game builds no merged wall or tower.
+    const UnitVO& vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(entry->Key);
+    if (vo.FunctionType == UnitVO::FunctionWall || vo.FunctionType == UnitVO::FunctionTower) return std::nullopt;
     for (const auto& [handle, troop] : placed->SetTroopsHistory()) {
         if (troop.UnitId != entry->Key || troop.Units.empty() || !troop.Units.front()) continue;
         if (troop.Units.front()->StarLevel == star) return troop.Cell;

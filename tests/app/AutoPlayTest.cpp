@@ -21,7 +21,10 @@
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/BenchDrag.h"
+#include "app/autoplay/FieldMove.h"
+#include "app/autoplay/FieldPlacement.h"
 #include "app/autoplay/ScreenTapper.h"
+#include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/IEvaPlusUnit.h"
@@ -432,6 +435,51 @@ TEST_F(AutoPlayBenchTest, ABenchTroopUnderTheTutorialsGuidanceWaitsAndIsDraggedO
     EXPECT_EQ(bench.placed, 0);
     EXPECT_EQ(bench.dragged, waiting) << testing::PrintToString(tapper.Record());
     EXPECT_EQ(benched(), 0);
+}
+
+// To make room for a building a person takes a soldier off the field to the bench,
+// never the hero or a building: a wall on the bench merges with nothing and the game's
+// placement has to put it back.
+TEST_F(AutoPlayBenchTest, MakingRoomTakesSoldiersToTheBenchButNeverAWall) {
+    ASSERT_TRUE(DeployWithBenchTroop());
+    LetBenchSlideIn();
+    player.reset();
+    KV::IBattleController* controller = Controller();
+    KV::IBattleManager* manager = KV::Model::Battle() ? KV::Model::Battle()->Manager() : nullptr;
+    auto* placed = dynamic_cast<KV::BattleControllerNew*>(controller);
+    ASSERT_TRUE(placed && manager);
+    // A wall of the shipped content stands on the field among the line-up's soldiers.
+    constexpr std::int32_t Wall = 1;
+    ASSERT_TRUE(controller->PushNewCacheUnit(Wall, true));
+    engine::GameObject* wallStage = nullptr;
+    for (auto& [place, entry] : *controller->DeployCachedDataDic())
+        if (entry && entry->Key == Wall) wallStage = place;
+    ASSERT_TRUE(wallStage);
+    ASSERT_TRUE(KV::FieldPlacement::PlaceBenchTroop(*controller, *manager, wallStage));
+    auto onField = [placed](std::int32_t unitId) {
+        int troops = 0;
+        for (const auto& [handle, troop] : placed->SetTroopsHistory()) troops += troop.UnitId == unitId ? 1 : 0;
+        return troops;
+    };
+    auto benched = [controller](std::int32_t unitId) {
+        int troops = 0;
+        for (auto& [place, entry] : *controller->DeployCachedDataDic()) troops += entry && entry->Key == unitId ? 1 : 0;
+        return troops;
+    };
+    ASSERT_EQ(onField(Wall), 1);
+    const int standing = static_cast<int>(placed->SetTroopsHistory().size());
+
+    // One room-making a deployment: each new deployment may take one more troop.
+    KV::ScreenTapper tapper;
+    KV::FieldMove move;
+    for (int round = 0; round < standing; ++round) {
+        move.Reset();
+        for (int i = 0; i < 60 && move.BenchStep(*controller, *manager, tapper); ++i)
+            while (tapper.Busy()) Frames(1);
+    }
+    EXPECT_GE(move.benched, 1) << testing::PrintToString(tapper.Record());
+    EXPECT_EQ(onField(Wall), 1);
+    EXPECT_EQ(benched(Wall), 0);
 }
 
 // The shipped first stage played twice from fresh data folders with the same seed, each
