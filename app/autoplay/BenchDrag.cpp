@@ -40,6 +40,13 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
     const float now = engine::Time::unscaledTime();
     if (pending_ && pending_->sent) {
         pending_->sent = false;
+        if (pending_->reverse && MergedOnBench(controller)) {
+            ++merged;
+            engine::log::Info("AutoPlayer: troop {} at cell ({}, {}) dragged onto the like troop on the bench and merged",
+                              pending_->entry->Key, pending_->cell.x, pending_->cell.y);
+            pending_.reset();
+            return true;
+        }
         if (Landed(controller, manager)) {
             ++dragged;
             if (pending_->merge) ++merged;
@@ -68,6 +75,14 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
         }
         pending_->stage = stage;
         pending_->entry = again;
+        if (pending_->merge && !pending_->reverse) {
+            // The drop onto the like troop came back (its ground is not free for the
+            // dropped troop): the like troop is dragged onto the bench troop instead.
+            pending_->reverse = true;
+            engine::log::Info("AutoPlayer: troop {} came back from the like troop at cell ({}, {}); that one is "
+                              "dragged onto it on the bench",
+                              pending_->entry->Key, pending_->cell.x, pending_->cell.y);
+        }
         if (pending_->tries >= Tries) {
             FallBack(controller, manager, "dragged without effect");
             return true;
@@ -129,8 +144,36 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
         FallBack(controller, manager, why);
         return true;
     }
+    if (troop.reverse) {
+        engine::GameObject* like = LikeHandle(controller, troop);
+        engine::Vector2 at;
+        if (!like || !ScreenTapper::WorldPoint(like->transform().position(), at) || !ScreenTapper::OnOpenScreen(at)) {
+            FallBack(controller, manager, "the like troop on the field is out of a finger's reach");
+            return true;
+        }
+        troop.sent = tapper.DragBetween(at, from, "UIBattleSetter/FieldTroopToBench");
+        return true;
+    }
     troop.sent = tapper.DragBetween(from, to, "UIBattleSetter/BenchTroop");
     return true;
+}
+
+engine::GameObject* BenchDrag::LikeHandle(IBattleController& controller, const Pending& troop) {
+    auto* placed = dynamic_cast<BattleControllerNew*>(&controller);
+    if (!placed) return nullptr;
+    for (const auto& [handle, standing] : placed->SetTroopsHistory())
+        if (standing.UnitId == troop.entry->Key && standing.Cell == troop.cell && !standing.Units.empty() &&
+            standing.Units.front() && standing.Units.front()->StarLevel == troop.star)
+            return handle;
+    return nullptr;
+}
+
+bool BenchDrag::MergedOnBench(IBattleController& controller) const {
+    IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic();
+    const IBattleController::CachedEntry* held = bench ? bench->get(pending_->stage) : nullptr;
+    // The like troop left the field into the stage (a merge without a component to
+    // roll keeps the star level).
+    return held && HoldsTroop(*held) && (*held)->Key == pending_->entry->Key && !LikeHandle(controller, *pending_);
 }
 
 bool BenchDrag::Choose(IBattleController& controller, IBattleManager& manager) {

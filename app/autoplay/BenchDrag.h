@@ -69,6 +69,9 @@ private:
         std::int32_t star = 0;
         // Waited under the tutorial's guidance (logged once).
         bool guided = false;
+        // The drop onto the like troop came back: the like troop is dragged from the
+        // field onto this troop's stage instead, where the two merge.
+        bool reverse = false;
     };
 
     bool Choose(IBattleController& controller, IBattleManager& manager);
@@ -78,6 +81,10 @@ private:
     // The deploy resource does not cover the troop yet but will grow to it.
     static bool QiShort(const IBattleManager& manager, std::int32_t unitId);
     bool Landed(IBattleController& controller, const IBattleManager& manager) const;
+    // The field handle of the like troop a merge aims at.
+    static engine::GameObject* LikeHandle(IBattleController& controller, const Pending& troop);
+    // The like troop left the field and the troop's stage holds the unit: merged.
+    bool MergedOnBench(IBattleController& controller) const;
     void FallBack(IBattleController& controller, IBattleManager& manager, const std::string& why);
 
     std::optional<Pending> pending_;
