@@ -150,6 +150,9 @@ void AutoPlayer::Act(PageTurn turn) {
         return;
     }
     if (!reachable) return;
+    // A second tap on a control within its double-click window would be taken for a
+    // double click: the tap comes after the gap.
+    if (turn.kind == PageTurn::Kind::Tap && ScreenTapper::InDoubleClickWindow(turn.target)) return;
     if (turn.before) turn.before();
     if (turn.kind == PageTurn::Kind::Drag) tapper_.Drag(turn.target, turn.to, turn.label);
     else tapper_.Tap(turn.target, turn.label);
@@ -159,23 +162,13 @@ void AutoPlayer::Act(PageTurn turn) {
 bool AutoPlayer::CloseCoveringGuide(const engine::GameObject* target) {
     engine::Vector2 centre;
     if (!target || !target->activeInHierarchy() || !ScreenTapper::Centre(*target, centre)) return false;
-    const auto hits = engine::EventSystem::Instance().RaycastAll(centre);
-    if (hits.empty() || !hits.front().gameObject) return false;
-    const auto& pages = WQUIPage::allPages();
-    auto guide = pages.find("UIGuide");
-    WQUIPage* guidePage = guide != pages.end() && guide->second && guide->second->isActivated ? guide->second.get() : nullptr;
     // The tutorial's overlay, or the guidance mask it lays over the screen around the
     // control it points at.
     engine::GameObject* mask = nullptr;
-    bool covered = false;
-    for (engine::Transform* at = &hits.front().gameObject->transform(); at && !covered; at = at->parent()) {
-        if (guidePage && at == guidePage->transform()) covered = true;
-        if (at->gameObject().name().ends_with("Guidance_Panel")) {
-            mask = &at->gameObject();
-            covered = true;
-        }
-    }
-    if (!covered) return false;
+    if (!ScreenTapper::UnderGuide(centre, &mask)) return false;
+    const auto& pages = WQUIPage::allPages();
+    auto guide = pages.find("UIGuide");
+    WQUIPage* guidePage = guide != pages.end() && guide->second && guide->second->isActivated ? guide->second.get() : nullptr;
     // A tutorial step that waits for a move this player does not make (a summon, a
     // mount): its overlay goes, and the game goes on as after the step.
     engine::log::Info("AutoPlayer: the tutorial's guide ({}) covers {}; closed", GuideCodeName(GuideSystem::Running()),

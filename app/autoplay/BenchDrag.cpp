@@ -13,8 +13,11 @@
 #include "battle/units/base/AUnit.h"
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
+#include "data/tables/unit/UnitVO.h"
+#include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -37,6 +40,13 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
     const float now = engine::Time::unscaledTime();
     if (pending_ && pending_->sent) {
         pending_->sent = false;
+        if (pending_->reverse && MergedOnBench(controller)) {
+            ++merged;
+            engine::log::Info("AutoPlayer: troop {} at cell ({}, {}) dragged onto the like troop on the bench and merged",
+                              pending_->entry->Key, pending_->cell.x, pending_->cell.y);
+            pending_.reset();
+            return true;
+        }
         if (Landed(controller, manager)) {
             ++dragged;
             if (pending_->merge) ++merged;
@@ -65,6 +75,14 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
         }
         pending_->stage = stage;
         pending_->entry = again;
+        if (pending_->merge && !pending_->reverse) {
+            // The drop onto the like troop came back (its ground is not free for the
+            // dropped troop): the like troop is dragged onto the bench troop instead.
+            pending_->reverse = true;
+            engine::log::Info("AutoPlayer: troop {} came back from the like troop at cell ({}, {}); that one is "
+                              "dragged onto it on the bench",
+                              pending_->entry->Key, pending_->cell.x, pending_->cell.y);
+        }
         if (pending_->tries >= Tries) {
             FallBack(controller, manager, "dragged without effect");
             return true;
@@ -104,17 +122,58 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
         FallBack(controller, manager, "the bench did not come to rest");
         return true;
     }
+    // The tutorial's guidance lies over the bench (it points at another control): a
+    // person follows its finger first and drags the troop once the bench is open again.
+    // The troop waits, and the deployment goes on meanwhile.
+    if (shown && ScreenTapper::OnScreen(from) && ScreenTapper::UnderGuide(from)) {
+        if (!troop.guided)
+            engine::log::Info("AutoPlayer: troop {} on the bench waits: the tutorial's guidance covers it",
+                              troop.entry->Key);
+        troop.guided = true;
+        troop.since = troop.steadySince = now;
+        return false;
+    }
     // The press must touch the stage, not the UI; the release may be over the UI, as
     // the controller reads the ground under it.
     if (!shown || !ScreenTapper::OnOpenScreen(from) || !ScreenTapper::OnScreen(to)) {
-        const std::string why = shown ? fmt::format("no point on the screen for a finger: stage at ({:.0f}, {:.0f}), cell at ({:.0f}, {:.0f})",
-                                                    from.x, from.y, to.x, to.y)
-                                      : std::string("the stage or the cell is behind the camera");
+        const std::string cover = shown ? ScreenTapper::CoverAt(from) : std::string();
+        const std::string why =
+            shown ? fmt::format("no point on the screen for a finger: stage at ({:.0f}, {:.0f}), cell at ({:.0f}, {:.0f}){}",
+                                from.x, from.y, to.x, to.y, cover.empty() ? std::string() : ", the stage under " + cover)
+                  : std::string("the stage or the cell is behind the camera");
         FallBack(controller, manager, why);
+        return true;
+    }
+    if (troop.reverse) {
+        engine::GameObject* like = LikeHandle(controller, troop);
+        engine::Vector2 at;
+        if (!like || !ScreenTapper::WorldPoint(like->transform().position(), at) || !ScreenTapper::OnOpenScreen(at)) {
+            FallBack(controller, manager, "the like troop on the field is out of a finger's reach");
+            return true;
+        }
+        troop.sent = tapper.DragBetween(at, from, "UIBattleSetter/FieldTroopToBench");
         return true;
     }
     troop.sent = tapper.DragBetween(from, to, "UIBattleSetter/BenchTroop");
     return true;
+}
+
+engine::GameObject* BenchDrag::LikeHandle(IBattleController& controller, const Pending& troop) {
+    auto* placed = dynamic_cast<BattleControllerNew*>(&controller);
+    if (!placed) return nullptr;
+    for (const auto& [handle, standing] : placed->SetTroopsHistory())
+        if (standing.UnitId == troop.entry->Key && standing.Cell == troop.cell && !standing.Units.empty() &&
+            standing.Units.front() && standing.Units.front()->StarLevel == troop.star)
+            return handle;
+    return nullptr;
+}
+
+bool BenchDrag::MergedOnBench(IBattleController& controller) const {
+    IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic();
+    const IBattleController::CachedEntry* held = bench ? bench->get(pending_->stage) : nullptr;
+    // The like troop left the field into the stage (a merge without a component to
+    // roll keeps the star level).
+    return held && HoldsTroop(*held) && (*held)->Key == pending_->entry->Key && !LikeHandle(controller, *pending_);
 }
 
 bool BenchDrag::Choose(IBattleController& controller, IBattleManager& manager) {
@@ -153,6 +212,9 @@ std::optional<IBattleManager::Cell> BenchDrag::LikeTroop(IBattleController& cont
     if (!placed || !entry) return std::nullopt;
     const std::int32_t star = BattleControllerNew::TranslateSaveToLevel(entry->Value);
     if (star >= MergeTopStar) return std::nullopt;
+    // Soldiers merge; the game builds no merged wall or tower.
+    const UnitVO& vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(entry->Key);
+    if (vo.FunctionType == UnitVO::FunctionWall || vo.FunctionType == UnitVO::FunctionTower) return std::nullopt;
     for (const auto& [handle, troop] : placed->SetTroopsHistory()) {
         if (troop.UnitId != entry->Key || troop.Units.empty() || !troop.Units.front()) continue;
         if (troop.Units.front()->StarLevel == star) return troop.Cell;

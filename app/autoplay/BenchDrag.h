@@ -22,7 +22,8 @@ class ScreenTapper;
 // input service. After the gesture the troop must stand recorded at that cell; when no
 // finger can get there (the stage or the cell off the screen or under the UI), when the
 // controller cannot take the troop (no placement left) or after Tries gestures without
-// effect, the troop is placed by the game's own placement instead. Reads game time only.
+// effect, the troop is placed by the game's own placement instead. A stage under the
+// tutorial's guidance waits (the player follows the guide first). Reads game time only.
 class BenchDrag {
 public:
     // Gestures at one troop before the game's placement takes it.
@@ -35,7 +36,8 @@ public:
 
     // One step of the deployment while no gesture is under way. True while it works
     // on a troop (a gesture sent, or the bench still coming to rest); false when the
-    // bench holds no troop it can still do something with.
+    // bench holds no troop it can still do something with now (its troop waits under
+    // the tutorial's guidance, or none is left).
     bool Step(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
     // Forgets the troop under way and the troops given up (a new deployment).
     void Reset() {
@@ -65,6 +67,11 @@ private:
         // Dropped onto the like troop at `cell` (of star level `star`) to merge with it.
         bool merge = false;
         std::int32_t star = 0;
+        // Waited under the tutorial's guidance (logged once).
+        bool guided = false;
+        // The drop onto the like troop came back: the like troop is dragged from the
+        // field onto this troop's stage instead, where the two merge.
+        bool reverse = false;
     };
 
     bool Choose(IBattleController& controller, IBattleManager& manager);
@@ -74,6 +81,10 @@ private:
     // The deploy resource does not cover the troop yet but will grow to it.
     static bool QiShort(const IBattleManager& manager, std::int32_t unitId);
     bool Landed(IBattleController& controller, const IBattleManager& manager) const;
+    // The field handle of the like troop a merge aims at.
+    static engine::GameObject* LikeHandle(IBattleController& controller, const Pending& troop);
+    // The like troop left the field and the troop's stage holds the unit: merged.
+    bool MergedOnBench(IBattleController& controller) const;
     void FallBack(IBattleController& controller, IBattleManager& manager, const std::string& why);
 
     std::optional<Pending> pending_;

@@ -8,6 +8,7 @@
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/units/base/AUnit.h"
 #include "data/model/Model.h"
+#include "data/tables/unit/UnitVO.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +20,14 @@ namespace {
 bool RecordedAt(const IBattleManager& manager, const IBattleManager::Cell& cell, std::int32_t unitId) {
     std::vector<std::int32_t> ids;
     return manager.QueryTroopSetPos(cell.x, cell.y, ids) && std::find(ids.begin(), ids.end(), unitId) != ids.end();
+}
+
+// A troop a person takes to the bench to make room: a soldier, not the hero or a
+// building (a wall or a tower on the bench has nothing to merge with and only stands
+// in the way of the building it was meant to make room for).
+bool Benchable(const UnitVO& vo) {
+    return !vo.isHeroCreatureUnitVO() && vo.FunctionType != UnitVO::FunctionTower &&
+           vo.FunctionType != UnitVO::FunctionWall;
 }
 
 } // namespace
@@ -86,7 +95,7 @@ bool FieldMove::BenchStep(IBattleController& controller, IBattleManager& manager
     if (!empty || !ScreenTapper::WorldPoint(empty->transform().position(), to) || !ScreenTapper::OnScreen(to)) return false;
     for (const auto& [handle, troop] : placed->SetTroopsHistory()) {
         if (!handle || troop.Units.empty() || !troop.Units.front()) continue;
-        if (troop.Units.front()->VO().isHeroCreatureUnitVO()) continue;
+        if (!Benchable(troop.Units.front()->VO())) continue;
         engine::Vector2 from;
         if (!ScreenTapper::WorldPoint(handle->transform().position(), from) || !ScreenTapper::OnOpenScreen(from)) continue;
         const std::int32_t before = manager.QueryUnitSetPermission(0);

@@ -21,9 +21,10 @@ class FieldMove {
 public:
     // One step while no gesture is under way; true while it works on a move.
     bool Step(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
-    // Once a deployment, a troop standing on the field (not the hero) is taken back to an
-    // empty stage of the bench as a person does it (a drag from its handle to the stage),
-    // which frees its placement. True while it works on that.
+    // Once a deployment, a troop standing on the field (a soldier: not the hero, a wall
+    // or a tower) is taken back to an empty stage of the bench as a person does it (a
+    // drag from its handle to the stage), which frees its placement. True while it
+    // works on that.
     bool BenchStep(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
     // A troop was dragged to the bench and its result is not read yet.
     bool Benching() const { return benching_.has_value(); }

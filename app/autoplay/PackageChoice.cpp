@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "app/autoplay/PageControls.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
@@ -12,6 +14,7 @@
 #include "data/tables/unit/UnitVO.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "progression/run/Reward.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -74,6 +77,7 @@ PageTurn PackageChoice::Next(UIReward& page) {
         offer_ = page.mReward.get();
         refused_.clear();
         confirmed_ = nullptr;
+        stuckSince_ = -1.f;
     }
     const engine::GameObject* chosen = page.ChooseRewardGO.get();
     if (chosen && chosen == confirmed_ && !Refused(chosen)) {
@@ -96,6 +100,16 @@ PageTurn PackageChoice::Next(UIReward& page) {
     // No card can be taken: the offer is given up for its stars.
     engine::GameObject* giveUp = page.giveUpBtn ? &page.giveUpBtn->gameObject() : nullptr;
     if (!cards_.empty() && Shown(giveUp)) return PageControls::TapClick(page, giveUp, "GiveUp");
+    if (cards_.empty()) {
+        stuckSince_ = -1.f;
+    } else {
+        // Every card was refused and the offer cannot be given up: nothing leads on.
+        const float now = engine::Time::unscaledTime();
+        if (stuckSince_ < 0.f) stuckSince_ = now;
+        if (now - stuckSince_ >= StuckAfter)
+            blocked_ = fmt::format("the reward page's offer of drop {} took none of its {} card(s) and offers no give-up",
+                                   offer_ ? page.mReward->SourceID : 0, cards_.size());
+    }
     return PageTurn::Wait();
 }
 

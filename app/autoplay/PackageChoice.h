@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/autoplay/PageTurn.h"
@@ -17,10 +19,15 @@ class UIReward;
 // once every card was refused the offer is given up through the give-up button. A
 // unit of a kind the line-up lacks (the hero, a tower of a make it lacks, a wall, a
 // deliverer) is taken first: a tower held stands neither for a wall nor for a tower
-// that does another job.
+// that does another job. A view that keeps offering nothing to take and no way on
+// (every card refused, no give-up) for StuckAfter seconds blocks the run.
 class PackageChoice {
 public:
+    // Unscaled seconds the view may offer no way on before the run counts as blocked.
+    static constexpr float StuckAfter = 5.f;
+
     PageTurn Next(UIReward& page);
+    std::optional<std::string> Blocked() const { return blocked_; }
 
 private:
     bool Refused(const engine::GameObject* card) const;
@@ -33,6 +40,8 @@ private:
     std::vector<const engine::GameObject*> refused_;
     // The card whose confirm was tapped last.
     const engine::GameObject* confirmed_ = nullptr;
+    float stuckSince_ = -1.f;
+    std::optional<std::string> blocked_;
 };
 
 } // namespace KV

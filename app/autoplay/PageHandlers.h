@@ -112,6 +112,7 @@ class RewardHandler final : public PageHandler {
 public:
     std::string_view PageName() const override { return "UIReward"; }
     PageTurn Next(WQUIPage& page) override;
+    std::optional<std::string> Blocked() const override { return package_.Blocked(); }
 
 private:
     PackageChoice package_;

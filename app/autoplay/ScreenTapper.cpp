@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -13,8 +14,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "ui/framework/page/WQUIPage.h"
 #include "data/model/Model.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {
@@ -79,12 +81,22 @@ bool ScreenTapper::Reachable(const engine::GameObject* target) {
     return !hits.empty() && Within(hits.front().gameObject, target);
 }
 
+bool ScreenTapper::InDoubleClickWindow(const engine::GameObject* target) {
+    // The click goes to the nearest trigger from the touched object up.
+    const UIBaseTrigger* trigger = nullptr;
+    for (const engine::Transform* at = target ? &target->transform() : nullptr; at && !trigger; at = at->parent())
+        trigger = at->gameObject().GetComponent<UIBaseTrigger>();
+    if (!trigger || trigger->OnClickTime == UIBaseTrigger::NeverClicked) return false;
+    const std::int64_t since = engine::WallClock::Get().UtcMilliseconds() - trigger->OnClickTime;
+    return static_cast<double>(since) < static_cast<double>(trigger->Throughtime) * 1000.0;
+}
+
 bool ScreenTapper::Busy() const {
     return !feed_->Finished() || lastEnd_ >= engine::Time::unscaledTime() - 1e-5f;
 }
 
 bool ScreenTapper::Tap(const engine::GameObject* target, std::string label) {
-    if (Busy() || !Reachable(target)) return false;
+    if (Busy() || !Reachable(target) || InDoubleClickWindow(target)) return false;
     engine::Vector2 centre;
     Centre(*target, centre);
     const float now = engine::Time::unscaledTime();
@@ -110,6 +122,32 @@ bool ScreenTapper::OnScreen(engine::Vector2 point) {
 
 bool ScreenTapper::OnOpenScreen(engine::Vector2 point) {
     return OnScreen(point) && engine::EventSystem::Instance().RaycastAll(point).empty();
+}
+
+bool ScreenTapper::UnderGuide(engine::Vector2 point, engine::GameObject** mask) {
+    const auto hits = engine::EventSystem::Instance().RaycastAll(point);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    const auto& pages = WQUIPage::allPages();
+    auto guide = pages.find("UIGuide");
+    const WQUIPage* guidePage =
+        guide != pages.end() && guide->second && guide->second->isActivated ? guide->second.get() : nullptr;
+    for (engine::Transform* at = &hits.front().gameObject->transform(); at; at = at->parent()) {
+        if (at->gameObject().name().ends_with("Guidance_Panel")) {
+            if (mask) *mask = &at->gameObject();
+            return true;
+        }
+        if (guidePage && at == guidePage->transform()) return true;
+    }
+    return false;
+}
+
+std::string ScreenTapper::CoverAt(engine::Vector2 point) {
+    const auto hits = engine::EventSystem::Instance().RaycastAll(point);
+    std::string path;
+    for (const engine::Transform* at = hits.empty() || !hits.front().gameObject ? nullptr : &hits.front().gameObject->transform();
+         at; at = at->parent())
+        path = path.empty() ? at->gameObject().name() : at->gameObject().name() + "/" + path;
+    return path;
 }
 
 bool ScreenTapper::DragBetween(engine::Vector2 from, engine::Vector2 to, std::string label) {

@@ -42,8 +42,14 @@ public:
     // A touch at the object's centre now would reach it or one of its children.
     static bool Reachable(const engine::GameObject* target);
 
-    // Taps the object when it is reachable and no gesture is under way; `label` names
-    // the tap in the record. False when the tap cannot be made now.
+    // A tap on the object now would come within the double-click window of the last
+    // click of its trigger: the trigger takes it for a double click, and a control
+    // that only listens for clicks does nothing. A person's next tap there waits.
+    static bool InDoubleClickWindow(const engine::GameObject* target);
+
+    // Taps the object when it is reachable, outside its double-click window, and no
+    // gesture is under way; `label` names the tap in the record. False when the tap
+    // cannot be made now.
     bool Tap(const engine::GameObject* target, std::string label);
     // Presses on `from`, drags in even steps to the screen point and lifts there.
     bool Drag(const engine::GameObject* from, engine::Vector2 to, std::string label);
@@ -55,6 +61,13 @@ public:
     // A point of the screen where a finger touches no control of the UI (the 3-D
     // scene behind it gets the press).
     static bool OnOpenScreen(engine::Vector2 point);
+    // The tutorial's guidance is what a finger at that point touches first: the guide
+    // page, or the mask ("...Guidance_Panel") laid over the screen around the control
+    // the tutorial points at. The mask, if that is it, in `mask`.
+    static bool UnderGuide(engine::Vector2 point, engine::GameObject** mask = nullptr);
+    // The control of the UI a finger at that point touches first, as its path from its
+    // page's root ("UIGuide/mask/bg"); empty on the open screen.
+    static std::string CoverAt(engine::Vector2 point);
     // Presses at a screen point on the open screen, drags in even steps to another
     // point of the screen (over the UI or not) and lifts there.
     bool DragBetween(engine::Vector2 from, engine::Vector2 to, std::string label);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/ScreenTapper.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -45,6 +48,42 @@ TEST_F(AutoPlayScreenTapperTest, ATapPressesAndReleasesOnTheButtonThroughTheInpu
     EXPECT_FALSE(tapper.Busy());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(tapper.Record(), std::vector<std::string>{"Page/Button"});
+}
+
+// A trigger takes a click within its double-click window of the last one for a double
+// click and does not click: two confirms of a page in quick succession would lose the
+// second. The player's second tap waits until the window has passed.
+TEST_F(AutoPlayScreenTapperTest, ASecondTapOnAButtonWaitsOutItsDoubleClickWindowAndClicksAgain) {
+    // The trigger reads the calendar clock; it moves with the frames here.
+    auto clock = std::make_shared<engine::ManualWallClock>(1767268800000);
+    engine::WallClock::Set(clock);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Frames(1);
+            clock->AdvanceSeconds(1.0 / 60.0);
+        }
+    };
+    KV::ScreenTapper tapper;
+    ASSERT_TRUE(tapper.Tap(button, "Page/Button"));
+    frames(6);
+    ASSERT_EQ(clicks, 1);
+    EXPECT_TRUE(KV::ScreenTapper::InDoubleClickWindow(button));
+    // A tap on the label inside the button reaches the same trigger.
+    EXPECT_TRUE(KV::ScreenTapper::InDoubleClickWindow(&button->transform().GetChild(0)->gameObject()));
+    const std::int64_t firstClick = button->GetComponent<KV::UIBaseTrigger>()->OnClickTime;
+    int waited = 0;
+    while (!tapper.Tap(button, "Page/Button") && waited < 120) {
+        frames(1);
+        ++waited;
+    }
+    // The second tap came once the window had passed, within a few frames.
+    const std::int64_t since = clock->UtcMilliseconds() - firstClick;
+    EXPECT_GE(since, 500);
+    EXPECT_LT(since, 550);
+    frames(6);
+    engine::WallClock::Set(nullptr);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(tapper.Record().size(), 2u);
 }
 
 TEST_F(AutoPlayScreenTapperTest, AButtonHiddenCoveredOrInALockedGroupIsOutOfReach) {

@@ -21,6 +21,10 @@
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/BenchDrag.h"
+#include "app/autoplay/FieldMove.h"
+#include "app/autoplay/FieldPlacement.h"
+#include "app/autoplay/ScreenTapper.h"
+#include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/IEvaPlusUnit.h"
@@ -38,6 +42,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiSystem.h"
 #include "support/app/TestStage.h"
+#include "ui/framework/root/WQUIRoot.h"
 
 namespace {
 
@@ -346,6 +351,101 @@ TEST_F(AutoPlayBenchTest, ABenchOffTheScreenIsPlacedByTheGameWithoutAGesture) {
 
 TEST_F(AutoPlayBenchTest, AStageNoPressPicksIsPlacedByTheGameAfterThreeGestures) {
     ExpectPlacedByTheGame(true, false, KV::BenchDrag::Tries);
+}
+
+// The tutorial lays its guidance mask over the screen around the control it points at
+// (after a refused tower drop, the call button): the bench under it waits for the
+// player to follow the guide, and its troop is dragged once the mask is gone, not
+// placed by the game's own call.
+TEST_F(AutoPlayBenchTest, ABenchTroopUnderTheTutorialsGuidanceWaitsAndIsDraggedOnceTheMaskIsGone) {
+    engine::GameObject* stage = DeployWithBenchTroop();
+    ASSERT_TRUE(stage);
+    LetBenchSlideIn();
+    // This test's own finger and bench drag, stepped as the player steps them.
+    player.reset();
+    KV::ScreenTapper tapper;
+    KV::BenchDrag bench;
+    KV::IBattleController* controller = Controller();
+    KV::IBattleManager* manager = KV::Model::Battle() ? KV::Model::Battle()->Manager() : nullptr;
+    ASSERT_TRUE(controller && manager);
+    auto benched = [controller] {
+        int troops = 0;
+        for (auto& [place, entry] : *controller->DeployCachedDataDic()) troops += entry && entry->Key >= 1 ? 1 : 0;
+        return troops;
+    };
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            if (!tapper.Busy()) bench.Step(*controller, *manager, tapper);
+        }
+    };
+    const int waiting = benched();
+    ASSERT_GE(waiting, 1);
+    engine::GameObject* mask = KV::WQUIRoot::Instance()->rectGuidance.get();
+    ASSERT_TRUE(mask);
+    mask->SetActive(true);
+    Frames(2);
+    engine::Vector2 at;
+    ASSERT_TRUE(KV::ScreenTapper::WorldPoint(stage->transform().position(), at));
+    ASSERT_TRUE(KV::ScreenTapper::UnderGuide(at));
+
+    // Longer than the bench is given to come to rest: the troops wait all the while.
+    step(static_cast<int>((KV::BenchDrag::SettleLimit + 2.f) * 60.f));
+    EXPECT_EQ(bench.placed, 0);
+    EXPECT_EQ(bench.dragged, 0);
+    EXPECT_EQ(benched(), waiting);
+    EXPECT_TRUE(tapper.Record().empty());
+
+    mask->SetActive(false);
+    step(600);
+    EXPECT_EQ(bench.placed, 0);
+    EXPECT_EQ(bench.dragged, waiting) << testing::PrintToString(tapper.Record());
+    EXPECT_EQ(benched(), 0);
+}
+
+// To make room for a building a person takes a soldier off the field to the bench,
+// never the hero or a building: a wall on the bench merges with nothing and the game's
+// placement has to put it back.
+TEST_F(AutoPlayBenchTest, MakingRoomTakesSoldiersToTheBenchButNeverAWall) {
+    ASSERT_TRUE(DeployWithBenchTroop());
+    LetBenchSlideIn();
+    player.reset();
+    KV::IBattleController* controller = Controller();
+    KV::IBattleManager* manager = KV::Model::Battle() ? KV::Model::Battle()->Manager() : nullptr;
+    auto* placed = dynamic_cast<KV::BattleControllerNew*>(controller);
+    ASSERT_TRUE(placed && manager);
+    // A wall of the shipped content stands on the field among the line-up's soldiers.
+    constexpr std::int32_t Wall = 1;
+    ASSERT_TRUE(controller->PushNewCacheUnit(Wall, true));
+    engine::GameObject* wallStage = nullptr;
+    for (auto& [place, entry] : *controller->DeployCachedDataDic())
+        if (entry && entry->Key == Wall) wallStage = place;
+    ASSERT_TRUE(wallStage);
+    ASSERT_TRUE(KV::FieldPlacement::PlaceBenchTroop(*controller, *manager, wallStage));
+    auto onField = [placed](std::int32_t unitId) {
+        int troops = 0;
+        for (const auto& [handle, troop] : placed->SetTroopsHistory()) troops += troop.UnitId == unitId ? 1 : 0;
+        return troops;
+    };
+    auto benched = [controller](std::int32_t unitId) {
+        int troops = 0;
+        for (auto& [place, entry] : *controller->DeployCachedDataDic()) troops += entry && entry->Key == unitId ? 1 : 0;
+        return troops;
+    };
+    ASSERT_EQ(onField(Wall), 1);
+    const int standing = static_cast<int>(placed->SetTroopsHistory().size());
+
+    // One room-making a deployment: each new deployment may take one more troop.
+    KV::ScreenTapper tapper;
+    KV::FieldMove move;
+    for (int round = 0; round < standing; ++round) {
+        move.Reset();
+        for (int i = 0; i < 60 && move.BenchStep(*controller, *manager, tapper); ++i)
+            while (tapper.Busy()) Frames(1);
+    }
+    EXPECT_GE(move.benched, 1) << testing::PrintToString(tapper.Record());
+    EXPECT_EQ(onField(Wall), 1);
+    EXPECT_EQ(benched(Wall), 0);
 }
 
 // The shipped first stage played twice from fresh data folders with the same seed, each
