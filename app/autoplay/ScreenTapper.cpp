@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -87,8 +86,9 @@ bool ScreenTapper::InDoubleClickWindow(const engine::GameObject* target) {
     for (const engine::Transform* at = target ? &target->transform() : nullptr; at && !trigger; at = at->parent())
         trigger = at->gameObject().GetComponent<UIBaseTrigger>();
     if (!trigger || trigger->OnClickTime == UIBaseTrigger::NeverClicked) return false;
-    const std::int64_t since = engine::WallClock::Get().UtcMilliseconds() - trigger->OnClickTime;
-    return static_cast<double>(since) < static_cast<double>(trigger->Throughtime) * 1000.0;
+    // The trigger times its clicks on the frame-driven real-time clock.
+    const double since = engine::Time::realtimeSinceStartup() - trigger->OnClickTime;
+    return since < static_cast<double>(trigger->Throughtime);
 }
 
 bool ScreenTapper::Busy() const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/autoplay/ScreenTapper.h"
-#include "engine/core/WallClock.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -54,15 +54,8 @@ TEST_F(AutoPlayScreenTapperTest, ATapPressesAndReleasesOnTheButtonThroughTheInpu
 // click and does not click: two confirms of a page in quick succession would lose the
 // second. The player's second tap waits until the window has passed.
 TEST_F(AutoPlayScreenTapperTest, ASecondTapOnAButtonWaitsOutItsDoubleClickWindowAndClicksAgain) {
-    // The trigger reads the calendar clock; it moves with the frames here.
-    auto clock = std::make_shared<engine::ManualWallClock>(1767268800000);
-    engine::WallClock::Set(clock);
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            Frames(1);
-            clock->AdvanceSeconds(1.0 / 60.0);
-        }
-    };
+    // The trigger reads the frame-driven real-time clock: each frame moves it on.
+    auto frames = [&](int n) { Frames(n); };
     KV::ScreenTapper tapper;
     ASSERT_TRUE(tapper.Tap(button, "Page/Button"));
     frames(6);
@@ -70,18 +63,17 @@ TEST_F(AutoPlayScreenTapperTest, ASecondTapOnAButtonWaitsOutItsDoubleClickWindow
     EXPECT_TRUE(KV::ScreenTapper::InDoubleClickWindow(button));
     // A tap on the label inside the button reaches the same trigger.
     EXPECT_TRUE(KV::ScreenTapper::InDoubleClickWindow(&button->transform().GetChild(0)->gameObject()));
-    const std::int64_t firstClick = button->GetComponent<KV::UIBaseTrigger>()->OnClickTime;
+    const double firstClick = button->GetComponent<KV::UIBaseTrigger>()->OnClickTime;
     int waited = 0;
     while (!tapper.Tap(button, "Page/Button") && waited < 120) {
         frames(1);
         ++waited;
     }
     // The second tap came once the window had passed, within a few frames.
-    const std::int64_t since = clock->UtcMilliseconds() - firstClick;
-    EXPECT_GE(since, 500);
-    EXPECT_LT(since, 550);
+    const double since = engine::Time::realtimeSinceStartup() - firstClick;
+    EXPECT_GE(since, 0.5);
+    EXPECT_LT(since, 0.55);
     frames(6);
-    engine::WallClock::Set(nullptr);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(tapper.Record().size(), 2u);
 }
