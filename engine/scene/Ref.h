@@ -15,16 +15,20 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
-        if (target) life_ = static_cast<const Object*>(target)->life_;
+        if (target) {
+            const std::shared_ptr<bool>& life = static_cast<const Object*>(target)->life_;
+            life_ = life;
+            alive_ = life.get();
+        }
     }
     template <typename U>
         requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {}
+    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_), alive_(other.alive_) {}
 
-    T* get() const {
-        auto life = life_.lock();
-        return life && *life ? ptr_ : nullptr;
-    }
+    // The flag is read only while its owner still holds it: the token is shared by
+    // the object alone, so an unexpired token is a live flag, and the look-up takes no
+    // hold of its own (scene objects are made and destroyed on the main thread).
+    T* get() const { return !life_.expired() && *alive_ ? ptr_ : nullptr; }
     bool Exists() const { return get() != nullptr; }
     explicit operator bool() const { return Exists(); }
     T* operator->() const { return get(); }
@@ -32,6 +36,7 @@ public:
     void reset() {
         ptr_ = nullptr;
         life_.reset();
+        alive_ = nullptr;
     }
     // True when the reference was made from a null pointer (or reset), as opposed
     // to a destroyed target.
@@ -52,6 +57,7 @@ private:
     friend class Ref;
     T* ptr_ = nullptr;
     std::weak_ptr<bool> life_;
+    const bool* alive_ = nullptr;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -216,4 +217,40 @@ TEST_F(TimerTest, ThePassOrderSurvivesManyEventsLeavingMidway) {
     ASSERT_FALSE(order.empty());
     EXPECT_EQ(order.back(), 1000);
     EXPECT_EQ(qo_Timer::ActiveCount(), 0u);
+}
+
+// A run that hands its own event back and schedules anew (the pool gives the same
+// event object to the new scheduling) keeps what runs alive and leaves the new
+// scheduling its own callbacks; a repeating event keeps its callback run after run.
+TEST_F(TimerTest, ARunThatReusesItsOwnEventLeavesTheNewSchedulingItsCallbacks) {
+    std::vector<std::string> calls;
+    int ends = 0;
+    int created = 0;
+    // Captures too large to sit inside the callable itself.
+    struct Capture {
+        std::vector<std::string>* calls;
+        std::string name;
+        double padding[4] = {};
+    };
+    qo_Timer::In(0.1f, [c = Capture{&calls, "repeat"}] { c.calls->push_back(c.name); }, 0);
+    qo_Timer::In(
+        0.1f,
+        qo_Timer::Callback(
+            [&, c = Capture{&calls, "first"}] {
+                c.calls->push_back(c.name);
+                qo_Timer::CancelAll("first");
+                qo_Timer::In(0.1f, [&calls] { calls.push_back("second"); }, 2, 0.1f, qo_Timer::Callback([&] { ++ends; }));
+                created = qo_Timer::EditorGetStats().Created;
+                c.calls->push_back(c.name + " done");
+            },
+            "first"),
+        3, 0.1f, qo_Timer::Callback([&] { ends += 100; }));
+    RunTo(1.5f);
+    const auto count = [&](const std::string& s) { return std::count(calls.begin(), calls.end(), s); };
+    EXPECT_EQ(created, 2);  // the second scheduling took the first one's event
+    EXPECT_EQ(count("first"), 1);
+    EXPECT_EQ(count("first done"), 1);
+    EXPECT_EQ(count("second"), 2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_GE(count("repeat"), 10);
 }

@@ -334,7 +334,8 @@ void qo_Timer::Execute(const EventPtr& e) {
         --e->Iterations;
         last = e->Iterations == 0;
     }
-    Callback end = last ? e->EndFunction : Callback{};
+    // Taken out before the call: the call may hand the event back and reuse it.
+    Callback end = last ? std::move(e->EndFunction) : Callback{};
     if (!last && e->Interval != -2.f) e->DueTime = now() + e->Interval;
 
     auto guarded = [&](const std::function<void()>& f) {
@@ -350,12 +351,20 @@ void qo_Timer::Execute(const EventPtr& e) {
 
     int idAtCall = e->Id;
     if (e->Function) {
-        auto fn = e->Function.fn;
+        // The callable leaves the event for the call (so a call that hands the event
+        // back or reuses it does not destroy what runs) and returns to it afterwards
+        // while the event is still this scheduling; moving it costs no allocation,
+        // where a copy of every run would for a larger capture.
+        std::function<void()> fn = std::move(e->Function.fn);
+        e->Function.fn = nullptr;
         guarded(fn);
+        if (!last && e->Id == idAtCall && !e->Function.fn) e->Function.fn = std::move(fn);
     } else if (e->ArgFunction) {
-        auto fn = e->ArgFunction;
+        ArgCallback fn = std::move(e->ArgFunction);
+        e->ArgFunction = nullptr;
         std::any args = e->Arguments;
         guarded([&] { fn(args); });
+        if (!last && e->Id == idAtCall && !e->ArgFunction) e->ArgFunction = std::move(fn);
     } else {
         engine::log::Error("Error: (qo_Timer.Event) Aborted event because function is null.");
         Recycle(e);

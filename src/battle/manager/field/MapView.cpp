@@ -143,6 +143,15 @@ void MapView::ApplyMapData() {
 }
 
 void MapView::ClearViewMap() {
+    // The tiles go back to the scene-object pool with the view: parked, their colliders
+    // leave the physics world and the path scans, and the next battle's view reuses them
+    // instead of standing a new field beside the old one.
+    Massefs_.ForeachValue([](const std::int32_t&, const std::int32_t&, auto& entry) {
+        if (!entry || !entry->Value) return;
+        EnableObstacleMask(entry->Value);
+        GOPool::Recycle(entry->Value);
+        entry->Value = nullptr;
+    });
     Massefs_.Clear();
     for (IUnit* unit : evaPlugUnits_.Values()) UnitFactory::Recycle(dynamic_cast<AUnit*>(unit));
     evaPlugUnits_.Clear();

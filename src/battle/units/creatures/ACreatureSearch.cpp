@@ -120,9 +120,11 @@ void ACreature::CheckSequenceUnit(std::int32_t mask) {
         found.reserve(manager->ActiveUnits().size());
         const glm::vec3 from = PivotPosition();
         for (const auto& [id, unit] : manager->ActiveUnits()) {
+            // The side is read through the unit's interface first: the units of the
+            // wrong camp, half the field, need no cast.
+            if (!unit || !IsCampMatch(unit->Side())) continue;
             auto* other = dynamic_cast<AUnit*>(unit);
-            if (!other || !other->IsAlive() || !IsCampMatch(other->Side()) || (other->CurTypeFlags() & mask) <= 0)
-                continue;
+            if (!other || !other->IsAlive() || (other->CurTypeFlags() & mask) <= 0) continue;
             found.emplace_back(VectorExtension::NormalSqurDistance(from, other->PivotPosition()), other->UniqueID());
         }
         std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -199,9 +201,10 @@ void ACreature::CheckLastUnit() {
     float best = 10000000.f;
     if (IBattleManager* manager = CombatBattle::Manager()) {
         for (const auto& [id, unit] : manager->ActiveUnits()) {
+            if (!unit || !IsCampMatch(unit->Side())) continue;
             auto* other = dynamic_cast<AUnit*>(unit);
             if (!other || !other->HasComponent(LastPassComponent) || AICore_->IsRemember(other)) continue;
-            if (other->State() == UnitState::None || !other->IsAlive() || !IsCampMatch(other->Side()) ||
+            if (other->State() == UnitState::None || !other->IsAlive() ||
                 !CompareType(other->CurTypeFlags(), VO().SearchSequence))
                 continue;
             const float d = VectorExtension::NormalSqurDistance(PivotPosition(), other->PivotPosition());

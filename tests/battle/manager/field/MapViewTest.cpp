@@ -3,6 +3,7 @@
 #include "FieldTest.h"
 #include "battle/map/MapData.h"
 #include "core/hub/Source.h"
+#include "core/media/GOPool.h"
 #include "data/model/Model.h"
 #include "data/tables/map/MapVODictionary.h"
 #include "engine/physics/Colliders.h"
@@ -145,6 +146,29 @@ TEST_F(MapViewTest, WaterCornersAndPlusUnits) {
     field.field.units.BuildStaticBuilding(1100, field.grid.LocationPosition(2, 2), Player, "");
     view().ReBuildMapEffectPlusValue();
     EXPECT_EQ(effects, 1);
+}
+
+TEST_F(MapViewTest, AClearedViewParksItsTilesForTheNextBattle) {
+    view().RefreshView();
+    const std::set<engine::GameObject*> first = Objects();
+    ASSERT_EQ(first.size(), 14u * 24u);
+    // An ice piece switched a ground mask off during the battle.
+    engine::GameObject* ground = At(3, 3);
+    auto* mask = ground->transform().FindDeep("AstarObscleMask")->gameObject().GetComponent<engine::Collider>();
+    mask->SetEnabled(false);
+
+    view().ClearViewMap();
+    Frames(1);
+    EXPECT_EQ(view().Massifs().AllValueCount(), 0u);
+    EXPECT_EQ(KV::Singleton<KV::GOPool>::Dock().ParkedCount("Ground1"), 14u * 24u);
+    for (engine::GameObject* tile : first) EXPECT_FALSE(tile->activeInHierarchy()) << tile->name();
+    EXPECT_TRUE(mask->enabled());
+
+    // The next battle's field stands on the same tiles, not on new ones beside the old.
+    view().RefreshView();
+    EXPECT_EQ(Objects(), first);
+    EXPECT_EQ(KV::Singleton<KV::GOPool>::Dock().KnownCount("Ground1"), 14u * 24u);
+    for (engine::GameObject* tile : first) EXPECT_TRUE(tile->activeInHierarchy()) << tile->name();
 }
 
 TEST_F(MapViewTest, AnUnlinkedMapIsNotDrawn) {
