@@ -153,21 +153,15 @@ void Bootstrap::Begin() {
 void Bootstrap::OnPublicLoaded() {
     Singleton<SpriteDictionary>::Dock().Active();
     stage_ = Stage::WaitingStore;
-    // The store's opening (a first run copies the packaged database) and the tables'
-    // loading hold the main thread: they wait until the loading overlay is on the
-    // screen. The store opens on a frame after the one in which the public set came
-    // in, so that frame, overlay included, has been presented. A wait of game time
-    // would only hold a windowed start on real-time frames without showing more.
     std::weak_ptr<char> alive = life_;
-    qo_Timer::NextFrameExecute(qo_Timer::Callback([this, alive] {
+    qo_Timer::In(StoreDelay, qo_Timer::Callback([this, alive] {
         if (!alive.expired()) OpenStore();
     }, "Bootstrap.OpenStore"));
 }
 
 void Bootstrap::OpenStore() {
     stage_ = Stage::OpeningStore;
-    engine::log::Info("Bootstrap: opening the store ({:.2f} s of game time, frame {})", engine::Time::time(),
-                      engine::Time::frameCount());
+    engine::log::Info("Bootstrap: opening the store ({:.2f} s of game time)", engine::Time::time());
     std::weak_ptr<char> alive = life_;
     DataBase::On([this, alive] {
         if (!alive.expired()) OnStoreOpen();

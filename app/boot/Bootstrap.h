@@ -10,11 +10,12 @@ namespace KV {
 
 // The component of the first scene that brings the game up: environment, the
 // loading overlay and the framework services when it is created; then, before its
-// first frame, the public resources, a wait until the overlay is on the screen, the
-// store, the tables and data services in their fixed order, and the init flow.
+// first frame, the public resources, half a second, the store, the tables and data
+// services in their fixed order, and the init flow.
 class Bootstrap : public engine::ComponentOf<Bootstrap> {
 public:
     static inline const std::string LoadingText = "Now Loading";
+    static constexpr float StoreDelay = 0.5f;
 
     // One service of the start-up order: its name and how it is reached and activated.
     struct Step {

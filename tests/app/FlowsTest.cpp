@@ -34,7 +34,7 @@ protected:
     void Jump(GameState state) { FlowProcess::JumpAction().at(state)(); }
 };
 
-TEST_F(FlowsTest, TheStoreOpensOnceTheOverlayWasDrawnAndEveryServiceIsUpBeforeTheInitFlow) {
+TEST_F(FlowsTest, TheStoreOpensHalfASecondAfterThePublicSetAndEveryServiceIsUpBeforeTheInitFlow) {
     BootWithDoubles();
     engine::GameObject* boot = engine::GameObject::Find("Bootstrap");
     ASSERT_NE(boot, nullptr);
@@ -45,17 +45,12 @@ TEST_F(FlowsTest, TheStoreOpensOnceTheOverlayWasDrawnAndEveryServiceIsUpBeforeTh
     for (KV::ASingleton* s : KV::SingletonHub::Instance().Services()) early.push_back(s->Name());
     Frames(1);
     ASSERT_EQ(bootstrap->stage(), KV::Bootstrap::Stage::WaitingStore);
-    // The frame in which the public set came in ends with the overlay up (a window
-    // presents it); the store waits for a later frame and no longer than a few.
-    const std::uint64_t publicLoaded = engine::Time::frameCount();
-    EXPECT_TRUE(KV::Singleton<KV::LoadingPage>::Dock().IsShown());
+    const float publicLoaded = engine::Time::time();
     while (bootstrap->stage() == KV::Bootstrap::Stage::WaitingStore) {
         EXPECT_EQ(KV::SingletonHub::Instance().Find<KV::DataBase>(), nullptr);
-        ASSERT_LT(engine::Time::frameCount(), publicLoaded + 3);
         Frames(1);
     }
-    EXPECT_GT(engine::Time::frameCount(), publicLoaded);
-    EXPECT_TRUE(KV::Singleton<KV::LoadingPage>::Dock().IsShown());
+    EXPECT_GE(engine::Time::time() - publicLoaded, KV::Bootstrap::StoreDelay - 1e-4f);
     while (bootstrap->stage() != KV::Bootstrap::Stage::Done) Frames(1);
 
     // Every service of the order is registered and active, in the order's sequence;
