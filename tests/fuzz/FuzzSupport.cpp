@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <system_error>
@@ -13,6 +14,7 @@
 
 #include "core/helpers/TimeHelper.h"
 #include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
 #include "data/store/DataBase.h"
 #include "data/tables/ConfigSystem.h"
 #include "data/tables/combat/BulletVODictionary.h"
@@ -182,10 +184,26 @@ KV::DataBase& OpenStore(const std::string& what) {
 
 namespace {
 
+// The entries of the store's schema (type, name, table, statement), in one order.
+using Schema = std::vector<std::vector<std::string>>;
+
+Schema ReadSchema(KV::DataBase& db) {
+    Schema schema;
+    for (const auto& row : db.ExecuteQuery("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")) {
+        std::vector<std::string> cells;
+        for (const auto& cell : row) cells.push_back(cell.AsText());
+        schema.push_back(std::move(cells));
+    }
+    return schema;
+}
+
 // The services that stay from one input to the next: the store and the content tables.
 struct ContentServices {
     std::set<std::type_index> kept;
     std::filesystem::path folder = Scratch() / "content-store";
+    // The schema and the tables of the empty save, once it was made.
+    std::optional<Schema> emptySchema;
+    std::set<std::string> emptyTables;
 };
 
 void DropLaterServices(const ContentServices& content) {
@@ -241,12 +259,44 @@ void LoadContent(const std::string& what) {
         Fail(what + ": the shipped content tables did not load");
 }
 
-KV::DataBase& Empty(const ContentServices& content) {
+// Back to the empty save. The first time every table is dropped and the tables that
+// every start makes (the key/value tables, the save's) are made and emptied; after
+// that those tables are only emptied and every other table is dropped. That leaves
+// the same schema with few changes to it: each change makes the store prepare its
+// statements and check its tables again, which cost most of an input's time.
+// Whatever leaves another schema is dropped whole and made again.
+bool Emptied(KV::DataBase& db, const ContentServices& content) {
+    try {
+        for (const auto& entry : ReadSchema(db)) {
+            if (entry[0] != "table" || entry[1] == "sqlite_sequence") continue;
+            if (content.emptyTables.count(entry[1])) db.ClearTable(entry[1]);
+            else db.DeleteTable(entry[1]);
+        }
+        return ReadSchema(db) == *content.emptySchema;
+    } catch (const KV::DbError&) {
+        return false;  // a table the store does not know: dropped with the rest
+    }
+}
+
+KV::DataBase& Empty(ContentServices& content) {
     KV::DataBase& db = KV::Singleton<KV::DataBase>::Dock();
     db.Flush();
     DropLaterServices(content);
     db.Flush();
-    db.DropDatabase();
+    if (!content.emptySchema || !Emptied(db, content)) {
+        db.DropDatabase();
+        KV::DataBase::InitDataPrefs();
+        // The tables every start makes: the key/value tables and the save's.
+        (void)KV::Model::SaveObject();
+        db.Flush();
+        DropLaterServices(content);
+        db.Flush();
+        content.emptyTables.clear();
+        for (const auto& entry : ReadSchema(db))
+            if (entry[0] == "table" && entry[1] != "sqlite_sequence") content.emptyTables.insert(entry[1]);
+        for (const std::string& table : content.emptyTables) db.ClearTable(table);
+        content.emptySchema = ReadSchema(db);
+    }
     KV::DataBase::InitDataPrefs();
     return db;
 }

@@ -65,7 +65,8 @@ KV::DataBase& RestartStore(const std::string& what);
 // manual calendar clock (2026-09-01 12:00 UTC, never advanced) are made once per
 // process. Each call then puts the process back to an empty save without loading the
 // content again: every service made since the content loaded is dropped (its disposal
-// runs) and every table of the store is dropped, so that an input sees only its own
+// runs), the tables every start makes (the key/value tables, the save's) are emptied
+// and every other table of the store is dropped, so that an input sees only its own
 // rows and no state of an earlier one.
 KV::DataBase& ContentStore(const std::string& what);
 // The same without the content, for loaders that read the store alone (a smaller heap
