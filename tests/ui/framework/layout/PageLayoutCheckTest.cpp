@@ -207,6 +207,13 @@ std::vector<Sample> PageLayoutCheck::Samples() {
         // The level-up popup's values before and after.
         {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/Value", "12345", "12345"},
         {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/ToValue", "12999", "12999"},
+        // Buttons and titles whose texts the pages write from language ids when they open
+        // or change state, at their longest: the shop's refresh (or no-video) button, the
+        // replay's video button, the equipment bag's title, a unit's type.
+        {"UIShop", "btnGroup/New/Text", "No video available", "暂无视频"},
+        {"UIBattle", "Replay/Button/ADPay_Replay/Text", "No video available", "暂无视频"},
+        {"UIEquipDoom", "MainPanel/Panel/Title/Text", "Decompose equipment", "装备分解"},
+        {"UIFit", "Fit/Panel/FitContentPanel/Main/TypeName/Text", "Enemy camp", "敌方营地"},
     };
 }
 
