@@ -300,6 +300,58 @@ TEST_F(PageLayoutCheck, TheOldDeployPageAndTreasureCardFail) {
         EXPECT_TRUE(keys.count(expected)) << expected;
 }
 
+// A page's item template (a list's row the code copies into place) stands over the
+// page's title in its template: the check lays it out against its own parts only, and
+// not at all against the screen's edges, once the template says "itemTemplate".
+TEST_F(PageLayoutCheck, AnItemTemplateIsCheckedAgainstItsOwnPartsOnly) {
+    auto rect = [](float x, float y, float w, float h) {
+        return nlohmann::json{{"type", "RectTransform"}, {"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}},
+                              {"pivot", {0.5, 0.5}}, {"anchoredPosition", {x, y}}, {"sizeDelta", {w, h}}};
+    };
+    auto text = [&](const char* name, float x, float y) {
+        return nlohmann::json{{"name", name}, {"layer", "UI"}, {"transform", rect(x, y, 200, 40)},
+                              {"components", {{{"type", "Text"}, {"text", "Sample"}, {"fontSize", 24},
+                                               {"color", "#FFFFFFFF"}, {"alignment", "MiddleCenter"}}}}};
+    };
+    auto image = [&](const char* name, float x, float y, float w, float h) {
+        return nlohmann::json{{"name", name}, {"layer", "UI"}, {"transform", rect(x, y, w, h)},
+                              {"components", {{{"type", "Image"}, {"color", "#FFFFFFFF"}}}}};
+    };
+    struct Case {
+        const char* name;
+        bool marked;
+        float rowX;  // the row's place: over the title, or past the screen's right edge
+        std::set<std::string> faults;
+    };
+    const std::string faceUnderCount = "UIProbe: image Row/Face and text Row/Count overlap";
+    const Case cases[] = {
+        {"unmarked, over the title", false, 0.f,
+         {faceUnderCount, "UIProbe: text Title and image Row overlap", "UIProbe: text Title and image Row/Face overlap",
+          "UIProbe: text Title and text Row/Count overlap"}},
+        {"marked, over the title", true, 0.f, {faceUnderCount}},
+        {"unmarked, off the screen", false, 2000.f,
+         {faceUnderCount, "UIProbe: image Row lies outside the screen", "UIProbe: image Row/Face lies outside the screen",
+          "UIProbe: text Row/Count lies outside the screen"}},
+        {"marked, off the screen", true, 2000.f, {faceUnderCount}},
+    };
+    testing_support::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json row = image("Row", c.rowX, 0, 240, 120);
+        row["children"] = {image("Face", 0, 0, 100, 100), text("Count", 0, 0)};
+        if (c.marked) row["itemTemplate"] = true;
+        nlohmann::json page{{"name", "UIProbe"}, {"layer", "UI"},
+                            {"transform", {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}},
+                                           {"pivot", {0.5, 0.5}}, {"anchoredPosition", {0, 0}}, {"sizeDelta", {0, 0}}}},
+                            {"children", {text("Title", 0, 0), row}}};
+        const fs::path file = dir.Path() / "UIProbe.prefab.json";
+        std::ofstream(file) << page.dump(1);
+        std::set<std::string> keys;
+        for (const auto& f : Check(file, kScreens[0], true, {}, {})) keys.insert(f.key);
+        EXPECT_EQ(keys, c.faults);
+    }
+}
+
 // Every rectangle under `t`, depth first, as text: name, anchored position, size delta
 // and rectangle size.
 void Placements(engine::Transform& t, std::string& out) {
