@@ -37,6 +37,7 @@
 #include "support/FrameworkTest.h"
 #include "support/ui/LayoutCheck.h"
 #include "tutorial/TutorialRegistration.h"
+#include "ui/units/fit/FitColumn.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -62,6 +63,14 @@ struct Shown {
     const char* page;
     const char* path;
 };
+
+// Columns a page's code sizes to their shown rows when it opens (the unit sheet and
+// the component sheet), sized here by the same code.
+struct Fitted {
+    const char* page;
+    const char* path;
+};
+constexpr Fitted kFitted[] = {{"UIFit", "Fit/Panel"}, {"UIFit", "ComponentProperty/Panel"}};
 
 nlohmann::json ReadJson(const fs::path& file) {
     std::ifstream in(file);
@@ -164,6 +173,9 @@ protected:
             if (auto* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr)
                 text->SetText(english ? s.english : s.chinese);
         }
+        for (const Fitted& f : kFitted)
+            if (name == f.page)
+                if (engine::Transform* t = page->transform().Find(f.path)) KV::FitColumn::Fit(t->gameObject());
         Frames(2);
         LayoutCheckInput in;
         in.page = page;
