@@ -226,6 +226,9 @@ std::vector<Sample> PageLayoutCheck::Samples() {
         {"UIBattle", "Replay/Button/ADPay_Replay/Text", "No video available", "暂无视频"},
         {"UIEquipDoom", "MainPanel/Panel/Title/Text", "Decompose equipment", "装备分解"},
         {"UIFit", "Fit/Panel/FitContentPanel/Main/TypeName/Text", "Enemy camp", "敌方营地"},
+        // The pop-up's options, which every caller names: cancel, then confirm.
+        {"UIPopUp", "PopFrame/Option01_PopFrame_UIPopUp/Text", "Cancel", "取消"},
+        {"UIPopUp", "PopFrame/Option02_PopFrame_UIPopUp/Text", "OK", "确定"},
     };
 }
 
