@@ -198,8 +198,8 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
         }
     };
     const float H = in.screenHeight;
-    // The key names the page, the widgets and the kind of fault alone, so that a list of
-    // known faults holds across languages, screens and fonts.
+    // The key names the page, the widgets and the kind of fault alone, so that a fault
+    // reads the same across languages, screens and fonts.
     auto fault = [&](std::string key, std::string what) {
         faults.push_back({in.pageKey + ": " + std::move(key), in.pageName + ": " + std::move(what)});
     };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <cstdlib>
 #include <functional>
 #include <fstream>
 #include <memory>
@@ -251,48 +250,16 @@ std::vector<fs::path> PageTemplates() {
     return out;
 }
 
-// Every page at both sizes in both languages, against the list of the faults still
-// known on pages whose hidden states the check cannot tell from their templates (item
-// templates stacked where the code clones them, panels the code shows one at a time).
-// A new fault fails, and so does a listed one that is gone: the list only shrinks.
-fs::path KnownFaultsFile() { return testing_support::SourceDir() / "tests/fixtures/layout/known-faults.txt"; }
-
-std::set<std::string> KnownFaults() {
-    std::set<std::string> out;
-    std::ifstream in(KnownFaultsFile());
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') out.insert(line);
-    return out;
-}
-
+// Every page at both sizes in both languages shows no fault. Where a template overlaps
+// on purpose it says so ("state", "background", "itemTemplate"), and the parts a page's
+// code writes or sizes at run time are given above as that code gives them.
 TEST_F(PageLayoutCheck, EveryPageInBothLanguagesAtBothSizes) {
-    std::vector<testing_support::LayoutFault> faults;
+    std::string faults;
     for (const fs::path& file : PageTemplates())
         for (const ScreenSize& screen : kScreens)
-            for (bool english : {true, false}) {
-                auto found = Check(file, screen, english, Samples(), ShownParts());
-                faults.insert(faults.end(), found.begin(), found.end());
-            }
-    const std::set<std::string> known = KnownFaults();
-    std::set<std::string> seen;
-    std::string fresh;
-    for (const auto& f : faults) {
-        seen.insert(f.key);
-        if (!known.count(f.key)) fresh += f.line + "\n";
-    }
-    std::string gone;
-    for (const auto& k : known)
-        if (!seen.count(k)) gone += k + "\n";
-    EXPECT_TRUE(fresh.empty()) << "layout faults:\n" << fresh;
-    EXPECT_TRUE(gone.empty()) << "no longer found; take them off " << KnownFaultsFile() << ":\n" << gone;
-    if (const char* out = std::getenv("BASTION_LAYOUT_FAULTS"); out && *out) {
-        std::ofstream list(out);
-        for (const auto& k : seen) list << k << "\n";
-    }
-    // The pages mended here carry no known fault.
-    for (const auto& k : known)
-        for (const char* page : {"UIDeploy:", "UIBattleSetter:", "UITreasure:", "UILevelUp:", "UIFarmingFragmentBarn:"})
-            EXPECT_NE(k.rfind(page, 0), 0u) << k;
+            for (bool english : {true, false})
+                for (const auto& f : Check(file, screen, english, Samples(), ShownParts())) faults += f.line + "\n";
+    EXPECT_TRUE(faults.empty()) << "layout faults:\n" << faults;
 }
 
 // The deploy page and the treasure card as they were: the "+1" inside the hero name's
