@@ -87,6 +87,9 @@ struct Widget {
     // The states of the places it lies in: the path of the object holding each place
     // (the parent of the object that names the state) and the state's name.
     std::map<std::string, std::string> states;
+    // The item template it belongs to (the path of the nearest object saying
+    // "itemTemplate": true, itself or above), empty outside one.
+    std::string itemTemplate;
 };
 
 // Two widgets lie in different states of one place: the page shows only one at a time.
@@ -174,6 +177,16 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
     const std::set<std::string> backgrounds = in.layout ? MarkedPaths(*in.layout, "background") : std::set<std::string>{};
     const std::set<std::string> anyLanguages = in.layout ? MarkedPaths(*in.layout, "anyLanguage") : std::set<std::string>{};
     const std::map<std::string, std::string> states = in.layout ? StatePaths(*in.layout) : std::map<std::string, std::string>{};
+    const std::set<std::string> itemTemplates =
+        in.layout ? MarkedPaths(*in.layout, "itemTemplate") : std::set<std::string>{};
+    auto itemTemplateOf = [&](std::string path) {
+        for (;;) {
+            if (itemTemplates.count(path)) return path;
+            const auto cut = path.rfind('/');
+            if (cut == std::string::npos) return std::string();
+            path.resize(cut);
+        }
+    };
     auto statesOf = [&](std::string path) {
         std::map<std::string, std::string> out;
         for (;;) {
@@ -185,8 +198,8 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
         }
     };
     const float H = in.screenHeight;
-    // The key names the page, the widgets and the kind of fault alone, so that a list of
-    // known faults holds across languages, screens and fonts.
+    // The key names the page, the widgets and the kind of fault alone, so that a fault
+    // reads the same across languages, screens and fonts.
     auto fault = [&](std::string key, std::string what) {
         faults.push_back({in.pageKey + ": " + std::move(key), in.pageName + ": " + std::move(what)});
     };
@@ -252,12 +265,13 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
                 if (ClipOf(go, H, clip)) w.box = Meet(w.box, clip);
                 w.background = backgrounds.count(w.path) > 0;
                 w.states = statesOf(w.path);
+                w.itemTemplate = itemTemplateOf(w.path);
                 if (!w.box.empty()) {
                     const Box screen{0.f, 0.f, in.screenWidth, in.screenHeight};
                     const Box on = Meet(w.box, screen);
                     const float off = std::max({screen.x0 - w.box.x0, w.box.x1 - screen.x1, screen.y0 - w.box.y0,
                                                 w.box.y1 - screen.y1});
-                    if (!w.background && off > Slack)
+                    if (!w.background && w.itemTemplate.empty() && off > Slack)
                         fault(fmt::format("{} {} lies outside the screen", w.text ? "text" : "image", w.path),
                               fmt::format("{} {} lies {:.0f} px outside the screen{}", w.text ? "text" : "image",
                                           w.path, off, on.empty() ? " (all of it)" : ""));
@@ -276,6 +290,9 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
             if (!a.text && !b.text) continue;
             // Parts of two states of the page (its code shows one of them at a time).
             if (OtherStates(a, b)) continue;
+            // An item template's copies stand where the code places them, not where the
+            // template stands: only its own parts are laid out together.
+            if (a.itemTemplate != b.itemTemplate) continue;
             if (IsAncestor(*a.go, *b.go) || IsAncestor(*b.go, *a.go)) {
                 // A text inside an image stands on it; a text inside a text is a fault.
                 if (!(a.text && b.text)) continue;

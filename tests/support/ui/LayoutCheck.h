@@ -21,8 +21,12 @@ namespace testing_support {
 //    "background": true (it lies behind the page's other widgets on purpose), or the
 //    two lie in different states of one place: template objects saying
 //    "state": "win", "state": "lost" under one parent are the states of that place,
-//    of which the page's code shows one at a time;
-//  - a visible text or image outside the screen;
+//    of which the page's code shows one at a time; or one of the two lies in an
+//    item template (an object saying "itemTemplate": true, or under one) that the
+//    other does not: the page's code hides the template and shows copies of it
+//    where it places them (a list's row, a unit's floating mark), so the template
+//    is laid out against its own parts only;
+//  - a visible text or image outside the screen, unless it lies in an item template;
 //  - on an English page, a text with CJK glyphs (unless its object says
 //    "anyLanguage": true, as the language list's native names do); on a Chinese page, a
 //    text that is the English column of a language id (`englishTexts`).

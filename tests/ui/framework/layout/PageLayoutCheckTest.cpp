@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <cstdlib>
 #include <functional>
 #include <fstream>
 #include <memory>
@@ -37,6 +36,7 @@
 #include "support/FrameworkTest.h"
 #include "support/ui/LayoutCheck.h"
 #include "tutorial/TutorialRegistration.h"
+#include "ui/units/fit/FitColumn.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -62,6 +62,14 @@ struct Shown {
     const char* page;
     const char* path;
 };
+
+// Columns a page's code sizes to their shown rows when it opens (the unit sheet and
+// the component sheet), sized here by the same code.
+struct Fitted {
+    const char* page;
+    const char* path;
+};
+constexpr Fitted kFitted[] = {{"UIFit", "Fit/Panel"}, {"UIFit", "ComponentProperty/Panel"}};
 
 nlohmann::json ReadJson(const fs::path& file) {
     std::ifstream in(file);
@@ -164,6 +172,9 @@ protected:
             if (auto* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr)
                 text->SetText(english ? s.english : s.chinese);
         }
+        for (const Fitted& f : kFitted)
+            if (name == f.page)
+                if (engine::Transform* t = page->transform().Find(f.path)) KV::FitColumn::Fit(t->gameObject());
         Frames(2);
         LayoutCheckInput in;
         in.page = page;
@@ -207,6 +218,16 @@ std::vector<Sample> PageLayoutCheck::Samples() {
         // The level-up popup's values before and after.
         {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/Value", "12345", "12345"},
         {"UILevelUp", "LevelUp/FitContentPanel/Property/Content/HP/Content/Detail/ToValue", "12999", "12999"},
+        // Buttons and titles whose texts the pages write from language ids when they open
+        // or change state, at their longest: the shop's refresh (or no-video) button, the
+        // replay's video button, the equipment bag's title, a unit's type.
+        {"UIShop", "btnGroup/New/Text", "No video available", "暂无视频"},
+        {"UIBattle", "Replay/Button/ADPay_Replay/Text", "No video available", "暂无视频"},
+        {"UIEquipDoom", "MainPanel/Panel/Title/Text", "Decompose equipment", "装备分解"},
+        {"UIFit", "Fit/Panel/FitContentPanel/Main/TypeName/Text", "Enemy camp", "敌方营地"},
+        // The pop-up's options, which every caller names: cancel, then confirm.
+        {"UIPopUp", "PopFrame/Option01_PopFrame_UIPopUp/Text", "Cancel", "取消"},
+        {"UIPopUp", "PopFrame/Option02_PopFrame_UIPopUp/Text", "OK", "确定"},
     };
 }
 
@@ -229,48 +250,16 @@ std::vector<fs::path> PageTemplates() {
     return out;
 }
 
-// Every page at both sizes in both languages, against the list of the faults still
-// known on pages whose hidden states the check cannot tell from their templates (item
-// templates stacked where the code clones them, panels the code shows one at a time).
-// A new fault fails, and so does a listed one that is gone: the list only shrinks.
-fs::path KnownFaultsFile() { return testing_support::SourceDir() / "tests/fixtures/layout/known-faults.txt"; }
-
-std::set<std::string> KnownFaults() {
-    std::set<std::string> out;
-    std::ifstream in(KnownFaultsFile());
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') out.insert(line);
-    return out;
-}
-
+// Every page at both sizes in both languages shows no fault. Where a template overlaps
+// on purpose it says so ("state", "background", "itemTemplate"), and the parts a page's
+// code writes or sizes at run time are given above as that code gives them.
 TEST_F(PageLayoutCheck, EveryPageInBothLanguagesAtBothSizes) {
-    std::vector<testing_support::LayoutFault> faults;
+    std::string faults;
     for (const fs::path& file : PageTemplates())
         for (const ScreenSize& screen : kScreens)
-            for (bool english : {true, false}) {
-                auto found = Check(file, screen, english, Samples(), ShownParts());
-                faults.insert(faults.end(), found.begin(), found.end());
-            }
-    const std::set<std::string> known = KnownFaults();
-    std::set<std::string> seen;
-    std::string fresh;
-    for (const auto& f : faults) {
-        seen.insert(f.key);
-        if (!known.count(f.key)) fresh += f.line + "\n";
-    }
-    std::string gone;
-    for (const auto& k : known)
-        if (!seen.count(k)) gone += k + "\n";
-    EXPECT_TRUE(fresh.empty()) << "layout faults:\n" << fresh;
-    EXPECT_TRUE(gone.empty()) << "no longer found; take them off " << KnownFaultsFile() << ":\n" << gone;
-    if (const char* out = std::getenv("BASTION_LAYOUT_FAULTS"); out && *out) {
-        std::ofstream list(out);
-        for (const auto& k : seen) list << k << "\n";
-    }
-    // The pages mended here carry no known fault.
-    for (const auto& k : known)
-        for (const char* page : {"UIDeploy:", "UIBattleSetter:", "UITreasure:", "UILevelUp:", "UIFarmingFragmentBarn:"})
-            EXPECT_NE(k.rfind(page, 0), 0u) << k;
+            for (bool english : {true, false})
+                for (const auto& f : Check(file, screen, english, Samples(), ShownParts())) faults += f.line + "\n";
+    EXPECT_TRUE(faults.empty()) << "layout faults:\n" << faults;
 }
 
 // The deploy page and the treasure card as they were: the "+1" inside the hero name's
@@ -291,6 +280,58 @@ TEST_F(PageLayoutCheck, TheOldDeployPageAndTreasureCardFail) {
              "UITreasure: image Treasure/Open/Custome/Icon and text Treasure/Open/Custome/Text overlap",
          })
         EXPECT_TRUE(keys.count(expected)) << expected;
+}
+
+// A page's item template (a list's row the code copies into place) stands over the
+// page's title in its template: the check lays it out against its own parts only, and
+// not at all against the screen's edges, once the template says "itemTemplate".
+TEST_F(PageLayoutCheck, AnItemTemplateIsCheckedAgainstItsOwnPartsOnly) {
+    auto rect = [](float x, float y, float w, float h) {
+        return nlohmann::json{{"type", "RectTransform"}, {"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}},
+                              {"pivot", {0.5, 0.5}}, {"anchoredPosition", {x, y}}, {"sizeDelta", {w, h}}};
+    };
+    auto text = [&](const char* name, float x, float y) {
+        return nlohmann::json{{"name", name}, {"layer", "UI"}, {"transform", rect(x, y, 200, 40)},
+                              {"components", {{{"type", "Text"}, {"text", "Sample"}, {"fontSize", 24},
+                                               {"color", "#FFFFFFFF"}, {"alignment", "MiddleCenter"}}}}};
+    };
+    auto image = [&](const char* name, float x, float y, float w, float h) {
+        return nlohmann::json{{"name", name}, {"layer", "UI"}, {"transform", rect(x, y, w, h)},
+                              {"components", {{{"type", "Image"}, {"color", "#FFFFFFFF"}}}}};
+    };
+    struct Case {
+        const char* name;
+        bool marked;
+        float rowX;  // the row's place: over the title, or past the screen's right edge
+        std::set<std::string> faults;
+    };
+    const std::string faceUnderCount = "UIProbe: image Row/Face and text Row/Count overlap";
+    const Case cases[] = {
+        {"unmarked, over the title", false, 0.f,
+         {faceUnderCount, "UIProbe: text Title and image Row overlap", "UIProbe: text Title and image Row/Face overlap",
+          "UIProbe: text Title and text Row/Count overlap"}},
+        {"marked, over the title", true, 0.f, {faceUnderCount}},
+        {"unmarked, off the screen", false, 2000.f,
+         {faceUnderCount, "UIProbe: image Row lies outside the screen", "UIProbe: image Row/Face lies outside the screen",
+          "UIProbe: text Row/Count lies outside the screen"}},
+        {"marked, off the screen", true, 2000.f, {faceUnderCount}},
+    };
+    testing_support::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json row = image("Row", c.rowX, 0, 240, 120);
+        row["children"] = {image("Face", 0, 0, 100, 100), text("Count", 0, 0)};
+        if (c.marked) row["itemTemplate"] = true;
+        nlohmann::json page{{"name", "UIProbe"}, {"layer", "UI"},
+                            {"transform", {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}},
+                                           {"pivot", {0.5, 0.5}}, {"anchoredPosition", {0, 0}}, {"sizeDelta", {0, 0}}}},
+                            {"children", {text("Title", 0, 0), row}}};
+        const fs::path file = dir.Path() / "UIProbe.prefab.json";
+        std::ofstream(file) << page.dump(1);
+        std::set<std::string> keys;
+        for (const auto& f : Check(file, kScreens[0], true, {}, {})) keys.insert(f.key);
+        EXPECT_EQ(keys, c.faults);
+    }
 }
 
 // Every rectangle under `t`, depth first, as text: name, anchored position, size delta
