@@ -509,4 +509,6 @@ TEST_F(PhysicsTest, BroadPhaseMeetsWhatEveryPairMeets) {
             }
         }
     }
+    // The probes write into the lists above until their objects go: the scene goes first.
+    testing_support::ResetProcessState();
 }
