@@ -26,7 +26,6 @@ namespace KV {
 namespace {
 
 constexpr std::int32_t EraserCell = 9999;
-constexpr const char* ObstacleMask = "AstarObscleMask";
 constexpr const char* HandleTemplate = "SelectMassifHandle";
 // The water-corner records are made here, not read from the unit table; they carry
 // an id of their own so that the factory takes them.
@@ -60,14 +59,14 @@ const engine::GameObject* MarkerTemplate(const char* name) {
 // The box collider of a water piece's obstacle mask, or none.
 engine::BoxCollider* ObstacleCollider(engine::GameObject* piece) {
     if (!piece) return nullptr;
-    engine::Transform* mask = piece->transform().Find(ObstacleMask);
+    engine::Transform* mask = piece->transform().Find(MapView::ObstacleMaskName);
     return mask ? mask->gameObject().GetComponent<engine::BoxCollider>() : nullptr;
 }
 
 // An ice piece may have switched the obstacle mask of the ground below off.
 void EnableObstacleMask(engine::GameObject* go) {
     if (!go) return;
-    if (engine::Transform* mask = go->transform().FindDeep(ObstacleMask))
+    if (engine::Transform* mask = go->transform().FindDeep(MapView::ObstacleMaskName))
         if (auto* collider = mask->gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(true);
 }
 
@@ -85,7 +84,7 @@ MapView::~MapView() { mapDelaySetHandle_.Cancel(); }
 
 void MapView::MapObstacleSet() {
     engine::PathService* paths = engine::PathService::Active();
-    Massefs_.ForeachValue([paths](const std::int32_t&, const std::int32_t&, auto& entry) {
+    massifs_.ForeachValue([paths](const std::int32_t&, const std::int32_t&, auto& entry) {
         if (!entry || entry->Key != WaterPiece) return;
         engine::BoxCollider* collider = ObstacleCollider(entry->Value);
         if (!collider) return;
@@ -98,7 +97,7 @@ void MapView::MapObstacleSet() {
 void MapView::MapObstacleUnSet() {
     mapDelaySetHandle_.Cancel();
     std::vector<engine::Bounds> mapDelaySetCols;
-    Massefs_.ForeachValue([&mapDelaySetCols](const std::int32_t&, const std::int32_t&, auto& entry) {
+    massifs_.ForeachValue([&mapDelaySetCols](const std::int32_t&, const std::int32_t&, auto& entry) {
         if (!entry || entry->Key != WaterPiece) return;
         engine::BoxCollider* collider = ObstacleCollider(entry->Value);
         if (!collider) return;
@@ -146,13 +145,13 @@ void MapView::ClearViewMap() {
     // The tiles go back to the scene-object pool with the view: parked, their colliders
     // leave the physics world and the path scans, and the next battle's view reuses them
     // instead of standing a new field beside the old one.
-    Massefs_.ForeachValue([](const std::int32_t&, const std::int32_t&, auto& entry) {
+    massifs_.ForeachValue([](const std::int32_t&, const std::int32_t&, auto& entry) {
         if (!entry || !entry->Value) return;
         EnableObstacleMask(entry->Value);
         GOPool::Recycle(entry->Value);
         entry->Value = nullptr;
     });
-    Massefs_.Clear();
+    massifs_.Clear();
     for (IUnit* unit : evaPlugUnits_.Values()) UnitFactory::Recycle(dynamic_cast<AUnit*>(unit));
     evaPlugUnits_.Clear();
     for (IUnit* unit : WaterCorners_) UnitFactory::Recycle(dynamic_cast<AUnit*>(unit));
@@ -190,7 +189,7 @@ void MapView::DrawCells(const IntGrid& map) {
                 look = MassifTemplate(v);
 
             std::shared_ptr<Pair<std::int32_t, engine::GameObject*>> entry;
-            Massefs_.TryGetByTKey(x, z, entry);
+            massifs_.TryGetByTKey(x, z, entry);
             if (entry && entry->Key == v) continue;
             if (entry) {
                 EnableObstacleMask(entry->Value);
@@ -198,12 +197,12 @@ void MapView::DrawCells(const IntGrid& map) {
                 entry->Value = nullptr;
             }
             if (v < 1) {
-                if (entry) Massefs_.TryRemove(x, z);
+                if (entry) massifs_.TryRemove(x, z);
                 continue;
             }
             if (!look) {
                 engine::log::Warning("Map view: no template for cell {},{} of value {}", x, z, v);
-                if (entry) Massefs_.TryRemove(x, z);
+                if (entry) massifs_.TryRemove(x, z);
                 continue;
             }
             engine::GameObject* go = GOPool::Create(look, EarthParentTranForm_);
@@ -215,7 +214,7 @@ void MapView::DrawCells(const IntGrid& map) {
                 entry->Key = v;
                 entry->Value = go;
             } else {
-                Massefs_.TryAdd(x, z, std::make_shared<Pair<std::int32_t, engine::GameObject*>>(v, go));
+                massifs_.TryAdd(x, z, std::make_shared<Pair<std::int32_t, engine::GameObject*>>(v, go));
             }
         }
     }

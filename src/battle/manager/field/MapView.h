@@ -47,8 +47,10 @@ public:
     MapView(const MapView&) = delete;
     MapView& operator=(const MapView&) = delete;
 
-    MassifMap& Massifs() { return Massefs_; }
-    void Massifs(MassifMap massifs) { Massefs_ = std::move(massifs); }
+    // The stored name of the child whose collider blocks the ground graph under a piece.
+    static constexpr const char* ObstacleMaskName = "AstarObscleMask";
+    MassifMap& Massifs() { return massifs_; }
+    void Massifs(MassifMap massifs) { massifs_ = std::move(massifs); }
     PlugUnits& EvaPlugUnits() { return evaPlugUnits_; }
     const std::vector<IUnit*>& WaterCorners() const { return WaterCorners_; }
     const std::map<EvaPairPtr, std::int32_t>& EvaPlusList() const { return EvaPlusList_; }
@@ -103,7 +105,7 @@ private:
     BattleGrid& grid_;
     const PresetUnits& presets_;
     const FieldKinds& kinds_;
-    MassifMap Massefs_;
+    MassifMap massifs_;
     std::map<EvaPairPtr, engine::GameObject*> EavSelectedHandles_;
     std::map<EvaPairPtr, engine::GameObject*> EavSelectedHandleCache_;
     PlugUnits evaPlugUnits_;

@@ -70,7 +70,7 @@ TEST_F(MapViewTest, AnUnchangedRedrawRebuildsNothing) {
 
     // A cell that turns into a piece anchor hands its ground back, mask collider on again.
     engine::GameObject* ground = At(5, 5);
-    auto* mask = ground->transform().FindDeep("AstarObscleMask")->gameObject().GetComponent<engine::Collider>();
+    auto* mask = ground->transform().FindDeep(KV::MapView::ObstacleMaskName)->gameObject().GetComponent<engine::Collider>();
     mask->SetEnabled(false);
     (*map().CurViewMap)(5, 5) = 3;
     (*map().CurViewMap)(6, 5) = -1;
@@ -154,7 +154,7 @@ TEST_F(MapViewTest, AClearedViewParksItsTilesForTheNextBattle) {
     ASSERT_EQ(first.size(), 14u * 24u);
     // An ice piece switched a ground mask off during the battle.
     engine::GameObject* ground = At(3, 3);
-    auto* mask = ground->transform().FindDeep("AstarObscleMask")->gameObject().GetComponent<engine::Collider>();
+    auto* mask = ground->transform().FindDeep(KV::MapView::ObstacleMaskName)->gameObject().GetComponent<engine::Collider>();
     mask->SetEnabled(false);
 
     view().ClearViewMap();

@@ -16,7 +16,7 @@ using namespace KV;
 using namespace KV::doubles;
 using testing_support::BuildingsTest;
 
-class WallAndPieceTest : public BuildingsTest {
+class WallAndEvaPlusTest : public BuildingsTest {
 protected:
     void SetUp() override {
         BuildingsTest::SetUp();
@@ -59,7 +59,7 @@ protected:
     std::vector<engine::GameObject*> tiles;
 };
 
-TEST_F(WallAndPieceTest, TheFactoriesBuildTheShapeAndKindOfEachSubclass) {
+TEST_F(WallAndEvaPlusTest, TheFactoriesBuildTheShapeAndKindOfEachSubclass) {
     const WallType walls[] = {WallType::WallH, WallType::WallV, WallType::WallSquare};
     for (std::int32_t subclass = 0; subclass < 3; ++subclass) {
         AWall* wall = WallFactory::BuildWall(Wall(20 + subclass, subclass));
@@ -78,7 +78,7 @@ TEST_F(WallAndPieceTest, TheFactoriesBuildTheShapeAndKindOfEachSubclass) {
     EXPECT_EQ(EvaPlusFactory::BuildEvaPlus(Piece(34, 4)), nullptr);
 }
 
-TEST_F(WallAndPieceTest, ASquareWallMirrorsItsSkinEveryTwoStepsOfItsCell) {
+TEST_F(WallAndEvaPlusTest, ASquareWallMirrorsItsSkinEveryTwoStepsOfItsCell) {
     Wall(22, 2);
     struct Case {
         glm::ivec2 cell;
@@ -97,7 +97,7 @@ TEST_F(WallAndPieceTest, ASquareWallMirrorsItsSkinEveryTwoStepsOfItsCell) {
     }
 }
 
-TEST_F(WallAndPieceTest, AWallBlocksItsCellsUntilItIsDestroyedInThePlayingMode) {
+TEST_F(WallAndEvaPlusTest, AWallBlocksItsCellsUntilItIsDestroyedInThePlayingMode) {
     Wall(20, 0);
     const std::size_t open = ground->BlockedCount();
     AUnit* wall = Place(20, {5, 7});
@@ -120,7 +120,7 @@ TEST_F(WallAndPieceTest, AWallBlocksItsCellsUntilItIsDestroyedInThePlayingMode) 
     EXPECT_FALSE(ground->map->HasCellState(5, 7, MapCellEffectType::Obstacle));
 }
 
-TEST_F(WallAndPieceTest, IceOpensTheWaterMeltsUnderAHitAndTheWaterBlocksAgain) {
+TEST_F(WallAndEvaPlusTest, IceOpensTheWaterMeltsUnderAHitAndTheWaterBlocksAgain) {
     Piece(30, 0, 1);
     engine::BoxCollider* water = Water({5, 7});
     const glm::vec3 at = manager.CellCentre(5, 7);
@@ -147,7 +147,7 @@ TEST_F(WallAndPieceTest, IceOpensTheWaterMeltsUnderAHitAndTheWaterBlocksAgain) {
     EXPECT_TRUE(ground->MatchesFreshScan());
 }
 
-TEST_F(WallAndPieceTest, OnlyIceLosesHitPoints) {
+TEST_F(WallAndEvaPlusTest, OnlyIceLosesHitPoints) {
     for (std::int32_t subclass : {1, 2, 3}) {
         Piece(31, subclass, 5);
         AUnit* piece = Place(31, {5, 7});
@@ -162,7 +162,7 @@ TEST_F(WallAndPieceTest, OnlyIceLosesHitPoints) {
     EXPECT_EQ(ice->CurHP(), 2);
 }
 
-TEST_F(WallAndPieceTest, AStoneBlocksItsCellWhileItStands) {
+TEST_F(WallAndEvaPlusTest, AStoneBlocksItsCellWhileItStands) {
     Piece(32, 2, 5);
     const glm::vec3 at = manager.CellCentre(5, 7);
     AUnit* stone = Place(32, {5, 7});
