@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "battle/combat/ASkill.h"
-#include "battle/combat/AttributeChangeVO.h"
 #include "battle/combat/AttributeCurVO.h"
 #include "battle/combat/BattleSignals.h"
 #include "battle/combat/BuffType.h"
@@ -17,6 +16,7 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/SkillFactory.h"
 #include "battle/combat/StartTimePoint.h"
+#include "contracts/AttributeChangeVO.h"
 #include "contracts/IBattleManager.h"
 #include "core/collections/CollectionPool.h"
 #include "core/helpers/Utils.h"

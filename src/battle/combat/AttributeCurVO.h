@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "battle/combat/AttackTargetType.h"
-#include "battle/combat/AttributeChangeVO.h"
+#include "contracts/AttributeChangeVO.h"
 #include "data/tables/unit/UnitVO.h"
 
 namespace KV {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "battle/combat/AttributeChangeVO.h"
+#include "contracts/AttributeChangeVO.h"
 #include "contracts/ICombatUnit.h"
 #include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"

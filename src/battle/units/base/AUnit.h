@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/combat/AttributeChangeVO.h"
 #include "battle/combat/AttributeCurVO.h"
 #include "battle/combat/BuffHolder.h"
 #include "battle/combat/BuffType.h"
 #include "battle/units/base/AnimationType.h"
 #include "battle/units/base/TintStack.h"
+#include "contracts/AttributeChangeVO.h"
 #include "contracts/ICombatUnit.h"
 #include "contracts/IEffectHolder.h"
 #include "contracts/IMapEffectUnit.h"
