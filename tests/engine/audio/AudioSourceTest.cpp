@@ -9,7 +9,7 @@
 #include "engine/audio/AudioClipInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 #include "support/WaveFile.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using engine::AudioClip;
 using engine::AudioSource;
 
-class AudioSourceTest : public testing_support::FrameworkTest {
+class AudioSourceTest : public testing_support::EngineTest {
 protected:
     testing_support::TempDir dir;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using engine::Input;
 using engine::ScriptedInput;
@@ -12,11 +12,11 @@ using engine::TouchPhase;
 
 namespace {
 
-class InputTest : public testing_support::FrameworkTest {
+class InputTest : public testing_support::EngineTest {
 protected:
     std::shared_ptr<ScriptedInput> feed = std::make_shared<ScriptedInput>();
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         Input::SetBackend(feed);
     }
     TouchPhase Phase() { return Input::GetTouch(0).phase; }
@@ -64,7 +64,7 @@ TEST_F(InputTest, DownAndUpInOneFrameAreSeenOnTwoFrames) {
 
 TEST_F(InputTest, SecondFingerOnlyWithMultiTouch) {
     for (bool multi : {false, true}) {
-        testing_support::ResetProcessState();
+        testing_support::ResetEngineState();
         feed = std::make_shared<ScriptedInput>();
         Input::SetBackend(feed);
         Input::setMultiTouchEnabled(multi);

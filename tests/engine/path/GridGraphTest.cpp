@@ -7,7 +7,7 @@
 #include "engine/path/PathService.h"
 #include "FakeObstacles.h"
 #include "PathTestGrid.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using engine::GraphUpdateObject;
 using engine::GridGraph;
@@ -133,10 +133,10 @@ TEST(GridGraphTest, LinksFollowTheNeighbourModeAndCornerRule) {
     }
 }
 
-class GraphUpdateTest : public testing_support::FrameworkTest {
+class GraphUpdateTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         service = std::make_unique<engine::PathService>();
         world = std::make_shared<FakeObstacles>();
         service->SetObstacleQuery(world);
@@ -145,7 +145,7 @@ protected:
     }
     void TearDown() override {
         service.reset();
-        FrameworkTest::TearDown();
+        EngineTest::TearDown();
     }
     std::unique_ptr<engine::PathService> service;
     std::shared_ptr<FakeObstacles> world;

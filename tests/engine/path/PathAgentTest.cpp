@@ -9,7 +9,7 @@
 #include "engine/path/PathService.h"
 #include "FakeObstacles.h"
 #include "PathTestGrid.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using engine::PathAgent;
 using engine::PathService;
@@ -18,10 +18,10 @@ using path_test::FakeObstacles;
 using path_test::GridSettings;
 
 namespace {
-class PathAgentTest : public testing_support::FrameworkTest {
+class PathAgentTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         service = std::make_unique<PathService>();
         world = std::make_shared<FakeObstacles>();
         service->SetObstacleQuery(world);
@@ -36,7 +36,7 @@ protected:
     void TearDown() override {
         agent.reset();
         service.reset();
-        FrameworkTest::TearDown();
+        EngineTest::TearDown();
     }
     static constexpr float dt = 0.1f;
     std::unique_ptr<PathService> service;

@@ -15,25 +15,25 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "PathTestGrid.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using engine::GameObject;
 using engine::PathAgentComponent;
 using path_test::Cell;
 
 namespace {
-class PathComponentsTest : public testing_support::FrameworkTest {
+class PathComponentsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         service = std::make_unique<engine::PathService>();
         service->AddGridGraph(path_test::GridSettings(10, 3));
         service->Scan();
     }
     void TearDown() override {
-        testing_support::ResetProcessState();  // scene objects go before the service
+        testing_support::ResetEngineState();  // scene objects go before the service
         service.reset();
-        FrameworkTest::TearDown();
+        EngineTest::TearDown();
     }
     std::unique_ptr<engine::PathService> service;
 };
@@ -79,7 +79,7 @@ TEST_F(PathComponentsTest, TemplateSettingsAndTheAgentDrivesTheTransform) {
 }
 
 TEST(PathServiceComponentTest, GraphsComeFromTheTemplateAndTheServiceIsActiveWhileLive) {
-    testing_support::ResetProcessState();
+    testing_support::ResetEngineState();
     engine::LayerMask::SetLayerName(9, "ObstacleUnitMask");
     engine::LayerMask::SetLayerName(10, "AirObstacleUnitMask");
     engine::RegisterPathComponents();
@@ -109,7 +109,7 @@ TEST(PathServiceComponentTest, GraphsComeFromTheTemplateAndTheServiceIsActiveWhi
 
     scene->SetActive(false);
     EXPECT_FALSE(engine::PathService::IsActive());
-    testing_support::ResetProcessState();
+    testing_support::ResetEngineState();
 }
 
 TEST_F(PathComponentsTest, GraphUpdateComponentsApplyTheirSettingsOverTheGivenOutline) {

@@ -10,7 +10,7 @@
 #include "engine/path/Seeker.h"
 #include "FakeObstacles.h"
 #include "PathTestGrid.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using engine::Path;
 using engine::Bounds;
@@ -21,10 +21,10 @@ using path_test::FakeObstacles;
 using path_test::GridSettings;
 
 namespace {
-class PathServiceTest : public testing_support::FrameworkTest {
+class PathServiceTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         service = std::make_unique<PathService>();
         world = std::make_shared<FakeObstacles>();
         service->SetObstacleQuery(world);
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         service.reset();
-        FrameworkTest::TearDown();
+        EngineTest::TearDown();
     }
     PathRequest Request(glm::vec3 from, glm::vec3 to, std::uint32_t mask = ~0u) {
         PathRequest r;
@@ -159,7 +159,7 @@ TEST_F(PathServiceTest, SeekersKeepOneRequestAndDropItWhenTheyGo) {
 }
 
 TEST(PathServiceActiveTest, TheNewestEnabledServiceIsActiveAndAMissingOneFailsAtOnce) {
-    testing_support::ResetProcessState();
+    testing_support::ResetEngineState();
     EXPECT_EQ(PathService::Active(), nullptr);
     EXPECT_FALSE(PathService::IsActive());
     engine::log::Capture log;
@@ -181,5 +181,5 @@ TEST(PathServiceActiveTest, TheNewestEnabledServiceIsActiveAndAMissingOneFailsAt
         EXPECT_EQ(PathService::Active(), &first);
     }
     EXPECT_EQ(PathService::Active(), nullptr);
-    testing_support::ResetProcessState();
+    testing_support::ResetEngineState();
 }

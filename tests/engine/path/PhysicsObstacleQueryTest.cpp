@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "PathTestGrid.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using engine::GameObject;
 using path_test::Cell;
@@ -20,10 +20,10 @@ using path_test::Cell;
 namespace {
 constexpr int kUnitLayer = 9, kAirUnitLayer = 10, kWaterLayer = 11;
 
-class PhysicsObstacleQueryTest : public testing_support::FrameworkTest {
+class PhysicsObstacleQueryTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         engine::Physics::Reset();
         service = std::make_unique<engine::PathService>();
         service->SetObstacleQuery(std::make_shared<engine::PhysicsObstacleQuery>());
@@ -39,10 +39,10 @@ protected:
         service->AddGridGraph(air);
     }
     void TearDown() override {
-        testing_support::ResetProcessState();
+        testing_support::ResetEngineState();
         engine::Physics::Reset();
         service.reset();
-        FrameworkTest::TearDown();
+        EngineTest::TearDown();
     }
     // A creature's standing obstacle: a thin capsule, centre one unit up, two tall.
     engine::CapsuleCollider* Obstacle(const glm::vec3& at, int layer) {

@@ -16,7 +16,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -36,10 +36,10 @@ private:
     Journal* j_;
 };
 
-class PhysicsTest : public testing_support::FrameworkTest {
+class PhysicsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         LayerMask::SetLayerName(8, "Unit");
         LayerMask::SetLayerName(9, "Earth");
     }
@@ -510,5 +510,5 @@ TEST_F(PhysicsTest, BroadPhaseMeetsWhatEveryPairMeets) {
         }
     }
     // The probes write into the lists above until their objects go: the scene goes first.
-    testing_support::ResetProcessState();
+    testing_support::ResetEngineState();
 }

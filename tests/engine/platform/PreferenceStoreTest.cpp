@@ -10,7 +10,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using engine::PreferenceStore;
 using testing_support::TempDir;

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using engine::Camera;
 using engine::GameObject;
@@ -12,15 +12,15 @@ using engine::Vector3;
 
 namespace {
 
-class CameraTest : public testing_support::FrameworkTest {
+class CameraTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         engine::Screen::SetSize(1000, 2000);
     }
     void TearDown() override {
         engine::Screen::Reset();
-        FrameworkTest::TearDown();
+        EngineTest::TearDown();
     }
     Camera* Make(const char* name, Vector3 pos, Vector3 euler) {
         GameObject* go = GameObject::Create(name);

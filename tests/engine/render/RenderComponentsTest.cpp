@@ -11,13 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
 
-struct RenderComponentsTest : testing_support::FrameworkTest {};
+struct RenderComponentsTest : testing_support::EngineTest {};
 
 TEST_F(RenderComponentsTest, OwnMaterialCopiesLeaveTheSharedOneAlone) {
     auto shared = std::make_shared<Material>("Ground");

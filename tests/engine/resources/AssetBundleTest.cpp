@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetBundleManifest.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
 // The packaged resources the framework reaches by name load cleanly.
 TEST(ContentResourcesTest, FrameworkResourcesLoad) {
-    testing_support::ResetProcessState();
+    testing_support::ResetEngineState();
     // The battle scene carries the path graph, the cannon's aim plane and its line of dots;
     // the game registers their components at start.
     RegisterPathComponents();
@@ -32,5 +32,5 @@ TEST(ContentResourcesTest, FrameworkResourcesLoad) {
     EXPECT_TRUE(Resources::Load<SpriteAtlas>("Atlas/UIStaticAtlas"));
     EXPECT_TRUE(Resources::Load<Material>("Material/UIGray"));
     EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
-    testing_support::ResetProcessState();
+    testing_support::ResetEngineState();
 }

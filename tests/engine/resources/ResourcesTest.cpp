@@ -11,15 +11,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
-class ResourcesTest : public testing_support::FrameworkTest {
+class ResourcesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         Resources::SetRoot(testing_support::SourceDir() / "tests/fixtures/resources");
     }
 };

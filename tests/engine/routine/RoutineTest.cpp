@@ -11,7 +11,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
@@ -64,10 +64,10 @@ Routine Waiter(Journal& j, Coroutine other) {
     Note(j, "other ended");
 }
 
-class RoutineTest : public testing_support::FrameworkTest {
+class RoutineTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         GameObject* go = GameObject::Create("host");
         host = go->AddComponent<RoutineHost>();
     }

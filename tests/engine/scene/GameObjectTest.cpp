@@ -6,14 +6,14 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 using scene_test::Other;
 using scene_test::Probe;
 
 namespace {
-class GameObjectTest : public testing_support::FrameworkTest {
+class GameObjectTest : public testing_support::EngineTest {
 protected:
     std::vector<std::string> journal;
     std::unique_ptr<log::Capture> capture_;

@@ -9,15 +9,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLoader.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
-class SceneManagerTest : public testing_support::FrameworkTest {
+class SceneManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         std::shared_ptr<GameObject> battle = TemplateLoader::Parse(nlohmann::json::parse(R"({
             "name": "Battle", "children": [{"name": "Map", "children": [{"name": "Ground"}]}, {"name": "Camera"}]})"),
                                                                    "Battle");

@@ -11,22 +11,22 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLoader.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 using scene_test::Probe;
 
 namespace {
-class TemplateTest : public testing_support::FrameworkTest {
+class TemplateTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         ComponentRegistry::Instance().Register<Probe>("Probe");
         LayerMask::SetLayerName(8, "Unit");
     }
     void TearDown() override {
         LayerMask::ResetNames();
-        FrameworkTest::TearDown();
+        EngineTest::TearDown();
     }
 
     const nlohmann::json tower = nlohmann::json::parse(R"({

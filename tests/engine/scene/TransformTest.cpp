@@ -4,12 +4,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
-class TransformTest : public testing_support::FrameworkTest {};
+class TransformTest : public testing_support::EngineTest {};
 
 void ExpectNear(const Vector3& a, const Vector3& b) {
     EXPECT_TRUE(math::Approximately(a, b, 1e-4f)) << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;

@@ -22,18 +22,18 @@
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/sdl/WorldView.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
-class ScreenshotTest : public testing_support::FrameworkTest {
+class ScreenshotTest : public testing_support::EngineTest {
 protected:
     testing_support::TempDir dir;
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         engine::Screen::SetSize(200, 400);
         engine::RenderPipeline::Instance().Reset();
         engine::RenderPipeline::Instance().AddPass(engine::RenderPipeline::WorldOrder,
@@ -42,7 +42,7 @@ protected:
     void TearDown() override {
         engine::RenderPipeline::Instance().Reset();
         engine::Screen::Reset();
-        FrameworkTest::TearDown();
+        EngineTest::TearDown();
     }
     // The main camera looking straight down from 20 up: 20 units over 400 pixels, 20
     // pixels a unit.

@@ -6,12 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
-class SequenceFixture : public testing_support::FrameworkTest {
+class SequenceFixture : public testing_support::EngineTest {
 protected:
     float a = 0.f, b = 0.f;
     std::vector<std::string> log;

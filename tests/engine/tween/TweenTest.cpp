@@ -7,13 +7,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
 // A float driven by a tween, with every callback written to a log.
-class TweenFixture : public testing_support::FrameworkTest {
+class TweenFixture : public testing_support::EngineTest {
 protected:
     float value = 0.f;
     std::vector<std::string> log;

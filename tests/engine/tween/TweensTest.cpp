@@ -5,11 +5,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 using namespace engine;
 
-class TweensShortcuts : public testing_support::FrameworkTest {};
+class TweensShortcuts : public testing_support::EngineTest {};
 
 TEST_F(TweensShortcuts, MovesOneAxisAndLeavesTheOthers) {
     GameObject* go = GameObject::Create("Go");

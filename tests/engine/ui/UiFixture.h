@@ -7,15 +7,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
-#include "support/FrameworkTest.h"
+#include "support/EngineTest.h"
 
 namespace ui_test {
 
 // A screen of 800 x 600 pixels with helpers that build UI objects in code.
-class UiTest : public testing_support::FrameworkTest {
+class UiTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
+        EngineTest::SetUp();
         engine::RegisterUiComponents();
         engine::UiSystem::Instance().SetScreenSize({800.f, 600.f});
     }

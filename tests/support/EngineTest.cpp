@@ -1,0 +1,70 @@
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlasManager.h"
+#include "engine/routine/FixedStep.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
+
+namespace testing_support {
+
+void ResetEngineState() {
+    engine::TweenManager::Reset();
+    engine::SceneManager::Reset();
+    engine::UiSystem::Reset();
+    engine::RoutineScheduler::Reset();
+    engine::Physics::Reset();
+    engine::FixedStep::Reset();
+    engine::Resources::Reset();
+    engine::SpriteAtlasManager::Reset();
+    engine::LayerMask::ResetNames();
+    engine::Input::Reset();
+    engine::Application::Instance().Reset();
+    engine::Time::Reset();
+    engine::WallClock::Set(nullptr);
+    engine::Paths::Reset();
+    engine::Screen::Reset();
+    engine::QualitySettings::Reset();
+    engine::RenderSettings::Reset();
+    engine::Platform::SetGraphicsDeviceName("Headless");
+}
+
+void EngineTest::Frames(int n, float dt) {
+    for (int i = 0; i < n; ++i) engine::Application::Instance().Frame(dt);
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        path_ = base / ("bastion-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directories(path_)) break;
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path SourceDir() {
+    if (const char* env = std::getenv("BASTION_SOURCE_DIR"); env && *env) return env;
+    return BASTION_SOURCE_DIR;
+}
+
+} // namespace testing_support
