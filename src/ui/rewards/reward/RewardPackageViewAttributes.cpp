@@ -1,4 +1,5 @@
-#include "ui/rewards/reward/UIReward.h"
+#include "ui/rewards/reward/RewardPackageView.h"
+
 
 #include <fmt/format.h>
 
@@ -45,7 +46,7 @@ std::string Marked(T before, T after, bool higherIsBetter, bool equal) {
 
 } // namespace
 
-UIReward::HeroAttributes UIReward::HeroAttributes::Read(AUnit& unit) {
+RewardPackageView::HeroAttributes RewardPackageView::HeroAttributes::Read(AUnit& unit) {
     AttributeCurVO& a = unit.CurAttr();
     HeroAttributes v;
     v.hp = a.HP();
@@ -59,7 +60,7 @@ UIReward::HeroAttributes UIReward::HeroAttributes::Read(AUnit& unit) {
     return v;
 }
 
-UIReward::HeroAttributeRow UIReward::CompareHeroAttributes(const HeroAttributes& b, const HeroAttributes& a,
+RewardPackageView::HeroAttributeRow RewardPackageView::CompareHeroAttributes(const HeroAttributes& b, const HeroAttributes& a,
                                                            const std::string& seconds) {
     HeroAttributeRow row;
     if (b.hp != a.hp) {
@@ -90,23 +91,23 @@ UIReward::HeroAttributeRow UIReward::CompareHeroAttributes(const HeroAttributes&
     return row;
 }
 
-void UIReward::SetHeroAttributeShow(AUnitComponent* aCannonComponent) {
-    if (aCannonComponent == selectComponent) return;
-    if (heroAttrTF)
-        for (int i = 0; i < heroAttrTF->childCount(); ++i) heroAttrTF->GetChild(i)->gameObject().SetActive(false);
-    if (!hero) {
-        selectComponent = aCannonComponent;
+void RewardPackageView::SetHeroAttributeShow(AUnitComponent* aCannonComponent) {
+    if (aCannonComponent == page_.selectComponent) return;
+    if (page_.heroAttrTF)
+        for (int i = 0; i < page_.heroAttrTF->childCount(); ++i) page_.heroAttrTF->GetChild(i)->gameObject().SetActive(false);
+    if (!page_.hero) {
+        page_.selectComponent = aCannonComponent;
         return;
     }
-    if (selectComponent) hero->UnMountUnitComponent(selectComponent, true, true);
-    const HeroAttributes before = HeroAttributes::Read(*hero);
-    if (aCannonComponent) hero->MountUnitComponent(aCannonComponent, false, true, true);
-    const HeroAttributes after = HeroAttributes::Read(*hero);
-    selectComponent = aCannonComponent;
+    if (page_.selectComponent) page_.hero->UnMountUnitComponent(page_.selectComponent, true, true);
+    const HeroAttributes before = HeroAttributes::Read(*page_.hero);
+    if (aCannonComponent) page_.hero->MountUnitComponent(aCannonComponent, false, true, true);
+    const HeroAttributes after = HeroAttributes::Read(*page_.hero);
+    page_.selectComponent = aCannonComponent;
 
     const std::string seconds = Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(SecondsTextId);
     const HeroAttributeRow row = CompareHeroAttributes(before, after, seconds);
-    engine::Transform* shown = row.row.empty() || !heroAttrTF ? nullptr : heroAttrTF->Find(row.row);
+    engine::Transform* shown = row.row.empty() || !page_.heroAttrTF ? nullptr : page_.heroAttrTF->Find(row.row);
     if (!shown) return;
     auto set = [shown](const char* path, const std::string& text) {
         if (engine::Transform* t = shown->Find(path))

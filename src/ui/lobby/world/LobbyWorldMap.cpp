@@ -1,4 +1,4 @@
-#include "ui/lobby/shell/UILobby.h"
+#include "ui/lobby/world/LobbyWorldMap.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -102,65 +102,65 @@ void LineUp(engine::GameObject& copy, engine::Transform& rowTemplate, int k) {
 
 } // namespace
 
-int UILobby::WorldProgress(std::int32_t worldId) {
+int LobbyWorldMap::WorldProgress(std::int32_t worldId) {
     return WorldStanding::Progress(worldId, Missions(worldId), Model::NormalSave());
 }
 
-bool UILobby::WorldLocked(std::int32_t worldId) { return WorldStanding::Locked(worldId, Model::NormalSave()); }
+bool LobbyWorldMap::WorldLocked(std::int32_t worldId) { return WorldStanding::Locked(worldId, Model::NormalSave()); }
 
 // ---- Set-up ----
 
-void UILobby::FindWorldParts() {
-    worldT = Content("World/World");
-    if (engine::Transform* world = worldT.get()) {
-        WorldScrollLeftRight = world->gameObject().GetComponentInChildren<ScrollRectWithDragEvent>(true);
-        wcontentT = world->Find("SelectWorld_World_UILobby/Viewport/Content");
+void LobbyWorldMap::FindWorldParts() {
+    page_.worldT = page_.Content("World/World");
+    if (engine::Transform* world = page_.worldT.get()) {
+        page_.WorldScrollLeftRight = world->gameObject().GetComponentInChildren<ScrollRectWithDragEvent>(true);
+        page_.wcontentT = world->Find("SelectWorld_World_UILobby/Viewport/Content");
     }
-    unLockItemsT = Content("World/UnlockItems");
-    mapContainerT = Content("World/Map_Container_UILobby");
-    if (engine::Transform* map = mapContainerT.get()) {
-        frontFaceTF = map->Find("Face");
-        frontStartButtonTF = map->Find("Start_Container_UILobby");
-        frontRestartTF = map->Find("Restart_Container_UILobby");
-        frontContinueTF = map->Find("Continue_Container_UILobby");
-        worldMapSplitLineTF = map->Find("Name/Slider/Background/Image");
-        Shown(worldMapSplitLineTF.get(), false);
+    page_.unLockItemsT = page_.Content("World/UnlockItems");
+    page_.mapContainerT = page_.Content("World/Map_Container_UILobby");
+    if (engine::Transform* map = page_.mapContainerT.get()) {
+        page_.frontFaceTF = map->Find("Face");
+        page_.frontStartButtonTF = map->Find("Start_Container_UILobby");
+        page_.frontRestartTF = map->Find("Restart_Container_UILobby");
+        page_.frontContinueTF = map->Find("Continue_Container_UILobby");
+        page_.worldMapSplitLineTF = map->Find("Name/Slider/Background/Image");
+        Shown(page_.worldMapSplitLineTF.get(), false);
     }
-    if (!wcontentT || !mapContainerT)
+    if (!page_.wcontentT || !page_.mapContainerT)
         engine::log::Error("[UI] UILobby: the template has no world strip or map container.");
 }
 
-void UILobby::BindWorldControls() {
-    normalDeployAction = [this] { NormalDeployAction(); };
-    normalContinueAction = [this] { NormalContinueAction(); };
+void LobbyWorldMap::BindWorldControls() {
+    page_.normalDeployAction = [this] { NormalDeployAction(); };
+    page_.normalContinueAction = [this] { NormalContinueAction(); };
     auto bind = [](engine::Transform* button, std::function<void()> click) {
         if (!button) return;
         UIBaseTrigger::Get(&button->gameObject())->onClick.Set([click = std::move(click)](engine::GameObject*) {
             click();
         });
     };
-    bind(frontStartButtonTF.get(), [this] { OnStartClick(); });
-    bind(frontRestartTF.get(), [this] { OnRestartClick(); });
-    bind(frontContinueTF.get(), [this] { OnContinueClick(); });
+    bind(page_.frontStartButtonTF.get(), [this] { OnStartClick(); });
+    bind(page_.frontRestartTF.get(), [this] { OnRestartClick(); });
+    bind(page_.frontContinueTF.get(), [this] { OnContinueClick(); });
 }
 
-void UILobby::InitWorld() {
-    MapEffectContents.clear();
-    Shown(Content("World/Select_World_UILobby"), false);
-    enterWorldSelectionWorldTween = engine::Sequence::Create();
-    enterWorldSelectionWorldTween->SetAutoKill(false);
+void LobbyWorldMap::InitWorld() {
+    page_.MapEffectContents.clear();
+    Shown(page_.Content("World/Select_World_UILobby"), false);
+    page_.enterWorldSelectionWorldTween = engine::Sequence::Create();
+    page_.enterWorldSelectionWorldTween->SetAutoKill(false);
     ShowMapContainerNumbers(Model::NormalSave().MapID);
-    Shown(Content("World/RewardPanel"), false);
-    if (engine::Transform* reward = mapContainerT ? mapContainerT->Find("Name/Reward") : nullptr)
+    Shown(page_.Content("World/RewardPanel"), false);
+    if (engine::Transform* reward = page_.mapContainerT ? page_.mapContainerT->Find("Name/Reward") : nullptr)
         UIBaseTrigger::Get(&reward->gameObject())->onClick.Set([](engine::GameObject*) {
             LobbyPages::Show("UIWorldReward");
         });
     const std::vector<const WorldVO*> worlds = Singleton<WorldVODictionary>::Dock().GetAllWorldInfo();
-    BuildWorldCards(wcontentT.get(), worlds, Model::NormalSave(), MapEffectContents, enterWorldSelectionWorldTween,
+    BuildWorldCards(page_.wcontentT.get(), worlds, Model::NormalSave(), page_.MapEffectContents, page_.enterWorldSelectionWorldTween,
                     true);
-    worldPosition = StripPositions(static_cast<int>(worlds.size()), CardWidth);
-    ScrollRectWithDragEvent* scroll = WorldScrollLeftRight.get();
-    if (worldPosition.empty() || !scroll) return;
+    page_.worldPosition = UILobby::StripPositions(static_cast<int>(worlds.size()), UILobby::CardWidth);
+    ScrollRectWithDragEvent* scroll = page_.WorldScrollLeftRight.get();
+    if (page_.worldPosition.empty() || !scroll) return;
     scroll->onValueChanged.AddListener([this](engine::Vector2) { OnWorldValueChanged(); });
     scroll->onBeginDrag.AddListener([this](engine::PointerEventData&) { OnWorldBeginDrag(); });
     scroll->onDrag.AddListener([this](engine::PointerEventData&) { OnWorldDrag(); });
@@ -168,16 +168,16 @@ void UILobby::InitWorld() {
         [this](engine::PointerEventData&, engine::Vector2 vector) { OnWorldEndDrag(vector); });
 }
 
-void UILobby::BuildWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds,
+void LobbyWorldMap::BuildWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds,
                               const SaveObject& save, std::map<std::int32_t, engine::Ref<engine::GameObject>>& marks,
                               const std::shared_ptr<engine::Sequence>& sequence, bool unlockGroups) {
     engine::Transform* cardTemplate = strip && strip->childCount() > 0 ? strip->GetChild(0) : nullptr;
     Shown(cardTemplate, false);
     // The strip is as wide as its cards and holds them side by side, card i where the
     // strip's position i brings it to the centre.
-    const std::vector<int> positions = StripPositions(static_cast<int>(worlds.size()), CardWidth);
+    const std::vector<int> positions = UILobby::StripPositions(static_cast<int>(worlds.size()), UILobby::CardWidth);
     if (engine::RectTransform* rect = Rect(strip))
-        rect->SetSizeDelta({static_cast<float>(CardWidth * static_cast<int>(worlds.size())), rect->sizeDelta().y});
+        rect->SetSizeDelta({static_cast<float>(UILobby::CardWidth * static_cast<int>(worlds.size())), rect->sizeDelta().y});
     const LevelUpVODictionary& unlocks = Singleton<LevelUpVODictionary>::Dock();
     for (std::size_t i = 0; cardTemplate && i < worlds.size(); ++i) {
         const WorldVO& world = *worlds[i];
@@ -206,7 +206,7 @@ void UILobby::BuildWorldCards(engine::Transform* strip, const std::vector<const 
     }
 }
 
-void UILobby::RefreshWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds,
+void LobbyWorldMap::RefreshWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds,
                                 const SaveObject& save) {
     for (std::size_t i = 0; strip && i < worlds.size() && static_cast<int>(i) + 1 < strip->childCount(); ++i) {
         const WorldVO& world = *worlds[i];
@@ -217,7 +217,7 @@ void UILobby::RefreshWorldCards(engine::Transform* strip, const std::vector<cons
     }
 }
 
-void UILobby::BuildCardUnlockGroup(engine::Transform& card, const std::vector<std::int32_t>& unitIds) {
+void LobbyWorldMap::BuildCardUnlockGroup(engine::Transform& card, const std::vector<std::int32_t>& unitIds) {
     engine::Transform* map = card.Find("Map");
     engine::Transform* group = map && map->childCount() > 2 ? map->GetChild(2) : nullptr;
     if (!group) return;
@@ -239,8 +239,8 @@ void UILobby::BuildCardUnlockGroup(engine::Transform& card, const std::vector<st
 
 // ---- Entry refresh ----
 
-void UILobby::RefreshWorldInfo() {
-    engine::Transform* strip = wcontentT.get();
+void LobbyWorldMap::RefreshWorldInfo() {
+    engine::Transform* strip = page_.wcontentT.get();
     if (!strip) return;
     const std::vector<const WorldVO*> worlds = Singleton<WorldVODictionary>::Dock().GetAllWorldInfo();
     RefreshWorldCards(strip, worlds, Model::NormalSave());
@@ -251,8 +251,8 @@ void UILobby::RefreshWorldInfo() {
     RebuildUnlockPanel();
 }
 
-void UILobby::RebuildUnlockPanel() {
-    engine::Transform* panel = unLockItemsT.get();
+void LobbyWorldMap::RebuildUnlockPanel() {
+    engine::Transform* panel = page_.unLockItemsT.get();
     if (!panel) return;
     for (int i = panel->childCount() - 1; i >= 2; --i) GameObjectExtension::Destroy(&panel->GetChild(i)->gameObject());
     engine::Transform* itemTemplate = panel->childCount() > 1 ? panel->GetChild(1) : nullptr;
@@ -279,28 +279,28 @@ void UILobby::RebuildUnlockPanel() {
     }
 }
 
-std::vector<std::int32_t> UILobby::NextWorldUnlocks() const {
+std::vector<std::int32_t> LobbyWorldMap::NextWorldUnlocks() const {
     return Singleton<LevelUpVODictionary>::Dock().GetUnlockInWorldUnit(Model::NormalSave().MaxMap + 1);
 }
 
-bool UILobby::UnlockPanelDue() const {
+bool LobbyWorldMap::UnlockPanelDue() const {
     const WorldVO* last = Singleton<WorldVODictionary>::Dock().GetLastWorld();
     const SaveObject& save = Model::NormalSave();
-    return normalWorldId == save.MaxMap && last && normalWorldId < last->ID && !NextWorldUnlocks().empty();
+    return page_.normalWorldId == save.MaxMap && last && page_.normalWorldId < last->ID && !NextWorldUnlocks().empty();
 }
 
 // ---- The shown world ----
 
-void UILobby::ShowMapContainerNumbers(std::int32_t worldId) {
-    engine::Transform* map = mapContainerT.get();
+void LobbyWorldMap::ShowMapContainerNumbers(std::int32_t worldId) {
+    engine::Transform* map = page_.mapContainerT.get();
     SetLabel(map, "Name/Num", std::to_string(worldId));
     SetLabel(map, "Name/Detail/Text", WorldStanding::Fraction(WorldProgress(worldId), Missions(worldId)));
 }
 
-void UILobby::ShowMapContainerWorld() {
+void LobbyWorldMap::ShowMapContainerWorld() {
     const std::int32_t worldId = Model::NormalSave().MapID;
     ShowMapContainerNumbers(worldId);
-    if (engine::Transform* face = frontFaceTF.get()) {
+    if (engine::Transform* face = page_.frontFaceTF.get()) {
         const WorldVO& world = Singleton<WorldVODictionary>::Dock().GetWorldInfoById(worldId);
         if (auto* image = face->gameObject().GetComponent<engine::Image>())
             image->SetSprite(SpriteDictionary::GetUISprite(WorldCard::SpriteName(world)));
@@ -308,18 +308,18 @@ void UILobby::ShowMapContainerWorld() {
     }
 }
 
-void UILobby::SetWorldIdx(int idx) {
-    if (!worldPosition.empty()) idx = std::clamp(idx, 0, static_cast<int>(worldPosition.size()) - 1);
-    normalWorldId = idx + 1;
-    const std::int32_t missions = Missions(normalWorldId);
-    const std::int32_t progress = WorldProgress(normalWorldId);
-    ShowMapContainerNumbers(normalWorldId);
-    engine::Transform* map = mapContainerT.get();
+void LobbyWorldMap::SetWorldIdx(int idx) {
+    if (!page_.worldPosition.empty()) idx = std::clamp(idx, 0, static_cast<int>(page_.worldPosition.size()) - 1);
+    page_.normalWorldId = idx + 1;
+    const std::int32_t missions = Missions(page_.normalWorldId);
+    const std::int32_t progress = WorldProgress(page_.normalWorldId);
+    ShowMapContainerNumbers(page_.normalWorldId);
+    engine::Transform* map = page_.mapContainerT.get();
     engine::Transform* slider = map ? map->Find("Name/Slider") : nullptr;
-    if (WorldLocked(normalWorldId)) {
+    if (WorldLocked(page_.normalWorldId)) {
         Shown(slider, false);
     } else if (slider) {
-        ProgressSplitLines::HideAll(worldSplitLines);
+        ProgressSplitLines::HideAll(page_.worldSplitLines);
         Shown(slider, true);
         const float share = missions > 0 ? static_cast<float>(progress) / static_cast<float>(missions) : 0.f;
         if (engine::Transform* face = slider->Find("slider/face"))
@@ -327,21 +327,21 @@ void UILobby::SetWorldIdx(int idx) {
         if (engine::RectTransform* head = Rect(slider->Find("slider/tou"))) head->SetAnchoredPosition({share * BarHeadTravel, 0.f});
         engine::RectTransform* background = Rect(slider->Find("Background"));
         const int rewards =
-            static_cast<int>(Singleton<StageReachRewardVODictionary>::Dock().GetReachVOs(normalWorldId).size());
-        ProgressSplitLines::Show(worldSplitLines, worldMapSplitLineTF ? &worldMapSplitLineTF->gameObject() : nullptr,
+            static_cast<int>(Singleton<StageReachRewardVODictionary>::Dock().GetReachVOs(page_.normalWorldId).size());
+        ProgressSplitLines::Show(page_.worldSplitLines, page_.worldMapSplitLineTF ? &page_.worldMapSplitLineTF->gameObject() : nullptr,
                                  rewards, background ? background->rect().width : 0.f);
     }
-    for (const auto& [worldId, effect] : MapEffectContents) WorldCardMark::SetShown(effect.get(), worldId == normalWorldId);
-    Shown(unLockItemsT.get(), UnlockPanelDue());
+    for (const auto& [worldId, effect] : page_.MapEffectContents) WorldCardMark::SetShown(effect.get(), worldId == page_.normalWorldId);
+    Shown(page_.unLockItemsT.get(), UnlockPanelDue());
 }
 
-void UILobby::SetWorldScrollViewValue(int idx, bool immediate) {
-    if (worldPosition.empty()) return;
-    idx = std::clamp(idx, 0, static_cast<int>(worldPosition.size()) - 1);
-    MoveStrip(wcontentT.get(), static_cast<float>(worldPosition[idx]), immediate, worldMoveTween);
+void LobbyWorldMap::SetWorldScrollViewValue(int idx, bool immediate) {
+    if (page_.worldPosition.empty()) return;
+    idx = std::clamp(idx, 0, static_cast<int>(page_.worldPosition.size()) - 1);
+    MoveStrip(page_.wcontentT.get(), static_cast<float>(page_.worldPosition[idx]), immediate, page_.worldMoveTween);
 }
 
-void UILobby::MoveStrip(engine::Transform* stripT, float x, bool immediate, engine::TweenPtr& slide) {
+void LobbyWorldMap::MoveStrip(engine::Transform* stripT, float x, bool immediate, engine::TweenPtr& slide) {
     engine::RectTransform* strip = Rect(stripT);
     if (!strip) return;
     if (immediate) {
@@ -349,8 +349,8 @@ void UILobby::MoveStrip(engine::Transform* stripT, float x, bool immediate, engi
         return;
     }
     if (slide) slide->Kill();
-    slide = engine::Tweens::AnchorPosX(*strip, x, slideTime);
-    std::weak_ptr<int> alive = life_;
+    slide = engine::Tweens::AnchorPosX(*strip, x, page_.slideTime);
+    std::weak_ptr<int> alive = page_.life_;
     engine::TweenPtr* holder = &slide;
     slide->OnComplete([holder, alive] {
         if (!alive.expired()) *holder = nullptr;
@@ -359,84 +359,84 @@ void UILobby::MoveStrip(engine::Transform* stripT, float x, bool immediate, engi
 
 // ---- Drags of the card strip ----
 
-int UILobby::NearestWorldCard() const {
-    engine::RectTransform* strip = Rect(wcontentT.get());
-    return NearestIndex(worldPosition, strip ? strip->anchoredPosition().x : 0.f);
+int LobbyWorldMap::NearestWorldCard() const {
+    engine::RectTransform* strip = Rect(page_.wcontentT.get());
+    return UILobby::NearestIndex(page_.worldPosition, strip ? strip->anchoredPosition().x : 0.f);
 }
 
-void UILobby::OnWorldBeginDrag() {
-    moveNormalWorldOriginalIndex = normalWorldId - 1;
-    if (worldMoveTween) {
-        worldMoveTween->Kill();
-        worldMoveTween = nullptr;
+void LobbyWorldMap::OnWorldBeginDrag() {
+    page_.moveNormalWorldOriginalIndex = page_.normalWorldId - 1;
+    if (page_.worldMoveTween) {
+        page_.worldMoveTween->Kill();
+        page_.worldMoveTween = nullptr;
     }
 }
 
-void UILobby::OnWorldDrag() {
+void LobbyWorldMap::OnWorldDrag() {
     const int nearest = NearestWorldCard();
     if (nearest >= 0) SetWorldIdx(nearest);
 }
 
-void UILobby::OnWorldEndDrag(engine::Vector2 vector) {
-    const int index = WorldStrip::DragEnd(NearestWorldCard(), moveNormalWorldOriginalIndex,
-                                          static_cast<int>(worldPosition.size()), vector);
+void LobbyWorldMap::OnWorldEndDrag(engine::Vector2 vector) {
+    const int index = WorldStrip::DragEnd(NearestWorldCard(), page_.moveNormalWorldOriginalIndex,
+                                          static_cast<int>(page_.worldPosition.size()), vector);
     if (index < 0) return;
     SetWorldIdx(index);
     SetWorldScrollViewValue(index, false);
 }
 
-void UILobby::OnWorldValueChanged() {
+void LobbyWorldMap::OnWorldValueChanged() {
     const int nearest = NearestWorldCard();
     if (nearest < 0) return;
     const SaveObject& save = Model::NormalSave();
     const bool unlockedAtCentre = nearest < save.MaxMap;
-    const bool runHere = normalWorldId == save.MapID && save.NeedStrength <= 0;
-    Shown(frontStartButtonTF.get(), unlockedAtCentre && !runHere);
-    Shown(frontRestartTF.get(), unlockedAtCentre && runHere);
-    Shown(frontContinueTF.get(), unlockedAtCentre && runHere);
-    Shown(unLockItemsT.get(), unlockedAtCentre && UnlockPanelDue());
+    const bool runHere = page_.normalWorldId == save.MapID && save.NeedStrength <= 0;
+    Shown(page_.frontStartButtonTF.get(), unlockedAtCentre && !runHere);
+    Shown(page_.frontRestartTF.get(), unlockedAtCentre && runHere);
+    Shown(page_.frontContinueTF.get(), unlockedAtCentre && runHere);
+    Shown(page_.unLockItemsT.get(), unlockedAtCentre && UnlockPanelDue());
 }
 
 // ---- Start, Restart, Continue ----
 
-void UILobby::SetStrengthStatus() {
+void LobbyWorldMap::SetStrengthStatus() {
     const bool fresh = Model::NormalSave().NeedStrength > 0;
-    Shown(frontStartButtonTF.get(), fresh);
-    Shown(frontRestartTF.get(), !fresh);
-    Shown(frontContinueTF.get(), !fresh);
-    Shown(Content("Challenge/RestartChallenge_Container_UILobby"), false);
-    Shown(Content("Challenge/ContinueChallenge_Container_UILobby"), false);
+    Shown(page_.frontStartButtonTF.get(), fresh);
+    Shown(page_.frontRestartTF.get(), !fresh);
+    Shown(page_.frontContinueTF.get(), !fresh);
+    Shown(page_.Content("Challenge/RestartChallenge_Container_UILobby"), false);
+    Shown(page_.Content("Challenge/ContinueChallenge_Container_UILobby"), false);
 }
 
-void UILobby::LeaveLobby(Action action, bool speedUp) {
+void LobbyWorldMap::LeaveLobby(Action action, bool speedUp) {
     // A fresh start leaves a little faster; a plain continue keeps the speeds as they are.
     if (speedUp) {
-        if (enterLobbyTween) enterLobbyTween->SetTimeScale(LeaveTimeScale);
-        if (menuPanelTTween) menuPanelTTween->SetTimeScale(LeaveTimeScale);
+        if (page_.enterLobbyTween) page_.enterLobbyTween->SetTimeScale(LeaveTimeScale);
+        if (page_.menuPanelTTween) page_.menuPanelTTween->SetTimeScale(LeaveTimeScale);
     }
-    for (const auto& sequence : {enterLobbyTween, enterWorldSelectionWorldTween, enterChallengeWorldSelectionWorldTween})
+    for (const auto& sequence : {page_.enterLobbyTween, page_.enterWorldSelectionWorldTween, page_.enterChallengeWorldSelectionWorldTween})
         if (sequence) sequence->PlayBackwards();
-    if (menuPanelTTween) {
-        std::weak_ptr<int> alive = life_;
-        menuPanelTTween->OnRewind([alive, action = std::move(action)] {
+    if (page_.menuPanelTTween) {
+        std::weak_ptr<int> alive = page_.life_;
+        page_.menuPanelTTween->OnRewind([alive, action = std::move(action)] {
             if (!alive.expired() && action) action();
         });
-        menuPanelTTween->PlayBackwards();
+        page_.menuPanelTTween->PlayBackwards();
     } else if (action) {
         action();
     }
     LobbyLinks::Run(Singleton<LobbyLinks>::Dock().CloseWealthBar);
 }
 
-void UILobby::OnStartClick() {
-    if (EnoughStamina()) LeaveLobby(normalDeployAction, true);
+void LobbyWorldMap::OnStartClick() {
+    if (EnoughStamina()) LeaveLobby(page_.normalDeployAction, true);
     else LobbyRunStart::OpenStaminaShortcut();
 }
 
-void UILobby::OnRestartClick() {
+void LobbyWorldMap::OnRestartClick() {
     UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>();
     if (!popup) return;
-    std::weak_ptr<int> alive = life_;
+    std::weak_ptr<int> alive = page_.life_;
     popup->SetDoubleOptionBox_B(Language(RestartMessage), nullptr, "", Language(RestartCancel),
                                 Language(RestartConfirm), {}, [this, alive] {
                                     if (alive.expired()) return;
@@ -448,47 +448,47 @@ void UILobby::OnRestartClick() {
                                 });
 }
 
-void UILobby::OnContinueClick() {
+void LobbyWorldMap::OnContinueClick() {
     SaveObject& save = Model::NormalSave();
     if (Model::AppVersionID() == save.AppVersion) {
-        LeaveLobby(normalContinueAction, false);
+        LeaveLobby(page_.normalContinueAction, false);
         return;
     }
     UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>();
     if (!popup) return;
-    std::weak_ptr<int> alive = life_;
+    std::weak_ptr<int> alive = page_.life_;
     popup->SetSingleOptionBox_B(Language(UpdatedMessage), nullptr, "", Language(UpdatedConfirm), [this, alive] {
         if (!alive.expired()) MarkForRestart();
     });
 }
 
-void UILobby::RestoreLeaveSpeed() {
-    if (enterLobbyTween) enterLobbyTween->SetTimeScale(1.f);
-    if (menuPanelTTween) menuPanelTTween->SetTimeScale(1.f);
+void LobbyWorldMap::RestoreLeaveSpeed() {
+    if (page_.enterLobbyTween) page_.enterLobbyTween->SetTimeScale(1.f);
+    if (page_.menuPanelTTween) page_.menuPanelTTween->SetTimeScale(1.f);
 }
 
-void UILobby::MarkForRestart() {
+void LobbyWorldMap::MarkForRestart() {
     SaveObject& save = Model::NormalSave();
     save.NeedStrength = 1;
     save.AppVersion = Model::AppVersionID();
     save.Save();
-    LeaveLobby(normalDeployAction, true);
+    LeaveLobby(page_.normalDeployAction, true);
 }
 
-void UILobby::NormalDeployAction() {
+void LobbyWorldMap::NormalDeployAction() {
     RestoreLeaveSpeed();
     SaveObject& save = Model::NormalSave();
-    if (normalWorldId != save.MapID || save.NeedStrength == 1) {
+    if (page_.normalWorldId != save.MapID || save.NeedStrength == 1) {
         // A run that cleared gates is settled first: the settlement page pays them
         // out and, when it closes, the lobby stays with the chosen world's run ended.
         if (save.MapFinishNodeCount >= 1) {
-            std::weak_ptr<int> alive = life_;
+            std::weak_ptr<int> alive = page_.life_;
             auto settled = [this, alive] {
                 if (alive.expired()) return;
-                Model::NormalSave().MapID = normalWorldId;
+                Model::NormalSave().MapID = page_.normalWorldId;
                 Model::EndCurBattle(BattleType::NormalBattle);
                 SetStrengthStatus();
-                RefreshLevelBoxBtn();
+                page_.RefreshLevelBoxBtn();
             };
             UISettlement* settlement = WQUIPage::ShowPage<UISettlement>(PageData(BattleType::NormalBattle));
             if (!settlement) {
@@ -502,7 +502,7 @@ void UILobby::NormalDeployAction() {
             });
             return;
         }
-        save.MapID = normalWorldId;
+        save.MapID = page_.normalWorldId;
         Model::EndCurBattle(BattleType::NormalBattle);
         SetStrengthStatus();
     }
@@ -510,31 +510,31 @@ void UILobby::NormalDeployAction() {
     OpenDeployStep(BattleType::NormalBattle);
 }
 
-void UILobby::OpenDeployStep(BattleType type) {
-    WQUIPage::ClosePage(this);
-    if (menuPanelTTween) menuPanelTTween->OnRewind({});
+void LobbyWorldMap::OpenDeployStep(BattleType type) {
+    WQUIPage::ClosePage(&page_);
+    if (page_.menuPanelTTween) page_.menuPanelTTween->OnRewind({});
     if (LobbyRunStart::OpenDeploy(type)) return;
     // Nothing took the run over: the lobby comes back.
     WQUIPage::ShowPage<UILobby>();
     ShowWealthBar();
 }
 
-void UILobby::NormalContinueAction() { ContinueRun(BattleType::NormalBattle); }
+void LobbyWorldMap::NormalContinueAction() { ContinueRun(BattleType::NormalBattle); }
 
-void UILobby::ContinueRun(BattleType type) {
+void LobbyWorldMap::ContinueRun(BattleType type) {
     Model::ContinuePlayBattleWorld(type);
     LobbyRunStart::JumpToBattle();
-    if (menuPanelTTween) menuPanelTTween->OnRewind({});
+    if (page_.menuPanelTTween) page_.menuPanelTTween->OnRewind({});
 }
 
-void UILobby::ReEntry() {
-    for (const auto& sequence : {enterLobbyTween, enterWorldSelectionWorldTween, enterChallengeWorldSelectionWorldTween})
+void LobbyWorldMap::ReEntry() {
+    for (const auto& sequence : {page_.enterLobbyTween, page_.enterWorldSelectionWorldTween, page_.enterChallengeWorldSelectionWorldTween})
         if (sequence) sequence->PlayForward();
-    if (menuPanelTTween) menuPanelTTween->PlayForward();
+    if (page_.menuPanelTTween) page_.menuPanelTTween->PlayForward();
     ShowWealthBar();
 }
 
-void UILobby::ShowWealthBar() {
+void LobbyWorldMap::ShowWealthBar() {
     const auto& show = Singleton<LobbyLinks>::Dock().ShowWealthBar;
     if (!show) {
         LobbyPages::Show("UITop");
@@ -545,7 +545,7 @@ void UILobby::ShowWealthBar() {
 
 // ---- Unit icons and world info ----
 
-void UILobby::OnUnitIconClick(std::int32_t unitId) {
+void LobbyWorldMap::OnUnitIconClick(std::int32_t unitId) {
     const auto& show = Singleton<FitLinks>::Dock().OnShowUnitProperty;
     if (!show) {
         LobbyPages::SkipOnce("the unit sheet of an unlock icon");
@@ -558,7 +558,7 @@ void UILobby::OnUnitIconClick(std::int32_t unitId) {
     show(unit, {}, false, giveBack, giveBack);
 }
 
-void UILobby::OnWorldInfoClick(std::int32_t worldId) {
+void LobbyWorldMap::OnWorldInfoClick(std::int32_t worldId) {
     if (UIMapStateInfo* popup = WQUIPage::ShowPage<UIMapStateInfo>()) popup->ShowWorldInfo(worldId);
 }
 

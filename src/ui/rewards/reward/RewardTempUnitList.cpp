@@ -1,4 +1,4 @@
-#include "ui/rewards/reward/UIReward.h"
+#include "ui/rewards/reward/RewardTempUnitList.h"
 
 #include <algorithm>
 #include <set>
@@ -20,7 +20,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
-#include "ui/battle/call/UnitPortrait.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/run/Reward.h"
@@ -42,6 +41,10 @@ template <typename T>
 T* Get(engine::GameObject* go, const char* path) {
     engine::Transform* t = go ? go->transform().Find(path) : nullptr;
     return t ? t->gameObject().GetComponent<T>() : nullptr;
+}
+
+void SetActive(engine::GameObject* go, bool active) {
+    if (go) go->SetActive(active);
 }
 
 void OpenUnitSheet(AUnit* unit) {
@@ -75,39 +78,28 @@ std::vector<AUnit*> InBuildingOrder(const std::map<std::int32_t, IUnit*>& units)
 
 } // namespace
 
-std::size_t UIReward::CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-std::string UIReward::GetUnitName(const UnitVO& vo) {
-    // The reward page knows no helper pictures.
-    constexpr std::int32_t Helper = 300;
-    return vo.FunctionType == Helper ? std::string() : UnitPortrait::SpriteName(vo);
-}
-
-void UIReward::ClearTempUnitUI() {
-    for (auto& item : tempUnitUiItems)
+void RewardTempUnitList::ClearTempUnitUI() {
+    for (auto& item : page_.tempUnitUiItems)
         if (engine::GameObject* go = item.get()) engine::Object::Destroy(go);
-    tempUnitUiItems.clear();
-    if (engine::Transform* open = PackagePanel ? PackagePanel->transform().Find(LineUpButton) : nullptr)
+    page_.tempUnitUiItems.clear();
+    if (engine::Transform* open = page_.PackagePanel ? page_.PackagePanel->transform().Find(LineUpButton) : nullptr)
         open->gameObject().SetActive(false);
 }
 
-void UIReward::ShowTempUnit(const RewardPtr& reward) {
+void RewardTempUnitList::ShowTempUnit(const RewardPtr& reward) {
     ClearTempUnitUI();
-    if (!reward || !reward->AllSetTempUnits || reward->AllSetTempUnits->empty() || !tempUnitFacePref) return;
+    if (!reward || !reward->AllSetTempUnits || reward->AllSetTempUnits->empty() || !page_.tempUnitFacePref) return;
     IBattleModel* battle = Model::Battle();
     IBattleManager* manager = battle ? battle->Manager() : nullptr;
     LanguageVODictionary& language = Singleton<LanguageVODictionary>::Dock();
     const ComponentVODictionary& components = Singleton<ComponentVODictionary>::Dock();
 
     for (AUnit* unit : InBuildingOrder(*reward->AllSetTempUnits)) {
-        engine::GameObject* item = GameObjectExtension::Clone(tempUnitFacePref.get(), true);
+        engine::GameObject* item = GameObjectExtension::Clone(page_.tempUnitFacePref.get(), true);
         if (!item) continue;
         const UnitVO& vo = unit->VO();
         if (auto* face = Get<engine::Image>(item, "unitFace/UnitFace")) {
-            const std::string name = GetUnitName(vo);
+            const std::string name = UIReward::GetUnitName(vo);
             face->SetSprite(name.empty() ? nullptr : SpriteDictionary::GetUISprite(name));
             if (face->sprite()) face->SetNativeSize();
             UIBaseTrigger::Get(&face->gameObject())->onClick.Set([unit](engine::GameObject*) { OpenUnitSheet(unit); });
@@ -119,10 +111,10 @@ void UIReward::ShowTempUnit(const RewardPtr& reward) {
                 for (std::int32_t id : *ids) {
                     const ComponentVO* record = components.GetComponentInfoByID(id);
                     sprites.push_back(
-                        compQualitySpriteNames[record ? static_cast<std::size_t>(std::clamp(record->Quality, 0, 3) + 1) : 0]);
+                        page_.compQualitySpriteNames[record ? static_cast<std::size_t>(std::clamp(record->Quality, 0, 3) + 1) : 0]);
                 }
             const std::int32_t free = unit->CurAttr().MaxComponentNub() - static_cast<std::int32_t>(sprites.size());
-            for (std::int32_t i = 0; i < free; ++i) sprites.push_back(compQualitySpriteNames[0]);
+            for (std::int32_t i = 0; i < free; ++i) sprites.push_back(page_.compQualitySpriteNames[0]);
             for (const std::string& sprite : sprites)
                 if (engine::GameObject* copy = GameObjectExtension::Clone(&slot, true))
                     if (auto* image = copy->GetComponent<engine::Image>())
@@ -133,32 +125,44 @@ void UIReward::ShowTempUnit(const RewardPtr& reward) {
             UIBaseTrigger::Get(&tips->gameObject())->onClick.Set([unit](engine::GameObject*) { OpenUnitSheet(unit); });
         if (auto* intro = Get<engine::Text>(item, "intro")) {
             bool leftAligned = false;
-            intro->SetText(FitCardText(language.GetLanguageByTextID(vo.Synopsis), leftAligned));
+            intro->SetText(UIReward::FitCardText(language.GetLanguageByTextID(vo.Synopsis), leftAligned));
             intro->SetFontSize(22);
             if (leftAligned) intro->SetAlignment(engine::TextAnchor::MiddleLeft);
         }
         if (auto* count = Get<engine::Text>(item, "unitFace/count/Text"))
             count->SetText(std::to_string(manager ? manager->QueryUnitSetPermission(vo.ID) : 0));
         if (auto* type = Get<engine::Text>(item, "unitType")) type->SetText(language.GetLanguageByTextID(vo.Name));
-        tempUnitUiItems.emplace_back(item);
+        page_.tempUnitUiItems.emplace_back(item);
     }
     // The package view's line-up button opens the preview.
-    if (engine::Transform* open = PackagePanel ? PackagePanel->transform().Find(LineUpButton) : nullptr) {
-        open->gameObject().SetActive(!tempUnitUiItems.empty());
+    if (engine::Transform* open = page_.PackagePanel ? page_.PackagePanel->transform().Find(LineUpButton) : nullptr) {
+        open->gameObject().SetActive(!page_.tempUnitUiItems.empty());
         UIBaseTrigger::Get(&open->gameObject())
-            ->onClick.Set(Guarded([](UIReward& page, engine::GameObject*) { page.ShowTempUnitPanel(); }));
+            ->onClick.Set(page_.Guarded([](UIReward& page, engine::GameObject*) { page.TempUnits().ShowTempUnitPanel(); }));
     }
 }
 
-void UIReward::ShowTempUnitPanel() {
-    if (!TempShowUnitPanel) return;
-    TempShowUnitPanel->SetActive(true);
-    engine::Transform* panel = TempShowUnitPanel->transform().Find("Panel");
+void RewardTempUnitList::ShowTempUnitPanel() {
+    if (!page_.TempShowUnitPanel) return;
+    page_.TempShowUnitPanel->SetActive(true);
+    engine::Transform* panel = page_.TempShowUnitPanel->transform().Find("Panel");
     if (!panel) return;
     auto grow = engine::Tweens::Scale(*panel, 1.f, PanelTime);
     grow->From(engine::Vector3(0.f));
     grow->SetEase(engine::Ease::Linear);
-    Keep(grow);
+    page_.Keep(grow);
+}
+
+void RewardTempUnitList::CloseTempUnitPanel() {
+    engine::Transform* panel = page_.TempShowUnitPanel ? page_.TempShowUnitPanel->transform().Find("Panel") : nullptr;
+    if (!panel) {
+        SetActive(page_.TempShowUnitPanel.get(), false);
+        return;
+    }
+    auto tween = engine::Tweens::Scale(*panel, 0.f, 0.1f);
+    tween->SetEase(engine::Ease::Linear);
+    tween->OnComplete(page_.Bound([](UIReward& page) { SetActive(page.TempShowUnitPanel.get(), false); }));
+    page_.Keep(tween);
 }
 
 } // namespace KV

@@ -1,4 +1,5 @@
-#include "ui/rewards/reward/UIReward.h"
+#include "ui/rewards/reward/RewardPackageView.h"
+
 
 #include <memory>
 
@@ -69,22 +70,22 @@ void AllowSwitchOff(engine::ToggleGroup* group) {
 
 } // namespace
 
-void UIReward::ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::GameObject* card) {
+void RewardPackageView::ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::GameObject* card) {
     if (!reward) return;
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward unit", Unwritten);
-    AllowSwitchOff(cardGroup.get());
-    FlyCard(*this, card, true);
+    AllowSwitchOff(page_.cardGroup.get());
+    FlyCard(page_, card, true);
     // A unit package gives one placement permission for the unit id (stored at once).
     reward->Select(static_cast<IUnit*>(unit));
     Model::BagObj().Save();
-    RecordTaken(reward);
+    page_.RecordTaken(reward);
     DropSheetClicks(card);
     FinishPackageOffer(reward);
-    ConfirmGetRewardAction = nullptr;
+    page_.ConfirmGetRewardAction = nullptr;
 }
 
-void UIReward::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+void RewardPackageView::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
     if (!reward || !component) return;
     auto* placed = dynamic_cast<AUnit*>(reward->GetSetUnit(component->ToSetUnit));
     if (placed && placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNub()) {
@@ -101,11 +102,11 @@ void UIReward::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* compon
             return;
         }
         engine::Ref<engine::GameObject> cardRef(card);
-        links.OnReplaceComp(placed, component, {}, true, Guarded([reward, component, cardRef](UIReward& page) {
+        links.OnReplaceComp(placed, component, {}, true, page_.Guarded([reward, component, cardRef](UIReward& page) {
                                 // Only while the same offer still holds the component.
                                 if (page.mReward != reward || !reward->RewardedUnitComponents) return;
                                 for (IUnitComponent* c : *reward->RewardedUnitComponents)
-                                    if (c == component) return page.GrantUnitComponentCard(reward, component, cardRef.get());
+                                    if (c == component) return page.PackageView().GrantUnitComponentCard(reward, component, cardRef.get());
                             }),
                             {});
         return;
@@ -113,90 +114,90 @@ void UIReward::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* compon
     GrantUnitComponentCard(std::move(reward), component, card);
 }
 
-void UIReward::GrantUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+void RewardPackageView::GrantUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward unit component", Unwritten);
     if (IBattleManager* manager = Manager()) manager->PushComponentToUnitPreSet(component->ToSetUnit, component->ID());
-    AllowSwitchOff(cardGroup.get());
-    FlyCard(*this, card, false);
+    AllowSwitchOff(page_.cardGroup.get());
+    FlyCard(page_, card, false);
     TakeComponent(reward, component);
     Model::BagObj().Save();
-    RecordTaken(reward);
+    page_.RecordTaken(reward);
     DropSheetClicks(card);
     FinishPackageOffer(reward);
-    ConfirmGetRewardAction = nullptr;
+    page_.ConfirmGetRewardAction = nullptr;
 }
 
-void UIReward::ConfirmBenchComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+void RewardPackageView::ConfirmBenchComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
     if (!reward || !component) return;
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward bench component", Unwritten);
     const std::int32_t id = component->ID();
-    AllowSwitchOff(cardGroup.get());
-    FlyCard(*this, card, false);
+    AllowSwitchOff(page_.cardGroup.get());
+    FlyCard(page_, card, false);
     TakeComponent(reward, component);
     // The bench holds the component as its negative id (or the bench text does, before
     // the bench exists).
     if (IBattleModel* battle = Battle())
         if (IBattleController* controller = battle->Controller()) controller->PushNewCachedComponent(id);
     Model::BagObj().Save();
-    RecordTaken(reward);
+    page_.RecordTaken(reward);
     FinishPackageOffer(reward);
-    ConfirmGetRewardAction = nullptr;
+    page_.ConfirmGetRewardAction = nullptr;
 }
 
-void UIReward::ConfirmMagicCard(RewardPtr reward, std::int32_t magicId, std::int32_t level, engine::GameObject* card) {
+void RewardPackageView::ConfirmMagicCard(RewardPtr reward, std::int32_t magicId, std::int32_t level, engine::GameObject* card) {
     if (!reward) return;
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward magic", Unwritten);
-    AllowSwitchOff(cardGroup.get());
-    FlyCard(*this, card, false);
+    AllowSwitchOff(page_.cardGroup.get());
+    FlyCard(page_, card, false);
     IBattleModel* battle = Battle();
     if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->AddNewMagic(magicId, level);
     reward->Select(magicId);
-    RecordTaken(reward);
+    page_.RecordTaken(reward);
     FinishPackageOffer(reward);
-    ConfirmGetRewardAction = nullptr;
+    page_.ConfirmGetRewardAction = nullptr;
 }
 
-void UIReward::ConfirmHeroComponent(RewardPtr reward, AUnitComponent* component) {
+void RewardPackageView::ConfirmHeroComponent(RewardPtr reward, AUnitComponent* component) {
     if (!reward || !component) return;
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward hero component", Unwritten);
     if (IBattleManager* manager = Manager()) manager->PushComponentToUnitPreSet(component->ToSetUnit, component->ID());
-    AllowSwitchOff(heroCompGroup.get());
+    AllowSwitchOff(page_.heroCompGroup.get());
     // The preview goes first: the chosen component is mounted on it.
     ReleaseHeroPreviewAndParts();
     TakeComponent(reward, component);
     Model::BagObj().Save();
-    RecordTaken(reward);
+    page_.RecordTaken(reward);
     FinishPackageOffer(reward);
-    ConfirmGetRewardAction = nullptr;
+    page_.ConfirmGetRewardAction = nullptr;
 }
 
-void UIReward::GiveUpComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+void RewardPackageView::GiveUpComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
     if (!reward) return;
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward component give-up", Unwritten);
     TakeComponent(reward, component);
-    RecordTaken(reward);
+    page_.RecordTaken(reward);
     FinishPackageOffer(reward);
-    if (wealthStar) wealthStar->gameObject().SetActive(false);
-    if (giveUpBtn) giveUpBtn->gameObject().SetActive(false);
+    if (page_.wealthStar) page_.wealthStar->gameObject().SetActive(false);
+    if (page_.giveUpBtn) page_.giveUpBtn->gameObject().SetActive(false);
     DropSheetClicks(card);
 }
 
-void UIReward::GiveUpHeroComponent(RewardPtr reward, AUnitComponent* component) {
+void RewardPackageView::GiveUpHeroComponent(RewardPtr reward, AUnitComponent* component) {
     if (!reward) return;
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward hero component give-up", Unwritten);
     // The preview goes first: a component still mounted on it goes back with the offer.
     ReleaseHeroPreviewAndParts();
     TakeComponent(reward, component);
-    RecordTaken(reward);
+    page_.RecordTaken(reward);
     FinishPackageOffer(reward);
-    if (wealthStar) wealthStar->gameObject().SetActive(false);
-    if (giveUpBtn) giveUpBtn->gameObject().SetActive(false);
+    if (page_.wealthStar) page_.wealthStar->gameObject().SetActive(false);
+    if (page_.giveUpBtn) page_.giveUpBtn->gameObject().SetActive(false);
 }
 
 } // namespace KV

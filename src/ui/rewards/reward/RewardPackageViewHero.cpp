@@ -1,4 +1,5 @@
-#include "ui/rewards/reward/UIReward.h"
+#include "ui/rewards/reward/RewardPackageView.h"
+
 
 #include <algorithm>
 #include <string>
@@ -71,10 +72,10 @@ std::vector<std::int32_t> SavedPlugs(std::int32_t heroId) {
 
 } // namespace
 
-void UIReward::BuildHeroComponentView() {
-    if (!mReward || !mReward->RewardedUnitComponents || mReward->RewardedUnitComponents->empty()) return;
+void RewardPackageView::BuildHeroComponentView() {
+    if (!page_.mReward || !page_.mReward->RewardedUnitComponents || page_.mReward->RewardedUnitComponents->empty()) return;
     // The model and the preview hero follow the first component's target.
-    auto* first = dynamic_cast<AUnitComponent*>(mReward->RewardedUnitComponents->front());
+    auto* first = dynamic_cast<AUnitComponent*>(page_.mReward->RewardedUnitComponents->front());
     const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(first ? first->ToSetUnit : 0);
     ReleaseHeroPreviewAndParts();
 
@@ -83,8 +84,8 @@ void UIReward::BuildHeroComponentView() {
         if (engine::GameObject* model = GameObjectExtension::Clone(prefab.get(), false)) {
             engine::Transform& t = model->transform();
             t.SetRotation(t.rotation() * engine::math::Euler(engine::Vector3(0.f, -13.f, 0.f)));
-            exUnitGO = model;
-            engine::RawImage* face = heroFace ? heroFace->gameObject().GetComponent<engine::RawImage>() : nullptr;
+            page_.exUnitGO = model;
+            engine::RawImage* face = page_.heroFace ? page_.heroFace->gameObject().GetComponent<engine::RawImage>() : nullptr;
             const engine::Vector3 offset(0.f, vo.isFlyCreatureUnitVO() ? -1.f : -2.f, 0.f);
             const engine::Vector3 size(vo.ID == 100 ? 0.15f : 0.f);
             WQUIRoot::Render3DModel(model, face, offset, size);
@@ -93,30 +94,30 @@ void UIReward::BuildHeroComponentView() {
         engine::log::Info("[UI] UIReward: no model {} for the hero view", path);
     }
 
-    hero = UnitFactory::BuildUnit(vo);
-    if (hero) {
+    page_.hero = UnitFactory::BuildUnit(vo);
+    if (page_.hero) {
         // Only its attributes are shown: the body stays off the battlefield.
-        if (engine::GameObject* body = hero->GO()) body->SetActive(false);
+        if (engine::GameObject* body = page_.hero->GO()) body->SetActive(false);
         IBattleModel* battle = Model::Battle();
-        if (IBattleManager* manager = battle ? battle->Manager() : nullptr) manager->PreSetUnitComponent(hero);
+        if (IBattleManager* manager = battle ? battle->Manager() : nullptr) manager->PreSetUnitComponent(page_.hero);
         // What the battle mounted for the preview is the preview's own.
-        heroParts = hero->PickedUnitComponents();
-        for (std::int32_t id : SavedPlugs(hero->VO().ID)) {
+        page_.heroParts = page_.hero->PickedUnitComponents();
+        for (std::int32_t id : SavedPlugs(page_.hero->VO().ID)) {
             const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
             AUnitComponent* plug = record ? UnitComponentFactory::BuildCannonComponent(*record) : nullptr;
             if (!plug) continue;
-            hero->MountUnitComponent(plug, true, true, true);
-            heroParts.push_back(plug);
+            page_.hero->MountUnitComponent(plug, true, true, true);
+            page_.heroParts.push_back(plug);
         }
     }
 
     const bool english = LanguageVODictionary::Area == LanguageArea::English;
     LanguageVODictionary& language = Singleton<LanguageVODictionary>::Dock();
-    const std::vector<std::int32_t>* presets = hero ? hero->GetAllComponentsIDs() : nullptr;
-    for (IUnitComponent* offered : *mReward->RewardedUnitComponents) {
+    const std::vector<std::int32_t>* presets = page_.hero ? page_.hero->GetAllComponentsIDs() : nullptr;
+    for (IUnitComponent* offered : *page_.mReward->RewardedUnitComponents) {
         auto* component = dynamic_cast<AUnitComponent*>(offered);
         if (!component) continue;
-        engine::GameObject* item = ClonePackageCard(heroCompItem.get());
+        engine::GameObject* item = ClonePackageCard(page_.heroCompItem.get());
         if (!item) continue;
         if (engine::Transform* name = At(item, "Name/Name"))
             if (auto* text = name->gameObject().GetComponent<engine::Text>()) {
@@ -125,25 +126,25 @@ void UIReward::BuildHeroComponentView() {
             }
         if (engine::Transform* name = At(item, "Name"))
             SetSprite(name->gameObject().GetComponent<engine::Image>(),
-                      compNameBgSpritesName[static_cast<std::size_t>(std::clamp(component->Quality(), 0, 3))]);
-        if (heroAttrTF)
-            for (int i = 0; i < heroAttrTF->childCount(); ++i) heroAttrTF->GetChild(i)->gameObject().SetActive(false);
+                      page_.compNameBgSpritesName[static_cast<std::size_t>(std::clamp(component->Quality(), 0, 3))]);
+        if (page_.heroAttrTF)
+            for (int i = 0; i < page_.heroAttrTF->childCount(); ++i) page_.heroAttrTF->GetChild(i)->gameObject().SetActive(false);
 
-        if (comTags && comTagItemGo) {
-            if (comTags->childCount() <= 1)
+        if (page_.comTags && page_.comTagItemGo) {
+            if (page_.comTags->childCount() <= 1)
                 for (int i = 0; i < MinTags; ++i)
-                    if (engine::GameObject* tag = GameObjectExtension::Clone(comTagItemGo.get(), true))
-                        SetSprite(tag->GetComponent<engine::Image>(), compQualitySpriteNames[0]);
+                    if (engine::GameObject* tag = GameObjectExtension::Clone(page_.comTagItemGo.get(), true))
+                        SetSprite(tag->GetComponent<engine::Image>(), page_.compQualitySpriteNames[0]);
             const int lit = presets ? static_cast<int>(presets->size()) : 0;
             for (int j = 0; j < lit; ++j) {
-                const std::string& sprite = QualitySprite(compQualitySpriteNames, (*presets)[static_cast<std::size_t>(j)]);
+                const std::string& sprite = QualitySprite(page_.compQualitySpriteNames, (*presets)[static_cast<std::size_t>(j)]);
                 engine::log::Info("{}", sprite);
-                if (comTags->childCount() <= j + 1) GameObjectExtension::Clone(comTagItemGo.get(), true);
-                if (j + 1 < comTags->childCount())
-                    SetSprite(comTags->GetChild(j + 1)->gameObject().GetComponent<engine::Image>(), sprite);
+                if (page_.comTags->childCount() <= j + 1) GameObjectExtension::Clone(page_.comTagItemGo.get(), true);
+                if (j + 1 < page_.comTags->childCount())
+                    SetSprite(page_.comTags->GetChild(j + 1)->gameObject().GetComponent<engine::Image>(), sprite);
             }
-            for (int k = lit + 1; k < comTags->childCount(); ++k)
-                SetSprite(comTags->GetChild(k)->gameObject().GetComponent<engine::Image>(), compQualitySpriteNames[0]);
+            for (int k = lit + 1; k < page_.comTags->childCount(); ++k)
+                SetSprite(page_.comTags->GetChild(k)->gameObject().GetComponent<engine::Image>(), page_.compQualitySpriteNames[0]);
         }
 
         if (engine::Transform* detail = At(item, "Dadeil/Text"))
@@ -152,28 +153,28 @@ void UIReward::BuildHeroComponentView() {
                 const std::string describe =
                     record && !record->Describe.empty() ? language.GetLanguageByTextID(record->Describe.front()) : "";
                 text->SetText(describe);
-                const bool shortText = CharacterCount(describe) < (english ? 15u : 9u);
+                const bool shortText = UIReward::CharacterCount(describe) < (english ? 15u : 9u);
                 text->SetAlignment(shortText ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft);
             }
 
-        RewardPtr reward = mReward;
+        RewardPtr reward = page_.mReward;
         engine::Ref<engine::GameObject> itemRef(item);
-        UIBaseTrigger::Get(item)->onClick.Set(Guarded([component, itemRef](UIReward& page, engine::GameObject*) {
-            if (engine::GameObject* i = itemRef.get()) page.SelectHeroComponent(i, component);
+        UIBaseTrigger::Get(item)->onClick.Set(page_.Guarded([component, itemRef](UIReward& page, engine::GameObject*) {
+            if (engine::GameObject* i = itemRef.get()) page.PackageView().SelectHeroComponent(i, component);
         }));
-        GiveUpEvent = Guarded([reward, component](UIReward& page) { page.GiveUpHeroComponent(reward, component); });
+        page_.GiveUpEvent = page_.Guarded([reward, component](UIReward& page) { page.PackageView().GiveUpHeroComponent(reward, component); });
     }
 }
 
-void UIReward::SelectHeroComponent(engine::GameObject* item, AUnitComponent* component) {
-    ChooseRewardGO = item;
+void RewardPackageView::SelectHeroComponent(engine::GameObject* item, AUnitComponent* component) {
+    page_.ChooseRewardGO = item;
     if (auto* toggle = item ? item->GetComponent<engine::Toggle>() : nullptr) toggle->SetIsOn(true);
     SetHeroAttributeShow(component);
-    if (UIBaseTrigger* confirm = Trigger(E_UITrigger::PackageSelectConfirm_Reward_UIReward))
+    if (UIBaseTrigger* confirm = page_.Trigger(E_UITrigger::PackageSelectConfirm_Reward_UIReward))
         if (auto* image = confirm->gameObject().GetComponent<engine::Image>()) image->SetMaterial(nullptr);
-    if (heroCompGroup) heroCompGroup->allowSwitchOff = false;
-    RewardPtr reward = mReward;
-    ConfirmGetRewardAction = Guarded([reward, component](UIReward& page) { page.ConfirmHeroComponent(reward, component); });
+    if (page_.heroCompGroup) page_.heroCompGroup->allowSwitchOff = false;
+    RewardPtr reward = page_.mReward;
+    page_.ConfirmGetRewardAction = page_.Guarded([reward, component](UIReward& page) { page.PackageView().ConfirmHeroComponent(reward, component); });
 }
 
 } // namespace KV

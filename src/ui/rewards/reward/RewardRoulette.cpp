@@ -1,3 +1,5 @@
+#include "ui/rewards/reward/RewardRoulette.h"
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -27,7 +29,6 @@
 #include "ui/battle/result/UIBattle.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/rewards/reward/RewardFlight.h"
-#include "ui/rewards/reward/UIReward.h"
 
 // The roulette of the reward page: a challenge node's wealth is multiplied by the
 // wheel's stop (1 to 4), then collected once, or three times over after a video.
@@ -67,7 +68,7 @@ engine::Animator* AnimatorOf(engine::Transform* view) {
 
 } // namespace
 
-std::int32_t UIReward::MultipleOfAngle(std::int32_t angle) {
+std::int32_t RewardRoulette::MultipleOfAngle(std::int32_t angle) {
     switch (angle) {
     case 0:
     case 180: return 2;
@@ -77,56 +78,56 @@ std::int32_t UIReward::MultipleOfAngle(std::int32_t angle) {
     }
 }
 
-void UIReward::ShowChallengeReward() {
+void RewardRoulette::ShowChallengeReward() {
     const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
     if (links.ShowWealthBar)
         links.ShowWealthBar({RecordType::Coin, RecordType::Silver}, true, engine::TextAnchor::MiddleCenter, {});
-    ShowRewardView(true);
-    multiple = Model::SaveObject().Multiple;
-    if (btnGroupTF) btnGroupTF->gameObject().SetActive(false);
-    engine::Transform* button = SpinButton(rouletteTf.get());
+    page_.ShowRewardView(true);
+    page_.multiple = Model::SaveObject().Multiple;
+    if (page_.btnGroupTF) page_.btnGroupTF->gameObject().SetActive(false);
+    engine::Transform* button = SpinButton(page_.rouletteTf.get());
     SetSpinButtonLook(button, false);
-    TakeClicks(challengeRewardPlaneTF.get(), true);
-    if (engine::Animator* animator = AnimatorOf(challengeRewardPlaneTF.get())) animator->Play(EnterState);
-    if (btnTween) btnTween->Kill();
-    btnTween = nullptr;
+    TakeClicks(page_.challengeRewardPlaneTF.get(), true);
+    if (engine::Animator* animator = AnimatorOf(page_.challengeRewardPlaneTF.get())) animator->Play(EnterState);
+    if (page_.btnTween) page_.btnTween->Kill();
+    page_.btnTween = nullptr;
     if (button) {
-        btnTween = engine::Tweens::Scale(*button, 1.1f, 0.3f);
-        btnTween->SetLoops(-1, engine::LoopType::Restart).SetEase(engine::Ease::InOutFlash);
-        if (multiple > 0) {
-            btnTween->Rewind();
-            btnTween->Pause();
+        page_.btnTween = engine::Tweens::Scale(*button, 1.1f, 0.3f);
+        page_.btnTween->SetLoops(-1, engine::LoopType::Restart).SetEase(engine::Ease::InOutFlash);
+        if (page_.multiple > 0) {
+            page_.btnTween->Rewind();
+            page_.btnTween->Pause();
             SetSpinButtonLook(button, false);
         }
     }
     SetBtn();
     // A result spun before (the run stopped after the spin) is not spun again.
-    rotationFun = multiple > 0 ? Action() : Bound([](UIReward& page) { page.Spin(); });
+    page_.rotationFun = page_.multiple > 0 ? Action() : page_.Bound([](UIReward& page) { page.Roulette().Spin(); });
 }
 
-void UIReward::SetBtn() {
-    if (multiple <= 0) return;
+void RewardRoulette::SetBtn() {
+    if (page_.multiple <= 0) return;
     CountUpWealth();
     ShowCollectButtons();
-    SetSpinButtonLook(SpinButton(rouletteTf.get()), true);
-    TakeClicks(challengeRewardPlaneTF.get(), false);
+    SetSpinButtonLook(SpinButton(page_.rouletteTf.get()), true);
+    TakeClicks(page_.challengeRewardPlaneTF.get(), false);
 }
 
-void UIReward::ShowCollectButtons() {
-    if (!btnGroupTF) return;
-    btnGroupTF->gameObject().SetActive(true);
-    if (engine::Transform* video = btnGroupTF->Find("shuangLinqu")) video->gameObject().SetActive(multiple > 1);
+void RewardRoulette::ShowCollectButtons() {
+    if (!page_.btnGroupTF) return;
+    page_.btnGroupTF->gameObject().SetActive(true);
+    if (engine::Transform* video = page_.btnGroupTF->Find("shuangLinqu")) video->gameObject().SetActive(page_.multiple > 1);
 }
 
-void UIReward::CountUpWealth() {
-    for (const MainOption& option : RewardMainActionItems) {
+void RewardRoulette::CountUpWealth() {
+    for (const MainOption& option : page_.RewardMainActionItems) {
         if (!option.Key || !option.Value || option.Key->RewardType != RewardType::ChallengeWealth) continue;
         engine::Transform* num = option.Value->transform().Find("num");
         if (!num) continue;
         const float from = static_cast<float>(option.Key->RewardWealthValue);
-        const float to = from * static_cast<float>(multiple);
+        const float to = from * static_cast<float>(page_.multiple);
         engine::Ref<engine::GameObject> label = &num->gameObject();
-        Keep(engine::Tweens::Float(from, to, CountTime, [label](float value) {
+        page_.Keep(engine::Tweens::Float(from, to, CountTime, [label](float value) {
             if (!label) return;
             if (auto* text = label->GetComponent<engine::Text>())
                 text->SetText(std::to_string(static_cast<std::int64_t>(std::lround(value))));
@@ -135,60 +136,60 @@ void UIReward::CountUpWealth() {
         pulse->Append(engine::Tweens::Scale(*num, 1.2f, PulseTime));
         pulse->Append(engine::Tweens::Scale(*num, 1.f, PulseTime));
         pulse->Play();
-        Keep(pulse);
+        page_.Keep(pulse);
     }
 }
 
-void UIReward::OnRouletteTap() {
-    if (rotationFun) {
-        Action spin = std::move(rotationFun);
-        rotationFun = nullptr;
+void RewardRoulette::OnRouletteTap() {
+    if (page_.rotationFun) {
+        Action spin = std::move(page_.rotationFun);
+        page_.rotationFun = nullptr;
         spin();
     }
-    TakeClicks(challengeRewardPlaneTF.get(), false);
+    TakeClicks(page_.challengeRewardPlaneTF.get(), false);
 }
 
-void UIReward::Spin() {
-    const std::int32_t angle = rotationAngles[static_cast<std::size_t>(RandomHelper::RandomNumber(0, 19))];
-    multiple = MultipleOfAngle(angle);
+void RewardRoulette::Spin() {
+    const std::int32_t angle = page_.rotationAngles[static_cast<std::size_t>(RandomHelper::RandomNumber(0, 19))];
+    page_.multiple = MultipleOfAngle(angle);
     SaveObject& save = Model::SaveObject();
-    save.Multiple = multiple;
-    if (rouletteTf) {
-        auto turn = engine::Tweens::LocalRotate(*rouletteTf, engine::Vector3(0.f, 0.f, -(angle + FullTurns)), SpinTime,
+    save.Multiple = page_.multiple;
+    if (page_.rouletteTf) {
+        auto turn = engine::Tweens::LocalRotate(*page_.rouletteTf, engine::Vector3(0.f, 0.f, -(angle + FullTurns)), SpinTime,
                                                 engine::RotateMode::FastBeyond360);
         turn->SetEase(engine::Ease::InOutQuad);
-        turn->OnStart(Bound([](UIReward& page) {
+        turn->OnStart(page_.Bound([](UIReward& page) {
             if (page.btnTween) page.btnTween->Rewind();
             SetSpinButtonLook(SpinButton(page.rouletteTf.get()), true);
             if (engine::Animator* animator = AnimatorOf(page.challengeRewardPlaneTF.get()))
                 animator->CrossFade(RunState, 0.1f);
         }));
-        turn->OnComplete(Bound([](UIReward& page) {
-            if (page.multiple > 1) page.CountUpWealth();
-            page.ShowCollectButtons();
+        turn->OnComplete(page_.Bound([](UIReward& page) {
+            if (page.multiple > 1) page.Roulette().CountUpWealth();
+            page.Roulette().ShowCollectButtons();
             if (engine::Animator* animator = AnimatorOf(page.challengeRewardPlaneTF.get()))
                 animator->CrossFade(IdleState, 0.1f);
         }));
-        Keep(turn);
+        page_.Keep(turn);
     }
     save.Save();
-    if (multiple > 1) Singleton<SDK>::Dock().IsHaveAd();
+    if (page_.multiple > 1) Singleton<SDK>::Dock().IsHaveAd();
 }
 
-void UIReward::OnCollectOnce() { CollectChallengeWealth(1); }
+void RewardRoulette::OnCollectOnce() { CollectChallengeWealth(1); }
 
-void UIReward::OnCollectByVideo() {
+void RewardRoulette::OnCollectByVideo() {
     if (UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>()) popup->ShowWaiting();
     SDK& sdk = Singleton<SDK>::Dock();
     sdk.Custom("ClickAD", "ADClickCount", AdPlacement);
-    sdk.ShowAD(Guarded([](UIReward& page, const std::string&, const std::string&, float) {
-                   page.CollectChallengeWealth(page.adMul);
+    sdk.ShowAD(page_.Guarded([](UIReward& page, const std::string&, const std::string&, float) {
+                   page.Roulette().CollectChallengeWealth(page.adMul);
                    Singleton<SDK>::Dock().Custom("ClickAD", "SuccesLookAd", AdPlacement);
                }),
                {});
 }
 
-void UIReward::CollectChallengeWealth(std::int32_t m) {
+void RewardRoulette::CollectChallengeWealth(std::int32_t m) {
     IBattleModel* battle = Model::Battle();
     IBattleManager* manager = battle ? battle->Manager() : nullptr;
     NodeTree* tree = battle ? battle->Tree() : nullptr;
@@ -199,39 +200,39 @@ void UIReward::CollectChallengeWealth(std::int32_t m) {
         DataBase::SavePoint point("challenge wealth");
         const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
         std::vector<MainOption> kept;
-        for (const MainOption& option : RewardMainActionItems) {
+        for (const MainOption& option : page_.RewardMainActionItems) {
             if (!option.Key || option.Key->RewardType != RewardType::ChallengeWealth) {
                 // Another kind of offer in a challenge list stays a main option.
                 if (option.Key) kept.push_back(option);
                 continue;
             }
             const RecordType type = option.Key->RewardedRecordType;
-            const std::int32_t tag = RecordTag(type);
-            RecordCentre::GetRecord(type, m * option.Key->RewardWealthValue * multiple, tag, 0.5f);
+            const std::int32_t tag = UIReward::RecordTag(type);
+            RecordCentre::GetRecord(type, m * option.Key->RewardWealthValue * page_.multiple, tag, 0.5f);
             engine::Transform* face = option.Value ? option.Value->transform().Find("face") : nullptr;
             auto* image = face ? face->gameObject().GetComponent<engine::Image>() : nullptr;
             RewardFlight::Fly(EffectType::StarFlyEffect, face, links.WealthCell ? links.WealthCell(type, tag) : nullptr,
                               image ? image->sprite() : nullptr, 2, 1.f);
             if (manager) std::erase(manager->Rewards(), option.Key);
         }
-        SetTriggerUsable(E_UITrigger::ViewBattle_Reward_UIReward, false, false);
-        SetTriggerUsable(E_UITrigger::ViewMagic_Reward_UIReward, false, false);
+        page_.SetTriggerUsable(E_UITrigger::ViewBattle_Reward_UIReward, false, false);
+        page_.SetTriggerUsable(E_UITrigger::ViewMagic_Reward_UIReward, false, false);
         othersLeft = !kept.empty();
         if (othersLeft) {
             // The collected items go; the other offers stay recorded on the node.
-            for (const MainOption& option : RewardMainActionItems)
+            for (const MainOption& option : page_.RewardMainActionItems)
                 if (option.Key && option.Key->RewardType == RewardType::ChallengeWealth && option.Value)
                     GameObjectExtension::Destroy(option.Value.get());
-            for (auto it = RewardMainFlags.begin(); it != RewardMainFlags.end();)
-                it = it->first && it->first->RewardType == RewardType::ChallengeWealth ? RewardMainFlags.erase(it)
+            for (auto it = page_.RewardMainFlags.begin(); it != page_.RewardMainFlags.end();)
+                it = it->first && it->first->RewardType == RewardType::ChallengeWealth ? page_.RewardMainFlags.erase(it)
                                                                                          : std::next(it);
-            RewardMainActionItems = std::move(kept);
+            page_.RewardMainActionItems = std::move(kept);
             if (tree && manager) {
                 tree->RecordRewards(manager->Rewards());
                 tree->Save();
             }
         } else {
-            ClearMainOptions();
+            page_.ClearMainOptions();
             if (node) {
                 node->ClearRecords();
                 if (tree) tree->Save();
@@ -239,25 +240,25 @@ void UIReward::CollectChallengeWealth(std::int32_t m) {
         }
     }
     if (othersLeft) {
-        ShowRewardView(false);
-        ShowMainOptions();
+        page_.ShowRewardView(false);
+        page_.ShowMainOptions();
         return;
     }
     const SaveObject& save = Model::SaveObject();
     if (node && node->isFinish != 0) {
-        ClearSubOptions();
-        WQUIPage::ClosePage(this);
+        page_.ClearSubOptions();
+        WQUIPage::ClosePage(&page_);
         LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
         if (UIBattle* result = WQUIPage::GetPage<UIBattle>()) result->Replay(false);
         if (manager) manager->Rewards().clear();
     } else if (save.IsOver == 1) {
-        ClearSubOptions();
-        WQUIPage::ClosePage(this);
+        page_.ClearSubOptions();
+        WQUIPage::ClosePage(&page_);
         LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
         if (UIBattle* result = WQUIPage::GetPage<UIBattle>()) result->Replay(true);
     } else {
         if (battle) battle->SetCurNodeComplete();
-        OnClearMainOptionCallback();
+        page_.OnClearMainOptionCallback();
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/lobby/shell/UILobby.h"
+#include "ui/lobby/settings/LobbySettings.h"
 
 #include <functional>
 
@@ -10,10 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/language/UILanguageChange.h"
+#include "ui/framework/page/E_UITrigger.h"
+#include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-
-// The settings block of the lobby (music and sound toggles, the language button) and
-// the language variants of the lobby's captions.
 
 namespace KV {
 namespace {
@@ -33,14 +32,14 @@ void SetVariant(engine::Transform* t, bool on) {
 
 } // namespace
 
-void UILobby::InitSetting() {
+void LobbySettings::InitSetting() {
     // A toggle shows "Open" while its volume is above 0; a click switches between 0 and
     // 1, which the audio service keeps in the store and the device preferences keep too.
     using Volume = float (AudioSystem::*)() const;
     using Turn = void (AudioSystem::*)(float, float, std::function<void()>);
     auto bind = [this](E_UITrigger name, engine::Ref<engine::GameObject>& field, Volume volume, Turn turn,
                        const char* key) -> UIBaseTrigger* {
-        UIBaseTrigger* toggle = Trigger(name);
+        UIBaseTrigger* toggle = page_.Trigger(name);
         if (!toggle) return nullptr;
         field = &toggle->gameObject();
         ShowToggle(field.get(), (Singleton<AudioSystem>::Dock().*volume)() > 0.f);
@@ -53,24 +52,24 @@ void UILobby::InitSetting() {
         });
         return toggle;
     };
-    if (UIBaseTrigger* music = bind(E_UITrigger::Music_Container_UILobby, musicToggle, &AudioSystem::MusicVol,
+    if (UIBaseTrigger* music = bind(E_UITrigger::Music_Container_UILobby, view_.musicToggle, &AudioSystem::MusicVol,
                                     &AudioSystem::TurnBGVol, MusicKey))
-        if (engine::Transform* parent = music->transform().parent()) settingsBlock = parent->parent();
-    bind(E_UITrigger::Audio_Container_UILobby, soundToggle, &AudioSystem::AEVol, &AudioSystem::TurnAEvol, SoundKey);
-    engine::Transform* block = settingsBlock.get();
+        if (engine::Transform* parent = music->transform().parent()) view_.settingsBlock = parent->parent();
+    bind(E_UITrigger::Audio_Container_UILobby, view_.soundToggle, &AudioSystem::AEVol, &AudioSystem::TurnAEvol, SoundKey);
+    engine::Transform* block = view_.settingsBlock.get();
     if (!block) return;
     if (engine::Transform* button = block->Find("GameObject/Button")) {
         UIBaseTrigger::Get(&button->gameObject())->onClick.Set([this](engine::GameObject*) {
             WQUIPage::ShowPage<UILanguageChange>();
-            SetVariant(settingsBlock.get(), false);
+            SetVariant(view_.settingsBlock.get(), false);
         });
     }
-    if (engine::Transform* parent = block->parent()) languageList = parent->Find("LanguageList");
-    SetVariant(languageList.get(), false);
+    if (engine::Transform* parent = block->parent()) view_.languageList = parent->Find("LanguageList");
+    SetVariant(view_.languageList.get(), false);
     SetVariant(block, true);
 }
 
-void UILobby::OnLanguageChanged() {
+void LobbySettings::OnLanguageChanged() {
     const LanguageArea area = LanguageVODictionary::Area;
     const bool chinese = area == LanguageArea::SimpleChinese || area == LanguageArea::TraditionalChinese;
     const bool english = area == LanguageArea::English;
@@ -82,11 +81,11 @@ void UILobby::OnLanguageChanged() {
             variants.emplace_back(root->Find(en), false);
         };
         engine::Transform* cards = nullptr;
-        if (UIBaseTrigger* select = Trigger(E_UITrigger::SelectWorld_World_UILobby))
+        if (UIBaseTrigger* select = page_.Trigger(E_UITrigger::SelectWorld_World_UILobby))
             cards = select->transform().Find("Viewport/Content/MapPanel/Map/Name/serial/nameIcon");
         if (cards) variants.emplace_back(cards->Find("en"), false);
-        if (UIBaseTrigger* select = Trigger(E_UITrigger::Select_World_UILobby)) pair(&select->transform(), "ch", "en");
-        if (UIBaseTrigger* map = Trigger(E_UITrigger::Map_Container_UILobby)) {
+        if (UIBaseTrigger* select = page_.Trigger(E_UITrigger::Select_World_UILobby)) pair(&select->transform(), "ch", "en");
+        if (UIBaseTrigger* map = page_.Trigger(E_UITrigger::Map_Container_UILobby)) {
             pair(&map->transform(), "Name/ch", "Name/en");
             pair(&map->transform(), "Restart_Container_UILobby/ch", "Restart_Container_UILobby/en");
             pair(&map->transform(), "Continue_Container_UILobby/ch", "Continue_Container_UILobby/en");
@@ -95,7 +94,7 @@ void UILobby::OnLanguageChanged() {
         if (cards)
             if (auto* image = cards->gameObject().GetComponent<engine::Image>()) image->SetEnabled(chinese);
     }
-    SetVariant(settingsBlock.get(), true);
+    SetVariant(view_.settingsBlock.get(), true);
 }
 
 } // namespace KV

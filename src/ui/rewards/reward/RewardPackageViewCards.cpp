@@ -1,4 +1,5 @@
-#include "ui/rewards/reward/UIReward.h"
+#include "ui/rewards/reward/RewardPackageView.h"
+
 
 #include <fmt/format.h>
 
@@ -128,12 +129,12 @@ const std::string& Pick(const std::array<std::string, 4>& table, std::int32_t qu
 
 } // namespace
 
-void UIReward::BuildUnitCard(AUnit* unit) {
+void RewardPackageView::BuildUnitCard(AUnit* unit) {
     if (!unit) return;
-    engine::GameObject* card = ClonePackageCard(cardContentPre.get());
+    engine::GameObject* card = ClonePackageCard(page_.cardContentPre.get());
     if (!card) return;
     const UnitVO& vo = unit->VO();
-    SetSprite(Get<engine::Image>(card, "Content/Face"), GetUnitName(vo), true);
+    SetSprite(Get<engine::Image>(card, "Content/Face"), UIReward::GetUnitName(vo), true);
     HideAt(card, "Content/Face_BG2");
     if (auto* title = Get<engine::Text>(card, "Content/Title")) title->SetText(Language(vo.Name));
     HideAt(card, "Content/CannonPanel/Conten01");
@@ -143,12 +144,12 @@ void UIReward::BuildUnitCard(AUnit* unit) {
     HideAt(card, "Content/CompPanel/Content/SpecialDetailItem");
     HideAt(card, "Content/CompPanel");
 
-    RewardPtr reward = mReward;
+    RewardPtr reward = page_.mReward;
     engine::Ref<engine::GameObject> cardRef(card);
-    UIBaseTrigger::Get(card)->onClick.Set(Guarded([reward, unit, cardRef](UIReward& page, engine::GameObject*) {
+    UIBaseTrigger::Get(card)->onClick.Set(page_.Guarded([reward, unit, cardRef](UIReward& page, engine::GameObject*) {
         if (engine::GameObject* c = cardRef.get())
-            page.SelectPackageCard(c, page.cardGroup.get(), page.Guarded([reward, unit, cardRef](UIReward& p) {
-                p.ConfirmUnitCard(reward, unit, cardRef.get());
+            page.PackageView().SelectPackageCard(c, page.cardGroup.get(), page.Guarded([reward, unit, cardRef](UIReward& p) {
+                p.PackageView().ConfirmUnitCard(reward, unit, cardRef.get());
             }));
     }));
     OnFaceAndTips(card, [unit] {
@@ -157,32 +158,32 @@ void UIReward::BuildUnitCard(AUnit* unit) {
     });
 }
 
-void UIReward::BuildUnitComponentCard(AUnitComponent* component) {
-    if (!component || !mReward) return;
-    engine::GameObject* card = ClonePackageCard(cardContentPre.get());
+void RewardPackageView::BuildUnitComponentCard(AUnitComponent* component) {
+    if (!component || !page_.mReward) return;
+    engine::GameObject* card = ClonePackageCard(page_.cardContentPre.get());
     if (!card) return;
     const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(component->ID());
     const UnitVO target = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(component->ToSetUnit);
-    AUnit* placed = dynamic_cast<AUnit*>(mReward->GetSetUnit(component->ToSetUnit));
+    AUnit* placed = dynamic_cast<AUnit*>(page_.mReward->GetSetUnit(component->ToSetUnit));
 
     if (auto* name = Get<engine::Text>(card, "Content/CompPanel/Title2"))
-        name->SetText(QualityName(Pick(compQualityColor, component->Quality()), component->CompName));
+        name->SetText(QualityName(Pick(page_.compQualityColor, component->Quality()), component->CompName));
     HideAt(card, "Content/CompPanel/Content/SpecialDetailItem");
     SetCardText(Get<engine::Text>(card, "Content/CompPanel/Content/Detail"),
                 component->Discriptions.empty() ? std::string() : Language(component->Discriptions.front()));
-    FillSlots(At(card, "Content/CompPanel/slotView/slotView"), placed, compQualitySpriteNames);
-    SetSprite(Get<engine::Image>(card, "Content/Face"), GetUnitName(target), true);
+    FillSlots(At(card, "Content/CompPanel/slotView/slotView"), placed, page_.compQualitySpriteNames);
+    SetSprite(Get<engine::Image>(card, "Content/Face"), UIReward::GetUnitName(target), true);
     SetSprite(Get<engine::Image>(card, "Content/Face_BG2"), "comp_bg_" + std::to_string(record ? record->Quality : 0),
               false);
     HideAt(card, "Content/Face_BG3");
     if (auto* title = Get<engine::Text>(card, "Content/Title")) {
         title->SetText(Language(target.Name));
-        SetTextColour(title, cardTitleColors[target.isHeroCreatureUnitVO() ? 1 : 0]);
+        SetTextColour(title, page_.cardTitleColors[target.isHeroCreatureUnitVO() ? 1 : 0]);
     }
     ShowAt(card, "Content/heroMark", target.isHeroCreatureUnitVO());
     HideAt(card, "Content/CannonPanel");
 
-    WireComponentCard(card, component, &UIReward::ConfirmUnitComponentCard);
+    WireComponentCard(card, component, &RewardPackageView::ConfirmUnitComponentCard);
     // The mounting view of the component on its unit: replacement when every slot is taken.
     OnFaceAndTips(card, [placed, component] {
         if (!placed) return;
@@ -195,25 +196,25 @@ void UIReward::BuildUnitComponentCard(AUnitComponent* component) {
     });
 }
 
-void UIReward::WireComponentCard(engine::GameObject* card, AUnitComponent* component, ComponentConfirm confirm) {
-    RewardPtr reward = mReward;
+void RewardPackageView::WireComponentCard(engine::GameObject* card, AUnitComponent* component, ComponentConfirm confirm) {
+    RewardPtr reward = page_.mReward;
     engine::Ref<engine::GameObject> cardRef(card);
     UIBaseTrigger::Get(card)->onClick.Set(
-        Guarded([reward, component, cardRef, confirm](UIReward& page, engine::GameObject*) {
+        page_.Guarded([reward, component, cardRef, confirm](UIReward& page, engine::GameObject*) {
             if (engine::GameObject* c = cardRef.get())
-                page.SelectPackageCard(c, page.cardGroup.get(),
+                page.PackageView().SelectPackageCard(c, page.cardGroup.get(),
                                        page.Guarded([reward, component, cardRef, confirm](UIReward& p) {
-                                           (p.*confirm)(reward, component, cardRef.get());
+                                           (p.PackageView().*confirm)(reward, component, cardRef.get());
                                        }));
         }));
-    GiveUpEvent = Guarded([reward, component, cardRef](UIReward& page) {
-        page.GiveUpComponentCard(reward, component, cardRef.get());
+    page_.GiveUpEvent = page_.Guarded([reward, component, cardRef](UIReward& page) {
+        page.PackageView().GiveUpComponentCard(reward, component, cardRef.get());
     });
 }
 
-void UIReward::BuildBenchComponentCard(AUnitComponent* component) {
+void RewardPackageView::BuildBenchComponentCard(AUnitComponent* component) {
     if (!component) return;
-    engine::GameObject* card = ClonePackageCard(cardContentPre.get());
+    engine::GameObject* card = ClonePackageCard(page_.cardContentPre.get());
     if (!card) return;
     const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(component->ID());
     HideAt(card, "Content/CompPanel/Title2");
@@ -224,18 +225,18 @@ void UIReward::BuildBenchComponentCard(AUnitComponent* component) {
               false);
     HideAt(card, "Content/Face_BG3");
     if (auto* title = Get<engine::Text>(card, "Content/Title")) {
-        title->SetText(QualityName(Pick(compQualityColor, component->Quality()), component->CompName));
-        SetTextColour(title, cardTitleColors[0]);
+        title->SetText(QualityName(Pick(page_.compQualityColor, component->Quality()), component->CompName));
+        SetTextColour(title, page_.cardTitleColors[0]);
     }
     HideAt(card, "Content/heroMark");
-    SetDaile(card, component->Discriptions);
+    page_.SetDaile(card, component->Discriptions);
     HideAt(card, "Content/CannonPanel");
     HideAt(card, "Content/ts");
 
-    WireComponentCard(card, component, &UIReward::ConfirmBenchComponentCard);
+    WireComponentCard(card, component, &RewardPackageView::ConfirmBenchComponentCard);
 }
 
-std::int32_t UIReward::OfferedMagicLevel(std::int32_t magicId) {
+std::int32_t RewardPackageView::OfferedMagicLevel(std::int32_t magicId) {
     const MagicVODictionary& table = Singleton<MagicVODictionary>::Dock();
     std::int32_t level = 0;
     if (table.GetMagicKind(magicId) == 2) {
@@ -255,14 +256,14 @@ std::int32_t UIReward::OfferedMagicLevel(std::int32_t magicId) {
     return level;
 }
 
-void UIReward::BuildMagicCard(std::int32_t magicId) {
+void RewardPackageView::BuildMagicCard(std::int32_t magicId) {
     const std::int32_t level = OfferedMagicLevel(magicId);
     const MagicVO* vo = Singleton<MagicVODictionary>::Dock().GetMagicVOByMagicId(magicId, level);
     if (!vo) {
         engine::log::Warning("[UI] UIReward: magic {} has no record; no card", magicId);
         return;
     }
-    engine::GameObject* card = ClonePackageCard(cardContentPre.get());
+    engine::GameObject* card = ClonePackageCard(page_.cardContentPre.get());
     if (!card) return;
     HideAt(card, "Content/CompPanel/slotView");
     HideAt(card, "Content/heroMark");
@@ -287,12 +288,12 @@ void UIReward::BuildMagicCard(std::int32_t magicId) {
     HideAt(card, "Content/Face_BG3");
     if (auto* title = Get<engine::Text>(card, "Content/Title")) {
         title->SetText(Language(vo->Name));
-        SetTextColour(title, cardTitleColors[2]);
+        SetTextColour(title, page_.cardTitleColors[2]);
     }
     HideAt(card, "Content/CompPanel/Content/SpecialDetailItem");
     if (auto* detail = Get<engine::Text>(card, "Content/CompPanel/Content/Detail")) {
         bool longText = false;
-        std::string text = FitCardText(Language(vo->Describe), longText);
+        std::string text = UIReward::FitCardText(Language(vo->Describe), longText);
         if (const auto open = text.find('['); open != std::string::npos) {
             const auto close = text.find(']', open);
             const auto end = close == std::string::npos ? text.size() : close + 1;
@@ -307,12 +308,12 @@ void UIReward::BuildMagicCard(std::int32_t magicId) {
     HideAt(card, "Content/CannonPanel");
     HideAt(card, "Content/ts");
 
-    RewardPtr reward = mReward;
+    RewardPtr reward = page_.mReward;
     engine::Ref<engine::GameObject> cardRef(card);
-    UIBaseTrigger::Get(card)->onClick.Set(Guarded([reward, magicId, level, cardRef](UIReward& page, engine::GameObject*) {
+    UIBaseTrigger::Get(card)->onClick.Set(page_.Guarded([reward, magicId, level, cardRef](UIReward& page, engine::GameObject*) {
         if (engine::GameObject* c = cardRef.get())
-            page.SelectPackageCard(c, page.cardGroup.get(), page.Guarded([reward, magicId, level, cardRef](UIReward& p) {
-                p.ConfirmMagicCard(reward, magicId, level, cardRef.get());
+            page.PackageView().SelectPackageCard(c, page.cardGroup.get(), page.Guarded([reward, magicId, level, cardRef](UIReward& p) {
+                p.PackageView().ConfirmMagicCard(reward, magicId, level, cardRef.get());
             }));
     }));
 }

@@ -1,3 +1,5 @@
+#include "ui/rewards/reward/RewardRepairList.h"
+
 #include <string>
 #include <utility>
 
@@ -24,7 +26,6 @@
 #include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardFlight.h"
-#include "ui/rewards/reward/UIReward.h"
 
 // The repair list of the reward page: one item per building broken in the last
 // fight; one of them is rebuilt for diamonds or for free, or the offer is given up.
@@ -55,23 +56,23 @@ void Grey(E_UITrigger name, UIReward& page) { page.SetTriggerUsable(name, false,
 
 } // namespace
 
-void UIReward::ShowFixTowerItem(const RewardPtr& reward) {
+void RewardRepairList::ShowFixTowerItem(const RewardPtr& reward) {
     if (!reward) return;
-    if (MainPanel) MainPanel->SetActive(false);
+    if (page_.MainPanel) page_.MainPanel->SetActive(false);
     const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
     if (links.ShowWealthBar) links.ShowWealthBar({RecordType::Diamond}, false, engine::TextAnchor::MiddleRight, {});
-    Grey(E_UITrigger::Pay_Reward_UIReward, *this);
-    Grey(E_UITrigger::ADPay_Reward_UIReward, *this);
+    Grey(E_UITrigger::Pay_Reward_UIReward, page_);
+    Grey(E_UITrigger::ADPay_Reward_UIReward, page_);
     // Each list offers its free repair on its first selection, also after an earlier
     // list was left without a choice.
-    if (fixGroup) fixGroup->allowSwitchOff = true;
-    for (auto& item : fixTowerItems)
+    if (page_.fixGroup) page_.fixGroup->allowSwitchOff = true;
+    for (auto& item : page_.fixTowerItems)
         if (item) GameObjectExtension::Destroy(item.get());
-    fixTowerItems.clear();
+    page_.fixTowerItems.clear();
     if (reward->RewardedUnits) {
         for (IUnit* iunit : *reward->RewardedUnits) {
             auto* unit = dynamic_cast<AUnit*>(iunit);
-            engine::GameObject* item = unit ? GameObjectExtension::Clone(fixTowerItemPref.get(), true) : nullptr;
+            engine::GameObject* item = unit ? GameObjectExtension::Clone(page_.fixTowerItemPref.get(), true) : nullptr;
             if (!item) continue;
             item->SetActive(true);
             const UnitVO& vo = unit->VO();
@@ -82,20 +83,20 @@ void UIReward::ShowFixTowerItem(const RewardPtr& reward) {
             if (auto* title = ComponentAt<engine::Text>(item, "Title")) title->SetText(Language(vo.Name));
             if (auto* text = ComponentAt<engine::Text>(item, "Text")) {
                 bool left = false;
-                text->SetText(FitCardText(Language(vo.Synopsis), left));
+                text->SetText(UIReward::FitCardText(Language(vo.Synopsis), left));
                 text->SetFontSize(22);
                 if (left) text->SetAlignment(engine::TextAnchor::MiddleLeft);
             }
             engine::Ref<engine::GameObject> ref = item;
-            UIBaseTrigger::Get(item)->onClick.Set(Guarded([reward, unit, ref](UIReward& page, engine::GameObject*) {
-                if (ref) page.SelectFixTowerItem(reward, unit, ref.get());
+            UIBaseTrigger::Get(item)->onClick.Set(page_.Guarded([reward, unit, ref](UIReward& page, engine::GameObject*) {
+                if (ref) page.RepairList().SelectFixTowerItem(reward, unit, ref.get());
             }));
             if (engine::Transform* faceBG = Find(item, "faceBG"))
                 UIBaseTrigger::Get(&faceBG->gameObject())->onClick.Set([unit](engine::GameObject*) { ShowUnitSheet(unit); });
-            fixTowerItems.push_back(item);
+            page_.fixTowerItems.push_back(item);
         }
     }
-    GiveUpFixTowerAction = Bound([reward](UIReward& page) {
+    page_.GiveUpFixTowerAction = page_.Bound([reward](UIReward& page) {
         LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
         Grey(E_UITrigger::Pay_Reward_UIReward, page);
         Grey(E_UITrigger::ADPay_Reward_UIReward, page);
@@ -107,23 +108,23 @@ void UIReward::ShowFixTowerItem(const RewardPtr& reward) {
         reward->Clear();
         page.ShowMainOptions();
     });
-    if (fixTowerPanel) fixTowerPanel->SetActive(true);
+    if (page_.fixTowerPanel) page_.fixTowerPanel->SetActive(true);
 }
 
-void UIReward::SelectFixTowerItem(const RewardPtr& reward, AUnit* unit, engine::GameObject* item) {
-    ChooseRewardGO = item;
-    SetTriggerUsable(E_UITrigger::Pay_Reward_UIReward,
-                     RecordCentre::CheckRecord(RecordType::Diamond, 0) >= FixTowerPrice, true);
-    if (fixGroup && fixGroup->allowSwitchOff) {
-        SetTriggerUsable(E_UITrigger::ADPay_Reward_UIReward, true, true);
-        fixGroup->allowSwitchOff = false;
+void RewardRepairList::SelectFixTowerItem(const RewardPtr& reward, AUnit* unit, engine::GameObject* item) {
+    page_.ChooseRewardGO = item;
+    page_.SetTriggerUsable(E_UITrigger::Pay_Reward_UIReward,
+                     RecordCentre::CheckRecord(RecordType::Diamond, 0) >= UIReward::FixTowerPrice, true);
+    if (page_.fixGroup && page_.fixGroup->allowSwitchOff) {
+        page_.SetTriggerUsable(E_UITrigger::ADPay_Reward_UIReward, true, true);
+        page_.fixGroup->allowSwitchOff = false;
     }
     engine::Ref<engine::GameObject> ref = item;
-    ConfirmFixTowerAction = Bound([reward, unit, ref](UIReward& page) { page.RepairFixTower(reward, unit, ref.get()); });
+    page_.ConfirmFixTowerAction = page_.Bound([reward, unit, ref](UIReward& page) { page.RepairList().RepairFixTower(reward, unit, ref.get()); });
 }
 
-void UIReward::OnPayFixTower() {
-    if (!ChooseRewardGO) {
+void RewardRepairList::OnPayFixTower() {
+    if (!page_.ChooseRewardGO) {
         engine::log::Info("[UI] UIReward: no building is chosen; the repair waits for a choice");
         return;
     }
@@ -131,57 +132,57 @@ void UIReward::OnPayFixTower() {
         // The payment, the rebuilt building and the node's records reach the store
         // together.
         DataBase::SavePoint point("paid repair");
-        const bool paid = RecordCentre::ConsumeRecord(RecordType::Diamond, FixTowerPrice, 0);
+        const bool paid = RecordCentre::ConsumeRecord(RecordType::Diamond, UIReward::FixTowerPrice, 0);
         if (!paid)
             engine::log::Info("[UI] UIReward: the repair costs {} diamonds, more than there are; it can be given up",
-                              FixTowerPrice);
-        if (paid && ConfirmFixTowerAction) {
-            Action repair = std::move(ConfirmFixTowerAction);
-            ConfirmFixTowerAction = nullptr;
+                              UIReward::FixTowerPrice);
+        if (paid && page_.ConfirmFixTowerAction) {
+            Action repair = std::move(page_.ConfirmFixTowerAction);
+            page_.ConfirmFixTowerAction = nullptr;
             repair();
         }
     }
-    ChooseRewardGO = nullptr;
+    page_.ChooseRewardGO = nullptr;
 }
 
-void UIReward::OnFreeFixTower() {
-    if (!ChooseRewardGO) {
+void RewardRepairList::OnFreeFixTower() {
+    if (!page_.ChooseRewardGO) {
         engine::log::Info("[UI] UIReward: no building is chosen; the repair waits for a choice");
         return;
     }
-    if (ConfirmFixTowerAction) {
+    if (page_.ConfirmFixTowerAction) {
         DataBase::SavePoint point("free repair");
-        Action repair = std::move(ConfirmFixTowerAction);
-        ConfirmFixTowerAction = nullptr;
+        Action repair = std::move(page_.ConfirmFixTowerAction);
+        page_.ConfirmFixTowerAction = nullptr;
         repair();
     }
-    ChooseRewardGO = nullptr;
+    page_.ChooseRewardGO = nullptr;
 }
 
-void UIReward::OnGiveUpFixTower() {
+void RewardRepairList::OnGiveUpFixTower() {
     Singleton<AudioSystem>::Dock().PlayAudio("SE_UI_Cancel");
-    if (GiveUpFixTowerAction) {
+    if (page_.GiveUpFixTowerAction) {
         DataBase::SavePoint point("repair given up");
-        Action giveUp = std::move(GiveUpFixTowerAction);
-        GiveUpFixTowerAction = nullptr;
+        Action giveUp = std::move(page_.GiveUpFixTowerAction);
+        page_.GiveUpFixTowerAction = nullptr;
         giveUp();
     }
-    ChooseRewardGO = nullptr;
+    page_.ChooseRewardGO = nullptr;
 }
 
-void UIReward::RepairFixTower(const RewardPtr& reward, AUnit* unit, engine::GameObject* item) {
-    if (fixGroup) fixGroup->allowSwitchOff = true;
-    UIBaseTrigger* view = Trigger(E_UITrigger::ViewBattle_Reward_UIReward);
+void RewardRepairList::RepairFixTower(const RewardPtr& reward, AUnit* unit, engine::GameObject* item) {
+    if (page_.fixGroup) page_.fixGroup->allowSwitchOff = true;
+    UIBaseTrigger* view = page_.Trigger(E_UITrigger::ViewBattle_Reward_UIReward);
     auto* face = ComponentAt<engine::Image>(item, "faceBG/face");
     RewardFlight::Fly(EffectType::ObjFlyEffect, item ? &item->transform() : nullptr, view ? &view->transform() : nullptr,
                       face ? face->sprite() : nullptr, 1, 1.f);
     // The battles offer one repair a run.
     Model::SaveObject().CanFixTower = 1;
     reward->Select(static_cast<IUnit*>(unit));
-    ClearSubOptions();
-    RewardMainFlags[reward] = true;
-    RemoveRewardFromMainOption(reward);
-    ShowMainOptions();
+    page_.ClearSubOptions();
+    page_.RewardMainFlags[reward] = true;
+    page_.RemoveRewardFromMainOption(reward);
+    page_.ShowMainOptions();
 }
 
 } // namespace KV
