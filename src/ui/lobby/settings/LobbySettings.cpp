@@ -55,7 +55,8 @@ void LobbySettings::InitSetting() {
     if (UIBaseTrigger* music = bind(E_UITrigger::Music_Container_UILobby, view_.musicToggle, &AudioSystem::MusicVol,
                                     &AudioSystem::TurnBGVol, MusicKey))
         if (engine::Transform* parent = music->transform().parent()) view_.settingsBlock = parent->parent();
-    bind(E_UITrigger::Audio_Container_UILobby, view_.soundToggle, &AudioSystem::AEVol, &AudioSystem::TurnAEvol, SoundKey);
+    bind(E_UITrigger::Audio_Container_UILobby, view_.soundToggle, &AudioSystem::AEVol, &AudioSystem::TurnAEvol,
+         SoundKey);
     engine::Transform* block = view_.settingsBlock.get();
     if (!block) return;
     if (engine::Transform* button = block->Find("GameObject/Button")) {
@@ -84,7 +85,8 @@ void LobbySettings::OnLanguageChanged() {
         if (UIBaseTrigger* select = page_.Trigger(E_UITrigger::SelectWorld_World_UILobby))
             cards = select->transform().Find("Viewport/Content/MapPanel/Map/Name/serial/nameIcon");
         if (cards) variants.emplace_back(cards->Find("en"), false);
-        if (UIBaseTrigger* select = page_.Trigger(E_UITrigger::Select_World_UILobby)) pair(&select->transform(), "ch", "en");
+        if (UIBaseTrigger* select = page_.Trigger(E_UITrigger::Select_World_UILobby))
+            pair(&select->transform(), "ch", "en");
         if (UIBaseTrigger* map = page_.Trigger(E_UITrigger::Map_Container_UILobby)) {
             pair(&map->transform(), "Name/ch", "Name/en");
             pair(&map->transform(), "Restart_Container_UILobby/ch", "Restart_Container_UILobby/en");

@@ -65,13 +65,15 @@ void LobbyChallengeWorlds::InitChallengeWorld() {
     page_.enterChallengeWorldSelectionWorldTween = engine::Sequence::Create();
     page_.enterChallengeWorldSelectionWorldTween->SetAutoKill(false);
     const std::vector<const WorldVO*> worlds = ChallengeWorlds();
-    page_.WorldMap().BuildWorldCards(page_.cwContent.get(), worlds, Model::ChallengeSave(), page_.ChallengeMapEffectsContents,
-                    page_.enterChallengeWorldSelectionWorldTween, false);
+    page_.WorldMap().BuildWorldCards(page_.cwContent.get(), worlds, Model::ChallengeSave(),
+                                     page_.ChallengeMapEffectsContents, page_.enterChallengeWorldSelectionWorldTween,
+                                     false);
     page_.enterChallengeWorldSelectionWorldTween->Pause();
     page_.ChallengeWorldPosition = UILobby::StripPositions(static_cast<int>(worlds.size()), UILobby::CardWidth);
     // The list is built and then hidden for good: it takes no drags, so its scroll
     // events get no handlers.
-    if (engine::Transform* list = page_.Content("Challenge/World/ChallengeContent")) list->gameObject().SetActive(false);
+    if (engine::Transform* list = page_.Content("Challenge/World/ChallengeContent"))
+        list->gameObject().SetActive(false);
 }
 
 void LobbyChallengeWorlds::RefreshChallengeWorldInfo() {
@@ -80,12 +82,13 @@ void LobbyChallengeWorlds::RefreshChallengeWorldInfo() {
 
 void LobbyChallengeWorlds::SetChallengeWorldIdx(int idx) {
     page_.challengeWorldId = idx + 1000;
-    const CampaignWorldVO& world = Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(page_.challengeWorldId);
+    const CampaignWorldVO& world =
+        Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(page_.challengeWorldId);
     const MapVODictionary& maps = Singleton<MapVODictionary>::Dock();
     const std::string top = Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(NoNextLevel);
-    const ChallengeLevels labels =
-        ChallengeLevels::Of(world.DefaultStage, Model::ChallengeSave().MaxMission,
-                            maps.GetWorldMissionsNumByWorldID(page_.challengeWorldId), maps.GetNextMapID(page_.challengeWorldId), top);
+    const ChallengeLevels labels = ChallengeLevels::Of(world.DefaultStage, Model::ChallengeSave().MaxMission,
+                                                       maps.GetWorldMissionsNumByWorldID(page_.challengeWorldId),
+                                                       maps.GetNextMapID(page_.challengeWorldId), top);
     if (engine::Transform* names = page_.cwNameT.get()) {
         WorldCard::SetText(*names, "CurLevel/Text", labels.current);
         WorldCard::SetText(*names, "LastLevel/Text", labels.last);
@@ -96,7 +99,8 @@ void LobbyChallengeWorlds::SetChallengeWorldIdx(int idx) {
 void LobbyChallengeWorlds::SetChallengeWorldScrollViewValue(int idx, bool immediate) {
     if (page_.ChallengeWorldPosition.empty()) return;
     idx = std::clamp(idx, 0, static_cast<int>(page_.ChallengeWorldPosition.size()) - 1);
-    page_.WorldMap().MoveStrip(page_.cwContent.get(), static_cast<float>(page_.ChallengeWorldPosition[idx]), immediate, page_.challengeWorldMoveTween);
+    page_.WorldMap().MoveStrip(page_.cwContent.get(), static_cast<float>(page_.ChallengeWorldPosition[idx]), immediate,
+                               page_.challengeWorldMoveTween);
 }
 
 void LobbyChallengeWorlds::OnChallengeStartClick() {

@@ -156,8 +156,8 @@ void LobbyWorldMap::InitWorld() {
             LobbyPages::Show("UIWorldReward");
         });
     const std::vector<const WorldVO*> worlds = Singleton<WorldVODictionary>::Dock().GetAllWorldInfo();
-    BuildWorldCards(page_.wcontentT.get(), worlds, Model::NormalSave(), page_.MapEffectContents, page_.enterWorldSelectionWorldTween,
-                    true);
+    BuildWorldCards(page_.wcontentT.get(), worlds, Model::NormalSave(), page_.MapEffectContents,
+                    page_.enterWorldSelectionWorldTween, true);
     page_.worldPosition = UILobby::StripPositions(static_cast<int>(worlds.size()), UILobby::CardWidth);
     ScrollRectWithDragEvent* scroll = page_.WorldScrollLeftRight.get();
     if (page_.worldPosition.empty() || !scroll) return;
@@ -169,15 +169,17 @@ void LobbyWorldMap::InitWorld() {
 }
 
 void LobbyWorldMap::BuildWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds,
-                              const SaveObject& save, std::map<std::int32_t, engine::Ref<engine::GameObject>>& marks,
-                              const std::shared_ptr<engine::Sequence>& sequence, bool unlockGroups) {
+                                    const SaveObject& save,
+                                    std::map<std::int32_t, engine::Ref<engine::GameObject>>& marks,
+                                    const std::shared_ptr<engine::Sequence>& sequence, bool unlockGroups) {
     engine::Transform* cardTemplate = strip && strip->childCount() > 0 ? strip->GetChild(0) : nullptr;
     Shown(cardTemplate, false);
     // The strip is as wide as its cards and holds them side by side, card i where the
     // strip's position i brings it to the centre.
     const std::vector<int> positions = UILobby::StripPositions(static_cast<int>(worlds.size()), UILobby::CardWidth);
     if (engine::RectTransform* rect = Rect(strip))
-        rect->SetSizeDelta({static_cast<float>(UILobby::CardWidth * static_cast<int>(worlds.size())), rect->sizeDelta().y});
+        rect->SetSizeDelta(
+            {static_cast<float>(UILobby::CardWidth * static_cast<int>(worlds.size())), rect->sizeDelta().y});
     const LevelUpVODictionary& unlocks = Singleton<LevelUpVODictionary>::Dock();
     for (std::size_t i = 0; cardTemplate && i < worlds.size(); ++i) {
         const WorldVO& world = *worlds[i];
@@ -207,7 +209,7 @@ void LobbyWorldMap::BuildWorldCards(engine::Transform* strip, const std::vector<
 }
 
 void LobbyWorldMap::RefreshWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds,
-                                const SaveObject& save) {
+                                      const SaveObject& save) {
     for (std::size_t i = 0; strip && i < worlds.size() && static_cast<int>(i) + 1 < strip->childCount(); ++i) {
         const WorldVO& world = *worlds[i];
         const std::int32_t missions = Missions(world.ID);
@@ -324,14 +326,17 @@ void LobbyWorldMap::SetWorldIdx(int idx) {
         const float share = missions > 0 ? static_cast<float>(progress) / static_cast<float>(missions) : 0.f;
         if (engine::Transform* face = slider->Find("slider/face"))
             if (auto* image = face->gameObject().GetComponent<engine::Image>()) image->SetFillAmount(share);
-        if (engine::RectTransform* head = Rect(slider->Find("slider/tou"))) head->SetAnchoredPosition({share * BarHeadTravel, 0.f});
+        if (engine::RectTransform* head = Rect(slider->Find("slider/tou")))
+            head->SetAnchoredPosition({share * BarHeadTravel, 0.f});
         engine::RectTransform* background = Rect(slider->Find("Background"));
         const int rewards =
             static_cast<int>(Singleton<StageReachRewardVODictionary>::Dock().GetReachVOs(page_.normalWorldId).size());
-        ProgressSplitLines::Show(page_.worldSplitLines, page_.worldMapSplitLineTF ? &page_.worldMapSplitLineTF->gameObject() : nullptr,
+        ProgressSplitLines::Show(page_.worldSplitLines,
+                                 page_.worldMapSplitLineTF ? &page_.worldMapSplitLineTF->gameObject() : nullptr,
                                  rewards, background ? background->rect().width : 0.f);
     }
-    for (const auto& [worldId, effect] : page_.MapEffectContents) WorldCardMark::SetShown(effect.get(), worldId == page_.normalWorldId);
+    for (const auto& [worldId, effect] : page_.MapEffectContents)
+        WorldCardMark::SetShown(effect.get(), worldId == page_.normalWorldId);
     Shown(page_.unLockItemsT.get(), UnlockPanelDue());
 }
 
@@ -414,7 +419,8 @@ void LobbyWorldMap::LeaveLobby(Action action, bool speedUp) {
         if (page_.enterLobbyTween) page_.enterLobbyTween->SetTimeScale(LeaveTimeScale);
         if (page_.menuPanelTTween) page_.menuPanelTTween->SetTimeScale(LeaveTimeScale);
     }
-    for (const auto& sequence : {page_.enterLobbyTween, page_.enterWorldSelectionWorldTween, page_.enterChallengeWorldSelectionWorldTween})
+    for (const auto& sequence :
+         {page_.enterLobbyTween, page_.enterWorldSelectionWorldTween, page_.enterChallengeWorldSelectionWorldTween})
         if (sequence) sequence->PlayBackwards();
     if (page_.menuPanelTTween) {
         std::weak_ptr<int> alive = page_.life_;
@@ -429,8 +435,10 @@ void LobbyWorldMap::LeaveLobby(Action action, bool speedUp) {
 }
 
 void LobbyWorldMap::OnStartClick() {
-    if (EnoughStamina()) LeaveLobby(page_.normalDeployAction, true);
-    else LobbyRunStart::OpenStaminaShortcut();
+    if (EnoughStamina())
+        LeaveLobby(page_.normalDeployAction, true);
+    else
+        LobbyRunStart::OpenStaminaShortcut();
 }
 
 void LobbyWorldMap::OnRestartClick() {
@@ -528,7 +536,8 @@ void LobbyWorldMap::ContinueRun(BattleType type) {
 }
 
 void LobbyWorldMap::ReEntry() {
-    for (const auto& sequence : {page_.enterLobbyTween, page_.enterWorldSelectionWorldTween, page_.enterChallengeWorldSelectionWorldTween})
+    for (const auto& sequence :
+         {page_.enterLobbyTween, page_.enterWorldSelectionWorldTween, page_.enterChallengeWorldSelectionWorldTween})
         if (sequence) sequence->PlayForward();
     if (page_.menuPanelTTween) page_.menuPanelTTween->PlayForward();
     ShowWealthBar();

@@ -72,8 +72,7 @@ public:
     void BuildWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds, const SaveObject& save,
                          std::map<std::int32_t, engine::Ref<engine::GameObject>>& marks,
                          const std::shared_ptr<engine::Sequence>& sequence, bool unlockGroups);
-    void RefreshWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds,
-                           const SaveObject& save);
+    void RefreshWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds, const SaveObject& save);
     // Places (immediate) or slides a strip to `x`; `slide` holds the running slide.
     void MoveStrip(engine::Transform* strip, float x, bool immediate, engine::TweenPtr& slide);
     // The entry sequence and the menu bar slide back at their normal speed.

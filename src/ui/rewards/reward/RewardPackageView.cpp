@@ -100,8 +100,9 @@ void RewardPackageView::ShowPackageItem(const RewardPtr& reward) {
 
     // Each offer of a node can be renewed once, also across a resumed run.
     if (Node* node = CurrentNode()) {
-        const bool renewed = std::any_of(node->rewardRefreshTags.begin(), node->rewardRefreshTags.end(),
-                                         [&](const RefreshTag& tag) { return tag.x == reward->SourceID && tag.y == 1; });
+        const bool renewed =
+            std::any_of(node->rewardRefreshTags.begin(), node->rewardRefreshTags.end(),
+                        [&](const RefreshTag& tag) { return tag.x == reward->SourceID && tag.y == 1; });
         SetActive(page_.NewBtn.get(), !renewed);
         if (node->rewardRefreshTags.empty()) node->rewardRefreshTags.push_back({reward->SourceID, 0});
     } else {
@@ -125,16 +126,16 @@ void RewardPackageView::ShowPackageItem(const RewardPtr& reward) {
         for (IUnit* unit : *reward->RewardedUnits) BuildUnitCard(dynamic_cast<AUnit*>(unit));
     if (reward->RewardedUnitComponents && !reward->RewardedUnitComponents->empty()) {
         switch (reward->RewardType) {
-        case RewardType::UnitCompPackage:
-            for (IUnitComponent* c : *reward->RewardedUnitComponents)
-                BuildUnitComponentCard(dynamic_cast<AUnitComponent*>(c));
-            break;
-        case RewardType::HeroCompPackage: BuildHeroComponentView(); break;
-        case RewardType::UnitCompPackage2:
-            for (IUnitComponent* c : *reward->RewardedUnitComponents)
-                BuildBenchComponentCard(dynamic_cast<AUnitComponent*>(c));
-            break;
-        default: break;
+            case RewardType::UnitCompPackage:
+                for (IUnitComponent* c : *reward->RewardedUnitComponents)
+                    BuildUnitComponentCard(dynamic_cast<AUnitComponent*>(c));
+                break;
+            case RewardType::HeroCompPackage: BuildHeroComponentView(); break;
+            case RewardType::UnitCompPackage2:
+                for (IUnitComponent* c : *reward->RewardedUnitComponents)
+                    BuildBenchComponentCard(dynamic_cast<AUnitComponent*>(c));
+                break;
+            default: break;
         }
     }
     if (reward->RewardedMagics)
@@ -148,8 +149,8 @@ void RewardPackageView::ShowPackageOptions() {
     page_.ChooseRewardGO = nullptr;
     SetActive(page_.MainPanel.get(), false);
     UIBaseTrigger* back = page_.Trigger(E_UITrigger::ReturnMainOptionPanel_Reward_UIReward);
-    for (E_UITrigger name : {E_UITrigger::ReturnMainOptionPanel_Reward_UIReward, E_UITrigger::ViewBattle_Reward_UIReward,
-                             E_UITrigger::ViewMagic_Reward_UIReward})
+    for (E_UITrigger name : {E_UITrigger::ReturnMainOptionPanel_Reward_UIReward,
+                             E_UITrigger::ViewBattle_Reward_UIReward, E_UITrigger::ViewMagic_Reward_UIReward})
         if (UIBaseTrigger* t = page_.Trigger(name)) t->gameObject().SetActive(false);
     if (!page_.PackagePanel) return;
 
@@ -298,7 +299,9 @@ void RewardPackageView::OnRefreshByVideo() {
     if (!page_.mReward) return;
     SDK& sdk = Singleton<SDK>::Dock();
     sdk.Custom("ClickAD", "ADClickCount", AdPlacement);
-    sdk.ShowAD(page_.Guarded([](UIReward& page, const std::string&, const std::string&, float) { page.PackageView().RefreshShownOffer(); }),
+    sdk.ShowAD(page_.Guarded([](UIReward& page, const std::string&, const std::string&, float) {
+        page.PackageView().RefreshShownOffer();
+    }),
                {});
 }
 

@@ -1,6 +1,5 @@
 #include "ui/rewards/reward/RewardPackageView.h"
 
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -60,8 +59,9 @@ RewardPackageView::HeroAttributes RewardPackageView::HeroAttributes::Read(AUnit&
     return v;
 }
 
-RewardPackageView::HeroAttributeRow RewardPackageView::CompareHeroAttributes(const HeroAttributes& b, const HeroAttributes& a,
-                                                           const std::string& seconds) {
+RewardPackageView::HeroAttributeRow RewardPackageView::CompareHeroAttributes(const HeroAttributes& b,
+                                                                             const HeroAttributes& a,
+                                                                             const std::string& seconds) {
     HeroAttributeRow row;
     if (b.hp != a.hp) {
         row = {"HP", Num(b.hp), Marked(b.hp, a.hp, true, false)};
@@ -94,7 +94,8 @@ RewardPackageView::HeroAttributeRow RewardPackageView::CompareHeroAttributes(con
 void RewardPackageView::SetHeroAttributeShow(AUnitComponent* aCannonComponent) {
     if (aCannonComponent == page_.selectComponent) return;
     if (page_.heroAttrTF)
-        for (int i = 0; i < page_.heroAttrTF->childCount(); ++i) page_.heroAttrTF->GetChild(i)->gameObject().SetActive(false);
+        for (int i = 0; i < page_.heroAttrTF->childCount(); ++i)
+            page_.heroAttrTF->GetChild(i)->gameObject().SetActive(false);
     if (!page_.hero) {
         page_.selectComponent = aCannonComponent;
         return;

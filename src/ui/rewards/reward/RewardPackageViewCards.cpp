@@ -1,6 +1,5 @@
 #include "ui/rewards/reward/RewardPackageView.h"
 
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -38,7 +37,9 @@
 namespace KV {
 namespace {
 
-engine::Transform* At(engine::GameObject* card, const char* path) { return card ? card->transform().Find(path) : nullptr; }
+engine::Transform* At(engine::GameObject* card, const char* path) {
+    return card ? card->transform().Find(path) : nullptr;
+}
 
 template <typename T>
 T* Get(engine::GameObject* card, const char* path) {
@@ -148,9 +149,10 @@ void RewardPackageView::BuildUnitCard(AUnit* unit) {
     engine::Ref<engine::GameObject> cardRef(card);
     UIBaseTrigger::Get(card)->onClick.Set(page_.Guarded([reward, unit, cardRef](UIReward& page, engine::GameObject*) {
         if (engine::GameObject* c = cardRef.get())
-            page.PackageView().SelectPackageCard(c, page.cardGroup.get(), page.Guarded([reward, unit, cardRef](UIReward& p) {
-                p.PackageView().ConfirmUnitCard(reward, unit, cardRef.get());
-            }));
+            page.PackageView().SelectPackageCard(c, page.cardGroup.get(),
+                                                 page.Guarded([reward, unit, cardRef](UIReward& p) {
+                                                     p.PackageView().ConfirmUnitCard(reward, unit, cardRef.get());
+                                                 }));
     }));
     OnFaceAndTips(card, [unit] {
         engine::log::Info("显示属性");
@@ -196,16 +198,17 @@ void RewardPackageView::BuildUnitComponentCard(AUnitComponent* component) {
     });
 }
 
-void RewardPackageView::WireComponentCard(engine::GameObject* card, AUnitComponent* component, ComponentConfirm confirm) {
+void RewardPackageView::WireComponentCard(engine::GameObject* card, AUnitComponent* component,
+                                          ComponentConfirm confirm) {
     RewardPtr reward = page_.mReward;
     engine::Ref<engine::GameObject> cardRef(card);
     UIBaseTrigger::Get(card)->onClick.Set(
         page_.Guarded([reward, component, cardRef, confirm](UIReward& page, engine::GameObject*) {
             if (engine::GameObject* c = cardRef.get())
                 page.PackageView().SelectPackageCard(c, page.cardGroup.get(),
-                                       page.Guarded([reward, component, cardRef, confirm](UIReward& p) {
-                                           (p.PackageView().*confirm)(reward, component, cardRef.get());
-                                       }));
+                                                     page.Guarded([reward, component, cardRef, confirm](UIReward& p) {
+                                                         (p.PackageView().*confirm)(reward, component, cardRef.get());
+                                                     }));
         }));
     page_.GiveUpEvent = page_.Guarded([reward, component, cardRef](UIReward& page) {
         page.PackageView().GiveUpComponentCard(reward, component, cardRef.get());
@@ -310,12 +313,14 @@ void RewardPackageView::BuildMagicCard(std::int32_t magicId) {
 
     RewardPtr reward = page_.mReward;
     engine::Ref<engine::GameObject> cardRef(card);
-    UIBaseTrigger::Get(card)->onClick.Set(page_.Guarded([reward, magicId, level, cardRef](UIReward& page, engine::GameObject*) {
-        if (engine::GameObject* c = cardRef.get())
-            page.PackageView().SelectPackageCard(c, page.cardGroup.get(), page.Guarded([reward, magicId, level, cardRef](UIReward& p) {
-                p.PackageView().ConfirmMagicCard(reward, magicId, level, cardRef.get());
-            }));
-    }));
+    UIBaseTrigger::Get(card)->onClick.Set(
+        page_.Guarded([reward, magicId, level, cardRef](UIReward& page, engine::GameObject*) {
+            if (engine::GameObject* c = cardRef.get())
+                page.PackageView().SelectPackageCard(
+                    c, page.cardGroup.get(), page.Guarded([reward, magicId, level, cardRef](UIReward& p) {
+                        p.PackageView().ConfirmMagicCard(reward, magicId, level, cardRef.get());
+                    }));
+        }));
 }
 
 } // namespace KV

@@ -1,6 +1,5 @@
 #include "ui/rewards/reward/RewardPackageView.h"
 
-
 #include <memory>
 
 #include "battle/combat/EffectType.h"
@@ -47,8 +46,8 @@ void FlyCard(UIReward& page, engine::GameObject* card, bool always) {
     std::shared_ptr<engine::Sprite> sprite = FaceSprite(card);
     if (!card || (!sprite && !always)) return;
     UIBaseTrigger* target = page.Trigger(E_UITrigger::ViewBattle_Reward_UIReward);
-    RewardFlight::Fly(EffectType::ObjFlyEffect, &card->transform(), target ? &target->transform() : nullptr, sprite,
-                      1, 1.f);
+    RewardFlight::Fly(EffectType::ObjFlyEffect, &card->transform(), target ? &target->transform() : nullptr, sprite, 1,
+                      1.f);
 }
 
 // The card's face and "Content/ts" open nothing any more.
@@ -61,7 +60,8 @@ void DropSheetClicks(engine::GameObject* card) {
 
 // What a grant that did not reach the store says; it is written with the next save.
 void Unwritten(bool written) {
-    if (!written) engine::log::Warning("[UI] UIReward: a package grant was not written; it is written with the next save");
+    if (!written)
+        engine::log::Warning("[UI] UIReward: a package grant was not written; it is written with the next save");
 }
 
 void AllowSwitchOff(engine::ToggleGroup* group) {
@@ -85,16 +85,18 @@ void RewardPackageView::ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::G
     page_.ConfirmGetRewardAction = nullptr;
 }
 
-void RewardPackageView::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+void RewardPackageView::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* component,
+                                                 engine::GameObject* card) {
     if (!reward || !component) return;
     auto* placed = dynamic_cast<AUnit*>(reward->GetSetUnit(component->ToSetUnit));
     if (placed && placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNub()) {
         // Every slot is taken: the unit detail page refuses with its tip; nothing is
         // granted and the card stays chosen. Another card, or the give-up, goes on.
-        engine::log::Info("[UI] UIReward: unit {} has no free component slot ({} of {} taken); component {} is not "
-                          "fitted: choose another card or give the offer up",
-                          component->ToSetUnit, placed->OwnBattleManagerPreSetComponentsCount(),
-                          placed->CurAttr().MaxComponentNub(), component->ID());
+        engine::log::Info(
+            "[UI] UIReward: unit {} has no free component slot ({} of {} taken); component {} is not "
+            "fitted: choose another card or give the offer up",
+            component->ToSetUnit, placed->OwnBattleManagerPreSetComponentsCount(), placed->CurAttr().MaxComponentNub(),
+            component->ID());
         OfferGiveUp();
         FitLinks& links = Singleton<FitLinks>::Dock();
         if (!links.OnReplaceComp) {
@@ -103,11 +105,11 @@ void RewardPackageView::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponen
         }
         engine::Ref<engine::GameObject> cardRef(card);
         links.OnReplaceComp(placed, component, {}, true, page_.Guarded([reward, component, cardRef](UIReward& page) {
-                                // Only while the same offer still holds the component.
-                                if (page.mReward != reward || !reward->RewardedUnitComponents) return;
-                                for (IUnitComponent* c : *reward->RewardedUnitComponents)
-                                    if (c == component) return page.PackageView().GrantUnitComponentCard(reward, component, cardRef.get());
-                            }),
+            // Only while the same offer still holds the component.
+            if (page.mReward != reward || !reward->RewardedUnitComponents) return;
+            for (IUnitComponent* c : *reward->RewardedUnitComponents)
+                if (c == component) return page.PackageView().GrantUnitComponentCard(reward, component, cardRef.get());
+        }),
                             {});
         return;
     }
@@ -128,7 +130,8 @@ void RewardPackageView::GrantUnitComponentCard(RewardPtr reward, AUnitComponent*
     page_.ConfirmGetRewardAction = nullptr;
 }
 
-void RewardPackageView::ConfirmBenchComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card) {
+void RewardPackageView::ConfirmBenchComponentCard(RewardPtr reward, AUnitComponent* component,
+                                                  engine::GameObject* card) {
     if (!reward || !component) return;
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward bench component", Unwritten);
@@ -146,7 +149,8 @@ void RewardPackageView::ConfirmBenchComponentCard(RewardPtr reward, AUnitCompone
     page_.ConfirmGetRewardAction = nullptr;
 }
 
-void RewardPackageView::ConfirmMagicCard(RewardPtr reward, std::int32_t magicId, std::int32_t level, engine::GameObject* card) {
+void RewardPackageView::ConfirmMagicCard(RewardPtr reward, std::int32_t magicId, std::int32_t level,
+                                         engine::GameObject* card) {
     if (!reward) return;
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward magic", Unwritten);

@@ -1,6 +1,5 @@
 #include "ui/rewards/reward/RewardPackageView.h"
 
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -73,7 +72,8 @@ std::vector<std::int32_t> SavedPlugs(std::int32_t heroId) {
 } // namespace
 
 void RewardPackageView::BuildHeroComponentView() {
-    if (!page_.mReward || !page_.mReward->RewardedUnitComponents || page_.mReward->RewardedUnitComponents->empty()) return;
+    if (!page_.mReward || !page_.mReward->RewardedUnitComponents || page_.mReward->RewardedUnitComponents->empty())
+        return;
     // The model and the preview hero follow the first component's target.
     auto* first = dynamic_cast<AUnitComponent*>(page_.mReward->RewardedUnitComponents->front());
     const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(first ? first->ToSetUnit : 0);
@@ -85,7 +85,8 @@ void RewardPackageView::BuildHeroComponentView() {
             engine::Transform& t = model->transform();
             t.SetRotation(t.rotation() * engine::math::Euler(engine::Vector3(0.f, -13.f, 0.f)));
             page_.exUnitGO = model;
-            engine::RawImage* face = page_.heroFace ? page_.heroFace->gameObject().GetComponent<engine::RawImage>() : nullptr;
+            engine::RawImage* face =
+                page_.heroFace ? page_.heroFace->gameObject().GetComponent<engine::RawImage>() : nullptr;
             const engine::Vector3 offset(0.f, vo.isFlyCreatureUnitVO() ? -1.f : -2.f, 0.f);
             const engine::Vector3 size(vo.ID == 100 ? 0.15f : 0.f);
             WQUIRoot::Render3DModel(model, face, offset, size);
@@ -128,7 +129,8 @@ void RewardPackageView::BuildHeroComponentView() {
             SetSprite(name->gameObject().GetComponent<engine::Image>(),
                       page_.compNameBgSpritesName[static_cast<std::size_t>(std::clamp(component->Quality(), 0, 3))]);
         if (page_.heroAttrTF)
-            for (int i = 0; i < page_.heroAttrTF->childCount(); ++i) page_.heroAttrTF->GetChild(i)->gameObject().SetActive(false);
+            for (int i = 0; i < page_.heroAttrTF->childCount(); ++i)
+                page_.heroAttrTF->GetChild(i)->gameObject().SetActive(false);
 
         if (page_.comTags && page_.comTagItemGo) {
             if (page_.comTags->childCount() <= 1)
@@ -137,14 +139,16 @@ void RewardPackageView::BuildHeroComponentView() {
                         SetSprite(tag->GetComponent<engine::Image>(), page_.compQualitySpriteNames[0]);
             const int lit = presets ? static_cast<int>(presets->size()) : 0;
             for (int j = 0; j < lit; ++j) {
-                const std::string& sprite = QualitySprite(page_.compQualitySpriteNames, (*presets)[static_cast<std::size_t>(j)]);
+                const std::string& sprite =
+                    QualitySprite(page_.compQualitySpriteNames, (*presets)[static_cast<std::size_t>(j)]);
                 engine::log::Info("{}", sprite);
                 if (page_.comTags->childCount() <= j + 1) GameObjectExtension::Clone(page_.comTagItemGo.get(), true);
                 if (j + 1 < page_.comTags->childCount())
                     SetSprite(page_.comTags->GetChild(j + 1)->gameObject().GetComponent<engine::Image>(), sprite);
             }
             for (int k = lit + 1; k < page_.comTags->childCount(); ++k)
-                SetSprite(page_.comTags->GetChild(k)->gameObject().GetComponent<engine::Image>(), page_.compQualitySpriteNames[0]);
+                SetSprite(page_.comTags->GetChild(k)->gameObject().GetComponent<engine::Image>(),
+                          page_.compQualitySpriteNames[0]);
         }
 
         if (engine::Transform* detail = At(item, "Dadeil/Text"))
@@ -162,7 +166,8 @@ void RewardPackageView::BuildHeroComponentView() {
         UIBaseTrigger::Get(item)->onClick.Set(page_.Guarded([component, itemRef](UIReward& page, engine::GameObject*) {
             if (engine::GameObject* i = itemRef.get()) page.PackageView().SelectHeroComponent(i, component);
         }));
-        page_.GiveUpEvent = page_.Guarded([reward, component](UIReward& page) { page.PackageView().GiveUpHeroComponent(reward, component); });
+        page_.GiveUpEvent = page_.Guarded(
+            [reward, component](UIReward& page) { page.PackageView().GiveUpHeroComponent(reward, component); });
     }
 }
 
@@ -174,7 +179,8 @@ void RewardPackageView::SelectHeroComponent(engine::GameObject* item, AUnitCompo
         if (auto* image = confirm->gameObject().GetComponent<engine::Image>()) image->SetMaterial(nullptr);
     if (page_.heroCompGroup) page_.heroCompGroup->allowSwitchOff = false;
     RewardPtr reward = page_.mReward;
-    page_.ConfirmGetRewardAction = page_.Guarded([reward, component](UIReward& page) { page.PackageView().ConfirmHeroComponent(reward, component); });
+    page_.ConfirmGetRewardAction = page_.Guarded(
+        [reward, component](UIReward& page) { page.PackageView().ConfirmHeroComponent(reward, component); });
 }
 
 } // namespace KV

@@ -71,8 +71,8 @@ std::vector<std::shared_ptr<Reward>> RewardRecords::Offers(std::int32_t heroId, 
         const std::int32_t first = group.targets.empty() ? 0 : group.targets.front();
         if (first == NoTargetUnit) {
             offers.push_back(std::make_shared<Reward>(RewardType::UnitCompPackage2, group.source, std::nullopt,
-                                                      Optional(group.ids), std::nullopt, std::nullopt,
-                                                      RecordType::None, 0));
+                                                      Optional(group.ids), std::nullopt, std::nullopt, RecordType::None,
+                                                      0));
             continue;
         }
         const RewardType kind = first == heroId ? RewardType::HeroCompPackage : RewardType::UnitCompPackage;

@@ -88,11 +88,14 @@ void RewardRepairList::ShowFixTowerItem(const RewardPtr& reward) {
                 if (left) text->SetAlignment(engine::TextAnchor::MiddleLeft);
             }
             engine::Ref<engine::GameObject> ref = item;
-            UIBaseTrigger::Get(item)->onClick.Set(page_.Guarded([reward, unit, ref](UIReward& page, engine::GameObject*) {
-                if (ref) page.RepairList().SelectFixTowerItem(reward, unit, ref.get());
-            }));
+            UIBaseTrigger::Get(item)->onClick.Set(
+                page_.Guarded([reward, unit, ref](UIReward& page, engine::GameObject*) {
+                    if (ref) page.RepairList().SelectFixTowerItem(reward, unit, ref.get());
+                }));
             if (engine::Transform* faceBG = Find(item, "faceBG"))
-                UIBaseTrigger::Get(&faceBG->gameObject())->onClick.Set([unit](engine::GameObject*) { ShowUnitSheet(unit); });
+                UIBaseTrigger::Get(&faceBG->gameObject())->onClick.Set([unit](engine::GameObject*) {
+                    ShowUnitSheet(unit);
+                });
             page_.fixTowerItems.push_back(item);
         }
     }
@@ -114,13 +117,14 @@ void RewardRepairList::ShowFixTowerItem(const RewardPtr& reward) {
 void RewardRepairList::SelectFixTowerItem(const RewardPtr& reward, AUnit* unit, engine::GameObject* item) {
     page_.ChooseRewardGO = item;
     page_.SetTriggerUsable(E_UITrigger::Pay_Reward_UIReward,
-                     RecordCentre::CheckRecord(RecordType::Diamond, 0) >= UIReward::FixTowerPrice, true);
+                           RecordCentre::CheckRecord(RecordType::Diamond, 0) >= UIReward::FixTowerPrice, true);
     if (page_.fixGroup && page_.fixGroup->allowSwitchOff) {
         page_.SetTriggerUsable(E_UITrigger::ADPay_Reward_UIReward, true, true);
         page_.fixGroup->allowSwitchOff = false;
     }
     engine::Ref<engine::GameObject> ref = item;
-    page_.ConfirmFixTowerAction = page_.Bound([reward, unit, ref](UIReward& page) { page.RepairList().RepairFixTower(reward, unit, ref.get()); });
+    page_.ConfirmFixTowerAction =
+        page_.Bound([reward, unit, ref](UIReward& page) { page.RepairList().RepairFixTower(reward, unit, ref.get()); });
 }
 
 void RewardRepairList::OnPayFixTower() {
@@ -174,8 +178,8 @@ void RewardRepairList::RepairFixTower(const RewardPtr& reward, AUnit* unit, engi
     if (page_.fixGroup) page_.fixGroup->allowSwitchOff = true;
     UIBaseTrigger* view = page_.Trigger(E_UITrigger::ViewBattle_Reward_UIReward);
     auto* face = ComponentAt<engine::Image>(item, "faceBG/face");
-    RewardFlight::Fly(EffectType::ObjFlyEffect, item ? &item->transform() : nullptr, view ? &view->transform() : nullptr,
-                      face ? face->sprite() : nullptr, 1, 1.f);
+    RewardFlight::Fly(EffectType::ObjFlyEffect, item ? &item->transform() : nullptr,
+                      view ? &view->transform() : nullptr, face ? face->sprite() : nullptr, 1, 1.f);
     // The battles offer one repair a run.
     Model::SaveObject().CanFixTower = 1;
     reward->Select(static_cast<IUnit*>(unit));

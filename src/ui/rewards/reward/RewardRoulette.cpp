@@ -70,11 +70,11 @@ engine::Animator* AnimatorOf(engine::Transform* view) {
 
 std::int32_t RewardRoulette::MultipleOfAngle(std::int32_t angle) {
     switch (angle) {
-    case 0:
-    case 180: return 2;
-    case 270: return 3;
-    case 90: return 4;
-    default: return 1;
+        case 0:
+        case 180: return 2;
+        case 270: return 3;
+        case 90: return 4;
+        default: return 1;
     }
 }
 
@@ -116,7 +116,8 @@ void RewardRoulette::SetBtn() {
 void RewardRoulette::ShowCollectButtons() {
     if (!page_.btnGroupTF) return;
     page_.btnGroupTF->gameObject().SetActive(true);
-    if (engine::Transform* video = page_.btnGroupTF->Find("shuangLinqu")) video->gameObject().SetActive(page_.multiple > 1);
+    if (engine::Transform* video = page_.btnGroupTF->Find("shuangLinqu"))
+        video->gameObject().SetActive(page_.multiple > 1);
 }
 
 void RewardRoulette::CountUpWealth() {
@@ -155,8 +156,8 @@ void RewardRoulette::Spin() {
     SaveObject& save = Model::SaveObject();
     save.Multiple = page_.multiple;
     if (page_.rouletteTf) {
-        auto turn = engine::Tweens::LocalRotate(*page_.rouletteTf, engine::Vector3(0.f, 0.f, -(angle + FullTurns)), SpinTime,
-                                                engine::RotateMode::FastBeyond360);
+        auto turn = engine::Tweens::LocalRotate(*page_.rouletteTf, engine::Vector3(0.f, 0.f, -(angle + FullTurns)),
+                                                SpinTime, engine::RotateMode::FastBeyond360);
         turn->SetEase(engine::Ease::InOutQuad);
         turn->OnStart(page_.Bound([](UIReward& page) {
             if (page.btnTween) page.btnTween->Rewind();
@@ -183,9 +184,9 @@ void RewardRoulette::OnCollectByVideo() {
     SDK& sdk = Singleton<SDK>::Dock();
     sdk.Custom("ClickAD", "ADClickCount", AdPlacement);
     sdk.ShowAD(page_.Guarded([](UIReward& page, const std::string&, const std::string&, float) {
-                   page.Roulette().CollectChallengeWealth(page.adMul);
-                   Singleton<SDK>::Dock().Custom("ClickAD", "SuccesLookAd", AdPlacement);
-               }),
+        page.Roulette().CollectChallengeWealth(page.adMul);
+        Singleton<SDK>::Dock().Custom("ClickAD", "SuccesLookAd", AdPlacement);
+    }),
                {});
 }
 
@@ -225,7 +226,7 @@ void RewardRoulette::CollectChallengeWealth(std::int32_t m) {
                     GameObjectExtension::Destroy(option.Value.get());
             for (auto it = page_.RewardMainFlags.begin(); it != page_.RewardMainFlags.end();)
                 it = it->first && it->first->RewardType == RewardType::ChallengeWealth ? page_.RewardMainFlags.erase(it)
-                                                                                         : std::next(it);
+                                                                                       : std::next(it);
             page_.RewardMainActionItems = std::move(kept);
             if (tree && manager) {
                 tree->RecordRewards(manager->Rewards());

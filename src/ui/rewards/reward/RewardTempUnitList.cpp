@@ -110,8 +110,9 @@ void RewardTempUnitList::ShowTempUnit(const RewardPtr& reward) {
             if (const std::vector<std::int32_t>* ids = unit->GetAllComponentsIDs())
                 for (std::int32_t id : *ids) {
                     const ComponentVO* record = components.GetComponentInfoByID(id);
-                    sprites.push_back(
-                        page_.compQualitySpriteNames[record ? static_cast<std::size_t>(std::clamp(record->Quality, 0, 3) + 1) : 0]);
+                    sprites.push_back(page_.compQualitySpriteNames[record ? static_cast<std::size_t>(
+                                                                                std::clamp(record->Quality, 0, 3) + 1)
+                                                                          : 0]);
                 }
             const std::int32_t free = unit->CurAttr().MaxComponentNub() - static_cast<std::int32_t>(sprites.size());
             for (std::int32_t i = 0; i < free; ++i) sprites.push_back(page_.compQualitySpriteNames[0]);
@@ -137,8 +138,9 @@ void RewardTempUnitList::ShowTempUnit(const RewardPtr& reward) {
     // The package view's line-up button opens the preview.
     if (engine::Transform* open = page_.PackagePanel ? page_.PackagePanel->transform().Find(LineUpButton) : nullptr) {
         open->gameObject().SetActive(!page_.tempUnitUiItems.empty());
-        UIBaseTrigger::Get(&open->gameObject())
-            ->onClick.Set(page_.Guarded([](UIReward& page, engine::GameObject*) { page.TempUnits().ShowTempUnitPanel(); }));
+        UIBaseTrigger::Get(&open->gameObject())->onClick.Set(page_.Guarded([](UIReward& page, engine::GameObject*) {
+            page.TempUnits().ShowTempUnitPanel();
+        }));
     }
 }
 

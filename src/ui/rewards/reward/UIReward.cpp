@@ -238,7 +238,8 @@ void UIReward::BindButtons() {
     };
     auto onObjectClick = [this](engine::GameObject* go, Handler handler) {
         if (go)
-            UIBaseTrigger::Get(go)->onClick.Set(Guarded([handler](UIReward& page, engine::GameObject*) { handler(page); }));
+            UIBaseTrigger::Get(go)->onClick.Set(
+                Guarded([handler](UIReward& page, engine::GameObject*) { handler(page); }));
     };
     onClick(E_UITrigger::PackageSelectConfirm_Reward_UIReward, [](UIReward& p) { p.OnConfirmPackage(); });
     onClick(E_UITrigger::ViewBattle_Reward_UIReward, [](UIReward& p) { p.OnViewBattle(); });

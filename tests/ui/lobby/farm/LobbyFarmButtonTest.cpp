@@ -23,8 +23,8 @@ protected:
         face = root->AddComponent<engine::Image>();
         redot = engine::GameObject::Create("Redot", &root->transform());
         background = engine::GameObject::Create("BG", &root->transform())->AddComponent<engine::Image>();
-        button = std::make_unique<LobbyFarmButton>(LobbyFarmButton::View{
-            face, redot, animator, background, counter, firstStep, farming, process, state, life});
+        button = std::make_unique<LobbyFarmButton>(LobbyFarmButton::View{face, redot, animator, background, counter,
+                                                                         firstStep, farming, process, state, life});
     }
     void TearDown() override {
         qo_Timer::Cancel(&counter);

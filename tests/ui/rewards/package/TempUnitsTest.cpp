@@ -169,7 +169,8 @@ TEST(HeroAttributeComparison, ShowsTheFirstChangedAttributeMarkedBetterOrWorse) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const RewardPackageView::HeroAttributeRow row = RewardPackageView::CompareHeroAttributes(c.before, c.after, "s");
+        const RewardPackageView::HeroAttributeRow row =
+            RewardPackageView::CompareHeroAttributes(c.before, c.after, "s");
         EXPECT_EQ(row.row, c.row.row);
         EXPECT_EQ(row.value, c.row.value);
         EXPECT_EQ(row.toValue, c.row.toValue);
