@@ -12,15 +12,12 @@
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/GameObjectExtension.h"
-#include "core/media/SpriteDictionary.h"
 #include "data/model/Model.h"
 #include "data/store/DataBase.h"
-#include "data/tables/language/LanguageVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "platform/SDK.h"
@@ -32,9 +29,8 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
 // The package view of the reward page: the cards of one offer, their selection, the
-// entrance animation, the ending that confirms and give-ups share, the description
-// lines of component cards, the hero's sheet and the refresh of the shown offer by a
-// rewarded video.
+// entrance animation, the ending that confirms and give-ups share, the hero's sheet
+// and the refresh of the shown offer by a rewarded video.
 
 namespace KV {
 namespace {
@@ -59,19 +55,6 @@ IBattleManager* Manager() {
 BattleType CurBattleType() {
     const IBattleModel* battle = Model::Battle();
     return battle ? battle->BattleType() : BattleType::NormalBattle;
-}
-
-std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
-
-engine::GameObject* Child(engine::Transform* root, const char* path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    return t ? &t->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(engine::Transform* root, const char* path) {
-    engine::GameObject* go = Child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
 }
 
 void SetActive(engine::GameObject* go, bool active) {
@@ -248,42 +231,6 @@ void RewardPackageView::ReleaseHeroPreviewAndParts() {
     page_.heroParts.clear();
     page_.hero = nullptr;
     page_.selectComponent = nullptr;
-}
-
-void RewardPackageView::SetDaile(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailIds) {
-    if (!rewardGo || dailIds.empty()) return;
-    engine::Transform* content = rewardGo->transform().Find("Content/CompPanel/Content");
-    engine::GameObject* detail = Child(content, "Detail");
-    engine::GameObject* row = Child(content, "SpecialDetailItem");
-    SetActive(row, false);
-    const bool english = LanguageVODictionary::Area == LanguageArea::English;
-    if (dailIds.size() == 1) {
-        SetActive(detail, true);
-        if (auto* label = detail ? detail->GetComponent<engine::Text>() : nullptr) {
-            bool left = false;
-            label->SetText(UIReward::FitCardText(Language(dailIds.front()), left));
-            label->SetFontSize(22);
-            if (left) label->SetAlignment(engine::TextAnchor::MiddleLeft);
-        }
-        return;
-    }
-    SetActive(detail, false);
-    if (!row) return;
-    for (std::size_t i = 0; i < dailIds.size(); ++i) {
-        engine::GameObject* line = GameObjectExtension::Clone(row, true);
-        if (!line) continue;
-        line->SetActive(true);
-        if (auto* label = ChildComponent<engine::Text>(&line->transform(), "Detail")) {
-            bool left = false;
-            label->SetText(UIReward::FitCardText(Language(dailIds[i]), left));
-            label->SetFontSize(english ? 20 : 18);
-            if (left) label->SetAlignment(engine::TextAnchor::MiddleLeft);
-            label->SetColor(i == 0 ? engine::Vector4(56.f / 255.f, 60.f / 255.f, 72.f / 255.f, 1.f)
-                                   : engine::Vector4(30.f / 255.f, 99.f / 255.f, 185.f / 255.f, 1.f));
-        }
-        if (auto* image = ChildComponent<engine::Image>(&line->transform(), "Image"))
-            image->SetSprite(SpriteDictionary::GetUISprite(i == 0 ? "tag01" : "tag02"));
-    }
 }
 
 void RewardPackageView::OnHeroTips() {

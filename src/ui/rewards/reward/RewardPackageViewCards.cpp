@@ -32,7 +32,7 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
 // The cards of the package view: units, components meant for a unit, components for
-// the deploy bench, and magics.
+// the deploy bench, and magics, and the description lines of component cards.
 
 namespace KV {
 namespace {
@@ -321,6 +321,36 @@ void RewardPackageView::BuildMagicCard(std::int32_t magicId) {
                         p.PackageView().ConfirmMagicCard(reward, magicId, level, cardRef.get());
                     }));
         }));
+}
+
+void RewardPackageView::SetDaile(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailIds) {
+    if (!rewardGo || dailIds.empty()) return;
+    engine::Transform* detail = At(rewardGo, "Content/CompPanel/Content/Detail");
+    engine::Transform* row = At(rewardGo, "Content/CompPanel/Content/SpecialDetailItem");
+    if (row) row->gameObject().SetActive(false);
+    const bool english = LanguageVODictionary::Area == LanguageArea::English;
+    if (dailIds.size() == 1) {
+        if (detail) detail->gameObject().SetActive(true);
+        SetCardText(detail ? detail->gameObject().GetComponent<engine::Text>() : nullptr, Language(dailIds.front()));
+        return;
+    }
+    if (detail) detail->gameObject().SetActive(false);
+    if (!row) return;
+    for (std::size_t i = 0; i < dailIds.size(); ++i) {
+        engine::GameObject* line = GameObjectExtension::Clone(&row->gameObject(), true);
+        if (!line) continue;
+        line->SetActive(true);
+        if (auto* label = Get<engine::Text>(line, "Detail")) {
+            bool left = false;
+            label->SetText(UIReward::FitCardText(Language(dailIds[i]), left));
+            label->SetFontSize(english ? 20 : 18);
+            if (left) label->SetAlignment(engine::TextAnchor::MiddleLeft);
+            label->SetColor(i == 0 ? engine::Vector4(56.f / 255.f, 60.f / 255.f, 72.f / 255.f, 1.f)
+                                   : engine::Vector4(30.f / 255.f, 99.f / 255.f, 185.f / 255.f, 1.f));
+        }
+        if (auto* image = Get<engine::Image>(line, "Image"))
+            image->SetSprite(SpriteDictionary::GetUISprite(i == 0 ? "tag01" : "tag02"));
+    }
 }
 
 } // namespace KV
