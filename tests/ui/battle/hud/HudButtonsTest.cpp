@@ -185,7 +185,7 @@ TEST_F(HudButtonsTest, ABeginDragWithoutQiOrPermissionOrForASecondHeroSelectsNot
         c.arrange();
         page->TroopBeginDrag(Button(c.unitId));
         EXPECT_EQ(page->curInterActiveId, -1) << c.name;
-        EXPECT_EQ(controller->toSetUnitID, -1) << c.name;
+        EXPECT_EQ(controller->Placement().SelectedId(), -1) << c.name;
         EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << c.name;
     }
 }
@@ -204,7 +204,7 @@ TEST_F(HudButtonsTest, DraggingAButtonOntoTheFieldPlacesTheUnitOnTheCellUnderThe
     EXPECT_EQ(Text(Button(1010), "unit/CostPanel/Count"), "2");
     EXPECT_EQ(page->PermissionText->text(), "<color=red>1</color>/3");
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << "the drag card closes at the drop";
-    EXPECT_EQ(controller->toSetUnitID, -1);
+    EXPECT_EQ(controller->Placement().SelectedId(), -1);
     EXPECT_TRUE(tips.empty());
     // Qi 2 no longer covers 1010 once the Qi view has counted down.
     clock.Advance(0.5f);
@@ -237,7 +237,7 @@ TEST_F(HudButtonsTest, ADropThatCannotBePlacedPaysNothing) {
         EXPECT_EQ(Qi(), 5) << c.name;
         EXPECT_EQ(field.pool, 3) << c.name;
         EXPECT_EQ(tips, c.tips) << c.name;
-        EXPECT_EQ(controller->toSetUnitID, -1) << c.name;
+        EXPECT_EQ(controller->Placement().SelectedId(), -1) << c.name;
         EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << c.name;
     }
 }
@@ -285,7 +285,7 @@ TEST_F(HudButtonsTest, APlacedTroopDroppedOnTheSellFaceIsSoldForItsStars) {
     field.mode = KV::BattleManagerMode::Default;
     Deploy();
     ASSERT_TRUE(Place(1010, Corner(2, 2), std::string("2")));
-    field.AddTroopSetPos(controller->FirstUnitOf(HandleAt({2, 2})), 2, 2);
+    field.AddTroopSetPos(controller->Placement().FirstUnitOf(HandleAt({2, 2})), 2, 2);
     ASSERT_EQ(field.pool, 2);
 
     // Picking the troop up turns the button to its sell face with the refund.
@@ -312,7 +312,7 @@ TEST_F(HudButtonsTest, APlacedTroopDroppedOnTheSellFaceIsSoldForItsStars) {
     controller->SelectTroopIdToSet(1010);
     controller->ShowSelectToSet(Corner(4, 2), KV::ControllerShowUnitFor::Set, std::string("1"));
     ASSERT_TRUE(controller->SetPlacedTroop(Corner(4, 2), true, std::string("1")));
-    field.AddTroopSetPos(controller->FirstUnitOf(HandleAt({4, 2})), 4, 2);
+    field.AddTroopSetPos(controller->Placement().FirstUnitOf(HandleAt({4, 2})), 4, 2);
     DragFromField({4, 2});
     feed->Down(engine::Time::unscaledTime() + 0.01f, ScreenOf(Corner(8, 5)));
     clock.Step(2);
