@@ -200,11 +200,12 @@ public:
     mutable std::vector<glm::vec3> tested;
 };
 
-// The battle controller of a deployment on a DeployField, with its state open to the
-// test: warriors 1010 and 1030 (hit radius 0.6), hero 1200, building 3001, 5 Qi of 10,
-// and the tips the controller shows.
+// The battle controller of a deployment on a DeployField, its parts' state open to the
+// test through the controller's parts: warriors 1010 and 1030 (hit radius 0.6), hero
+// 1200, building 3001, 5 Qi of 10, and the tips the controller shows.
 class DeployFieldTest : public CreaturesTest {
 protected:
+    // A pool type of its own, apart from the battles' controllers.
     struct Controller : KV::BattleControllerNew {
         KV_FRAMEWORK_PARENT(Controller, BattleControllerNew)
     };

@@ -11,6 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/platform/Screen.h"
 #include "tutorial/GuideCode.h"
+#include "ui/framework/hud/HUD.h"
+#include "ui/framework/hud/UIHud.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/GuideWatchObject.h"
@@ -394,6 +396,23 @@ TEST_F(HudButtonsTest, ThePlacementsUsedUpKeepTheSummonGuidesHandUntilItsStepIsD
     KV::WQUIPage::GetOrShow<KV::UIGuide>();
     page->AllSetPermssionCountView(0);
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIGuide>());
+}
+
+
+// The component views the HUD shows over units stay while the bench platform leaves
+// and go when the fight starts.
+TEST_F(HudButtonsTest, TheComponentViewsGoWhenTheFightStarts) {
+    KV::UIHud* hud = KV::WQUIPage::ShowPage<KV::UIHud>();
+    ASSERT_NE(hud, nullptr);
+    const std::uint64_t owner = 4242;
+    KV::HUD::Register<engine::Image>(owner, hud->ComponentView.get(), "ComponentView", KV::UIHud::Self);
+    ASSERT_NE((KV::HUD::GetValue<engine::Image>(owner, "ComponentView")), nullptr);
+    controller->SetMode(KV::ControllerMode::Playing);
+    clock.Advance(0.3f);
+    EXPECT_NE((KV::HUD::GetValue<engine::Image>(owner, "ComponentView")), nullptr);
+    clock.Advance(0.5f);
+    EXPECT_EQ(controller->GetControllerMode(), KV::ControllerMode::Playing);
+    EXPECT_EQ((KV::HUD::GetValue<engine::Image>(owner, "ComponentView")), nullptr);
 }
 
 } // namespace
