@@ -1,6 +1,12 @@
+#include "battle/manager/controller/ControllerInput.h"
+
 #include "battle/manager/BattleScreens.h"
-#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/manager/controller/CannonAim.h"
+#include "battle/manager/controller/ControllerHost.h"
 #include "battle/manager/controller/ControllerScreens.h"
+#include "battle/manager/controller/ControllerWorld.h"
+#include "battle/manager/controller/TroopPicking.h"
+#include "core/ecs/AController.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapWeightModifier.h"
 #include "battle/units/base/AUnit.h"
@@ -18,10 +24,10 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "progression/run/Node.h"
 #include "progression/run/NodeTree.h"
-#include "tutorial/GuideKey.h"
 
 namespace KV {
 namespace {
@@ -29,6 +35,9 @@ namespace {
 constexpr std::int32_t kTipBuildingRefused = 910007;
 constexpr std::int32_t kTipPiecePathBlocked = 910006;
 constexpr std::int32_t kTipPieceRefused = 910009;
+
+// The tutorial's counter of the summon-and-merge reminder in the store's integer table.
+constexpr const char* kRemindSummonFusionGuide = "RemindSUmmonFusionUnit";
 
 ControllerScreens& Screens() { return Singleton<ControllerScreens>::Dock(); }
 
@@ -46,52 +55,73 @@ bool IsCreature(const AUnit* unit) { return unit && unit->UType() == UnitType::C
 
 } // namespace
 
-void BattleControllerNew::M_update() {
-    IBattleManager* manager = Manager();
+ControllerInput::ControllerInput(AController& camera, ControllerHost& host, TroopPicking& picking, CannonAim& aim)
+    : camera_(camera), host_(host), picking_(picking), aim_(aim) {
+    PickLayer = engine::LayerMask::GetMask({"Unit", "Earth", "EvaObjBox"});
+    EarthLayer = engine::LayerMask::GetMask({"Earth"});
+    EvaObjBoxOperateOEvaList = std::make_unique<std::vector<IBattleManager::EvaPairPtr>>();
+}
+
+ControllerInput::~ControllerInput() = default;
+
+void ControllerInput::Reset() {
+    pickUnit = nullptr;
+    curPickLayer.reset();
+    isPickObjectkDrag = false;
+    isSelectEvaobj = false;
+    SelectEvaPair = nullptr;
+    evaObjChargedStars_ = 0;
+    uIBattle = nullptr;
+    unitObjDragSignScale = glm::vec3(1.f);
+}
+
+void ControllerInput::Dispose() {
+    if (EvaObjBoxOperateOEvaList) EvaObjBoxOperateOEvaList->clear();
+    EvaObjBoxOperateOEvaList.reset();
+}
+
+void ControllerInput::Update() {
+    IBattleManager* manager = ControllerWorld::Manager();
     const BattleManagerMode state = manager ? manager->State() : BattleManagerMode::None;
     if (state == BattleManagerMode::Playing) {
         if (InputSystem::sIsPointerDown()) {
-            PickSelectedUnit();
+            picking_.PickSelectedUnit();
             // A press that picks nothing of the field aims the cannon, when there is one.
-            if (!pickUnitSelectHandle && !pickEnemySelectHandle && !dragFromCachedStageGO) TryBeginAim();
+            if (!picking_.PickedAny()) aim_.TryBeginAim();
             IBattleModel* battle = Model::Battle();
-            const std::int32_t remind = DataBase::GetInt(GuideKey::RemindSUmmonFusionUnit, 0);
+            const std::int32_t remind = DataBase::GetInt(kRemindSummonFusionGuide, 0);
             if (battle && battle->BattleType() == BattleType::NormalBattle && (remind == 1 || remind == 2))
                 ControllerScreens::Run(Screens().CloseGuide);
         }
-        if (IsAiming) {
+        if (aim_.Aiming()) {
             if (InputSystem::sIsPointerMoveWithOverObj()) {
-                isAimMoved = true;
-                Aim(PointerPoint());
+                aim_.MarkMoved();
+                aim_.Aim(CannonAim::PointerPoint());
             }
-            AimUpdate(engine::Time::deltaTime());
-            if (InputSystem::sIsPointerUpWithOverObj()) EndAim();
+            aim_.AimUpdate(engine::Time::deltaTime());
+            if (InputSystem::sIsPointerUpWithOverObj()) aim_.EndAim();
         } else {
-            if (InputSystem::sIsPointerMoveWithOverObj()) DragSelectUnit();
-            if (InputSystem::sIsPointerUpWithOverObj()) DropSelectUnit();
+            if (InputSystem::sIsPointerMoveWithOverObj()) picking_.DragSelectUnit();
+            if (InputSystem::sIsPointerUpWithOverObj()) picking_.DropSelectUnit();
         }
     } else {
-        if (IsAiming) {
-            // The fight stopped under the finger: no shot.
-            isAttackable = false;
-            EndAim();
-        }
+        // The fight stopped under the finger: no shot.
+        if (aim_.Aiming()) aim_.Cancel();
         if (state == BattleManagerMode::Set) {
-            if (InputSystem::sIsPointerDown() && !isMovingCamera) PickObject();
+            if (InputSystem::sIsPointerDown() && !camera_.isMovingCamera) PickObject();
             if (InputSystem::sIsPointerMoveWithOverObj()) DragObject();
             if (InputSystem::sIsPointerUpWithOverObj()) DropObject();
         }
     }
-    AController::M_update();
 }
 
 // ---- Pick ----
 
-void BattleControllerNew::PickObject() {
-    pickRay = PointerRay();
+void ControllerInput::PickObject() {
+    pickRay = host_.PointerRay();
     if (!uIBattle && Screens().FindBattleHud) uIBattle = Screens().FindBattleHud();
     isAssignPopON = false;
-    if (!Cast(pickRay, pickHit, PickLayer)) return;
+    if (!ControllerWorld::Cast(pickRay, pickHit, PickLayer)) return;
     curPickLayer = pickHit.layerName();
     if (*curPickLayer == "Unit") {
         AObject* owner = nullptr;
@@ -99,18 +129,18 @@ void BattleControllerNew::PickObject() {
             owner = Singleton<MonoMap>::Dock().LocateComponent<engine::BoxCollider>(box);
         pickUnit = dynamic_cast<AUnit*>(owner);
         if (pickUnit) pickObjOreginPos = pickUnit->Position();
-        StopCameraMove();
+        camera_.StopCameraMove();
     } else if (*curPickLayer == "Earth") {
-        StopCameraMove();
-        SetCameraControlFlagZ(true);
+        camera_.StopCameraMove();
+        camera_.SetCameraControlFlagZ(true);
     } else if (*curPickLayer == "EvaObjBox") {
-        StopCameraMove();
+        camera_.StopCameraMove();
         MapData& map = Singleton<MapData>::Dock();
         *EvaObjBoxOperateOEvaList = map.CurEvaList;
         std::int32_t x = 0;
         std::int32_t z = 0;
         engine::GameObject* hitObject = pickHit.gameObject();
-        LocationIndexOf(hitObject ? hitObject->transform().position() : pickHit.point, x, z);
+        ControllerWorld::LocationIndexOf(hitObject ? hitObject->transform().position() : pickHit.point, x, z);
         SelectEvaPair = nullptr;
         map.SelectModifyEvaItem(x, z, SelectEvaPair);
         if (!SelectEvaPair) return;
@@ -133,12 +163,12 @@ void BattleControllerNew::PickObject() {
 
 // ---- Drag ----
 
-void BattleControllerNew::DragObject() {
+void ControllerInput::DragObject() {
     if (!curPickLayer) return;
     if (*curPickLayer == "Unit") {
         if (!isPickObjectkDrag) {
             ControllerScreens::Run(Screens().MoveOutAssignPanel);
-            if (IBattleManager* manager = Manager()) manager->ClearMonsterPreviewGOPath();
+            if (IBattleManager* manager = ControllerWorld::Manager()) manager->ClearMonsterPreviewGOPath();
         }
         if (Screens().CurAssignState && Screens().CurAssignState() == 1) return;
         if (IsCreature(pickUnit)) return;
@@ -149,8 +179,8 @@ void BattleControllerNew::DragObject() {
     isPickObjectkDrag = true;
 }
 
-void BattleControllerNew::DragBuilding() {
-    IBattleManager* manager = Manager();
+void ControllerInput::DragBuilding() {
+    IBattleManager* manager = ControllerWorld::Manager();
     if (!pickUnit || !manager || pickUnit == manager->Camp()) return;
     if (!isPickObjectkDrag) {
         UnitVO vo = pickUnit->VO();
@@ -165,7 +195,7 @@ void BattleControllerNew::DragBuilding() {
         const auto& shape = pickUnit->UnitShape();
         const float columns = static_cast<float>(shape.size());
         const float rows = shape.empty() ? 0.f : static_cast<float>(shape.front().size());
-        if (engine::GameObject* marker = UnitObjDragSign()) {
+        if (engine::GameObject* marker = host_.UnitObjDragSign()) {
             unitObjDragSignScale = glm::vec3(columns, 1.f, rows);
             marker->transform().SetLocalScale(unitObjDragSignScale);
             marker->SetActive(true);
@@ -173,8 +203,8 @@ void BattleControllerNew::DragBuilding() {
     }
     if (engine::GameObject* body = pickUnit->GO(); body && !body->activeSelf()) body->SetActive(true);
     engine::RaycastHit hit;
-    engine::GameObject* marker = UnitObjDragSign();
-    if (Cast(PointerRay(), hit, EarthLayer)) {
+    engine::GameObject* marker = host_.UnitObjDragSign();
+    if (ControllerWorld::Cast(host_.PointerRay(), hit, EarthLayer)) {
         pickUnit->SetActorPosition(manager->SnapMapGrid(hit.point));
         if (manager->IsBuildAvailableWithDeny(pickUnit->Position(), pickUnit->UnitShape())) {
             pickUnit->ResetToDefaultColor();
@@ -193,28 +223,29 @@ void BattleControllerNew::DragBuilding() {
     if (marker) marker->transform().SetPosition(pickUnit->Position());
 }
 
-void BattleControllerNew::DragTerrainPiece() {
+void ControllerInput::DragTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
     if (!isPickObjectkDrag) {
         ControllerScreens::Run(Screens().MoveOutAssignPanel);
         if (SelectEvaPair) map.PullModifyEvaItem(SelectEvaPair);
     }
     if (!isSelectEvaobj) return;
-    IBattleManager* manager = Manager();
-    engine::GameObject* marker = EvaObjDragSign();
+    IBattleManager* manager = ControllerWorld::Manager();
+    engine::GameObject* marker = host_.EvaObjDragSign();
     engine::RaycastHit hit;
-    if (Cast(PointerRay(), hit, EarthLayer)) {
+    if (ControllerWorld::Cast(host_.PointerRay(), hit, EarthLayer)) {
         std::int32_t x = 0;
         std::int32_t z = 0;
-        LocationIndexOf(hit.point, x, z);
+        ControllerWorld::LocationIndexOf(hit.point, x, z);
         if (marker) {
             if (!marker->activeSelf()) marker->SetActive(true);
-            marker->transform().SetPosition(LocationPositionOf(x, z));
+            marker->transform().SetPosition(ControllerWorld::LocationPositionOf(x, z));
         }
         // A piece made anew is paid once per touch, and only when the stars cover it.
         const bool wouldCreate = !map.HoldEvaPair;
         const bool mustPay = wouldCreate && evaObjChargedStars_ == 0 && EvaObjBoxOperatePrice > 0;
-        if (mustPay && RecordCentre::CheckRecord(RecordType::BattleStar, BattleTag()) < EvaObjBoxOperatePrice) {
+        if (mustPay &&
+            RecordCentre::CheckRecord(RecordType::BattleStar, ControllerWorld::BattleTag()) < EvaObjBoxOperatePrice) {
             SetMarkerMaterial(marker, false);
             return;
         }
@@ -223,7 +254,8 @@ void BattleControllerNew::DragTerrainPiece() {
         bool isCreate = false;
         map.CreateOrHandleModifyEva(x, z, EvaObjBoxOperateOType, false, isNeedRefresh, isAvailable, isCreate);
         if (isCreate && mustPay) {
-            if (RecordCentre::ConsumeRecord(RecordType::BattleStar, EvaObjBoxOperatePrice, BattleTag(), 0.5f)) {
+            if (RecordCentre::ConsumeRecord(RecordType::BattleStar, EvaObjBoxOperatePrice, ControllerWorld::BattleTag(),
+                                            0.5f)) {
                 evaObjChargedStars_ = EvaObjBoxOperatePrice;
             } else {
                 map.ClearHoldEvaPair();
@@ -242,12 +274,12 @@ void BattleControllerNew::DragTerrainPiece() {
 
 // ---- Drop ----
 
-void BattleControllerNew::DropObject() {
+void ControllerInput::DropObject() {
     if (curPickLayer) {
         if (*curPickLayer == "Unit") {
             DropBuilding();
         } else if (*curPickLayer == "Earth") {
-            SetCameraControlFlagZ(false);
+            camera_.SetCameraControlFlagZ(false);
         } else if (*curPickLayer == "EvaObjBox") {
             DropTerrainPiece();
         }
@@ -256,9 +288,9 @@ void BattleControllerNew::DropObject() {
     isPickObjectkDrag = false;
 }
 
-void BattleControllerNew::DropBuilding() {
+void ControllerInput::DropBuilding() {
     ControllerScreens::Run(Screens().MoveInAssignPanel);
-    IBattleManager* manager = Manager();
+    IBattleManager* manager = ControllerWorld::Manager();
     if (isPickObjectkDrag && pickUnit && manager && pickUnit != manager->Camp() && !IsCreature(pickUnit)) {
         pickUnit->SetInnerAttackCircleFalse();
         pickUnit->SetOuterAttackCircleFalse();
@@ -274,21 +306,21 @@ void BattleControllerNew::DropBuilding() {
         pickUnit = nullptr;
         manager->BuildStaticBuilding(id, position, static_cast<std::int32_t>(Combater::Player), save);
         manager->RefreshUnitsAssignObject();
-        if (engine::GameObject* marker = UnitObjDragSign()) marker->SetActive(false);
+        if (engine::GameObject* marker = host_.UnitObjDragSign()) marker->SetActive(false);
         MapWeightModifier::Clear();
         MapWeightModifier::MapWeightReBuild([] {
-            if (IBattleManager* current = Manager()) current->SetMonsterPreviewGOPath();
+            if (IBattleManager* current = ControllerWorld::Manager()) current->SetMonsterPreviewGOPath();
         });
     }
     pickUnit = nullptr;
 }
 
-void BattleControllerNew::DropTerrainPiece() {
+void ControllerInput::DropTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
-    IBattleManager* manager = Manager();
+    IBattleManager* manager = ControllerWorld::Manager();
     if (isSelectEvaobj && isPickObjectkDrag) {
         ControllerScreens::Run(Screens().MoveInAssignPanel);
-        if (engine::GameObject* marker = EvaObjDragSign()) marker->SetActive(false);
+        if (engine::GameObject* marker = host_.EvaObjDragSign()) marker->SetActive(false);
         bool isAvailable = false;
         bool testAvailable = false;
         const bool added = map.AddModifyEvaItem(true, isAvailable, testAvailable);
@@ -299,14 +331,16 @@ void BattleControllerNew::DropTerrainPiece() {
             if (!SelectEvaPair) SelectEvaPair = std::make_shared<IBattleManager::EvaPair>();
             SelectEvaPair->Key = glm::ivec2(EvaObjBoxOperateOX, EvaObjBoxOperateOY);
             SelectEvaPair->Value = EvaObjBoxOperateOType;
-            if (EvaObjBoxOperatePlusType != -1) map.EvaPlusModifyLists.insert_or_assign(SelectEvaPair, EvaObjBoxOperatePlusType);
+            if (EvaObjBoxOperatePlusType != -1)
+                map.EvaPlusModifyLists.insert_or_assign(SelectEvaPair, EvaObjBoxOperatePlusType);
             bool restored = false;
             map.AddModifyEva(SelectEvaPair, true, false, restored);
             map.CurViewMap = EvaObjBoxOperateOMap;
             std::swap(map.CurEvaList, *EvaObjBoxOperateOEvaList);
             if (manager) manager->RefreshView();
             if (evaObjChargedStars_ > 0)
-                RecordCentre::GetRecord(RecordType::BattleStar, evaObjChargedStars_, BattleTag(), 0.5f);
+                RecordCentre::GetRecord(RecordType::BattleStar, evaObjChargedStars_, ControllerWorld::BattleTag(),
+                                        0.5f);
             ShowTip(testAvailable ? kTipPieceRefused : kTipPiecePathBlocked);
         }
     } else if (isSelectEvaobj) {

@@ -1,11 +1,15 @@
 // Troop selection, the placement preview at the pointer, the settable tests and the
-// placement itself with its payment and its record in the placed-troop history.
+// placement itself with its payment and its record in the placed-troop history, and
+// the tap handles of placed troops and enemy units.
+#include "battle/manager/controller/TroopPlacement.h"
+
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "battle/combat/BattleSignals.h"
 #include "battle/combat/BuffType.h"
-#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/manager/controller/ControllerWorld.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "battle/manager/controller/DropFeedback.h"
 #include "battle/map/UnitTileMapManager.h"
@@ -14,6 +18,7 @@
 #include "battle/units/base/UnitShape.h"
 #include "battle/units/camps/ADeliverUnit.h"
 #include "battle/units/creatures/ACreature.h"
+#include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/GameObjectExtension.h"
 #include "data/store/RecordCentre.h"
@@ -133,7 +138,7 @@ void FaceForward(AUnit& unit) {
 
 } // namespace
 
-void BattleControllerNew::SelectTroopIdToSet(std::int32_t set) {
+void TroopPlacement::SelectTroopIdToSet(std::int32_t set) {
     const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(set);
     if (vo.ID == 0) {
         engine::log::Warning("BattleControllerNew: unit {} has no record; nothing selected", set);
@@ -143,21 +148,20 @@ void BattleControllerNew::SelectTroopIdToSet(std::int32_t set) {
     toSetUnitID = set;
     toSetUnitVO = vo;
     toSetUnitVO->CombaterIdentity = kPlayer;
-    IBattleManager* manager = Manager();
+    IBattleManager* manager = ControllerWorld::Manager();
     toSetCount = manager ? manager->QueryUnitSetCount(set) : 1;
     toSetType = DropFeedback::SetTypeOf(set);
 }
 
-std::optional<std::vector<glm::vec3>> BattleControllerNew::UpdateToSetPoses(const glm::vec3& pos,
-                                                                          std::int32_t count) {
+std::optional<std::vector<glm::vec3>> TroopPlacement::UpdateToSetPoses(const glm::vec3& pos, std::int32_t count) {
     if (toSetUnitID == -1 || !toSetUnitVO) return std::nullopt;
     return PlacementPositions(*toSetUnitVO, pos, count);
 }
 
-void BattleControllerNew::ShowSelectToSet(const glm::vec3& position, ControllerShowUnitFor showUnitFor,
-                                          const std::optional<std::string>& UnitSaveValue) {
+void TroopPlacement::ShowSelectToSet(const glm::vec3& position, ControllerShowUnitFor showUnitFor,
+                                     const std::optional<std::string>& UnitSaveValue) {
     const bool set = showUnitFor == ControllerShowUnitFor::Set;
-    const glm::vec3 pos = set ? NormalizeDoubleGridSetPos(position) : position;
+    const glm::vec3 pos = set ? ControllerWorld::NormalizeDoubleGridSetPos(position) : position;
     const auto positions = UpdateToSetPoses(pos, toSetCount);
     if (!positions) return;
     if (positions->empty()) {
@@ -166,7 +170,7 @@ void BattleControllerNew::ShowSelectToSet(const glm::vec3& position, ControllerS
         return;
     }
     UnitList& preview = set ? toShowSetUnits : toShowMovedUnits;
-    IBattleManager* manager = Manager();
+    IBattleManager* manager = ControllerWorld::Manager();
     while (preview.size() < static_cast<std::size_t>(toSetCount)) {
         AUnit* unit = UnitFactory::BuildUnit(*toSetUnitVO);
         if (!unit) {
@@ -185,7 +189,7 @@ void BattleControllerNew::ShowSelectToSet(const glm::vec3& position, ControllerS
         allOnGrid = ShowSelectUnitAtPos(preview[i], (*positions)[i], showUnitFor) && allOnGrid;
     if (!set) return;
     if (allOnGrid) {
-        if (engine::GameObject* marker = Marker(toShowMovedUnitsSign, "SelectMassifHandle"))
+        if (engine::GameObject* marker = ControllerWorld::Marker(toShowMovedUnitsSign, "SelectMassifHandle"))
             marker->transform().SetPosition(pos);
     } else if (toShowMovedUnitsSign) {
         GameObjectExtension::Destroy(toShowMovedUnitsSign.get());
@@ -193,8 +197,8 @@ void BattleControllerNew::ShowSelectToSet(const glm::vec3& position, ControllerS
     }
 }
 
-bool BattleControllerNew::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos, ControllerShowUnitFor showUnitFor) {
-    IBattleManager* manager = Manager();
+bool TroopPlacement::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos, ControllerShowUnitFor showUnitFor) {
+    IBattleManager* manager = ControllerWorld::Manager();
     if (!unit || !manager || !toSetUnitVO) return false;
     const bool set = showUnitFor == ControllerShowUnitFor::Set;
     const bool onGrid = manager->InInBattle(pos);
@@ -237,11 +241,8 @@ bool BattleControllerNew::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos,
     return onGrid;
 }
 
-void BattleControllerNew::ClearSelectUnitPreview() {
-    if (toSetUnitUIDrag) {
-        ControllerScreens::Run(Singleton<ControllerScreens>::Dock().CloseDragCard);
-        toSetUnitUIDrag = nullptr;
-    }
+void TroopPlacement::ClearSelectUnitPreview() {
+    CloseDragCard();
     for (UnitList* preview : {&toShowSetUnits, &toShowMovedUnits}) {
         for (AUnit* unit : *preview) UnitFactory::Recycle(unit);
         preview->clear();
@@ -252,8 +253,8 @@ void BattleControllerNew::ClearSelectUnitPreview() {
     }
 }
 
-bool BattleControllerNew::IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType,
-                                                   std::int32_t tosetCount, IUnit* aUnit) {
+bool TroopPlacement::IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType, std::int32_t tosetCount,
+                                              IUnit* aUnit) {
     AUnit* unit = dynamic_cast<AUnit*>(aUnit);
     if (!unit && !toShowSetUnits.empty()) unit = toShowSetUnits.front();
     if (!unit && !toShowMovedUnits.empty()) unit = toShowMovedUnits.front();
@@ -263,10 +264,10 @@ bool BattleControllerNew::IsSelectTroopSettablePos(const glm::vec3& pos, std::in
     return IsSelectedTroopSettable(pos, Deniable(unit), vo, tosetType, tosetCount);
 }
 
-bool BattleControllerNew::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* tosetUnitVO,
-                                                  std::int32_t tosettype, std::int32_t tosetCount) {
+bool TroopPlacement::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* tosetUnitVO,
+                                             std::int32_t tosettype, std::int32_t tosetCount) {
     const UnitVO* vo = tosetUnitVO ? tosetUnitVO : (toSetUnitVO ? &*toSetUnitVO : nullptr);
-    IBattleManager* manager = Manager();
+    IBattleManager* manager = ControllerWorld::Manager();
     if (!vo || !manager) return false;
     if (tosettype == 2) return true;
     const std::vector<glm::vec3> positions = PlacementPositions(*vo, pos, tosetCount);
@@ -290,26 +291,15 @@ bool BattleControllerNew::IsSelectedTroopSettable(const glm::vec3& pos, bool Can
     return true;
 }
 
-std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(
-    const glm::vec3& position, bool needPermission, const std::optional<std::string>& UnitSaveValue) {
-    return PlaceSelection(position, needPermission, UnitSaveValue, true);
-}
-
-std::optional<std::vector<IUnit*>> BattleControllerNew::SetPlacedTroop(
-    const glm::vec3& position, bool needPermission, const std::optional<std::string>& UnitSaveValue) {
-    return PlaceSelection(position, needPermission, UnitSaveValue, false);
-}
-
-std::optional<std::vector<IUnit*>> BattleControllerNew::PlaceSelection(const glm::vec3& position,
-                                                                      bool needPermission,
-                                                                      const std::optional<std::string>& UnitSaveValue,
-                                                                      bool charge) {
-    const glm::vec3 pos = NormalizeDoubleGridSetPos(position);
+std::optional<std::vector<IUnit*>> TroopPlacement::PlaceSelection(const glm::vec3& position, bool needPermission,
+                                                                  const std::optional<std::string>& UnitSaveValue,
+                                                                  bool charge) {
+    const glm::vec3 pos = ControllerWorld::NormalizeDoubleGridSetPos(position);
     // Only the placement preview tells whether the selection ignores the deny areas;
     // without one it is taken as deniable.
     const bool deniable = toShowSetUnits.empty() || Deniable(toShowSetUnits.front());
     ClearSelectUnitPreview();
-    IBattleManager* manager = Manager();
+    IBattleManager* manager = ControllerWorld::Manager();
     const std::int32_t id = toSetUnitID;
     const auto positions = UpdateToSetPoses(pos, toSetCount);
     if (!manager || !positions || (needPermission && !manager->RequestUnitSetPermission(id))) {
@@ -329,7 +319,7 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::PlaceSelection(const glm
     // A new placement is checked before anything is built and paid once; a troop that
     // already stood on the field is placed again without paying.
     const std::int32_t cost = charge ? manager->QueryUnitSetCost(id) : 0;
-    if (cost > 0 && RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag()) < cost) {
+    if (cost > 0 && RecordCentre::CheckRecord(RecordType::BattleQi, ControllerWorld::BattleTag()) < cost) {
         engine::log::Info("BattleControllerNew: unit {} costs {} Qi, more than there is; not placed", id, cost);
         EndSelection();
         return std::nullopt;
@@ -350,7 +340,7 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::PlaceSelection(const glm
         CacheSetTroops(units.front()->UType() == UnitType::Creature ? 1 : 0, toSetUnitVO->ID, placed, pos);
     }
     if (built) {
-        if (cost > 0) RecordCentre::ConsumeRecord(RecordType::BattleQi, cost, BattleTag(), 0.5f);
+        if (cost > 0) RecordCentre::ConsumeRecord(RecordType::BattleQi, cost, ControllerWorld::BattleTag(), 0.5f);
         if (needPermission) manager->GetUnitSetPermission(id);
         if (charge)
             for (IUnit* unit : units)
@@ -361,8 +351,8 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::PlaceSelection(const glm
     return units;
 }
 
-AUnit* BattleControllerNew::SetSelectUnitAtPos(const glm::vec3& p, bool HasDenyPreState) {
-    IBattleManager* manager = Manager();
+AUnit* TroopPlacement::SetSelectUnitAtPos(const glm::vec3& p, bool HasDenyPreState) {
+    IBattleManager* manager = ControllerWorld::Manager();
     if (!manager || !toSetUnitVO) return nullptr;
     const CornerTests tests = TestsFor(*manager, *toSetUnitVO, HasDenyPreState);
     if (toSetType == 2) {
@@ -392,14 +382,14 @@ AUnit* BattleControllerNew::SetSelectUnitAtPos(const glm::vec3& p, bool HasDenyP
     return dynamic_cast<AUnit*>(manager->BuildDynamicBuilding(toSetUnitID, s, kPlayer, "", HasDenyPreState));
 }
 
-void BattleControllerNew::CacheSetTroops(std::int32_t type, std::int32_t uid, const UnitList& aUnits,
-                                         const glm::vec3& pos) {
-    IBattleManager* manager = Manager();
-    engine::GameObject* handle = CloneAssign("SelectUnitHandle");
+void TroopPlacement::CacheSetTroops(std::int32_t type, std::int32_t uid, const UnitList& aUnits, const glm::vec3& pos) {
+    IBattleManager* manager = ControllerWorld::Manager();
+    engine::GameObject* handle = ControllerWorld::CloneAssign("SelectUnitHandle");
     if (!handle) {
         // Told once a deployment: without the template placed troops cannot be picked.
         if (SetedTroopsHistory.empty())
-            engine::log::Warning("BattleControllerNew: template SelectUnitHandle missing; placed troops get bare handles");
+            engine::log::Warning(
+                "BattleControllerNew: template SelectUnitHandle missing; placed troops get bare handles");
         handle = engine::GameObject::Create("SelectUnitHandle");
     }
     handle->transform().SetPosition(pos);
@@ -408,25 +398,92 @@ void BattleControllerNew::CacheSetTroops(std::int32_t type, std::int32_t uid, co
     SetedTroopsHistory.try_emplace(handle, PlacedTroop{type, uid, {x, z}, aUnits});
 }
 
-void BattleControllerNew::StartDeliverSkill(std::int32_t unitd, const glm::vec3& setpos) {
-    IBattleManager* manager = Manager();
+void TroopPlacement::StartDeliverSkill(std::int32_t unitd, const glm::vec3& setpos) {
+    IBattleManager* manager = ControllerWorld::Manager();
     if (!manager) return;
     if (ADeliverUnit* deliver = manager->BuildOrGetDeliver(unitd, setpos, kPlayer)) deliver->Deliver();
 }
 
-void BattleControllerNew::CancelSelectTroop() {
+void TroopPlacement::CancelSelectTroop() {
     ClearSelectUnitPreview();
     EndSelection();
 }
 
-void BattleControllerNew::HeroSkillDeliver() {
-    if (IBattleManager* manager = Manager()) manager->HeroSkillDeliver();
-}
-
-void BattleControllerNew::EndSelection() {
+void TroopPlacement::EndSelection() {
     toSetUnitID = -1;
     toSetType = -1;
     toSetUnitVO.reset();
+}
+
+void TroopPlacement::ResetSelection() {
+    toShowSetUnits.clear();
+    toShowMovedUnits.clear();
+    toSetCount = Define::Setting::DefaultTroopSetCount;
+}
+
+void TroopPlacement::CloseDragCard() {
+    if (!toSetUnitUIDrag) return;
+    ControllerScreens::Run(Singleton<ControllerScreens>::Dock().CloseDragCard);
+    toSetUnitUIDrag = nullptr;
+}
+
+// ---- Tap handles ----
+
+void TroopPlacement::CreateSetEnemyUnits(const glm::vec3& position, IUnit* unit) {
+    engine::GameObject* handle = ControllerWorld::CloneAssign("SelectEnemyHandle");
+    if (!handle) return;
+    handle->transform().SetPosition(position);
+    SetedEnemyUnits.insert_or_assign(handle, EnemyHandle{position, dynamic_cast<AUnit*>(unit)});
+}
+
+void TroopPlacement::ReleaseSetUnitCache() {
+    for (auto& [handle, troop] : SetedTroopsHistory) GameObjectExtension::Destroy(handle, 0.f);
+    SetedTroopsHistory.clear();
+    for (auto& [handle, enemy] : SetedEnemyUnits) GameObjectExtension::Destroy(handle, 0.f);
+    SetedEnemyUnits.clear();
+}
+
+void TroopPlacement::RemoveCachedTroop(engine::GameObject* handle) {
+    const PlacedTroop* placed = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    if (!placed) return;
+    // Taken out first: destroying a unit may call back into the history.
+    const PlacedTroop troop = *placed;
+    SetedTroopsHistory.erase(handle);
+    if (IBattleManager* manager = ControllerWorld::Manager())
+        for (AUnit* unit : troop.Units) {
+            if (!unit) continue;
+            if (troop.Kind == 0)
+                manager->DestroyBuilding(unit);
+            else
+                manager->DestroyCreature(dynamic_cast<ACreature*>(unit));
+        }
+    GameObjectExtension::Destroy(handle);
+}
+
+std::deque<engine::GameObject*> TroopPlacement::LocationHandle(std::int32_t ix, std::int32_t iz) const {
+    std::deque<engine::GameObject*> handles;
+    for (const auto& [handle, troop] : SetedTroopsHistory)
+        if (isHandleConflict(troop.Cell.x, troop.Cell.y, ix, iz)) handles.push_back(handle);
+    return handles;
+}
+
+bool TroopPlacement::isHandleConflict(std::int32_t ix, std::int32_t iz, std::int32_t ix1, std::int32_t iz1) {
+    return std::abs(ix - ix1) <= 1 && std::abs(iz - iz1) <= 1;
+}
+
+AUnit* TroopPlacement::FirstUnitOf(engine::GameObject* handle) const {
+    const PlacedTroop* troop = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    return troop && !troop->Units.empty() ? troop->Units.front() : nullptr;
+}
+
+TroopPlacement::Cell TroopPlacement::CellOfHandle(engine::GameObject* handle) const {
+    const PlacedTroop* troop = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    return troop ? troop->Cell : Cell{-1000, -1000};
+}
+
+std::int32_t TroopPlacement::TroopIdOfHandle(engine::GameObject* handle) const {
+    const PlacedTroop* troop = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    return troop ? troop->UnitId : 0;
 }
 
 } // namespace KV
