@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitHud.h"
 #include "battle/units/creatures/CREATURE_AI_CORE.h"
 #include "battle/units/creatures/CreatureType.h"
 #include "battle/units/creatures/IMoverOwner.h"
@@ -241,7 +242,8 @@ private:
     void InitPresentation();
     void ReleasePresentation();
     void SetUpHpBar();
-    void SetUpLevelBadge(engine::Transform* frame, bool active);
+    // The look of the level badge beside the bar.
+    IUnitHud::Badge LevelBadge() const;
     void EndBornAnimation();
     std::vector<engine::Renderer*> SkinRenderers() const;
     // The flash copy for the first held skin material's shader (made once).

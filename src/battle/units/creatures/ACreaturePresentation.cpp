@@ -5,13 +5,12 @@
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
-#include "battle/units/base/HpBarFill.h"
+#include "battle/units/base/IUnitHud.h"
 #include "battle/units/creatures/ACreature.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/AudioSystem.h"
-#include "core/media/SpriteDictionary.h"
 #include "data/model/MagicObject.h"
 #include "data/model/Model.h"
 #include "engine/core/Log.h"
@@ -22,12 +21,6 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "ui/framework/hud/HUD.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
 
@@ -38,13 +31,6 @@ constexpr const char* HpTag = "HudHp";
 bool InChallenge() {
     const IBattleModel* battle = Model::Battle();
     return battle && battle->BattleType() == BattleType::ChallengeBattle;
-}
-
-engine::Transform* BadgeOf(engine::Transform* frame) { return frame ? frame->Find("level") : nullptr; }
-
-template <typename T>
-T* ComponentOf(engine::Transform* tf) {
-    return tf ? tf->gameObject().GetComponent<T>() : nullptr;
 }
 
 // The properties a flash copy takes over from the skin material, by its shader.
@@ -108,97 +94,51 @@ void ACreature::ReleasePresentation() {
     LayerBeforeShining.clear();
     flushMaterial.reset();
     isFlush = isShining = false;
-    if (Hudshow_ || isShowLevel_) HUD::Recycle<engine::Image>(this, HpTag);
+    if (Hudshow_ || isShowLevel_)
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(UniqueID(), HpTag);
     Hudshow_ = isShowLevel_ = false;
 }
 
 // --- HP bar and level badge -------------------------------------------------------
 
+IUnitHud::Badge ACreature::LevelBadge() const { return {InChallenge(), Side(), StarLevel}; }
+
 void ACreature::OnHpChanged(std::int32_t /*hp*/) {
     if (!HasAttributes()) return;
     const std::int32_t maximum = CurAttr().HP();
     const std::int32_t hp = CurAttr().CurHP();
+    IUnitHud* hud = IUnitHud::Installed();
     if (!Hudshow_ && hp < maximum) {
         Hudshow_ = true;
         if (!isShowLevel_) {
-            UIHud* hud = WQUIPage::GetPage<UIHud>();
-            if (hud && hud->HudHp.get()) HUD::Register<engine::Image>(this, hud->HudHp.get(), HpTag, "Face");
+            if (hud) hud->AttachBar(UniqueID(), HpTag, "Face", false);
             if (engine::Transform* anchor = HudPoint()) {
-                HUD::SetTo3DPos<engine::Image>(this, anchor->position(), HpTag);
+                if (hud) hud->PlaceBar(UniqueID(), HpTag, anchor->position());
                 LastPivotPos = anchor->position();
             }
         }
         SetUpHpBar();
     }
-    if (!Hudshow_) return;
+    if (!Hudshow_ || !hud) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
-    HpBarFill::Set(*this, HpTag, ratio);
-    if (Side() == Combater::Player)
-        HUD::SetValue<engine::Image>(
-            this,
-            [](engine::Image* face) {
-                if (engine::Transform* frame = face->transform().parent()) frame->SetAsLastSibling();
-            },
-            HpTag);
+    hud->FillBar(UniqueID(), HpTag, ratio);
+    if (Side() == Combater::Player) hud->RaiseBar(UniqueID(), HpTag);
 }
 
 void ACreature::SetUpHpBar() {
-    const Combater side = Side();
-    const glm::vec2 size = GetHPIconSize();
-    const bool challenge = InChallenge();
-    const bool badgeActive = challenge ? side != Combater::Third : isShowLevel_;
-    HUD::SetValue<engine::Image>(
-        this,
-        [this, side, size, badgeActive](engine::Image* face) {
-            face->SetEnabled(true);
-            const char* sprite = side == Combater::Enemy    ? "hp_red"
-                                 : side == Combater::Player ? "hp_blue"
-                                 : side == Combater::Third  ? "hp_yellow"
-                                                            : nullptr;
-            face->SetSprite(sprite ? SpriteDictionary::GetUISprite(sprite) : nullptr);
-            face->SetFillAmount(1.f);
-            engine::Transform* frame = face->transform().parent();
-            if (!frame) return;
-            if (auto* image = ComponentOf<engine::Image>(frame)) image->SetEnabled(true);
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(frame)) rect->SetSizeDelta(size);
-            SetUpLevelBadge(frame, badgeActive);
-            engine::Transform* badge = BadgeOf(frame);
-            auto* badgeRect = dynamic_cast<engine::RectTransform*>(badge);
-            if (badgeRect)
-                badgeRect->SetAnchoredPosition({-(badgeRect->sizeDelta().x / 2.f + size.x / 2.f), 0.f});
-        },
-        HpTag);
-}
-
-void ACreature::SetUpLevelBadge(engine::Transform* frame, bool active) {
-    engine::Transform* badge = BadgeOf(frame);
-    if (!badge) return;
-    const std::string sprite = InChallenge() ? (Side() == Combater::Player ? "bl" : "re")
-                                             : "StarLevel_" + std::to_string(StarLevel);
-    if (auto* image = ComponentOf<engine::Image>(badge)) {
-        image->SetSprite(SpriteDictionary::GetUISprite(sprite));
-        if (image->sprite()) image->SetNativeSize();
-    }
-    if (auto* label = ComponentOf<engine::Text>(badge->Find("Text"))) label->SetText(std::to_string(StarLevel + 1));
-    badge->gameObject().SetActive(active);
+    IUnitHud* hud = IUnitHud::Installed();
+    if (!hud) return;
+    const IUnitHud::Badge badge = LevelBadge();
+    const bool badgeActive = badge.challenge ? badge.side != Combater::Third : isShowLevel_;
+    hud->DressCreatureBar(UniqueID(), HpTag, GetHPIconSize(), badge, badgeActive);
 }
 
 void ACreature::ShowLevelHead() {
     if (isShowLevel_) return;
-    UIHud* hud = WQUIPage::GetPage<UIHud>();
-    if (hud && hud->HudHp.get()) HUD::Register<engine::Image>(this, hud->HudHp.get(), HpTag, "Face");
-    const bool active = Side() != Combater::Third;
-    HUD::SetValue<engine::Image>(
-        this,
-        [this, active](engine::Image* face) {
-            face->SetEnabled(false);
-            engine::Transform* frame = face->transform().parent();
-            if (!frame) return;
-            if (auto* image = ComponentOf<engine::Image>(frame)) image->SetEnabled(false);
-            SetUpLevelBadge(frame, active);
-            if (auto* badge = dynamic_cast<engine::RectTransform*>(BadgeOf(frame))) badge->SetAnchoredPosition({0.f, 0.f});
-        },
-        HpTag);
+    if (IUnitHud* hud = IUnitHud::Installed()) {
+        hud->AttachBar(UniqueID(), HpTag, "Face", false);
+        hud->DressLevelHead(UniqueID(), HpTag, LevelBadge(), Side() != Combater::Third);
+    }
     isShowLevel_ = true;
 }
 
@@ -209,7 +149,7 @@ void ACreature::PlaceHpBar() {
     const glm::vec3 at = anchor->position();
     const glm::vec3 moved = at - LastPivotPos;
     if (manager && manager->IsStartFight() && glm::dot(moved, moved) <= 0.0001f) return;
-    HUD::SetTo3DPos<engine::Image>(this, at, HpTag);
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceBar(UniqueID(), HpTag, at);
     LastPivotPos = at;
 }
 
