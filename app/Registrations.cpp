@@ -26,6 +26,7 @@
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/creatures/CreatureKinds.h"
 #include "battle/units/camps/CampKinds.h"
+#include "battle/views/UnitHud.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -116,6 +117,8 @@ void RegisterLibraries() {
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
     KV::UnitSystems::Register();
+    // The units show their bars, badges and numbers through the battle's views.
+    KV::UnitHud::InstallForUnits();
     KV::AController::RegisterSystems();
     KV::BattleManagerSystems::Register();
     // Screens and battle code jump between the flows by state.

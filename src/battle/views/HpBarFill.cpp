@@ -1,8 +1,7 @@
-#include "battle/units/base/HpBarFill.h"
+#include "battle/views/HpBarFill.h"
 
 #include <algorithm>
 
-#include "battle/units/base/AUnit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tweens.h"
@@ -16,11 +15,11 @@ std::optional<float> HpBarFill::SlideTime(float ratio) {
     return ratio <= 0.0001f ? 0.2f : 0.3f;
 }
 
-void HpBarFill::Set(AUnit& unit, const std::string& tag, float ratio) {
+void HpBarFill::Set(std::uint64_t owner, const std::string& tag, float ratio) {
     // A killing hit leaves the hit points below 0: the bar slides to empty, not past it.
     ratio = std::clamp(ratio, 0.f, 1.f);
     HUD::SetValue<engine::Image>(
-        &unit,
+        owner,
         [ratio](engine::Image* face) {
             const std::optional<float> time = SlideTime(ratio);
             if (!time) {
