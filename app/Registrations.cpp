@@ -13,6 +13,10 @@
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
 #include "battle/manager/BattleManagerSystems.h"
+#include "contracts/IChestPage.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "battle/manager/BattleMapHost.h"
 #include "battle/manager/BattleModel.h"
 #include "battle/map/MapComponents.h"
@@ -38,6 +42,7 @@
 #include "data/store/DataBase.h"
 #include "data/tables/framework/TableLinks.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
@@ -66,7 +71,9 @@
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/lobby/top/WealthBar.h"
 #include "ui/units/UnitPagesRegistration.h"
+#include "ui/units/UnitSheets.h"
 #include "ui/units/equip/EquipBagRegistration.h"
 #include "ui/units/hero/HeroLinksRegistration.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
@@ -76,6 +83,7 @@
 #include "ui/rewards/unlock/UnlockPagesRegistration.h"
 #include "ui/rewards/world/WorldRewardPagesRegistration.h"
 #include "ui/rewards/daily/DailyGiftPagesRegistration.h"
+#include "ui/rewards/treasure/ChestPage.h"
 #include "ui/rewards/treasure/TreasurePagesRegistration.h"
 
 namespace app {
@@ -91,7 +99,7 @@ void RegisterLibraries() {
     KV::RegisterSettlementPages();
     // The reward pages, and the run pages' and the won battle's links to them.
     KV::RegisterRewardPages();
-    // The chest page with the mall's and the settlement's links to it; the daily gifts.
+    // The chest page and the daily gifts.
     KV::RegisterTreasurePages();
     KV::RegisterDailyGiftPages();
     // Component and page classes, systems and flow jumps are the process's own.
@@ -122,6 +130,22 @@ void RegisterLibraries() {
     KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });
     KV::FlowProcess::RegisterJump(KV::GameState::LobbyFlow, [] { KV::FlowProcess::Jump<KV::LobbyProcess>(); });
     KV::FlowProcess::RegisterJump(KV::GameState::BattleFlow, [] { KV::FlowProcess::Jump<KV::BattleProcess>(); });
+}
+
+void InstallServices() {
+    // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
+    KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
+    // The chest page, opened by the mall and the settlement, dimmed by the shortcut popup.
+    KV::Services::Install<KV::IChestPage>(std::make_unique<KV::ChestPage>());
+    // The wealth bar, the resource shortcut popup and the lobby's fly effect.
+    KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
+}
+
+bool CheckServices() {
+    const std::vector<std::string> missing = KV::Services::Missing();
+    for (const std::string& name : missing)
+        engine::log::Error("Bastion cannot start: the service {} is not installed", name);
+    return missing.empty();
 }
 
 void LinkUpperSubsystems() {
@@ -191,7 +215,7 @@ void LinkUpperSubsystems() {
     KV::GuideHeroPages::Register();
     // The factories of the camp bases, the deliver units and the assistants.
     KV::CampKinds::Register();
-    // The wealth bar and the resource shortcut popup, and the battle pages' links to them.
+    // The wealth bar and the resource shortcut popup.
     KV::RegisterTopPages();
     KV::RegisterDeployPages();
     // The farm's reminder is a device notification.

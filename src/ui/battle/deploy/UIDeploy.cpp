@@ -27,7 +27,8 @@
 #include "ui/battle/deploy/DeployCarousel.h"
 #include "ui/battle/deploy/DeployLineUp.h"
 #include "ui/battle/deploy/DeployLinks.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/framework/language/UILanguageChange.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -463,9 +464,8 @@ void UIDeploy::OnReturn() {
 void UIDeploy::BackToLobby() {
     if (WQUIPageRegistry::Find(LobbyPage)) WQUIPage::ShowPageByName(LobbyPage);
     else engine::log::Info("[UI] UIDeploy: no page {} yet; the lobby is not shown", LobbyPage);
-    const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
-    if (links.ShowWealthBar)
-        links.ShowWealthBar({RecordType::Physical, RecordType::Coin, RecordType::Diamond}, true,
+    IWealthBar& links = Services::Get<IWealthBar>();
+    links.ShowWealthBar({RecordType::Physical, RecordType::Coin, RecordType::Diamond}, true,
                             engine::TextAnchor::MiddleCenter, {});
     WQUIPage::ClosePage(this);
 }

@@ -24,8 +24,9 @@
 #include "platform/SDK.h"
 #include "progression/run/Reward.h"
 #include "ui/battle/call/UIDeployInfo.h"
-#include "ui/battle/links/FitLinks.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
+#include "contracts/IWealthBar.h"
 #include "ui/battle/run/UIMagic.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -335,11 +336,7 @@ void UIReward::CloseTempUnitPanel() {
 }
 
 void UIReward::OnHeroTips() {
-    FitLinks& links = Singleton<FitLinks>::Dock();
-    if (!links.OnShowUnitProperty) {
-        engine::log::Info("[UI] UIFit is not there: the hero's sheet is not shown");
-        return;
-    }
+    IUnitSheets& links = Services::Get<IUnitSheets>();
     if (hero) links.OnShowUnitProperty(hero, "", false, {}, {});
 }
 
