@@ -14,6 +14,7 @@
 #include "app/flows/LobbyProcess.h"
 #include "battle/manager/BattleManagerSystems.h"
 #include "contracts/IChestPage.h"
+#include "contracts/IDeployHeroSheet.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
@@ -35,6 +36,7 @@
 #include "core/helpers/CollisionEvent.h"
 #include "core/helpers/DiagnosticsComponents.h"
 #include "core/hub/FlowProcess.h"
+#include "core/hub/IdGenerator.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/model/Model.h"
@@ -75,7 +77,7 @@
 #include "ui/units/UnitPagesRegistration.h"
 #include "ui/units/UnitSheets.h"
 #include "ui/units/equip/EquipBagRegistration.h"
-#include "ui/units/hero/HeroLinksRegistration.h"
+#include "ui/units/hero/DeployHeroSheet.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/units/weapon/WeaponPagesRegistration.h"
 #include "ui/units/barn/BarnPagesRegistration.h"
@@ -133,12 +135,21 @@ void RegisterLibraries() {
 }
 
 void InstallServices() {
+    // Every framework object draws the next unique id, and a creature's target search
+    // runs on the frames its unique id picks (ACreature::SearchPacing). These services
+    // were six hub services of their own, made here before any unit; the start-up draws
+    // the ids they drew (less the services object's own), so that every unit keeps its
+    // unique id and a seed plays the same game.
+    constexpr int FormerServiceIds = 5;
+    for (int i = 0; i < FormerServiceIds; ++i) KV::IdGenerator::GenerateUniqueID();
     // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
     // The chest page, opened by the mall and the settlement, dimmed by the shortcut popup.
     KV::Services::Install<KV::IChestPage>(std::make_unique<KV::ChestPage>());
     // The wealth bar, the resource shortcut popup and the lobby's fly effect.
     KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
+    // The hero sheet beside the deploy page's carousel.
+    KV::Services::Install<KV::IDeployHeroSheet>(std::make_unique<KV::DeployHeroSheet>());
 }
 
 bool CheckServices() {
@@ -267,8 +278,7 @@ void LinkUpperSubsystems() {
     KV::RegisterCallPages();
     // The unit detail popup and the links of the battle and lobby pages to its sheets.
     KV::RegisterUnitPages();
-    // The hero sheet of the deploy page, and the unit level-up popup.
-    KV::RegisterHeroSheetLinks();
+    // The unit level-up popup.
     KV::RegisterUnitLevelUpPages();
     // The equipment bag, opened from the hero sheet's weapon slots and the lobby.
     KV::RegisterEquipBagPages();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "contracts/IChestPage.h"
+#include "contracts/IDeployHeroSheet.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "engine/core/Log.h"

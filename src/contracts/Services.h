@@ -12,6 +12,7 @@
 namespace KV {
 
 class IChestPage;
+class IDeployHeroSheet;
 class IUnitSheets;
 class IWealthBar;
 
@@ -52,7 +53,8 @@ public:
 
 private:
     using SlotTuple =
-        std::tuple<std::unique_ptr<IUnitSheets>, std::unique_ptr<IChestPage>, std::unique_ptr<IWealthBar>>;
+        std::tuple<std::unique_ptr<IUnitSheets>, std::unique_ptr<IChestPage>, std::unique_ptr<IWealthBar>,
+                   std::unique_ptr<IDeployHeroSheet>>;
     static SlotTuple& Slots() { return Singleton<Services>::Dock().slots_; }
     [[noreturn]] static void StopMissing(const std::string& name);
 

@@ -5,6 +5,7 @@
 
 #include "app/Registrations.h"
 #include "contracts/IChestPage.h"
+#include "contracts/IDeployHeroSheet.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
@@ -31,6 +32,7 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "IUnitSheets") KV::Services::Install<KV::IUnitSheets>(nullptr);
         if (name == "IChestPage") KV::Services::Install<KV::IChestPage>(nullptr);
         if (name == "IWealthBar") KV::Services::Install<KV::IWealthBar>(nullptr);
+        if (name == "IDeployHeroSheet") KV::Services::Install<KV::IDeployHeroSheet>(nullptr);
         ASSERT_EQ(KV::Services::Missing(), std::vector<std::string>{name});
         engine::log::Capture log;
         EXPECT_FALSE(app::CheckServices());

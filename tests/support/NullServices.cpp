@@ -98,10 +98,13 @@ int NullWealthBar::Count(const std::string& name) const {
     return n;
 }
 
+void NullDeployHeroSheet::FillHeroSheet(engine::GameObject&, const KV::UnitVO& hero) { filled.push_back(hero.ID); }
+
 void InstallNullServices() {
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<NullUnitSheets>());
     KV::Services::Install<KV::IChestPage>(std::make_unique<NullChestPage>());
     KV::Services::Install<KV::IWealthBar>(std::make_unique<NullWealthBar>());
+    KV::Services::Install<KV::IDeployHeroSheet>(std::make_unique<NullDeployHeroSheet>());
 }
 
 NullUnitSheets* InstalledNullUnitSheets() {

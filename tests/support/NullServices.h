@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contracts/IChestPage.h"
+#include "contracts/IDeployHeroSheet.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 
@@ -82,6 +83,15 @@ public:
     int Count(const std::string& name) const;
 
     std::vector<Call> calls;
+};
+
+// The deploy page's hero sheet in a test without the unit screens: the sheet stays as
+// it is; the heroes it was asked to show are recorded.
+class NullDeployHeroSheet final : public KV::IDeployHeroSheet {
+public:
+    void FillHeroSheet(engine::GameObject& sheet, const KV::UnitVO& hero) override;
+
+    std::vector<std::int32_t> filled;
 };
 
 // Fills every slot of the services object with a fresh null object. FrameworkTest does

@@ -9,24 +9,14 @@
 #include "battle/units/base/UnitComponentFactory.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/unit/UnitVO.h"
-#include "ui/battle/deploy/DeployLinks.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 #include "ui/units/UnitSheets.h"
 #include "ui/units/fit/UIFit.h"
 
 namespace KV {
-namespace {
-
-void ShowHeroFit(const UnitVO& hero) {
-    UnitSheets::WithFit([hero](UIFit& fit) { fit.SetShowHeroFit(hero); });
-}
-
-} // namespace
 
 void RegisterUnitPages() {
     WQUIPageRegistry::Register<UIFit>();
-
-    Singleton<DeployLinks>::Dock().ShowHeroFit = ShowHeroFit;
 
     ControllerScreens& screens = Singleton<ControllerScreens>::Dock();
     screens.ShowUnitSheet = [](IUnit* unit) {

@@ -337,7 +337,7 @@ TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndChargesStaminaInAChall
     Click(page.FightButton.get());
     EXPECT_EQ(battle->starts, 1);
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 3);
-    EXPECT_EQ(shortcuts.size(), 1u);
+    EXPECT_EQ(shortcuts().size(), 1u);
     Frames(30);
     EXPECT_EQ(Label(page, "bottom/challengeContent/Record/Count"), "3");
 }

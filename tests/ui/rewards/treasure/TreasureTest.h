@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Services.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
@@ -140,9 +141,9 @@ inline void RewardGiftTest::GiveGiftsContents() {
 class TreasureTest : public RewardGiftTest {
 protected:
     KV::UITreasure* Open(const KV::RechargeVO& chest, std::function<void()> onClose = {}, bool settlement = false) {
-        KV::ChestPage page;
-        if (settlement) page.OpenStageTreasure(chest, std::move(onClose));
-        else page.OpenTreasure(chest);
+        KV::ChestPage chestPage;
+        if (settlement) chestPage.OpenStageTreasure(chest, std::move(onClose));
+        else chestPage.OpenTreasure(chest);
         KV::UITreasure* page = KV::WQUIPage::GetPage<KV::UITreasure>();
         EXPECT_TRUE(page && page->isActivated);
         return page;
