@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
+#include "support/NullServices.h"
 
 namespace testing_support {
 
@@ -48,6 +49,11 @@ void ResetProcessState() {
     engine::QualitySettings::Reset();
     engine::RenderSettings::Reset();
     engine::Platform::SetGraphicsDeviceName("Headless");
+}
+
+void FrameworkTest::SetUp() {
+    ResetProcessState();
+    InstallNullServices();
 }
 
 void FrameworkTest::Frames(int n, float dt) {

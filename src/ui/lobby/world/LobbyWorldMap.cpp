@@ -28,8 +28,9 @@
 #include "engine/ui/UiTweens.h"
 #include "tutorial/UIGuide.h"
 #include "battle/units/base/UnitFactory.h"
-#include "ui/battle/links/FitLinks.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
+#include "contracts/IWealthBar.h"
 #include "ui/battle/settlement/UISettlement.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/scroll/ScrollRectWithDragEvent.h"
@@ -431,7 +432,7 @@ void LobbyWorldMap::LeaveLobby(Action action, bool speedUp) {
     } else if (action) {
         action();
     }
-    LobbyLinks::Run(Singleton<LobbyLinks>::Dock().CloseWealthBar);
+    Services::Get<IWealthBar>().CloseWealthBar();
 }
 
 void LobbyWorldMap::OnStartClick() {
@@ -544,27 +545,17 @@ void LobbyWorldMap::ReEntry() {
 }
 
 void LobbyWorldMap::ShowWealthBar() {
-    const auto& show = Singleton<LobbyLinks>::Dock().ShowWealthBar;
-    if (!show) {
-        LobbyPages::Show("UITop");
-        return;
-    }
-    show({RecordType::Physical, RecordType::Coin, RecordType::Diamond}, true, engine::TextAnchor::MiddleCenter, {});
+    Services::Get<IWealthBar>().ShowWealthBar({RecordType::Physical, RecordType::Coin, RecordType::Diamond}, true, engine::TextAnchor::MiddleCenter, {});
 }
 
 // ---- Unit icons and world info ----
 
 void LobbyWorldMap::OnUnitIconClick(std::int32_t unitId) {
-    const auto& show = Singleton<FitLinks>::Dock().OnShowUnitProperty;
-    if (!show) {
-        LobbyPages::SkipOnce("the unit sheet of an unlock icon");
-        return;
-    }
     // A unit of the record to show, handed back by whichever way the sheet closes.
     AUnit* unit = UnitFactory::BuildUnit(Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId));
     if (!unit) return;
     auto giveBack = [unit] { UnitFactory::Recycle(unit); };
-    show(unit, {}, false, giveBack, giveBack);
+    Services::Get<IUnitSheets>().OnShowUnitProperty(unit, {}, false, giveBack, giveBack);
 }
 
 void LobbyWorldMap::OnWorldInfoClick(std::int32_t worldId) {

@@ -24,7 +24,8 @@
 #include "progression/run/Node.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/Reward.h"
-#include "ui/battle/links/FitLinks.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
@@ -234,11 +235,7 @@ void RewardPackageView::ReleaseHeroPreviewAndParts() {
 }
 
 void RewardPackageView::OnHeroTips() {
-    FitLinks& links = Singleton<FitLinks>::Dock();
-    if (!links.OnShowUnitProperty) {
-        engine::log::Info("[UI] UIFit is not there: the hero's sheet is not shown");
-        return;
-    }
+    IUnitSheets& links = Services::Get<IUnitSheets>();
     if (page_.hero) links.OnShowUnitProperty(page_.hero, "", false, {}, {});
 }
 

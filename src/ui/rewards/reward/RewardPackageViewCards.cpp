@@ -28,7 +28,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "progression/run/Reward.h"
-#include "ui/battle/links/FitLinks.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
 // The cards of the package view: units, components meant for a unit, components for
@@ -88,11 +89,7 @@ void OnFaceAndTips(engine::GameObject* card, const std::function<void()>& open) 
 }
 
 void ShowUnitSheet(AUnit* unit) {
-    FitLinks& links = Singleton<FitLinks>::Dock();
-    if (!links.OnShowUnitProperty) {
-        engine::log::Info("[UI] UIReward: the unit detail popup is not built yet; no unit sheet");
-        return;
-    }
+    IUnitSheets& links = Services::Get<IUnitSheets>();
     links.OnShowUnitProperty(unit, {}, false, {}, {});
 }
 
@@ -189,12 +186,8 @@ void RewardPackageView::BuildUnitComponentCard(AUnitComponent* component) {
     // The mounting view of the component on its unit: replacement when every slot is taken.
     OnFaceAndTips(card, [placed, component] {
         if (!placed) return;
-        const FitLinks::MountLink& link = Singleton<FitLinks>::Dock().MountOrReplace(*placed);
-        if (!link) {
-            engine::log::Info("[UI] UIReward: the unit detail popup is not built yet; no mounting view");
-            return;
-        }
-        link(placed, component, {}, false, {}, {});
+        const bool taken = placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNub();
+        Services::Get<IUnitSheets>().MountOrReplace(taken, placed, component, {}, false, {}, {});
     });
 }
 

@@ -17,7 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ToggleGroup.h"
 #include "progression/run/Reward.h"
-#include "ui/battle/links/FitLinks.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardFlight.h"
 
@@ -98,11 +99,7 @@ void RewardPackageView::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponen
             component->ToSetUnit, placed->OwnBattleManagerPreSetComponentsCount(), placed->CurAttr().MaxComponentNub(),
             component->ID());
         OfferGiveUp();
-        FitLinks& links = Singleton<FitLinks>::Dock();
-        if (!links.OnReplaceComp) {
-            engine::log::Info("[UI] UIReward: the unit detail popup is not built yet; the full unit keeps its slots");
-            return;
-        }
+        IUnitSheets& links = Services::Get<IUnitSheets>();
         engine::Ref<engine::GameObject> cardRef(card);
         links.OnReplaceComp(placed, component, {}, true, page_.Guarded([reward, component, cardRef](UIReward& page) {
             // Only while the same offer still holds the component.

@@ -22,8 +22,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "progression/run/Reward.h"
-#include "ui/battle/links/FitLinks.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
+#include "contracts/IWealthBar.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardFlight.h"
 
@@ -44,11 +45,7 @@ T* ComponentAt(engine::GameObject* go, const char* path) {
 }
 
 void ShowUnitSheet(AUnit* unit) {
-    FitLinks& links = Singleton<FitLinks>::Dock();
-    if (!links.OnShowUnitProperty) {
-        engine::log::Info("[UI] UIFit is not there: the unit's sheet is not shown");
-        return;
-    }
+    IUnitSheets& links = Services::Get<IUnitSheets>();
     if (unit) links.OnShowUnitProperty(unit, "", false, {}, {});
 }
 
@@ -59,8 +56,8 @@ void Grey(E_UITrigger name, UIReward& page) { page.SetTriggerUsable(name, false,
 void RewardRepairList::ShowFixTowerItem(const RewardPtr& reward) {
     if (!reward) return;
     if (page_.MainPanel) page_.MainPanel->SetActive(false);
-    const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
-    if (links.ShowWealthBar) links.ShowWealthBar({RecordType::Diamond}, false, engine::TextAnchor::MiddleRight, {});
+    IWealthBar& links = Services::Get<IWealthBar>();
+    links.ShowWealthBar({RecordType::Diamond}, false, engine::TextAnchor::MiddleRight, {});
     Grey(E_UITrigger::Pay_Reward_UIReward, page_);
     Grey(E_UITrigger::ADPay_Reward_UIReward, page_);
     // Each list offers its free repair on its first selection, also after an earlier
@@ -100,7 +97,7 @@ void RewardRepairList::ShowFixTowerItem(const RewardPtr& reward) {
         }
     }
     page_.GiveUpFixTowerAction = page_.Bound([reward](UIReward& page) {
-        LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+        Services::Get<IWealthBar>().HideWealthBar();
         Grey(E_UITrigger::Pay_Reward_UIReward, page);
         Grey(E_UITrigger::ADPay_Reward_UIReward, page);
         if (page.fixGroup) page.fixGroup->allowSwitchOff = true;

@@ -25,7 +25,8 @@
 #include "platform/SDK.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/Reward.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/battle/result/UIBattle.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/rewards/reward/RewardFlight.h"
@@ -79,9 +80,8 @@ std::int32_t RewardRoulette::MultipleOfAngle(std::int32_t angle) {
 }
 
 void RewardRoulette::ShowChallengeReward() {
-    const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
-    if (links.ShowWealthBar)
-        links.ShowWealthBar({RecordType::Coin, RecordType::Silver}, true, engine::TextAnchor::MiddleCenter, {});
+    IWealthBar& links = Services::Get<IWealthBar>();
+    links.ShowWealthBar({RecordType::Coin, RecordType::Silver}, true, engine::TextAnchor::MiddleCenter, {});
     page_.ShowRewardView(true);
     page_.multiple = Model::SaveObject().Multiple;
     if (page_.btnGroupTF) page_.btnGroupTF->gameObject().SetActive(false);
@@ -199,7 +199,7 @@ void RewardRoulette::CollectChallengeWealth(std::int32_t m) {
     {
         // The grants and the node without its records reach the store together.
         DataBase::SavePoint point("challenge wealth");
-        const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
+        IWealthBar& links = Services::Get<IWealthBar>();
         std::vector<MainOption> kept;
         for (const MainOption& option : page_.RewardMainActionItems) {
             if (!option.Key || option.Key->RewardType != RewardType::ChallengeWealth) {
@@ -212,7 +212,7 @@ void RewardRoulette::CollectChallengeWealth(std::int32_t m) {
             RecordCentre::GetRecord(type, m * option.Key->RewardWealthValue * page_.multiple, tag, 0.5f);
             engine::Transform* face = option.Value ? option.Value->transform().Find("face") : nullptr;
             auto* image = face ? face->gameObject().GetComponent<engine::Image>() : nullptr;
-            RewardFlight::Fly(EffectType::StarFlyEffect, face, links.WealthCell ? links.WealthCell(type, tag) : nullptr,
+            RewardFlight::Fly(EffectType::StarFlyEffect, face, links.WealthCell(type, tag),
                               image ? image->sprite() : nullptr, 2, 1.f);
             if (manager) std::erase(manager->Rewards(), option.Key);
         }
@@ -249,13 +249,13 @@ void RewardRoulette::CollectChallengeWealth(std::int32_t m) {
     if (node && node->isFinish != 0) {
         page_.ClearSubOptions();
         WQUIPage::ClosePage(&page_);
-        LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+        Services::Get<IWealthBar>().HideWealthBar();
         if (UIBattle* result = WQUIPage::GetPage<UIBattle>()) result->Replay(false);
         if (manager) manager->Rewards().clear();
     } else if (save.IsOver == 1) {
         page_.ClearSubOptions();
         WQUIPage::ClosePage(&page_);
-        LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+        Services::Get<IWealthBar>().HideWealthBar();
         if (UIBattle* result = WQUIPage::GetPage<UIBattle>()) result->Replay(true);
     } else {
         if (battle) battle->SetCurNodeComplete();

@@ -24,7 +24,8 @@
 #include "engine/ui/Text.h"
 #include "progression/run/Reward.h"
 #include "progression/run/RunNeighbours.h"
-#include "ui/battle/links/FitLinks.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
 // The temporary unit preview of the package view: the line-up units an offer built,
@@ -48,11 +49,7 @@ void SetActive(engine::GameObject* go, bool active) {
 }
 
 void OpenUnitSheet(AUnit* unit) {
-    FitLinks& links = Singleton<FitLinks>::Dock();
-    if (!links.OnShowUnitProperty) {
-        engine::log::Info("[UI] UIReward: the unit detail popup is not built yet; no unit sheet");
-        return;
-    }
+    IUnitSheets& links = Services::Get<IUnitSheets>();
     links.OnShowUnitProperty(unit, {}, false, {}, {});
 }
 

@@ -30,7 +30,8 @@
 #include "engine/ui/ToggleGroup.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/Reward.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardFlight.h"
@@ -120,8 +121,8 @@ std::string Replace(std::string text, const std::string& wildcard, const std::st
 }
 
 engine::Transform* WealthCell(RecordType type, std::int32_t tag) {
-    const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
-    return links.WealthCell ? links.WealthCell(type, tag) : nullptr;
+    IWealthBar& links = Services::Get<IWealthBar>();
+    return links.WealthCell(type, tag);
 }
 
 int ParticleCount(std::int32_t amount) {
@@ -286,9 +287,8 @@ void UIReward::AddRewardToMainOption(const RewardPtr& reward, std::int32_t iconI
 
 void UIReward::ShowMainOptions() {
     if (!toShowTops.empty()) {
-        const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
-        if (links.ShowWealthBarCount)
-            links.ShowWealthBarCount(toShowTops, 3, false, engine::TextAnchor::MiddleLeft, toShowTags);
+        IWealthBar& links = Services::Get<IWealthBar>();
+        links.ShowWealthBarCount(toShowTops, 3, false, engine::TextAnchor::MiddleLeft, toShowTags);
     }
     ChooseRewardGO = nullptr;
     SetActive(PackagePanel.get(), false);
@@ -403,7 +403,7 @@ void UIReward::OnClearMainOptionCallback() {
         action();
     }
     WQUIPage::ClosePage(this);
-    LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+    Services::Get<IWealthBar>().HideWealthBar();
 }
 
 void UIReward::DefaultClearMainOptionAction() {
