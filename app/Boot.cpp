@@ -49,12 +49,15 @@ void PrepareProcess(const AppOptions& options) {
     KV::Singleton<KV::FlowLinks>::Dock().applyRunOptions = std::move(applyLanguage);
 }
 
-void StartGame() {
+bool StartGame() {
     LinkUpperSubsystems();
+    InstallServices();
+    if (!CheckServices()) return false;
     // The first scene's camera: the start-up fits the screen to it.
     if (!engine::Camera::main()) KV::BattlefieldCamera::Create();
     engine::GameObject* boot = engine::GameObject::Create("Bootstrap");
     boot->AddComponent<KV::Bootstrap>();
+    return true;
 }
 
 } // namespace app

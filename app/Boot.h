@@ -14,8 +14,9 @@ std::uint64_t RunSeed(const AppOptions& options);
 // `--seed N` plays the run again.
 void PrepareProcess(const AppOptions& options);
 
-// Links the subsystems above the framework and puts the start-up object
-// "Bootstrap" into the first scene; the start-up then runs with the frames.
-void StartGame();
+// Links the subsystems above the framework, installs the services and puts the
+// start-up object "Bootstrap" into the first scene; the start-up then runs with the
+// frames. False (nothing put in the scene) when a service is missing: the start stops.
+bool StartGame();
 
 } // namespace app

@@ -120,7 +120,10 @@ int RunGame(const AppOptions& given) {
     // point the run stores lies ahead of the real clock.
     std::optional<FrameWallClock> steppedClock;
     if (!windowed) steppedClock.emplace(FrameWallClock::StartBefore(frames, step), step);
-    StartGame();
+    if (!StartGame()) {
+        exitCode = 1;
+        application.RequestQuit();
+    }
     // --autoplay: the game plays the current world by itself, then the run ends.
     std::unique_ptr<KV::AutoPlayer> autoPlayer;
     if (options.autoplay)

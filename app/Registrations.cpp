@@ -13,6 +13,11 @@
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
 #include "battle/manager/BattleManagerSystems.h"
+#include "contracts/IChestPage.h"
+#include "contracts/IDeployHeroSheet.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "battle/manager/BattleMapHost.h"
 #include "battle/manager/BattleModel.h"
 #include "battle/map/MapComponents.h"
@@ -26,11 +31,13 @@
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/creatures/CreatureKinds.h"
 #include "battle/units/camps/CampKinds.h"
+#include "battle/views/UnitHud.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
 #include "core/helpers/DiagnosticsComponents.h"
 #include "core/hub/FlowProcess.h"
+#include "core/hub/IdGenerator.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/model/Model.h"
@@ -38,6 +45,7 @@
 #include "data/store/DataBase.h"
 #include "data/tables/framework/TableLinks.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
@@ -66,9 +74,11 @@
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/lobby/top/WealthBar.h"
 #include "ui/units/UnitPagesRegistration.h"
+#include "ui/units/UnitSheets.h"
 #include "ui/units/equip/EquipBagRegistration.h"
-#include "ui/units/hero/HeroLinksRegistration.h"
+#include "ui/units/hero/DeployHeroSheet.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/units/weapon/WeaponPagesRegistration.h"
 #include "ui/units/barn/BarnPagesRegistration.h"
@@ -76,6 +86,7 @@
 #include "ui/rewards/unlock/UnlockPagesRegistration.h"
 #include "ui/rewards/world/WorldRewardPagesRegistration.h"
 #include "ui/rewards/daily/DailyGiftPagesRegistration.h"
+#include "ui/rewards/treasure/ChestPage.h"
 #include "ui/rewards/treasure/TreasurePagesRegistration.h"
 
 namespace app {
@@ -91,7 +102,7 @@ void RegisterLibraries() {
     KV::RegisterSettlementPages();
     // The reward pages, and the run pages' and the won battle's links to them.
     KV::RegisterRewardPages();
-    // The chest page with the mall's and the settlement's links to it; the daily gifts.
+    // The chest page and the daily gifts.
     KV::RegisterTreasurePages();
     KV::RegisterDailyGiftPages();
     // Component and page classes, systems and flow jumps are the process's own.
@@ -116,12 +127,39 @@ void RegisterLibraries() {
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
     KV::UnitSystems::Register();
+    // The units show their bars, badges and numbers through the battle's views.
+    KV::UnitHud::InstallForUnits();
     KV::AController::RegisterSystems();
     KV::BattleManagerSystems::Register();
     // Screens and battle code jump between the flows by state.
     KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });
     KV::FlowProcess::RegisterJump(KV::GameState::LobbyFlow, [] { KV::FlowProcess::Jump<KV::LobbyProcess>(); });
     KV::FlowProcess::RegisterJump(KV::GameState::BattleFlow, [] { KV::FlowProcess::Jump<KV::BattleProcess>(); });
+}
+
+void InstallServices() {
+    // Every framework object draws the next unique id, and a creature's target search
+    // runs on the frames its unique id picks (ACreature::SearchPacing). These services
+    // were six hub services of their own, made here before any unit; the start-up draws
+    // the ids they drew (less the services object's own), so that every unit keeps its
+    // unique id and a seed plays the same game.
+    constexpr int FormerServiceIds = 5;
+    for (int i = 0; i < FormerServiceIds; ++i) KV::IdGenerator::GenerateUniqueID();
+    // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
+    KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
+    // The chest page, opened by the mall and the settlement, dimmed by the shortcut popup.
+    KV::Services::Install<KV::IChestPage>(std::make_unique<KV::ChestPage>());
+    // The wealth bar, the resource shortcut popup and the lobby's fly effect.
+    KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
+    // The hero sheet beside the deploy page's carousel.
+    KV::Services::Install<KV::IDeployHeroSheet>(std::make_unique<KV::DeployHeroSheet>());
+}
+
+bool CheckServices() {
+    const std::vector<std::string> missing = KV::Services::Missing();
+    for (const std::string& name : missing)
+        engine::log::Error("Bastion cannot start: the service {} is not installed", name);
+    return missing.empty();
 }
 
 void LinkUpperSubsystems() {
@@ -191,7 +229,7 @@ void LinkUpperSubsystems() {
     KV::GuideHeroPages::Register();
     // The factories of the camp bases, the deliver units and the assistants.
     KV::CampKinds::Register();
-    // The wealth bar and the resource shortcut popup, and the battle pages' links to them.
+    // The wealth bar and the resource shortcut popup.
     KV::RegisterTopPages();
     KV::RegisterDeployPages();
     // The farm's reminder is a device notification.
@@ -243,8 +281,7 @@ void LinkUpperSubsystems() {
     KV::RegisterCallPages();
     // The unit detail popup and the links of the battle and lobby pages to its sheets.
     KV::RegisterUnitPages();
-    // The hero sheet of the deploy page, and the unit level-up popup.
-    KV::RegisterHeroSheetLinks();
+    // The unit level-up popup.
     KV::RegisterUnitLevelUpPages();
     // The equipment bag, opened from the hero sheet's weapon slots and the lobby.
     KV::RegisterEquipBagPages();

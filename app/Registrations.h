@@ -12,4 +12,12 @@ void RegisterLibraries();
 // the start-up.
 void LinkUpperSubsystems();
 
+// Fills every slot of the services object (KV::Services) with this build's
+// implementation, replacing what a slot held. Runs on a fresh hub, before the start-up.
+void InstallServices();
+
+// True when every slot of the services object is filled; otherwise logs one error line
+// naming each empty slot.
+bool CheckServices();
+
 } // namespace app

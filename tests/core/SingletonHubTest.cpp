@@ -137,6 +137,8 @@ TEST_F(SingletonHubTest, ThrowingCallbackIsLoggedOnceAndStaysQueued) {
 }
 
 TEST_F(SingletonHubTest, IdsFollowTheirCounters) {
+    // Counted from a fresh process, before the fixture's services drew any.
+    testing_support::ResetProcessState();
     EXPECT_EQ(IdGenerator::GenerateUniqueID(), 101u);
     EXPECT_EQ(IdGenerator::GenerateInstanceId(), 100001);
     AObject obj;

@@ -3,6 +3,7 @@
 #include "core/hub/IdGenerator.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
+#include "support/NullServices.h"
 
 namespace testing_support {
 
@@ -11,6 +12,11 @@ void ResetProcessState() {
     KV::qo_Timer::Reset();
     ResetEngineState();
     KV::IdGenerator::Reset();
+}
+
+void FrameworkTest::SetUp() {
+    ResetProcessState();
+    InstallNullServices();
 }
 
 } // namespace testing_support

@@ -12,7 +12,8 @@ void ResetProcessState();
 // Base fixture of tests that use services, the timer or the frame loop.
 class FrameworkTest : public EngineTest {
 protected:
-    void SetUp() override { ResetProcessState(); }
+    // A fresh process with null objects in every services slot.
+    void SetUp() override;
     void TearDown() override { ResetProcessState(); }
 };
 

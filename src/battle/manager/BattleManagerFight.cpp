@@ -7,6 +7,7 @@
 #include "battle/map/MapWeightModifier.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitHud.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
 #include "core/ecs/ObjectPool.h"
@@ -22,7 +23,6 @@
 #include "engine/scene/Transform.h"
 #include "platform/SDK.h"
 #include "progression/run/NodeTree.h"
-#include "ui/framework/hud/HUD.h"
 
 namespace KV {
 namespace {
@@ -123,8 +123,7 @@ void BattleManagerNew::StartFight() {
             u->HidePlugSlotView();
         }
     }
-    HUD::ReleaseTag<engine::Transform>("UnitStarView");
-    HUD::ReleaseTag<engine::Transform>("CompSlotView");
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->ReleaseUnitViews();
     GrayDeployArea();
     BattleScreens::Run(Singleton<BattleScreens>::Dock().OnBattleUI);
     CodeAndSaveTroopsPositions();

@@ -1,70 +1,27 @@
 #include "battle/manager/controller/BattleControllerNew.h"
 
-#include <cstdlib>
-
-#include "battle/manager/BattleGrid.h"
 #include "battle/manager/controller/ControllerScreens.h"
-#include "battle/units/base/AUnit.h"
-#include "battle/units/camps/Camp.h"
-#include "battle/units/support/CacheUnit.h"
-#include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
 #include "core/ecs/ObjectPool.h"
 #include "core/ecs/RectComponent.h"
-#include "core/hub/Source.h"
 #include "core/media/GameObjectExtension.h"
-#include "core/media/InputSystem.h"
-#include "data/model/Model.h"
-#include "data/store/DataBase.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Colliders.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/Material.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
-#include "ui/framework/hud/HUD.h"
 
 namespace KV {
 namespace {
 
-constexpr glm::vec3 kPlatformHidden{-8.17f, 7.19f, -50.f};
 constexpr float kCameraMoveTime = 0.4f;
 constexpr float kCameraStepTime = 0.3f;
 constexpr float kPlatformMoveTime = 0.5f;
 constexpr glm::vec3 kCameraStep{0.f, 0.f, 3.f};
 
-// A bare platform of 14 stages (and the spare last child the layout skips), for a
-// battle whose resources have no platform template: each stage carries its build point
-// (child 0), its highlight (child 1) and a box on the bench-stage layer.
-engine::GameObject* MakeBarePlatform() {
-    engine::GameObject* platform = engine::GameObject::Create("DeployPlatform");
-    const int stageLayer = engine::LayerMask::NameToLayer("ControllerCache");
-    for (std::size_t i = 0; i <= BattleControllerNew::kStageCount; ++i) {
-        engine::GameObject* stage = engine::GameObject::Create("Stage" + std::to_string(i), &platform->transform());
-        if (stageLayer >= 0) stage->SetLayer(stageLayer);
-        stage->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(1.8f, 0.5f, 2.8f));
-        engine::GameObject::Create("BuildPoint", &stage->transform());
-        engine::GameObject* highlight = engine::GameObject::Create("Highlight", &stage->transform());
-        highlight->SetActive(false);
-    }
-    return platform;
-}
-
 } // namespace
 
 BattleControllerNew::BattleControllerNew()
     : AController(ControllerType::BattleController, typeid(BattleControllerNew)) {
-    SelecUnittHandle = engine::LayerMask::GetMask({"SelectHandle"});
-    ControllerCacheHandle = engine::LayerMask::GetMask({"ControllerCache"});
-    PickLayer = engine::LayerMask::GetMask({"Unit", "Earth", "EvaObjBox"});
-    EarthLayer = engine::LayerMask::GetMask({"Earth"});
-    AmiLayer = engine::LayerMask::GetMask({"AimPlane"});
-    EvaObjBoxOperateOEvaList = std::make_unique<std::vector<IBattleManager::EvaPairPtr>>();
     SetCameraControlFlagX(false);
 }
 
@@ -81,56 +38,26 @@ void BattleControllerNew::OnAwake() {
     bagRect->Init(0.f, 0.f, -500.f, -500.f);
     SetControlSense(1.f);
     SetCameraControlDragSense(0.1f);
-    unitObjDragSignScale = glm::vec3(1.f);
-    toShowSetUnits.clear();
-    toShowMovedUnits.clear();
-    toSetCount = Define::Setting::DefaultTroopSetCount;
-    SellUnitStarChangeCached = 0;
-
-    engine::GameObject* platform = nullptr;
-    if (const auto& prefab = Source::Battle::DeployPlatformPrefab) platform = GameObjectExtension::Clone(prefab.get());
-    if (!platform) {
-        engine::log::Info("No deploy platform template: the bench stands on a bare platform");
-        platform = MakeBarePlatform();
-    }
-    engine::Transform& tf = platform->transform();
-    for (int i = 0; i + 1 < tf.childCount(); ++i) {
-        engine::Transform* child = tf.GetChild(i);
-        child->SetLocalPosition({2.f * static_cast<float>((i % 7) + 1), 0.f, -3.f * static_cast<float>(i / 7)});
-        if (i >= static_cast<int>(kStageCount)) child->gameObject().SetActive(false);
-    }
-    tf.SetPosition(kPlatformHidden);
-    platform->SetActive(false);
-    DeployPlatformGO_ = platform;
+    placement_.ResetSelection();
+    bench_.ResetPendingBattleStars();
+    bench_.BuildPlatform();
 }
 
 void BattleControllerNew::OnDormancy() {
     AController::OnDormancy();
     life_.reset();
-    ClearCachedCanBeCombinedViewSign();
-    ClearCachedDataAndView();
-    ReleaseCallUnitCached();
-    ClearSelectUnitPreview();
-    toSetUnitID = -1;
-    toSetType = -1;
-    toSetUnitVO.reset();
-    ReleaseSetUnitCache();
-    for (auto& holder : holders_)
-        if (holder) GameObjectExtension::Destroy(holder.get(), 0.f);
-    holders_.clear();
-    if (DeployPlatformGO_) GameObjectExtension::Destroy(DeployPlatformGO_.get(), 0.f);
-    DeployPlatformGO_ = nullptr;
+    bench_.ClearCachedCanBeCombinedViewSign();
+    bench_.ClearCachedDataAndView();
+    bench_.ReleaseCallUnitCached();
+    placement_.ClearSelectUnitPreview();
+    placement_.EndSelection();
+    placement_.ReleaseSetUnitCache();
+    bench_.DestroyPlatform();
     if (bagRect) {
         Singleton<ObjectPool>::Dock().RecycleObj<RectComponent>(*bagRect);
         bagRect = nullptr;
     }
-    pickUnit = nullptr;
-    curPickLayer.reset();
-    isPickObjectkDrag = false;
-    isSelectEvaobj = false;
-    SelectEvaPair = nullptr;
-    evaObjChargedStars_ = 0;
-    uIBattle = nullptr;
+    input_.Reset();
 }
 
 void BattleControllerNew::OnDispose() {
@@ -139,8 +66,7 @@ void BattleControllerNew::OnDispose() {
         if (*marker) GameObjectExtension::Destroy(marker->get(), 0.f);
         *marker = nullptr;
     }
-    if (EvaObjBoxOperateOEvaList) EvaObjBoxOperateOEvaList->clear();
-    EvaObjBoxOperateOEvaList.reset();
+    input_.Dispose();
 }
 
 std::function<void()> BattleControllerNew::WhileAlive(std::function<void()> step) {
@@ -150,39 +76,23 @@ std::function<void()> BattleControllerNew::WhileAlive(std::function<void()> step
     };
 }
 
+void BattleControllerNew::M_update() {
+    input_.Update();
+    AController::M_update();
+}
+
 // ---- Markers ----
 
-engine::GameObject* BattleControllerNew::CloneAssign(const char* templateName) {
-    const auto& prefabs = Source::Battle::AssignPrefabs;
-    if (!prefabs) return nullptr;
-    auto it = prefabs->find(templateName);
-    if (it == prefabs->end() || !it->second) return nullptr;
-    return GameObjectExtension::Clone(it->second.get());
+engine::GameObject* BattleControllerNew::EvaObjDragSign() {
+    return ControllerWorld::Marker(evaObjDragSign, "SelectMassifHandle");
 }
 
-engine::GameObject* BattleControllerNew::Marker(engine::Ref<engine::GameObject>& marker, const char* templateName) {
-    if (!marker) marker = CloneAssign(templateName);
-    return marker.get();
+engine::GameObject* BattleControllerNew::UnitObjDragSign() {
+    return ControllerWorld::Marker(unitObjDragSign, "AssignUnitSignObject");
 }
 
-engine::GameObject* BattleControllerNew::EvaObjDragSign() { return Marker(evaObjDragSign, "SelectMassifHandle"); }
-
-engine::GameObject* BattleControllerNew::UnitObjDragSign() { return Marker(unitObjDragSign, "AssignUnitSignObject"); }
-
-engine::GameObject* BattleControllerNew::AssignTargetSign() { return Marker(asignTargetSign, "AssignTowerObject"); }
-
-engine::GameObject* BattleControllerNew::DeployPlatformFirstGO() const {
-    engine::GameObject* platform = DeployPlatformGO_.get();
-    if (!platform || platform->transform().childCount() == 0) return nullptr;
-    return &platform->transform().GetChild(0)->gameObject();
-}
-
-void BattleControllerNew::SetStageHighlight(engine::GameObject* stage, const engine::Vector4& color, bool shown) {
-    if (!stage || stage->transform().childCount() < 2) return;
-    engine::GameObject& highlight = stage->transform().GetChild(1)->gameObject();
-    if (auto* renderer = highlight.GetComponent<engine::Renderer>())
-        if (auto material = renderer->material()) material->SetColor("_Color", color);
-    highlight.SetActive(shown);
+engine::GameObject* BattleControllerNew::AssignTargetSign() {
+    return ControllerWorld::Marker(asignTargetSign, "AssignTowerObject");
 }
 
 // ---- Camera and mode ----
@@ -207,14 +117,14 @@ void BattleControllerNew::ResetToAssignPos() {
 }
 
 void BattleControllerNew::ResetToDeployPos() {
-    engine::GameObject* platform = DeployPlatformGO_.get();
+    engine::GameObject* platform = bench_.Platform();
     if (platform) {
         platform->SetActive(true);
-        platform->transform().SetPosition(kPlatformHidden);
+        platform->transform().SetPosition(DeployBench::kHiddenPosition);
     }
     auto slideIn = WhileAlive([this] {
-        if (engine::GameObject* shown = DeployPlatformGO_.get())
-            engine::Tweens::Move(shown->transform(), DeployPlatformPosition, kPlatformMoveTime);
+        if (engine::GameObject* shown = bench_.Platform())
+            engine::Tweens::Move(shown->transform(), bench_.ShownPosition(), kPlatformMoveTime);
     });
     if (engine::Transform* camera = CameraTF())
         engine::Tweens::Move(*camera, -kCameraStep, kCameraStepTime)->SetRelative().OnComplete(slideIn);
@@ -224,20 +134,21 @@ void BattleControllerNew::ResetToDeployPos() {
 
 void BattleControllerNew::ResetToPlayPos(std::int32_t mode) {
     playMovePending_ = true;
-    if (engine::Transform* camera = CameraTF()) engine::Tweens::Move(*camera, kCameraStep, kCameraStepTime)->SetRelative();
+    if (engine::Transform* camera = CameraTF())
+        engine::Tweens::Move(*camera, kCameraStep, kCameraStepTime)->SetRelative();
     auto left = WhileAlive([this, mode] {
-        SaveCachedData();
-        ClearCachedDataAndView();
-        ClearCachedCanBeCombinedViewSign();
-        if (engine::GameObject* platform = DeployPlatformGO_.get()) platform->SetActive(false);
-        HUD::ReleaseTag<engine::Image>("ComponentView");
+        bench_.SaveCachedData();
+        bench_.ClearCachedDataAndView();
+        bench_.ClearCachedCanBeCombinedViewSign();
+        if (engine::GameObject* platform = bench_.Platform()) platform->SetActive(false);
+        ControllerScreens::Run(Singleton<ControllerScreens>::Dock().ReleaseComponentViews);
         controllerMode_ = static_cast<ControllerMode>(mode);
         playMovePending_ = false;
         if (IBattleManager* manager = Manager()) manager->StartFight();
         ControllerScreens::Run(Singleton<ControllerScreens>::Dock().OnStartFight);
     });
-    if (engine::GameObject* platform = DeployPlatformGO_.get())
-        engine::Tweens::Move(platform->transform(), kPlatformHidden, kPlatformMoveTime)->OnComplete(left);
+    if (engine::GameObject* platform = bench_.Platform())
+        engine::Tweens::Move(platform->transform(), DeployBench::kHiddenPosition, kPlatformMoveTime)->OnComplete(left);
     else
         engine::Tweens::Delay(kPlatformMoveTime)->OnComplete(left);
 }
@@ -254,9 +165,9 @@ void BattleControllerNew::SetMode(ControllerMode mode) {
         case ControllerMode::Deploy:
             controllerMode_ = mode;
             playMovePending_ = false;
-            ReloadCachedData();
-            RefreshCachedView(true);
-            SellUnitStarChangeCached = 0;
+            bench_.ReloadCachedData();
+            bench_.RefreshCachedView(true);
+            bench_.ResetPendingBattleStars();
             ResetToDeployPos();
             break;
         case ControllerMode::Playing:
@@ -265,13 +176,9 @@ void BattleControllerNew::SetMode(ControllerMode mode) {
             if (playMovePending_ || controllerMode_ == ControllerMode::Playing) break;
             ControllerScreens::Run(Singleton<ControllerScreens>::Dock().CloseDeployPage);
             if (IBattleManager* manager = Manager()) manager->GrayDeployArea();
-            ClearTempBattleStar();
+            bench_.ClearTempBattleStar();
             ResetToPlayPos(static_cast<std::int32_t>(ControllerMode::Playing));
-            IsAiming = false;
-            AimTime = 0.f;
-            AimAttackableTime = 0.f;
-            isCancelShow = false;
-            AimUnableAttackableToAimAttackable = false;
+            aim_.Reset();
             break;
         default:
             controllerMode_ = mode;
@@ -279,152 +186,162 @@ void BattleControllerNew::SetMode(ControllerMode mode) {
     }
 }
 
-// ---- Grid, rays and lookups ----
+// ---- Pointer and field ----
 
-IBattleManager* BattleControllerNew::Manager() {
-    IBattleModel* battle = Model::Battle();
-    return battle ? battle->Manager() : nullptr;
-}
+IBattleManager* BattleControllerNew::Manager() { return ControllerWorld::Manager(); }
 
-void BattleControllerNew::LocationIndexOf(const glm::vec3& position, std::int32_t& x, std::int32_t& z) {
-    if (IBattleManager* manager = Manager()) {
-        manager->LocationIndex(position, x, z);
-        return;
-    }
-    BattleGrid().LocationIndex(position, x, z);
-}
-
-glm::vec3 BattleControllerNew::LocationPositionOf(std::int32_t x, std::int32_t z) {
-    if (IBattleManager* manager = Manager()) return manager->LocationPosition(x, z);
-    return BattleGrid().LocationPosition(x, z);
-}
-
-engine::Ray BattleControllerNew::PointerRay() const {
-    engine::Camera* camera = Model::MainCamera();
-    if (!camera) camera = EffectCamera();
-    if (!camera) return {};
-    return camera->ScreenPointToRay(InputSystem::sPointerPosition());
-}
-
-bool BattleControllerNew::Cast(const engine::Ray& ray, engine::RaycastHit& hit, std::uint32_t mask) {
-    return engine::Physics::Raycast(ray, hit, kRayLength, mask);
-}
+engine::Ray BattleControllerNew::PointerRay() const { return ControllerWorld::PointerRay(EffectCamera()); }
 
 bool BattleControllerNew::isInBattleField() const {
     if (!bagRect) return true;
     return !bagRect->IsContain(glm::vec2(mouseViewPosition.x, mouseViewPosition.y));
 }
 
-void BattleControllerNew::Clear() { isAssignPopON = false; }
+void BattleControllerNew::Clear() { input_.ClearAssignPop(); }
 
-void BattleControllerNew::ShowUnitProperty(engine::GameObject* handle) {
-    if (!handle) return;
-    ControllerScreens& screens = Singleton<ControllerScreens>::Dock();
-    ControllerScreens::Run(screens.CloseBufferTips);
-    if (const EnemyHandle* enemy = SetedEnemyUnits.get(handle)) {
-        if (screens.ShowUnitSheet) screens.ShowUnitSheet(enemy->Unit);
-        return;
-    }
-    if (const PlacedTroop* troop = SetedTroopsHistory.get(handle)) {
-        ControllerScreens::Run(screens.CloseGuide);
-        if (screens.ShowUnitSheet && !troop->Units.empty()) screens.ShowUnitSheet(troop->Units.front());
-    }
+glm::vec3 BattleControllerNew::NormalizeDoubleGridSetPos(const glm::vec3& position) const {
+    return ControllerWorld::NormalizeDoubleGridSetPos(position);
 }
 
+// ---- The bench's operations ----
+
+bool BattleControllerNew::HasUnitsCached() const { return bench_.HasUnitsCached(); }
+bool BattleControllerNew::InFinishTempBattleStar(std::int32_t star) const {
+    return bench_.InFinishTempBattleStar(star);
+}
+void BattleControllerNew::ChangeTempBattleStar(std::int32_t changeValue) { bench_.ChangeTempBattleStar(changeValue); }
+std::int32_t BattleControllerNew::CheckTempBattleStar() const { return bench_.CheckTempBattleStar(); }
+void BattleControllerNew::ClearTempBattleStar() { bench_.ClearTempBattleStar(); }
+void BattleControllerNew::SaveCachedData() { bench_.SaveCachedData(); }
+void BattleControllerNew::ConfirmModify() { bench_.ConfirmModify(); }
+bool BattleControllerNew::PushNewCacheUnit(std::int32_t unitId, bool needSave) {
+    return bench_.PushNewCacheUnit(unitId, needSave);
+}
+bool BattleControllerNew::PushNewCachedComponent(std::int32_t componentId) {
+    return bench_.PushNewCachedComponent(componentId);
+}
+void BattleControllerNew::RefreshCachedView(bool needReSort) { bench_.RefreshCachedView(needReSort); }
+void BattleControllerNew::RefreshCallUnitCached() { bench_.RefreshCallUnitCached(); }
+void BattleControllerNew::ReleaseCallUnitCached() { bench_.ReleaseCallUnitCached(); }
+bool BattleControllerNew::RequestUnitCachePermission() const { return bench_.RequestUnitCachePermission(); }
+void BattleControllerNew::ReloadCachedData() { bench_.ReloadCachedData(); }
+void BattleControllerNew::ReSortDeployCachedDataDic() { bench_.ReSortDeployCachedDataDic(); }
+void BattleControllerNew::ClearCachedCanBeCombinedViewSign() { bench_.ClearCachedCanBeCombinedViewSign(); }
+void BattleControllerNew::ClearCachedDataAndView() { bench_.ClearCachedDataAndView(); }
+std::int32_t BattleControllerNew::TranslateSaveToLevel(const std::optional<std::string>& unitSave) {
+    return DeployBench::TranslateSaveToLevel(unitSave);
+}
+std::optional<std::vector<std::int32_t>> BattleControllerNew::GetPlugedComponents(
+    const std::optional<std::string>& unitSave) {
+    return DeployBench::GetPlugedComponents(unitSave);
+}
+
+// ---- The placement's operations ----
+
+void BattleControllerNew::SelectTroopIdToSet(std::int32_t set) { placement_.SelectTroopIdToSet(set); }
+void BattleControllerNew::ShowSelectToSet(const glm::vec3& pos, ControllerShowUnitFor showUnitFor,
+                                          const std::optional<std::string>& UnitSaveValue) {
+    placement_.ShowSelectToSet(pos, showUnitFor, UnitSaveValue);
+}
+bool BattleControllerNew::IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType,
+                                                   std::int32_t tosetCount, IUnit* aUnit) {
+    return placement_.IsSelectTroopSettablePos(pos, tosetType, tosetCount, aUnit);
+}
+std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(
+    const glm::vec3& pos, bool needPermission, const std::optional<std::string>& UnitSaveValue) {
+    return placement_.PlaceSelection(pos, needPermission, UnitSaveValue, true);
+}
+std::optional<std::vector<IUnit*>> BattleControllerNew::SetPlacedTroop(
+    const glm::vec3& pos, bool needPermission, const std::optional<std::string>& UnitSaveValue) {
+    return placement_.PlaceSelection(pos, needPermission, UnitSaveValue, false);
+}
+void BattleControllerNew::CancelSelectTroop() { placement_.CancelSelectTroop(); }
+void BattleControllerNew::HeroSkillDeliver() {
+    if (IBattleManager* manager = Manager()) manager->HeroSkillDeliver();
+}
+void BattleControllerNew::StartDeliverSkill(std::int32_t unitId, const glm::vec3& setpos) {
+    placement_.StartDeliverSkill(unitId, setpos);
+}
+std::optional<std::vector<glm::vec3>> BattleControllerNew::UpdateToSetPoses(const glm::vec3& pos,
+                                                                            std::int32_t toSetCount) {
+    return placement_.UpdateToSetPoses(pos, toSetCount);
+}
+bool BattleControllerNew::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos, ControllerShowUnitFor showUnitFor) {
+    return placement_.ShowSelectUnitAtPos(unit, pos, showUnitFor);
+}
+void BattleControllerNew::ClearSelectUnitPreview() { placement_.ClearSelectUnitPreview(); }
+bool BattleControllerNew::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* tosetUnitVO,
+                                                  std::int32_t tosettype, std::int32_t tosetCount) {
+    return placement_.IsSelectedTroopSettable(pos, CanBeDenied, tosetUnitVO, tosettype, tosetCount);
+}
+AUnit* BattleControllerNew::SetSelectUnitAtPos(const glm::vec3& pos, bool HasDenyPreState) {
+    return placement_.SetSelectUnitAtPos(pos, HasDenyPreState);
+}
+void BattleControllerNew::CacheSetTroops(std::int32_t type, std::int32_t uid, const UnitList& aUnits,
+                                         const glm::vec3& pos) {
+    placement_.CacheSetTroops(type, uid, aUnits, pos);
+}
+void BattleControllerNew::CreateSetEnemyUnits(const glm::vec3& position, IUnit* unit) {
+    placement_.CreateSetEnemyUnits(position, unit);
+}
+void BattleControllerNew::ReleaseSetUnitCache() { placement_.ReleaseSetUnitCache(); }
+void BattleControllerNew::RemoveCachedTroop(engine::GameObject* handle) { placement_.RemoveCachedTroop(handle); }
 std::deque<engine::GameObject*> BattleControllerNew::LocationHandle(std::int32_t ix, std::int32_t iz) const {
-    std::deque<engine::GameObject*> handles;
-    for (const auto& [handle, troop] : SetedTroopsHistory)
-        if (isHandleConflict(troop.Cell.x, troop.Cell.y, ix, iz)) handles.push_back(handle);
-    return handles;
+    return placement_.LocationHandle(ix, iz);
 }
-
 bool BattleControllerNew::isHandleConflict(std::int32_t ix, std::int32_t iz, std::int32_t ix1, std::int32_t iz1) {
-    return std::abs(ix - ix1) <= 1 && std::abs(iz - iz1) <= 1;
+    return TroopPlacement::isHandleConflict(ix, iz, ix1, iz1);
 }
 
-// ---- Aiming routine ----
+// ---- The picking's and the drops' operations ----
 
-namespace {
-
-Camp* PlayerCamp() {
-    IBattleManager* manager = BattleControllerNew::Manager();
-    return manager ? dynamic_cast<Camp*>(manager->Camp()) : nullptr;
+void BattleControllerNew::PickSelectedUnit() { picking_.PickSelectedUnit(); }
+void BattleControllerNew::DragSelectUnit() { picking_.DragSelectUnit(); }
+void BattleControllerNew::DropSelectUnit() { picking_.DropSelectUnit(); }
+void BattleControllerNew::ShowSetUnit() { picking_.ShowSetUnit(); }
+void BattleControllerNew::ShowUnitProperty(engine::GameObject* handle) { picking_.ShowUnitProperty(handle); }
+void BattleControllerNew::StartDragComponent(engine::GameObject* stage, const Entry& entry) {
+    components_.StartDragComponent(stage, entry);
 }
-
-} // namespace
-
-glm::vec3 BattleControllerNew::PointerPoint() { return InputSystem::sPointerPosition(); }
-
-bool BattleControllerNew::TryBeginAim() {
-    if (!PlayerCamp()) return false;
-    engine::RaycastHit hit;
-    if (!Cast(PointerRay(), hit, AmiLayer)) return false;
-    BeginAim(PointerPoint());
-    return true;
+void BattleControllerNew::DragComponent() { components_.DragComponent(); }
+void BattleControllerNew::DropComponent() { components_.DropComponent(); }
+void BattleControllerNew::PlugComponentToCachedTroop(engine::GameObject* stage, std::int32_t componentId, bool direct) {
+    components_.PlugComponentToCachedTroop(stage, componentId, direct);
 }
-
-void BattleControllerNew::BeginAim(const glm::vec3& pos) {
-    IsAiming = true;
-    AimTime = 0.f;
-    AimAttackableTime = 0.f;
-    AimUnableAttackableToAimAttackable = false;
-    Aim(pos);
+void BattleControllerNew::MountComponentOnTroop(const UnitList& units, std::int32_t componentId, const Cell& cell) {
+    components_.MountComponentOnTroop(units, componentId, cell);
 }
-
-void BattleControllerNew::Aim(const glm::vec3& pos) {
-    if (!aimGuideRaised_) {
-        aimGuideRaised_ = true;
-        const std::int32_t guide = DataBase::GetInt("AimGuideInt", 0);
-        if (guide < 0) DataBase::SetInt("AimGuideInt", 1);
-        else if (guide <= 1) DataBase::SetInt("AimGuideInt", 2);
-    }
-    if (IsAiming) isAttackable = true;
-    aimPos = pos;
-    Camp* camp = PlayerCamp();
-    if (isCancelShow) {
-        ControllerScreens& screens = Singleton<ControllerScreens>::Dock();
-        IBattleManager* manager = Manager();
-        if (screens.FirstUiHitName && screens.FirstUiHitName(InputSystem::sPointerPosition()) == "Cancel" && manager &&
-            manager->State() == BattleManagerMode::Playing) {
-            if (camp) camp->HideLine();
-            isAttackable = false;
-            return;
-        }
-    }
-    aimRay = PointerRay();
-    if (Cast(aimRay, aimHit, AmiLayer)) {
-        aimGoal = aimHit.point;
-        if (camp) camp->Aim(aimGoal);
-    }
+void BattleControllerNew::DropCachedTroop() { drops_.DropCachedTroop(); }
+void BattleControllerNew::DropFieldTroop() { drops_.DropFieldTroop(); }
+void BattleControllerNew::BackToCache() { drops_.BackToCache(); }
+void BattleControllerNew::PutBackFieldTroop() { drops_.PutBackFieldTroop(); }
+bool BattleControllerNew::TrySellTroop(bool fromField) { return drops_.TrySellTroop(fromField); }
+void BattleControllerNew::MergeOntoFieldTroop(engine::GameObject* target, bool fromField) {
+    drops_.MergeOntoFieldTroop(target, fromField);
 }
-
-void BattleControllerNew::AimUpdate(float deltaTime) {
-    if (!IsAiming) return;
-    AimTime += deltaTime;
-    if (AimAttackableTime > AimSignShowLimit) isCancelShow = true;
-    Camp* camp = PlayerCamp();
-    if (camp && camp->CDCheck()) {
-        AimAttackableTime += deltaTime;
-        if (!AimUnableAttackableToAimAttackable) {
-            AimUnableAttackableToAimAttackable = true;
-            Aim(aimPos);
-        }
-    }
+void BattleControllerNew::PlaceCachedTroop(const glm::vec3& point, const Cell& cell,
+                                           std::deque<engine::GameObject*> handles) {
+    drops_.PlaceCachedTroop(point, cell, std::move(handles));
 }
-
-void BattleControllerNew::EndAim() {
-    Camp* camp = PlayerCamp();
-    if (camp) {
-        if (isAttackable && camp->CDCheck()) camp->Attack();
-        else camp->HideLine();
-    }
-    IsAiming = false;
-    isAttackable = false;
-    AimTime = 0.f;
-    AimAttackableTime = 0.f;
-    isCancelShow = false;
-    AimUnableAttackableToAimAttackable = false;
-    isAimMoved = false;
+void BattleControllerNew::MoveFieldTroop(const glm::vec3& point, const Cell& from, const Cell& to,
+                                         std::deque<engine::GameObject*> handles) {
+    drops_.MoveFieldTroop(point, from, to, std::move(handles));
 }
+std::int32_t BattleControllerNew::TroopSaleValue(std::int32_t starLevel) {
+    return TroopDrops::TroopSaleValue(starLevel);
+}
+bool BattleControllerNew::PointerOnSellButton() const { return TroopDrops::PointerOnSellButton(); }
+
+// ---- The pointer loop's and the aim's operations ----
+
+void BattleControllerNew::PickObject() { input_.PickObject(); }
+void BattleControllerNew::DragObject() { input_.DragObject(); }
+void BattleControllerNew::DropObject() { input_.DropObject(); }
+bool BattleControllerNew::TryBeginAim() { return aim_.TryBeginAim(); }
+glm::vec3 BattleControllerNew::PointerPoint() { return CannonAim::PointerPoint(); }
+void BattleControllerNew::BeginAim(const glm::vec3& pos) { aim_.BeginAim(pos); }
+void BattleControllerNew::Aim(const glm::vec3& pos) { aim_.Aim(pos); }
+void BattleControllerNew::AimUpdate(float deltaTime) { aim_.AimUpdate(deltaTime); }
+void BattleControllerNew::EndAim() { aim_.EndAim(); }
 
 } // namespace KV

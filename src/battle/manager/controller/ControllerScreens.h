@@ -26,6 +26,8 @@ public:
     Action MoveOutAssignPanel;
     Action MoveInAssignPanel;
     std::function<std::int32_t()> CurAssignState;
+    // The component views the HUD shows over units, all released when the fight starts.
+    Action ReleaseComponentViews;
 
     // Deploy page (UIBattleSetter): closed at the fight start, told when the fight
     // started; its troop button (1 Deploy, 2 Sell) with the sale value; its guide hook.

@@ -5,8 +5,10 @@
 
 #include "battle/combat/EffectFactory.h"
 #include "battle/combat/EffectType.h"
-#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/manager/controller/DeployBench.h"
+
 #include "battle/manager/controller/BenchText.h"
+#include "battle/manager/controller/ControllerWorld.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/UnitFactory.h"
@@ -15,6 +17,11 @@
 #include "contracts/SaveText.h"
 #include "core/define/Define.h"
 #include "core/helpers/RandomHelper.h"
+#include "core/hub/Source.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Material.h"
+#include "engine/scene/LayerMask.h"
 #include "core/media/GameObjectExtension.h"
 #include "data/model/Model.h"
 #include "data/store/DataBase.h"
@@ -26,7 +33,6 @@
 #include "engine/scene/Transform.h"
 #include "progression/levels/LevelStruct.h"
 #include "progression/levels/LevelSystem.h"
-#include "tutorial/GuideKey.h"
 
 namespace KV {
 namespace {
@@ -34,6 +40,8 @@ namespace {
 constexpr std::string_view kBenchTag = "CT";
 // The first-summon tutorial offers only this unit.
 constexpr std::int32_t kFirstSummonUnit = 1010;
+// The tutorial's counter of the first summon in the store's integer table.
+constexpr const char* kFirstSummonGuide = "FirstSummon";
 
 // Appends "|key:value" to the bench string of the save object (tag first when empty).
 void AppendToSavedBench(const std::string& field) {
@@ -49,22 +57,85 @@ engine::GameObject* PlatformStage(engine::GameObject* platform, std::size_t inde
     return &tf.GetChild(static_cast<int>(index))->gameObject();
 }
 
+// A bare platform of 14 stages (and the spare last child the layout skips), for a
+// battle whose resources have no platform template: each stage carries its build point
+// (child 0), its highlight (child 1) and a box on the bench-stage layer.
+engine::GameObject* MakeBarePlatform() {
+    engine::GameObject* platform = engine::GameObject::Create("DeployPlatform");
+    const int stageLayer = engine::LayerMask::NameToLayer("ControllerCache");
+    for (std::size_t i = 0; i <= DeployBench::kStageCount; ++i) {
+        engine::GameObject* stage = engine::GameObject::Create("Stage" + std::to_string(i), &platform->transform());
+        if (stageLayer >= 0) stage->SetLayer(stageLayer);
+        stage->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(1.8f, 0.5f, 2.8f));
+        engine::GameObject::Create("BuildPoint", &stage->transform());
+        engine::GameObject* highlight = engine::GameObject::Create("Highlight", &stage->transform());
+        highlight->SetActive(false);
+    }
+    return platform;
+}
+
 } // namespace
+
+DeployBench::DeployBench(FieldView field) : field_(field) {}
+
+DeployBench::~DeployBench() = default;
+
+// ---- Platform ----
+
+void DeployBench::BuildPlatform() {
+    engine::GameObject* platform = nullptr;
+    if (const auto& prefab = Source::Battle::DeployPlatformPrefab) platform = GameObjectExtension::Clone(prefab.get());
+    if (!platform) {
+        engine::log::Info("No deploy platform template: the bench stands on a bare platform");
+        platform = MakeBarePlatform();
+    }
+    engine::Transform& tf = platform->transform();
+    for (int i = 0; i + 1 < tf.childCount(); ++i) {
+        engine::Transform* child = tf.GetChild(i);
+        child->SetLocalPosition({2.f * static_cast<float>((i % 7) + 1), 0.f, -3.f * static_cast<float>(i / 7)});
+        if (i >= static_cast<int>(kStageCount)) child->gameObject().SetActive(false);
+    }
+    tf.SetPosition(kHiddenPosition);
+    platform->SetActive(false);
+    platform_ = platform;
+}
+
+void DeployBench::DestroyPlatform() {
+    for (auto& holder : holders_)
+        if (holder) GameObjectExtension::Destroy(holder.get(), 0.f);
+    holders_.clear();
+    if (platform_) GameObjectExtension::Destroy(platform_.get(), 0.f);
+    platform_ = nullptr;
+}
+
+engine::GameObject* DeployBench::FirstStage() const {
+    engine::GameObject* platform = platform_.get();
+    if (!platform || platform->transform().childCount() == 0) return nullptr;
+    return &platform->transform().GetChild(0)->gameObject();
+}
+
+void DeployBench::SetStageHighlight(engine::GameObject* stage, const engine::Vector4& color, bool shown) {
+    if (!stage || stage->transform().childCount() < 2) return;
+    engine::GameObject& highlight = stage->transform().GetChild(1)->gameObject();
+    if (auto* renderer = highlight.GetComponent<engine::Renderer>())
+        if (auto material = renderer->material()) material->SetColor("_Color", color);
+    highlight.SetActive(shown);
+}
 
 // ---- Loading and saving ----
 
-void BattleControllerNew::ReloadCachedData() {
+void DeployBench::ReloadCachedData() {
     deployCachedDataDic_ = std::make_unique<CachedDataMap>();
     const std::vector<Entry> saved = BenchText::ReadBench(Model::SaveObject().TroopDeployControllerCache);
     for (std::size_t i = 0; i < kStageCount; ++i) {
-        engine::GameObject* stage = PlatformStage(DeployPlatformGO_.get(), i);
+        engine::GameObject* stage = PlatformStage(platform_.get(), i);
         Entry entry = i < saved.size() ? saved[i] : nullptr;
         if (!stage) {
             // A platform with fewer stages: the entry waits in a holder.
             if (entry) AddHolder(entry);
             continue;
         }
-        SetStageHighlight(stage, unselectColor, false);
+        SetStageHighlight(stage, kUnselectColor, false);
         deployCachedDataDic_->insert_or_assign(stage, entry);
     }
     for (std::size_t i = kStageCount; i < saved.size(); ++i) AddHolder(saved[i]);
@@ -78,7 +149,7 @@ void BattleControllerNew::ReloadCachedData() {
     }
 }
 
-void BattleControllerNew::SaveCachedData() {
+void DeployBench::SaveCachedData() {
     if (deployCachedDataDic_) {
         // Every stage keeps its field; holders emptied at the end are left out, so the
         // string does not grow with every overflow of past deployments.
@@ -96,7 +167,7 @@ void BattleControllerNew::SaveCachedData() {
 
 // ---- Filling ----
 
-bool BattleControllerNew::PushNewCacheUnit(std::int32_t unitId, bool needSave) {
+bool DeployBench::PushNewCacheUnit(std::int32_t unitId, bool needSave) {
     if (!deployCachedDataDic_) {
         AppendToSavedBench("|" + std::to_string(unitId) + ":");
         if (needSave) Model::SaveObject().Save();
@@ -109,14 +180,14 @@ bool BattleControllerNew::PushNewCacheUnit(std::int32_t unitId, bool needSave) {
     return true;
 }
 
-bool BattleControllerNew::RequestUnitCachePermission() const {
+bool DeployBench::RequestUnitCachePermission() const {
     if (!deployCachedDataDic_) return true;
     for (const auto& [place, entry] : *deployCachedDataDic_)
         if (!entry && !IsHolder(place)) return true;
     return false;
 }
 
-bool BattleControllerNew::PushNewCachedComponent(std::int32_t componentId) {
+bool DeployBench::PushNewCachedComponent(std::int32_t componentId) {
     if (!deployCachedDataDic_) {
         AppendToSavedBench("|" + std::to_string(-componentId) + ":0");
         Model::SaveObject().Save();
@@ -127,7 +198,7 @@ bool BattleControllerNew::PushNewCachedComponent(std::int32_t componentId) {
     return true;
 }
 
-void BattleControllerNew::PutOnBench(const Entry& entry) {
+void DeployBench::PutOnBench(const Entry& entry) {
     for (auto& [place, held] : *deployCachedDataDic_) {
         if (held) continue;
         held = entry;
@@ -136,7 +207,7 @@ void BattleControllerNew::PutOnBench(const Entry& entry) {
     AddHolder(entry);
 }
 
-engine::GameObject* BattleControllerNew::AddHolder(const Entry& entry) {
+engine::GameObject* DeployBench::AddHolder(const Entry& entry) {
     if (!deployCachedDataDic_) return nullptr;
     engine::GameObject* holder = engine::GameObject::Create(kHolderName);
     holder->transform().SetPosition({-1000.f, -1000.f, -1000.f});
@@ -145,15 +216,15 @@ engine::GameObject* BattleControllerNew::AddHolder(const Entry& entry) {
     return holder;
 }
 
-bool BattleControllerNew::IsHolder(const engine::GameObject* place) {
+bool DeployBench::IsHolder(const engine::GameObject* place) {
     return place && place->name().find(kHolderName) != std::string::npos;
 }
 
-void BattleControllerNew::ReSortDeployCachedDataDic() {
+void DeployBench::ReSortDeployCachedDataDic() {
     if (!deployCachedDataDic_) return;
     std::deque<engine::GameObject*> freeStages;
     for (std::size_t i = 0; i < kStageCount; ++i) {
-        engine::GameObject* stage = PlatformStage(DeployPlatformGO_.get(), i);
+        engine::GameObject* stage = PlatformStage(platform_.get(), i);
         if (!stage) continue;
         const Entry* held = deployCachedDataDic_->get(stage);
         if (!held || !*held) freeStages.push_back(stage);
@@ -169,14 +240,14 @@ void BattleControllerNew::ReSortDeployCachedDataDic() {
 
 // ---- Drawing ----
 
-glm::vec3 BattleControllerNew::PlacePosition(engine::GameObject* place) {
+glm::vec3 DeployBench::PlacePosition(engine::GameObject* place) {
     if (!place) return glm::vec3(0.f);
     if (IsHolder(place)) return place->transform().position();
     if (engine::Transform* point = place->transform().FindDeep("BuildPoint")) return point->position();
     return place->transform().position();
 }
 
-void BattleControllerNew::RefreshPlace(engine::GameObject* place, const Entry& entry) {
+void DeployBench::RefreshPlace(engine::GameObject* place, const Entry& entry) {
     auto& display = *deployCachedUnitsDic_;
     auto found = display.find(place);
     if (!entry) {
@@ -235,7 +306,7 @@ void BattleControllerNew::RefreshPlace(engine::GameObject* place, const Entry& e
     }
 }
 
-void BattleControllerNew::RefreshCachedView(bool needReSort) {
+void DeployBench::RefreshCachedView(bool needReSort) {
     if (!deployCachedDataDic_) {
         if (deployCachedUnitsDic_) {
             for (auto& [place, shown] : *deployCachedUnitsDic_)
@@ -258,14 +329,14 @@ void BattleControllerNew::RefreshCachedView(bool needReSort) {
     };
     auto troopFirstUnit = [](const UnitList& units) -> AUnit* { return units.empty() ? nullptr : units.front(); };
 
-    if (!toShowMovedUnits.empty() && toShowMovedUnits.front()) {
-        const AUnit* moved = toShowMovedUnits.front();
+    if (!field_.movedPreview.empty() && field_.movedPreview.front()) {
+        const AUnit* moved = field_.movedPreview.front();
         const std::int32_t id = moved->VO().ID;
         const std::int32_t star = moved->StarLevel;
         for (auto& [place, entry] : *deployCachedDataDic_)
             if (AUnit* unit = firstUnit(place); unit && unit->VO().ID == id && unit->StarLevel == star)
                 MarkCachedPlace(place);
-        for (auto& [handle, troop] : SetedTroopsHistory)
+        for (const auto& [handle, troop] : field_.placed)
             if (AUnit* unit = troopFirstUnit(troop.Units); unit && unit->VO().ID == id && unit->StarLevel == star)
                 MarkPlacedTroop(handle);
         return;
@@ -277,7 +348,7 @@ void BattleControllerNew::RefreshCachedView(bool needReSort) {
         for (const AUnit* unit : shown->Units)
             if (unit) ++counts[{unit->VO().ID, unit->StarLevel}];
     }
-    if (IBattleManager* manager = Manager())
+    if (IBattleManager* manager = ControllerWorld::Manager())
         for (const auto& [id, saves] : manager->TroopProperties())
             for (const std::string& save : saves) ++counts[{id, TranslateSaveToLevel(save)}];
     for (const auto& [key, count] : counts) {
@@ -285,44 +356,45 @@ void BattleControllerNew::RefreshCachedView(bool needReSort) {
         for (auto& [place, entry] : *deployCachedDataDic_)
             if (AUnit* unit = firstUnit(place); unit && unit->VO().ID == key.first && unit->StarLevel == key.second)
                 MarkCachedPlace(place);
-        for (auto& [handle, troop] : SetedTroopsHistory)
+        for (const auto& [handle, troop] : field_.placed)
             if (AUnit* unit = troopFirstUnit(troop.Units);
                 unit && unit->VO().ID == key.first && unit->StarLevel == key.second)
                 MarkPlacedTroop(handle);
     }
 }
 
-void BattleControllerNew::MarkCachedPlace(engine::GameObject* place) {
-    engine::GameObject* mark = CloneAssign("ConbineSign");
+void DeployBench::MarkCachedPlace(engine::GameObject* place) {
+    engine::GameObject* mark = ControllerWorld::CloneAssign("ConbineSign");
     if (!mark) return;
     mark->transform().SetPosition(PlacePosition(place));
     mark->transform().SetParent(&place->transform());
     CanechedUnitsCanBeConbineSign.push_back(mark);
 }
 
-void BattleControllerNew::MarkPlacedTroop(engine::GameObject* handle) {
+void DeployBench::MarkPlacedTroop(engine::GameObject* handle) {
     if (!handle) return;
-    const glm::vec3 p = NormalizeDoubleGridSetPos(handle->transform().position());
+    const glm::vec3 p = ControllerWorld::NormalizeDoubleGridSetPos(handle->transform().position());
     std::int32_t x = 0;
     std::int32_t z = 0;
-    LocationIndexOf(p + glm::vec3(0.01f, 0.f, 0.01f), x, z);
+    ControllerWorld::LocationIndexOf(p + glm::vec3(0.01f, 0.f, 0.01f), x, z);
     engine::GameObject* existing = nullptr;
     if (BattleUnitsCanBeConbineSign.TryGetByTKey(x, z, existing)) return;
-    engine::GameObject* mark = CloneAssign("ConbineSign");
+    engine::GameObject* mark = ControllerWorld::CloneAssign("ConbineSign");
     if (!mark) return;
     mark->transform().SetPosition(p + glm::vec3(0.f, 0.1f, 0.f));
     BattleUnitsCanBeConbineSign.TryAdd(x, z, mark);
 }
 
-void BattleControllerNew::ClearCachedCanBeCombinedViewSign() {
+void DeployBench::ClearCachedCanBeCombinedViewSign() {
     for (engine::GameObject* mark : CanechedUnitsCanBeConbineSign) GameObjectExtension::Destroy(mark, 0.f);
     CanechedUnitsCanBeConbineSign.clear();
-    BattleUnitsCanBeConbineSign.ForeachValue(
-        [](const std::int32_t&, const std::int32_t&, engine::GameObject*& mark) { GameObjectExtension::Destroy(mark, 0.f); });
+    BattleUnitsCanBeConbineSign.ForeachValue([](const std::int32_t&, const std::int32_t&, engine::GameObject*& mark) {
+        GameObjectExtension::Destroy(mark, 0.f);
+    });
     BattleUnitsCanBeConbineSign.Clear();
 }
 
-void BattleControllerNew::ClearCachedDataAndView() {
+void DeployBench::ClearCachedDataAndView() {
     deployCachedDataDic_.reset();
     if (deployCachedUnitsDic_) {
         for (auto& [place, shown] : *deployCachedUnitsDic_)
@@ -332,7 +404,7 @@ void BattleControllerNew::ClearCachedDataAndView() {
     NewData = nullptr;
 }
 
-bool BattleControllerNew::HasUnitsCached() const {
+bool DeployBench::HasUnitsCached() const {
     if (!deployCachedDataDic_) return false;
     for (const auto& [place, entry] : *deployCachedDataDic_)
         if (entry && entry->Key >= 1) return true;
@@ -341,32 +413,30 @@ bool BattleControllerNew::HasUnitsCached() const {
 
 // ---- Pending battle stars ----
 
-std::int32_t BattleControllerNew::BattleTag() {
-    IBattleModel* battle = Model::Battle();
-    return battle ? static_cast<std::int32_t>(battle->BattleType()) : static_cast<std::int32_t>(BattleType::NormalBattle);
+std::int32_t DeployBench::CheckTempBattleStar() const {
+    return RecordCentre::CheckRecord(RecordType::BattleStar, ControllerWorld::BattleTag()) + SellUnitStarChangeCached;
 }
 
-std::int32_t BattleControllerNew::CheckTempBattleStar() const {
-    return RecordCentre::CheckRecord(RecordType::BattleStar, BattleTag()) + SellUnitStarChangeCached;
-}
+bool DeployBench::InFinishTempBattleStar(std::int32_t star) const { return CheckTempBattleStar() - star >= 0; }
 
-bool BattleControllerNew::InFinishTempBattleStar(std::int32_t star) const { return CheckTempBattleStar() - star >= 0; }
+void DeployBench::ChangeTempBattleStar(std::int32_t changeValue) { SellUnitStarChangeCached += changeValue; }
 
-void BattleControllerNew::ChangeTempBattleStar(std::int32_t changeValue) { SellUnitStarChangeCached += changeValue; }
-
-void BattleControllerNew::ClearTempBattleStar() {
-    if (SellUnitStarChangeCached != 0) RecordCentre::GetRecord(RecordType::BattleStar, SellUnitStarChangeCached, BattleTag(), 0.5f);
+void DeployBench::ClearTempBattleStar() {
+    if (SellUnitStarChangeCached != 0)
+        RecordCentre::GetRecord(RecordType::BattleStar, SellUnitStarChangeCached, ControllerWorld::BattleTag(), 0.5f);
     SellUnitStarChangeCached = 0;
 }
 
-void BattleControllerNew::ConfirmModify() {
+void DeployBench::ConfirmModify() {
     // The bench, the troop record and the battle stars reach the store together.
     DataBase::SavePoint point("bench change", [](bool written) {
-        if (!written) engine::log::Warning("BattleControllerNew: a bench change was not written; it is written with the next save");
+        if (!written)
+            engine::log::Warning(
+                "BattleControllerNew: a bench change was not written; it is written with the next save");
     });
     ClearTempBattleStar();
     SaveCachedData();
-    if (IBattleManager* manager = Manager()) {
+    if (IBattleManager* manager = ControllerWorld::Manager()) {
         manager->CodeTroopsDeployPermissionAndSave();
         manager->CodeAndSaveTroopsPositions();
     }
@@ -376,7 +446,7 @@ void BattleControllerNew::ConfirmModify() {
 
 // ---- Call-unit offer ----
 
-void BattleControllerNew::RefreshCallUnitCached() {
+void DeployBench::RefreshCallUnitCached() {
     std::vector<std::int32_t> pool;
     for (const LevelStruct* level : Singleton<LevelSystem>::Dock().GetLevelUpList(LevelStruct::UnitLevel)) {
         if (!level || !level->isUnlockUsed()) continue;
@@ -392,7 +462,7 @@ void BattleControllerNew::RefreshCallUnitCached() {
     }
     const SaveObject& save = Model::SaveObject();
     const bool firstSummon = save.MaxMap <= 1 && save.MaxMission <= 2 &&
-                             DataBase::GetInt(GuideKey::FirstSummon, 0) < 2;
+                             DataBase::GetInt(kFirstSummonGuide, 0) < 2;
     while (deployCallUnitsCached_->size() < 3) {
         std::int32_t id = pool[static_cast<std::size_t>(RandomHelper::RandomNumber(0, static_cast<int>(pool.size())))];
         if (firstSummon) id = kFirstSummonUnit;
@@ -404,11 +474,11 @@ void BattleControllerNew::RefreshCallUnitCached() {
     }
 }
 
-void BattleControllerNew::ReleaseCallUnitCached() { deployCallUnitsCached_.reset(); }
+void DeployBench::ReleaseCallUnitCached() { deployCallUnitsCached_.reset(); }
 
-// ---- Save texts and the double grid ----
+// ---- Save texts ----
 
-std::int32_t BattleControllerNew::TranslateSaveToLevel(const std::optional<std::string>& unitSave) {
+std::int32_t DeployBench::TranslateSaveToLevel(const std::optional<std::string>& unitSave) {
     if (!unitSave || unitSave->empty()) return 0;
     std::string_view text(*unitSave);
     text = text.substr(0, text.find('^'));
@@ -418,7 +488,7 @@ std::int32_t BattleControllerNew::TranslateSaveToLevel(const std::optional<std::
     return level;
 }
 
-std::optional<std::vector<std::int32_t>> BattleControllerNew::GetPlugedComponents(
+std::optional<std::vector<std::int32_t>> DeployBench::GetPlugedComponents(
     const std::optional<std::string>& unitSave) {
     if (!unitSave) return std::nullopt;
     const std::size_t caret = unitSave->find('^');
@@ -433,30 +503,41 @@ std::optional<std::vector<std::int32_t>> BattleControllerNew::GetPlugedComponent
     return ids;
 }
 
-glm::vec3 BattleControllerNew::NormalizeDoubleGridSetPos(const glm::vec3& position) const {
-    std::int32_t x = 0;
-    std::int32_t z = 0;
-    LocationIndexOf(position, x, z);
-    const glm::vec3 c = LocationPositionOf(x, z);
-    const float dx = std::nearbyint(position.x - c.x);
-    const float dz = std::nearbyint((position.z - c.z) / 1.5f);
-    return {c.x + dx, c.y, c.z + 1.5f * dz};
+// ---- Entries ----
+
+DeployBench::CachedDataMap& DeployBench::ResetMap() {
+    deployCachedDataDic_ = std::make_unique<CachedDataMap>();
+    return *deployCachedDataDic_;
 }
 
-// ---- Tap handles ----
-
-void BattleControllerNew::CreateSetEnemyUnits(const glm::vec3& position, IUnit* unit) {
-    engine::GameObject* handle = CloneAssign("SelectEnemyHandle");
-    if (!handle) return;
-    handle->transform().SetPosition(position);
-    SetedEnemyUnits.insert_or_assign(handle, EnemyHandle{position, dynamic_cast<AUnit*>(unit)});
+DeployBench::Entry DeployBench::EntryOf(engine::GameObject* stage) const {
+    if (!deployCachedDataDic_ || !stage) return nullptr;
+    const Entry* entry = deployCachedDataDic_->get(stage);
+    return entry ? *entry : nullptr;
 }
 
-void BattleControllerNew::ReleaseSetUnitCache() {
-    for (auto& [handle, troop] : SetedTroopsHistory) GameObjectExtension::Destroy(handle, 0.f);
-    SetedTroopsHistory.clear();
-    for (auto& [handle, enemy] : SetedEnemyUnits) GameObjectExtension::Destroy(handle, 0.f);
-    SetedEnemyUnits.clear();
+bool DeployBench::IsBenchPlace(engine::GameObject* place) const {
+    return place && deployCachedDataDic_ && deployCachedDataDic_->contains(place);
+}
+
+void DeployBench::SetEntry(engine::GameObject* stage, Entry entry) {
+    if (!deployCachedDataDic_ || !stage) return;
+    (*deployCachedDataDic_)[stage] = std::move(entry);
+}
+
+void DeployBench::KeepOnBench(std::int32_t unitId, const std::string& save) {
+    auto entry = std::make_shared<EntryPair>(unitId, save);
+    if (deployCachedDataDic_) {
+        for (auto& [place, held] : *deployCachedDataDic_)
+            if (!held && !IsHolder(place)) {
+                held = entry;
+                return;
+            }
+        AddHolder(entry);
+        return;
+    }
+    engine::log::Warning("BattleControllerNew: troop {} kept on the bench outside deployment", unitId);
+    PushNewCacheUnit(unitId, true);
 }
 
 } // namespace KV

@@ -1,15 +1,12 @@
 #include "battle/units/base/AUnitComponent.h"
 
+#include "battle/units/base/IUnitHud.h"
+
 #include "core/hub/SingletonHub.h"
 #include "data/tables/item/ComponentVO.h"
-#include "core/media/SpriteDictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Image.h"
-#include "ui/framework/hud/HUD.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
 
@@ -26,34 +23,21 @@ void AUnitComponent::Init(const ComponentVO& vo) {
     SellPrice = vo.StarPrice;
 }
 
-namespace {
-constexpr const char* ViewTag = "ComponentView";
-} // namespace
-
 void AUnitComponent::OnUpdate() {
-    if (VeiwHudTF_) HUD::SetTo3DPos<engine::Image>(this, VeiwHudTF_->position(), ViewTag);
+    if (!VeiwHudTF_) return;
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceComponentIcon(UniqueID(), VeiwHudTF_->position());
 }
 
 void AUnitComponent::ShowView(engine::Transform* tf) {
     if (!tf) return;
     VeiwHudTF_ = tf;
-    // A missing HUD page or template leaves the component without its icon.
-    if (UIHud* hud = WQUIPage::GetPage<UIHud>())
-        HUD::Register<engine::Image>(this, hud->ComponentView.get(), ViewTag, UIHud::Self);
-    HUD::SetTo3DPos<engine::Image>(this, tf->position(), ViewTag);
-    const std::string sprite = "comp" + std::to_string(Icon);
-    HUD::SetValue<engine::Image>(
-        this,
-        [&sprite](engine::Image* image) {
-            engine::Transform* face = image->transform().Find("Face");
-            engine::Image* icon = face ? face->gameObject().GetComponent<engine::Image>() : nullptr;
-            if (icon) icon->SetSprite(SpriteDictionary::GetUISprite(sprite));
-        },
-        ViewTag);
+    // Without the views, or without their icon view, the component shows none.
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->ShowComponentIcon(UniqueID(), Icon, tf->position());
 }
 
 void AUnitComponent::DisShowView() {
-    if (VeiwHudTF_) HUD::Recycle<engine::Image>(this, ViewTag);
+    if (VeiwHudTF_)
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->HideComponentIcon(UniqueID());
     VeiwHudTF_ = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/IUnitHud.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/item/ComponentVO.h"
@@ -10,9 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/framework/hud/HUD.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
 
@@ -22,7 +20,6 @@ constexpr std::int32_t SkillEffect = 11;
 constexpr std::int32_t BuffEffect = 12;
 constexpr std::int32_t BulletShapeEffect = 90;
 constexpr std::int32_t PlugSlots = 4;
-constexpr const char* PlugSlotTag = "CompSlotView";
 } // namespace
 
 void AUnit::MountUnitComponent(AUnitComponent* component, bool isSpecialPlus, bool needRefreshEdit,
@@ -124,32 +121,25 @@ std::int32_t AUnit::LitPlugSlots() const {
 
 void AUnit::ShowPlugSlotView() {
     IsShowPlugSlot_ = true;
-    // A missing HUD page or template leaves the unit without the view.
-    if (UIHud* hud = WQUIPage::GetPage<UIHud>())
-        HUD::Register<engine::Transform>(this, hud->CompSlotView.get(), PlugSlotTag, UIHud::Self);
+    // Without the views, or without their slot view, the unit shows none.
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->ShowPlugSlots(UniqueID());
     RefreshPlugSlotView();
 }
 
 void AUnit::HidePlugSlotView() {
-    if (IsShowPlugSlot_) HUD::Recycle<engine::Transform>(this, PlugSlotTag);
+    if (IsShowPlugSlot_)
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->HidePlugSlots(UniqueID());
     IsShowPlugSlot_ = false;
 }
 
 void AUnit::RefreshPlugSlotView() {
     if (!IsShowPlugSlot_) return;
-    const std::int32_t lit = LitPlugSlots();
-    HUD::SetValue<engine::Transform>(
-        this,
-        [lit](engine::Transform* view) {
-            for (int i = 0; i < PlugSlots && i < view->childCount(); ++i)
-                view->GetChild(i)->gameObject().SetActive(i < lit);
-        },
-        PlugSlotTag);
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->LightPlugSlots(UniqueID(), LitPlugSlots(), PlugSlots);
 }
 
 void AUnit::FollowPlugSlotView() {
     const float drop = vo_.isFlyCreatureUnitVO() ? 2.f * vo_.HitRadius : vo_.HitRadius;
-    HUD::SetTo3DPos<engine::Transform>(this, Position_ - glm::vec3(0.f, drop, 0.f), PlugSlotTag);
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlacePlugSlots(UniqueID(), Position_ - glm::vec3(0.f, drop, 0.f));
 }
 
 } // namespace KV

@@ -19,8 +19,9 @@ struct HudNumber {
     static constexpr const char* MonsterDamage = "MonsterDamage";
     static constexpr const char* TowerRecovery = "TowerRecovery";
 
-    // The text at `at`, rising by 2 over half a second and growing from the tuned start
-    // scale to the tuned end scale, one random part added to the end's x and y.
+    // The text at `at` on the units' HUD (rising by 2 over half a second and growing
+    // from the tuned start scale to the tuned end scale, one random part added to the
+    // end's x and y); nothing without the battle's views.
     static void Show(const std::string& text, const glm::vec3& at, engine::Ease moveEase, engine::Ease flexEase,
                      const char* tag);
     // The number at the unit's position plus `offset`.

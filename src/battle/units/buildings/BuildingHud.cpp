@@ -3,18 +3,10 @@
 #include <string>
 
 #include "battle/units/base/AUnit.h"
-#include "battle/units/base/HpBarFill.h"
 #include "battle/units/base/HudNumber.h"
+#include "battle/units/base/IUnitHud.h"
 #include "contracts/UnitInterActiveObject.h"
-#include "contracts/UnitProgression.h"
-#include "core/media/SpriteDictionary.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "ui/framework/hud/HUD.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
 
@@ -49,44 +41,22 @@ void BuildingHud::HpBar::OnHpChanged(AUnit& unit, bool levelBadge) {
     if (!shown_ && hp < maximum) Create(unit, levelBadge);
     if (!shown_) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
-    HpBarFill::Set(unit, HpTag, ratio);
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->FillBar(unit.UniqueID(), HpTag, ratio);
 }
 
 void BuildingHud::HpBar::Create(AUnit& unit, bool levelBadge) {
     shown_ = true;
-    UIHud* hud = WQUIPage::GetPage<UIHud>();
-    if (!hud || !hud->HudHp.get()) return;
-    HUD::Register<engine::Image>(&unit, hud->HudHp.get(), HpTag, "Face");
-    const Combater side = unit.CombatIdentify();
-    HUD::SetValue<engine::Image>(
-        &unit,
-        [&unit, side, levelBadge](engine::Image* face) {
-            const char* sprite = side == Combater::Enemy    ? "hp_red"
-                                 : side == Combater::Player ? "hp_blue"
-                                                            : "hp_yellow";
-            if (auto s = SpriteDictionary::GetUISprite(sprite)) face->SetSprite(s);
-            face->SetFillAmount(1.f);
-            engine::Transform* parent = face->transform().parent();
-            engine::Transform* level = parent ? parent->Find("level") : nullptr;
-            if (!level) return;
-            if (side == Combater::Third) {
-                level->gameObject().SetActive(false);
-                return;
-            }
-            if (!levelBadge) return;
-            if (auto* badge = level->gameObject().GetComponent<engine::Image>())
-                if (auto s = SpriteDictionary::GetUISprite(side == Combater::Player ? "bl" : "re")) badge->SetSprite(s);
-            if (engine::Transform* text = level->Find("Text"))
-                if (auto* label = text->gameObject().GetComponent<engine::Text>())
-                    label->SetText(std::to_string(UnitProgression::Get().UnitLevel(unit.VO().ID)));
-        },
-        HpTag);
-    if (engine::Transform* anchor = unit.HudPoint())
-        HUD::SetTo3DPos<engine::Image>(&unit, anchor->position(), HpTag);
+    // Without the views, or without their bar, the building shows none.
+    IUnitHud* hud = IUnitHud::Installed();
+    const std::uint64_t owner = unit.UniqueID();
+    if (!hud || !hud->AttachBar(owner, HpTag, "Face", false)) return;
+    hud->DressBuildingBar(owner, HpTag, unit.CombatIdentify(), levelBadge, unit.VO().ID);
+    if (engine::Transform* anchor = unit.HudPoint()) hud->PlaceBar(owner, HpTag, anchor->position());
 }
 
 void BuildingHud::HpBar::Recycle(AUnit& unit) {
-    if (shown_) HUD::Recycle<engine::Image>(&unit, HpTag);
+    if (shown_)
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(unit.UniqueID(), HpTag);
     shown_ = false;
 }
 

@@ -11,6 +11,7 @@
 #include "battle/combat/EffectFactory.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/HudNumber.h"
+#include "battle/units/base/IUnitHud.h"
 #include "battle/units/base/UnitSaveText.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "core/hub/SingletonHub.h"
@@ -24,10 +25,6 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
-#include "ui/framework/hud/HUD.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
 
@@ -289,15 +286,16 @@ void ACampBase::FromSaveValue(const std::string& value) {
 
 void ACampBase::ShowHealthBar() {
     Hudshow_ = true;
-    UIHud* hud = WQUIPage::GetPage<UIHud>();
-    if (!hud || !hud->HudHp.get()) return;
-    HUD::Register<engine::Image>(this, hud->HudHp.get(), HealthBarTag, UIHud::Self);
-    if (HudPoint()) HUD::SetTo3DPos<engine::Image>(this, HudPoint()->position(), HealthBarTag);
-    HUD::SetValue<engine::Image>(this, [](engine::Image* bar) { bar->SetFillAmount(1.f); }, HealthBarTag);
+    // Without the views, or without their bar, the base shows none.
+    IUnitHud* hud = IUnitHud::Installed();
+    if (!hud || !hud->AttachBar(UniqueID(), HealthBarTag, IUnitHud::WholeBar, false)) return;
+    if (HudPoint()) hud->PlaceBar(UniqueID(), HealthBarTag, HudPoint()->position());
+    hud->SetBarFill(UniqueID(), HealthBarTag, 1.f);
 }
 
 void ACampBase::HandBackHealthBar() {
-    if (Hudshow_) HUD::Recycle<engine::Image>(this, HealthBarTag);
+    if (Hudshow_)
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(UniqueID(), HealthBarTag);
     Hudshow_ = false;
 }
 
@@ -307,17 +305,7 @@ void ACampBase::OnHpChanged(std::int32_t hp) {
     if (!Hudshow_ && hp < maximum) ShowHealthBar();
     if (!Hudshow_) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
-    HUD::SetValue<engine::Image>(
-        this,
-        [ratio](engine::Image* bar) {
-            if (ratio > 0.9f) {
-                bar->SetFillAmount(ratio);
-                return;
-            }
-            const float time = ratio <= 0.0001f ? 0.2f : 0.3f;
-            engine::Tweens::Float(bar->fillAmount(), ratio, time, [bar](float v) { bar->SetFillAmount(v); });
-        },
-        HealthBarTag);
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->FillBar(UniqueID(), HealthBarTag, ratio);
 }
 
 // --- attack sequence ---

@@ -11,6 +11,7 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/HudNumber.h"
+#include "battle/units/base/IUnitHud.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/SaveText.h"
@@ -29,11 +30,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
-#include "ui/framework/hud/HUD.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/popup/UIPopUp.h"
 
 namespace KV {
 
@@ -233,7 +229,7 @@ bool Camp::BulletCheck() {
     if ((ActionLimit() & static_cast<std::int32_t>(ActionLimitType::Disarm)) != 0) return false;
     IBattleManager* manager = CombatBattle::Manager();
     if (manager && manager->RemainAmmo() > 0) return true;
-    if (UIPopUp* popup = WQUIPage::GetOrShow<UIPopUp>()) popup->SetTips(NoAmmoText);
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->ShowTips(NoAmmoText);
     return false;
 }
 
@@ -296,16 +292,15 @@ void Camp::OnUpdate() {
     if (!hudClockBool_ && CD() > 0.001f) {
         hudClockBool_ = true;
         hudClockDelayCloseTimeJudgeTime_ = 0.f;
-        if (UIHud* hud = WQUIPage::GetPage<UIHud>(); hud && hud->CampClock.get()) {
-            HUD::Register<engine::Image>(this, hud->CampClock.get(), ClockTag, ClockFace);
-            if (HudPoint()) HUD::SetTo3DPos<engine::Image>(this, HudPoint()->position(), ClockTag);
-        }
+        // Without the views, or without their clock, the camp shows none.
+        if (IUnitHud* hud = IUnitHud::Installed(); hud && hud->AttachBar(UniqueID(), ClockTag, ClockFace, true))
+            if (HudPoint()) hud->PlaceBar(UniqueID(), ClockTag, HudPoint()->position());
     }
     if (CD() > 0.f) {
         CD(CD() - engine::Time::deltaTime());
         const float atkCD = CurAttr().AtkCD();
         const float fill = atkCD > 0.f ? (atkCD - CD()) / atkCD : 1.f;
-        HUD::SetValue<engine::Image>(this, [fill](engine::Image* clock) { clock->SetFillAmount(fill); }, ClockTag);
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->SetBarFill(UniqueID(), ClockTag, fill);
     } else if (hudClockBool_) {
         hudClockDelayCloseTimeJudgeTime_ += engine::Time::deltaTime();
         if (hudClockDelayCloseTimeJudgeTime_ > ClockCloseDelay) {
@@ -320,7 +315,8 @@ void Camp::OnUpdate() {
 }
 
 void Camp::HideClock() {
-    if (hudClockBool_) HUD::Recycle<engine::Image>(this, ClockTag);
+    if (hudClockBool_)
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(UniqueID(), ClockTag);
     hudClockBool_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include "battle/combat/BuffType.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/map/UnitTileMapManager.h"
+#include "battle/units/base/IUnitHud.h"
 #include "battle/units/creatures/AstarMover.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitProgression.h"
@@ -26,8 +27,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Image.h"
-#include "ui/framework/hud/HUD.h"
 
 namespace KV {
 
@@ -345,10 +344,9 @@ void ACreature::StateAttack() {
         ReleaseTarget();
         return;
     }
-    if (engine::Transform* hud = HudPoint())
-        HUD::ShowPublicHud3D<engine::Image>("", hud->position() - glm::vec3(0.f, 0.7f, 0.f), glm::vec3(0.f),
-                                                engine::Ease::Linear, glm::vec3(1.f), glm::vec3(1.f),
-                                            engine::Ease::Linear, 0.4f, "self", "UnAttackableSign");
+    if (engine::Transform* point = HudPoint())
+        if (IUnitHud* hud = IUnitHud::Installed())
+            hud->ShowSign(point->position() - glm::vec3(0.f, 0.7f, 0.f), 0.4f, "UnAttackableSign");
     ReleaseTarget();
 }
 

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitHud.h"
 #include "battle/units/creatures/CREATURE_AI_CORE.h"
+#include "battle/units/creatures/CreatureSkinFlash.h"
 #include "battle/units/creatures/CreatureType.h"
 #include "battle/units/creatures/IMoverOwner.h"
 #include "battle/units/creatures/MoverExecuter.h"
@@ -184,14 +186,12 @@ public:
     void ShowLevelHead();
     bool Hudshow() const { return Hudshow_; }
     bool IsShowLevel() const { return isShowLevel_; }
-    // The white flash of a creature that is entering or previewed; the shine of one
-    // being placed (on the "Bullet" layer). Both swap the "skin" renderers under Body to
-    // one flash material copy and give each renderer its own material back.
+    // The white flash and the shine of the skin (the creature's CreatureSkinFlash).
     void SetFlush(bool flag) override;
     void SetShining(bool flag);
-    bool IsFlush() const { return isFlush; }
-    bool IsShining() const { return isShining; }
-    const std::shared_ptr<engine::Material>& FlushMaterial() const { return flushMaterial; }
+    bool IsFlush() const { return skinFlash_.IsFlush(); }
+    bool IsShining() const { return skinFlash_.IsShining(); }
+    const std::shared_ptr<engine::Material>& FlushMaterial() const { return skinFlash_.FlushMaterial(); }
     // Every frame of walking: a print every footSetInterval / MoveAnimSpeed seconds,
     // alternating right and left.
     void SetFootSteps();
@@ -241,12 +241,9 @@ private:
     void InitPresentation();
     void ReleasePresentation();
     void SetUpHpBar();
-    void SetUpLevelBadge(engine::Transform* frame, bool active);
+    // The look of the level badge beside the bar.
+    IUnitHud::Badge LevelBadge() const;
     void EndBornAnimation();
-    std::vector<engine::Renderer*> SkinRenderers() const;
-    // The flash copy for the first held skin material's shader (made once).
-    void MakeFlushMaterial(float timeEffectValue);
-    void RestoreSkinMaterials();
     // Ends a running wade move at once (the body stands where it leads).
     void FinishWaterMove();
     AUnit* ActiveUnit(std::uint64_t id) const;
@@ -314,12 +311,7 @@ private:
     std::shared_ptr<engine::Tween> bodyBornScaleTween;
     std::shared_ptr<engine::Tween> bodyBornMoveTween;
     std::shared_ptr<engine::Tween> waterMoveTween;
-    // Each skin renderer's own material and layer, held while flashing or shining.
-    std::vector<std::pair<engine::Renderer*, std::shared_ptr<engine::Material>>> originalMaterial;
-    std::vector<std::pair<engine::Renderer*, int>> LayerBeforeShining;
-    std::shared_ptr<engine::Material> flushMaterial;
-    bool isFlush = false;
-    bool isShining = false;
+    CreatureSkinFlash skinFlash_;
     float footSetInterval = 0.2f;
     float witdhOffeset = 1.f;
     float footSize = 1.f;

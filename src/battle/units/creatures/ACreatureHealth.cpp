@@ -14,7 +14,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/hud/HUD.h"
 
 namespace KV {
 

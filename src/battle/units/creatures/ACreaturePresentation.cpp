@@ -5,29 +5,18 @@
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/EffectFactory.h"
-#include "battle/units/base/HpBarFill.h"
+#include "battle/units/base/IUnitHud.h"
 #include "battle/units/creatures/ACreature.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
-#include "core/hub/Source.h"
 #include "core/media/AudioSystem.h"
-#include "core/media/SpriteDictionary.h"
 #include "data/model/MagicObject.h"
 #include "data/model/Model.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/Material.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "ui/framework/hud/HUD.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
 
 namespace KV {
 
@@ -40,43 +29,6 @@ bool InChallenge() {
     return battle && battle->BattleType() == BattleType::ChallengeBattle;
 }
 
-engine::Transform* BadgeOf(engine::Transform* frame) { return frame ? frame->Find("level") : nullptr; }
-
-template <typename T>
-T* ComponentOf(engine::Transform* tf) {
-    return tf ? tf->gameObject().GetComponent<T>() : nullptr;
-}
-
-// The properties a flash copy takes over from the skin material, by its shader.
-struct FlushRecipe {
-    std::vector<const char*> textures, colors, floats, ints;
-    bool maskedTint = false;
-};
-
-const FlushRecipe& RecipeFor(const std::string& shader, Source::MaterialPtr& base) {
-    static const FlushRecipe cp{{"_Albedo", "_Mask01", "_Mask02", "_SAM"},
-                                {"_Color01", "_Color02", "_Color03", "_Color04"},
-                                {"_Color01Power", "_Color02Power", "_Color03Power", "_Color04Power", "_OverallBrightness"},
-                                {},
-                                true};
-    static const FlushRecipe sp{{"_Albedo", "_Mask", "_Normal", "_SAM"},
-                                {"_Color01", "_Color02", "_Color03"},
-                                {"_Color01Power", "_Color02Power", "_Color03Power", "_Brightness", "_AlbedoScale"},
-                                {},
-                                true};
-    static const FlushRecipe plain{{"_Diffuse", "_ToonRamp"}, {"_EmissionColor"}, {}, {"_EmissionSwitch"}, false};
-    if (shader == "PBRMaskTintCp") {
-        base = Source::Battle::MonsterFlushMaterialNewCp;
-        return cp;
-    }
-    if (shader == "PBRMaskTintSp") {
-        base = Source::Battle::MonsterFlushMaterialNewSp;
-        return sp;
-    }
-    base = Source::Battle::MonsterFlushMaterial;
-    return plain;
-}
-
 } // namespace
 
 // --- lifecycle share ------------------------------------------------------------
@@ -84,8 +36,7 @@ const FlushRecipe& RecipeFor(const std::string& shader, Source::MaterialPtr& bas
 void ACreature::InitPresentation() {
     Hudshow_ = false;
     isShowLevel_ = false;
-    isFlush = false;
-    isShining = false;
+    skinFlash_.Reset();
     footType = false;
     footSetTime = 0.f;
     // Far from any HUD point: the first update places the bar or badge.
@@ -102,103 +53,52 @@ void ACreature::InitPresentation() {
 }
 
 void ACreature::ReleasePresentation() {
-    SetFlush(false);
-    SetShining(false);
-    originalMaterial.clear();
-    LayerBeforeShining.clear();
-    flushMaterial.reset();
-    isFlush = isShining = false;
-    if (Hudshow_ || isShowLevel_) HUD::Recycle<engine::Image>(this, HpTag);
+    skinFlash_.Release(Body);
+    if (Hudshow_ || isShowLevel_)
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(UniqueID(), HpTag);
     Hudshow_ = isShowLevel_ = false;
 }
 
 // --- HP bar and level badge -------------------------------------------------------
 
+IUnitHud::Badge ACreature::LevelBadge() const { return {InChallenge(), Side(), StarLevel}; }
+
 void ACreature::OnHpChanged(std::int32_t /*hp*/) {
     if (!HasAttributes()) return;
     const std::int32_t maximum = CurAttr().HP();
     const std::int32_t hp = CurAttr().CurHP();
+    IUnitHud* hud = IUnitHud::Installed();
     if (!Hudshow_ && hp < maximum) {
         Hudshow_ = true;
         if (!isShowLevel_) {
-            UIHud* hud = WQUIPage::GetPage<UIHud>();
-            if (hud && hud->HudHp.get()) HUD::Register<engine::Image>(this, hud->HudHp.get(), HpTag, "Face");
+            if (hud) hud->AttachBar(UniqueID(), HpTag, "Face", false);
             if (engine::Transform* anchor = HudPoint()) {
-                HUD::SetTo3DPos<engine::Image>(this, anchor->position(), HpTag);
+                if (hud) hud->PlaceBar(UniqueID(), HpTag, anchor->position());
                 LastPivotPos = anchor->position();
             }
         }
         SetUpHpBar();
     }
-    if (!Hudshow_) return;
+    if (!Hudshow_ || !hud) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
-    HpBarFill::Set(*this, HpTag, ratio);
-    if (Side() == Combater::Player)
-        HUD::SetValue<engine::Image>(
-            this,
-            [](engine::Image* face) {
-                if (engine::Transform* frame = face->transform().parent()) frame->SetAsLastSibling();
-            },
-            HpTag);
+    hud->FillBar(UniqueID(), HpTag, ratio);
+    if (Side() == Combater::Player) hud->RaiseBar(UniqueID(), HpTag);
 }
 
 void ACreature::SetUpHpBar() {
-    const Combater side = Side();
-    const glm::vec2 size = GetHPIconSize();
-    const bool challenge = InChallenge();
-    const bool badgeActive = challenge ? side != Combater::Third : isShowLevel_;
-    HUD::SetValue<engine::Image>(
-        this,
-        [this, side, size, badgeActive](engine::Image* face) {
-            face->SetEnabled(true);
-            const char* sprite = side == Combater::Enemy    ? "hp_red"
-                                 : side == Combater::Player ? "hp_blue"
-                                 : side == Combater::Third  ? "hp_yellow"
-                                                            : nullptr;
-            face->SetSprite(sprite ? SpriteDictionary::GetUISprite(sprite) : nullptr);
-            face->SetFillAmount(1.f);
-            engine::Transform* frame = face->transform().parent();
-            if (!frame) return;
-            if (auto* image = ComponentOf<engine::Image>(frame)) image->SetEnabled(true);
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(frame)) rect->SetSizeDelta(size);
-            SetUpLevelBadge(frame, badgeActive);
-            engine::Transform* badge = BadgeOf(frame);
-            auto* badgeRect = dynamic_cast<engine::RectTransform*>(badge);
-            if (badgeRect)
-                badgeRect->SetAnchoredPosition({-(badgeRect->sizeDelta().x / 2.f + size.x / 2.f), 0.f});
-        },
-        HpTag);
-}
-
-void ACreature::SetUpLevelBadge(engine::Transform* frame, bool active) {
-    engine::Transform* badge = BadgeOf(frame);
-    if (!badge) return;
-    const std::string sprite = InChallenge() ? (Side() == Combater::Player ? "bl" : "re")
-                                             : "StarLevel_" + std::to_string(StarLevel);
-    if (auto* image = ComponentOf<engine::Image>(badge)) {
-        image->SetSprite(SpriteDictionary::GetUISprite(sprite));
-        if (image->sprite()) image->SetNativeSize();
-    }
-    if (auto* label = ComponentOf<engine::Text>(badge->Find("Text"))) label->SetText(std::to_string(StarLevel + 1));
-    badge->gameObject().SetActive(active);
+    IUnitHud* hud = IUnitHud::Installed();
+    if (!hud) return;
+    const IUnitHud::Badge badge = LevelBadge();
+    const bool badgeActive = badge.challenge ? badge.side != Combater::Third : isShowLevel_;
+    hud->DressCreatureBar(UniqueID(), HpTag, GetHPIconSize(), badge, badgeActive);
 }
 
 void ACreature::ShowLevelHead() {
     if (isShowLevel_) return;
-    UIHud* hud = WQUIPage::GetPage<UIHud>();
-    if (hud && hud->HudHp.get()) HUD::Register<engine::Image>(this, hud->HudHp.get(), HpTag, "Face");
-    const bool active = Side() != Combater::Third;
-    HUD::SetValue<engine::Image>(
-        this,
-        [this, active](engine::Image* face) {
-            face->SetEnabled(false);
-            engine::Transform* frame = face->transform().parent();
-            if (!frame) return;
-            if (auto* image = ComponentOf<engine::Image>(frame)) image->SetEnabled(false);
-            SetUpLevelBadge(frame, active);
-            if (auto* badge = dynamic_cast<engine::RectTransform*>(BadgeOf(frame))) badge->SetAnchoredPosition({0.f, 0.f});
-        },
-        HpTag);
+    if (IUnitHud* hud = IUnitHud::Installed()) {
+        hud->AttachBar(UniqueID(), HpTag, "Face", false);
+        hud->DressLevelHead(UniqueID(), HpTag, LevelBadge(), Side() != Combater::Third);
+    }
     isShowLevel_ = true;
 }
 
@@ -209,7 +109,7 @@ void ACreature::PlaceHpBar() {
     const glm::vec3 at = anchor->position();
     const glm::vec3 moved = at - LastPivotPos;
     if (manager && manager->IsStartFight() && glm::dot(moved, moved) <= 0.0001f) return;
-    HUD::SetTo3DPos<engine::Image>(this, at, HpTag);
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceBar(UniqueID(), HpTag, at);
     LastPivotPos = at;
 }
 
@@ -262,94 +162,9 @@ void ACreature::KillBornAnimation() {
 
 // --- flash and shine -------------------------------------------------------------
 
-std::vector<engine::Renderer*> ACreature::SkinRenderers() const {
-    std::vector<engine::Renderer*> skins;
-    if (!Body) return skins;
-    for (engine::Renderer* r : Body->gameObject().GetComponentsInChildren<engine::Renderer>(true))
-        if (r->gameObject().name().find("skin") != std::string::npos) skins.push_back(r);
-    return skins;
-}
+void ACreature::SetFlush(bool flag) { skinFlash_.SetFlush(Body, flag); }
 
-void ACreature::MakeFlushMaterial(float timeEffectValue) {
-    if (!flushMaterial) {
-        const engine::Material* skin = nullptr;
-        for (const auto& [renderer, material] : originalMaterial)
-            if (material) {
-                skin = material.get();
-                break;
-            }
-        Source::MaterialPtr base;
-        const FlushRecipe& recipe = RecipeFor(skin ? skin->shaderName() : std::string(), base);
-        if (base) {
-            flushMaterial = std::make_shared<engine::Material>(*base);
-        } else {
-            engine::log::Warning("The flash material for shader {} is not loaded; a plain one stands in",
-                                 skin ? skin->shaderName() : std::string("none"));
-            flushMaterial = std::make_shared<engine::Material>("MonsterFlush", "MonsterFlush");
-        }
-        if (skin) {
-            for (const char* p : recipe.textures) flushMaterial->SetTexture(p, skin->GetTexture(p));
-            for (const char* p : recipe.colors) flushMaterial->SetColor(p, skin->GetColor(p));
-            for (const char* p : recipe.floats) flushMaterial->SetFloat(p, skin->GetFloat(p));
-            for (const char* p : recipe.ints) flushMaterial->SetInt(p, skin->GetInt(p));
-            if (skin->shaderName() == "PBRMaskTintSp")
-                flushMaterial->SetColor("_Emminsion", skin->GetColor("_EmminsionColor"));
-            if (recipe.maskedTint) {
-                flushMaterial->SetTexture("_texcoord", skin->GetTexture("_texcoord"));
-                flushMaterial->SetInt("__dirty", skin->GetInt("__dirty"));
-                // The shader clock: seconds since the scene started.
-                flushMaterial->SetFloat("_StartTime", engine::Time::time());
-            }
-        }
-    }
-    flushMaterial->SetFloat("_TimeEffectValue", timeEffectValue);
-}
-
-void ACreature::RestoreSkinMaterials() {
-    for (const auto& [renderer, material] : originalMaterial)
-        if (material) renderer->SetSharedMaterial(material);
-    originalMaterial.clear();
-    flushMaterial.reset();
-}
-
-void ACreature::SetFlush(bool flag) {
-    if (!Body || isFlush == flag) return;
-    isFlush = flag;
-    const std::vector<engine::Renderer*> skins = SkinRenderers();
-    if (!flag) {
-        RestoreSkinMaterials();
-        return;
-    }
-    for (engine::Renderer* r : skins) {
-        auto held = std::find_if(originalMaterial.begin(), originalMaterial.end(),
-                                 [r](const auto& entry) { return entry.first == r; });
-        if (held == originalMaterial.end()) originalMaterial.emplace_back(r, r->sharedMaterial());
-    }
-    MakeFlushMaterial(0.f);
-    for (engine::Renderer* r : skins) r->SetSharedMaterial(flushMaterial);
-}
-
-void ACreature::SetShining(bool flag) {
-    if (!Body || isShining == flag) return;
-    isShining = flag;
-    const std::vector<engine::Renderer*> skins = SkinRenderers();
-    if (!flag) {
-        for (const auto& [renderer, layer] : LayerBeforeShining) renderer->gameObject().SetLayer(layer);
-        LayerBeforeShining.clear();
-        RestoreSkinMaterials();
-        return;
-    }
-    const int bulletLayer = std::max(0, engine::LayerMask::NameToLayer("Bullet"));
-    for (engine::Renderer* r : skins) {
-        LayerBeforeShining.emplace_back(r, r->gameObject().layer());
-        r->gameObject().SetLayer(bulletLayer);
-        auto held = std::find_if(originalMaterial.begin(), originalMaterial.end(),
-                                 [r](const auto& entry) { return entry.first == r; });
-        if (held == originalMaterial.end()) originalMaterial.emplace_back(r, r->sharedMaterial());
-    }
-    MakeFlushMaterial(1.f);
-    for (engine::Renderer* r : skins) r->SetSharedMaterial(flushMaterial);
-}
+void ACreature::SetShining(bool flag) { skinFlash_.SetShining(Body, flag); }
 
 // --- footprints, flying and wading ---------------------------------------------------
 

@@ -26,8 +26,10 @@
 #include "progression/levels/LevelSystem.h"
 #include "ui/battle/deploy/DeployCarousel.h"
 #include "ui/battle/deploy/DeployLineUp.h"
-#include "ui/battle/deploy/DeployLinks.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IDeployHeroSheet.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/framework/language/UILanguageChange.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
@@ -280,14 +282,7 @@ void UIDeploy::ApplyHeroSheet(std::int32_t unitId) {
     const UnitVO vo = UnitRecord(unitId);
     engine::Transform* sheet = transform() ? transform()->Find("HeroEquipment") : nullptr;
     if (!sheet) return;
-    if (const auto& fill = Singleton<DeployLinks>::Dock().FillHeroSheet) {
-        fill(sheet->gameObject(), vo);
-        return;
-    }
-    // Until the unit screens fill the sheet: the hero's name in its head.
-    if (engine::Transform* name = HeadTF ? HeadTF->Find("Content/Name") : nullptr)
-        if (engine::Text* text = name->gameObject().GetComponent<engine::Text>())
-            text->SetText(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(vo.Name));
+    Services::Get<IDeployHeroSheet>().FillHeroSheet(sheet->gameObject(), vo);
 }
 
 void UIDeploy::UpdateSelectTran(engine::GameObject* card, std::int32_t unitId) {
@@ -339,19 +334,15 @@ void UIDeploy::SetCardLook(std::size_t index, const engine::Vector2& size, float
 }
 
 void UIDeploy::ShowUnitPrefInfo(std::int32_t unitId) {
-    const auto& show = Singleton<DeployLinks>::Dock().ShowHeroFit;
-    if (!show) {
-        engine::log::Info("[UI] UIDeploy: no hero panel yet; hero {} is not shown", unitId);
-        return;
-    }
+    IUnitSheets& sheets = Services::Get<IUnitSheets>();
     MakeSurePreviewUnit(unitId);
     if (selectHero) {
-        show(selectHero->VO());
+        sheets.SetShowHeroFit(selectHero->VO());
         return;
     }
     UnitVO vo = UnitRecord(unitId);
     vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-    show(vo);
+    sheets.SetShowHeroFit(vo);
 }
 
 void UIDeploy::MakeSurePreviewUnit(std::int32_t unitId) {
@@ -463,9 +454,8 @@ void UIDeploy::OnReturn() {
 void UIDeploy::BackToLobby() {
     if (WQUIPageRegistry::Find(LobbyPage)) WQUIPage::ShowPageByName(LobbyPage);
     else engine::log::Info("[UI] UIDeploy: no page {} yet; the lobby is not shown", LobbyPage);
-    const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
-    if (links.ShowWealthBar)
-        links.ShowWealthBar({RecordType::Physical, RecordType::Coin, RecordType::Diamond}, true,
+    IWealthBar& links = Services::Get<IWealthBar>();
+    links.ShowWealthBar({RecordType::Physical, RecordType::Coin, RecordType::Diamond}, true,
                             engine::TextAnchor::MiddleCenter, {});
     WQUIPage::ClosePage(this);
 }

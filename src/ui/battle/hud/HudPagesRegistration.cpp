@@ -6,11 +6,13 @@
 #include "core/hub/SingletonHub.h"
 #include "core/media/SpriteDictionary.h"
 #include "data/model/Model.h"
+#include "engine/ui/Image.h"
 #include "tutorial/UIGuide.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/battle/hud/HudBattle.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/battle/hud/UiHitName.h"
+#include "ui/framework/hud/HUD.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
@@ -66,6 +68,7 @@ void LinkBattle(BattleScreens& screens) {
 void LinkController(ControllerScreens& screens) {
     screens.CloseDeployPage = [] { WQUIPage::ClosePage<UIBattleSetter>(); };
     screens.FirstUiHitName = FirstUiHitName;
+    screens.ReleaseComponentViews = [] { HUD::ReleaseTag<engine::Image>("ComponentView"); };
     screens.OnStartFight = [] {
         if (UIBattleSetter* page = WQUIPage::GetOrShow<UIBattleSetter>()) page->OnStartFight();
     };

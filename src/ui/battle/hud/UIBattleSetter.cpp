@@ -39,7 +39,8 @@
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/battle/hud/HudBattle.h"
 #include "ui/battle/hud/HudWidgets.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/framework/effect/UIGradientExtension.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -488,8 +489,7 @@ void UIBattleSetter::FightClick() {
         CloseGuidePage();
     } else if (IsChallenge()) {
         if (!RecordCentre::ConsumeRecord(RecordType::Physical, Define::Setting::SpeceMissionPhysicalCost, 0)) {
-            if (auto& open = Singleton<LobbyLinks>::Dock().OpenShortcut) open(RecordType::Physical, true);
-            else engine::log::Info("[UI] UIBattleSetter: not enough stamina, and no shortcut page to offer more.");
+            Services::Get<IWealthBar>().OpenShortcut(RecordType::Physical, true);
             return;
         }
     }

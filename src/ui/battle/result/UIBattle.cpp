@@ -24,7 +24,8 @@
 #include "platform/SDK.h"
 #include "progression/run/NodeTree.h"
 #include "tutorial/UIGuide.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -313,9 +314,8 @@ void UIBattle::OnFailHome() {
 void UIBattle::OnReplay() {
     if (ReplayPanel) ReplayPanel->SetActive(true);
     Singleton<SDK>::Dock().IsHaveAd();
-    LobbyLinks& lobby = Singleton<LobbyLinks>::Dock();
-    if (lobby.ShowWealthBarCount)
-        lobby.ShowWealthBarCount({RecordType::BattleStar, RecordType::Diamond}, 3, false, engine::TextAnchor::MiddleRight,
+    IWealthBar& lobby = Services::Get<IWealthBar>();
+    lobby.ShowWealthBarCount({RecordType::BattleStar, RecordType::Diamond}, 3, false, engine::TextAnchor::MiddleRight,
                                  {CurBattleTag(), 0});
     const bool free = Model::SaveObject().CanRePlayState <= 0;
     if (freeReplayBtnTF) freeReplayBtnTF->SetActive(free);
@@ -364,7 +364,7 @@ void UIBattle::RestoreForReplay() {
     Node* node = CurNode();
     if (node && node->isFinish == 2) RecordCentre::SetRecord(RecordType::BattleCampHP, curCampHP, CurBattleTag());
     if (node) node->RecoverPlayResult();
-    LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+    Services::Get<IWealthBar>().HideWealthBar();
     if (auto* battle = dynamic_cast<BattleModel*>(Model::Battle())) battle->ClearBattleObject();
     OnAssign(AssignBattle);
     if (ReplayPanel) ReplayPanel->SetActive(false);

@@ -24,7 +24,8 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "progression/run/NodeTree.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/battle/result/UIBattle.h"
 #include "ui/battle/run/RunNodeStart.h"
 #include "ui/battle/run/RunPageLinks.h"
@@ -245,9 +246,8 @@ void UIBattle::OnAssign(std::int32_t state) {
                 second->SetIsOn(true);
         if (tags) tags->allowSwitchOff = false;
         buttons(false, false, true, false);
-        LobbyLinks& lobby = Singleton<LobbyLinks>::Dock();
-        if (lobby.ShowWealthBarCount)
-            lobby.ShowWealthBarCount({RecordType::BattleStar}, 3, false, engine::TextAnchor::MiddleLeft, {CurBattleTag()});
+        IWealthBar& lobby = Services::Get<IWealthBar>();
+        lobby.ShowWealthBarCount({RecordType::BattleStar}, 3, false, engine::TextAnchor::MiddleLeft, {CurBattleTag()});
         OnAssignOKAction = [this] { Leave([this] { FinishTerrain(); }); };
         break;
     }
@@ -385,7 +385,7 @@ void UIBattle::FinishTerrain() {
     SaveBattle();
     if (battle) battle->SetCurNodeComplete();
     WQUIPage::ClosePage(this);
-    LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+    Services::Get<IWealthBar>().HideWealthBar();
     ShowNodeMap();
     KillSequenceAndHide();
 }

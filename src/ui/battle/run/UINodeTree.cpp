@@ -4,7 +4,8 @@
 #include "contracts/IBattleManager.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
 
 namespace KV {
@@ -30,7 +31,7 @@ void UINodeTree::Active() {
 
 void UINodeTree::Hide() {
     WQUIPage::ClosePage<UINodeTreeSingleLineProceed>();
-    LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+    Services::Get<IWealthBar>().HideWealthBar();
     if (IBattleModel* battle = Model::Battle(); battle && battle->Manager()) battle->Manager()->ShowBattle();
     WQUIPage::Hide();
 }

@@ -32,7 +32,8 @@
 #include "progression/run/NodeTreeJson.h"
 #include "tutorial/GuideKey.h"
 #include "ui/battle/call/UIDeployInfo.h"
-#include "ui/battle/settlement/SettlementLinks.h"
+#include "contracts/IChestPage.h"
+#include "contracts/Services.h"
 #include "ui/framework/language/UILanguageChange.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
@@ -336,15 +337,14 @@ void UISettlement::OnBackground() {
                                                                       RechargeType::StageTreasure, -1);
         if (!chests.empty()) chest = chests.front();
     }
-    const auto& openTreasure = Singleton<SettlementLinks>::Dock().OpenStageTreasure;
-    if (!chest || !openTreasure) {
+    if (!chest) {
         if (chest) engine::log::Info("{}: UITreasure is not there; the run goes on without the chest", Page);
         Continue();
         return;
     }
     Action onClose = std::move(SubmitTweenCallback);
     SubmitTweenCallback = nullptr;
-    openTreasure(*chest, std::move(onClose));
+    Services::Get<IChestPage>().OpenStageTreasure(*chest, std::move(onClose));
     WQUIPage::ClosePage(this);
 }
 

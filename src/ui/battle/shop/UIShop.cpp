@@ -16,7 +16,8 @@
 #include "engine/tween/Tweens.h"
 #include "progression/run/Shop.h"
 #include "ui/battle/call/UIDeployInfo.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/battle/run/UIMagic.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
@@ -166,7 +167,7 @@ void UIShop::Confirm() {
 }
 
 void UIShop::CloseThis(Action action) {
-    LobbyLinks::Run(Singleton<LobbyLinks>::Dock().CloseWealthBar);
+    Services::Get<IWealthBar>().CloseWealthBar();
     KillTweens();
     sequence_ = engine::Sequence::Create();
     ShrinkAway(*sequence_, HealthBar.get(), 0.f, CloseTime);

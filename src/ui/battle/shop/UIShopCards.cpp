@@ -35,8 +35,9 @@
 #include "engine/ui/Text.h"
 #include "progression/run/Shop.h"
 #include "ui/battle/call/CallPageParts.h"
-#include "ui/battle/links/FitLinks.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
+#include "contracts/IWealthBar.h"
 #include "ui/battle/shop/UIShop.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -188,9 +189,8 @@ void UIShop::ShowShops(Shop* shop) {
     // Shown again without closing first: the cards are built anew all the same.
     DestroyCards();
     const std::int32_t tag = BattleTag();
-    LobbyLinks& lobby = Singleton<LobbyLinks>::Dock();
-    if (lobby.ShowWealthBarCount)
-        lobby.ShowWealthBarCount({RecordType::BattleStar}, 3, true, engine::TextAnchor::MiddleLeft, {tag});
+    IWealthBar& lobby = Services::Get<IWealthBar>();
+    lobby.ShowWealthBarCount({RecordType::BattleStar}, 3, true, engine::TextAnchor::MiddleLeft, {tag});
     conpentShots.clear();
     if (PanelTF) {
         PanelTF->SetActive(true);
@@ -310,15 +310,15 @@ void UIShop::ShowShopUnit(engine::GameObject* content, const ShopVo& vo) {
     CallPageParts::SetText(content, "Title", Language(record.Name));
     SetFace(content, GetUnitName(record));
     SetFaceClick(content, Guarded([slot, record](UIShop& page) {
-                     FitLinks& fit = Singleton<FitLinks>::Dock();
+                     IUnitSheets& fit = Services::Get<IUnitSheets>();
                      if (record.isHeroCreatureUnitVO()) {
-                         OpenFitLink("hero panel", [&] { fit.SetShowHeroFit(record); }, bool(fit.SetShowHeroFit));
+                         OpenFitLink("hero panel", [&] { fit.SetShowHeroFit(record); }, true);
                          return;
                      }
                      auto it = page.shopUnitS.find(slot);
                      AUnit* unit = it == page.shopUnitS.end() ? nullptr : it->second;
                      OpenFitLink("unit sheet", [&] { fit.OnShowUnitProperty(unit, "", false, {}, {}); },
-                                 bool(fit.OnShowUnitProperty) && unit);
+                                 unit);
                  }));
     SetShown(content, "slotView", false);
     SetShown(content, "CompPanel/Title2", false);
@@ -400,9 +400,11 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
                          return;
                      }
                      AUnit* preview = unit->second;
-                     const FitLinks::MountLink& link = Singleton<FitLinks>::Dock().MountOrReplace(*preview);
-                     OpenFitLink("component mounting", [&] { link(preview, part->second, "", false, {}, {}); },
-                                 bool(link));
+                     const bool taken =
+                         preview->OwnBattleManagerPreSetComponentsCount() >= preview->CurAttr().MaxComponentNub();
+                     OpenFitLink("component mounting", [&] {
+                         Services::Get<IUnitSheets>().MountOrReplace(taken, preview, part->second, "", false, {}, {});
+                     }, true);
                  }));
     SetShown(content, "CompPanel/Title2", true);
     CallPageParts::SetText(content, "CompPanel/Title2",
@@ -431,7 +433,7 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
                       engine::log::Info("[UI] UIShop: unit {} has no free component slot; its component is not "
                                         "bought",
                                         uid);
-                      FitLinks& fit = Singleton<FitLinks>::Dock();
+                      IUnitSheets& fit = Services::Get<IUnitSheets>();
                       AUnitComponent* component = part->second;
                       OpenFitLink("replacement request",
                                   [&] {
@@ -441,7 +443,7 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
                                                         }),
                                                         {});
                                   },
-                                  bool(fit.OnReplaceComp));
+                                  true);
                   }));
     SetBuyLook(content, CanPay(vo) && temp != allTemps.end() && temp->second->CurAttr().MaxComponentNub() > 0);
 }

@@ -25,7 +25,8 @@
 #include "engine/ui/UiTweens.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
-#include "ui/battle/links/FitLinks.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -332,9 +333,8 @@ void LobbyLevelUp::OnCardClick(std::int32_t unitId, engine::GameObject* card) {
         panelTweens_.push_back(engine::Tweens::Scale(*panel, 1.f, PopTime));
     }
     if (hero) {
-        FitLinks& links = Singleton<FitLinks>::Dock();
-        if (links.SetShowHeroFit) links.SetShowHeroFit(unit);
-        else LobbyPages::SkipOnce("the hero panel of the unit detail popup");
+        IUnitSheets& links = Services::Get<IUnitSheets>();
+        links.SetShowHeroFit(unit);
         return;
     }
     W::Show(page_.levelUpT ? &page_.levelUpT->gameObject() : nullptr, true);

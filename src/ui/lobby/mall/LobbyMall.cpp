@@ -24,7 +24,8 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/mall/MallRowParts.h"
-#include "ui/lobby/mall/TreasureLinks.h"
+#include "contracts/IChestPage.h"
+#include "contracts/Services.h"
 #include "ui/lobby/shell/LobbyPages.h"
 #include "ui/lobby/shell/UILobby.h"
 
@@ -287,9 +288,8 @@ bool LobbyMall::Charge(const RechargeVO& record, MallPayment kind) {
 }
 
 void LobbyMall::OpenChest(const RechargeVO& record) {
-    const TreasureLinks& links = Singleton<TreasureLinks>::Dock();
-    if (links.OpenTreasure) links.OpenTreasure(record);
-    else LobbyPages::Show("UITreasure");
+    IChestPage& links = Services::Get<IChestPage>();
+    links.OpenTreasure(record);
 }
 
 // ---- The shop tab's dot and the level boxes ----

@@ -24,7 +24,11 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/scroll/ScrollRectEx.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/lobby/farm/LobbyFarmButton.h"
+#include "ui/lobby/settings/LobbySettings.h"
 #include "ui/lobby/shell/LobbyPages.h"
+#include "ui/lobby/world/LobbyChallengeWorlds.h"
+#include "ui/lobby/world/LobbyWorldMap.h"
 
 namespace KV {
 namespace {
@@ -44,7 +48,16 @@ void SetGrey(engine::Transform* t, bool grey) {
 } // namespace
 
 UILobby::UILobby()
-    : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Normal, UIExceptable::False) {}
+    : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Normal, UIExceptable::False),
+      worldMap_(std::make_unique<LobbyWorldMap>(*this)),
+      challengeWorlds_(std::make_unique<LobbyChallengeWorlds>(*this)),
+      settings_(std::make_unique<LobbySettings>(
+          *this, LobbySettings::View{musicToggle, soundToggle, settingsBlock, languageList})) {
+    // Made here, once life_ (the last member) exists.
+    farmButton_ = std::make_unique<LobbyFarmButton>(
+        LobbyFarmButton::View{FarmingButtonFace, FarmingRedot, FarmingAnimator, FarmingBG, FarmingTimeCounter,
+                              isInFirstStepFarming, isFarming, FarmingProcess, farmingState, life_});
+}
 
 UILobby::~UILobby() {
     StopTimers();
@@ -90,16 +103,16 @@ void UILobby::Awake(engine::GameObject* go) {
         engine::log::Error("[UI] UILobby: the template has no content strip or menu.");
         return;
     }
-    FindWorldParts();
-    FindChallengeParts();
+    worldMap_->FindWorldParts();
+    challengeWorlds_->FindChallengeParts();
     SetActive(Content("Shop/Treasure"), false);
     BindShellButtons();
     InitMenuAndContent();
     SetActive(Content("Shop/Viewport/Content/Group"), false);
     if (engine::Transform* panel = levelUpT.get())
         for (const char* part : {"Camp", "Defense", "Special"}) SetActive(panel->Find(part), false);
-    BindWorldControls();
-    BindChallengeControls();
+    worldMap_->BindWorldControls();
+    challengeWorlds_->BindChallengeControls();
     if (UIBaseTrigger* back = Trigger(E_UITrigger::Return_World_UILobby))
         back->onSilenceClick.Set([this](engine::GameObject*) { WorldReturn(); });
     if (UIBaseTrigger* farm = Trigger(E_UITrigger::Cultivate_Container_UILobby)) {
@@ -189,7 +202,7 @@ void UILobby::BuildEntryTweens() {
     enterLobbyTween->InsertCallback(0.f, [this, name] {
         if (engine::GameObject* gift = dailyGiftBtn.get()) gift->transform().SetLocalScale(engine::Vector3(0.f));
         SetActive(name, false);
-        ShowMapContainerWorld();
+        worldMap_->ShowMapContainerWorld();
     });
     for (engine::GameObject* button : {worldLevelBoxBtn.get(), dailyGiftBtn.get(), farmingButton.get()}) {
         if (!button) continue;
@@ -226,11 +239,11 @@ void UILobby::Active() {
     const SaveObject& normal = Model::NormalSave();
     RefreshWorldInfo();
     SetWorldIdx(normal.MapID - 1);
-    SetWorldScrollViewValue(normal.MapID - 1, true);
+    worldMap_->SetWorldScrollViewValue(normal.MapID - 1, true);
     const SaveObject& challenge = Model::ChallengeSave();
     RefreshChallengeWorldInfo();
     SetChallengeWorldIdx(challenge.MapID - 1000);
-    SetChallengeWorldScrollViewValue(challenge.MapID - 1000, true);
+    challengeWorlds_->SetChallengeWorldScrollViewValue(challenge.MapID - 1000, true);
     RefreshLevelUp2();
     RefreshFarmingRedot();
     RefreshGiftClocks();

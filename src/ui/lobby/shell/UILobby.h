@@ -27,12 +27,14 @@ class Text;
 
 namespace KV {
 
+class LobbyChallengeWorlds;
+class LobbyFarmButton;
 class LobbyMall;
-class SaveObject;
+class LobbySettings;
+class LobbyWorldMap;
 class ScrollRectEx;
 class ScrollRectWithDragEvent;
 struct UnitVO;
-struct WorldVO;
 
 // The lobby's main page: a horizontally paged strip of content pages (mall, unit
 // level-up lists, world map, challenge, ...) under a menu bar of tabs, one tab per
@@ -41,8 +43,11 @@ struct WorldVO;
 // refreshes everything, Hide stops the page's timers.
 //
 // The shell, the menu paging, the background tint, the settings, the farm button, the
-// level-up guide and the fly effects are in UILobby.cpp and its UILobby*.cpp siblings;
-// the world map is in UILobbyWorld.cpp, the challenge page in UILobbyChallenge.cpp.
+// level-up guide and the fly effects are in UILobby.cpp and its UILobby*.cpp siblings.
+// The content pages are parts the page owns, each in its own folder: the world map
+// (LobbyWorldMap) and the challenge page (LobbyChallengeWorlds) in ui/lobby/world, the
+// level-up views in ui/lobby/levelup, the shop panel in ui/lobby/mall, the reward box
+// in ui/lobby/reach. They work on the page's fields, which its guides and tests read.
 class UILobby : public TWQUIPage<UILobby> {
 public:
     using Action = std::function<void()>;
@@ -139,52 +144,22 @@ public:
     // The number of particles a flight of `val` shows.
     static int FlyParticleCount(RecordType rType, int val);
 
-    // ---- World map (UILobbyWorld.cpp) ----
+    // ---- World map and challenge worlds (ui/lobby/world) ----
 
-    // Looks up the world page's parts (Awake).
-    void FindWorldParts();
-    // Binds Start, Restart, Continue and makes the normal leave actions (Awake).
-    void BindWorldControls();
     void InitWorld();
     void RefreshWorldInfo();
     void SetWorldIdx(int idx);
-    void SetWorldScrollViewValue(int idx, bool immediate);
     void SetStrengthStatus();
-    // The map container showing the save's current world (the entry sequence's start).
-    void ShowMapContainerWorld();
-    // Leaves the lobby with `action`, run when the menu bar slide has rewound.
-    void LeaveLobby(Action action, bool speedUp);
-    void OnStartClick();
-    void OnRestartClick();
-    void OnContinueClick();
-    void NormalDeployAction();
-    void NormalContinueAction();
-    // The settlement's end action: the lobby comes back.
-    void ReEntry();
     void OnUnitIconClick(std::int32_t unitId);
-    void OnWorldInfoClick(std::int32_t worldId);
     void OnWorldBeginDrag();
     void OnWorldDrag();
     void OnWorldEndDrag(engine::Vector2 vector);
     void OnWorldValueChanged();
-    // Progress of a world (missions cleared) and whether it is locked, for the normal save.
-    static int WorldProgress(std::int32_t worldId);
-    static bool WorldLocked(std::int32_t worldId);
-
-    // ---- Challenge worlds (UILobbyChallenge.cpp) ----
-
-    void FindChallengeParts();
-    // Binds the challenge start label and buttons, the tips button, and makes the
-    // challenge leave actions (Awake).
-    void BindChallengeControls();
     void InitChallengeWorld();
     void RefreshChallengeWorldInfo();
     void SetChallengeWorldIdx(int idx);
-    void SetChallengeWorldScrollViewValue(int idx, bool immediate);
-    void OnChallengeStartClick();
-    void OnChallengeTipsClick();
-    void ChallengeDeployAction();
-    void ChallengeContinueAction();
+    LobbyWorldMap& WorldMap() { return *worldMap_; }
+    LobbyChallengeWorlds& ChallengeWorlds() { return *challengeWorlds_; }
 
     // ---- Operations of the lobby's content pages (mall, level-up lists, hero level,
     // stage-reach rewards, daily sells), called by reward pages, the farm and the flows.
@@ -314,45 +289,22 @@ public:
     std::shared_ptr<LobbyMall> mall;
 
 private:
-    // World map parts (UILobbyWorld.cpp). The cards of a world strip (the world map's
-    // and the challenge page's) from its template, child 0 of `strip`.
-    void BuildWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds, const SaveObject& save,
-                         std::map<std::int32_t, engine::Ref<engine::GameObject>>& marks,
-                         const std::shared_ptr<engine::Sequence>& sequence, bool unlockGroups);
-    void RefreshWorldCards(engine::Transform* strip, const std::vector<const WorldVO*>& worlds,
-                           const SaveObject& save);
-    // Places (immediate) or slides a strip to `x`; `slide` holds the running slide.
-    void MoveStrip(engine::Transform* strip, float x, bool immediate, engine::TweenPtr& slide);
-    void BuildCardUnlockGroup(engine::Transform& card, const std::vector<std::int32_t>& unitIds);
-    void RebuildUnlockPanel();
-    // The units that unlock on reaching the world after the furthest one.
-    std::vector<std::int32_t> NextWorldUnlocks() const;
-    // Whether the next-world unlock panel belongs to the shown world.
-    bool UnlockPanelDue() const;
-    void ShowMapContainerNumbers(std::int32_t worldId);
-    int NearestWorldCard() const;
-    // UITop with the stamina, coin and diamond cells.
-    void ShowWealthBar();
-    // The entry sequence and the menu bar slide back at their normal speed.
-    void RestoreLeaveSpeed();
-    // The stored run is to start afresh (saved); the lobby leaves for the deploy step.
-    void MarkForRestart();
-    // Closes the lobby for the deploy step of `type`; the lobby comes back when
-    // nothing took the run over.
-    void OpenDeployStep(BattleType type);
-    // Resumes the stored run of `type` in the battle flow.
-    void ContinueRun(BattleType type);
+    friend class LobbyChallengeWorlds;
+    friend class LobbyWorldMap;
 
     void ApplyBackground(const engine::Vector4& colour);
     void BuildEntryTweens();
     void BindShellButtons();
     void OpenLevelBox();
-    // One-second farm check: redraws only what changed.
-    void FarmingTick();
     void StopTimers();
     engine::Transform* Content(const std::string& path) const;
 
-    // Lets callbacks of tweens and timers see whether the page still exists.
+    std::unique_ptr<LobbyWorldMap> worldMap_;
+    std::unique_ptr<LobbyChallengeWorlds> challengeWorlds_;
+    std::unique_ptr<LobbyFarmButton> farmButton_;
+    std::unique_ptr<LobbySettings> settings_;
+    // Lets callbacks of tweens and timers see whether the page still exists (the
+    // last member: it goes first, before the parts).
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -12,7 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 
 // Gains flying home on the lobby: currency pictures to their wealth bar cell, card
 // pictures to the level-up tab.
@@ -51,8 +52,8 @@ engine::Transform* UILobby::FlyTarget(RecordType rType) {
         return shop ? shop->Find("Icon") : nullptr;
     }
     if (rType == RecordType::Silver) return SilverBoxBtn ? &SilverBoxBtn->transform() : nullptr;
-    const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
-    return links.WealthCell ? links.WealthCell(rType, 0) : nullptr;
+    IWealthBar& links = Services::Get<IWealthBar>();
+    return links.WealthCell(rType, 0);
 }
 
 void UILobby::FlyEffect(RecordType rType, int val, engine::GameObject* from) {

@@ -2,8 +2,7 @@
 
 namespace KV {
 
-// Registers the wealth bar and the resource shortcut popup with the page registry
-// and fills the battle pages' lobby links with them.
+// Registers the wealth bar and the resource shortcut popup with the page registry.
 void RegisterTopPages();
 
 } // namespace KV

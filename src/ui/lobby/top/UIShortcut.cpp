@@ -23,10 +23,11 @@
 #include "engine/ui/Toggle.h"
 #include "platform/SDK.h"
 #include "progression/lobby/Gift.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "ui/lobby/top/ShortcutLinks.h"
+#include "contracts/IChestPage.h"
 
 namespace KV {
 namespace {
@@ -51,14 +52,13 @@ std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::
 
 // The chest page's light stays off while the popup stands over it.
 void ShowChestLight(bool show) {
-    if (const auto& link = Singleton<ShortcutLinks>::Dock().ShowChestLight) link(show);
+    Services::Get<IChestPage>().ShowChestLight(show);
 }
 
-// Grants through the lobby's fly effect where it is linked, else at once.
+// Grants through the lobby's fly effect (at once without the lobby page).
 void Grant(RecordType type, std::int32_t amount, engine::GameObject* from) {
-    auto& links = Singleton<LobbyLinks>::Dock();
-    if (links.FlyEffect) links.FlyEffect(type, amount, from ? &from->transform() : nullptr);
-    else RecordCentre::GetRecord(type, amount, 0);
+    IWealthBar& links = Services::Get<IWealthBar>();
+    links.FlyEffect(type, amount, from ? &from->transform() : nullptr);
 }
 
 std::int32_t MaxMap() { return Model::SaveObject().MaxMap; }

@@ -9,7 +9,8 @@
 #include "data/store/SaveObject.h"
 #include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -64,8 +65,7 @@ void LobbyRunStart::JumpToBattle() {
 }
 
 void LobbyRunStart::OpenStaminaShortcut() {
-    if (const auto& open = Singleton<LobbyLinks>::Dock().OpenShortcut) open(RecordType::Physical, true);
-    else engine::log::Info("[UI] UILobby: no resource shortcut popup yet; skipped.");
+    Services::Get<IWealthBar>().OpenShortcut(RecordType::Physical, true);
 }
 
 } // namespace KV

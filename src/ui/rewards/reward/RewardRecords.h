@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace KV {
 
+class IBattleManager;
+class Reward;
 struct Node;
 
 // The offers recorded on a node of the run's tree, read back from the node's lists
@@ -39,6 +42,12 @@ struct RewardRecords {
     std::vector<Fix> fixes;
 
     static RewardRecords Read(const Node& node);
+    // The offers made again from the records, in the order wealth, challenge wealth,
+    // units, components, magics, repairs. A component group planned for the hero
+    // `heroId` is a hero component offer; the broken buildings of the repairs are
+    // rebuilt hidden at their cells of `manager`'s field (none is left out silently:
+    // a unit without a record is logged).
+    std::vector<std::shared_ptr<Reward>> Offers(std::int32_t heroId, IBattleManager* manager) const;
 };
 
 } // namespace KV

@@ -1,5 +1,7 @@
 #include "ui/rewards/reward/UIReward.h"
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,19 +26,22 @@
 #include "platform/SDK.h"
 #include "progression/run/Reward.h"
 #include "ui/battle/call/UIDeployInfo.h"
-#include "ui/battle/links/FitLinks.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/battle/run/UIMagic.h"
 #include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "battle/units/base/AUnit.h"
-#include "battle/units/base/UnitFactory.h"
+#include "ui/rewards/reward/RewardPackageView.h"
+#include "ui/rewards/reward/RewardRepairList.h"
+#include "ui/rewards/reward/RewardRoulette.h"
+#include "ui/rewards/reward/RewardTempUnitList.h"
+#include "ui/battle/call/UnitPortrait.h"
+#include "data/tables/unit/UnitVO.h"
 
 // The reward page's object: its set-up, showing and hiding, the shared switches of
-// its panels, the ad plumbing, the diamond-bound pay button and the card description
-// filler. The main options are in UIRewardMain.cpp, the repair list and the roulette
-// in their own files.
+// its panels, the ad plumbing, the diamond-bound pay button and the card text
+// helpers, and the operations its parts carry out. The main options are in
+// UIRewardMain.cpp.
 
 namespace KV {
 namespace {
@@ -99,7 +104,11 @@ IBattleManager* Manager() {
 } // namespace
 
 UIReward::UIReward()
-    : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Last, UIExceptable::False) {}
+    : TWQUIPage(UIType::Normal, UIMode::DoNothing, UICollider::Normal, UISType::Last, UIExceptable::False),
+      packageView_(std::make_unique<RewardPackageView>(*this)),
+      repairList_(std::make_unique<RewardRepairList>(*this)),
+      roulette_(std::make_unique<RewardRoulette>(*this)),
+      tempUnits_(std::make_unique<RewardTempUnitList>(*this)) {}
 
 UIReward::~UIReward() {
     if (btnTween) btnTween->Kill();
@@ -107,6 +116,35 @@ UIReward::~UIReward() {
         if (tween) tween->Kill();
     clearHandle_.Cancel();
     firstViewHandle_.Cancel();
+}
+
+std::size_t UIReward::CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string UIReward::GetUnitName(const UnitVO& vo) {
+    // The reward page knows no helper pictures.
+    constexpr std::int32_t Helper = 300;
+    return vo.FunctionType == Helper ? std::string() : UnitPortrait::SpriteName(vo);
+}
+
+// ---- The parts' operations, on the page ----
+
+void UIReward::ShowFixTowerItem(const RewardPtr& reward) { repairList_->ShowFixTowerItem(reward); }
+void UIReward::ShowChallengeReward() { roulette_->ShowChallengeReward(); }
+void UIReward::SetBtn() { roulette_->SetBtn(); }
+std::int32_t UIReward::MultipleOfAngle(std::int32_t angle) { return RewardRoulette::MultipleOfAngle(angle); }
+void UIReward::ShowPackageItem(const RewardPtr& reward) { packageView_->ShowPackageItem(reward); }
+void UIReward::ShowPackageOptions() { packageView_->ShowPackageOptions(); }
+void UIReward::SetHeroAttributeShow(AUnitComponent* aCannonComponent) {
+    packageView_->SetHeroAttributeShow(aCannonComponent);
+}
+void UIReward::ShowTempUnit(const RewardPtr& reward) { tempUnits_->ShowTempUnit(reward); }
+void UIReward::ClearTempUnitUI() { tempUnits_->ClearTempUnitUI(); }
+void UIReward::ReleaseHeroPreview() { packageView_->ReleaseHeroPreview(); }
+void UIReward::SetDaile(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailIds) {
+    packageView_->SetDaile(rewardGo, dailIds);
 }
 
 std::int32_t UIReward::RecordTag(RecordType type) {
@@ -188,37 +226,40 @@ void UIReward::Awake(engine::GameObject* go) {
 }
 
 void UIReward::BindButtons() {
-    auto onClick = [this](E_UITrigger name, void (UIReward::*handler)()) {
+    // A handler is the page's own step or one of its parts'.
+    using Handler = void (*)(UIReward&);
+    auto onClick = [this](E_UITrigger name, Handler handler) {
         if (UIBaseTrigger* trigger = Trigger(name))
-            trigger->onClick.Set(Guarded([handler](UIReward& page, engine::GameObject*) { (page.*handler)(); }));
+            trigger->onClick.Set(Guarded([handler](UIReward& page, engine::GameObject*) { handler(page); }));
     };
-    auto onSilentClick = [this](engine::GameObject* go, void (UIReward::*handler)()) {
+    auto onSilentClick = [this](engine::GameObject* go, Handler handler) {
         if (go)
             UIBaseTrigger::Get(go)->onSilenceClick.Set(
-                Guarded([handler](UIReward& page, engine::GameObject*) { (page.*handler)(); }));
+                Guarded([handler](UIReward& page, engine::GameObject*) { handler(page); }));
     };
-    auto onObjectClick = [this](engine::GameObject* go, void (UIReward::*handler)()) {
+    auto onObjectClick = [this](engine::GameObject* go, Handler handler) {
         if (go)
             UIBaseTrigger::Get(go)->onClick.Set(
-                Guarded([handler](UIReward& page, engine::GameObject*) { (page.*handler)(); }));
+                Guarded([handler](UIReward& page, engine::GameObject*) { handler(page); }));
     };
-    onClick(E_UITrigger::PackageSelectConfirm_Reward_UIReward, &UIReward::OnConfirmPackage);
-    onClick(E_UITrigger::ViewBattle_Reward_UIReward, &UIReward::OnViewBattle);
-    onClick(E_UITrigger::ViewMagic_Reward_UIReward, &UIReward::OnViewMagic);
-    onClick(E_UITrigger::Pay_Reward_UIReward, &UIReward::OnPayFixTower);
-    onClick(E_UITrigger::ADPay_Reward_UIReward, &UIReward::OnFreeFixTower);
-    onSilentClick(ReturnMainOptionPanel.get(), &UIReward::OnReturn);
+    onClick(E_UITrigger::PackageSelectConfirm_Reward_UIReward, [](UIReward& p) { p.OnConfirmPackage(); });
+    onClick(E_UITrigger::ViewBattle_Reward_UIReward, [](UIReward& p) { p.OnViewBattle(); });
+    onClick(E_UITrigger::ViewMagic_Reward_UIReward, [](UIReward& p) { p.OnViewMagic(); });
+    onClick(E_UITrigger::Pay_Reward_UIReward, [](UIReward& p) { p.repairList_->OnPayFixTower(); });
+    onClick(E_UITrigger::ADPay_Reward_UIReward, [](UIReward& p) { p.repairList_->OnFreeFixTower(); });
+    onSilentClick(ReturnMainOptionPanel.get(), [](UIReward& p) { p.OnReturn(); });
     if (UIBaseTrigger* giveUp = Trigger(E_UITrigger::GiveUp_Reward_UIReward))
-        onSilentClick(&giveUp->gameObject(), &UIReward::OnGiveUpFixTower);
-    onSilentClick(giveUpBtn ? &giveUpBtn->gameObject() : nullptr, &UIReward::OnGiveUpPackage);
-    onObjectClick(NewBtn ? &NewBtn->gameObject() : nullptr, &UIReward::OnRefreshByVideo);
+        onSilentClick(&giveUp->gameObject(), [](UIReward& p) { p.repairList_->OnGiveUpFixTower(); });
+    onSilentClick(giveUpBtn ? &giveUpBtn->gameObject() : nullptr, [](UIReward& p) { p.OnGiveUpPackage(); });
+    onObjectClick(NewBtn ? &NewBtn->gameObject() : nullptr, [](UIReward& p) { p.packageView_->OnRefreshByVideo(); });
     engine::Transform* temp = TempShowUnitPanel ? &TempShowUnitPanel->transform() : nullptr;
-    onObjectClick(Child(temp, "BG"), &UIReward::CloseTempUnitPanel);
+    onObjectClick(Child(temp, "BG"), [](UIReward& p) { p.tempUnits_->CloseTempUnitPanel(); });
     onObjectClick(heroComp ? Child(&heroComp->transform(), "rewardsPanel/title/Tips") : nullptr,
-                  &UIReward::OnHeroTips);
-    onObjectClick(challengeRewardPlaneTF ? &challengeRewardPlaneTF->gameObject() : nullptr, &UIReward::OnRouletteTap);
-    onObjectClick(Child(btnGroupTF.get(), "singleLinqu"), &UIReward::OnCollectOnce);
-    onObjectClick(Child(btnGroupTF.get(), "shuangLinqu"), &UIReward::OnCollectByVideo);
+                  [](UIReward& p) { p.packageView_->OnHeroTips(); });
+    onObjectClick(challengeRewardPlaneTF ? &challengeRewardPlaneTF->gameObject() : nullptr,
+                  [](UIReward& p) { p.roulette_->OnRouletteTap(); });
+    onObjectClick(Child(btnGroupTF.get(), "singleLinqu"), [](UIReward& p) { p.roulette_->OnCollectOnce(); });
+    onObjectClick(Child(btnGroupTF.get(), "shuangLinqu"), [](UIReward& p) { p.roulette_->OnCollectByVideo(); });
 }
 
 void UIReward::BindAdEvents() {
@@ -254,18 +295,6 @@ void UIReward::Hide() {
     ReleaseHeroPreview();
     selectComponent = nullptr;
     WQUIPage::Hide();
-}
-
-void UIReward::ReleaseHeroPreview() {
-    if (exUnitGO) {
-        WQUIRoot::ReleaseRender3DModel(exUnitGO.get());
-        GameObjectExtension::Destroy(exUnitGO.get());
-        exUnitGO = nullptr;
-    }
-    if (hero) {
-        UnitFactory::Recycle(hero);
-        hero = nullptr;
-    }
 }
 
 void UIReward::ShowRewardView(bool isChallengeReward) {
@@ -320,27 +349,6 @@ void UIReward::OnViewBattle() { WQUIPage::ShowPage<UIDeployInfo>(); }
 
 void UIReward::OnViewMagic() {
     if (UIMagic* page = WQUIPage::ShowPage<UIMagic>()) page->SetFront();
-}
-
-void UIReward::CloseTempUnitPanel() {
-    engine::Transform* panel = TempShowUnitPanel ? TempShowUnitPanel->transform().Find("Panel") : nullptr;
-    if (!panel) {
-        SetActive(TempShowUnitPanel.get(), false);
-        return;
-    }
-    auto tween = engine::Tweens::Scale(*panel, 0.f, 0.1f);
-    tween->SetEase(engine::Ease::Linear);
-    tween->OnComplete(Bound([](UIReward& page) { SetActive(page.TempShowUnitPanel.get(), false); }));
-    Keep(tween);
-}
-
-void UIReward::OnHeroTips() {
-    FitLinks& links = Singleton<FitLinks>::Dock();
-    if (!links.OnShowUnitProperty) {
-        engine::log::Info("[UI] UIFit is not there: the hero's sheet is not shown");
-        return;
-    }
-    if (hero) links.OnShowUnitProperty(hero, "", false, {}, {});
 }
 
 void UIReward::ClearMainOptions() {
@@ -406,42 +414,6 @@ void UIReward::SetAdBtnState(bool isActive) {
 
 void UIReward::DiamondSet(std::int32_t dia) {
     SetTriggerUsable(E_UITrigger::Pay_Reward_UIReward, dia >= FixTowerPrice, true);
-}
-
-void UIReward::SetDaile(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailIds) {
-    if (!rewardGo || dailIds.empty()) return;
-    engine::Transform* content = rewardGo->transform().Find("Content/CompPanel/Content");
-    engine::GameObject* detail = Child(content, "Detail");
-    engine::GameObject* row = Child(content, "SpecialDetailItem");
-    SetActive(row, false);
-    const bool english = LanguageVODictionary::Area == LanguageArea::English;
-    if (dailIds.size() == 1) {
-        SetActive(detail, true);
-        if (auto* label = detail ? detail->GetComponent<engine::Text>() : nullptr) {
-            bool left = false;
-            label->SetText(FitCardText(Language(dailIds.front()), left));
-            label->SetFontSize(22);
-            if (left) label->SetAlignment(engine::TextAnchor::MiddleLeft);
-        }
-        return;
-    }
-    SetActive(detail, false);
-    if (!row) return;
-    for (std::size_t i = 0; i < dailIds.size(); ++i) {
-        engine::GameObject* line = GameObjectExtension::Clone(row, true);
-        if (!line) continue;
-        line->SetActive(true);
-        if (auto* label = ChildComponent<engine::Text>(&line->transform(), "Detail")) {
-            bool left = false;
-            label->SetText(FitCardText(Language(dailIds[i]), left));
-            label->SetFontSize(english ? 20 : 18);
-            if (left) label->SetAlignment(engine::TextAnchor::MiddleLeft);
-            label->SetColor(i == 0 ? engine::Vector4(56.f / 255.f, 60.f / 255.f, 72.f / 255.f, 1.f)
-                                   : engine::Vector4(30.f / 255.f, 99.f / 255.f, 185.f / 255.f, 1.f));
-        }
-        if (auto* image = ChildComponent<engine::Image>(&line->transform(), "Image"))
-            image->SetSprite(SpriteDictionary::GetUISprite(i == 0 ? "tag01" : "tag02"));
-    }
 }
 
 void UIReward::Keep(std::shared_ptr<engine::Tween> tween) {

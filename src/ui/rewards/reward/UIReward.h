@@ -27,6 +27,10 @@ namespace KV {
 class AUnit;
 class AUnitComponent;
 class Reward;
+class RewardPackageView;
+class RewardRepairList;
+class RewardRoulette;
+class RewardTempUnitList;
 class UIBaseTrigger;
 struct UnitVO;
 
@@ -37,6 +41,12 @@ struct UnitVO;
 // stay recorded in the current node with the node tree saved, so that a resumed run
 // comes back to them (RebuildReward); the last option taken completes the node and
 // closes the page. Built once at start-up and kept; main thread only.
+//
+// The views are parts the page owns, each in its own files: the package view with the
+// hero component view (RewardPackageView), the repair list (RewardRepairList), the
+// roulette (RewardRoulette) and the temporary unit preview (RewardTempUnitList). They
+// work on the page's fields below; the page's operations of the same names hand over
+// to them.
 class UIReward : public TWQUIPage<UIReward>, public PreLoadUIAttribute {
 public:
     using Action = std::function<void()>;
@@ -126,6 +136,8 @@ public:
     // A text fitted to the language area for a card (cut when long); `leftAligned`
     // tells whether it is over the area's threshold.
     static std::string FitCardText(const std::string& text, bool& leftAligned);
+    // The characters of a UTF-8 text (what the card texts' length rules count).
+    static std::size_t CharacterCount(const std::string& text);
     // The record tag of a grant of `type`: the battle type for battle records, else 0.
     static std::int32_t RecordTag(RecordType type);
     // Enables a trigger of the page; an enabled one gets its image's own material, a
@@ -225,79 +237,24 @@ public:
     std::int32_t multiple = 0;
     std::shared_ptr<engine::Tween> btnTween;
 
-    // ---- Package view ----
-    // What the package view adds: the cards' builders and confirm and give-up steps,
-    // the preview hero's own parts, and the hero attribute comparison.
-
-    // The current attributes of a unit that the hero comparison reads.
-    struct HeroAttributes {
-        std::int32_t hp = 0;
-        std::int32_t moveSpeed = 0;
-        std::int32_t atk = 0;
-        std::int32_t atkCount = 0;
-        float rangeValue = 0.f;
-        float rangeMin = 0.f;
-        float rangeMax = 0.f;
-        float atkCD = 0.f;
-        static HeroAttributes Read(AUnit& unit);
-    };
-    // The one row the comparison shows: the child of heroAttrTF and its two labels;
-    // an empty row name when no shown attribute changed.
-    struct HeroAttributeRow {
-        std::string row;
-        std::string value;
-        std::string toValue;
-    };
-    // The first changed attribute between `before` and `after`; `seconds` follows the
-    // attack interval values.
-    static HeroAttributeRow CompareHeroAttributes(const HeroAttributes& before, const HeroAttributes& after,
-                                                  const std::string& seconds);
-    // The level a magic card offers: one above the run's for a kind-2 magic (1 when the
-    // run holds none), else 0; a level the magic table lacks falls back to the nearest
-    // level it has.
-    static std::int32_t OfferedMagicLevel(std::int32_t magicId);
-    // The characters of a UTF-8 text (what the card texts' length rules count).
-    static std::size_t CharacterCount(const std::string& text);
-
     // Components built for the preview hero (its saved special plugs and the battle's
     // preset list); handed back with the hero.
     std::vector<AUnitComponent*> heroParts;
 
-    void BuildUnitCard(AUnit* unit);
-    void BuildUnitComponentCard(AUnitComponent* component);
-    void BuildBenchComponentCard(AUnitComponent* component);
-    void BuildMagicCard(std::int32_t magicId);
-    void BuildHeroComponentView();
-    // A card cloned from `prefab` under its parent, toggle off, kept in packageItems.
-    engine::GameObject* ClonePackageCard(engine::GameObject* prefab);
-    // The chosen card and its confirm step; `group` keeps it on.
-    void SelectPackageCard(engine::GameObject* card, engine::ToggleGroup* group, Action confirm);
-    void SelectHeroComponent(engine::GameObject* item, AUnitComponent* component);
-    // A component card's click (selection, then `confirm` on the confirm step) and its
-    // give-up, for the components of line-up units and those of the bench alike.
-    using ComponentConfirm = void (UIReward::*)(RewardPtr, AUnitComponent*, engine::GameObject*);
-    void WireComponentCard(engine::GameObject* card, AUnitComponent* component, ComponentConfirm confirm);
-    // Shows the give-up button and its stars when the shown offer can be given up: the
-    // way on from a package whose chosen card cannot be taken.
-    void OfferGiveUp();
-    // The ending every finished confirm and give-up shares.
-    void FinishPackageOffer(const RewardPtr& reward);
-    void ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::GameObject* card);
-    void ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
-    void GrantUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
-    void ConfirmBenchComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
-    void ConfirmMagicCard(RewardPtr reward, std::int32_t magicId, std::int32_t level, engine::GameObject* card);
-    void ConfirmHeroComponent(RewardPtr reward, AUnitComponent* component);
-    void GiveUpComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
-    void GiveUpHeroComponent(RewardPtr reward, AUnitComponent* component);
-    // Takes the component out of the offer and hands it back to its pool.
-    static void TakeComponent(const RewardPtr& reward, AUnitComponent* component);
-    // The rendered hero model, the preview hero and the parts built for it, released.
-    void ReleaseHeroPreviewAndParts();
-    // Opens the temporary unit preview (its line-up button in the package view).
-    void ShowTempUnitPanel();
+    // ---- Parts ----
+    // The page's views, each owned by the page and working on its fields.
+
+    RewardPackageView& PackageView() { return *packageView_; }
+    RewardRepairList& RepairList() { return *repairList_; }
+    RewardRoulette& Roulette() { return *roulette_; }
+    RewardTempUnitList& TempUnits() { return *tempUnits_; }
 
 private:
+    friend class RewardPackageView;
+    friend class RewardRepairList;
+    friend class RewardRoulette;
+    friend class RewardTempUnitList;
+
     void BindButtons();
     void BindAdEvents();
     // Button handlers.
@@ -305,8 +262,6 @@ private:
     void OnReturn();
     void OnViewBattle();
     void OnViewMagic();
-    void CloseTempUnitPanel();
-    void OnHeroTips();
     // The first view after ShowRewards, on the next tick.
     void ShowFirstView();
     // Completes the node and closes the page `ClearDelay` later.
@@ -315,27 +270,9 @@ private:
     void TakeWealthOption(const RewardPtr& reward, engine::GameObject* option);
     // The give-up button of the package view.
     void OnGiveUpPackage();
-    // The refresh of the shown package by a rewarded video, and the new roll once the
-    // video was watched.
-    void OnRefreshByVideo();
-    void RefreshShownOffer();
     // The offer leaves the manager's list; the rest is recorded in the node and the
     // tree saved (call it inside the save point of the grant).
     void RecordTaken(const RewardPtr& reward);
-    // Repair list steps.
-    void SelectFixTowerItem(const RewardPtr& reward, AUnit* unit, engine::GameObject* item);
-    void OnPayFixTower();
-    void OnFreeFixTower();
-    void OnGiveUpFixTower();
-    void RepairFixTower(const RewardPtr& reward, AUnit* unit, engine::GameObject* item);
-    // Roulette steps.
-    void OnRouletteTap();
-    void Spin();
-    void ShowCollectButtons();
-    void CountUpWealth();
-    void OnCollectOnce();
-    void OnCollectByVideo();
-    void CollectChallengeWealth(std::int32_t m);
 
     Delegate<std::int32_t> diamondView_;
     std::vector<std::shared_ptr<engine::Tween>> tweens_;
@@ -343,6 +280,10 @@ private:
     float optionPlaceX_ = 0.f;
     qo_Timer::Handle clearHandle_;
     qo_Timer::Handle firstViewHandle_;
+    std::unique_ptr<RewardPackageView> packageView_;
+    std::unique_ptr<RewardRepairList> repairList_;
+    std::unique_ptr<RewardRoulette> roulette_;
+    std::unique_ptr<RewardTempUnitList> tempUnits_;
 };
 
 } // namespace KV

@@ -5,15 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/units/base/AUnit.h"
-#include "battle/units/base/UnitComponentFactory.h"
-#include "battle/units/base/UnitFactory.h"
-#include "battle/units/creatures/ACreature.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
-#include "contracts/Combater.h"
 #include "contracts/ILineUp.h"
-#include "contracts/UnitType.h"
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
@@ -23,10 +17,8 @@
 #include "data/model/Model.h"
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
-#include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "data/tables/stage/StageRewardVODictionary.h"
-#include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"
@@ -36,10 +28,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
-#include "platform/SDK.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/Reward.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardFlight.h"
@@ -48,7 +40,7 @@
 
 // The main options of the reward page: showing the offers, taking a wealth option,
 // removing taken options, closing after the last one, rebuilding the offers from the
-// node's records, giving a package up and refreshing it by a rewarded video.
+// node's records and giving a package up.
 
 namespace KV {
 namespace {
@@ -60,11 +52,8 @@ constexpr std::int32_t UnitPackageText = 930203;
 constexpr std::int32_t ComponentPackageText = 930204;
 constexpr std::int32_t BagFullText = 949902;
 constexpr std::int32_t GenericIcon = -1;
-// The component record of a package planned for no unit.
-constexpr std::int32_t NoTargetUnit = -100;
 constexpr float OffStageX = 1000.f;
 constexpr float GiveUpStarSize = 1.8f;
-constexpr const char* AdPlacement = "RefreshLevelReward";
 
 std::string Language(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
 
@@ -83,11 +72,6 @@ NodeTree* Tree() {
 Node* CurNode() {
     NodeTree* tree = Tree();
     return tree ? tree->GetCurNode() : nullptr;
-}
-
-BattleType CurBattleType() {
-    const IBattleModel* battle = Battle();
-    return battle ? battle->BattleType() : BattleType::NormalBattle;
 }
 
 bool IsPackage(RewardType type) {
@@ -137,8 +121,8 @@ std::string Replace(std::string text, const std::string& wildcard, const std::st
 }
 
 engine::Transform* WealthCell(RecordType type, std::int32_t tag) {
-    const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
-    return links.WealthCell ? links.WealthCell(type, tag) : nullptr;
+    IWealthBar& links = Services::Get<IWealthBar>();
+    return links.WealthCell(type, tag);
 }
 
 int ParticleCount(std::int32_t amount) {
@@ -150,32 +134,6 @@ void SetActive(engine::GameObject* go, bool active) {
 }
 void SetActive(engine::Transform* tf, bool active) {
     if (tf) tf->gameObject().SetActive(active);
-}
-
-std::optional<std::vector<std::int32_t>> Optional(const std::vector<std::int32_t>& ids) { return ids; }
-
-// A building broken in the last fight, made again hidden for a repair offer: the
-// player's side, its grid cell and its mounted components.
-AUnit* RebuildBrokenUnit(std::int32_t id, std::int32_t x, std::int32_t z, const std::vector<std::int32_t>& components,
-                         IBattleManager* manager) {
-    UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(id);
-    if (vo.ID == 0) {
-        engine::log::Warning("[UI] UIReward: the recorded repair of unit {} has no unit record; it is left out", id);
-        return nullptr;
-    }
-    vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-    AUnit* unit = UnitFactory::BuildUnit(vo);
-    if (!unit) return nullptr;
-    if (manager) unit->SetActorPosition(manager->LocationPosition(x, z));
-    for (std::int32_t componentId : components) {
-        const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(componentId);
-        if (AUnitComponent* component = record ? UnitComponentFactory::BuildCannonComponent(*record) : nullptr)
-            unit->MountUnitComponent(component, false, false, true);
-    }
-    if (unit->UType() == UnitType::Creature)
-        if (auto* creature = dynamic_cast<ACreature*>(unit)) creature->ActiveEditEffect();
-    unit->Hide();
-    return unit;
 }
 
 } // namespace
@@ -329,9 +287,8 @@ void UIReward::AddRewardToMainOption(const RewardPtr& reward, std::int32_t iconI
 
 void UIReward::ShowMainOptions() {
     if (!toShowTops.empty()) {
-        const LobbyLinks& links = Singleton<LobbyLinks>::Dock();
-        if (links.ShowWealthBarCount)
-            links.ShowWealthBarCount(toShowTops, 3, false, engine::TextAnchor::MiddleLeft, toShowTags);
+        IWealthBar& links = Services::Get<IWealthBar>();
+        links.ShowWealthBarCount(toShowTops, 3, false, engine::TextAnchor::MiddleLeft, toShowTags);
     }
     ChooseRewardGO = nullptr;
     SetActive(PackagePanel.get(), false);
@@ -446,7 +403,7 @@ void UIReward::OnClearMainOptionCallback() {
         action();
     }
     WQUIPage::ClosePage(this);
-    LobbyLinks::Run(Singleton<LobbyLinks>::Dock().HideWealthBar);
+    Services::Get<IWealthBar>().HideWealthBar();
 }
 
 void UIReward::DefaultClearMainOptionAction() {
@@ -470,40 +427,10 @@ void UIReward::RebuildReward() {
             if (old) old->Clear();
         manager->Rewards().clear();
     }
-    const RewardRecords records = RewardRecords::Read(*node);
-    RewardList offers;
-    auto wealth = [&offers](const std::vector<RewardRecords::Wealth>& list, RewardType kind) {
-        for (const RewardRecords::Wealth& w : list)
-            offers.push_back(std::make_shared<Reward>(kind, w.source, std::nullopt, std::nullopt, std::nullopt,
-                                                      std::nullopt, static_cast<RecordType>(w.recordType), w.amount));
-    };
-    wealth(records.wealth, RewardType::Wealth);
-    wealth(records.challengeWealth, RewardType::ChallengeWealth);
-    for (const RewardRecords::Group& group : records.units)
-        offers.push_back(std::make_shared<Reward>(RewardType::UnitPackage, group.source, Optional(group.ids),
-                                                  std::nullopt, std::nullopt, std::nullopt, RecordType::None, 0));
     std::int32_t heroId = -1;
     if (manager)
         if (const auto* lineUp = dynamic_cast<const ILineUp*>(manager->PlayerTroop())) heroId = lineUp->HeroId();
-    for (const RewardRecords::Group& group : records.components) {
-        const std::int32_t first = group.targets.empty() ? 0 : group.targets.front();
-        if (first == NoTargetUnit) {
-            offers.push_back(std::make_shared<Reward>(RewardType::UnitCompPackage2, group.source, std::nullopt,
-                                                      Optional(group.ids), std::nullopt, std::nullopt,
-                                                      RecordType::None, 0));
-            continue;
-        }
-        const RewardType kind = first == heroId ? RewardType::HeroCompPackage : RewardType::UnitCompPackage;
-        offers.push_back(std::make_shared<Reward>(kind, group.source, std::nullopt, Optional(group.ids),
-                                                  Optional(group.targets), std::nullopt, RecordType::None, 0));
-    }
-    for (const RewardRecords::Group& group : records.magics)
-        offers.push_back(std::make_shared<Reward>(RewardType::Magic, group.source, std::nullopt, std::nullopt,
-                                                  std::nullopt, Optional(group.ids), RecordType::None, 0));
-    std::vector<IUnit*> fixes;
-    for (const RewardRecords::Fix& fix : records.fixes)
-        if (AUnit* unit = RebuildBrokenUnit(fix.unitId, fix.x, fix.z, fix.components, manager)) fixes.push_back(unit);
-    if (!fixes.empty()) offers.push_back(std::make_shared<Reward>(RewardType::FixTower, std::move(fixes)));
+    const RewardList offers = RewardRecords::Read(*node).Offers(heroId, manager);
     ShowRewards(offers, &node->icons);
     if (manager) manager->Rewards(offers);
 }
@@ -527,45 +454,6 @@ void UIReward::OnGiveUpPackage() {
     RewardFlight::Fly(EffectType::StarFlyEffect, wealthStar.get(), WealthCell(RecordType::BattleStar, tag),
                       SpriteDictionary::GetUISprite("icon_BattleStar"), ParticleCount(Define::GiveUpStart), GiveUpStarSize,
                       [claim] { RecordCentre::ClearClaims(claim); });
-}
-
-void UIReward::OnRefreshByVideo() {
-    if (!mReward) return;
-    SDK& sdk = Singleton<SDK>::Dock();
-    sdk.Custom("ClickAD", "ADClickCount", AdPlacement);
-    sdk.ShowAD(Guarded([](UIReward& page, const std::string&, const std::string&, float) { page.RefreshShownOffer(); }),
-               {});
-}
-
-void UIReward::RefreshShownOffer() {
-    if (!mReward) return;
-    ReleaseHeroPreview();
-    const std::int32_t type = static_cast<std::int32_t>(mReward->RewardType);
-    const std::int32_t kind = type >= 2 && type <= 7 ? type - 1 : 0;
-    auto fresh = Reward::InitRewardByRewardID(mReward->SourceID, kind, RewardGetDelay::Delay, CurBattleType());
-    DataBase::SavePoint point("reward refresh");
-    if (fresh) {
-        mReward->CopyFrom(*fresh);
-        fresh->Clear();
-    } else {
-        engine::log::Info("[UI] UIReward: drop {} rolled nothing new; the offer stays", mReward->SourceID);
-    }
-    SetActive(NewBtn.get(), false);
-    if (Node* node = CurNode()) {
-        for (RefreshTag& tag : node->rewardRefreshTags) {
-            if (tag.x == mReward->SourceID) {
-                tag.y = 1;
-                break;
-            }
-        }
-    }
-    ShowPackageItem(mReward);
-    if (IBattleManager* manager = Manager())
-        if (NodeTree* tree = Tree()) {
-            tree->RecordRewards(manager->Rewards());
-            tree->Save();
-        }
-    Singleton<SDK>::Dock().Custom("ClickAD", "SuccesLookAd", AdPlacement);
 }
 
 } // namespace KV

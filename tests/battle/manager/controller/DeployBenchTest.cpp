@@ -4,10 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/manager/controller/DeployBench.h"
+#include "battle/manager/controller/TroopPlacement.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/UnitFactory.h"
 #include "core/define/Define.h"
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/level/LevelUpVODictionary.h"
+#include "data/tables/unit/UnitVODictionary.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/battle/ControllerTest.h"
 #include "tutorial/GuideKey.h"
@@ -260,7 +265,8 @@ TEST_F(DeployBenchTest, HandlesInTheBlockAroundACellAndConflicts) {
     for (int dz = -1; dz <= 1; ++dz)
         for (int dx = -1; dx <= 1; ++dx) {
             engine::GameObject* handle = engine::GameObject::Create("SelectUnitHandle");
-            controller.SetTroopsHistory().insert_or_assign(handle, BattleControllerNew::PlacedTroop{1, 1010, {5 + dx, 8 + dz}, {}});
+            controller.SetTroopsHistory().insert_or_assign(
+                handle, BattleControllerNew::PlacedTroop{1, 1010, {5 + dx, 8 + dz}, {}});
             made.push_back(handle);
         }
     engine::GameObject* far = engine::GameObject::Create("SelectUnitHandle");
@@ -271,6 +277,60 @@ TEST_F(DeployBenchTest, HandlesInTheBlockAroundACellAndConflicts) {
     EXPECT_FALSE(BattleControllerNew::isHandleConflict(5, 8, 7, 8));
     controller.ReleaseSetUnitCache();
     EXPECT_TRUE(controller.SetTroopsHistory().empty());
+}
+
+// The bench on its own, beside the placement whose field it reads: like troops (same
+// unit, same star; the fixture's towers all stand at star 0) of the bench and of the
+// field get merge marks, and while a troop is dragged only the places and troops like
+// it do.
+TEST_F(DeployBenchTest, LikeTroopsOfTheBenchAndTheFieldGetMergeMarks) {
+    // One unit a placement, so that a selection of 1010 has a preview.
+    KV::Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO[1010].CostNum = 1;
+    KV::BattleManagerNew& manager = StartOnOpenField();
+    KV::TroopPlacement placement;
+    KV::DeployBench bench({placement.MovePreview(), placement.SetTroopsHistory()});
+    bench.BuildPlatform();
+    Save().TroopDeployControllerCache = Bench({"1010:0", "1030:0", "1010:0", "1100:0"});
+    bench.ReloadCachedData();
+    bench.RefreshCachedView(true);
+    std::vector<engine::GameObject*> stages;
+    for (auto& [place, entry] : *bench.Map()) stages.push_back(place);
+    const auto markedPlaces = [&bench] {
+        std::vector<engine::GameObject*> places;
+        for (engine::GameObject* mark : bench.CachedCombineSigns())
+            places.push_back(&mark->transform().parent()->gameObject());
+        return places;
+    };
+    using Places = std::vector<engine::GameObject*>;
+    EXPECT_EQ(markedPlaces(), (Places{stages[0], stages[2]}));
+    EXPECT_EQ(bench.BattleCombineSigns().Count(), 0u);
+
+    // A 1100 placed on the field (in the troop record and the placed-troop history)
+    // pairs with stage 3.
+    KV::AUnit* placed = KV::UnitFactory::BuildUnit(KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(1100));
+    ASSERT_NE(placed, nullptr);
+    engine::GameObject* handle = engine::GameObject::Create("SelectUnitHandle");
+    handle->transform().SetPosition(manager.LocationPosition(5, 8));
+    placement.SetTroopsHistory().insert_or_assign(handle, KV::PlacedTroop{0, 1100, {5, 8}, {placed}});
+    manager.AddTroopSetPos(placed, 5, 8);
+    bench.RefreshCachedView(false);
+    EXPECT_EQ(markedPlaces(), (Places{stages[0], stages[2], stages[3]}));
+    EXPECT_EQ(bench.BattleCombineSigns().Count(), 1u);
+
+    // A 1010 in the move preview: only its like places are marked.
+    placement.SelectTroopIdToSet(1010);
+    placement.ShowSelectToSet(manager.LocationPosition(3, 3), KV::ControllerShowUnitFor::Move, std::string());
+    ASSERT_FALSE(placement.MovePreview().empty());
+    bench.RefreshCachedView(false);
+    EXPECT_EQ(markedPlaces(), (Places{stages[0], stages[2]}));
+    EXPECT_EQ(bench.BattleCombineSigns().Count(), 0u);
+
+    placement.CancelSelectTroop();
+    placement.ReleaseSetUnitCache();
+    KV::UnitFactory::Recycle(placed);
+    bench.ClearCachedCanBeCombinedViewSign();
+    bench.ClearCachedDataAndView();
+    bench.DestroyPlatform();
 }
 
 } // namespace

@@ -200,30 +200,14 @@ public:
     mutable std::vector<glm::vec3> tested;
 };
 
-// The battle controller of a deployment on a DeployField, with its state open to the
-// test: warriors 1010 and 1030 (hit radius 0.6), hero 1200, building 3001, 5 Qi of 10,
-// and the tips the controller shows.
+// The battle controller of a deployment on a DeployField, its parts' state open to the
+// test through the controller's parts: warriors 1010 and 1030 (hit radius 0.6), hero
+// 1200, building 3001, 5 Qi of 10, and the tips the controller shows.
 class DeployFieldTest : public CreaturesTest {
 protected:
+    // A pool type of its own, apart from the battles' controllers.
     struct Controller : KV::BattleControllerNew {
         KV_FRAMEWORK_PARENT(Controller, BattleControllerNew)
-        using BattleControllerNew::DropFieldTroopOnStage;
-        using BattleControllerNew::EntryOf;
-        using BattleControllerNew::FirstUnitOf;
-        using BattleControllerNew::pickUnitId_;
-        using BattleControllerNew::PickUnitSave;
-        using BattleControllerNew::PickUnitSelectPosition;
-        using BattleControllerNew::PickUnitStarLevel;
-        using BattleControllerNew::SetEntry;
-        using BattleControllerNew::toSetType;
-        using BattleControllerNew::toSetUnitID;
-        using BattleControllerNew::toShowMovedUnits;
-        using BattleControllerNew::toShowSetUnits;
-        using BattleControllerNew::deployCachedDataDic_;
-        using BattleControllerNew::dragFromCachedStageGO;
-        using BattleControllerNew::pickUnitSelectHandle;
-        using BattleControllerNew::StartDragCachedTroop;
-        using BattleControllerNew::StartDragFieldTroop;
     };
 
     void SetUp() override {
@@ -268,11 +252,11 @@ protected:
 
     // A bench of `count` empty stages.
     std::vector<engine::GameObject*> MakeBench(std::size_t count) {
-        controller->deployCachedDataDic_ = std::make_unique<KV::IBattleController::CachedDataMap>();
+        KV::IBattleController::CachedDataMap& bench = controller->Bench().ResetMap();
         std::vector<engine::GameObject*> stages;
         for (std::size_t i = 0; i < count; ++i) {
             stages.push_back(engine::GameObject::Create("Stage" + std::to_string(i)));
-            (*controller->deployCachedDataDic_)[stages.back()] = nullptr;
+            bench[stages.back()] = nullptr;
         }
         return stages;
     }
@@ -296,15 +280,15 @@ protected:
     void DragFromField(glm::ivec2 cell) {
         engine::GameObject* handle = HandleAt(cell);
         ASSERT_NE(handle, nullptr);
-        controller->pickUnitSelectHandle = handle;
-        controller->PickUnitSelectPosition = handle->transform().position();
-        controller->StartDragFieldTroop();
+        controller->Drag().pickUnitSelectHandle = handle;
+        controller->Drag().PickUnitSelectPosition = handle->transform().position();
+        controller->Picking().StartDragFieldTroop();
     }
     // Picks up the bench troop of the stage; the drag's last step previews it at `at`.
     void DragFromBench(engine::GameObject* stage, const glm::vec3& at) {
-        controller->dragFromCachedStageGO = stage;
-        controller->StartDragCachedTroop(stage, controller->EntryOf(stage));
-        controller->ShowSelectToSet(at, KV::ControllerShowUnitFor::Set, controller->PickUnitSave);
+        controller->Drag().dragFromCachedStageGO = stage;
+        controller->Picking().StartDragCachedTroop(stage, controller->Bench().EntryOf(stage));
+        controller->ShowSelectToSet(at, KV::ControllerShowUnitFor::Set, controller->Drag().PickUnitSave);
     }
 
     DeployField field;

@@ -27,7 +27,7 @@ protected:
         field.AddTroopSetPos(FirstUnit(cell), cell.x, cell.y);
     }
     KV::AUnit* FirstUnit(Cell cell) {
-        return controller->FirstUnitOf(HandleAt(cell));
+        return controller->Placement().FirstUnitOf(HandleAt(cell));
     }
     std::deque<engine::GameObject*> Under(Cell cell) {
         std::deque<engine::GameObject*> handles;
@@ -37,7 +37,7 @@ protected:
     // Battle stars: sales are confirmed at once.
     std::int32_t Stars() const { return KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1); }
     std::string Stage(std::size_t i) {
-        const auto entry = controller->EntryOf(stages[i]);
+        const auto entry = controller->Bench().EntryOf(stages[i]);
         return entry ? std::to_string(entry->Key) + ":" + entry->Value : "";
     }
     void ExpectInvariant() {
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(DropsTest, ABenchTroopOnFreeGroundIsPlacedAndTakesAPlace) {
-    controller->SetEntry(stages[0], Troop(1010, "1"));
+    controller->Bench().SetEntry(stages[0], Troop(1010, "1"));
     DragFromBench(stages[0], Corner(5, 3));
     controller->PlaceCachedTroop(Corner(5, 3), {5, 3}, {});
     EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {5, 3}}}));
@@ -63,7 +63,7 @@ TEST_F(DropsTest, ABenchTroopOnFreeGroundIsPlacedAndTakesAPlace) {
 TEST_F(DropsTest, WithoutAPermissionABenchTroopGoesBackButStillDisplacesOnePlacedTroop) {
     field.pool = places = 1;
     PlaceAt(1030, {5, 3}, "2");
-    controller->SetEntry(stages[1], Troop(1010, "1"));
+    controller->Bench().SetEntry(stages[1], Troop(1010, "1"));
     DragFromBench(stages[1], Corner(9, 3));
     controller->PlaceCachedTroop(Corner(9, 3), {9, 3}, {});
     EXPECT_EQ(tips, std::vector<std::int32_t>{940208});
@@ -81,7 +81,7 @@ TEST_F(DropsTest, WithoutAPermissionABenchTroopGoesBackButStillDisplacesOnePlace
 
 TEST_F(DropsTest, ABenchTroopOnALikeTroopMergesAtTheSameCost) {
     PlaceAt(1010, {5, 3}, "1");
-    controller->SetEntry(stages[0], Troop(1010, "1"));
+    controller->Bench().SetEntry(stages[0], Troop(1010, "1"));
     DragFromBench(stages[0], Corner(5, 3));
     controller->PlaceCachedTroop(Corner(5, 3), {5, 3}, Under({5, 3}));
     EXPECT_EQ(FieldTroops(), (Troops{{1010, 2, {5, 3}}}));
@@ -94,7 +94,7 @@ TEST_F(DropsTest, ABenchTroopOnALikeTroopMergesAtTheSameCost) {
 TEST_F(DropsTest, ABenchTroopNextToTwoPlacedTroopsGoesBack) {
     PlaceAt(1030, {5, 3}, "1");
     PlaceAt(1030, {6, 4}, "1");
-    controller->SetEntry(stages[0], Troop(1010, "1"));
+    controller->Bench().SetEntry(stages[0], Troop(1010, "1"));
     DragFromBench(stages[0], Corner(5, 4));
     std::deque<engine::GameObject*> handles = Under({5, 3});
     handles.push_back(HandleAt({6, 4}));
@@ -125,10 +125,10 @@ TEST_F(DropsTest, AFieldTroopMovesOrSwapsAndKeepsItsPlaceCount) {
 TEST_F(DropsTest, BenchPlacementsPayOnceAndFieldMovesPayNothing) {
     field.costs[1010] = 2;
     field.costs[1030] = 2;
-    controller->SetEntry(stages[0], Troop(1010, "1"));
+    controller->Bench().SetEntry(stages[0], Troop(1010, "1"));
     DragFromBench(stages[0], Corner(2, 2));
     controller->PlaceCachedTroop(Corner(2, 2), {2, 2}, {});
-    controller->SetEntry(stages[1], Troop(1030, "1"));
+    controller->Bench().SetEntry(stages[1], Troop(1030, "1"));
     DragFromBench(stages[1], Corner(8, 4));
     controller->PlaceCachedTroop(Corner(8, 4), {8, 4}, {});
     EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {2, 2}}, {1030, 1, {8, 4}}}));
@@ -144,7 +144,7 @@ TEST_F(DropsTest, BenchPlacementsPayOnceAndFieldMovesPayNothing) {
     EXPECT_EQ(Qi(), 1);
 
     // Short of the cost: the bench troop stays on its stage; nothing is placed free.
-    controller->SetEntry(stages[2], Troop(1010, "1"));
+    controller->Bench().SetEntry(stages[2], Troop(1010, "1"));
     DragFromBench(stages[2], Corner(2, 6));
     controller->PlaceCachedTroop(Corner(2, 6), {2, 6}, {});
     EXPECT_EQ(Stage(2), "1010:1");
@@ -169,16 +169,16 @@ TEST_F(DropsTest, AFieldTroopMergedOntoALikeOneFreesAPlace) {
 TEST_F(DropsTest, AFieldTroopOnAStageGoesToTheBenchOrSwapsWithItsTroop) {
     PlaceAt(1010, {2, 2}, "1");
     DragFromField({2, 2});
-    controller->DropFieldTroopOnStage(stages[0]);
+    controller->Drops().DropFieldTroopOnStage(stages[0]);
     EXPECT_EQ(Stage(0), "1010:1");
     EXPECT_TRUE(FieldTroops().empty());
     EXPECT_EQ(field.pool, 3);
     ExpectInvariant();
 
     PlaceAt(1010, {2, 2}, "1");
-    controller->SetEntry(stages[1], Troop(1030, "2"));
+    controller->Bench().SetEntry(stages[1], Troop(1030, "2"));
     DragFromField({2, 2});
-    controller->DropFieldTroopOnStage(stages[1]);
+    controller->Drops().DropFieldTroopOnStage(stages[1]);
     EXPECT_EQ(Stage(1), "1010:1");
     EXPECT_EQ(FieldTroops(), (Troops{{1030, 2, {2, 2}}}));
     ExpectInvariant();
@@ -187,9 +187,9 @@ TEST_F(DropsTest, AFieldTroopOnAStageGoesToTheBenchOrSwapsWithItsTroop) {
 TEST_F(DropsTest, ASwapWhoseStageTroopCannotBeBuiltPutsTheDraggedTroopBack) {
     PlaceAt(1010, {2, 2}, "1");
     // A stage troop of a unit the table does not know cannot be built anywhere.
-    controller->SetEntry(stages[0], Troop(4242, "1"));
+    controller->Bench().SetEntry(stages[0], Troop(4242, "1"));
     DragFromField({2, 2});
-    controller->DropFieldTroopOnStage(stages[0]);
+    controller->Drops().DropFieldTroopOnStage(stages[0]);
     EXPECT_EQ(Stage(0), "4242:1");
     EXPECT_EQ(FieldTroops(), (Troops{{1010, 1, {2, 2}}}));
     EXPECT_EQ(field.positions, (std::vector<DeployField::Position>{{1010, {2, 2}}}));
@@ -226,7 +226,7 @@ TEST_F(DropsTest, SalesPayByStarLevelAndFreeTheFieldPlace) {
     EXPECT_EQ(field.pool, 3);
     ExpectInvariant();
 
-    controller->SetEntry(stages[0], Troop(1010, "3"));
+    controller->Bench().SetEntry(stages[0], Troop(1010, "3"));
     DragFromBench(stages[0], Corner(5, 3));
     EXPECT_TRUE(controller->TrySellTroop(false));
     EXPECT_EQ(Stars(), 24 + 48);
@@ -234,13 +234,13 @@ TEST_F(DropsTest, SalesPayByStarLevelAndFreeTheFieldPlace) {
     EXPECT_EQ(field.pool, 3);
 
     // A hero is never sold.
-    controller->SetEntry(stages[0], Troop(1200, "0"));
+    controller->Bench().SetEntry(stages[0], Troop(1200, "0"));
     DragFromBench(stages[0], Corner(5, 3));
     EXPECT_FALSE(controller->TrySellTroop(false));
 }
 
 TEST_F(DropsTest, ComponentsPlugIntoABenchTroopsSaveText) {
-    controller->SetEntry(stages[0], Troop(1010, "2"));
+    controller->Bench().SetEntry(stages[0], Troop(1010, "2"));
     controller->PlugComponentToCachedTroop(stages[0], 40, true);
     EXPECT_EQ(Stage(0), "1010:2^SP,40");
     controller->PlugComponentToCachedTroop(stages[0], 41, false);
@@ -319,7 +319,7 @@ TEST_F(PointerDropsTest, APlacedTroopDraggedToFreeGroundMoves) {
 }
 
 TEST_F(PointerDropsTest, ABenchTroopDraggedOntoTheFieldIsPlacedAndATapOnlyShowsIt) {
-    controller->SetEntry(stages[0], Troop(1030, "2"));
+    controller->Bench().SetEntry(stages[0], Troop(1030, "2"));
     field.mode = KV::BattleManagerMode::Playing;
     // A press and release without a drag leaves the troop on its stage.
     const float t = engine::Time::unscaledTime();
@@ -359,8 +359,8 @@ protected:
 };
 
 TEST_F(PointerComponentsTest, AComponentAwaitingTheAnswerStaysOnItsStage) {
-    controller->SetEntry(stages[0], Troop(-40, "0"));
-    controller->SetEntry(stages[1], Troop(1010, "2"));
+    controller->Bench().SetEntry(stages[0], Troop(-40, "0"));
+    controller->Bench().SetEntry(stages[1], Troop(1010, "2"));
     // 1010 has no slot of the component's kind: the player is asked.
     DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
     ASSERT_EQ(boxes, std::vector<std::int32_t>{940211});
@@ -371,7 +371,7 @@ TEST_F(PointerComponentsTest, AComponentAwaitingTheAnswerStaysOnItsStage) {
     EXPECT_EQ(Stage(1), "1010:2^SP,40");
 
     // Kept: it simply stays where it waited.
-    controller->SetEntry(stages[0], Troop(-40, "0"));
+    controller->Bench().SetEntry(stages[0], Troop(-40, "0"));
     DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
     ASSERT_EQ(boxes.size(), 2u);
     answers.first();
@@ -381,8 +381,8 @@ TEST_F(PointerComponentsTest, AComponentAwaitingTheAnswerStaysOnItsStage) {
 
 TEST_F(PointerComponentsTest, AComponentOnAFullTroopOrAnotherComponentChangesStages) {
     KV::Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO[1010].ComponentMax = 1;
-    controller->SetEntry(stages[0], Troop(-40, "0"));
-    controller->SetEntry(stages[1], Troop(1010, "1^SP,41"));
+    controller->Bench().SetEntry(stages[0], Troop(-40, "0"));
+    controller->Bench().SetEntry(stages[1], Troop(1010, "1^SP,41"));
     DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
     EXPECT_EQ(tips, std::vector<std::int32_t>{940212});
     EXPECT_EQ(Stage(0), "1010:1^SP,41");

@@ -104,8 +104,8 @@ TEST_F(PlacementTest, APlacementBuildsTheUnitsRecordsTheTroopAndPaysOnce) {
         EXPECT_EQ(troop.Units.size(), 3u);
     }
     // The selection and its preview are gone.
-    EXPECT_EQ(controller->toSetUnitID, -1);
-    EXPECT_TRUE(controller->toShowSetUnits.empty());
+    EXPECT_EQ(controller->Placement().SelectedId(), -1);
+    EXPECT_TRUE(controller->Placement().SetPreview().empty());
 }
 
 struct RefusalCase {
@@ -139,8 +139,8 @@ TEST_F(PlacementTest, ARefusedPlacementBuildsNothingAndTakesNeitherQiNorAPermiss
         EXPECT_TRUE(field.built.empty()) << c.name;
         EXPECT_EQ(tips, c.tips) << c.name;
         EXPECT_EQ(controller->SetTroopsHistory().size(), 0u) << c.name;
-        EXPECT_EQ(controller->toSetUnitID, -1) << c.name;
-        EXPECT_TRUE(controller->toShowSetUnits.empty()) << c.name;
+        EXPECT_EQ(controller->Placement().SelectedId(), -1) << c.name;
+        EXPECT_TRUE(controller->Placement().SetPreview().empty()) << c.name;
     }
 }
 
@@ -203,22 +203,22 @@ TEST_F(PlacementTest, ThePreviewIsMadeOnceAndFollowsThePointer) {
     field.counts[1010] = 2;
     controller->SelectTroopIdToSet(1010);
     controller->ShowSelectToSet(Corner(5, 3), KV::ControllerShowUnitFor::Move, std::string("1"));
-    ASSERT_EQ(controller->toShowMovedUnits.size(), 2u);
-    KV::AUnit* first = controller->toShowMovedUnits.front();
+    ASSERT_EQ(controller->Placement().MovePreview().size(), 2u);
+    KV::AUnit* first = controller->Placement().MovePreview().front();
     EXPECT_EQ(first->StarLevel, 1);
     EXPECT_FALSE(first->IsHide());
     controller->ShowSelectToSet(Corner(6, 4), KV::ControllerShowUnitFor::Move, std::string("1"));
-    ASSERT_EQ(controller->toShowMovedUnits.size(), 2u);
-    EXPECT_EQ(controller->toShowMovedUnits.front(), first);
+    ASSERT_EQ(controller->Placement().MovePreview().size(), 2u);
+    EXPECT_EQ(controller->Placement().MovePreview().front(), first);
     EXPECT_NEAR(first->TF()->position().x, Corner(6, 4).x - 0.5f, 1e-5f);
     EXPECT_NEAR(first->TF()->position().y, 0.12f, 1e-5f);
     // Placement previews stay hidden.
     controller->ShowSelectToSet(Corner(6, 4), KV::ControllerShowUnitFor::Set, std::nullopt);
-    ASSERT_EQ(controller->toShowSetUnits.size(), 2u);
-    EXPECT_TRUE(controller->toShowSetUnits.front()->IsHide());
+    ASSERT_EQ(controller->Placement().SetPreview().size(), 2u);
+    EXPECT_TRUE(controller->Placement().SetPreview().front()->IsHide());
     controller->CancelSelectTroop();
-    EXPECT_TRUE(controller->toShowSetUnits.empty());
-    EXPECT_TRUE(controller->toShowMovedUnits.empty());
+    EXPECT_TRUE(controller->Placement().SetPreview().empty());
+    EXPECT_TRUE(controller->Placement().MovePreview().empty());
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
-#include "battle/units/base/HpBarFill.h"
 #include "battle/units/creatures/ACreature.h"
 #include "core/hub/Source.h"
 #include "engine/render/Renderer.h"
@@ -44,17 +42,6 @@ protected:
 
     std::unique_ptr<testing_support::HudPage> hud;
 };
-
-TEST(HpBarFillTest, NearlyFullBarsJumpOthersSlide) {
-    struct Case {
-        float ratio;
-        std::optional<float> time;
-    };
-    for (const Case& c : {Case{1.f, std::nullopt}, Case{0.95f, std::nullopt}, Case{0.9f, 0.3f}, Case{0.5f, 0.3f},
-                          Case{0.001f, 0.3f}, Case{0.0001f, 0.2f}, Case{0.f, 0.2f}, Case{-0.2f, 0.2f}}) {
-        EXPECT_EQ(HpBarFill::SlideTime(c.ratio), c.time) << "ratio " << c.ratio;
-    }
-}
 
 TEST_F(CreaturePresentationTest, TheBarAppearsWithTheFirstDamageAndFollowsTheHitPoints) {
     ScriptedCreature* c = Creature(100, Combater::Enemy, {5, 8});

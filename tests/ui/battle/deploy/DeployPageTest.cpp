@@ -6,7 +6,7 @@
 
 #include "data/tables/language/LanguageVODictionary.h"
 #include "ui/framework/root/WQUIRoot.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "support/NullServices.h"
 #include "ui/framework/language/UILanguageChange.h"
 
 using namespace KV;
@@ -170,16 +170,15 @@ TEST_F(DeployPageTest, GoLabelFollowsTheLanguageArea) {
 
 TEST_F(DeployPageTest, ReturnShowsTheWealthBarOfTheLobby) {
     UnlockHeroes();
-    std::vector<RecordType> bar;
-    Singleton<LobbyLinks>::Dock().ShowWealthBar = [&bar](const LobbyLinks::Types& types, bool, engine::TextAnchor,
-                                                         const LobbyLinks::Tags&) { bar = types; };
+    const testing_support::NullWealthBar& lobby = *testing_support::InstalledNullWealthBar();
     Open();
     Click(E_UITrigger::Return_UIDeploy_);
     // Nothing leaves before the closing tween has run.
     EXPECT_TRUE(Shown());
     Seconds(1.f);
     EXPECT_FALSE(Shown());
-    EXPECT_EQ(bar, (std::vector<RecordType>{RecordType::Physical, RecordType::Coin, RecordType::Diamond}));
+    ASSERT_EQ(lobby.Names(), std::vector<std::string>{"ShowWealthBar"});
+    EXPECT_EQ(lobby.calls[0].types, (std::vector<RecordType>{RecordType::Physical, RecordType::Coin, RecordType::Diamond}));
 }
 
 TEST_F(DeployPageTest, EachOpeningRendersOnePreviewPerCardAndHideReleasesThem) {

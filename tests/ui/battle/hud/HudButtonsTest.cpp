@@ -11,6 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/platform/Screen.h"
 #include "tutorial/GuideCode.h"
+#include "ui/framework/hud/HUD.h"
+#include "ui/framework/hud/UIHud.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/GuideWatchObject.h"
@@ -185,7 +187,7 @@ TEST_F(HudButtonsTest, ABeginDragWithoutQiOrPermissionOrForASecondHeroSelectsNot
         c.arrange();
         page->TroopBeginDrag(Button(c.unitId));
         EXPECT_EQ(page->curInterActiveId, -1) << c.name;
-        EXPECT_EQ(controller->toSetUnitID, -1) << c.name;
+        EXPECT_EQ(controller->Placement().SelectedId(), -1) << c.name;
         EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << c.name;
     }
 }
@@ -204,7 +206,7 @@ TEST_F(HudButtonsTest, DraggingAButtonOntoTheFieldPlacesTheUnitOnTheCellUnderThe
     EXPECT_EQ(Text(Button(1010), "unit/CostPanel/Count"), "2");
     EXPECT_EQ(page->PermissionText->text(), "<color=red>1</color>/3");
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << "the drag card closes at the drop";
-    EXPECT_EQ(controller->toSetUnitID, -1);
+    EXPECT_EQ(controller->Placement().SelectedId(), -1);
     EXPECT_TRUE(tips.empty());
     // Qi 2 no longer covers 1010 once the Qi view has counted down.
     clock.Advance(0.5f);
@@ -237,7 +239,7 @@ TEST_F(HudButtonsTest, ADropThatCannotBePlacedPaysNothing) {
         EXPECT_EQ(Qi(), 5) << c.name;
         EXPECT_EQ(field.pool, 3) << c.name;
         EXPECT_EQ(tips, c.tips) << c.name;
-        EXPECT_EQ(controller->toSetUnitID, -1) << c.name;
+        EXPECT_EQ(controller->Placement().SelectedId(), -1) << c.name;
         EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << c.name;
     }
 }
@@ -285,7 +287,7 @@ TEST_F(HudButtonsTest, APlacedTroopDroppedOnTheSellFaceIsSoldForItsStars) {
     field.mode = KV::BattleManagerMode::Default;
     Deploy();
     ASSERT_TRUE(Place(1010, Corner(2, 2), std::string("2")));
-    field.AddTroopSetPos(controller->FirstUnitOf(HandleAt({2, 2})), 2, 2);
+    field.AddTroopSetPos(controller->Placement().FirstUnitOf(HandleAt({2, 2})), 2, 2);
     ASSERT_EQ(field.pool, 2);
 
     // Picking the troop up turns the button to its sell face with the refund.
@@ -312,7 +314,7 @@ TEST_F(HudButtonsTest, APlacedTroopDroppedOnTheSellFaceIsSoldForItsStars) {
     controller->SelectTroopIdToSet(1010);
     controller->ShowSelectToSet(Corner(4, 2), KV::ControllerShowUnitFor::Set, std::string("1"));
     ASSERT_TRUE(controller->SetPlacedTroop(Corner(4, 2), true, std::string("1")));
-    field.AddTroopSetPos(controller->FirstUnitOf(HandleAt({4, 2})), 4, 2);
+    field.AddTroopSetPos(controller->Placement().FirstUnitOf(HandleAt({4, 2})), 4, 2);
     DragFromField({4, 2});
     feed->Down(engine::Time::unscaledTime() + 0.01f, ScreenOf(Corner(8, 5)));
     clock.Step(2);
@@ -394,6 +396,23 @@ TEST_F(HudButtonsTest, ThePlacementsUsedUpKeepTheSummonGuidesHandUntilItsStepIsD
     KV::WQUIPage::GetOrShow<KV::UIGuide>();
     page->AllSetPermssionCountView(0);
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIGuide>());
+}
+
+
+// The component views the HUD shows over units stay while the bench platform leaves
+// and go when the fight starts.
+TEST_F(HudButtonsTest, TheComponentViewsGoWhenTheFightStarts) {
+    KV::UIHud* hud = KV::WQUIPage::ShowPage<KV::UIHud>();
+    ASSERT_NE(hud, nullptr);
+    const std::uint64_t owner = 4242;
+    KV::HUD::Register<engine::Image>(owner, hud->ComponentView.get(), "ComponentView", KV::UIHud::Self);
+    ASSERT_NE((KV::HUD::GetValue<engine::Image>(owner, "ComponentView")), nullptr);
+    controller->SetMode(KV::ControllerMode::Playing);
+    clock.Advance(0.3f);
+    EXPECT_NE((KV::HUD::GetValue<engine::Image>(owner, "ComponentView")), nullptr);
+    clock.Advance(0.5f);
+    EXPECT_EQ(controller->GetControllerMode(), KV::ControllerMode::Playing);
+    EXPECT_EQ((KV::HUD::GetValue<engine::Image>(owner, "ComponentView")), nullptr);
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/trigger/UIDragTrigger.h"
 #include "ui/battle/hud/HudFixture.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "support/NullServices.h"
 #include "ui/framework/popup/UIPopUp.h"
 
 using namespace KV;
@@ -316,8 +316,13 @@ TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndChargesStaminaInAChall
     EXPECT_EQ(GuideKey::Get(GuideKey::FirstBattle), 1);
     WQUIPage::ClosePage<UIBattleSetter>();
 
-    std::vector<std::pair<RecordType, bool>> shortcuts;
-    Singleton<LobbyLinks>::Dock().OpenShortcut = [&](RecordType type, bool tip) { shortcuts.emplace_back(type, tip); };
+    const testing_support::NullWealthBar& lobby = *testing_support::InstalledNullWealthBar();
+    auto shortcuts = [&lobby] {
+        std::vector<std::pair<RecordType, bool>> opened;
+        for (const auto& call : lobby.calls)
+            if (call.name == "OpenShortcut") opened.emplace_back(call.types.at(0), call.flag);
+        return opened;
+    };
     UseBattle(BattleType::ChallengeBattle);
     RecordCentre::SetRecord(RecordType::Physical, 1, 0);
     Deploy();
@@ -326,13 +331,13 @@ TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndChargesStaminaInAChall
     Click(page.FightButton.get());
     EXPECT_EQ(battle->starts, 0);
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 1);
-    EXPECT_EQ(shortcuts, (std::vector<std::pair<RecordType, bool>>{{RecordType::Physical, true}}));
+    EXPECT_EQ(shortcuts(), (std::vector<std::pair<RecordType, bool>>{{RecordType::Physical, true}}));
 
     RecordCentre::SetRecord(RecordType::Physical, 5, 0);
     Click(page.FightButton.get());
     EXPECT_EQ(battle->starts, 1);
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 3);
-    EXPECT_EQ(shortcuts.size(), 1u);
+    EXPECT_EQ(shortcuts().size(), 1u);
     Frames(30);
     EXPECT_EQ(Label(page, "bottom/challengeContent/Record/Count"), "3");
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "progression/run/NodeTreeJson.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "support/NullServices.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(RunMapTest, TheNodeMapOpensTheRunMapAndClosesItWithTheWealthBar) {
-    int wealthBarClosed = 0;
-    Singleton<LobbyLinks>::Dock().HideWealthBar = [&] { ++wealthBarClosed; };
+    const testing_support::NullWealthBar& lobby = *testing_support::InstalledNullWealthBar();
+    auto wealthBarClosed = [&lobby] { return lobby.Count("HideWealthBar"); };
     Begin();
     UINodeTree* tree = WQUIPage::GetPage<UINodeTree>();
     ASSERT_NE(tree, nullptr);
@@ -57,7 +57,7 @@ TEST_F(RunMapTest, TheNodeMapOpensTheRunMapAndClosesItWithTheWealthBar) {
     WQUIPage::ClosePage<UINodeTree>();
     EXPECT_FALSE(Shown<UINodeTree>());
     EXPECT_FALSE(Shown<UINodeTreeSingleLineProceed>());
-    EXPECT_EQ(wealthBarClosed, 1);
+    EXPECT_EQ(wealthBarClosed(), 1);
 }
 
 TEST_F(RunMapTest, ANormalRunMapStartsItsNodeAfterTwoSecondsOrAtOnceOnATap) {

@@ -24,7 +24,7 @@
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/result/UIBattle.h"
 #include "ui/battle/run/RunPagesTest.h"
-#include "ui/battle/settlement/SettlementLinks.h"
+#include "support/NullServices.h"
 #include "ui/battle/settlement/SettlementPagesRegistration.h"
 #include "ui/battle/settlement/UISettlement.h"
 
@@ -72,7 +72,6 @@ protected:
         Tree().SelectFirstNode();
     }
     void TearDown() override {
-        Singleton<SettlementLinks>::Dock().OpenStageTreasure = nullptr;
         RunPagesTest::TearDown();
     }
 
@@ -279,20 +278,13 @@ TEST_F(SettlementTest, TheBackgroundContinuesOnceThePanelIsRevealedAndOnlyOnce) 
 TEST_F(SettlementTest, SilverCoveringTheChestOpensItAndTheContinuationWaitsForItsClose) {
     struct Case {
         std::int32_t silver;
-        bool linked, chest;
+        bool chest;
     };
-    const std::vector<Case> cases = {{19, true, false}, {20, true, true}, {20, false, false}};
+    const std::vector<Case> cases = {{19, false}, {20, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "silver " << c.silver << (c.linked ? " linked" : " no chest page"));
-        std::vector<std::int32_t> opened;
-        UISettlement::Action onChestClose;
-        Singleton<SettlementLinks>::Dock().OpenStageTreasure =
-            c.linked ? std::function<void(const RechargeVO&, UISettlement::Action)>(
-                           [&](const RechargeVO& chest, UISettlement::Action close) {
-                               opened.push_back(chest.ID);
-                               onChestClose = std::move(close);
-                           })
-                     : nullptr;
+        SCOPED_TRACE(testing::Message() << "silver " << c.silver);
+        testing_support::InstallNullServices();
+        testing_support::NullChestPage& chestPage = *testing_support::InstalledNullChestPage();
         SetRecord(RecordType::BattleCoin, 5, NormalTag);
         SetRecord(RecordType::Silver, c.silver);
         World(1).Coin2 = 0;
@@ -301,9 +293,9 @@ TEST_F(SettlementTest, SilverCoveringTheChestOpensItAndTheContinuationWaitsForIt
         EXPECT_EQ(page.castValue, 20);
         Continue(page);
         EXPECT_FALSE(Shown<UISettlement>());
-        EXPECT_EQ(opened, c.chest ? std::vector<std::int32_t>{16} : std::vector<std::int32_t>{});
+        EXPECT_EQ(chestPage.stageChests, c.chest ? std::vector<std::int32_t>{16} : std::vector<std::int32_t>{});
         EXPECT_EQ(continued, c.chest ? 0 : 1);
-        if (onChestClose) onChestClose();
+        if (chestPage.lastOnClose) chestPage.lastOnClose();
         EXPECT_EQ(continued, 1);
     }
 }

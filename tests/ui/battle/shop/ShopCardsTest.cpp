@@ -6,7 +6,7 @@
 #include "contracts/IBattleManager.h"
 #include "data/model/MagicObject.h"
 #include "data/tables/unit/UnitVODictionary.h"
-#include "ui/battle/links/FitLinks.h"
+#include "support/NullServices.h"
 #include "ui/battle/shop/ShopPageTest.h"
 
 using namespace KV;
@@ -141,11 +141,12 @@ TEST_F(ShopPageTest, ABenchWithoutAFreePlaceRefusesWithTheTipAndTakesNoStars) {
 }
 
 TEST_F(ShopPageTest, AComponentCardPresetsOnItsUnitOrAsksForAReplacementWhenItsSlotsAreFull) {
-    std::vector<std::string> asked;
-    FitLinks& fit = Singleton<FitLinks>::Dock();
-    fit.OnReplaceComp = [&](AUnit* unit, AUnitComponent*, const std::string&, bool showConfirm, FitLinks::Action,
-                            FitLinks::Action) {
-        asked.push_back("replace " + std::to_string(unit ? unit->VO().ID : 0) + (showConfirm ? " confirm" : ""));
+    const testing_support::NullUnitSheets& sheets = *testing_support::InstalledNullUnitSheets();
+    auto asked = [&sheets] {
+        std::vector<std::string> lines;
+        for (const auto& call : sheets.calls)
+            lines.push_back(call.name + " " + std::to_string(call.unitId) + (call.flag ? " confirm" : ""));
+        return lines;
     };
     UIShop& page = Open({Slot(ShopType::ShopUnitCom, Component1, 6, 1010, 2)}, 20);
     EXPECT_EQ(TextOf(page, 0, "Title"), Name(1010));
@@ -163,16 +164,15 @@ TEST_F(ShopPageTest, AComponentCardPresetsOnItsUnitOrAsksForAReplacementWhenItsS
     auto* first = marks->transform().GetChild(1)->gameObject().GetComponent<engine::Image>();
     ASSERT_TRUE(first && first->sprite());
     EXPECT_EQ(first->sprite()->name(), UIShop::compQualitySpriteNames[2]);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(asked().empty());
 
     // Every slot taken: the purchase waits for the replacement request.
     for (std::int32_t i = 1; i < slots; ++i) Manager().PushComponentToUnitPreSet(1010, 1);
     WQUIPage::ClosePage<UIShop>();
     UIShop& again = Open({Slot(ShopType::ShopUnitCom, Component1, 6, 1010, 2)}, 20);
     Buy(again, 0);
-    EXPECT_EQ(asked, (std::vector<std::string>{"replace 1010 confirm"}));
+    EXPECT_EQ(asked(), (std::vector<std::string>{"OnReplaceComp 1010 confirm"}));
     EXPECT_EQ(Stars(), 20);
-    fit.OnReplaceComp = nullptr;
 }
 
 TEST_F(ShopPageTest, DetailTextsAreCutByTheLanguageAreaAndMarkTheirKeyword) {

@@ -5,7 +5,7 @@
 
 #include "LevelUpPageTest.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/battle/links/FitLinks.h"
+#include "support/NullServices.h"
 #include "ui/lobby/levelup/LevelUpRules.h"
 
 using namespace KV;
@@ -182,25 +182,21 @@ TEST_F(LevelUpListsTest, CardClicksOpenTheDetailTheHeroPanelOrATip) {
     Click(Card(1030));
     EXPECT_EQ(TakeTip(), "Unlocks at world 2");
     EXPECT_FALSE(Shown("LevelUp"));
-    // The hero card asks the unit screens for the hero panel; without them nothing opens.
+    // The hero card asks the unit screens for the hero panel, once a click.
+    const testing_support::NullUnitSheets& sheets = *testing_support::InstalledNullUnitSheets();
     Click(Card(110));
     EXPECT_FALSE(Shown("LevelUp"));
-    int heroPanels = 0;
-    Singleton<FitLinks>::Dock().SetShowHeroFit = [&heroPanels](const UnitVO& hero) {
-        EXPECT_EQ(hero.ID, 110);
-        ++heroPanels;
-    };
     // A refilled card still runs its action once.
     lobby->RefreshLevelUpNode(110);
     Click(Card(110));
-    EXPECT_EQ(heroPanels, 1);
+    ASSERT_EQ(sheets.Names(), (std::vector<std::string>{"SetShowHeroFit", "SetShowHeroFit"}));
+    EXPECT_EQ(sheets.calls[1].unitId, 110);
     EXPECT_FALSE(Shown("LevelUp"));
     // An unlocked troop opens the detail over the lobby.
     Click(Card(1010));
     EXPECT_TRUE(Shown("LevelUp"));
     EXPECT_FALSE(Shown("Container"));
     EXPECT_EQ(TextOf(lobby->transform(), "LevelUp/FitContentPanel/Main/Name"), "Swordsman");
-    Singleton<FitLinks>::Dock().SetShowHeroFit = {};
 }
 
 TEST(LevelUpRulesTest, TroopInsertionAndHeroOrder) {

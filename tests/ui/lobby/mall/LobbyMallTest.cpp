@@ -106,7 +106,7 @@ TEST_F(MallPageTest, PricedRowsShowTheCurrencyThePlayerCanPayIn) {
 
     // Chest rows hand their record to the chest page, which charges it.
     Click(keyCards);
-    EXPECT_EQ(chests, std::vector<std::int32_t>{kKeyCards});
+    EXPECT_EQ(Chests(), std::vector<std::int32_t>{kKeyCards});
     EXPECT_EQ(Held(RecordType::Key), 1);
 }
 
@@ -164,7 +164,7 @@ TEST_F(MallPageTest, AVideoRowCountsItsUsesAndCoolsDownOnGameTime) {
 
     Click(row);
     EXPECT_EQ(videos->shown, 1);
-    EXPECT_EQ(chests, std::vector<std::int32_t>{kVideoCards});
+    EXPECT_EQ(Chests(), std::vector<std::int32_t>{kVideoCards});
     EXPECT_FALSE(WQUIPage::GetPageStatus<UIPopUp>()) << "the waiting overlay closes once the video is watched";
     EXPECT_TRUE(Sent("ClickAD/ADClickCount/MallBoxGetCard"));
     EXPECT_TRUE(Sent("ClickAD/SuccesLookAd/MallBoxGetCard"));

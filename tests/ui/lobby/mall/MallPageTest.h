@@ -28,7 +28,7 @@
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/mall/LobbyMall.h"
-#include "ui/lobby/mall/TreasureLinks.h"
+#include "support/NullServices.h"
 
 namespace mall_test {
 
@@ -58,9 +58,6 @@ protected:
         auto adapter = std::make_unique<RecordingVideos>();
         videos = adapter.get();
         KV::SingletonHub::Instance().Register(typeid(KV::SDK), std::make_unique<KV::SDK>(std::move(adapter)));
-        KV::Singleton<KV::TreasureLinks>::Dock().OpenTreasure = [this](const KV::RechargeVO& record) {
-            chests.push_back(record.ID);
-        };
         Normal().MaxMap = 2;
         Normal().MapID = 1;
     }
@@ -107,8 +104,10 @@ protected:
         return std::find(videos->events.begin(), videos->events.end(), event) != videos->events.end();
     }
 
+    // The chest records the mall opened on the chest page.
+    static const std::vector<std::int32_t>& Chests() { return testing_support::InstalledNullChestPage()->opened; }
+
     RecordingVideos* videos = nullptr;
-    std::vector<std::int32_t> chests;
 };
 
 } // namespace mall_test

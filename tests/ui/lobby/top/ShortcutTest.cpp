@@ -11,11 +11,13 @@
 #include "progression/lobby/Gift.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/SingleClick.h"
-#include "ui/battle/links/LobbyLinks.h"
+#include "support/NullServices.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
+#include "ui/lobby/top/WealthBar.h"
+#include "contracts/Services.h"
 
 using namespace KV;
 
@@ -36,6 +38,7 @@ protected:
     void SetUp() override {
         LobbyScreenTest::SetUp();
         RegisterTopPages();
+        Services::Install<IWealthBar>(std::make_unique<WealthBar>());
         Model::SaveObject().MaxMap = 1;
         RecordCentre::SetRecord(RecordType::Physical, 5);
         Seconds(0.5f);
@@ -247,22 +250,23 @@ TEST_F(ShortcutTest, DiamondPurchasesArePaidAndGrantedTogetherOrNotAtAll) {
     EXPECT_EQ(StoredRecord(RecordType::Coin), std::to_string(coins + kPackCoins));
 }
 
-TEST_F(ShortcutTest, GainsFlyThroughTheLobbyWhenItIsLinked) {
-    struct Flight {
-        RecordType type = RecordType::None;
-        std::int32_t value = 0;
-        engine::Transform* from = nullptr;
-    } flight;
-    Singleton<LobbyLinks>::Dock().FlyEffect = [&flight](RecordType type, std::int32_t value, engine::Transform* from) {
-        flight = {type, value, from};
-        RecordCentre::GetRecord(type, value);
-    };
+TEST_F(ShortcutTest, GainsFlyThroughTheLobbyFromTheirBoard) {
+    // The lobby's fly effect is asked for the gain, from the board it was bought on.
+    Services::Install<IWealthBar>(std::make_unique<testing_support::NullWealthBar>());
+    const testing_support::NullWealthBar& lobby = *testing_support::InstalledNullWealthBar();
     UIShortcut& page = Open(RecordType::Physical);
     Video(page);
-    EXPECT_EQ(flight.type, RecordType::Physical);
+    ASSERT_EQ(lobby.Count("FlyEffect"), 1);
+    const testing_support::NullWealthBar::Call& flight = lobby.calls.back();
+    ASSERT_EQ(flight.name, "FlyEffect");
+    EXPECT_EQ(flight.types, (IWealthBar::Types{RecordType::Physical}));
     EXPECT_EQ(flight.value, kVideoStamina);
     EXPECT_EQ(flight.from, &Part(page, "Manual/Board/Brief")->transform());
-    EXPECT_EQ(Amount(RecordType::Physical), 5 + kVideoStamina);
+    // Without the lobby page, the real fly effect grants at once.
+    Services::Install<IWealthBar>(std::make_unique<WealthBar>());
+    const std::int32_t before = Amount(RecordType::Physical);
+    Services::Get<IWealthBar>().FlyEffect(RecordType::Physical, kVideoStamina, nullptr);
+    EXPECT_EQ(Amount(RecordType::Physical), before + kVideoStamina);
 }
 
 } // namespace

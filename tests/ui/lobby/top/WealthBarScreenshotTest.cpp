@@ -12,6 +12,8 @@
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"
+#include "ui/lobby/top/WealthBar.h"
+#include "contracts/Services.h"
 
 using namespace KV;
 
@@ -28,6 +30,7 @@ protected:
         engine::RenderPipeline::Instance().Reset();
         engine::UIRenderer::AddToPipeline();
         RegisterTopPages();
+        Services::Install<IWealthBar>(std::make_unique<WealthBar>());
     }
     void TearDown() override {
         engine::RenderPipeline::Instance().Reset();

@@ -12,11 +12,12 @@
 #include "engine/ui/Text.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/SingleClick.h"
-#include "ui/battle/links/LobbyLinks.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"
+#include "ui/lobby/top/WealthBar.h"
+#include "contracts/Services.h"
 
 using namespace KV;
 using engine::TextAnchor;
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         LobbyScreenTest::SetUp();
         RegisterTopPages();
+        Services::Install<IWealthBar>(std::make_unique<WealthBar>());
     }
     void Set(RecordType type, std::int32_t value, std::int32_t tag = 0) {
         RecordCentre::SetRecord(type, value, tag);
@@ -151,8 +153,8 @@ TEST_F(WealthBarTest, AFlightTargetIsMadeHiddenAndLaterShown) {
     // The types without a cell stay without one.
     EXPECT_EQ(bar.GetWealthTopUITF(RecordType::PlayerLevel, 0), nullptr);
 
-    // The battle pages reach the bar through their links.
-    LobbyLinks& links = Singleton<LobbyLinks>::Dock();
+    // The battle pages reach the bar through the service.
+    WealthBar links;
     EXPECT_EQ(links.WealthCell(RecordType::BattleKey, 0), target);
     links.ShowWealthBarCount({RecordType::BattleStar, RecordType::BattleCoin}, 3, true, TextAnchor::MiddleRight, {});
     EXPECT_TRUE(bar.Cell(RecordType::BattleStar)->activeSelf());

@@ -32,6 +32,8 @@
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
+#include "ui/lobby/top/WealthBar.h"
+#include "contracts/Services.h"
 
 namespace testing_support {
 
@@ -45,6 +47,7 @@ protected:
         KV::RegisterUiWidgetComponents();
         KV::RegisterLobbyShellPages();
         KV::RegisterTopPages();
+        KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
         KV::Singleton<KV::WorldVODictionary>::Dock();
         KV::Singleton<KV::ChallengeWorldVODictionary>::Dock();
         KV::Singleton<KV::MapVODictionary>::Dock();

@@ -7,6 +7,7 @@
 #include "engine/resources/Sprite.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/rewards/package/PackageViewTest.h"
+#include "ui/rewards/reward/RewardPackageView.h"
 
 using namespace KV;
 
@@ -135,7 +136,7 @@ TEST_F(PackageViewTest, TheHeroViewComparesTheHeroWithOneOfferedComponentAtATime
 }
 
 TEST(HeroAttributeComparison, ShowsTheFirstChangedAttributeMarkedBetterOrWorse) {
-    using A = UIReward::HeroAttributes;
+    using A = RewardPackageView::HeroAttributes;
     const A base{400, 150, 10, 1, 0.f, 0.f, 3.f, 1.5f};
     auto with = [&](auto change) {
         A a = base;
@@ -145,7 +146,7 @@ TEST(HeroAttributeComparison, ShowsTheFirstChangedAttributeMarkedBetterOrWorse) 
     struct Case {
         const char* what;
         A before, after;
-        UIReward::HeroAttributeRow row;
+        RewardPackageView::HeroAttributeRow row;
     };
     const std::vector<Case> cases{
         {"hp and attack up", base, with([](A& a) { a.hp = 450; a.atk = 20; }), {"HP", "400", "<color=#0FD510>450</color>"}},
@@ -168,7 +169,8 @@ TEST(HeroAttributeComparison, ShowsTheFirstChangedAttributeMarkedBetterOrWorse) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const UIReward::HeroAttributeRow row = UIReward::CompareHeroAttributes(c.before, c.after, "s");
+        const RewardPackageView::HeroAttributeRow row =
+            RewardPackageView::CompareHeroAttributes(c.before, c.after, "s");
         EXPECT_EQ(row.row, c.row.row);
         EXPECT_EQ(row.value, c.row.value);
         EXPECT_EQ(row.toValue, c.row.toValue);

@@ -22,6 +22,8 @@
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/rewards/RewardPagesRegistration.h"
 #include "ui/rewards/reward/UIReward.h"
+#include "ui/lobby/top/WealthBar.h"
+#include "contracts/Services.h"
 
 namespace reward_test {
 
@@ -55,6 +57,7 @@ protected:
         // The offers build their units and components with the real factories.
         KV::UnitFactoryLinks::Register();
         KV::RegisterTopPages();
+        KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
         KV::RegisterRewardPages();
         StartBattle();
         node = Tree().GetCurNode();

@@ -11,6 +11,8 @@
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/rewards/treasure/TreasureRoll.h"
+#include "ui/lobby/top/WealthBar.h"
+#include "contracts/Services.h"
 
 using namespace KV;
 
@@ -170,6 +172,7 @@ TEST_F(TreasureTest, AnAdChestOpensAtOnceAndATapDuringACaseOpensTheNextAtOnce) {
 
 TEST_F(TreasureTest, TheShortcutPopupPutsOutTheChestLightWhileItStandsOverTheChest) {
     RegisterTopPages();
+    Services::Install<IWealthBar>(std::make_unique<WealthBar>());
     UITreasure* page = Open(Chest(Card, UITreasure::CostAD, {}, {0, 0, 0, 0, HeroFragmentDrop, 1, FragmentDrop, 1}));
     Land();
     Seconds(0.5f);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/Services.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
@@ -32,12 +33,11 @@
 #include "support/RecordingSdk.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/WidgetProbe.h"
-#include "ui/battle/settlement/SettlementLinks.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "ui/lobby/mall/TreasureLinks.h"
 #include "ui/rewards/RewardPagesRegistration.h"
 #include "ui/rewards/daily/DailyGiftPagesRegistration.h"
 #include "ui/rewards/daily/UIDailyGift.h"
+#include "ui/rewards/treasure/ChestPage.h"
 #include "ui/rewards/treasure/TreasurePagesRegistration.h"
 #include "ui/rewards/treasure/UITreasure.h"
 
@@ -66,6 +66,7 @@ protected:
         KV::SingletonHub::Instance().Register(typeid(KV::SDK), std::make_unique<KV::SDK>(std::move(adapter)));
         KV::RegisterRewardPages();
         KV::RegisterTreasurePages();
+        KV::Services::Install<KV::IChestPage>(std::make_unique<KV::ChestPage>());
         KV::RegisterDailyGiftPages();
         KV::RandomHelper::Seed(7);
         Normal().MaxMap = 2;
@@ -136,12 +137,13 @@ inline void RewardGiftTest::GiveGiftsContents() {
     table.m_MapRechargeVO = KV::FileOrderMap<KV::RechargeVO>(std::move(records));
 }
 
-// The chest page opened by the mall's or the settlement's link.
+// The chest page opened as the mall or the settlement opens it.
 class TreasureTest : public RewardGiftTest {
 protected:
     KV::UITreasure* Open(const KV::RechargeVO& chest, std::function<void()> onClose = {}, bool settlement = false) {
-        if (settlement) KV::Singleton<KV::SettlementLinks>::Dock().OpenStageTreasure(chest, std::move(onClose));
-        else KV::Singleton<KV::TreasureLinks>::Dock().OpenTreasure(chest);
+        KV::ChestPage chestPage;
+        if (settlement) chestPage.OpenStageTreasure(chest, std::move(onClose));
+        else chestPage.OpenTreasure(chest);
         KV::UITreasure* page = KV::WQUIPage::GetPage<KV::UITreasure>();
         EXPECT_TRUE(page && page->isActivated);
         return page;

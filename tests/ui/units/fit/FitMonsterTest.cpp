@@ -3,7 +3,7 @@
 #include "core/hub/Source.h"
 #include "data/tables/monster/MonsterAttributeVO.h"
 #include "tests/ui/units/fit/FitTest.h"
-#include "ui/battle/links/FitLinks.h"
+#include "ui/units/UnitSheets.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(FitMonsterTest, TheMonsterSheetShowsTheStagesRecordAndLevelAndItsCloseRemovesTheModel) {
     int cancels = 0;
-    KV::Singleton<KV::FitLinks>::Dock().OnShowMonsterProperty(5001, {}, {}, [&cancels] { ++cancels; });
+    KV::UnitSheets().OnShowMonsterProperty(5001, {}, {}, [&cancels] { ++cancels; });
     ASSERT_TRUE(FitOpen());
     EXPECT_EQ(TextAt(RowPath("HP", "Value")), "333");
     EXPECT_EQ(TextAt(RowPath("MoveSpeed", "Value")), "0.9");

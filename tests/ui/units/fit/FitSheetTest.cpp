@@ -7,7 +7,7 @@
 #include "data/tables/language/LanguageVODictionary.h"
 #include "tests/ui/units/fit/FitTest.h"
 #include "tutorial/GuideKey.h"
-#include "ui/battle/links/FitLinks.h"
+#include "ui/units/UnitSheets.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIDragTrigger.h"
 #include "ui/lobby/shell/UILobby.h"
@@ -103,7 +103,7 @@ TEST_F(FitSheetTest, EveryCloseControlRunsExactlyOneOfTheCallbacksOfTheLobbysPre
         KV::AUnit* unit = Preview(1010);
         ASSERT_NE(unit, nullptr);
         // As the lobby's unit icons open it: both callbacks give the unit back.
-        KV::Singleton<KV::FitLinks>::Dock().OnShowUnitProperty(
+        KV::UnitSheets().OnShowUnitProperty(
             unit, "Knight", false,
             [&confirms, unit] {
                 ++confirms;
@@ -147,7 +147,7 @@ TEST_F(FitSheetTest, TheLobbysUnitIconBuildsAPreviewUnitThatEitherCloseHandsBack
 
 TEST_F(FitSheetTest, TheHeroPanelTakesTheSheetAreaAndTheBackdropShrinksItThenClosesThePage) {
     const KV::UnitVO hero = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(kHero);
-    KV::Singleton<KV::FitLinks>::Dock().SetShowHeroFit(hero);
+    KV::UnitSheets().SetShowHeroFit(hero);
     ASSERT_TRUE(FitOpen());
     ASSERT_NE(Fit()->heroPanel(), nullptr);
     EXPECT_TRUE(ShownAt("Fit"));
@@ -393,7 +393,7 @@ TEST_F(FitComponentsTest, ARefusedMountShowsTheTipMountsNothingAndClosesThePage)
 TEST_F(FitComponentsTest, AReplacementIsAlwaysRefusedWithTheTipAndRunsNoCallback) {
     KV::AUnit* unit = Preview(1010);
     int calls = 0;
-    KV::Singleton<KV::FitLinks>::Dock().OnReplaceComp(unit, Component(60), {}, true, [&calls] { ++calls; },
+    KV::UnitSheets().OnReplaceComp(unit, Component(60), {}, true, [&calls] { ++calls; },
                                                        [&calls] { ++calls; });
     EXPECT_FALSE(FitOpen());
     EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UIPopUp>());

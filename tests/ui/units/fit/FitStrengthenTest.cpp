@@ -3,7 +3,7 @@
 
 #include "data/tables/language/LanguageVODictionary.h"
 #include "tests/ui/units/fit/FitTest.h"
-#include "ui/battle/links/FitLinks.h"
+#include "ui/units/UnitSheets.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/framework/popup/UIPopUp.h"
 
@@ -28,8 +28,8 @@ protected:
         next.HP = now.HP + 60;
         next.Cooldown = now.Cooldown * 0.5f;
     }
-    bool Strengthen(KV::AUnit* unit, KV::FitLinks::Action confirm = {}, KV::FitLinks::Action cancel = {}) {
-        return KV::Singleton<KV::FitLinks>::Dock().OnStrengthenUnit(unit, std::move(confirm), std::move(cancel));
+    bool Strengthen(KV::AUnit* unit, KV::IUnitSheets::Action confirm = {}, KV::IUnitSheets::Action cancel = {}) {
+        return KV::UnitSheets().OnStrengthenUnit(unit, std::move(confirm), std::move(cancel));
     }
 };
 

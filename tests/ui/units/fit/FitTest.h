@@ -20,6 +20,8 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/UnitPagesRegistration.h"
 #include "ui/units/fit/UIFit.h"
+#include "ui/units/UnitSheets.h"
+#include "contracts/Services.h"
 
 namespace fit_test {
 
@@ -32,6 +34,7 @@ protected:
         HudButtonsTest::SetUp();
         engine::WallClock::Set(wall_);
         KV::RegisterUnitPages();
+        KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
     }
     void TearDown() override {
         KV::WQUIPage::ClosePage<KV::UIFit>();

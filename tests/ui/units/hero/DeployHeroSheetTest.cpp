@@ -14,16 +14,17 @@
 #include "progression/levels/EquipSystem.h"
 #include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
-#include "ui/battle/deploy/DeployLinks.h"
+#include "contracts/Services.h"
+#include "support/NullServices.h"
 #include "ui/battle/deploy/DeployPageTest.h"
-#include "ui/units/hero/HeroLinksRegistration.h"
+#include "ui/units/hero/DeployHeroSheet.h"
 
 using namespace KV;
 using namespace testing_support::probe;
 
 namespace {
 
-// The deploy page with the unit screens' hero sheet linked in.
+// The deploy page with the unit screens' hero sheet installed.
 class DeployHeroSheetTest : public deploy_page_test::DeployPageTest {
 protected:
     void SetUp() override {
@@ -34,13 +35,14 @@ protected:
         Singleton<EquipVODictionary>::Dock();
         Singleton<EquipSystem>::Dock();
         Frames(2);
-        RegisterHeroSheetLinks();
-        Singleton<DeployLinks>::Dock().ShowHeroFit = [this](const UnitVO& hero) { opened.push_back(hero.ID); };
+        Services::Install<IDeployHeroSheet>(std::make_unique<DeployHeroSheet>());
     }
-    void TearDown() override {
-        Singleton<DeployLinks>::Dock().FillHeroSheet = nullptr;
-        Singleton<DeployLinks>::Dock().ShowHeroFit = nullptr;
-        DeployPageTest::TearDown();
+    // The heroes whose panel the sheet asked the unit popup for.
+    static std::vector<std::int32_t> Opened() {
+        std::vector<std::int32_t> ids;
+        for (const auto& call : testing_support::InstalledNullUnitSheets()->calls)
+            if (call.name == "SetShowHeroFit") ids.push_back(call.unitId);
+        return ids;
     }
     engine::GameObject* Sheet(const std::string& path) const { return At(page->gameObject(), "HeroEquipment/" + path); }
     static void Tap(engine::GameObject* go) {
@@ -48,7 +50,6 @@ protected:
         testing_support::SingleClick(*UIBaseTrigger::Get(go));
     }
 
-    std::vector<std::int32_t> opened;
 };
 
 TEST_F(DeployHeroSheetTest, TheChosenHerosHeadWeaponsAndSkillsFillTheSheet) {
@@ -85,7 +86,7 @@ TEST_F(DeployHeroSheetTest, TheChosenHerosHeadWeaponsAndSkillsFillTheSheet) {
     EXPECT_FALSE(info->activeInHierarchy());
 
     Tap(Sheet("Head/Sign"));
-    EXPECT_EQ(opened, std::vector<std::int32_t>{110});
+    EXPECT_EQ(Opened(), std::vector<std::int32_t>{110});
 
     // Another hero chosen: the sheet follows and the skill icon is reused.
     deploy.UpdateSelectTran(deploy.selectBtns[1].get(), 120);
@@ -94,7 +95,7 @@ TEST_F(DeployHeroSheetTest, TheChosenHerosHeadWeaponsAndSkillsFillTheSheet) {
     EXPECT_EQ(skills->transform().childCount(), 2);
     Away(1);
     Tap(Sheet("Head/Sign"));
-    EXPECT_EQ(opened, (std::vector<std::int32_t>{110, 120}));
+    EXPECT_EQ(Opened(), (std::vector<std::int32_t>{110, 120}));
 }
 
 } // namespace

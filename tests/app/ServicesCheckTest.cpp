@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Registrations.h"
+#include "contracts/IChestPage.h"
+#include "contracts/IDeployHeroSheet.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/IWealthBar.h"
+#include "contracts/Services.h"
+#include "engine/core/Log.h"
+#include "support/FrameworkTest.h"
+
+namespace {
+
+class ServicesCheckTest : public testing_support::FrameworkTest {};
+
+TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLeftOut) {
+    testing_support::ResetProcessState();
+    app::InstallServices();
+    {
+        engine::log::Capture log;
+        EXPECT_TRUE(app::CheckServices());
+        EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::err).empty());
+    }
+    // Each slot left out on its own: the check fails with one line naming it.
+    for (const std::string& name : KV::Services::Names()) {
+        SCOPED_TRACE(name);
+        testing_support::ResetProcessState();
+        app::InstallServices();
+        if (name == "IUnitSheets") KV::Services::Install<KV::IUnitSheets>(nullptr);
+        if (name == "IChestPage") KV::Services::Install<KV::IChestPage>(nullptr);
+        if (name == "IWealthBar") KV::Services::Install<KV::IWealthBar>(nullptr);
+        if (name == "IDeployHeroSheet") KV::Services::Install<KV::IDeployHeroSheet>(nullptr);
+        ASSERT_EQ(KV::Services::Missing(), std::vector<std::string>{name});
+        engine::log::Capture log;
+        EXPECT_FALSE(app::CheckServices());
+        const std::vector<std::string> errors = log.LinesAtOrAbove(spdlog::level::err);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("the service " + name + " is not installed"), std::string::npos) << errors[0];
+    }
+}
+
+} // namespace
