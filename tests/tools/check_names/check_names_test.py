@@ -18,7 +18,8 @@ TOOL = os.path.join(ROOT, "tools", "check_names")
 HEADER = """#pragma once
 #include <string>
 
-// The chest of `TreasuerBox`; its key "isEquiped" is written as it stands.
+// The chest of `TreasuerBox`; its key "isEquiped" is written as it stands. Its page
+// lives in ui/lobby/levelup, a path whose words stay.
 struct TreasuerBox {
     bool isEquiped = false;
     int Zqxwv = 1'000;
@@ -78,9 +79,9 @@ class CheckNamesTest(unittest.TestCase):
         h, cpp = "src/battle/TreasuerBox.h", "src/battle/TreasuerBox.cpp"
         self.assertEqual(findings(result.stdout), {
             (h, 0, "TreasuerBox", "Treasuer", "Treasure"),
-            (h, 5, "TreasuerBox", "Treasuer", "Treasure"),
-            (h, 6, "isEquiped", "Equiped", "Equipped"),
-            (h, 7, "Zqxwv", "Zqxwv", "?"),
+            (h, 6, "TreasuerBox", "Treasuer", "Treasure"),
+            (h, 7, "isEquiped", "Equiped", "Equipped"),
+            (h, 8, "Zqxwv", "Zqxwv", "?"),
             (cpp, 0, "TreasuerBox", "Treasuer", "Treasure"),
             (cpp, 3, "TreasuerBox", "Treasuer", "Treasure"),
             (cpp, 3, "isEquiped", "Equiped", "Equipped"),
@@ -100,7 +101,7 @@ class CheckNamesTest(unittest.TestCase):
         self.assertEqual(self.read("src/CMakeLists.txt"), CMAKE.replace("TreasuerBox", "TreasureBox"))
         # Only the part no list knows is left, and a second fix changes nothing.
         result = run("--root", self.tree, "--tables", self.tables)
-        self.assertEqual(findings(result.stdout), {("src/battle/TreasureBox.h", 7, "Zqxwv", "Zqxwv", "?")})
+        self.assertEqual(findings(result.stdout), {("src/battle/TreasureBox.h", 8, "Zqxwv", "Zqxwv", "?")})
         before = {n: self.read(n) for n in ("src/battle/TreasureBox.h", "src/battle/TreasureBox.cpp")}
         self.assertEqual(run("--fix", "--root", self.tree, "--tables", self.tables).returncode, 0)
         self.assertEqual({n: self.read(n) for n in before}, before)
