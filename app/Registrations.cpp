@@ -22,7 +22,7 @@
 #include "battle/manager/BattleModel.h"
 #include "battle/map/MapComponents.h"
 #include "battle/combat/CombatSystems.h"
-#include "battle/combat/EffectGOPrefDictionary.h"
+#include "battle/combat/effects/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
 #include "battle/units/base/UnitFactory.h"

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitSystems.h"

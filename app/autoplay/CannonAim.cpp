@@ -30,7 +30,7 @@ const AUnit* Target(const IBattleManager& manager, const glm::vec3& cannon) {
         const auto* u = dynamic_cast<const AUnit*>(unit);
         if (!u || u->Side() != Combater::Enemy || u->UType() != UnitType::Creature || !u->IsAlive()) continue;
         const bool fights = u->State() == UnitState::Attack;
-        const float d = VectorExtension::NormalSqurDistance(cannon, u->Position());
+        const float d = VectorExtension::NormalSquareDistance(cannon, u->Position());
         if ((fights && !bestFights) || (fights == bestFights && d < bestDistance)) {
             best = u;
             bestFights = fights;

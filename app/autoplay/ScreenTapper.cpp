@@ -88,7 +88,7 @@ bool ScreenTapper::InDoubleClickWindow(const engine::GameObject* target) {
     if (!trigger || trigger->OnClickTime == UIBaseTrigger::NeverClicked) return false;
     // The trigger times its clicks on the frame-driven real-time clock.
     const double since = engine::Time::realtimeSinceStartup() - trigger->OnClickTime;
-    return since < static_cast<double>(trigger->Throughtime);
+    return since < static_cast<double>(trigger->ThroughTime);
 }
 
 bool ScreenTapper::Busy() const {

@@ -22,7 +22,7 @@ PageTurn GuideHandler::Next(WQUIPage& page) {
     if (mark && PageControls::Shown(&mark->gameObject())) {
         // The merge result tip goes with a tap anywhere on the blocking layer; any other
         // blocking layer holds the screen while the guide's frame closes in on its target.
-        engine::Transform* result = guide.synthesisResoultTF.get();
+        engine::Transform* result = guide.synthesisResultTF.get();
         if (result && PageControls::Shown(&result->gameObject()))
             return PageControls::TapClick(page, &mark->gameObject(), "mark");
         return PageTurn::Wait();

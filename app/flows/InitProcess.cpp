@@ -127,7 +127,7 @@ void InitProcess::Decide() {
     IBattleModel* battle = Model::Battle();
     if (firstEnter != 0) {
         engine::log::Info("InitProcess: \"{}\" is {}: to the lobby", FirstEnterKey, firstEnter);
-        if (battle) battle->AnlysPreDeployTroop();
+        if (battle) battle->AnalysePreDeployTroop();
         FlowProcess::Jump<LobbyProcess>();
         return;
     }
@@ -140,7 +140,7 @@ void InitProcess::Decide() {
         Model::StartNewBattleWorld(BattleType::NormalBattle);
     } else {
         engine::log::Info("InitProcess: \"{}\" is 0 with a saved run: continuing the normal battle world", FirstEnterKey);
-        if (battle) battle->AnlysPreDeployTroop();
+        if (battle) battle->AnalysePreDeployTroop();
         Model::ContinuePlayBattleWorld(BattleType::NormalBattle);
     }
     FlowProcess::Jump<BattleProcess>();

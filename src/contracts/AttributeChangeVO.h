@@ -44,7 +44,7 @@ public:
     KV_ATTRIBUTE_PROPERTY(float, AttackCorrect, attackCorrect)
     KV_ATTRIBUTE_PROPERTY(float, AttackCorrect2, attackCorrect2)
     KV_ATTRIBUTE_PROPERTY(float, StatusSustain, statusSustain)
-    KV_ATTRIBUTE_PROPERTY(std::int32_t, ChangeMaxComponentNub, changeMaxComponentNub)
+    KV_ATTRIBUTE_PROPERTY(std::int32_t, ChangeMaxComponentNum, changeMaxComponentNum)
     KV_ATTRIBUTE_PROPERTY(float, SearchRange, searchRange)
     KV_ATTRIBUTE_PROPERTY(float, RangeValue, rangeValue)
     KV_ATTRIBUTE_PROPERTY(std::int32_t, ChangeType, changeType)
@@ -88,7 +88,7 @@ private:
     float attackCorrect = 0.f;
     float attackCorrect2 = 0.f;
     float statusSustain = 0.f;
-    std::int32_t changeMaxComponentNub = 0;
+    std::int32_t changeMaxComponentNum = 0;
     float searchRange = 0.f;
     float rangeValue = 0.f;
     std::int32_t changeType = 0;

@@ -78,7 +78,7 @@ public:
     virtual void ShowSelectToSet(const glm::vec3& pos, ControllerShowUnitFor showUnitFor,
                                  const std::optional<std::string>& UnitSaveValue) = 0;
     // The settable test for `aUnit`, or for the first preview unit when none.
-    virtual bool IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType, std::int32_t tosetCount,
+    virtual bool IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t typeToSet, std::int32_t countToSet,
                                          IUnit* aUnit) = 0;
     // The units built, or none.
     // A new placement (a button, a call, the bench): refused when the deploy resource

@@ -328,7 +328,7 @@ public:
     // None when the field has no pieces list.
     virtual const std::vector<EvaPairPtr>* EvaList() const = 0;
     virtual void RefreshView() = 0;
-    virtual void LinkMapdata(std::function<void()> callback) = 0;
+    virtual void LinkMapData(std::function<void()> callback) = 0;
     virtual void ApplyMapData() = 0;
     virtual void ClearViewMap() = 0;
     virtual IUnit* BuildEvaPlusUnit(const EvaPairPtr& pair, std::int32_t unitId, bool addToRegistry) = 0;
@@ -352,7 +352,7 @@ public:
     virtual void SetAllUnitBuildAvailableFalse() = 0;
     virtual void SetAllUnitBuildAvailableTrue(std::int32_t x, std::int32_t z, std::int32_t width,
                                               std::int32_t depth) = 0;
-    virtual void ReBuildDynamicBuildAvailableweight() = 0;
+    virtual void ReBuildDynamicBuildAvailableWeight() = 0;
     virtual bool IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3& position,
                                                                           const Shape& shape) const = 0;
     virtual bool IsBuildAvailableInEnemyBaseDelayAreaWeightMap(const glm::vec3& position, const Shape& shape) const = 0;

@@ -38,7 +38,7 @@ public:
     virtual void SetMassifType(std::int32_t type) = 0;
     virtual void SetMusic(const std::string& clipName) = 0;
     // Parses the current save's preset line-up into the default deploy lists.
-    virtual void AnlysPreDeployTroop() = 0;
+    virtual void AnalysePreDeployTroop() = 0;
     // Moves a save whose world is over to its next world and saves it.
     virtual void RefreshMapState() = 0;
     // Starts the battle of the battle flow (manager, controller, magic object, run bag).

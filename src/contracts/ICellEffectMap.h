@@ -40,15 +40,15 @@ public:
 
     virtual ~ICellEffectMap() = default;
 
-    // The cells of the circle, narrowed to a sector around `angledir` when `angle` is
+    // The cells of the circle, narrowed to a sector around `angleDir` when `angle` is
     // not 360; empty when none.
     virtual std::vector<CellRef> GetCellStates(const glm::vec3& center, float radius, CellAreaShape shape,
-                                               const glm::vec3& angledir, float angle) const = 0;
+                                               const glm::vec3& angleDir, float angle) const = 0;
     // Sets the state on every cell under the unit's footprint.
     virtual void SetCellState(const ICombatUnit& unit, MapCellEffectType effect, float time, std::int32_t value,
                               Combater identity, std::int32_t targetCamp) = 0;
     // Sets the state on the cells of the area that pass `condition`.
-    virtual void SetCellState(const glm::vec3& center, float radius, float angle, const glm::vec3& angledir,
+    virtual void SetCellState(const glm::vec3& center, float radius, float angle, const glm::vec3& angleDir,
                               MapCellEffectType effect, float time, std::int32_t value, Combater identity,
                               std::int32_t targetCamp, CellAreaShape shape, const CellCondition& condition,
                               const CellCallback& callback) = 0;

@@ -74,8 +74,8 @@ public:
     virtual const std::vector<ABuff*>& Buffs() const = 0;
     // True when the buff is listed and not queued for removal.
     virtual bool HaveActiveBuff(const ABuff* aBuff) const = 0;
-    virtual void AddBuff(std::int32_t buffid, ICombatUnit* atker) = 0;
-    virtual void RemoveBuff(std::int32_t buffid) = 0;
+    virtual void AddBuff(std::int32_t buffId, ICombatUnit* atker) = 0;
+    virtual void RemoveBuff(std::int32_t buffId) = 0;
     // Queues that buff instance for removal (ends it unless it has ended).
     virtual void RemoveBuff(ABuff* aBuff) = 0;
 
@@ -87,7 +87,7 @@ public:
     // Remaining attack cooldown + time, never below 0.
     virtual void ChangeAttackCD(float time) = 0;
     // Fires the bullet record at the target (see the units' TriggerAttack).
-    virtual void TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool ignoreAlive) = 0;
+    virtual void TriggerAttack(std::int32_t bulletId, ICombatUnit* target, bool ignoreAlive) = 0;
     // Fires the unit's buff triggers of one occasion (a TriggerType value) towards the
     // target; bullet-tag and skill-tag occasions only those whose tags hold compareTag.
     virtual void TriggerAttack(std::int32_t triggerType, ICombatUnit* target, bool ignoreAlive,

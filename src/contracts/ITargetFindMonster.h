@@ -36,8 +36,8 @@ public:
     virtual std::vector<std::int32_t> SearchSequence() const = 0;
     virtual glm::vec3 FindPivotPosition() const = 0;
     // Current attack ring: squared ground bounds and the maximum range.
-    virtual float SqurRangeMax() const = 0;
-    virtual float SqurRangeMin() const = 0;
+    virtual float SquareRangeMax() const = 0;
+    virtual float SquareRangeMin() const = 0;
     virtual float RangeMax() const = 0;
     virtual std::int32_t MonsterType() const = 0;
     virtual bool IsRangeMonster() const = 0;

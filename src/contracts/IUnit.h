@@ -35,8 +35,8 @@ public:
     virtual void DetachMagic(const MagicVO& magicVO) = 0;
     // Adds a buff by its id on behalf of `atker` (may be none); ends the unit's buffs
     // of that id.
-    virtual void AddBuff(std::int32_t buffid, IUnit* atker) = 0;
-    virtual void RemoveBuff(std::int32_t buffid) = 0;
+    virtual void AddBuff(std::int32_t buffId, IUnit* atker) = 0;
+    virtual void RemoveBuff(std::int32_t buffId) = 0;
     // Switches the unit to the record of its next level; nothing without one.
     virtual void LevelUP() = 0;
 };

@@ -11,7 +11,7 @@ namespace KV {
 // The hit record: what a shooter knew of itself when it fired. Shooters take one
 // with Get(), fill it and hand it to the bullet; the bullet parks it with In().
 struct UnitInterActiveObject {
-    std::uint64_t AttackerUniqueid = 0;
+    std::uint64_t AttackerUniqueId = 0;
     std::uint64_t TargetUniqueId = 0;
     bool IsHeroSkill = false;
     float AttackCorrect = 0.f;

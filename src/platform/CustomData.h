@@ -26,7 +26,7 @@ struct CustomData {
         static inline const std::string MainKey = "ExpendDiamond";
         static inline const std::string ClickCount = "ExpendDiamondClickCount";
     };
-    struct BeforeBattleingDeploy {
+    struct BeforeBattleDeploy {
         static inline const std::string MainKey = "BeforeBattleingDeploy";
     };
     struct SuccessDeploy {

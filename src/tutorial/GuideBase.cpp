@@ -24,7 +24,7 @@ void GuideBase::Start() {
 void GuideBase::Execute(ExType exType) {
     if (curNode && executeIndex > 0) {
         curNode->Exit();
-        curNode->RemoveTickFailureTrigger(GuideNode::TickHandler(this, &GuideBase::FailareTickCall));
+        curNode->RemoveTickFailureTrigger(GuideNode::TickHandler(this, &GuideBase::FailureTickCall));
         curNode->RemoveTickSuccessTrigger(GuideNode::TickHandler(this, &GuideBase::NextNodeCall));
         GuideNode* next = exType == ExType::Next ? curNode->child.get() : curNode->parent;
         if (!next) {
@@ -35,9 +35,9 @@ void GuideBase::Execute(ExType exType) {
     }
     if (!curNode) return;
     curNode->AddTickSuccessTrigger(GuideNode::TickHandler(this, &GuideBase::NextNodeCall));
-    curNode->AddTickFailureTrigger(GuideNode::TickHandler(this, &GuideBase::FailareTickCall));
+    curNode->AddTickFailureTrigger(GuideNode::TickHandler(this, &GuideBase::FailureTickCall));
     GuideNode* entered = curNode;
-    entered->SetMarkt(PickMask());
+    entered->SetMark(PickMask());
     entered->Enter();
     ++executeIndex;
 }
@@ -53,7 +53,7 @@ Guidance* GuideBase::PickMask() {
 
 void GuideBase::NextNodeCall(engine::GameObject*) { Execute(ExType::Next); }
 
-void GuideBase::FailareTickCall(engine::GameObject*) { Execute(ExType::Last); }
+void GuideBase::FailureTickCall(engine::GameObject*) { Execute(ExType::Last); }
 
 void GuideBase::End() { GuideSystem::TagGuide(guideCode_); }
 

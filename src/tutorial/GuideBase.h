@@ -50,7 +50,7 @@ public:
     void Start();
     void Execute(ExType exType);
     void NextNodeCall(engine::GameObject* target);
-    void FailareTickCall(engine::GameObject* target);
+    void FailureTickCall(engine::GameObject* target);
     // Asks the guide system to end this guide with its Tag.
     void End();
     // Hides the mask and strips the chain's listeners from their targets. The current

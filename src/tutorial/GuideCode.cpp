@@ -8,7 +8,7 @@ std::string GuideCodeName(GuideCode code) {
     case GuideCode::PressAccGuide: return "PressAccGuide";
     case GuideCode::MallLevelUpGuide: return "MallLevelUpGuide";
     case GuideCode::BeginBattingGuide: return "BeginBattingGuide";
-    case GuideCode::DialoguGuide: return "DialoguGuide";
+    case GuideCode::DialogueGuide: return "DialoguGuide";
     case GuideCode::LevelUpGuide: return "LevelUpGuide";
     case GuideCode::ChallengeGuide: return "ChallengeGuide";
     case GuideCode::SummonGuide: return "SummonGuide";

@@ -10,7 +10,7 @@ enum class GuideCode {
     PressAccGuide = 1,
     MallLevelUpGuide = 2,
     BeginBattingGuide = 3,
-    DialoguGuide = 4,
+    DialogueGuide = 4,
     LevelUpGuide = 5,
     ChallengeGuide = 6,
     SummonGuide = 7,

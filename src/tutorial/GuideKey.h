@@ -19,7 +19,7 @@ struct GuideKey {
     static constexpr const char* FirstChallenge = "FirstChallenge";
     static constexpr const char* FirstSummon = "FirstSummon";
     static constexpr const char* FirstFusionUnit = "FirstFusionUnit";
-    static constexpr const char* RemindSUmmonFusionUnit = "RemindSUmmonFusionUnit";
+    static constexpr const char* RemindSummonFusionUnit = "RemindSUmmonFusionUnit";
     static constexpr const char* FirstMount = "FirstMount";
     // The press guide's own counter.
     static constexpr const char* PressAccGuide = "PressAccGuide";

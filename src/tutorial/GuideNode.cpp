@@ -7,8 +7,8 @@
 
 namespace KV {
 
-GuideNode::GuideNode(engine::GameObject* target, GuideNodeType type, GuideNodeOprateType oprateType)
-    : nodeType(type), guideNodeOprateType(oprateType), go(target) {
+GuideNode::GuideNode(engine::GameObject* target, GuideNodeType type, GuideNodeOperateType operateType)
+    : nodeType(type), guideNodeOperateType(operateType), go(target) {
     guiderTrigger = GuideTriggerListener::GetListener(target);
     if (auto* event = OperateEvent()) *event += TickHandler(this, &GuideNode::SuccessCallback);
 }
@@ -18,15 +18,15 @@ GuideNode::~GuideNode() = default;
 UIHandler<engine::GameObject*>* GuideNode::OperateEvent() {
     GuideTriggerListener* l = guiderTrigger.get();
     if (!l) return nullptr;
-    switch (guideNodeOprateType) {
-    case GuideNodeOprateType::Click: return &l->onClick;
-    case GuideNodeOprateType::Down: return &l->onDown;
-    case GuideNodeOprateType::Drag: return &l->onDrag;
-    case GuideNodeOprateType::DragEnter: return &l->onEnter;
-    case GuideNodeOprateType::Exit: return &l->onExit;
-    case GuideNodeOprateType::Up: return &l->onUp;
-    case GuideNodeOprateType::Press: return &l->onPress;
-    case GuideNodeOprateType::PressUp: return &l->onPressUp;
+    switch (guideNodeOperateType) {
+    case GuideNodeOperateType::Click: return &l->onClick;
+    case GuideNodeOperateType::Down: return &l->onDown;
+    case GuideNodeOperateType::Drag: return &l->onDrag;
+    case GuideNodeOperateType::DragEnter: return &l->onEnter;
+    case GuideNodeOperateType::Exit: return &l->onExit;
+    case GuideNodeOperateType::Up: return &l->onUp;
+    case GuideNodeOperateType::Press: return &l->onPress;
+    case GuideNodeOperateType::PressUp: return &l->onPressUp;
     }
     return nullptr;
 }
@@ -53,19 +53,19 @@ void GuideNode::RemoveTickSuccessTrigger(const TickHandler& handler) { TickSucce
 
 void GuideNode::AddTickFailureTrigger(const TickHandler& handler) {
     TickFailureAction.Add(handler);
-    if (guideNodeOprateType == GuideNodeOprateType::DragEnter && parent)
+    if (guideNodeOperateType == GuideNodeOperateType::DragEnter && parent)
         if (GuideTriggerListener* up = parent->guiderTrigger.get())
             up->onUp += TickHandler(this, &GuideNode::FailureCallback);
 }
 
 void GuideNode::RemoveTickFailureTrigger(const TickHandler& handler) {
     TickFailureAction.Remove(handler);
-    if (guideNodeOprateType == GuideNodeOprateType::DragEnter && parent)
+    if (guideNodeOperateType == GuideNodeOperateType::DragEnter && parent)
         if (GuideTriggerListener* up = parent->guiderTrigger.get())
             up->onUp -= TickHandler(this, &GuideNode::FailureCallback);
 }
 
-void GuideNode::SetMarkt(Guidance* mask) {
+void GuideNode::SetMark(Guidance* mask) {
     if (!mask) return;
     engine::GameObject* target = go.get();
     mask->Init(target ? target->GetComponent<engine::Image>() : nullptr);
@@ -74,12 +74,12 @@ void GuideNode::SetMarkt(Guidance* mask) {
     mask->gameObject().SetActive(true);
 }
 
-void GuideNode::SetMarktEvent(Callback beginCall, Callback endCall) {
+void GuideNode::SetMarkEvent(Callback beginCall, Callback endCall) {
     BeginCall = std::move(beginCall);
     EndCall = std::move(endCall);
 }
 
-void GuideNode::SetTrgger(bool on) {
+void GuideNode::SetTrigger(bool on) {
     if (GuideTriggerListener* l = guiderTrigger.get()) l->SetEnabled(on);
 }
 

@@ -25,7 +25,7 @@ public:
     using TickHandler = Delegate<engine::GameObject*>;
     using Callback = std::function<void()>;
 
-    GuideNode(engine::GameObject* go, GuideNodeType nodeType, GuideNodeOprateType guideNodeOprateType);
+    GuideNode(engine::GameObject* go, GuideNodeType nodeType, GuideNodeOperateType guideNodeOperateType);
     virtual ~GuideNode();
     GuideNode(const GuideNode&) = delete;
     GuideNode& operator=(const GuideNode&) = delete;
@@ -33,7 +33,7 @@ public:
     GuideNode* parent = nullptr;
     std::unique_ptr<GuideNode> child;
     GuideNodeType nodeType;
-    GuideNodeOprateType guideNodeOprateType;
+    GuideNodeOperateType guideNodeOperateType;
     engine::Ref<engine::GameObject> go;
     engine::Ref<GuideTriggerListener> guiderTrigger;
     MulticastDelegate<engine::GameObject*> TickSuccessAction;
@@ -56,10 +56,10 @@ public:
     virtual void Enter() = 0;
     virtual void Exit() = 0;
     // Sets the mask on the target and shows it; nothing without a mask.
-    virtual void SetMarkt(Guidance* mask);
-    virtual void SetMarktEvent(Callback beginCall, Callback endCall);
+    virtual void SetMark(Guidance* mask);
+    virtual void SetMarkEvent(Callback beginCall, Callback endCall);
     // Switches the target's listener on or off.
-    void SetTrgger(bool on);
+    void SetTrigger(bool on);
     // Clears the chain from this step down: the listeners lose the steps' handlers and
     // leave their targets; the steps forget their targets and parents. The steps
     // themselves stay with the guide until it is dropped.

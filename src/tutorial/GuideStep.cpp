@@ -9,13 +9,13 @@
 
 namespace KV {
 
-GuideStep::GuideStep(engine::GameObject* target, Plan plan, GuideNodeOprateType oprateType, GuideNodeType nodeType)
-    : GuideNode(target, nodeType, oprateType), plan_(plan) {
+GuideStep::GuideStep(engine::GameObject* target, Plan plan, GuideNodeOperateType operateType, GuideNodeType nodeType)
+    : GuideNode(target, nodeType, operateType), plan_(plan) {
     if (plan_.delayHand || plan_.delayMask) delayTime = Delay;
     if (plan_.block) {
         EndCall = [this] {
             if (UIGuide* page = WQUIPage::GetPage<UIGuide>()) page->ShowMark(false);
-            SetTrgger(true);
+            SetTrigger(true);
         };
     }
 }
@@ -29,15 +29,15 @@ void GuideStep::CancelTimers() {
 
 void GuideStep::OnClear() { CancelTimers(); }
 
-void GuideStep::SetMarkt(Guidance* mask) {
+void GuideStep::SetMark(Guidance* mask) {
     if (!plan_.delayMask) {
-        GuideNode::SetMarkt(mask);
+        GuideNode::SetMark(mask);
         return;
     }
     engine::Ref<Guidance> kept(mask);
     qo_Timer::In(delayTime, [this, kept] {
         markHandle.Cancel();
-        if (go) GuideNode::SetMarkt(kept.get());
+        if (go) GuideNode::SetMark(kept.get());
     }, &markHandle);
 }
 
@@ -45,7 +45,7 @@ void GuideStep::Enter() {
     if (plan_.raiseOnEnter) GuideKey::Raise(plan_.raiseOnEnter);
     if (plan_.block) {
         if (UIGuide* page = WQUIPage::GetOrShow<UIGuide>()) page->ShowMark(true);
-        SetTrgger(false);
+        SetTrigger(false);
     }
     if (!plan_.delayHand) {
         ShowHint();
@@ -77,7 +77,7 @@ void GuideStep::Exit() {
     if (plan_.textCanvas)
         if (UIGuide* page = WQUIPage::GetPage<UIGuide>()) page->SetTextCanvas(TextCanvasDefault);
     if (plan_.closeOnExit) WQUIPage::ClosePage<UIGuide>();
-    if (plan_.block) SetTrgger(true);
+    if (plan_.block) SetTrigger(true);
     if (plan_.raiseOnExit) GuideKey::Raise(plan_.raiseOnExit);
 }
 

@@ -32,14 +32,14 @@ public:
     };
 
     GuideStep(engine::GameObject* target, Plan plan,
-              GuideNodeOprateType oprateType = GuideNodeOprateType::Click,
+              GuideNodeOperateType operateType = GuideNodeOperateType::Click,
               GuideNodeType nodeType = GuideNodeType::UI);
     ~GuideStep() override;
 
     qo_Timer::Handle markHandle;
     qo_Timer::Handle guideHandle;
 
-    void SetMarkt(Guidance* mask) override;
+    void SetMark(Guidance* mask) override;
     void Enter() override;
     void Exit() override;
 

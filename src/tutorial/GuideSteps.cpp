@@ -15,7 +15,7 @@
 namespace KV {
 
 DialogueGuideNode::DialogueGuideNode(engine::GameObject* target, std::vector<DialogueVO> dialogueLines)
-    : GuideNode(target, GuideNodeType::SceneObj, GuideNodeOprateType::Click), lines(std::move(dialogueLines)) {}
+    : GuideNode(target, GuideNodeType::SceneObj, GuideNodeOperateType::Click), lines(std::move(dialogueLines)) {}
 
 DialogueGuideNode::~DialogueGuideNode() { nextHandle_.Cancel(); }
 
@@ -36,8 +36,8 @@ std::vector<DialogueVO> DialogueGuideNode::BattleLines(engine::Vector3 position)
     return out;
 }
 
-void DialogueGuideNode::SetMarkt(Guidance* mask) {
-    GuideNode::SetMarkt(mask);
+void DialogueGuideNode::SetMark(Guidance* mask) {
+    GuideNode::SetMark(mask);
     if (mask) mask->gameObject().SetActive(false);
 }
 

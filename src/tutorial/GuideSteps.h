@@ -11,9 +11,9 @@ namespace KV {
 // The steps of the guides, each a plan of GuideStep (see Guides.h for their chains).
 
 // The call-troop button of the battle setter page.
-class SummonBegingGuideNode : public GuideStep {
+class SummonBeginGuideNode : public GuideStep {
 public:
-    explicit SummonBegingGuideNode(engine::GameObject* target)
+    explicit SummonBeginGuideNode(engine::GameObject* target)
         : GuideStep(target, {.raiseOnEnter = GuideKey::FirstSummon, .text = 949014, .textAt = {5.f, 5.f}}) {}
 };
 
@@ -35,9 +35,9 @@ public:
         : GuideStep(target, {.hand = false, .closeOnExit = false}) {}
 };
 
-class OpenLeveUpViewGuideNode : public GuideStep {
+class OpenLevelUpViewGuideNode : public GuideStep {
 public:
-    explicit OpenLeveUpViewGuideNode(engine::GameObject* target)
+    explicit OpenLevelUpViewGuideNode(engine::GameObject* target)
         : GuideStep(target, {.raiseOnEnter = GuideKey::FirstLevel, .block = true, .text = 949005, .textAt = {0.f, 4.f}}) {}
 };
 
@@ -112,7 +112,7 @@ public:
 
     std::vector<DialogueVO> lines;
 
-    void SetMarkt(Guidance* mask) override;
+    void SetMark(Guidance* mask) override;
     void Enter() override;
     void Exit() override;
     // The lines of the current battle: one per military unit id of the player's line-up
@@ -133,7 +133,7 @@ private:
 class PressAccGuideNode0 : public GuideNode {
 public:
     explicit PressAccGuideNode0(engine::GameObject* target)
-        : GuideNode(target, GuideNodeType::SceneObj, GuideNodeOprateType::Press) {}
+        : GuideNode(target, GuideNodeType::SceneObj, GuideNodeOperateType::Press) {}
     void Enter() override;
     void Exit() override;
 };

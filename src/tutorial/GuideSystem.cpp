@@ -14,13 +14,13 @@ namespace KV {
 
 GuideSystem::GuideSystem() {
     engine::log::Info("调用======GuideSystem");
-    Regesiter(GuideCode::MallLevelUpGuide, std::make_unique<OpenMallGuideTrigger>());
-    Regesiter(GuideCode::BeginBattingGuide, std::make_unique<BeginBattingGuideTrigger>());
-    Regesiter(GuideCode::DialoguGuide, std::make_unique<DialoguGuideTrigger>());
-    Regesiter(GuideCode::LevelUpGuide, std::make_unique<LevelUpGuideTrigger>());
-    Regesiter(GuideCode::ChallengeGuide, std::make_unique<ChallengeGuideTrigger>());
-    Regesiter(GuideCode::SummonGuide, std::make_unique<SummonGuideTrigger>());
-    Regesiter(GuideCode::SummonBeginGuide, std::make_unique<SummonBeginGuideTrigger>());
+    Register(GuideCode::MallLevelUpGuide, std::make_unique<OpenMallGuideTrigger>());
+    Register(GuideCode::BeginBattingGuide, std::make_unique<BeginBattingGuideTrigger>());
+    Register(GuideCode::DialogueGuide, std::make_unique<DialogueGuideTrigger>());
+    Register(GuideCode::LevelUpGuide, std::make_unique<LevelUpGuideTrigger>());
+    Register(GuideCode::ChallengeGuide, std::make_unique<ChallengeGuideTrigger>());
+    Register(GuideCode::SummonGuide, std::make_unique<SummonGuideTrigger>());
+    Register(GuideCode::SummonBeginGuide, std::make_unique<SummonBeginGuideTrigger>());
 }
 
 GuideSystem::~GuideSystem() = default;
@@ -36,7 +36,7 @@ void GuideSystem::OnDestroy() {
     ASingleton::OnDestroy();
 }
 
-void GuideSystem::Regesiter(GuideCode guideCode, std::unique_ptr<IGuideTrigger> guideTrigger) {
+void GuideSystem::Register(GuideCode guideCode, std::unique_ptr<IGuideTrigger> guideTrigger) {
     if (!triggers.emplace(guideCode, std::move(guideTrigger)).second)
         throw std::invalid_argument("GuideSystem: guide " + GuideCodeName(guideCode) + " is registered twice");
     order_.push_back(guideCode);

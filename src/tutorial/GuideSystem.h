@@ -32,7 +32,7 @@ public:
     void OnDestroy() override;
 
     // Adds a trigger; a code registered twice throws std::invalid_argument.
-    void Regesiter(GuideCode guideCode, std::unique_ptr<IGuideTrigger> guideTrigger);
+    void Register(GuideCode guideCode, std::unique_ptr<IGuideTrigger> guideTrigger);
 
     // The service when it exists (watch points never make it).
     static GuideSystem* Find();

@@ -11,6 +11,6 @@ enum class GuideShapeType { Circle = 0, Rect = 1, None = 2 };
 enum class GuideNodeType { UI = 0, SceneObj = 1 };
 
 // The action on the target that completes a step.
-enum class GuideNodeOprateType { Click = 0, Down = 1, Drag = 2, DragEnter = 3, Exit = 4, Up = 5, Press = 6, PressUp = 7 };
+enum class GuideNodeOperateType { Click = 0, Down = 1, Drag = 2, DragEnter = 3, Exit = 4, Up = 5, Press = 6, PressUp = 7 };
 
 } // namespace KV

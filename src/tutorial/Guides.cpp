@@ -34,7 +34,7 @@ bool InFirstWorldStart() {
 bool SummonBeginGuide::Build(const GuideWatchObject& watch, std::string& error) {
     engine::GameObject* button = watch.At(0);
     if (!AllFound({{button, "call-troop button"}}, error)) return false;
-    Add(std::make_unique<SummonBegingGuideNode>(button));
+    Add(std::make_unique<SummonBeginGuideNode>(button));
     return true;
 }
 
@@ -58,7 +58,7 @@ bool LevelUpGuide::Build(const GuideWatchObject& watch, std::string& error) {
                    {upgrade, "entry with \"Upgrade_Container_UILobby\""}},
                   error))
         return false;
-    Add(std::make_unique<OpenLeveUpViewGuideNode>(open))
+    Add(std::make_unique<OpenLevelUpViewGuideNode>(open))
         ->Add(std::make_unique<EnterLevelUpViewGuideNode>(brief))
         ->Add(std::make_unique<LevelUpViewGuideNode>(upgrade));
     return true;
@@ -82,16 +82,16 @@ bool ChallengeGuideTrigger::Check() {
     return GuideKey::Get(GuideKey::FirstLevel) > 0 && GuideKey::Get(GuideKey::FirstChallenge) <= 0;
 }
 
-bool DialoguGuide::Build(const GuideWatchObject& watch, std::string& error) {
+bool DialogueGuide::Build(const GuideWatchObject& watch, std::string& error) {
     engine::GameObject* target = watch.At(0);
     if (!AllFound({{target, "dialogue target"}}, error)) return false;
     Add(std::make_unique<DialogueGuideNode>(target, DialogueGuideNode::BattleLines(target->transform().position())));
     return true;
 }
 
-void DialoguGuide::Tag() { GuideKey::Set(GuideKey::FirstDialogue, 1); }
+void DialogueGuide::Tag() { GuideKey::Set(GuideKey::FirstDialogue, 1); }
 
-bool DialoguGuideTrigger::Check() { return GuideKey::Get(GuideKey::FirstDialogue) < 2; }
+bool DialogueGuideTrigger::Check() { return GuideKey::Get(GuideKey::FirstDialogue) < 2; }
 
 bool BeginBattingGuide::Build(const GuideWatchObject& watch, std::string& error) {
     engine::GameObject* button = watch.At(0);

@@ -63,14 +63,14 @@ public:
 };
 
 // The first-battle dialogue over the line-up's units (one scene object).
-class DialoguGuide : public GuideBase {
+class DialogueGuide : public GuideBase {
 public:
-    DialoguGuide() : GuideBase(GuideShapeType::Rect, KV::GuideCode::DialoguGuide) {}
+    DialogueGuide() : GuideBase(GuideShapeType::Rect, KV::GuideCode::DialogueGuide) {}
     bool Build(const GuideWatchObject& watch, std::string& error) override;
     void Tag() override;
     void UnTag() override {}
 };
-class DialoguGuideTrigger : public GuideTriggerBase<DialoguGuide> {
+class DialogueGuideTrigger : public GuideTriggerBase<DialogueGuide> {
 public:
     bool Check() override;
 };

@@ -44,17 +44,17 @@ engine::Transform* UIGuide::Bind(const char* path) {
 
 void UIGuide::Awake(engine::GameObject* go) {
     WQUIPage::Awake(go);
-    clickHandl = Bind("click");
-    if (engine::Transform* click = clickHandl.get()) {
+    clickHandle = Bind("click");
+    if (engine::Transform* click = clickHandle.get()) {
         auto pulse = engine::Tweens::Scale(*click, 0.5f, 1.f);
         pulse->SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
         pulse->Rewind();
-        clickQuideTws = pulse;
+        clickGuideTws = pulse;
     }
     dragQuidHandle = Bind("HandlDrag");
     guideText = Bind("GuideText");
     SetShown(dragQuidHandle.get(), false);
-    SetShown(clickHandl.get(), false);
+    SetShown(clickHandle.get(), false);
     HideGuideMark();
     SetShown(guideText.get(), false);
     dialogueTF = Bind("Dialogue");
@@ -72,13 +72,13 @@ void UIGuide::Awake(engine::GameObject* go) {
     Bind("Synthesis/Tips");
     if (engine::Transform* tip = Bind("Synthesis/Tips/tip")) tipsTe = tip->gameObject().GetComponent<engine::Text>();
     synthesisAnim = Bind("Synthesis/Tips/AnimationGuide");
-    synthesisResoultTF = Bind("Synthesis/Tips/ResoultTip");
+    synthesisResultTF = Bind("Synthesis/Tips/ResoultTip");
     arrowTF = Bind("Synthesis/Arrow");
     SetShown(synthesisTF.get(), false);
 }
 
 void UIGuide::Hide() {
-    SetShown(clickHandl.get(), false);
+    SetShown(clickHandle.get(), false);
     SetShown(dragQuidHandle.get(), false);
     HideGuideMark();
     SetShown(guideText.get(), false);
@@ -107,18 +107,18 @@ void UIGuide::PlaceLocal(engine::Transform* t, engine::Vector2 p) {
 void UIGuide::ShowClickGuide(engine::Vector2 screenPosition) {
     engine::Canvas* canvas = MainCanvas();
     if (!canvas) return;
-    PlaceLocal(clickHandl.get(), ScreanToCanvasPos(*canvas, screenPosition));
-    if (clickQuideTws) clickQuideTws->Restart();
+    PlaceLocal(clickHandle.get(), ScreenToCanvasPos(*canvas, screenPosition));
+    if (clickGuideTws) clickGuideTws->Restart();
 }
 
 void UIGuide::ShowClickGuide(engine::Image* target) {
     if (target) ShowClickGuide(target->rectTransform());
 }
 
-void UIGuide::ShowClickGuide(engine::Image* target, guidmarkModel model) {
+void UIGuide::ShowClickGuide(engine::Image* target, guideMarkModel model) {
     Guidance* panel = guideMark.get();
-    if (model == guidmarkModel::Rect) panel = RectGuidance::OfRoot();
-    else if (model == guidmarkModel::Circle) panel = CircleGuidance::OfRoot();
+    if (model == guideMarkModel::Rect) panel = RectGuidance::OfRoot();
+    else if (model == guideMarkModel::Circle) panel = CircleGuidance::OfRoot();
     guideMark = panel;
     if (panel) {
         panel->gameObject().SetActive(true);
@@ -134,24 +134,24 @@ void UIGuide::ShowClickGuide(engine::RectTransform* rectangle) {
 }
 
 void UIGuide::HideClickGuide() {
-    SetShown(clickHandl.get(), false);
+    SetShown(clickHandle.get(), false);
     HideGuideMark();
 }
 
-void UIGuide::ShowDrageGuide(engine::Vector2 canvasPosition) { PlaceLocal(dragHandleTF.get(), canvasPosition); }
+void UIGuide::ShowDragGuide(engine::Vector2 canvasPosition) { PlaceLocal(dragHandleTF.get(), canvasPosition); }
 
-void UIGuide::ShowDrageGuide(engine::RectTransform* rectangle) {
+void UIGuide::ShowDragGuide(engine::RectTransform* rectangle) {
     if (!rectangle) return;
     engine::Vector3 c = GetRectCenter(*rectangle);
-    ShowDrageGuide(engine::Vector2(c.x, c.y));
+    ShowDragGuide(engine::Vector2(c.x, c.y));
 }
 
-void UIGuide::ShowDrageGuide(engine::Vector3 worldPosition) {
+void UIGuide::ShowDragGuide(engine::Vector3 worldPosition) {
     engine::Camera* camera = Model::MainCamera();
     engine::Canvas* canvas = MainCanvas();
     if (!camera || !canvas || !canvas->rectTransform()) return;
     engine::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
-    ShowDrageGuide(canvas->rectTransform()->ScreenToLocal({screen.x, screen.y}));
+    ShowDragGuide(canvas->rectTransform()->ScreenToLocal({screen.x, screen.y}));
 }
 
 void UIGuide::HideDragGuide() {
@@ -225,7 +225,7 @@ void UIGuide::ChangeDialogue(engine::GameObject*) {
     HideText();
 }
 
-void UIGuide::ShowLine(const DialogueVO& line) { ShowDialogue(line.unitID, line.laungId, line.pos); }
+void UIGuide::ShowLine(const DialogueVO& line) { ShowDialogue(line.unitID, line.langId, line.pos); }
 
 void UIGuide::MirrorBubble(bool mirrored) {
     engine::Transform* group = dialogueTF.get();
@@ -236,17 +236,17 @@ void UIGuide::MirrorBubble(bool mirrored) {
         if (engine::Transform* t = bubble->Find(part)) t->SetLocalEulerAngles({0.f, mirrored ? -180.f : 0.f, 0.f});
 }
 
-void UIGuide::SetFaceAndText(int unitId, int laungId) {
+void UIGuide::SetFaceAndText(int unitId, int langId) {
     engine::Transform* group = dialogueTF.get();
     if (!group) return;
     if (engine::Transform* face = group->Find("Dialogue/Face"))
         if (auto* image = face->gameObject().GetComponent<engine::Image>())
             image->SetSprite(SpriteDictionary::GetUISprite(GetUnitName(Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId))));
     if (engine::Transform* text = group->Find("Dialogue/Text"))
-        if (auto* label = text->gameObject().GetComponent<engine::Text>()) label->SetText(Language(laungId));
+        if (auto* label = text->gameObject().GetComponent<engine::Text>()) label->SetText(Language(langId));
 }
 
-void UIGuide::ShowDialogue(int unitId, int laungId, engine::Vector3 worldPosition) {
+void UIGuide::ShowDialogue(int unitId, int langId, engine::Vector3 worldPosition) {
     engine::Transform* group = dialogueTF.get();
     if (!group) return;
     group->gameObject().SetActive(true);
@@ -261,10 +261,10 @@ void UIGuide::ShowDialogue(int unitId, int laungId, engine::Vector3 worldPositio
             MirrorBubble(onPlane.x >= CentreLineX);
         }
     }
-    SetFaceAndText(unitId, laungId);
+    SetFaceAndText(unitId, langId);
 }
 
-void UIGuide::ShowDialogue(int unitId, int laungId, engine::Vector2 canvasPosition) {
+void UIGuide::ShowDialogue(int unitId, int langId, engine::Vector2 canvasPosition) {
     engine::Transform* group = dialogueTF.get();
     if (!group) return;
     group->gameObject().SetActive(true);
@@ -272,7 +272,7 @@ void UIGuide::ShowDialogue(int unitId, int laungId, engine::Vector2 canvasPositi
         bubble->SetLocalPosition(engine::Vector3(canvasPosition.x, canvasPosition.y, 0.f));
         MirrorBubble(canvasPosition.x > 0.f);
     }
-    SetFaceAndText(unitId, laungId);
+    SetFaceAndText(unitId, langId);
 }
 
 std::string UIGuide::GetUnitName(const UnitVO& unit) {
@@ -296,7 +296,7 @@ void UIGuide::ShowSynthesisProcess(engine::Vector3 worldPosition, const std::str
     SetShown(synthesisTF.get(), true);
     SetShown(synthesisAnim.get(), true);
     SetShown(arrowTF.get(), true);
-    SetShown(synthesisResoultTF.get(), false);
+    SetShown(synthesisResultTF.get(), false);
     if (engine::Text* tip = tipsTe.get()) tip->SetText(tips);
     engine::Camera* camera = Model::MainCamera();
     engine::Canvas* canvas = MainCanvas();
@@ -307,10 +307,10 @@ void UIGuide::ShowSynthesisProcess(engine::Vector3 worldPosition, const std::str
     isShowSynthesis = true;
 }
 
-void UIGuide::ShowSynthesisResoult(const std::string& tips) {
+void UIGuide::ShowSynthesisResult(const std::string& tips) {
     SetShown(mark.get(), true);
     SetShown(synthesisTF.get(), true);
-    SetShown(synthesisResoultTF.get(), true);
+    SetShown(synthesisResultTF.get(), true);
     SetShown(synthesisAnim.get(), false);
     SetShown(arrowTF.get(), false);
     if (engine::Text* tip = tipsTe.get()) tip->SetText(tips);
@@ -352,7 +352,7 @@ void UIGuide::InvokeGuideAction(const std::string& actionName) {
 
 // ---- Coordinates ----
 
-engine::Vector2 UIGuide::ScreanToCanvasPos(engine::Canvas& canvas, engine::Vector2 screenPosition) {
+engine::Vector2 UIGuide::ScreenToCanvasPos(engine::Canvas& canvas, engine::Vector2 screenPosition) {
     engine::RectTransform* rect = canvas.rectTransform();
     if (!rect) return screenPosition;
     engine::Vector2 size = rect->rect().size() * canvas.scaleFactor();

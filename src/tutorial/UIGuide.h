@@ -32,7 +32,7 @@ struct UnitVO;
 class UIGuide : public TWQUIPage<UIGuide> {
 public:
     using Action = std::function<void()>;
-    enum class guidmarkModel { Rect = 0, Circle = 1 };
+    enum class guideMarkModel { Rect = 0, Circle = 1 };
 
     // World x of the UI root: texts and bubbles right of it turn towards the left.
     static constexpr float CentreLineX = 200.f;
@@ -42,8 +42,8 @@ public:
     void Awake(engine::GameObject* go) override;
     void Hide() override;
 
-    engine::Ref<engine::Transform> clickHandl;
-    std::shared_ptr<engine::Tween> clickQuideTws;
+    engine::Ref<engine::Transform> clickHandle;
+    std::shared_ptr<engine::Tween> clickGuideTws;
     engine::Ref<engine::Transform> dragQuidHandle;
     engine::Ref<engine::Transform> guideText;
     engine::Ref<engine::Transform> dialogueTF;
@@ -53,7 +53,7 @@ public:
     engine::Ref<engine::Transform> synthesisTF;
     engine::Ref<engine::Text> tipsTe;
     engine::Ref<engine::Transform> synthesisAnim;
-    engine::Ref<engine::Transform> synthesisResoultTF;
+    engine::Ref<engine::Transform> synthesisResultTF;
     engine::Ref<engine::Transform> arrowTF;
     engine::Ref<Guidance> guideMark;
     Action closeCall;
@@ -64,12 +64,12 @@ public:
     // Pointing hands.
     void ShowClickGuide(engine::Vector2 screenPosition);
     void ShowClickGuide(engine::Image* target);
-    void ShowClickGuide(engine::Image* target, guidmarkModel model);
+    void ShowClickGuide(engine::Image* target, guideMarkModel model);
     void ShowClickGuide(engine::RectTransform* rectangle);
     void HideClickGuide();
-    void ShowDrageGuide(engine::Vector2 canvasPosition);
-    void ShowDrageGuide(engine::RectTransform* rectangle);
-    void ShowDrageGuide(engine::Vector3 worldPosition);
+    void ShowDragGuide(engine::Vector2 canvasPosition);
+    void ShowDragGuide(engine::RectTransform* rectangle);
+    void ShowDragGuide(engine::Vector3 worldPosition);
     void HideDragGuide();
 
     // Texts and the blocking layer.
@@ -83,14 +83,14 @@ public:
     // list shows nothing: the action runs at once and the page closes.
     void ShowDialogue(const std::vector<DialogueVO>& lines, Action action);
     void ChangeDialogue(engine::GameObject* clicked);
-    void ShowDialogue(int unitId, int laungId, engine::Vector3 worldPosition);
-    void ShowDialogue(int unitId, int laungId, engine::Vector2 canvasPosition);
+    void ShowDialogue(int unitId, int langId, engine::Vector3 worldPosition);
+    void ShowDialogue(int unitId, int langId, engine::Vector2 canvasPosition);
     // The face sprite name of a unit record ("tower_3_show", "troop_7_show", ...).
     static std::string GetUnitName(const UnitVO& unit);
 
     // The merge tip.
     void ShowSynthesisProcess(engine::Vector3 worldPosition, const std::string& tips);
-    void ShowSynthesisResoult(const std::string& tips);
+    void ShowSynthesisResult(const std::string& tips);
     void HideArrow();
 
     // Named one-shot actions: the first registration of a name wins; invoking runs it
@@ -99,7 +99,7 @@ public:
     void InvokeGuideAction(const std::string& actionName);
 
     // Coordinates on a canvas.
-    static engine::Vector2 ScreanToCanvasPos(engine::Canvas& canvas, engine::Vector2 screenPosition);
+    static engine::Vector2 ScreenToCanvasPos(engine::Canvas& canvas, engine::Vector2 screenPosition);
     static engine::Vector2 WorldToCanvasPos(engine::Canvas& canvas, engine::Vector3 position);
     // The rectangle's centre in local units of the main canvas.
     static engine::Vector3 GetRectCenter(engine::RectTransform& rectangle);
@@ -110,7 +110,7 @@ private:
     void ShowLine(const DialogueVO& line);
     void MirrorBubble(bool mirrored);
     // The bubble's face for the unit and its text for the language id.
-    void SetFaceAndText(int unitId, int laungId);
+    void SetFaceAndText(int unitId, int langId);
     void HideGuideMark();
     static engine::Canvas* MainCanvas();
 

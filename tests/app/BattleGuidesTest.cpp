@@ -289,7 +289,7 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
     EXPECT_EQ(KV::DataBase::GetInt(GuideKey::FirstFusionUnit, 0), 1);
     guide = Overlay();
     ASSERT_NE(guide, nullptr) << "the merge result tip shows";
-    EXPECT_TRUE(Shown(guide->synthesisResoultTF.get()));
+    EXPECT_TRUE(Shown(guide->synthesisResultTF.get()));
     EXPECT_FALSE(Shown(guide->arrowTF.get()));
     EXPECT_EQ(TapAt(CentreOf(&guide->mark->gameObject())), "mark");
     EXPECT_EQ(Overlay(), nullptr) << "the tap on the result tip closes the overlay";

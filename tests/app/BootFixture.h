@@ -50,7 +50,7 @@ public:
         music_ = clipName;
         log_.push_back("SetMusic " + clipName);
     }
-    void AnlysPreDeployTroop() override { log_.push_back("AnlysPreDeployTroop"); }
+    void AnalysePreDeployTroop() override { log_.push_back("AnlysPreDeployTroop"); }
     void RefreshMapState() override { log_.push_back("RefreshMapState"); }
     void Init() override { log_.push_back("Init"); }
     void End() override {

@@ -38,7 +38,7 @@ public:
     void SelectTroopIdToSet(std::int32_t /*set*/) override {}
     void ShowSelectToSet(const glm::vec3& /*pos*/, ControllerShowUnitFor /*showUnitFor*/,
                          const std::optional<std::string>& /*UnitSaveValue*/) override {}
-    bool IsSelectTroopSettablePos(const glm::vec3& /*pos*/, std::int32_t /*tosetType*/, std::int32_t /*tosetCount*/,
+    bool IsSelectTroopSettablePos(const glm::vec3& /*pos*/, std::int32_t /*typeToSet*/, std::int32_t /*countToSet*/,
                                  IUnit* /*aUnit*/) override {
         return {};
     }

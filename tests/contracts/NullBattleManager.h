@@ -263,7 +263,7 @@ public:
     const std::map<EvaPairPtr, std::int32_t>& EvaPlusList() const override { return EvaPlusList_; }
     const std::vector<EvaPairPtr>* EvaList() const override { return {}; }
     void RefreshView() override {}
-    void LinkMapdata(std::function<void()> /*callback*/) override {}
+    void LinkMapData(std::function<void()> /*callback*/) override {}
     void ApplyMapData() override {}
     void ClearViewMap() override {}
     IUnit* BuildEvaPlusUnit(const EvaPairPtr& /*pair*/, std::int32_t /*unitId*/, bool /*addToRegistry*/) override {
@@ -288,7 +288,7 @@ public:
     void SetAllUnitBuildAvailableFalse() override {}
     void SetAllUnitBuildAvailableTrue(std::int32_t /*x*/, std::int32_t /*z*/, std::int32_t /*width*/,
                                       std::int32_t /*depth*/) override {}
-    void ReBuildDynamicBuildAvailableweight() override {}
+    void ReBuildDynamicBuildAvailableWeight() override {}
     bool IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3& /*position*/,
                                                                   const Shape& /*shape*/) const override {
         return {};

@@ -113,8 +113,8 @@ TEST_F(FileHelperTest, FileOperations) {
     EXPECT_THROW(FileHelper::CopyFile(Root() + "/log.txt", Root() + "/sizes/x.bin"), fs::filesystem_error);
     EXPECT_EQ(read(dir.Path() / "sizes" / "x.bin").size(), 1500u);
 
-    FileHelper::CreateassetbundleFile(Root(), "b.assetbundle", {'a', 'b', 'c'}, 2);
-    FileHelper::CreateassetbundleFile(Root(), "b.assetbundle", {'z', 'z', 'z'}, 3);
+    FileHelper::CreateAssetBundleFile(Root(), "b.assetbundle", {'a', 'b', 'c'}, 2);
+    FileHelper::CreateAssetBundleFile(Root(), "b.assetbundle", {'z', 'z', 'z'}, 3);
     EXPECT_EQ(read(dir.Path() / "b.assetbundle"), "ab");
 
     EXPECT_TRUE(FileHelper::DeleteFiles(Root(), "b.assetbundle"));

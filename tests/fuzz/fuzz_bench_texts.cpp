@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     default:
         BattleControllerNew::TranslateSaveToLevel(text);
-        BattleControllerNew::GetPlugedComponents(text);
+        BattleControllerNew::GetPluggedComponents(text);
         break;
     }
     return 0;

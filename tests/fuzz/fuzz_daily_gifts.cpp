@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = state->Write();
     const std::optional<DailyGiftState> again = DailyGiftState::Read(written);
     fuzz::Check(again.has_value(), "daily gifts: a written state does not read");
-    fuzz::Check(again->DailyRefreshTime == state->DailyRefreshTime && again->RechagerDailyBuy == state->RechagerDailyBuy,
+    fuzz::Check(again->DailyRefreshTime == state->DailyRefreshTime && again->RechargeDailyBuy == state->RechargeDailyBuy,
                 "daily gifts: a written state reads differently");
     fuzz::Check(again->Write() == written, "daily gifts: a state writes differently the second time");
     return 0;

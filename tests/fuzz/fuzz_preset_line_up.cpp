@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Put(defaults);
     NormalBattle battle;
     Model::SaveObject().PreSetDeployTroops = text;
-    battle.AnlysPreDeployTroop();
+    battle.AnalysePreDeployTroop();
     if (!ids.empty())
         fuzz::Check(Settings() == Expected(ids), "the battle model did not deploy the line-up \"" + text + "\" as read");
     else if (!text.empty())
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         Singleton<UnitVODictionary>::Dock().GetUnitVOByID(heroIds[0]).isHeroCreatureUnitVO(),
                     "the hero reduction of \"" + text + "\" is \"" + hero + "\"");
         Model::SaveObject().PreSetDeployTroops = hero;
-        battle.AnlysPreDeployTroop();
+        battle.AnalysePreDeployTroop();
         fuzz::Check(Setting::DefaultDeployHero == heroIds[0], "the hero reduction does not deploy its hero");
     }
     fuzz::Check(PresetLineUp::HeroOnly(hero) == hero, "the hero reduction of \"" + hero + "\" differs from it");

@@ -20,7 +20,7 @@ std::vector<std::string> journal;
 // A step that writes what happens to it.
 class NoteNode : public GuideNode {
 public:
-    NoteNode(engine::GameObject* go, GuideNodeOprateType type) : GuideNode(go, GuideNodeType::UI, type) {}
+    NoteNode(engine::GameObject* go, GuideNodeOperateType type) : GuideNode(go, GuideNodeType::UI, type) {}
     void Enter() override { journal.push_back("enter " + go->name()); }
     void Exit() override { journal.push_back("exit " + go->name()); }
 };
@@ -30,10 +30,10 @@ class ThreeStepGuide : public GuideBase {
 public:
     ThreeStepGuide() : GuideBase(GuideShapeType::Rect, GuideCode::LevelUpGuide) {}
     bool Build(const GuideWatchObject& w, std::string&) override {
-        Add(std::make_unique<NoteNode>(w.At(0), GuideNodeOprateType::Click))
-            ->Add(std::make_unique<NoteNode>(w.At(1), GuideNodeOprateType::DragEnter))
-            ->Add(std::make_unique<NoteNode>(w.At(2), GuideNodeOprateType::DragEnter))
-            ->Add(std::make_unique<NoteNode>(w.At(3), GuideNodeOprateType::Click));
+        Add(std::make_unique<NoteNode>(w.At(0), GuideNodeOperateType::Click))
+            ->Add(std::make_unique<NoteNode>(w.At(1), GuideNodeOperateType::DragEnter))
+            ->Add(std::make_unique<NoteNode>(w.At(2), GuideNodeOperateType::DragEnter))
+            ->Add(std::make_unique<NoteNode>(w.At(3), GuideNodeOperateType::Click));
         return true;
     }
     void Tag() override { journal.push_back("tag"); }

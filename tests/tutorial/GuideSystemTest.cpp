@@ -140,7 +140,7 @@ TEST_F(GuideSystemTest, OnlyTheCountersSurviveARestartAndNoGuideIsResumed) {
 
 TEST_F(GuideSystemTest, RegisteringACodeTwiceThrows) {
     EXPECT_EQ(System().triggers.size(), 7u);
-    EXPECT_THROW(System().Regesiter(GuideCode::SummonGuide, std::make_unique<SummonGuideTrigger>()), std::invalid_argument);
+    EXPECT_THROW(System().Register(GuideCode::SummonGuide, std::make_unique<SummonGuideTrigger>()), std::invalid_argument);
 }
 
 } // namespace

@@ -138,8 +138,8 @@ TEST_F(GuidesTest, ADelayedStepIgnoresTapsUntilItsMaskHasClosedIn) {
 TEST_F(GuidesTest, TheDialogueGuideWithoutLinesEndsAndHandsOverToTheBattleStart) {
     // No battle runs: the line-up gives no lines.
     engine::GameObject* fight = Button("Fight", {0.f, 0.f});
-    GuideSystem::Watch(GuideCode::DialoguGuide, GuideWatchObject::Make(fight));
-    ASSERT_EQ(GuideSystem::Running(), GuideCode::DialoguGuide);
+    GuideSystem::Watch(GuideCode::DialogueGuide, GuideWatchObject::Make(fight));
+    ASSERT_EQ(GuideSystem::Running(), GuideCode::DialogueGuide);
     EXPECT_EQ(Counter(GuideKey::FirstDialogue), 1);
     Frames(1);
     // The step ended, the guide's tag set its own counter and the mall's is untouched;
@@ -217,8 +217,8 @@ TEST_F(GuidesTest, TheDialogueGuideSpeaksForTheLineUpsLiveTroops) {
         return battle;
     };
     engine::GameObject* fight = Button("Fight", {0.f, 0.f});
-    GuideSystem::Watch(GuideCode::DialoguGuide, GuideWatchObject::Make(fight));
-    ASSERT_EQ(GuideSystem::Running(), GuideCode::DialoguGuide);
+    GuideSystem::Watch(GuideCode::DialogueGuide, GuideWatchObject::Make(fight));
+    ASSERT_EQ(GuideSystem::Running(), GuideCode::DialogueGuide);
     UIGuide* overlay = WQUIPage::GetPage<UIGuide>();
     ASSERT_TRUE(overlay && overlay->isActivated);
     EXPECT_TRUE(overlay->dialogueTF->gameObject().activeSelf());

@@ -131,9 +131,9 @@ TEST_F(UIGuideTest, TheMergeResultClosesOnATapOnlyFromTheNextTickOn) {
     page.HideArrow();
     EXPECT_FALSE(page.arrowTF->gameObject().activeSelf());
 
-    page.ShowSynthesisResoult("Merged!");
+    page.ShowSynthesisResult("Merged!");
     EXPECT_TRUE(page.mark->gameObject().activeSelf());
-    EXPECT_TRUE(page.synthesisResoultTF->gameObject().activeSelf());
+    EXPECT_TRUE(page.synthesisResultTF->gameObject().activeSelf());
     EXPECT_FALSE(page.synthesisAnim->gameObject().activeSelf());
     Tap(&page.mark->gameObject());
     EXPECT_TRUE(page.isActivated);

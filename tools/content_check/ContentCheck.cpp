@@ -15,8 +15,8 @@
 #include <system_error>
 #include <vector>
 
-#include "battle/combat/BulletFlight.h"
-#include "battle/combat/BulletShape.h"
+#include "battle/combat/bullets/BulletFlight.h"
+#include "battle/combat/bullets/BulletShape.h"
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/ConfigSystem.h"

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/combat/EffectFactory.h"
-#include "battle/combat/EffectType.h"
+#include "battle/combat/effects/EffectFactory.h"
+#include "battle/combat/effects/EffectType.h"
 
 namespace content_check {
 namespace {

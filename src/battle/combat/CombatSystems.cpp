@@ -1,11 +1,11 @@
 #include "battle/combat/CombatSystems.h"
 
-#include "battle/combat/BuffSystems.h"
-#include "battle/combat/BulletSystems.h"
-#include "battle/combat/CombatScriptComponents.h"
-#include "battle/combat/EffectComponents.h"
-#include "battle/combat/EffectSystems.h"
-#include "battle/combat/SkillFactory.h"
+#include "battle/combat/buffs/BuffSystems.h"
+#include "battle/combat/bullets/BulletSystems.h"
+#include "battle/combat/scripts/CombatScriptComponents.h"
+#include "battle/combat/effects/EffectComponents.h"
+#include "battle/combat/effects/EffectSystems.h"
+#include "battle/combat/skills/SkillFactory.h"
 #include "core/ecs/EvenSystemAttribute.h"
 
 namespace KV {

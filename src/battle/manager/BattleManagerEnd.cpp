@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
 #include "battle/manager/BattleManagerNew.h"
 #include "battle/manager/BattleScreens.h"
 #include "battle/map/MapWeightModifier.h"

@@ -137,7 +137,7 @@ const std::map<IBattleManager::EvaPairPtr, std::int32_t>& BattleManagerNew::EvaP
 }
 const std::vector<IBattleManager::EvaPairPtr>* BattleManagerNew::EvaList() const { return field_.view.EvaList(); }
 void BattleManagerNew::RefreshView() { field_.view.RefreshView(); }
-void BattleManagerNew::LinkMapdata(std::function<void()> callback) { field_.view.LinkMapdata(std::move(callback)); }
+void BattleManagerNew::LinkMapData(std::function<void()> callback) { field_.view.LinkMapData(std::move(callback)); }
 void BattleManagerNew::ApplyMapData() { field_.view.ApplyMapData(); }
 void BattleManagerNew::ClearViewMap() { field_.view.ClearViewMap(); }
 IUnit* BattleManagerNew::BuildEvaPlusUnit(const EvaPairPtr& pair, std::int32_t unitId, bool addToRegistry) {
@@ -173,7 +173,7 @@ void BattleManagerNew::ReBuildUnitBuildAvailableWeightMap() {
     grid_.ReBuildUnitBuildAvailableWeightMap(field_.view.EvaPlusList(), shapes, placed);
 }
 
-void BattleManagerNew::ReBuildDynamicBuildAvailableweight() {
+void BattleManagerNew::ReBuildDynamicBuildAvailableWeight() {
     std::vector<std::pair<std::uint64_t, glm::vec3>> enemyBases;
     for (std::uint64_t id : field_.units.enemyBases())
         if (auto* unit = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id)))

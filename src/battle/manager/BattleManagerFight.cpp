@@ -32,7 +32,7 @@ constexpr std::int32_t BonusNode = 8;
 } // namespace
 
 void BattleManagerNew::StartDeploy() {
-    auto link = [this, setUp = WhileAlive(&BattleManagerNew::DeploySetUp)] { LinkMapdata(setUp); };
+    auto link = [this, setUp = WhileAlive(&BattleManagerNew::DeploySetUp)] { LinkMapData(setUp); };
     auto monsters = [link] { Singleton<MonsterGroupDataVODictionary>::Dock().Load(link); };
     Node* node = CurNode();
     if (node && node->type == BonusNode) Singleton<StageBonusRewardVODictionary>::Dock().Load(monsters);
@@ -76,7 +76,7 @@ void BattleManagerNew::MapWeightReBuildCallback() {
     interTimer_ = 0.f;
     ReScanMapEffectPlusTowers();
     ReBuildMapEffectPlusValue();
-    ReBuildDynamicBuildAvailableweight();
+    ReBuildDynamicBuildAvailableWeight();
     for (std::uint64_t id : field_.units.staticBuildings())
         if (auto* unit = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id))) unit->SetState(UnitState::Idle);
     NextTick(&BattleManagerNew::CombineBattleObject, "BattleManagerNew.CombineBattleObject");

@@ -62,7 +62,7 @@ BattleManagerNew::BattleManagerNew()
 
     SaveObject& save = Model::SaveObject();
     save.PreSetDeployTroops = PresetLineUp::HeroOnly(save.PreSetDeployTroops);
-    if (IBattleModel* battle = Model::Battle()) battle->AnlysPreDeployTroop();
+    if (IBattleModel* battle = Model::Battle()) battle->AnalysePreDeployTroop();
 }
 
 BattleManagerNew::~BattleManagerNew() { clock_.Cancel(); }

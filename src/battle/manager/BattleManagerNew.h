@@ -291,7 +291,7 @@ public:
     const std::map<EvaPairPtr, std::int32_t>& EvaPlusList() const override;
     const std::vector<EvaPairPtr>* EvaList() const override;
     void RefreshView() override;
-    void LinkMapdata(std::function<void()> callback) override;
+    void LinkMapData(std::function<void()> callback) override;
     void ApplyMapData() override;
     void ClearViewMap() override;
     IUnit* BuildEvaPlusUnit(const EvaPairPtr& pair, std::int32_t unitId, bool addToRegistry) override;
@@ -312,7 +312,7 @@ public:
     void SetAllUnitBuildAvailableFalse() override;
     void SetAllUnitBuildAvailableTrue(std::int32_t x, std::int32_t z, std::int32_t width,
                                               std::int32_t depth) override;
-    void ReBuildDynamicBuildAvailableweight() override;
+    void ReBuildDynamicBuildAvailableWeight() override;
     bool IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3& position,
                                                                           const Shape& shape) const override;
     bool IsBuildAvailableInEnemyBaseDelayAreaWeightMap(const glm::vec3& position, const Shape& shape) const override;

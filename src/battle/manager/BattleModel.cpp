@@ -45,7 +45,7 @@ void BattleModel::SetGameTime(std::int32_t time) {
     gameTime_ = time == 0 ? Define::Setting::DefaultGameTimeLimit : time;
 }
 
-void BattleModel::AnlysPreDeployTroop() {
+void BattleModel::AnalysePreDeployTroop() {
     using Setting = Define::Setting;
     const std::string& text = Model::SaveObject().PreSetDeployTroops;
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
@@ -75,7 +75,7 @@ void BattleModel::AnlysPreDeployTroop() {
 }
 
 void BattleModel::Init() {
-    AnlysPreDeployTroop();
+    AnalysePreDeployTroop();
     SetWorldVO();
     // The battle scene's camera anchor; a scene without one keeps the camera where it is.
     cameraPoint_ = nullptr;

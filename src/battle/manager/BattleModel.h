@@ -35,7 +35,7 @@ public:
 
     void SetMassifType(std::int32_t type) override;
     void SetMusic(const std::string& clipName) override { music_ = clipName; }
-    void AnlysPreDeployTroop() override;
+    void AnalysePreDeployTroop() override;
     void RefreshMapState() override;
     void Init() override;
     void End() override;
@@ -44,7 +44,7 @@ public:
 
     std::int32_t FinishGate() const override { return finishGate_; }
     std::int32_t ToPlayGate() const override { return finishGate_ + 1; }
-    std::int32_t CoinGetedByPerPassGate() const { return coinPerGate_; }
+    std::int32_t CoinGotByPerPassGate() const { return coinPerGate_; }
     std::int32_t GameTime() const override { return gameTime_; }
     void SetGameTime(std::int32_t time) override;
     const std::string& TileList() const override { return tileList_; }

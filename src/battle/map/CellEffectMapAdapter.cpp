@@ -22,10 +22,10 @@ ICellEffectMap::CellView CellEffectMapAdapter::ViewOf(int x, int y, const MapCel
 
 std::vector<ICellEffectMap::CellRef> CellEffectMapAdapter::GetCellStates(const glm::vec3& center, float radius,
                                                                          CellAreaShape shape,
-                                                                         const glm::vec3& angledir,
+                                                                         const glm::vec3& angleDir,
                                                                          float angle) const {
     std::vector<CellRef> cells;
-    for (const glm::ivec2& c : map_.AreaCellsOf(center, radius, ShapeOf(shape), angledir, angle))
+    for (const glm::ivec2& c : map_.AreaCellsOf(center, radius, ShapeOf(shape), angleDir, angle))
         cells.push_back(CellRef{c.x, c.y, map_.GetCell(c.x, c.y).has_value()});
     return cells;
 }
@@ -42,7 +42,7 @@ void CellEffectMapAdapter::SetCellState(const ICombatUnit& unit, MapCellEffectTy
 }
 
 void CellEffectMapAdapter::SetCellState(const glm::vec3& center, float radius, float angle,
-                                        const glm::vec3& angledir, MapCellEffectType effect, float time,
+                                        const glm::vec3& angleDir, MapCellEffectType effect, float time,
                                         std::int32_t value, Combater identity, std::int32_t targetCamp,
                                         CellAreaShape shape, const CellCondition& condition,
                                         const CellCallback& callback) {
@@ -51,7 +51,7 @@ void CellEffectMapAdapter::SetCellState(const glm::vec3& center, float radius, f
         onCondition = [&condition](int x, int y, const MapCellBasket& cell) { return condition(ViewOf(x, y, cell)); };
     UnitTileMapManager::Callback onCallback;
     if (callback) onCallback = [&callback](int x, int y, const MapCellBasket& cell) { callback(ViewOf(x, y, cell)); };
-    map_.SetCellState(center, radius, angle, angledir, effect, time, value, static_cast<std::int32_t>(identity),
+    map_.SetCellState(center, radius, angle, angleDir, effect, time, value, static_cast<std::int32_t>(identity),
                       targetCamp, onCondition, onCallback, ShapeOf(shape));
 }
 

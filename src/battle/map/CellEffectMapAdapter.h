@@ -14,10 +14,10 @@ public:
     explicit CellEffectMapAdapter(UnitTileMapManager& map) : map_(map) {}
 
     std::vector<CellRef> GetCellStates(const glm::vec3& center, float radius, CellAreaShape shape,
-                                       const glm::vec3& angledir, float angle) const override;
+                                       const glm::vec3& angleDir, float angle) const override;
     void SetCellState(const ICombatUnit& unit, MapCellEffectType effect, float time, std::int32_t value,
                       Combater identity, std::int32_t targetCamp) override;
-    void SetCellState(const glm::vec3& center, float radius, float angle, const glm::vec3& angledir,
+    void SetCellState(const glm::vec3& center, float radius, float angle, const glm::vec3& angleDir,
                       MapCellEffectType effect, float time, std::int32_t value, Combater identity,
                       std::int32_t targetCamp, CellAreaShape shape, const CellCondition& condition,
                       const CellCallback& callback) override;

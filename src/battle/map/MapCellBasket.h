@@ -37,7 +37,7 @@ public:
     std::int32_t QueryEffectsStatePropertyCombatIdentify(MapCellEffectType type) const;
     std::int32_t QueryEffectsStatePropertyCombatTargetCamp(MapCellEffectType type) const;
     std::int32_t QueryEffectsStatePlusEffectValue(MapCellEffectType type) const;
-    void AddUnit(std::uint64_t uniqueid) { aUnits.insert(uniqueid); }
+    void AddUnit(std::uint64_t uniqueId) { aUnits.insert(uniqueId); }
     // Empties the unit set; at the map's disposal.
     void Release();
 
@@ -49,7 +49,7 @@ public:
     PerType<float> States{};
     PerType<StateProperty> StatesProperties{};
     PerType<std::int32_t> viewState{};
-    MapCellEffectType temptype = MapCellEffectType::Normal;
+    MapCellEffectType tempType = MapCellEffectType::Normal;
     bool isNeedActive = false;
     float lastTime = -1.f;
     float intervalTime = 0.f;

@@ -117,9 +117,9 @@ public:
     bool IsModifyOpen() const { return OldEvaList.has_value() || OldEvaPlusUnits.has_value(); }
 
     // ---- Path test, weight grids and path queries ----
-    bool TestPathAvailable(IntGrid& map, const EvaPlusMap& ePluslist, int type, const Location& start,
+    bool TestPathAvailable(IntGrid& map, const EvaPlusMap& ePlusList, int type, const Location& start,
                           const Location& end);
-    void SetPathFindMapGridWeight(const IntGrid& _weightmap, int type);
+    void SetPathFindMapGridWeight(const IntGrid& _weightMap, int type);
     void SetPathFindMapWeight(int type, const Location& location, int weight);
     bool ToLocation(int type, int x, int y, int& weight, Location& location) const;
     int GetWeightByLocation(int type, int x, int y) const;

@@ -9,7 +9,7 @@
 
 namespace KV {
 
-bool MapData::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePluslist, int /*type*/, const Location& start,
+bool MapData::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePlusList, int /*type*/, const Location& start,
                                const Location& end) {
     const int width = map.Length(0);
     const int height = map.Length(1) + 2 * newWeightMapBorder;
@@ -19,7 +19,7 @@ bool MapData::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePluslist, int /
             const std::int32_t v = map(i, j - newWeightMapBorder);
             weights(i, j) = (v == FreeCell || v == EraserCell) ? FreeWeight : WallWeight;
         }
-    for (const auto& [piece, unit] : ePluslist) {
+    for (const auto& [piece, unit] : ePlusList) {
         if (unit != PathBlockingPlusUnit || !piece) continue;
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j) {
@@ -33,13 +33,13 @@ bool MapData::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePluslist, int /
     return path && path->size() > 1;
 }
 
-void MapData::SetPathFindMapGridWeight(const IntGrid& _weightmap, int type) {
+void MapData::SetPathFindMapGridWeight(const IntGrid& _weightMap, int type) {
     if (type != 1 && type != 2) return;
     if (!newWeightMap) {
         engine::log::Error("MapData: no weight map to build the search grid of type {} from", type);
         return;
     }
-    const int w = _weightmap.Length(0), h = _weightmap.Length(1);
+    const int w = _weightMap.Length(0), h = _weightMap.Length(1);
     const int gw = type == 2 ? w - 1 : w, gh = type == 2 ? h - 1 : h;
     auto grid = std::make_unique<SquareGrid>(std::max(gw, 0), std::max(gh, 0));
     for (int x = 0; x < gw; ++x)

@@ -11,7 +11,7 @@ void MeshEditorPoint::Awake() { lastPosition = transform().position(); }
 void MeshEditorPoint::Update() {
     const glm::vec3 now = transform().position();
     if (now == lastPosition) return;
-    if (onMove) onMove(pointid, transform().localPosition());
+    if (onMove) onMove(pointId, transform().localPosition());
     lastPosition = now;
 }
 

@@ -16,7 +16,7 @@ public:
 
     MeshEditorPoint();
 
-    std::string pointid;
+    std::string pointId;
     glm::vec3 lastPosition{0.f};
     MoveDelegate onMove;
 

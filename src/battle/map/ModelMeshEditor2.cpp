@@ -66,9 +66,9 @@ void ModelMeshEditor2::CreateEditorPoint() {
     positionList = mesh->vertices;
     uvs = mesh->uv;
     meshColors.assign(uvs.size(), kWhite);
-    pointmap.clear();
+    pointMap.clear();
     for (std::size_t i = 0; i < positionList.size(); ++i)
-        pointmap[Vector2String(positionList[i])].push_back(static_cast<int>(i));
+        pointMap[Vector2String(positionList[i])].push_back(static_cast<int>(i));
     Fix(boxColliders);
 }
 
@@ -81,7 +81,7 @@ ModelMeshEditor2::Box ModelMeshEditor2::Shifted(const engine::BoxCollider& box) 
 
 std::vector<int> ModelMeshEditor2::Flatten(const Box& box, std::vector<glm::vec3>& working) const {
     std::vector<int> moved;
-    for (const auto& [key, group] : pointmap) {
+    for (const auto& [key, group] : pointMap) {
         for (int index : group) {
             glm::vec3& v = working[static_cast<std::size_t>(index)];
             if (box.bottom < v.y && box.minX < v.x && v.x < box.maxX && box.minZ < v.z && v.z < box.maxZ) {
@@ -120,8 +120,8 @@ void ModelMeshEditor2::Fix(const engine::BoxCollider& boxCollider) {
     mesh->RecalculateNormals();
 }
 
-void ModelMeshEditor2::PointMove(const std::string& pointid, const glm::vec3& position) {
-    const std::vector<int>* group = pointmap.get(pointid);
+void ModelMeshEditor2::PointMove(const std::string& pointId, const glm::vec3& position) {
+    const std::vector<int>* group = pointMap.get(pointId);
     if (!group || !mesh) return;
     for (int index : *group) positionList[static_cast<std::size_t>(index)] = position;
     mesh->vertices = positionList;

@@ -30,12 +30,12 @@ public:
     void CreateEditorPoint();
     void Fix(const std::vector<engine::Ref<engine::BoxCollider>>& colliders);
     void Fix(const engine::BoxCollider& boxCollider);
-    void PointMove(const std::string& pointid, const glm::vec3& position);
+    void PointMove(const std::string& pointId, const glm::vec3& position);
 
     std::shared_ptr<EditableMesh> mesh;
     std::vector<glm::vec3> positionList;
     std::vector<engine::Ref<engine::BoxCollider>> boxColliders;
-    OrderedMap<std::string, std::vector<int>> pointmap;
+    OrderedMap<std::string, std::vector<int>> pointMap;
     std::vector<glm::vec4> meshColors;
     std::vector<glm::vec2> uvs;
 

@@ -84,8 +84,8 @@ TargetFindMonsterSnapshot MonsterFindEnemyTaskQueue::TakeSnapshot(const ITargetF
     s.UnitID = monster.FindUnitID();
     s.SearchSequence = monster.SearchSequence();
     s.Pivot = monster.FindPivotPosition();
-    s.SqurRangeMax = monster.SqurRangeMax();
-    s.SqurRangeMin = monster.SqurRangeMin();
+    s.SquareRangeMax = monster.SquareRangeMax();
+    s.SquareRangeMin = monster.SquareRangeMin();
     s.RangeMax = monster.RangeMax();
     s.MonsterType = monster.MonsterType();
     s.IsRangeMonster = monster.IsRangeMonster();
@@ -219,7 +219,7 @@ void MonsterFindEnemyTaskQueue::Shutdown() {
         }
         ToCheckQueue.reset();
         CurCheckMonster = 0;
-        onUpdatebool = false;
+        onUpdateBool = false;
         toPathCheckMonster = 0;
         {
             std::lock_guard removal(removeLock_);
@@ -281,7 +281,7 @@ void MonsterFindEnemyTaskQueue::ScanPointNodeLocked() {
         CurCheckMonster = 0;
         ToCheckQueue.reset();
     }
-    onUpdatebool = false;
+    onUpdateBool = false;
     toPathCheckMonster = 0;
     plannedMonsters_.clear();
     {
@@ -459,7 +459,7 @@ void MonsterFindEnemyTaskQueue::OnUpdate() {
         if (PlannedCheckMonsters) still.insert(PlannedCheckMonsters->begin(), PlannedCheckMonsters->end());
         plannedMonsters_ = std::move(still);
     }
-    if (onUpdatebool.load()) {
+    if (onUpdateBool.load()) {
         std::uint64_t monsterId = 0;
         glm::vec3 point{0.f};
         {

@@ -91,7 +91,7 @@ public:
     const std::vector<CheckNode>* FarNodes(CheckType type, std::int32_t masterId) const;
     std::optional<CheckNode> CachedNode(std::int32_t autoBornId) const;
     int CacheCount(std::int32_t autoBornId) const;
-    bool PathTestPending() const { return onUpdatebool.load(); }
+    bool PathTestPending() const { return onUpdateBool.load(); }
     // How many times the ground graph was copied for the worker (main thread).
     std::uint64_t GraphVersion() const { return graphVersion_; }
     bool Searching() const { return CurCheckMonster.load() != 0; }
@@ -171,7 +171,7 @@ private:
 
     // Hand-over between the threads.
     std::atomic<std::uint64_t> CurCheckMonster{0};
-    std::atomic<bool> onUpdatebool{false};
+    std::atomic<bool> onUpdateBool{false};
     std::atomic<bool> IsNeedRefreshCache{false};
 
     std::unique_ptr<std::deque<std::uint64_t>> PlannedCheckMonsters;  // plannedLock_

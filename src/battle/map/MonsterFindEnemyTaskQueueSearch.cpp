@@ -46,7 +46,7 @@ bool MonsterFindEnemyTaskQueue::WaitWorkerIdle(std::chrono::milliseconds limit) 
             std::lock_guard planned(plannedLock_);
             if (PlannedCheckMonsters && !PlannedCheckMonsters->empty()) return false;
         }
-        return CurCheckMonster.load() == 0 || onUpdatebool.load();
+        return CurCheckMonster.load() == 0 || onUpdateBool.load();
     });
 }
 
@@ -85,7 +85,7 @@ std::optional<std::chrono::milliseconds> MonsterFindEnemyTaskQueue::RunWorkerTur
     } catch (const std::exception& e) {
         engine::log::Error("Monster target search: a search failed: {}", e.what());
         ToCheckQueue.reset();
-        onUpdatebool = false;
+        onUpdateBool = false;
         CurCheckMonster = 0;
     }
     return CurCheckMonster.load() != 0 ? std::chrono::milliseconds(0) : IdleSleep;
@@ -135,7 +135,7 @@ void MonsterFindEnemyTaskQueue::StartFindingProcess() {
                         resultMs.push_back(monster.UniqueID);
                         resultTs.push_back(Delivery{node.Unit, true, node.TargetPoint});
                     }
-                    onUpdatebool = false;
+                    onUpdateBool = false;
                     CurCheckMonster = 0;
                     return;
                 }
@@ -206,7 +206,7 @@ void MonsterFindEnemyTaskQueue::CheckLoop(CheckType checkType, FallOff fallOff, 
     const std::string lt = std::to_string(loopTime);
     Trace(lt + "--->" + CheckTypeName(checkType) + ",");
     auto fall = [&](const std::string& falloffText, const std::string& outText) {
-        onUpdatebool = false;
+        onUpdateBool = false;
         ToCheckQueue.reset();
         if (fallOff) {
             Trace(lt + falloffText);
@@ -241,8 +241,8 @@ void MonsterFindEnemyTaskQueue::CheckLoop(CheckType checkType, FallOff fallOff, 
             if (!unit || unit->State == UnitState::None || !unit->IsAlive ||
                 !CompareType(unit->TypeFlags, monster->SearchSequence))
                 continue;
-            const float d = VectorExtension::NormalSqurDistance(monster->Pivot, unit->Pivot);
-            if (d < h && d < monster->SqurRangeMax && d > monster->SqurRangeMin) {
+            const float d = VectorExtension::NormalSquareDistance(monster->Pivot, unit->Pivot);
+            if (d < h && d < monster->SquareRangeMax && d > monster->SquareRangeMin) {
                 Trace(lt + " out-> p1:" + std::to_string(unit->UniqueID));
                 ToCheckQueue.reset();
                 SetResult(unit->UniqueID, true);
@@ -253,8 +253,8 @@ void MonsterFindEnemyTaskQueue::CheckLoop(CheckType checkType, FallOff fallOff, 
         std::vector<CheckNode> sorted = *list;
         const glm::vec3 from = monster->Pivot;
         std::stable_sort(sorted.begin(), sorted.end(), [&](const CheckNode& a, const CheckNode& b) {
-            return VectorExtension::NormalSqurDistance(a.TargetPoint, from) <
-                   VectorExtension::NormalSqurDistance(b.TargetPoint, from);
+            return VectorExtension::NormalSquareDistance(a.TargetPoint, from) <
+                   VectorExtension::NormalSquareDistance(b.TargetPoint, from);
         });
         ToCheckQueue.emplace(sorted.begin(), sorted.end());
     }
@@ -286,7 +286,7 @@ void MonsterFindEnemyTaskQueue::CheckLoop(CheckType checkType, FallOff fallOff, 
         // The main thread sets the destination and starts the path test.
         toPathCheckPoint = picked->TargetPoint;
         toPathCheckMonster = monster->UniqueID;
-        onUpdatebool = true;
+        onUpdateBool = true;
         return;
     }
     if (monster->IsAlive && !monster->isSearchingCancel) {
@@ -302,7 +302,7 @@ void MonsterFindEnemyTaskQueue::SetResult(std::uint64_t aUnit, bool isCache) {
     const std::uint64_t current = CurCheckMonster.load();
     const TargetFindMonsterSnapshot* monster = view_.Monster(current);
     if (current == 0 || !monster) {
-        onUpdatebool = false;
+        onUpdateBool = false;
         CurCheckMonster = 0;
         return;
     }
@@ -320,7 +320,7 @@ void MonsterFindEnemyTaskQueue::SetResult(std::uint64_t aUnit, bool isCache) {
         resultMs.push_back(current);
         resultTs.push_back(Delivery{aUnit, false, glm::vec3(CheckNode::FarAway)});
     }
-    onUpdatebool = false;
+    onUpdateBool = false;
     CurCheckMonster = 0;
 }
 
@@ -336,7 +336,7 @@ void MonsterFindEnemyTaskQueue::OnAiSetPathTrueCall() {
 void MonsterFindEnemyTaskQueue::OnAiSetPathFalseCall() { PathHook(false, false); }
 
 void MonsterFindEnemyTaskQueue::PathHook(bool found, bool reachable) {
-    onUpdatebool = false;
+    onUpdateBool = false;
     std::lock_guard search(searchLock_);
     const std::uint64_t current = CurCheckMonster.load();
     if (current == 0) return;

@@ -34,8 +34,8 @@ struct TargetFindMonsterSnapshot {
     std::int32_t UnitID = 0;
     std::vector<std::int32_t> SearchSequence;
     glm::vec3 Pivot{0.f};
-    float SqurRangeMax = 0.f;
-    float SqurRangeMin = 0.f;
+    float SquareRangeMax = 0.f;
+    float SquareRangeMin = 0.f;
     float RangeMax = 0.f;
     std::int32_t MonsterType = 0;
     bool IsRangeMonster = false;

@@ -243,7 +243,7 @@ private:
 
     // Locks. The basket lock lets its holder in again: a setter's condition may query.
     std::recursive_mutex basketLockObject;
-    std::mutex poolLock, unitCellMapObject, addToMapLockObj, removeFromMapLockObj, viewLockobject,
+    std::mutex poolLock, unitCellMapObject, addToMapLockObj, removeFromMapLockObj, viewLockObject,
         snapshotLock, addToAbsMapLockObj, removeFromAbsMapLockObj;
 
     // Watching requests (double buffers).
@@ -266,7 +266,7 @@ private:
     std::array<std::set<std::uint64_t>, MapCellEffectTypeCount> AllUnitsToUpdate;
     std::array<std::map<std::uint64_t, MapCellBasket>, MapCellEffectTypeCount> AllUnitsArgsToUpdate;
 
-    // Views (under viewLockobject).
+    // Views (under viewLockObject).
     std::array<std::vector<ToAddViewData>, MapCellEffectTypeCount> ViewsPlanToBuild;
     std::array<std::vector<std::uint64_t>, MapCellEffectTypeCount> ViewsPlanToDestroy;
     std::array<std::map<std::uint64_t, engine::GameObject*>, MapCellEffectTypeCount> ViewGOs;

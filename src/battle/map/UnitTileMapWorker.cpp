@@ -247,9 +247,9 @@ bool UnitTileMapManager::ExecuteBasket(MapCellBasket& basket) {
     basket.isNeedActive = false;
     basket.intervalTime = basket.lastTime > 0.f ? now - basket.lastTime : 0.02f;
     for (std::size_t t = 0; t < TypeCount; ++t) {
-        basket.temptype = TypeAt(t);
+        basket.tempType = TypeAt(t);
         if (basket.States[t] > -2.f || basket.StatesProperties[t].EffectValue > 0) basket.isNeedActive = true;
-        std::lock_guard lock(viewLockobject);
+        std::lock_guard lock(viewLockObject);
         const float s = basket.States[t];
         if (s < 0.f) {
             if (Approximately(s, CellStatePermanent)) {
@@ -327,7 +327,7 @@ void UnitTileMapManager::UpdateEveryUnitExecute() {
 }
 
 void UnitTileMapManager::UpdateViews() {
-    std::lock_guard lock(viewLockobject);
+    std::lock_guard lock(viewLockObject);
     for (std::size_t t = 0; t < TypeCount; ++t) {
         for (std::uint64_t id : ViewsPlanToDestroy[t]) {
             const auto it = ViewGOs[t].find(id);
@@ -414,7 +414,7 @@ void UnitTileMapManager::Shutdown() {
         AirUnitsCellMap2.reset();
     }
     {
-        std::lock_guard lock(viewLockobject);
+        std::lock_guard lock(viewLockObject);
         for (auto& views : ViewGOs) {
             for (auto& [id, go] : views) GOPool::Recycle(go);
             views.clear();
@@ -442,7 +442,7 @@ void UnitTileMapManager::Shutdown() {
         CellBasketPool.clear();
     }
     {
-        std::lock_guard lock(viewLockobject);
+        std::lock_guard lock(viewLockObject);
         for (auto& list : ViewsPlanToBuild) list.clear();
         for (auto& list : ViewsPlanToDestroy) list.clear();
     }

@@ -26,20 +26,20 @@ public:
     T Value() const { return value; }
 
     void SetProperty(T number) {
-        auto list = setValue_Evnt.Current();
+        auto list = setValue_Event.Current();
         value = number;
         MulticastDelegate<T>::Invoke(list, number);
     }
     void SetProperty(const Self& other) { SetProperty(other.value); }
 
     void Bind(const Listener& listener) {
-        setValue_Evnt.Add(listener);
+        setValue_Event.Add(listener);
         if constexpr (Traits::BindCallsAll)
-            setValue_Evnt.Invoke(value);
+            setValue_Event.Invoke(value);
         else
             listener(value);
     }
-    std::size_t ListenerCount() const { return setValue_Evnt.Count(); }
+    std::size_t ListenerCount() const { return setValue_Event.Count(); }
 
     bool Equals(const Self& other) const { return this == &other; }
     std::size_t GetHashCode() const { return std::hash<const void*>{}(this); }
@@ -68,9 +68,9 @@ public:
 
 protected:
     explicit BindableValue(T number) : value(number) {}
-    BindableValue(T number, const Listener& listener) : value(number) { setValue_Evnt.Add(listener); }
+    BindableValue(T number, const Listener& listener) : value(number) { setValue_Event.Add(listener); }
     // Takes the other's number and its listener list of this moment.
-    BindableValue(const BindableValue& other) : value(other.value), setValue_Evnt(other.setValue_Evnt) {}
+    BindableValue(const BindableValue& other) : value(other.value), setValue_Event(other.setValue_Event) {}
     ~BindableValue() = default;
 
     Self& Set(T number) {
@@ -79,7 +79,7 @@ protected:
     }
 
     T value;
-    MulticastDelegate<T> setValue_Evnt;
+    MulticastDelegate<T> setValue_Event;
 };
 
 // Removal of listeners, for the members that have it.
@@ -87,8 +87,8 @@ template <typename Self, typename Traits>
 class UnbindableValue : public BindableValue<Self, Traits> {
 public:
     using typename BindableValue<Self, Traits>::Listener;
-    void DeBind(const Listener& listener) { this->setValue_Evnt.Remove(listener); }
-    void ClearBind() { this->setValue_Evnt.Clear(); }
+    void DeBind(const Listener& listener) { this->setValue_Event.Remove(listener); }
+    void ClearBind() { this->setValue_Event.Clear(); }
 
 protected:
     using BindableValue<Self, Traits>::BindableValue;

@@ -78,8 +78,8 @@ struct Define::Setting {
     static inline float EnemyFireDuration = 0.f;
     static inline std::int32_t PlayerIceEffectiveValue = 3;
     static inline std::int32_t EnemyIceEffectiveValue = 3;
-    static inline std::int32_t DefaultBulletNub = 30;
-    static inline std::int32_t DefaultPhysicalNub = 20;
+    static inline std::int32_t DefaultBulletNum = 30;
+    static inline std::int32_t DefaultPhysicalNum = 20;
     static inline std::int32_t PhysicalRecoverInterval = 720;
     static inline std::int32_t MissionPhysicalCost = 5;
     static inline std::int32_t SpeceMissionPhysicalCost = 2;

@@ -38,7 +38,7 @@ void AController::OnDormancy() {
     moveActions.Clear();
     upActions.Clear();
     clickActions.Clear();
-    doubleclickActions.Clear();
+    doubleClickActions.Clear();
     susActions.Clear();
     pressAction.Clear();
     isMovingCamera = false;
@@ -118,7 +118,7 @@ void AController::M_update() {
     if (!moveActions.Empty() && InputSystem::sIsPointerMove()) moveActions.Invoke(at);
     if (!downActions.Empty() && InputSystem::sIsPointerDown()) downActions.Invoke(at);
     if (!downOverObjectActions.Empty() && InputSystem::sIsPointerDownWithOverObj()) downOverObjectActions.Invoke(at);
-    if (!doubleclickActions.Empty() && InputSystem::sIsPointerDoubleClick()) doubleclickActions.Invoke(at);
+    if (!doubleClickActions.Empty() && InputSystem::sIsPointerDoubleClick()) doubleClickActions.Invoke(at);
     if (!pressAction.Empty() && InputSystem::sIsPointerPress()) pressAction.Invoke(at, InputSystem::sPointerPressTime());
     if (!susActions.Empty() && InputSystem::sIsPointerDownSustain()) susActions.Invoke(at);
 }

@@ -33,7 +33,7 @@ public:
     PointAction moveActions;
     PointAction upActions;
     PointAction clickActions;
-    PointAction doubleclickActions;
+    PointAction doubleClickActions;
     PointAction susActions;
     PressAction pressAction;
 

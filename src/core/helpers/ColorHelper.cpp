@@ -28,8 +28,8 @@ glm::vec4 ColorHelper::Col16toFloat(const std::string& color16) {
     return c;
 }
 
-int ColorHelper::Int16to10(const std::string& str16Nub) {
-    long v = std::strtol(str16Nub.c_str(), nullptr, 16) & 0xFFFF;
+int ColorHelper::Int16to10(const std::string& str16Num) {
+    long v = std::strtol(str16Num.c_str(), nullptr, 16) & 0xFFFF;
     if (v > 0x7FFF) v -= 0x10000;
     return static_cast<int>(v);
 }

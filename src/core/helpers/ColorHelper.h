@@ -12,7 +12,7 @@ struct ColorHelper {
     // "RRGGBB" or "RRGGBBAA"; any other length logs and gives white.
     static glm::vec4 Col16toFloat(const std::string& color16);
     // Hexadecimal text read as a signed 16-bit number.
-    static int Int16to10(const std::string& str16Nub);
+    static int Int16to10(const std::string& str16Num);
 };
 
 } // namespace KV

@@ -163,7 +163,7 @@ bool FileHelper::DeleteFiles(const std::string& path, const std::string& filesNa
     return fs::remove(file, ec) && !ec;
 }
 
-void FileHelper::CreateassetbundleFile(const std::string& path, const std::string& name,
+void FileHelper::CreateAssetBundleFile(const std::string& path, const std::string& name,
                                        const std::vector<std::uint8_t>& info, std::size_t length) {
     fs::path file = fs::path(path) / name;
     if (fs::exists(file)) return;

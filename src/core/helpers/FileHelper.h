@@ -48,7 +48,7 @@ struct FileHelper {
     // otherwise and on any error.
     static bool DeleteFiles(const std::string& path, const std::string& filesName);
     // Unless path + "/" + name exists, creates it with the first `length` bytes of `info`.
-    static void CreateassetbundleFile(const std::string& path, const std::string& name,
+    static void CreateAssetBundleFile(const std::string& path, const std::string& name,
                                       const std::vector<std::uint8_t>& info, std::size_t length);
 
     // On Android starts a CopyFile_S_To_P per name; in the Windows editor copies each

@@ -18,15 +18,15 @@ Fps_Display::Fps_Display(const Fps_Display& o)
     : engine::ComponentOf<Fps_Display, engine::GuiDrawer>(o),
       bOpenFPSDisplay(o.bOpenFPSDisplay),
       m_UpdateShowDeltaTime(o.m_UpdateShowDeltaTime),
-      fontsize(o.fontsize),
-      fontcolor(o.fontcolor),
+      fontSize(o.fontSize),
+      fontColor(o.fontColor),
       UpdateTime(o.UpdateTime) {}
 
 void Fps_Display::Awake() {
     bb = engine::GUIStyle{};
     bb.drawBackground = false;
-    bb.textColor = fontcolor;
-    bb.fontSize = fontsize;
+    bb.textColor = fontColor;
+    bb.fontSize = fontSize;
 }
 
 void Fps_Display::Update() {

@@ -18,11 +18,11 @@ public:
     float m_LastUpdateShowTime = 0.f;
     int m_FrameUpdate = 0;
     float m_FPS = 0.f;
-    int fontsize = 40;
-    engine::Vector4 fontcolor{0.f, 0.f, 0.f, 1.f};
+    int fontSize = 40;
+    engine::Vector4 fontColor{0.f, 0.f, 0.f, 1.f};
     engine::GUIStyle bb;
     std::string FPS_display;
-    std::int64_t firetime = 0;
+    std::int64_t fireTime = 0;
     float UpdateTime = 1.f;
 
     // "FPS：" and the rate.

@@ -15,9 +15,9 @@ public:
 
     float UpdateTime = 1.f;
     // UTC milliseconds of the last sample (0: 1970-01-01, so the first pass samples).
-    std::int64_t firetime = 0;
-    int fontsize = 40;
-    engine::Vector4 fontcolor{0.f, 0.f, 0.f, 1.f};
+    std::int64_t fireTime = 0;
+    int fontSize = 40;
+    engine::Vector4 fontColor{0.f, 0.f, 0.f, 1.f};
     engine::GUIStyle bb;
 
     // In MB (bytes / 1,000,000).

@@ -8,19 +8,19 @@
 
 namespace KV {
 
-float VectorExtension::NormalSqurDistance(const engine::Vector3& a, const engine::Vector3& b) {
+float VectorExtension::NormalSquareDistance(const engine::Vector3& a, const engine::Vector3& b) {
     float dx = b.x - a.x;
     float dz = (b.z - a.z) * DepthScale;
     return dx * dx + dz * dz;
 }
 
 float VectorExtension::NormalDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    return std::sqrt(NormalSqurDistance(a, b));
+    return std::sqrt(NormalSquareDistance(a, b));
 }
 
 int VectorExtension::InDistance(const engine::Vector3& a, const engine::Vector3& b, float compareDisMin,
                                 float compareDisMax) {
-    float d2 = NormalSqurDistance(a, b);
+    float d2 = NormalSquareDistance(a, b);
     float mn = std::max(compareDisMin, 0.f);
     float mx = std::max(compareDisMax, 0.f);
     if (d2 < mn * mn) return -1;

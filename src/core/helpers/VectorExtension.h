@@ -12,7 +12,7 @@ namespace KV {
 struct VectorExtension {
     static constexpr float DepthScale = 0.6667f;
 
-    static float NormalSqurDistance(const engine::Vector3& a, const engine::Vector3& b);
+    static float NormalSquareDistance(const engine::Vector3& a, const engine::Vector3& b);
     static float NormalDistance(const engine::Vector3& a, const engine::Vector3& b);
     // -1 closer than the minimum, 1 farther than the maximum, else 0 (negative bounds count as 0).
     static int InDistance(const engine::Vector3& a, const engine::Vector3& b, float compareDisMin,

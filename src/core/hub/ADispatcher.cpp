@@ -5,7 +5,7 @@
 
 namespace KV {
 
-ADispatcher::ADispatcher(AreaCode areaCode) : areaCode_(areaCode) { filed_ = Dispatcher::Risget(areaCode, *this); }
+ADispatcher::ADispatcher(AreaCode areaCode) : areaCode_(areaCode) { filed_ = Dispatcher::Register(areaCode, *this); }
 
 ADispatcher::~ADispatcher() {
     if (!filed_ || !SingletonHub::HasInstance()) return;

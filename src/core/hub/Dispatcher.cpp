@@ -36,7 +36,7 @@ void Dispatcher::Dispatch(AreaCode areaCode, ExecuteCode executeCode, std::any p
     Dispatch(&m);
 }
 
-bool Dispatcher::Risget(AreaCode areaCode, ADispatcher& dispatcher) {
+bool Dispatcher::Register(AreaCode areaCode, ADispatcher& dispatcher) {
     return Singleton<Dispatcher>::Dock().dispatchers.try_emplace(areaCode, &dispatcher).second;
 }
 

@@ -29,7 +29,7 @@ public:
     static void Dispatch(AreaCode areaCode, ExecuteCode executeCode, std::any par1 = {}, std::any par2 = {},
                          std::any par3 = {}, std::any par4 = {}, std::any par5 = {});
     // Files the dispatcher of an area unless the area has one; whether it was filed.
-    static bool Risget(AreaCode areaCode, ADispatcher& dispatcher);
+    static bool Register(AreaCode areaCode, ADispatcher& dispatcher);
 
     // Drops the area's entry if it is that dispatcher.
     void Forget(AreaCode areaCode, const ADispatcher& dispatcher);

@@ -126,8 +126,8 @@ const std::string* AssetBundleMgr::PackFor(const std::string& abName) const {
 
 std::shared_ptr<engine::Asset> AssetBundleMgr::LoadAsset(const std::string& scenesName, const std::string& abName,
                                                          const std::string& assetName, engine::AssetKind kind,
-                                                         bool isCache, bool isHiret) {
-    if (isHiret) {
+                                                         bool isCache, bool isInherit) {
+    if (isInherit) {
         if (const std::string* pack = PackFor(abName))
             return LoadAsset(*pack, PackBundle(*pack), assetName, kind, isCache, false);
     }
@@ -141,9 +141,9 @@ std::shared_ptr<engine::Asset> AssetBundleMgr::LoadAsset(const std::string& scen
 }
 
 void AssetBundleMgr::LoadAssetAsync(const std::string& scenesName, const std::string& abName,
-                                    const std::string& assetName, engine::AssetKind kind, bool isCache, bool isHiret,
+                                    const std::string& assetName, engine::AssetKind kind, bool isCache, bool isInherit,
                                     AssetCallback callback) {
-    if (isHiret) {
+    if (isInherit) {
         if (const std::string* pack = PackFor(abName)) {
             LoadAssetAsync(*pack, PackBundle(*pack), assetName, kind, isCache, false, std::move(callback));
             return;

@@ -37,9 +37,9 @@ public:
     // IAssetBundleSource
     std::shared_ptr<engine::Asset> LoadAsset(const std::string& scenesName, const std::string& abName,
                                              const std::string& assetName, engine::AssetKind kind, bool isCache,
-                                             bool isHiret) override;
+                                             bool isInherit) override;
     void LoadAssetAsync(const std::string& scenesName, const std::string& abName, const std::string& assetName,
-                        engine::AssetKind kind, bool isCache, bool isHiret, AssetCallback callback) override;
+                        engine::AssetKind kind, bool isCache, bool isInherit, AssetCallback callback) override;
     std::vector<std::shared_ptr<engine::Asset>> LoadAssets(const std::string& scenesName, const std::string& abName,
                                                            engine::AssetKind kind, bool isCache) override;
     void LoadAssetsAsync(const std::string& scenesName, const std::string& abName, engine::AssetKind kind,
@@ -55,8 +55,8 @@ public:
 
     template <typename T>
     std::shared_ptr<T> LoadAsset(const std::string& scenesName, const std::string& abName,
-                                 const std::string& assetName, bool isCache, bool isHiret = true) {
-        return engine::AssetAs<T>(LoadAsset(scenesName, abName, assetName, engine::AssetKindOf<T>::value, isCache, isHiret));
+                                 const std::string& assetName, bool isCache, bool isInherit = true) {
+        return engine::AssetAs<T>(LoadAsset(scenesName, abName, assetName, engine::AssetKindOf<T>::value, isCache, isInherit));
     }
 
     bool isInited = false;

@@ -349,7 +349,7 @@ void AudioSystem::LoadMusicPlay(const std::string& name) {
     }
     {
         std::lock_guard<std::mutex> lock(loadingCallBackLockObj);
-        loadtoPlay = name;
+        loadToPlay = name;
     }
     if (!IsMusicLoading(name)) LoadMusic(name);
 }
@@ -360,7 +360,7 @@ void AudioSystem::OnMusicLoaded(const std::string& name, Clip clip) {
         // Not left marked as loading: a later request tries again.
         {
             std::lock_guard<std::mutex> lock(loadingCallBackLockObj);
-            if (loadtoPlay == name) loadtoPlay.clear();
+            if (loadToPlay == name) loadToPlay.clear();
         }
         engine::log::Error("AudioSystem: music \"{}\" could not be loaded from {}", name, MusicPath(name));
         return;
@@ -370,8 +370,8 @@ void AudioSystem::OnMusicLoaded(const std::string& name, Clip clip) {
     bool play = false;
     {
         std::lock_guard<std::mutex> lock(loadingCallBackLockObj);
-        if (loadtoPlay == key) {
-            loadtoPlay.clear();
+        if (loadToPlay == key) {
+            loadToPlay.clear();
             play = true;
         }
     }
@@ -439,7 +439,7 @@ void AudioSystem::RecycleAESource(Source* audioer) {
     sourceList.erase(it);
 }
 
-void AudioSystem::RecycleAllAEsources() {
+void AudioSystem::RecycleAllAESources() {
     for (const auto& r : sourceList) {
         Source* s = r.get();
         if (!s) continue;

@@ -73,7 +73,7 @@ public:
     void ExecuteToUnload();
     Source* GetASource();
     void RecycleAESource(Source* audioer);
-    void RecycleAllAEsources();
+    void RecycleAllAESources();
     void Release();
 
     float MusicVol() const { return bgm_vol; }
@@ -112,7 +112,7 @@ private:
     std::map<std::string, Clip> musics;
     std::vector<std::string> loadingMusics;
     mutable std::mutex loadingCallBackLockObj;
-    std::string loadtoPlay;
+    std::string loadToPlay;
     std::vector<std::string> toUnloads;
     std::vector<std::string> toUnloads2;
     std::optional<qo_Timer::Handle> playInHandle;

@@ -116,8 +116,8 @@ std::vector<CheckResManager::UpdateEntry> CheckResManager::ReadUpdateList(const 
     for (const std::string& line : Lines(text)) {
         if (Trim(line).empty()) continue;
         auto [path, md5] = Fields(line);
-        std::string localfile = Trim(dataPath + (path.empty() ? path : path.substr(1)));
-        if (!IsSafeListPath(path) || !Inside(localfile, dataPath)) {
+        std::string localFile = Trim(dataPath + (path.empty() ? path : path.substr(1)));
+        if (!IsSafeListPath(path) || !Inside(localFile, dataPath)) {
             engine::log::Error("CheckResManager: refused the update entry \"{}\" (absolute, or leaving the bundle folder)", path);
             refused.push_back(path);
             continue;
@@ -127,7 +127,7 @@ std::vector<CheckResManager::UpdateEntry> CheckResManager::ReadUpdateList(const 
             refused.push_back(path);
             continue;
         }
-        entries.push_back({std::move(path), std::move(md5), std::move(localfile)});
+        entries.push_back({std::move(path), std::move(md5), std::move(localFile)});
     }
     return entries;
 }
@@ -215,17 +215,17 @@ engine::Routine CheckResManager::OnUpdateResource() {
     for (const UpdateEntry& entry : ReadUpdateList(text, dataPath, problems)) {
         const std::string& path = entry.path;
         const std::string& md5 = entry.md5;
-        const std::string& localfile = entry.localFile;
-        fs::create_directories(fs::path(localfile).parent_path(), ec);
+        const std::string& localFile = entry.localFile;
+        fs::create_directories(fs::path(localFile).parent_path(), ec);
         const std::string fileUrl = server + path + "?v=" + stamp;
-        if (fs::is_regular_file(localfile, ec)) {
-            if (Md5OrEmpty(localfile) == md5) continue;
-            fs::remove(localfile, ec);
+        if (fs::is_regular_file(localFile, ec)) {
+            if (Md5OrEmpty(localFile) == md5) continue;
+            fs::remove(localFile, ec);
         }
         engine::log::Info("准备更新文件：{}", fileUrl);
-        const std::string part = localfile + ".download";
+        const std::string part = localFile + ".download";
         BeginDownload(fileUrl, part);
-        engine::log::Info("wait{}", localfile);
+        engine::log::Info("wait{}", localFile);
         co_await WaitFor(part);
         if (!IsDownOK(part)) {
             problems.push_back(path);
@@ -238,15 +238,15 @@ engine::Routine CheckResManager::OnUpdateResource() {
             problems.push_back(path);
             continue;
         }
-        fs::rename(part, localfile, ec);
+        fs::rename(part, localFile, ec);
         if (ec) {
-            engine::log::Error("CheckResManager: {} cannot be moved into place: {}", localfile, ec.message());
+            engine::log::Error("CheckResManager: {} cannot be moved into place: {}", localFile, ec.message());
             fs::remove(part, ec);
             problems.push_back(path);
             continue;
         }
         std::lock_guard<std::mutex> g(lock_);
-        updated_.push_back(localfile);
+        updated_.push_back(localFile);
     }
     co_await engine::WaitForEndOfFrame{};
     if (!problems.empty()) {

@@ -223,11 +223,11 @@ bool GOPool::RecycleObj(const std::string& name, GameObject* go) {
         return false;
     }
     if (!Holds(it->second, go)) return false;
-    AddToRecyclelist(go);
+    AddToRecycleList(go);
     return true;
 }
 
-void GOPool::AddToRecyclelist(GameObject* go) {
+void GOPool::AddToRecycleList(GameObject* go) {
     Transform& t = go->transform();
     t.SetParent(&Root(), true);
     t.SetPosition(Utils::max);

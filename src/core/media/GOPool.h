@@ -65,7 +65,7 @@ public:
     bool RecycleObj(T* component) {
         return component && RecycleObj(TypeNameOf<T>(), &component->gameObject());
     }
-    void AddToRecyclelist(engine::GameObject* go);
+    void AddToRecycleList(engine::GameObject* go);
     engine::GameObject* GetFormAPool(const std::string& name);
     void Register(const std::string& name);
     void ReleaseGO(engine::GameObject* go);

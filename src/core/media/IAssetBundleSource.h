@@ -20,9 +20,9 @@ public:
     virtual ~IAssetBundleSource() = default;
     virtual std::shared_ptr<engine::Asset> LoadAsset(const std::string& folder, const std::string& bundle,
                                                      const std::string& asset, engine::AssetKind kind, bool isCache,
-                                                     bool isHiret) = 0;
+                                                     bool isInherit) = 0;
     virtual void LoadAssetAsync(const std::string& folder, const std::string& bundle, const std::string& asset,
-                                engine::AssetKind kind, bool isCache, bool isHiret, AssetCallback callback) = 0;
+                                engine::AssetKind kind, bool isCache, bool isInherit, AssetCallback callback) = 0;
     virtual std::vector<std::shared_ptr<engine::Asset>> LoadAssets(const std::string& folder, const std::string& bundle,
                                                                    engine::AssetKind kind, bool isCache) = 0;
     virtual void LoadAssetsAsync(const std::string& folder, const std::string& bundle, engine::AssetKind kind,

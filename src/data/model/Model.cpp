@@ -271,7 +271,7 @@ bool Model::EndPhysRecoverCount() {
 }
 
 void Model::PhysTimeSubmit() {
-    const std::int32_t full = Define::Setting::DefaultPhysicalNub;
+    const std::int32_t full = Define::Setting::DefaultPhysicalNum;
     const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
     if (stamina >= full) {
         EndPhysRecoverCount();

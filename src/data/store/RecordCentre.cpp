@@ -44,8 +44,8 @@ RecordCentre::RecordCentre() {
         Records[type][Define::Setting::DefaultRecordTag] = value;
         RecordView[type][Define::Setting::DefaultRecordTag]->SetProperty(value);
     };
-    start(RecordType::Physical, Define::Setting::DefaultPhysicalNub);
-    start(RecordType::BattleCampBullet, Define::Setting::DefaultBulletNub);
+    start(RecordType::Physical, Define::Setting::DefaultPhysicalNum);
+    start(RecordType::BattleCampBullet, Define::Setting::DefaultBulletNum);
     start(RecordType::PlayerLevel, 1);
     OnPause = [this] { SaveAll(); };
 }

@@ -22,7 +22,7 @@ const LevelVO& EquipObj::GetLevelData() const {
     return vo ? Singleton<LevelVODictionary>::Dock().GetLevelVOByGroupIdAndLevel(vo->LevelGroup, Level) : none;
 }
 
-bool EquipObj::isEquiped() const {
+bool EquipObj::isEquipped() const {
     return !ToHero.empty() && std::find(ToHero.begin(), ToHero.end(), NewMark) == ToHero.end();
 }
 

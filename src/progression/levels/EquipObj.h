@@ -24,7 +24,7 @@ struct EquipObj {
     const EquipVO* GetVO() const;
     // The row of its level in its record's level group (an empty row without one).
     const LevelVO& GetLevelData() const;
-    bool isEquiped() const;
+    bool isEquipped() const;
     bool IsNew() const;
     // A new item is no longer new.
     void Touch();

@@ -291,10 +291,10 @@ std::vector<EquipSystem::Item> EquipSystem::GetSameKindEquipObj(std::int32_t equ
     return out;
 }
 
-std::vector<EquipSystem::Item> EquipSystem::GetAllEquipWeared(std::int32_t equipId) const {
+std::vector<EquipSystem::Item> EquipSystem::GetAllEquipWorn(std::int32_t equipId) const {
     std::vector<Item> out;
     for (const auto& [id, item] : WeaponPool)
-        if (item->EquipID == equipId && item->isEquiped()) out.push_back(item);
+        if (item->EquipID == equipId && item->isEquipped()) out.push_back(item);
     return out;
 }
 
@@ -303,7 +303,7 @@ std::vector<EquipSystem::Item> EquipSystem::GetAllEquipWeared(std::int32_t equip
 bool EquipSystem::CanCompose(const std::vector<Item>& equips) {
     std::map<std::pair<std::int32_t, std::int32_t>, int> unworn;
     for (const Item& item : equips)
-        if (item && !item->isEquiped() && ++unworn[{item->EquipID, item->Quality}] >= 3) return true;
+        if (item && !item->isEquipped() && ++unworn[{item->EquipID, item->Quality}] >= 3) return true;
     return false;
 }
 
@@ -356,7 +356,7 @@ EquipSystem::Item EquipSystem::CombineEquip(const std::vector<Item>& weaponObjs)
 
 std::string EquipSystem::DecomposeRefusal(const Item& equipObj) const {
     if (!equipObj || GetWeapon(equipObj->InstanceID) != equipObj) return "the item is not in the bag";
-    if (equipObj->isEquiped()) return "the item is worn by hero " + std::to_string(equipObj->ToHero.front());
+    if (equipObj->isEquipped()) return "the item is worn by hero " + std::to_string(equipObj->ToHero.front());
     for (const auto& [hero, slots] : HeroWeaponState)
         for (const Item& slot : slots)
             if (slot == equipObj) return "the item is in a slot of hero " + std::to_string(hero);
@@ -476,7 +476,7 @@ void EquipSystem::EditByItems(std::int32_t unitID, VO& vo) const {
         if (item) FunctionGroups::Edit(item->GetLevelData().Function, vo);
 }
 
-void EquipSystem::CurrectVO(std::int32_t unitID, UnitVO& unitVO) const { EditByItems(unitID, unitVO); }
+void EquipSystem::CurrentVO(std::int32_t unitID, UnitVO& unitVO) const { EditByItems(unitID, unitVO); }
 void EquipSystem::CurrentBulletVO(std::int32_t unitID, BulletVO& vo) const { EditByItems(unitID, vo); }
 void EquipSystem::CurrentSkillVO(std::int32_t unitID, SkillVO& vo) const { EditByItems(unitID, vo); }
 void EquipSystem::CurrentBuffVO(std::int32_t unitID, BuffVO& vo) const { EditByItems(unitID, vo); }

@@ -50,7 +50,7 @@ public:
     std::vector<Item> GetAllPartEquipObj(std::int32_t point, std::int32_t equipTy) const;
     std::vector<Item> GetAllPartEquipObj(std::int32_t point) const;
     std::vector<Item> GetSameKindEquipObj(std::int32_t equipID, std::int32_t quality) const;
-    std::vector<Item> GetAllEquipWeared(std::int32_t equipId) const;
+    std::vector<Item> GetAllEquipWorn(std::int32_t equipId) const;
     // At least 3 unworn items of one id and quality.
     static bool CanCompose(const std::vector<Item>& equips);
 
@@ -78,7 +78,7 @@ public:
     void Save();
 
     // Equipment rules: the edits of the level rows of the items the hero wears.
-    void CurrectVO(std::int32_t unitID, UnitVO& unitVO) const;
+    void CurrentVO(std::int32_t unitID, UnitVO& unitVO) const;
     void CurrentBulletVO(std::int32_t unitID, BulletVO& vo) const;
     void CurrentSkillVO(std::int32_t unitID, SkillVO& vo) const;
     void CurrentBuffVO(std::int32_t unitID, BuffVO& vo) const;

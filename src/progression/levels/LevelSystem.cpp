@@ -264,7 +264,7 @@ void LevelSystem::EditByEvolution(std::int32_t group, std::int32_t unitID, VO& v
         if (row->Level <= evolution) FunctionGroups::Edit(row->Function, vo);
 }
 
-void LevelSystem::CurrectVO(std::int32_t unitID, UnitVO& unitVO) const {
+void LevelSystem::CurrentVO(std::int32_t unitID, UnitVO& unitVO) const {
     EditByEvolution(unitVO.EvolutionLevelGroup, unitID, unitVO);
 }
 void LevelSystem::CurrentBulletVO(std::int32_t unitID, BulletVO& vo) const {

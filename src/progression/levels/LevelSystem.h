@@ -64,7 +64,7 @@ public:
 
     // Level rules: the edits of every reached evolution level of the unit on its
     // record copies (see FunctionGroups).
-    void CurrectVO(std::int32_t unitID, UnitVO& unitVO) const;
+    void CurrentVO(std::int32_t unitID, UnitVO& unitVO) const;
     void CurrentBulletVO(std::int32_t unitID, BulletVO& vo) const;
     void CurrentSkillVO(std::int32_t unitID, SkillVO& vo) const;
     void CurrentBuffVO(std::int32_t unitID, BuffVO& vo) const;

@@ -16,8 +16,8 @@ EquipSystem& Equipment() { return Singleton<EquipSystem>::Dock(); }
 } // namespace
 
 void ProgressionBonuses::EditUnitVO(UnitVO& vo) const {
-    Levels().CurrectVO(vo.ID, vo);
-    Equipment().CurrectVO(vo.ID, vo);
+    Levels().CurrentVO(vo.ID, vo);
+    Equipment().CurrentVO(vo.ID, vo);
 }
 void ProgressionBonuses::EditBulletVO(std::int32_t unitId, BulletVO& vo) const {
     Levels().CurrentBulletVO(unitId, vo);

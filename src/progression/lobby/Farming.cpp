@@ -334,7 +334,7 @@ bool Farming::PayOut(const HarvestItem& item, std::vector<std::pair<std::int32_t
     }
     const DropVODictionary& drops = Singleton<DropVODictionary>::Dock();
     const DropDetailVO* detail = item.Type == 3 ? drops.GetDropDetailVOByID(item.Id)
-                                 : item.Type < 0 ? drops.GetDropDetailVOByGroupAndIndx(-item.Type, item.Id)
+                                 : item.Type < 0 ? drops.GetDropDetailVOByGroupAndIndex(-item.Type, item.Id)
                                                  : nullptr;
     if (!detail) {
         engine::log::Error("Farming: barn item {} {} names no drop detail; dropped", item.Type, item.Id);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CombatUnitFakes.h"
-#include "battle/combat/ABullet.h"
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/ABullet.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "core/hub/Source.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/combat/SkillVODictionary.h"
@@ -115,7 +115,7 @@ protected:
     ABullet* Fire(const BulletVO& vo, FakeCombatUnit& shooter, FakeCombatUnit* target,
                   std::optional<glm::vec3> at = std::nullopt, std::optional<std::int32_t> subShoot = 0) {
         auto hit = UnitInterActiveObject::Get();
-        hit->AttackerUniqueid = shooter.UniqueID();
+        hit->AttackerUniqueId = shooter.UniqueID();
         hit->TargetUniqueId = target ? target->UniqueID() : 0;
         hit->Atk = 10;
         hit->ExecuteStartPos = ABullet::PivotPosition(&shooter);

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "../../contracts/NullBattleManager.h"
-#include "battle/combat/AttributeCurVO.h"
-#include "battle/combat/BuffFactory.h"
-#include "battle/combat/BuffHolder.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
+#include "battle/combat/buffs/BuffFactory.h"
+#include "battle/combat/buffs/BuffHolder.h"
 #include "battle/combat/CombatBattle.h"
-#include "battle/combat/ABullet.h"
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/ABullet.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/ICombatUnit.h"
@@ -80,8 +80,8 @@ public:
     std::int32_t& PreState() override { return preState_; }
     const std::vector<ABuff*>& Buffs() const override { return holder_.Buffs(); }
     bool HaveActiveBuff(const ABuff* b) const override { return holder_.HaveActiveBuff(b); }
-    void AddBuff(std::int32_t buffid, ICombatUnit* atker) override { holder_.AddBuff(buffid, atker); }
-    void RemoveBuff(std::int32_t buffid) override { holder_.RemoveBuff(buffid); }
+    void AddBuff(std::int32_t buffId, ICombatUnit* atker) override { holder_.AddBuff(buffId, atker); }
+    void RemoveBuff(std::int32_t buffId) override { holder_.RemoveBuff(buffId); }
     void RemoveBuff(ABuff* b) override { holder_.RemoveBuff(b); }
     void Damage(std::int32_t damage, const UnitInterActiveObject*, const ASkill*) override {
         damages.push_back(damage);
@@ -91,8 +91,8 @@ public:
     float CD() const override { return cd_; }
     void CD(float value) override { cd_ = value <= 0.f ? 0.f : value; }
     void ChangeAttackCD(float time) override { cd_ = std::max(cd_ + time, 0.f); }
-    void TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool) override {
-        shots.emplace_back(bulletid, target);
+    void TriggerAttack(std::int32_t bulletId, ICombatUnit* target, bool) override {
+        shots.emplace_back(bulletId, target);
     }
     void TriggerAttack(std::int32_t triggerType, ICombatUnit* target, bool ignoreAlive, std::int32_t tag) override {
         occasions.push_back({triggerType, tag});
@@ -135,11 +135,11 @@ public:
     void FromSaveValue(const std::string&) override {}
     void AttachMagic(const MagicVO&) override {}
     void DetachMagic(const MagicVO&) override {}
-    void AddBuff(std::int32_t buffid, IUnit* atker) override { holder_.AddBuff(buffid, CombatBattle::AsCombatUnit(atker)); }
+    void AddBuff(std::int32_t buffId, IUnit* atker) override { holder_.AddBuff(buffId, CombatBattle::AsCombatUnit(atker)); }
     void LevelUP() override {}
     // Test calls pick these over the two interface overloads.
-    void AddBuff(std::int32_t buffid, FakeCombatUnit* atker) { holder_.AddBuff(buffid, atker); }
-    void AddBuff(std::int32_t buffid, std::nullptr_t) { holder_.AddBuff(buffid, nullptr); }
+    void AddBuff(std::int32_t buffId, FakeCombatUnit* atker) { holder_.AddBuff(buffId, atker); }
+    void AddBuff(std::int32_t buffId, std::nullptr_t) { holder_.AddBuff(buffId, nullptr); }
 
     // A scene body at `at`: pivot 0.5 up, hit point 0.8 up, HUD point 2 up and three fire
     // points 1 up (the second and third 0.2 to either side).

@@ -4,9 +4,9 @@
 
 #include "../../data/model/ModelFakes.h"
 #include "../../contracts/NullBattleManager.h"
-#include "battle/combat/AEffect.h"
+#include "battle/combat/effects/AEffect.h"
 #include "battle/combat/CombatSystems.h"
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "core/ecs/Hub.h"
 #include "data/model/Model.h"
 #include "engine/render/RenderComponents.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../../support/FrameworkTest.h"
-#include "battle/combat/CombatScriptComponents.h"
+#include "battle/combat/scripts/CombatScriptComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture.h"

@@ -73,7 +73,7 @@ TEST_F(PresetLineUpTest, TheBattleModelDeploysTheReadEntriesByKindAndTheLastAsTh
     KV::NormalBattle battle;
     KV::Model::SaveObject().PreSetDeployTroops = "2100_1010_bad_3000_2200_1100_2002_110";
     engine::log::Capture log;
-    battle.AnlysPreDeployTroop();
+    battle.AnalysePreDeployTroop();
     EXPECT_EQ(Setting::DefaultDeployBuildings, (Ids{2100, 2200, 2002}));
     EXPECT_EQ(Setting::DefaultDeployMilitary, (Ids{1010, 1100}));
     EXPECT_EQ(Setting::DefaultDeploySkillDelivers, (Ids{3000}));
@@ -82,7 +82,7 @@ TEST_F(PresetLineUpTest, TheBattleModelDeploysTheReadEntriesByKindAndTheLastAsTh
 
     // A text without one id leaves the deploy settings as they were.
     KV::Model::SaveObject().PreSetDeployTroops = "x_y";
-    battle.AnlysPreDeployTroop();
+    battle.AnalysePreDeployTroop();
     EXPECT_EQ(Setting::DefaultDeployHero, 110);
     EXPECT_EQ(Setting::DefaultDeployMilitary, (Ids{1010, 1100}));
 }

@@ -72,8 +72,8 @@ TEST_F(MeshEditorTest, BoxesFlattenTheVerticesInsideThemOnAPrivateCopy) {
     EXPECT_EQ(editor->mesh->normals.size(), v.size());
     EXPECT_EQ(editor->positionList[0].y, 1);  // the positions as read stay
 
-    ASSERT_EQ(editor->pointmap.size(), 6u);
-    EXPECT_EQ(*editor->pointmap.get("0,1,0"), (std::vector<int>{0, 3}));
+    ASSERT_EQ(editor->pointMap.size(), 6u);
+    EXPECT_EQ(*editor->pointMap.get("0,1,0"), (std::vector<int>{0, 3}));
 
     // One box alone moves vertices only; a box that covers nothing leaves them as read.
     editor->Fix(*Box({10.5f, -0.5f, 0.5f}, {4, 1, 4}));  // bottom -1
@@ -113,7 +113,7 @@ TEST_F(MeshEditorTest, AHandleReportsItsMoves) {
     parent->transform().SetPosition({10, 0, 0});
     GameObject* handle = GameObject::Create("handle", &parent->transform());
     auto* point = handle->AddComponent<MeshEditorPoint>();
-    point->pointid = "0,1,0";
+    point->pointId = "0,1,0";
     std::vector<std::pair<std::string, glm::vec3>> moves;
     point->onMove = [&](const std::string& id, const glm::vec3& pos) { moves.emplace_back(id, pos); };
     Frames(2);

@@ -51,8 +51,8 @@ public:
     std::int32_t FindUnitID() const override { return unitId; }
     std::vector<std::int32_t> SearchSequence() const override { return sequence; }
     glm::vec3 FindPivotPosition() const override { return position; }
-    float SqurRangeMax() const override { return rangeMax * rangeMax; }
-    float SqurRangeMin() const override { return 0.f; }
+    float SquareRangeMax() const override { return rangeMax * rangeMax; }
+    float SquareRangeMin() const override { return 0.f; }
     float RangeMax() const override { return rangeMax; }
     std::int32_t MonsterType() const override { return monsterType; }
     bool IsRangeMonster() const override { return false; }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/combat/AssistantFactory.h"
+#include "battle/combat/skills/AssistantFactory.h"
 #include "battle/units/camps/AAssistant.h"
 #include "battle/units/CampsTest.h"
 #include "core/define/Define.h"

@@ -119,7 +119,7 @@ TEST_F(BaseCannonTest, AVolleyFiresItsShotsOnTheNextTickAndThenEveryAttackInterv
         EXPECT_EQ(camp->shots[i].number, static_cast<std::int32_t>(i + 1));
         EXPECT_NEAR(camp->shots[i].time - camp->shots[0].time, 0.2f * static_cast<float>(i), frame + 1e-4f);
         EXPECT_EQ(camp->shots[i].hit.Atk, camp->shots[0].hit.Atk);
-        EXPECT_EQ(camp->shots[i].hit.AttackerUniqueid, camp->UniqueID());
+        EXPECT_EQ(camp->shots[i].hit.AttackerUniqueId, camp->UniqueID());
         EXPECT_EQ(camp->shots[i].hit.ExecuteDir, camp->shots[0].hit.ExecuteDir);
     }
     EXPECT_EQ(camp->shots[0].hit.AddSkills, std::vector<std::int32_t>{55});

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/combat/AssistantFactory.h"
+#include "battle/combat/skills/AssistantFactory.h"
 #include "battle/units/camps/CampKinds.h"
 #include "core/hub/Source.h"
 #include "support/battle/UnitsTest.h"

@@ -30,10 +30,10 @@ TEST_F(TroopTest, AHeroAmongTheMilitaryIsTheHeroVisitedOnceAndNotCounted) {
     troop.ForEach([&](std::int32_t id) { visited.push_back(id); });
     EXPECT_EQ(visited, (std::vector<std::int32_t>{5, 7, 8, 20, 21, 9}));
     troop.ForEach({});
-    EXPECT_EQ(troop.GetConut(0), 2);
-    EXPECT_EQ(troop.GetConut(1), 2);
-    EXPECT_EQ(troop.GetConut(2), 1);
-    EXPECT_EQ(troop.GetConut(3), 0);
+    EXPECT_EQ(troop.GetCount(0), 2);
+    EXPECT_EQ(troop.GetCount(1), 2);
+    EXPECT_EQ(troop.GetCount(2), 1);
+    EXPECT_EQ(troop.GetCount(3), 0);
 }
 
 TEST_F(TroopTest, CountsAndSequencesFollowThePermittedPlacements) {
@@ -51,7 +51,7 @@ TEST_F(TroopTest, EmptyAndClearedLineUps) {
     const Troop empty;
     for (const Troop* t : {static_cast<const Troop*>(&troop), &empty}) {
         EXPECT_EQ(t->Hero, -1);
-        for (int type : {0, 1, 2}) EXPECT_EQ(t->GetConut(type), 0);
+        for (int type : {0, 1, 2}) EXPECT_EQ(t->GetCount(type), 0);
         EXPECT_EQ(t->GetTroopTypeById(5), -1);
     }
 }

@@ -247,9 +247,9 @@ TEST_F(MagicTest, SlotMagicsChangeTheComponentLimit) {
     FixtureTables::Unit(1, UnitVO::FunctionTower).ComponentMax = 2;
     AUnit* u = Build(1);
     u->AttachMagic(magic);
-    EXPECT_EQ(u->CurAttr().MaxComponentNub(), 3);
+    EXPECT_EQ(u->CurAttr().MaxComponentNum(), 3);
     u->DetachMagic(magic);
-    EXPECT_EQ(u->CurAttr().MaxComponentNub(), 2);
+    EXPECT_EQ(u->CurAttr().MaxComponentNum(), 2);
 }
 
 } // namespace

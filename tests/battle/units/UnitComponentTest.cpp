@@ -85,7 +85,7 @@ TEST_F(UnitComponentTest, PlugSlotsLightPerPluggedIdUpToFour) {
     u->MountUnitComponent(quiet, false, false, false);
     EXPECT_EQ(u->LitPlugSlots(), 4);
     u->UnMountUnitComponent(quiet, false, false);
-    EXPECT_EQ(u->PlugedPidUnitComponents()->size(), 3u);
+    EXPECT_EQ(u->PluggedPidUnitComponents()->size(), 3u);
     EXPECT_EQ(u->CurAttr().Atk(), 10 + 4 * 4);
 }
 
@@ -110,7 +110,7 @@ TEST_F(UnitComponentTest, SavedComponentListsSkipIdsWithoutRecordAndNoneIsNeverM
     EXPECT_EQ(u->PickedUnitComponents()[1]->ID(), 302);
     u->MountUnitComponent(nullptr, true, false, false);
     EXPECT_EQ(u->PickedUnitComponents().size(), 2u);
-    EXPECT_FALSE(u->PlugedPidUnitComponents().has_value());
+    EXPECT_FALSE(u->PluggedPidUnitComponents().has_value());
 }
 
 TEST_F(UnitComponentTest, PresetComponentsOfTheBattle) {

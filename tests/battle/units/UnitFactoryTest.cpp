@@ -143,11 +143,11 @@ TEST_F(UnitFootprintTest, SquareAroundTheMaskGoesColumnByColumn) {
 TEST_F(UnitFootprintTest, DiscsLeaveOutCellsAtTheRadiusAndUseTheMarginInTheMiddleBand) {
     std::vector<AUnit::Cell> cells;
     AUnit* u = At57(40);
-    u->GetLocationCicle(2.f, cells);
+    u->GetLocationCircle(2.f, cells);
     EXPECT_EQ(cells.size(), 9u);
     for (const AUnit::Cell& c : cells) EXPECT_LE(std::abs(c.x - 5) + std::abs(c.y - 7), 2) << c.x << "," << c.y;
     EXPECT_EQ(std::count(cells.begin(), cells.end(), AUnit::Cell{7, 7}), 0);
-    u->GetLocationCicle(3.5f, cells);
+    u->GetLocationCircle(3.5f, cells);
     // Nearer than 3.1: every cell within distance 3.1 of the centre.
     std::size_t n = 0;
     for (int dx = -4; dx <= 4; ++dx)

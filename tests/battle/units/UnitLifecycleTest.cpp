@@ -242,7 +242,7 @@ TEST_F(UnitSceneTest, AttackTriggerShotsFireTheirBulletWithAHitRecordOfTheShoote
     shooter->TriggerAttack(950, target, true);
     EXPECT_EQ(BulletFactory::ActiveCount(), before + 2);
     auto hit = shooter->MakeHitRecord(target);
-    EXPECT_EQ(hit->AttackerUniqueid, shooter->UniqueID());
+    EXPECT_EQ(hit->AttackerUniqueId, shooter->UniqueID());
     EXPECT_EQ(hit->TargetUniqueId, target->UniqueID());
     EXPECT_EQ(hit->Atk, 10);
     EXPECT_EQ(hit->HP, 200);

@@ -92,7 +92,7 @@ TEST_F(UnitViewTest, BuffTintsStackAsANormalisedSumAndAHitFlashReturnsToIt) {
     EnterBattleFlow();
     AUnit& u = *Build(TowerId);
     ASSERT_NE(u.Material(), nullptr);
-    EXPECT_TRUE(u.CanBeChangeFreneslColor());
+    EXPECT_TRUE(u.CanBeChangeFresnelColor());
     const glm::vec4 red(1.f, 0.f, 0.f, 1.f), blue(0.f, 0.f, 1.f, 1.f);
 
     u.SetDefaultColor(red);
@@ -129,9 +129,9 @@ TEST_F(UnitViewTest, RimColoursFromTheStackShineThreeTimesAsBright) {
     EXPECT_FLOAT_EQ(u.Material()->GetFloat("_FrenelPower"), 2.f * 0.5f + 0.5f);
     u.SetDefaultFresnelColor({0.5f, 0.f, 0.f, 1.f});
     EXPECT_EQ(Rim(u), glm::vec4(1.5f, 0.f, 0.f, 3.f));
-    u.TurnFrenesl({0.f, 0.1f, 0.f, 1.f});
+    u.TurnFresnel({0.f, 0.1f, 0.f, 1.f});
     EXPECT_EQ(Rim(u), glm::vec4(0.f, 0.3f, 0.f, 3.f));
-    u.ResetToDefaultFreneslColor();
+    u.ResetToDefaultFresnelColor();
     EXPECT_EQ(Rim(u), glm::vec4(1.5f, 0.f, 0.f, 3.f));
     u.ResetDefaultFresnelColorToRemoveColor({0.5f, 0.f, 0.f, 1.f});
     EXPECT_EQ(Rim(u), glm::vec4(0.f, 0.f, 0.f, 1.f));  // the initial colour, unscaled
@@ -155,8 +155,8 @@ TEST_F(UnitViewTest, DroppingTheMaterialRestoresItsInitialColours) {
     u.SetMaterial(nullptr);
     EXPECT_EQ(skin->GetColor("_ColorMultiply"), glm::vec4(1.f));
     EXPECT_EQ(skin->GetColor("_EmminsionColor"), glm::vec4(0.f, 0.f, 0.f, 1.f));
-    EXPECT_TRUE(u.DefaultColors().empty() && u.FreneslColors().empty());
-    EXPECT_FALSE(u.CanBeChangeFreneslColor());
+    EXPECT_TRUE(u.DefaultColors().empty() && u.FresnelColors().empty());
+    EXPECT_FALSE(u.CanBeChangeFresnelColor());
 
     // Found again on the next use; handing the unit back restores it too.
     ASSERT_EQ(u.Material(), skin);
@@ -262,14 +262,14 @@ TEST_F(UnitViewTest, RangeCirclesAndMarkers) {
     const glm::vec3 at = u.InnerAttackCircle()->transform().position();
     EXPECT_EQ(at, glm::vec3(u.PivotPosition().x, 0.1f, u.PivotPosition().z));
 
-    u.ShowAttackRangeCirle();
+    u.ShowAttackRangeCircle();
     const float hit = u.VO().HitRadius;
     EXPECT_TRUE(u.OuterAttackCircle()->activeSelf());
     EXPECT_FLOAT_EQ(u.OuterAttackCircle()->transform().localScale().x, 2.f * (u.CurAttr().RangeMax() + hit));
-    u.SetAttackCirleColor({0.f, 1.f, 0.f, 1.f});
+    u.SetAttackCircleColor({0.f, 1.f, 0.f, 1.f});
     EXPECT_EQ(u.OuterAttackCircle()->GetComponent<engine::MeshRenderer>()->material()->color(),
               glm::vec4(0.f, 1.f, 0.f, 1.f));
-    u.HideAttackRangeCirle();
+    u.HideAttackRangeCircle();
     EXPECT_FALSE(u.OuterAttackCircle()->activeSelf() || u.InnerAttackCircle()->activeSelf());
 
     u.ShowTargetSign(false, {1.f, 2.f, 3.f});

@@ -34,9 +34,9 @@ public:
     void DetachMagic(const MagicVO& magic) override {
         if (--attached[magic.ID] == 0) attached.erase(magic.ID);
     }
-    void AddBuff(std::int32_t buffid, IUnit*) override { buffs.push_back(buffid); }
-    void RemoveBuff(std::int32_t buffid) override {
-        auto it = std::find(buffs.begin(), buffs.end(), buffid);
+    void AddBuff(std::int32_t buffId, IUnit*) override { buffs.push_back(buffId); }
+    void RemoveBuff(std::int32_t buffId) override {
+        auto it = std::find(buffs.begin(), buffs.end(), buffId);
         if (it != buffs.end()) buffs.erase(it);
     }
     void LevelUP() override {
@@ -126,7 +126,7 @@ public:
     NodeTree* Tree() const override { return tree; }
     void SetMassifType(std::int32_t type) override { massifType = type; }
     void SetMusic(const std::string& clipName) override { music_ = clipName; }
-    void AnlysPreDeployTroop() override {}
+    void AnalysePreDeployTroop() override {}
     void RefreshMapState() override {}
     void Init() override {}
     void End() override {}

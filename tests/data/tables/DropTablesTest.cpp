@@ -86,10 +86,10 @@ TEST_F(DropTablesTest, LookupsByDropGroupPositionAndId) {
     drops.GetDropGroupAndIndexBy(13, group, index);
     EXPECT_EQ(group, 1);
     EXPECT_EQ(index, 2);
-    EXPECT_EQ(drops.GetDropDetailVOByGroupAndIndx(group, index)->ID, 13);
-    EXPECT_EQ(drops.GetDropDetailVOByGroupAndIndx(1, 3), nullptr);
-    EXPECT_EQ(drops.GetDropDetailVOByGroupAndIndx(1, -1), nullptr);
-    EXPECT_EQ(drops.GetDropDetailVOByGroupAndIndx(8, 0), nullptr);
+    EXPECT_EQ(drops.GetDropDetailVOByGroupAndIndex(group, index)->ID, 13);
+    EXPECT_EQ(drops.GetDropDetailVOByGroupAndIndex(1, 3), nullptr);
+    EXPECT_EQ(drops.GetDropDetailVOByGroupAndIndex(1, -1), nullptr);
+    EXPECT_EQ(drops.GetDropDetailVOByGroupAndIndex(8, 0), nullptr);
     drops.GetDropGroupAndIndexBy(99, group, index);
     EXPECT_EQ(group, -1);
     EXPECT_EQ(index, -1);

@@ -20,8 +20,8 @@ public:
         given.emplace_back(c.AttributeID, static_cast<int>(c.Value));
         FakeCombatUnit::ChangeAttribute(c, isAdd);
     }
-    void AddBuff(std::int32_t buffid, ICombatUnit* atker) override {
-        buffs.push_back(buffid);
+    void AddBuff(std::int32_t buffId, ICombatUnit* atker) override {
+        buffs.push_back(buffId);
         EXPECT_EQ(atker, nullptr);
     }
     std::vector<std::pair<int, int>> given;
@@ -55,7 +55,7 @@ TEST_F(BonusesTest, EveryReachedEvolutionRowEditsTheRecordsOfItsPhraseRange) {
         SCOPED_TRACE(c.evolution);
         Levels().SetUnitLevel(110, c.evolution, 1);
         UnitVO hero = Hero();
-        Levels().CurrectVO(110, hero);
+        Levels().CurrentVO(110, hero);
         EXPECT_EQ(hero.ComponentMax, c.components);
         EXPECT_EQ(hero.CompLimit, c.limit);
         BulletVO mine = Bullet(), other = Bullet(9002);
@@ -65,7 +65,7 @@ TEST_F(BonusesTest, EveryReachedEvolutionRowEditsTheRecordsOfItsPhraseRange) {
         EXPECT_FLOAT_EQ(other.RangeValue, 2.f);
     }
     UnitVO warrior = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(1010);
-    Levels().CurrectVO(1010, warrior);
+    Levels().CurrentVO(1010, warrior);
     EXPECT_TRUE(warrior.CompLimit.empty());
 }
 

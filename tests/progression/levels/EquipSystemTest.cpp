@@ -186,7 +186,7 @@ TEST_F(EquipSystemTest, EquippingAndReplacingAreSavedAsTheWearingHeroes) {
     equip.EquipHero(110, sword, true);
     equip.EquipHero(120, sword, true);
     EXPECT_EQ(Heroes()[Id(sword)], "110|120");
-    EXPECT_TRUE(sword->isEquiped());
+    EXPECT_TRUE(sword->isEquipped());
     ASSERT_NE(equip.GetHeroWeaponedWeapons(110), nullptr);
     EXPECT_EQ((*equip.GetHeroWeaponedWeapons(110))[0], sword);
 
@@ -202,7 +202,7 @@ TEST_F(EquipSystemTest, EquippingAndReplacingAreSavedAsTheWearingHeroes) {
     EXPECT_EQ(Heroes()[Id(shield)], "-1");
     equip.EquipHero(120, other, true);
     EXPECT_EQ(Heroes()[Id(sword)], "");  // taken off, no longer new
-    EXPECT_FALSE(sword->isEquiped());
+    EXPECT_FALSE(sword->isEquipped());
     EXPECT_FALSE(sword->IsNew());
 
     Restart();

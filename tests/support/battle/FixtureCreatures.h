@@ -31,7 +31,7 @@ public:
     bool IsEnable() const override { return enable; }
     bool IsStatic() const override { return glm::length(velocity) < 0.05f; }
     bool IsStarted() const override { return started; }
-    bool IsStoped() const override { return stopped; }
+    bool IsStopped() const override { return stopped; }
     bool IsBlocked() const override { return blocked; }
     bool HasPath() const override { return started; }
     bool CanMove() const override { return canMove; }
@@ -50,7 +50,7 @@ public:
         orders.push_back("TurnToAgent");
         Complete(std::move(callback));
     }
-    void TurnToObscale(TurnCallback callback) override {
+    void TurnToObstacle(TurnCallback callback) override {
         orders.push_back("TurnToObscale");
         Complete(std::move(callback));
     }

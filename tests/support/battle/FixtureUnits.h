@@ -43,9 +43,9 @@ public:
         AUnit::Damage(damage, attach, skill);
     }
     // Records every attack-trigger shot before it is fired.
-    void TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool ignoreAlive) override {
-        shots.emplace_back(bulletid, target);
-        AUnit::TriggerAttack(bulletid, target, ignoreAlive);
+    void TriggerAttack(std::int32_t bulletId, ICombatUnit* target, bool ignoreAlive) override {
+        shots.emplace_back(bulletId, target);
+        AUnit::TriggerAttack(bulletId, target, ignoreAlive);
     }
     using AUnit::TriggerAttack;
     void OnDormancy() override {

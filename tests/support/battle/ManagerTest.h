@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/manager/BattleManagerNew.h"
 #include "battle/manager/BattleManagerSystems.h"

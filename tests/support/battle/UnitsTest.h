@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitComponentFactory.h"

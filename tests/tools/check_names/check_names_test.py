@@ -117,6 +117,10 @@ class CheckNamesTest(unittest.TestCase):
         self.assertIn(("src/battle/Troops.h", 2, "SetedCount", "Seted", "Set"),
                       findings(run("--root", self.tree, "--tables", self.tables).stdout))
 
+    def test_the_repository_has_no_finding(self):
+        result = run()
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:] + result.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -62,7 +62,7 @@ void BattleControllerNew::OnDormancy() {
 
 void BattleControllerNew::OnDispose() {
     AController::OnDispose();
-    for (engine::Ref<engine::GameObject>* marker : {&evaObjDragSign, &unitObjDragSign, &asignTargetSign}) {
+    for (engine::Ref<engine::GameObject>* marker : {&evaObjDragSign, &unitObjDragSign, &assignTargetSign}) {
         if (*marker) GameObjectExtension::Destroy(marker->get(), 0.f);
         *marker = nullptr;
     }
@@ -92,7 +92,7 @@ engine::GameObject* BattleControllerNew::UnitObjDragSign() {
 }
 
 engine::GameObject* BattleControllerNew::AssignTargetSign() {
-    return ControllerWorld::Marker(asignTargetSign, "AssignTowerObject");
+    return ControllerWorld::Marker(assignTargetSign, "AssignTowerObject");
 }
 
 // ---- Camera and mode ----
@@ -231,9 +231,9 @@ void BattleControllerNew::ClearCachedDataAndView() { bench_.ClearCachedDataAndVi
 std::int32_t BattleControllerNew::TranslateSaveToLevel(const std::optional<std::string>& unitSave) {
     return DeployBench::TranslateSaveToLevel(unitSave);
 }
-std::optional<std::vector<std::int32_t>> BattleControllerNew::GetPlugedComponents(
+std::optional<std::vector<std::int32_t>> BattleControllerNew::GetPluggedComponents(
     const std::optional<std::string>& unitSave) {
-    return DeployBench::GetPlugedComponents(unitSave);
+    return DeployBench::GetPluggedComponents(unitSave);
 }
 
 // ---- The placement's operations ----
@@ -243,9 +243,9 @@ void BattleControllerNew::ShowSelectToSet(const glm::vec3& pos, ControllerShowUn
                                           const std::optional<std::string>& UnitSaveValue) {
     placement_.ShowSelectToSet(pos, showUnitFor, UnitSaveValue);
 }
-bool BattleControllerNew::IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType,
-                                                   std::int32_t tosetCount, IUnit* aUnit) {
-    return placement_.IsSelectTroopSettablePos(pos, tosetType, tosetCount, aUnit);
+bool BattleControllerNew::IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t typeToSet,
+                                                   std::int32_t countToSet, IUnit* aUnit) {
+    return placement_.IsSelectTroopSettablePos(pos, typeToSet, countToSet, aUnit);
 }
 std::optional<std::vector<IUnit*>> BattleControllerNew::SetSelectTroop(
     const glm::vec3& pos, bool needPermission, const std::optional<std::string>& UnitSaveValue) {
@@ -270,9 +270,9 @@ bool BattleControllerNew::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos,
     return placement_.ShowSelectUnitAtPos(unit, pos, showUnitFor);
 }
 void BattleControllerNew::ClearSelectUnitPreview() { placement_.ClearSelectUnitPreview(); }
-bool BattleControllerNew::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* tosetUnitVO,
-                                                  std::int32_t tosettype, std::int32_t tosetCount) {
-    return placement_.IsSelectedTroopSettable(pos, CanBeDenied, tosetUnitVO, tosettype, tosetCount);
+bool BattleControllerNew::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* unitVOToSet,
+                                                  std::int32_t typeToSet, std::int32_t countToSet) {
+    return placement_.IsSelectedTroopSettable(pos, CanBeDenied, unitVOToSet, typeToSet, countToSet);
 }
 AUnit* BattleControllerNew::SetSelectUnitAtPos(const glm::vec3& pos, bool HasDenyPreState) {
     return placement_.SetSelectUnitAtPos(pos, HasDenyPreState);

@@ -107,13 +107,13 @@ public:
     void ClearCachedCanBeCombinedViewSign();
     void ClearCachedDataAndView();
     static std::int32_t TranslateSaveToLevel(const std::optional<std::string>& unitSave);
-    static std::optional<std::vector<std::int32_t>> GetPlugedComponents(const std::optional<std::string>& unitSave);
+    static std::optional<std::vector<std::int32_t>> GetPluggedComponents(const std::optional<std::string>& unitSave);
 
     // ---- Selection and placement ----
     void SelectTroopIdToSet(std::int32_t set) override;
     void ShowSelectToSet(const glm::vec3& pos, ControllerShowUnitFor showUnitFor,
                          const std::optional<std::string>& UnitSaveValue) override;
-    bool IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType, std::int32_t tosetCount,
+    bool IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t typeToSet, std::int32_t countToSet,
                                   IUnit* aUnit) override;
     std::optional<std::vector<IUnit*>> SetSelectTroop(const glm::vec3& pos, bool needPermission,
                                                       const std::optional<std::string>& UnitSaveValue) override;
@@ -125,8 +125,8 @@ public:
     std::optional<std::vector<glm::vec3>> UpdateToSetPoses(const glm::vec3& pos, std::int32_t toSetCount);
     bool ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos, ControllerShowUnitFor showUnitFor);
     void ClearSelectUnitPreview();
-    bool IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* tosetUnitVO,
-                                 std::int32_t tosettype, std::int32_t tosetCount);
+    bool IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* unitVOToSet,
+                                 std::int32_t typeToSet, std::int32_t countToSet);
     AUnit* SetSelectUnitAtPos(const glm::vec3& pos, bool HasDenyPreState);
     void CacheSetTroops(std::int32_t type, std::int32_t uid, const UnitList& aUnits, const glm::vec3& pos);
 
@@ -228,7 +228,7 @@ private:
     glm::vec3 assignPos{0.f};
     engine::Ref<engine::GameObject> evaObjDragSign;
     engine::Ref<engine::GameObject> unitObjDragSign;
-    engine::Ref<engine::GameObject> asignTargetSign;
+    engine::Ref<engine::GameObject> assignTargetSign;
 
     // The parts, in the order they reach one another.
     TroopPlacement placement_;

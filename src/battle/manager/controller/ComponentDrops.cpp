@@ -37,9 +37,9 @@ bool Accepts(const UnitVO& unit, const ComponentVO& component) {
 }
 
 bool HasFreeSlot(AUnit& unit) {
-    const auto& plugged = unit.PlugedPidUnitComponents();
+    const auto& plugged = unit.PluggedPidUnitComponents();
     const std::size_t count = plugged ? plugged->size() : 0;
-    return static_cast<std::int32_t>(count) < unit.CurAttr().MaxComponentNub();
+    return static_cast<std::int32_t>(count) < unit.CurAttr().MaxComponentNum();
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void ComponentDrops::DropComponent() {
             bench_.SetEntry(from, there);
         } else {
             const UnitVO unitVO = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(there->Key);
-            const auto plugged = DeployBench::GetPlugedComponents(there->Value);
+            const auto plugged = DeployBench::GetPluggedComponents(there->Value);
             const std::int32_t count = plugged ? static_cast<std::int32_t>(plugged->size()) : 0;
             if (count >= unitVO.ComponentMax) {
                 DropFeedback::Tip(kNoFreeSlot);

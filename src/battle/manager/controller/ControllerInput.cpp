@@ -67,8 +67,8 @@ ControllerInput::~ControllerInput() = default;
 void ControllerInput::Reset() {
     pickUnit = nullptr;
     curPickLayer.reset();
-    isPickObjectkDrag = false;
-    isSelectEvaobj = false;
+    isPickObjectDrag = false;
+    isSelectEvaObj = false;
     SelectEvaPair = nullptr;
     evaObjChargedStars_ = 0;
     uIBattle = nullptr;
@@ -128,7 +128,7 @@ void ControllerInput::PickObject() {
         if (auto* box = dynamic_cast<engine::BoxCollider*>(pickHit.collider))
             owner = Singleton<MonoMap>::Dock().LocateComponent<engine::BoxCollider>(box);
         pickUnit = dynamic_cast<AUnit*>(owner);
-        if (pickUnit) pickObjOreginPos = pickUnit->Position();
+        if (pickUnit) pickObjOriginPos = pickUnit->Position();
         camera_.StopCameraMove();
     } else if (*curPickLayer == "Earth") {
         camera_.StopCameraMove();
@@ -144,7 +144,7 @@ void ControllerInput::PickObject() {
         SelectEvaPair = nullptr;
         map.SelectModifyEvaItem(x, z, SelectEvaPair);
         if (!SelectEvaPair) return;
-        isSelectEvaobj = true;
+        isSelectEvaObj = true;
         EvaObjBoxOperateOX = SelectEvaPair->Key.x;
         EvaObjBoxOperateOY = SelectEvaPair->Key.y;
         EvaObjBoxOperateOType = SelectEvaPair->Value;
@@ -166,7 +166,7 @@ void ControllerInput::PickObject() {
 void ControllerInput::DragObject() {
     if (!curPickLayer) return;
     if (*curPickLayer == "Unit") {
-        if (!isPickObjectkDrag) {
+        if (!isPickObjectDrag) {
             ControllerScreens::Run(Screens().MoveOutAssignPanel);
             if (IBattleManager* manager = ControllerWorld::Manager()) manager->ClearMonsterPreviewGOPath();
         }
@@ -176,13 +176,13 @@ void ControllerInput::DragObject() {
     } else if (*curPickLayer == "EvaObjBox") {
         DragTerrainPiece();
     }
-    isPickObjectkDrag = true;
+    isPickObjectDrag = true;
 }
 
 void ControllerInput::DragBuilding() {
     IBattleManager* manager = ControllerWorld::Manager();
     if (!pickUnit || !manager || pickUnit == manager->Camp()) return;
-    if (!isPickObjectkDrag) {
+    if (!isPickObjectDrag) {
         UnitVO vo = pickUnit->VO();
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
         const std::string save = pickUnit->ToSaveValue();
@@ -225,11 +225,11 @@ void ControllerInput::DragBuilding() {
 
 void ControllerInput::DragTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
-    if (!isPickObjectkDrag) {
+    if (!isPickObjectDrag) {
         ControllerScreens::Run(Screens().MoveOutAssignPanel);
         if (SelectEvaPair) map.PullModifyEvaItem(SelectEvaPair);
     }
-    if (!isSelectEvaobj) return;
+    if (!isSelectEvaObj) return;
     IBattleManager* manager = ControllerWorld::Manager();
     engine::GameObject* marker = host_.EvaObjDragSign();
     engine::RaycastHit hit;
@@ -285,19 +285,19 @@ void ControllerInput::DropObject() {
         }
     }
     curPickLayer.reset();
-    isPickObjectkDrag = false;
+    isPickObjectDrag = false;
 }
 
 void ControllerInput::DropBuilding() {
     ControllerScreens::Run(Screens().MoveInAssignPanel);
     IBattleManager* manager = ControllerWorld::Manager();
-    if (isPickObjectkDrag && pickUnit && manager && pickUnit != manager->Camp() && !IsCreature(pickUnit)) {
+    if (isPickObjectDrag && pickUnit && manager && pickUnit != manager->Camp() && !IsCreature(pickUnit)) {
         pickUnit->SetInnerAttackCircleFalse();
         pickUnit->SetOuterAttackCircleFalse();
         glm::vec3 position = pickUnit->Position();
         if (!manager->IsBuildAvailableWithDeny(position, pickUnit->UnitShape())) {
-            pickUnit->SetActorPosition(pickObjOreginPos);
-            position = pickObjOreginPos;
+            pickUnit->SetActorPosition(pickObjOriginPos);
+            position = pickObjOriginPos;
             ShowTip(kTipBuildingRefused);
         }
         const std::int32_t id = pickUnit->VO().ID;
@@ -318,7 +318,7 @@ void ControllerInput::DropBuilding() {
 void ControllerInput::DropTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
     IBattleManager* manager = ControllerWorld::Manager();
-    if (isSelectEvaobj && isPickObjectkDrag) {
+    if (isSelectEvaObj && isPickObjectDrag) {
         ControllerScreens::Run(Screens().MoveInAssignPanel);
         if (engine::GameObject* marker = host_.EvaObjDragSign()) marker->SetActive(false);
         bool isAvailable = false;
@@ -343,7 +343,7 @@ void ControllerInput::DropTerrainPiece() {
                                         0.5f);
             ShowTip(testAvailable ? kTipPieceRefused : kTipPiecePathBlocked);
         }
-    } else if (isSelectEvaobj) {
+    } else if (isSelectEvaObj) {
         isAssignPopON = true;
     }
     EvaObjBoxOperatePrice = 0;
@@ -353,7 +353,7 @@ void ControllerInput::DropTerrainPiece() {
     SelectEvaPair = nullptr;
     EvaObjBoxOperateOX = 0;
     EvaObjBoxOperateOY = 0;
-    isSelectEvaobj = false;
+    isSelectEvaObj = false;
     evaObjChargedStars_ = 0;
 }
 

@@ -44,7 +44,7 @@ public:
     AUnit* PickUnit() const { return pickUnit; }
     bool IsAssignPopOn() const { return isAssignPopON; }
     void ClearAssignPop() { isAssignPopON = false; }
-    bool IsSelectEvaObj() const { return isSelectEvaobj; }
+    bool IsSelectEvaObj() const { return isSelectEvaObj; }
     std::int32_t EvaObjPrice() const { return EvaObjBoxOperatePrice; }
 
     // Set state: pick, drag and drop of placed buildings and terrain pieces.
@@ -69,13 +69,13 @@ private:
     std::uint32_t PickLayer = 0;
     std::uint32_t EarthLayer = 0;
     std::optional<std::string> curPickLayer;
-    glm::vec3 pickObjOreginPos{0.f};
+    glm::vec3 pickObjOriginPos{0.f};
     IBattleManager::EvaPairPtr SelectEvaPair;
     std::int32_t EvaObjBoxOperateOX = 0;
     std::int32_t EvaObjBoxOperateOY = 0;
     std::int32_t EvaObjBoxOperateOType = 0;
     std::int32_t EvaObjBoxOperatePlusType = -1;
-    bool isSelectEvaobj = false;
+    bool isSelectEvaObj = false;
     std::optional<IntGrid> EvaObjBoxOperateOMap;
     std::unique_ptr<std::vector<IBattleManager::EvaPairPtr>> EvaObjBoxOperateOEvaList;
     std::int32_t EvaObjBoxOperatePrice = 0;
@@ -83,7 +83,7 @@ private:
     // when the drop is refused.
     std::int32_t evaObjChargedStars_ = 0;
     glm::vec3 unitObjDragSignScale{1.f, 1.f, 1.f};
-    bool isPickObjectkDrag = false;
+    bool isPickObjectDrag = false;
     WQUIPage* uIBattle = nullptr;
     bool isAssignPopON = false;
 };

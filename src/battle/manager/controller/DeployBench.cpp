@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "battle/combat/EffectFactory.h"
-#include "battle/combat/EffectType.h"
+#include "battle/combat/effects/EffectFactory.h"
+#include "battle/combat/effects/EffectType.h"
 #include "battle/manager/controller/DeployBench.h"
 
 #include "battle/manager/controller/BenchText.h"
@@ -368,7 +368,7 @@ void DeployBench::MarkCachedPlace(engine::GameObject* place) {
     if (!mark) return;
     mark->transform().SetPosition(PlacePosition(place));
     mark->transform().SetParent(&place->transform());
-    CanechedUnitsCanBeConbineSign.push_back(mark);
+    CachedUnitsCanBeCombineSign.push_back(mark);
 }
 
 void DeployBench::MarkPlacedTroop(engine::GameObject* handle) {
@@ -378,20 +378,20 @@ void DeployBench::MarkPlacedTroop(engine::GameObject* handle) {
     std::int32_t z = 0;
     ControllerWorld::LocationIndexOf(p + glm::vec3(0.01f, 0.f, 0.01f), x, z);
     engine::GameObject* existing = nullptr;
-    if (BattleUnitsCanBeConbineSign.TryGetByTKey(x, z, existing)) return;
+    if (BattleUnitsCanBeCombineSign.TryGetByTKey(x, z, existing)) return;
     engine::GameObject* mark = ControllerWorld::CloneAssign("ConbineSign");
     if (!mark) return;
     mark->transform().SetPosition(p + glm::vec3(0.f, 0.1f, 0.f));
-    BattleUnitsCanBeConbineSign.TryAdd(x, z, mark);
+    BattleUnitsCanBeCombineSign.TryAdd(x, z, mark);
 }
 
 void DeployBench::ClearCachedCanBeCombinedViewSign() {
-    for (engine::GameObject* mark : CanechedUnitsCanBeConbineSign) GameObjectExtension::Destroy(mark, 0.f);
-    CanechedUnitsCanBeConbineSign.clear();
-    BattleUnitsCanBeConbineSign.ForeachValue([](const std::int32_t&, const std::int32_t&, engine::GameObject*& mark) {
+    for (engine::GameObject* mark : CachedUnitsCanBeCombineSign) GameObjectExtension::Destroy(mark, 0.f);
+    CachedUnitsCanBeCombineSign.clear();
+    BattleUnitsCanBeCombineSign.ForeachValue([](const std::int32_t&, const std::int32_t&, engine::GameObject*& mark) {
         GameObjectExtension::Destroy(mark, 0.f);
     });
-    BattleUnitsCanBeConbineSign.Clear();
+    BattleUnitsCanBeCombineSign.Clear();
 }
 
 void DeployBench::ClearCachedDataAndView() {
@@ -488,7 +488,7 @@ std::int32_t DeployBench::TranslateSaveToLevel(const std::optional<std::string>&
     return level;
 }
 
-std::optional<std::vector<std::int32_t>> DeployBench::GetPlugedComponents(
+std::optional<std::vector<std::int32_t>> DeployBench::GetPluggedComponents(
     const std::optional<std::string>& unitSave) {
     if (!unitSave) return std::nullopt;
     const std::size_t caret = unitSave->find('^');

@@ -104,8 +104,8 @@ public:
     void RefreshCachedView(bool needReSort);
     void ClearCachedCanBeCombinedViewSign();
     void ClearCachedDataAndView();
-    const std::vector<engine::GameObject*>& CachedCombineSigns() const { return CanechedUnitsCanBeConbineSign; }
-    const CellMarks& BattleCombineSigns() const { return BattleUnitsCanBeConbineSign; }
+    const std::vector<engine::GameObject*>& CachedCombineSigns() const { return CachedUnitsCanBeCombineSign; }
+    const CellMarks& BattleCombineSigns() const { return BattleUnitsCanBeCombineSign; }
 
     // ---- Pending battle stars ----
     bool InFinishTempBattleStar(std::int32_t star) const;
@@ -125,7 +125,7 @@ public:
     // Star level of a unit save text ("2,31^SP,40" -> 2); empty or none -> 0.
     static std::int32_t TranslateSaveToLevel(const std::optional<std::string>& unitSave);
     // Plug component ids of a unit save text, or none when it has no "^".
-    static std::optional<std::vector<std::int32_t>> GetPlugedComponents(const std::optional<std::string>& unitSave);
+    static std::optional<std::vector<std::int32_t>> GetPluggedComponents(const std::optional<std::string>& unitSave);
 
 private:
     // Draws one place of the bench.
@@ -144,8 +144,8 @@ private:
     std::int32_t SellUnitStarChangeCached = 0;
     // Overflow holders made during this hand-out (destroyed with the platform).
     std::vector<engine::Ref<engine::GameObject>> holders_;
-    std::vector<engine::GameObject*> CanechedUnitsCanBeConbineSign;
-    CellMarks BattleUnitsCanBeConbineSign;
+    std::vector<engine::GameObject*> CachedUnitsCanBeCombineSign;
+    CellMarks BattleUnitsCanBeCombineSign;
     // The entry pushed last (arrival effect on its first draw).
     Entry NewData;
 };

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "battle/combat/EffectFactory.h"
-#include "battle/combat/EffectType.h"
+#include "battle/combat/effects/EffectFactory.h"
+#include "battle/combat/effects/EffectType.h"
 #include "battle/manager/BattleScreens.h"
 #include "contracts/BattleType.h"
 #include "contracts/IBattleModel.h"

@@ -53,7 +53,7 @@ glm::ivec2 CellOf(const IBattleManager& manager, const glm::vec3& position) {
 
 TroopDrops::TroopDrops(const TroopDrag::Context& context)
     : host_(context.host), bench_(context.bench), placement_(context.placement), drag_(context.drag) {
-    SelecUnittHandle = engine::LayerMask::GetMask({"SelectHandle"});
+    SelectUnitHandle = engine::LayerMask::GetMask({"SelectHandle"});
     ControllerCacheHandle = engine::LayerMask::GetMask({"ControllerCache"});
     EarthLayer = engine::LayerMask::GetMask({"Earth"});
 }
@@ -71,7 +71,7 @@ engine::GameObject* TroopDrops::CastStage() {
 
 engine::GameObject* TroopDrops::CastTroopHandle() {
     engine::RaycastHit pickHit;
-    if (!ControllerWorld::Cast(host_.PointerRay(), pickHit, SelecUnittHandle)) return nullptr;
+    if (!ControllerWorld::Cast(host_.PointerRay(), pickHit, SelectUnitHandle)) return nullptr;
     return ParentObject(pickHit.gameObject());
 }
 
@@ -158,7 +158,7 @@ bool TroopDrops::TrySellTroop(bool fromField) {
     placement_.CancelSelectTroop();
     if (auto& sellable = Screens().SetSellable) sellable(false, value);
     DropFeedback::SummonSound();
-    if (const auto plugged = DeployBench::GetPlugedComponents(drag_.PickUnitSave))
+    if (const auto plugged = DeployBench::GetPluggedComponents(drag_.PickUnitSave))
         for (std::int32_t component : *plugged) {
             bench_.PushNewCachedComponent(component);
             DropFeedback::ChangeComponentMagics(component, false);

@@ -78,7 +78,7 @@ private:
     DeployBench& bench_;
     TroopPlacement& placement_;
     TroopDrag& drag_;
-    std::uint32_t SelecUnittHandle = 0;
+    std::uint32_t SelectUnitHandle = 0;
     std::uint32_t ControllerCacheHandle = 0;
     std::uint32_t EarthLayer = 0;
 };

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "battle/combat/BattleSignals.h"
-#include "battle/combat/BuffType.h"
+#include "battle/combat/buffs/BuffType.h"
 #include "battle/manager/controller/ControllerWorld.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "battle/manager/controller/DropFeedback.h"
@@ -225,7 +225,7 @@ bool TroopPlacement::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos, Cont
             valid = tests.PairA(at) || (tests.PairB(at) && !conflict);
     }
     if (valid) {
-        unit->SetAttackCirleColor(kWhite);
+        unit->SetAttackCircleColor(kWhite);
         if (toSetType == 2)
             unit->TurnColor(kMagenta);
         else
@@ -233,7 +233,7 @@ bool TroopPlacement::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos, Cont
         unit->SetInnerAttackCircle(unit->PivotPosition(), 2.f * attr.RangeMin());
         unit->SetOuterAttackCircle(unit->PivotPosition(), 2.f * attr.RangeMax());
     } else {
-        unit->SetAttackCirleColor(kRed);
+        unit->SetAttackCircleColor(kRed);
         unit->TurnColor(kMagenta);
         unit->SetInnerAttackCircleFalse();
         unit->SetOuterAttackCircleFalse();
@@ -253,7 +253,7 @@ void TroopPlacement::ClearSelectUnitPreview() {
     }
 }
 
-bool TroopPlacement::IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType, std::int32_t tosetCount,
+bool TroopPlacement::IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t typeToSet, std::int32_t countToSet,
                                               IUnit* aUnit) {
     AUnit* unit = dynamic_cast<AUnit*>(aUnit);
     if (!unit && !toShowSetUnits.empty()) unit = toShowSetUnits.front();
@@ -261,21 +261,21 @@ bool TroopPlacement::IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t
     // Without a unit to ask, the selection is taken as deniable: the stricter test.
     const UnitVO* vo = unit ? &unit->VO() : (toSetUnitVO ? &*toSetUnitVO : nullptr);
     if (!vo) return false;
-    return IsSelectedTroopSettable(pos, Deniable(unit), vo, tosetType, tosetCount);
+    return IsSelectedTroopSettable(pos, Deniable(unit), vo, typeToSet, countToSet);
 }
 
-bool TroopPlacement::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* tosetUnitVO,
-                                             std::int32_t tosettype, std::int32_t tosetCount) {
-    const UnitVO* vo = tosetUnitVO ? tosetUnitVO : (toSetUnitVO ? &*toSetUnitVO : nullptr);
+bool TroopPlacement::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* unitVOToSet,
+                                             std::int32_t typeToSet, std::int32_t countToSet) {
+    const UnitVO* vo = unitVOToSet ? unitVOToSet : (toSetUnitVO ? &*toSetUnitVO : nullptr);
     IBattleManager* manager = ControllerWorld::Manager();
     if (!vo || !manager) return false;
-    if (tosettype == 2) return true;
-    const std::vector<glm::vec3> positions = PlacementPositions(*vo, pos, tosetCount);
+    if (typeToSet == 2) return true;
+    const std::vector<glm::vec3> positions = PlacementPositions(*vo, pos, countToSet);
     if (positions.empty()) return false;
     const CornerTests tests = TestsFor(*manager, *vo, CanBeDenied);
     for (glm::vec3 q : positions) {
         bool ok = false;
-        if (tosettype == 1) {
+        if (typeToSet == 1) {
             const glm::vec3 s = tests.BuildingPoint(q);
             ok = CanBeDenied ? manager->IsBuildAvailableWithDeny(s, tests.shape) &&
                                    manager->IsBuildAvailableInEnemyBaseDelayAreaWeightMap(s, tests.shape)
@@ -387,7 +387,7 @@ void TroopPlacement::CacheSetTroops(std::int32_t type, std::int32_t uid, const U
     engine::GameObject* handle = ControllerWorld::CloneAssign("SelectUnitHandle");
     if (!handle) {
         // Told once a deployment: without the template placed troops cannot be picked.
-        if (SetedTroopsHistory.empty())
+        if (setTroopsHistory.empty())
             engine::log::Warning(
                 "BattleControllerNew: template SelectUnitHandle missing; placed troops get bare handles");
         handle = engine::GameObject::Create("SelectUnitHandle");
@@ -395,13 +395,13 @@ void TroopPlacement::CacheSetTroops(std::int32_t type, std::int32_t uid, const U
     handle->transform().SetPosition(pos);
     std::int32_t x = -1000, z = -1000;
     if (manager) manager->LocationIndex(pos, x, z);
-    SetedTroopsHistory.try_emplace(handle, PlacedTroop{type, uid, {x, z}, aUnits});
+    setTroopsHistory.try_emplace(handle, PlacedTroop{type, uid, {x, z}, aUnits});
 }
 
-void TroopPlacement::StartDeliverSkill(std::int32_t unitd, const glm::vec3& setpos) {
+void TroopPlacement::StartDeliverSkill(std::int32_t unitId, const glm::vec3& setpos) {
     IBattleManager* manager = ControllerWorld::Manager();
     if (!manager) return;
-    if (ADeliverUnit* deliver = manager->BuildOrGetDeliver(unitd, setpos, kPlayer)) deliver->Deliver();
+    if (ADeliverUnit* deliver = manager->BuildOrGetDeliver(unitId, setpos, kPlayer)) deliver->Deliver();
 }
 
 void TroopPlacement::CancelSelectTroop() {
@@ -433,22 +433,22 @@ void TroopPlacement::CreateSetEnemyUnits(const glm::vec3& position, IUnit* unit)
     engine::GameObject* handle = ControllerWorld::CloneAssign("SelectEnemyHandle");
     if (!handle) return;
     handle->transform().SetPosition(position);
-    SetedEnemyUnits.insert_or_assign(handle, EnemyHandle{position, dynamic_cast<AUnit*>(unit)});
+    setEnemyUnits.insert_or_assign(handle, EnemyHandle{position, dynamic_cast<AUnit*>(unit)});
 }
 
 void TroopPlacement::ReleaseSetUnitCache() {
-    for (auto& [handle, troop] : SetedTroopsHistory) GameObjectExtension::Destroy(handle, 0.f);
-    SetedTroopsHistory.clear();
-    for (auto& [handle, enemy] : SetedEnemyUnits) GameObjectExtension::Destroy(handle, 0.f);
-    SetedEnemyUnits.clear();
+    for (auto& [handle, troop] : setTroopsHistory) GameObjectExtension::Destroy(handle, 0.f);
+    setTroopsHistory.clear();
+    for (auto& [handle, enemy] : setEnemyUnits) GameObjectExtension::Destroy(handle, 0.f);
+    setEnemyUnits.clear();
 }
 
 void TroopPlacement::RemoveCachedTroop(engine::GameObject* handle) {
-    const PlacedTroop* placed = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    const PlacedTroop* placed = handle ? setTroopsHistory.get(handle) : nullptr;
     if (!placed) return;
     // Taken out first: destroying a unit may call back into the history.
     const PlacedTroop troop = *placed;
-    SetedTroopsHistory.erase(handle);
+    setTroopsHistory.erase(handle);
     if (IBattleManager* manager = ControllerWorld::Manager())
         for (AUnit* unit : troop.Units) {
             if (!unit) continue;
@@ -462,7 +462,7 @@ void TroopPlacement::RemoveCachedTroop(engine::GameObject* handle) {
 
 std::deque<engine::GameObject*> TroopPlacement::LocationHandle(std::int32_t ix, std::int32_t iz) const {
     std::deque<engine::GameObject*> handles;
-    for (const auto& [handle, troop] : SetedTroopsHistory)
+    for (const auto& [handle, troop] : setTroopsHistory)
         if (isHandleConflict(troop.Cell.x, troop.Cell.y, ix, iz)) handles.push_back(handle);
     return handles;
 }
@@ -472,17 +472,17 @@ bool TroopPlacement::isHandleConflict(std::int32_t ix, std::int32_t iz, std::int
 }
 
 AUnit* TroopPlacement::FirstUnitOf(engine::GameObject* handle) const {
-    const PlacedTroop* troop = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    const PlacedTroop* troop = handle ? setTroopsHistory.get(handle) : nullptr;
     return troop && !troop->Units.empty() ? troop->Units.front() : nullptr;
 }
 
 TroopPlacement::Cell TroopPlacement::CellOfHandle(engine::GameObject* handle) const {
-    const PlacedTroop* troop = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    const PlacedTroop* troop = handle ? setTroopsHistory.get(handle) : nullptr;
     return troop ? troop->Cell : Cell{-1000, -1000};
 }
 
 std::int32_t TroopPlacement::TroopIdOfHandle(engine::GameObject* handle) const {
-    const PlacedTroop* troop = handle ? SetedTroopsHistory.get(handle) : nullptr;
+    const PlacedTroop* troop = handle ? setTroopsHistory.get(handle) : nullptr;
     return troop ? troop->UnitId : 0;
 }
 

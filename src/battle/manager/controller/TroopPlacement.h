@@ -67,9 +67,9 @@ public:
     void CloseDragCard();
 
     // ---- Settable tests ----
-    bool IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t tosetType, std::int32_t tosetCount, IUnit* aUnit);
-    bool IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* tosetUnitVO,
-                                 std::int32_t tosettype, std::int32_t tosetCount);
+    bool IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t typeToSet, std::int32_t countToSet, IUnit* aUnit);
+    bool IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* unitVOToSet,
+                                 std::int32_t typeToSet, std::int32_t countToSet);
 
     // ---- Placement ----
     // `charge`: a new placement, which checks and pays the cost; a troop moved on the
@@ -82,9 +82,9 @@ public:
     void CacheSetTroops(std::int32_t type, std::int32_t uid, const UnitList& aUnits, const glm::vec3& pos);
 
     // ---- Tap handles ----
-    const PlacedTroop::History& SetTroopsHistory() const { return SetedTroopsHistory; }
-    PlacedTroop::History& SetTroopsHistory() { return SetedTroopsHistory; }
-    const EnemyHandles& SetEnemyUnits() const { return SetedEnemyUnits; }
+    const PlacedTroop::History& SetTroopsHistory() const { return setTroopsHistory; }
+    PlacedTroop::History& SetTroopsHistory() { return setTroopsHistory; }
+    const EnemyHandles& SetEnemyUnits() const { return setEnemyUnits; }
     void CreateSetEnemyUnits(const glm::vec3& position, IUnit* unit);
     void ReleaseSetUnitCache();
     // Destroys a placed troop's units and its handle.
@@ -106,8 +106,8 @@ private:
     std::optional<UnitVO> toSetUnitVO;
     WQUIPage* toSetUnitUIDrag = nullptr;
     std::int32_t toSetType = -1;
-    PlacedTroop::History SetedTroopsHistory;
-    EnemyHandles SetedEnemyUnits;
+    PlacedTroop::History setTroopsHistory;
+    EnemyHandles setEnemyUnits;
 };
 
 } // namespace KV

@@ -11,7 +11,7 @@ class AUnit;
 // skill, and the special towers' cell scan and effect. Each call does nothing while
 // its function is empty; Standard() reaches the kinds the units library builds.
 struct FieldKinds {
-    // ACreature.RegsiterToUnitMap: registration on the unit tile map on the next frame.
+    // ACreature.RegisterToUnitMap: registration on the unit tile map on the next frame.
     std::function<void(AUnit& creature)> registerToUnitMap;
     // ACreature.SetPathPriority.
     std::function<void(AUnit& creature, std::int32_t priority)> setPathPriority;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/combat/AssistantFactory.h"
+#include "battle/combat/skills/AssistantFactory.h"
 #include "battle/combat/BattleSignals.h"
 #include "battle/manager/BattleGrid.h"
 #include "battle/map/MapWeightModifier.h"
@@ -407,7 +407,7 @@ void FieldUnits::DestroyBuilding(IUnit* unit) {
             hooks_.showCampHp(RecordCentre::CheckRecord(RecordType::BattleCampHP, BattleType()) - battleSelDamage_);
     } else if (!placed && Erase(enemyBases_, id)) {
         RecordCentre::ConsumeRecord(RecordType::BattleEnemyHp, 1, EnemyHpTag, RecordViewTime);
-        manager_.ReBuildDynamicBuildAvailableweight();
+        manager_.ReBuildDynamicBuildAvailableWeight();
     }
     if (manager_.IsStartFight()) BattleSignals::Raise(&BattleSignals::UnitDestroyed, BattleSignals::Of(*u));
     UnSetBuilding(unit);

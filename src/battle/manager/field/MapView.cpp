@@ -128,7 +128,7 @@ void MapView::RefreshView() {
     ViewMap(*grid_.Map());
 }
 
-void MapView::LinkMapdata(std::function<void()> callback) {
+void MapView::LinkMapData(std::function<void()> callback) {
     EvaPlusList_.clear();
     EvaList_.clear();
     Singleton<MapData>::Dock().Link([callback = std::move(callback)](bool) {
@@ -159,8 +159,8 @@ void MapView::ClearViewMap() {
 }
 
 void MapView::ClearSelectedHandles() {
-    for (auto& [pair, handle] : EavSelectedHandles_) GOPool::Recycle(handle);
-    EavSelectedHandles_.clear();
+    for (auto& [pair, handle] : EvaSelectedHandles_) GOPool::Recycle(handle);
+    EvaSelectedHandles_.clear();
 }
 
 void MapView::ViewMap(const IntGrid& map) {
@@ -224,18 +224,18 @@ void MapView::DrawHandles() {
     const engine::GameObject* look = MarkerTemplate(HandleTemplate);
     for (const EvaPairPtr& pair : Singleton<MapData>::Dock().EvaModifyList) {
         engine::GameObject* handle = nullptr;
-        if (auto it = EavSelectedHandles_.find(pair); it != EavSelectedHandles_.end()) {
+        if (auto it = EvaSelectedHandles_.find(pair); it != EvaSelectedHandles_.end()) {
             handle = it->second;
-            EavSelectedHandles_.erase(it);
+            EvaSelectedHandles_.erase(it);
         } else if (look) {
             handle = GOPool::Create(look, EarthParentTranForm_);
         }
         if (!handle) continue;
-        EavSelectedHandleCache_[pair] = handle;
+        EvaSelectedHandleCache_[pair] = handle;
         handle->transform().SetPosition(manager_.LocationPosition(pair->Key.x, pair->Key.y));
     }
     ClearSelectedHandles();
-    std::swap(EavSelectedHandles_, EavSelectedHandleCache_);
+    std::swap(EvaSelectedHandles_, EvaSelectedHandleCache_);
 }
 
 void MapView::DrawPlusUnits() {

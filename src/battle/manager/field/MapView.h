@@ -57,7 +57,7 @@ public:
     void EvaPlusList(std::map<EvaPairPtr, std::int32_t> list) { EvaPlusList_ = std::move(list); }
     const std::vector<EvaPairPtr>* EvaList() const { return &EvaList_; }
     void EvaList(std::vector<EvaPairPtr> list) { EvaList_ = std::move(list); }
-    const std::map<EvaPairPtr, engine::GameObject*>& SelectedHandles() const { return EavSelectedHandles_; }
+    const std::map<EvaPairPtr, engine::GameObject*>& SelectedHandles() const { return EvaSelectedHandles_; }
     // The parent of the ground objects and handles (scene object "Earth").
     void EarthParent(engine::Transform* parent) { EarthParentTranForm_ = parent; }
     engine::Transform* EarthParent() const { return EarthParentTranForm_; }
@@ -65,7 +65,7 @@ public:
     // Copies the linked map service's map and pieces and redraws; nothing while the
     // map is not linked.
     void RefreshView();
-    void LinkMapdata(std::function<void()> callback);
+    void LinkMapData(std::function<void()> callback);
     // RefreshView, then the map service releases its data.
     void ApplyMapData();
     // Battle teardown: forgets the ground objects, hands back plus units and corners.
@@ -106,8 +106,8 @@ private:
     const PresetUnits& presets_;
     const FieldKinds& kinds_;
     MassifMap massifs_;
-    std::map<EvaPairPtr, engine::GameObject*> EavSelectedHandles_;
-    std::map<EvaPairPtr, engine::GameObject*> EavSelectedHandleCache_;
+    std::map<EvaPairPtr, engine::GameObject*> EvaSelectedHandles_;
+    std::map<EvaPairPtr, engine::GameObject*> EvaSelectedHandleCache_;
     PlugUnits evaPlugUnits_;
     PlugUnits EvaPlugUnitsCache_;
     std::vector<IUnit*> WaterCorners_;

@@ -305,11 +305,11 @@ void WaveSchedule::RecoveryBornPointAndMonsterGroup() {
 void WaveSchedule::ShowMonsterPreview() {
     if (!curPlanGroupVO_) return;
     if (!BirthPoints_) CalcMonsterBirthPoints();
-    monsterpreviwGOs_.emplace();
-    for (const auto& [point, position] : *BirthPoints_) (*monsterpreviwGOs_)[point] = nullptr;
+    monsterPreviewGOs_.emplace();
+    for (const auto& [point, position] : *BirthPoints_) (*monsterPreviewGOs_)[point] = nullptr;
     for (const MonsterObj& entry : curPlanMonsterObjs_) {
-        auto slot = monsterpreviwGOs_->find(entry.Point);
-        if (slot == monsterpreviwGOs_->end() || slot->second) continue;
+        auto slot = monsterPreviewGOs_->find(entry.Point);
+        if (slot == monsterPreviewGOs_->end() || slot->second) continue;
         UnitVO vo = GetUnitResetVO(entry.UnitID, entry.Point);
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Enemy);
         AUnit* monster = UnitFactory::BuildUnit(vo);
@@ -322,9 +322,9 @@ void WaveSchedule::ShowMonsterPreview() {
 }
 
 void WaveSchedule::ClearMonsterPlanPreview() {
-    if (!monsterpreviwGOs_) return;
-    for (auto& [point, monster] : *monsterpreviwGOs_) UnitFactory::Recycle(dynamic_cast<AUnit*>(monster));
-    monsterpreviwGOs_.reset();
+    if (!monsterPreviewGOs_) return;
+    for (auto& [point, monster] : *monsterPreviewGOs_) UnitFactory::Recycle(dynamic_cast<AUnit*>(monster));
+    monsterPreviewGOs_.reset();
 }
 
 } // namespace KV

@@ -145,7 +145,7 @@ private:
     std::optional<std::vector<glm::ivec2>> BirthLocations_;
     std::optional<std::map<std::int32_t, glm::vec3>> BirthPoints_;
     std::deque<engine::GameObject*> BirthPointsSigns_;
-    std::optional<std::map<std::int32_t, IUnit*>> monsterpreviwGOs_;
+    std::optional<std::map<std::int32_t, IUnit*>> monsterPreviewGOs_;
 };
 
 } // namespace KV

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/combat/AEffect.h"
+#include "battle/combat/effects/AEffect.h"
 
 namespace KV {
 namespace {

@@ -49,7 +49,7 @@ void ThemeLook::SetCameraBlurAndBloom(std::int32_t theme, engine::BloomEffect* b
         bloom->blurSize = bloomSize[i];
     }
     if (vignette) {
-        vignette->blur = blurCornners[i];
+        vignette->blur = blurCorners[i];
         vignette->intensity = blurVignettins[i];
     }
 }

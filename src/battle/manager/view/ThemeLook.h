@@ -32,7 +32,7 @@ struct ThemeLook {
     static constexpr Row bloomIntensity{1.2f, 0.87f, 1.65f, 0.9f, 1.2f, 1.65f, 0.87f};
     static constexpr Row bloomSize{2.f, 2.5f, 1.8f, 1.5f, 2.f, 2.5f, 2.25f};
     static constexpr Row blurVignettins{2.2f, 0.8f, 1.3f, 2.f, 3.5f, 1.3f, 0.8f};
-    static constexpr Row blurCornners{0.2f, 0.3f, 0.3f, 0.2f, 0.5f, 0.3f, 0.3f};
+    static constexpr Row blurCorners{0.2f, 0.3f, 0.3f, 0.2f, 0.5f, 0.3f, 0.3f};
 
     // The ambient colours of each theme (from the tuning values).
     static const std::map<AmbientColorMode, glm::vec4>& skyAmbientColors();

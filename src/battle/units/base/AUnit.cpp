@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/combat/BuffFactory.h"
+#include "battle/combat/buffs/BuffFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/UnitShape.h"
 #include "contracts/IBattleModel.h"
@@ -49,7 +49,7 @@ void AUnit::Init(UnitVO vo) {
     killCredited_ = false;
     attackers_.clear();
     damageColorHandle_ = {};
-    pichUnitComponents_.clear();
+    pickUnitComponents_.clear();
 
     changeAttr_ = std::make_unique<AttributeChangeVO>();
     curAttr_ = std::make_unique<AttributeCurVO>(vo_, *changeAttr_);
@@ -264,7 +264,7 @@ void AUnit::OnDormancy() {
     }
     ReleaseViews();
     DropScene();
-    if (PlugedPidUnitComponents_) PlugedPidUnitComponents_->clear();
+    if (PluggedPidUnitComponents_) PluggedPidUnitComponents_->clear();
     ReleaseComponents();
     NextLvVO_.reset();
     hasAttr_ = false;
@@ -286,9 +286,9 @@ void AUnit::ReleaseViews() {
     AnimEventHandle_.Cancel();
     AnimPlayHandle_.Cancel();
     AnimResetHandle_.Cancel();
-    oringalColor_ = defaultColor_ = currentColor_ = glm::vec4(1.f);
+    originalColor_ = defaultColor_ = currentColor_ = glm::vec4(1.f);
     DefaultColors_.Clear();
-    FreneslColors_.Clear();
+    FresnelColors_.Clear();
     curShadowCasterMode_ = ShadowCasterMode::None;
 }
 

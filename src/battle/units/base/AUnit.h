@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/combat/AttributeCurVO.h"
-#include "battle/combat/BuffHolder.h"
-#include "battle/combat/BuffType.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
+#include "battle/combat/buffs/BuffHolder.h"
+#include "battle/combat/buffs/BuffType.h"
 #include "battle/units/base/AnimationType.h"
 #include "battle/units/base/TintStack.h"
 #include "contracts/AttributeChangeVO.h"
@@ -192,15 +192,15 @@ public:
     const std::vector<ABuff*>& Buffs() const override { return buffs_.Buffs(); }
     BuffHolder& BuffTriggers() { return buffs_; }
     bool HaveActiveBuff(const ABuff* aBuff) const override { return buffs_.HaveActiveBuff(aBuff); }
-    void AddBuff(std::int32_t buffid, ICombatUnit* atker) override;
-    void AddBuff(std::int32_t buffid, IUnit* atker) override;
-    void AddBuff(std::int32_t buffid, AUnit* atker) { AddBuff(buffid, static_cast<ICombatUnit*>(atker)); }
-    void AddBuff(std::int32_t buffid, std::nullptr_t) { AddBuff(buffid, static_cast<ICombatUnit*>(nullptr)); }
-    void RemoveBuff(std::int32_t buffid) override { buffs_.RemoveBuff(buffid); }
+    void AddBuff(std::int32_t buffId, ICombatUnit* atker) override;
+    void AddBuff(std::int32_t buffId, IUnit* atker) override;
+    void AddBuff(std::int32_t buffId, AUnit* atker) { AddBuff(buffId, static_cast<ICombatUnit*>(atker)); }
+    void AddBuff(std::int32_t buffId, std::nullptr_t) { AddBuff(buffId, static_cast<ICombatUnit*>(nullptr)); }
+    void RemoveBuff(std::int32_t buffId) override { buffs_.RemoveBuff(buffId); }
     void RemoveBuff(ABuff* aBuff) override { buffs_.RemoveBuff(aBuff); }
     bool IsHasBuffOfType(TriggerType triggerType) const { return !buffs_.Triggers(triggerType).empty(); }
     // One attack-trigger shot of the bullet record at the target.
-    void TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool ignoreAlive) override;
+    void TriggerAttack(std::int32_t bulletId, ICombatUnit* target, bool ignoreAlive) override;
     void TriggerAttack(std::int32_t triggerType, ICombatUnit* target, bool ignoreAlive,
                        std::int32_t compareTag) override;
     void TriggerAttack(TriggerType triggerType, ICombatUnit* target, bool ignoreAlive, std::int32_t compareTag) {
@@ -219,8 +219,8 @@ public:
     std::vector<std::int32_t> MountedComponentIds() const override;
 
     // --- components ---
-    const std::vector<AUnitComponent*>& PickedUnitComponents() const { return pichUnitComponents_; }
-    const std::optional<std::vector<std::int32_t>>& PlugedPidUnitComponents() const { return PlugedPidUnitComponents_; }
+    const std::vector<AUnitComponent*>& PickedUnitComponents() const { return pickUnitComponents_; }
+    const std::optional<std::vector<std::int32_t>>& PluggedPidUnitComponents() const { return PluggedPidUnitComponents_; }
     // A missing component is logged and ignored.
     virtual void MountUnitComponent(AUnitComponent* component, bool isSpecialPlus, bool needRefreshEdit,
                                     bool AddOrRemoveEdit);
@@ -248,7 +248,7 @@ public:
     Cell GetLocation() const;
     void GetLocationBodySquare(std::vector<Cell>& locations) const override;
     void GetLocationShapeSquare(std::int32_t radiusx, std::int32_t radiusy, std::vector<Cell>& locations) const;
-    void GetLocationCicle(float radius, std::vector<Cell>& locations) const;
+    void GetLocationCircle(float radius, std::vector<Cell>& locations) const;
 
     // --- scene binding ---
     engine::GameObject* GO() const { return go_; }
@@ -281,40 +281,40 @@ public:
     void ResetDefaultColorToRemoveColor(const glm::vec4& color) override;
     void ResetDefaultColorToOriginalColor();
     // The rim light ("_EmminsionColor"): the same, every colour from the stack or
-    // TurnFrenesl written three times as bright.
-    void TurnFrenesl(const glm::vec4& color);
-    void ResetToDefaultFreneslColor();
-    void ResetToOriginalFreneslColor();
+    // TurnFresnel written three times as bright.
+    void TurnFresnel(const glm::vec4& color);
+    void ResetToDefaultFresnelColor();
+    void ResetToOriginalFresnelColor();
     void SetDefaultFresnelColor(const glm::vec4& color) override;
     void ResetDefaultFresnelColorToRemoveColor(const glm::vec4& color) override;
-    void ResetDefaultFreneslColorToOriginalFreneslColor();
+    void ResetDefaultFresnelColorToOriginalFresnelColor();
     const glm::vec4& CurrentColor() const { return currentColor_; }
     const glm::vec4& DefaultColor() const { return defaultColor_; }
-    const glm::vec4& CurrentFreneslColor() const { return currentFreneslColor_; }
-    const glm::vec4& DefaultFreneslColor() const { return defaultFreneslColor_; }
-    bool CanBeChangeFreneslColor() const { return canBeChangeFreneslColor_; }
+    const glm::vec4& CurrentFresnelColor() const { return currentFresnelColor_; }
+    const glm::vec4& DefaultFresnelColor() const { return defaultFresnelColor_; }
+    bool CanBeChangeFresnelColor() const { return canBeChangeFresnelColor_; }
     const std::vector<glm::vec4>& DefaultColors() const { return DefaultColors_.Colors(); }
-    const std::vector<glm::vec4>& FreneslColors() const { return FreneslColors_.Colors(); }
+    const std::vector<glm::vec4>& FresnelColors() const { return FresnelColors_.Colors(); }
 
     // --- shadows ---
     // Applies a shadow style to the skin renderers; `data` is the blob shadow's height
     // (Simple). None, a style the kind does not allow or the current one change nothing.
     void TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<float> data = std::nullopt);
     ShadowCasterMode CurShadowCasterMode() const { return curShadowCasterMode_; }
-    engine::GameObject* LowPolyShadow() const { return lowPolyShdow_; }
+    engine::GameObject* LowPolyShadow() const { return lowPolyShadow_; }
 
     // --- range circles and markers (made on first use from the general battle templates) ---
     virtual void SetInnerAttackCircle(const glm::vec3& pos, float i);
     virtual void SetOuterAttackCircle(const glm::vec3& pos, float i);
     void SetInnerAttackCircleFalse();
     void SetOuterAttackCircleFalse();
-    void ShowAttackRangeCirle();
-    void HideAttackRangeCirle();
-    void SetAttackCirleColor(const glm::vec4& color);
-    void SetSearchCirle();
-    void SetSearchCirleFalse();
+    void ShowAttackRangeCircle();
+    void HideAttackRangeCircle();
+    void SetAttackCircleColor(const glm::vec4& color);
+    void SetSearchCircle();
+    void SetSearchCircleFalse();
     void ReleaseCircle();
-    engine::GameObject* InnerAttackCircle() const { return innerAttackCirle_; }
+    engine::GameObject* InnerAttackCircle() const { return innerAttackCircle_; }
     engine::GameObject* OuterAttackCircle() const { return outerAttackCircle_; }
     engine::GameObject* SearchCircle() const { return searchCircle_; }
     void ShowTargetSign(bool isSignal, const glm::vec3& pos);
@@ -420,8 +420,8 @@ private:
     std::unique_ptr<AttributeChangeVO> changeAttr_;
     std::unique_ptr<AttributeCurVO> curAttr_;
     BuffHolder buffs_{*this};
-    std::vector<AUnitComponent*> pichUnitComponents_;
-    std::optional<std::vector<std::int32_t>> PlugedPidUnitComponents_;
+    std::vector<AUnitComponent*> pickUnitComponents_;
+    std::optional<std::vector<std::int32_t>> PluggedPidUnitComponents_;
     bool IsShowPlugSlot_ = false;
     std::optional<UnitVO> NextLvVO_;
 
@@ -436,20 +436,20 @@ private:
     glm::vec3 PivotPosition_{FarParking};
 
     std::shared_ptr<engine::Material> material_;
-    glm::vec4 oringalColor_{1.f};
+    glm::vec4 originalColor_{1.f};
     glm::vec4 defaultColor_{1.f};
     glm::vec4 currentColor_{1.f};
     TintStack DefaultColors_;
-    bool canBeChangeFreneslColor_ = false;
-    glm::vec4 oringalFreneslColor_{0.f, 0.f, 0.f, 1.f};
-    glm::vec4 defaultFreneslColor_{0.f, 0.f, 0.f, 1.f};
-    glm::vec4 currentFreneslColor_{0.f, 0.f, 0.f, 1.f};
-    TintStack FreneslColors_;
+    bool canBeChangeFresnelColor_ = false;
+    glm::vec4 originalFresnelColor_{0.f, 0.f, 0.f, 1.f};
+    glm::vec4 defaultFresnelColor_{0.f, 0.f, 0.f, 1.f};
+    glm::vec4 currentFresnelColor_{0.f, 0.f, 0.f, 1.f};
+    TintStack FresnelColors_;
 
     ShadowCasterMode curShadowCasterMode_ = ShadowCasterMode::None;
-    engine::GameObject* lowPolyShdow_ = nullptr;
-    float lowPloyShaowOffset_ = 0.f;
-    engine::GameObject* innerAttackCirle_ = nullptr;
+    engine::GameObject* lowPolyShadow_ = nullptr;
+    float lowPloyShadowOffset_ = 0.f;
+    engine::GameObject* innerAttackCircle_ = nullptr;
     engine::GameObject* outerAttackCircle_ = nullptr;
     engine::GameObject* searchCircle_ = nullptr;
     std::vector<engine::GameObject*> TargetSigns_;

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "battle/combat/ASkill.h"
+#include "battle/combat/skills/ASkill.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/ComponentEffectiveType.h"
@@ -119,7 +119,7 @@ void AUnit::Damage(std::int32_t damage, const UnitInterActiveObject* attach, con
     AUnit* attacker = nullptr;
     if (attach)
         if (IBattleManager* manager = CombatBattle::Manager())
-            attacker = dynamic_cast<AUnit*>(manager->GetActiveUnitByUniqueID(attach->AttackerUniqueid));
+            attacker = dynamic_cast<AUnit*>(manager->GetActiveUnitByUniqueID(attach->AttackerUniqueId));
     const std::int32_t tag = skill && skill->VO() ? skill->VO()->Tag : -1;
     if (damage > 0) TriggerAttack(TriggerType::BeDamage, attacker, false, tag);
     // A victim credits its killer once, however often it is hit at 0 hit points.
@@ -165,7 +165,7 @@ void AUnit::ApplyMagic(const MagicVO& magic, bool attach) {
     if (magic.Type == SlotNum) {
         if (!magic.Value.empty()) {
             const std::int32_t n = attach ? magic.Value.front().Num : -magic.Value.front().Num;
-            changeAttr_->ChangeMaxComponentNub(changeAttr_->ChangeMaxComponentNub() + n);
+            changeAttr_->ChangeMaxComponentNum(changeAttr_->ChangeMaxComponentNum() + n);
         }
     } else if (magic.Type == AddBuffMagic) {
         // The entries apply in order up to the first one for another side (or for no

@@ -1,7 +1,7 @@
 #include <glm/geometric.hpp>
 
-#include "battle/combat/ABullet.h"
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/ABullet.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/UnitInterActiveObject.h"
@@ -10,9 +10,9 @@
 
 namespace KV {
 
-void AUnit::AddBuff(std::int32_t buffid, ICombatUnit* atker) { buffs_.AddBuff(buffid, atker); }
+void AUnit::AddBuff(std::int32_t buffId, ICombatUnit* atker) { buffs_.AddBuff(buffId, atker); }
 
-void AUnit::AddBuff(std::int32_t buffid, IUnit* atker) { buffs_.AddBuff(buffid, CombatBattle::AsCombatUnit(atker)); }
+void AUnit::AddBuff(std::int32_t buffId, IUnit* atker) { buffs_.AddBuff(buffId, CombatBattle::AsCombatUnit(atker)); }
 
 void AUnit::TriggerAttack(std::int32_t triggerType, ICombatUnit* target, bool ignoreAlive, std::int32_t compareTag) {
     if (triggerType < 0 || triggerType > static_cast<std::int32_t>(TriggerType::BeDamage)) return;
@@ -23,7 +23,7 @@ std::unique_ptr<UnitInterActiveObject> AUnit::MakeHitRecord(ICombatUnit* target)
     auto hit = UnitInterActiveObject::Get();
     hit->HP = curAttr_->HP();
     hit->Atk = curAttr_->Atk();
-    hit->AttackerUniqueid = UniqueID();
+    hit->AttackerUniqueId = UniqueID();
     hit->TargetUniqueId = target ? target->UniqueID() : 0;
     hit->AttackCorrect = curAttr_->AttackCorrect();
     hit->AttackCorrect2 = curAttr_->AttackCorrect2();
@@ -36,8 +36,8 @@ std::unique_ptr<UnitInterActiveObject> AUnit::MakeHitRecord(ICombatUnit* target)
     return hit;
 }
 
-void AUnit::TriggerAttack(std::int32_t bulletid, ICombatUnit* target, bool ignoreAlive) {
-    std::optional<BulletVO> vo = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(bulletid);
+void AUnit::TriggerAttack(std::int32_t bulletId, ICombatUnit* target, bool ignoreAlive) {
+    std::optional<BulletVO> vo = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(bulletId);
     if (!vo) return;
     if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyBulletVO(vo_.ID, CombatIdentify_, *vo);
     if (!target || (!target->IsAlive() && !ignoreAlive)) return;

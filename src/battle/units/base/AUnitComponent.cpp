@@ -14,7 +14,7 @@ void AUnitComponent::Init(const ComponentVO& vo) {
     vo_ = &vo;
     CompName = Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(vo.Name);
     CompMicroDis.clear();
-    Discriptions = vo.Describe;
+    Descriptions = vo.Describe;
     unitComponentType_ = static_cast<KV::UnitComponentType>(vo.IdentifyType);
     quality_ = vo.Quality;
     id_ = vo.ID;
@@ -24,28 +24,28 @@ void AUnitComponent::Init(const ComponentVO& vo) {
 }
 
 void AUnitComponent::OnUpdate() {
-    if (!VeiwHudTF_) return;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceComponentIcon(UniqueID(), VeiwHudTF_->position());
+    if (!ViewHudTF_) return;
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceComponentIcon(UniqueID(), ViewHudTF_->position());
 }
 
 void AUnitComponent::ShowView(engine::Transform* tf) {
     if (!tf) return;
-    VeiwHudTF_ = tf;
+    ViewHudTF_ = tf;
     // Without the views, or without their icon view, the component shows none.
     if (IUnitHud* hud = IUnitHud::Installed()) hud->ShowComponentIcon(UniqueID(), Icon, tf->position());
 }
 
 void AUnitComponent::DisShowView() {
-    if (VeiwHudTF_)
+    if (ViewHudTF_)
         if (IUnitHud* hud = IUnitHud::Installed()) hud->HideComponentIcon(UniqueID());
-    VeiwHudTF_ = nullptr;
+    ViewHudTF_ = nullptr;
 }
 
 void AUnitComponent::OnDormancy() {
     DisShowView();
     vo_ = nullptr;
     CompMicroDis.clear();
-    Discriptions.clear();
+    Descriptions.clear();
     CompName.clear();
 }
 

@@ -43,13 +43,13 @@ public:
     // Shows the component's icon over the transform; none does nothing.
     void ShowView(engine::Transform* tf);
     void DisShowView();
-    engine::Transform* ViewHudTF() const { return VeiwHudTF_; }
+    engine::Transform* ViewHudTF() const { return ViewHudTF_; }
 
     std::int32_t Unique = 0;
     std::int32_t SellPrice = 0;
     std::string CompName;
     std::string CompMicroDis;
-    std::vector<std::int32_t> Discriptions;
+    std::vector<std::int32_t> Descriptions;
     std::int32_t Icon = 0;
     std::int32_t ToSetUnit = -1;
 
@@ -63,7 +63,7 @@ private:
     std::int32_t id_ = 0;
     bool active_ = false;
     const ComponentVO* vo_ = nullptr;
-    engine::Transform* VeiwHudTF_ = nullptr;
+    engine::Transform* ViewHudTF_ = nullptr;
 };
 
 // A normal part.

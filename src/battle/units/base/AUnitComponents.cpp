@@ -29,27 +29,27 @@ void AUnit::MountUnitComponent(AUnitComponent* component, bool isSpecialPlus, bo
         return;
     }
     if (isSpecialPlus) {
-        if (!PlugedPidUnitComponents_) PlugedPidUnitComponents_.emplace();
-        PlugedPidUnitComponents_->push_back(component->ID());
+        if (!PluggedPidUnitComponents_) PluggedPidUnitComponents_.emplace();
+        PluggedPidUnitComponents_->push_back(component->ID());
         RefreshPlugSlotView();
     }
-    pichUnitComponents_.push_back(component);
+    pickUnitComponents_.push_back(component);
     AddOrRemoveComponent(component, true, needRefreshEdit, AddOrRemoveEdit);
 }
 
 void AUnit::UnMountUnitComponent(AUnitComponent* component, bool needRefreshEdit, bool AddOrRemoveEdit) {
     if (!component) return;
-    if (PlugedPidUnitComponents_) {
-        auto& ids = *PlugedPidUnitComponents_;
+    if (PluggedPidUnitComponents_) {
+        auto& ids = *PluggedPidUnitComponents_;
         auto it = std::find(ids.begin(), ids.end(), component->ID());
         if (it != ids.end()) {
             ids.erase(it);
             RefreshPlugSlotView();
-            if (ids.empty()) PlugedPidUnitComponents_.reset();
+            if (ids.empty()) PluggedPidUnitComponents_.reset();
         }
     }
-    auto it = std::find(pichUnitComponents_.begin(), pichUnitComponents_.end(), component);
-    if (it != pichUnitComponents_.end()) pichUnitComponents_.erase(it);
+    auto it = std::find(pickUnitComponents_.begin(), pickUnitComponents_.end(), component);
+    if (it != pickUnitComponents_.end()) pickUnitComponents_.erase(it);
     AddOrRemoveComponent(component, false, needRefreshEdit, AddOrRemoveEdit);
 }
 
@@ -76,13 +76,13 @@ void AUnit::AddOrRemoveComponent(AUnitComponent* component, bool isAdd, bool /*r
 }
 
 void AUnit::ReleaseComponents() {
-    std::vector<AUnitComponent*> mounted = pichUnitComponents_;
+    std::vector<AUnitComponent*> mounted = pickUnitComponents_;
     for (AUnitComponent* component : mounted) UnMountUnitComponent(component, false, true);
-    pichUnitComponents_.clear();
+    pickUnitComponents_.clear();
 }
 
 bool AUnit::HasComponent(std::int32_t id) const {
-    return std::any_of(pichUnitComponents_.begin(), pichUnitComponents_.end(),
+    return std::any_of(pickUnitComponents_.begin(), pickUnitComponents_.end(),
                        [id](const AUnitComponent* c) { return c->ID() == id; });
 }
 
@@ -100,7 +100,7 @@ std::int32_t AUnit::OwnBattleManagerPreSetComponentsCount() const {
 }
 
 bool AUnit::GetComponentPermission() {
-    return OwnBattleManagerPreSetComponentsCount() < std::min(curAttr_->MaxComponentNub(), PlugSlots);
+    return OwnBattleManagerPreSetComponentsCount() < std::min(curAttr_->MaxComponentNum(), PlugSlots);
 }
 
 void AUnit::MountSavedComponents(const std::vector<std::int32_t>& ids, bool isSpecialPlus) {
@@ -115,8 +115,8 @@ void AUnit::MountSavedComponents(const std::vector<std::int32_t>& ids, bool isSp
 }
 
 std::int32_t AUnit::LitPlugSlots() const {
-    if (!PlugedPidUnitComponents_) return 0;
-    return std::min(static_cast<std::int32_t>(PlugedPidUnitComponents_->size()), PlugSlots);
+    if (!PluggedPidUnitComponents_) return 0;
+    return std::min(static_cast<std::int32_t>(PluggedPidUnitComponents_->size()), PlugSlots);
 }
 
 void AUnit::ShowPlugSlotView() {

@@ -52,7 +52,7 @@ void AUnit::GetLocationShapeSquare(std::int32_t rx, std::int32_t rz, std::vector
         for (std::int32_t z = c.y - rz; z < c.y + rz + h; ++z) locations.push_back({x, z});
 }
 
-void AUnit::GetLocationCicle(float r, std::vector<Cell>& locations) const {
+void AUnit::GetLocationCircle(float r, std::vector<Cell>& locations) const {
     std::vector<Cell> square;
     const auto reach = static_cast<std::int32_t>(std::ceil(r));
     GetLocationShapeSquare(reach, reach, square);

@@ -54,10 +54,10 @@ void Recycle(engine::GameObject*& go) {
 // --- circles ---
 
 void AUnit::SetInnerAttackCircle(const glm::vec3& /*pos*/, float i) {
-    if (!innerAttackCirle_) innerAttackCirle_ = FromGeneral("InnerCircle");
-    if (!innerAttackCirle_) return;
-    Place(*innerAttackCirle_, PivotPosition_, std::max(0.5f, i));
-    innerAttackCirle_->SetActive(true);
+    if (!innerAttackCircle_) innerAttackCircle_ = FromGeneral("InnerCircle");
+    if (!innerAttackCircle_) return;
+    Place(*innerAttackCircle_, PivotPosition_, std::max(0.5f, i));
+    innerAttackCircle_->SetActive(true);
 }
 
 void AUnit::SetOuterAttackCircle(const glm::vec3& /*pos*/, float i) {
@@ -72,30 +72,30 @@ void AUnit::SetOuterAttackCircle(const glm::vec3& /*pos*/, float i) {
 }
 
 void AUnit::SetInnerAttackCircleFalse() {
-    if (innerAttackCirle_) innerAttackCirle_->SetActive(false);
+    if (innerAttackCircle_) innerAttackCircle_->SetActive(false);
 }
 
 void AUnit::SetOuterAttackCircleFalse() {
     if (outerAttackCircle_) outerAttackCircle_->SetActive(false);
 }
 
-void AUnit::ShowAttackRangeCirle() {
+void AUnit::ShowAttackRangeCircle() {
     if (!hasAttr_) return;
     SetOuterAttackCircle(PivotPosition_, 2.f * (curAttr_->RangeMax() + vo_.HitRadius));
     SetInnerAttackCircle(PivotPosition_, 2.f * (curAttr_->RangeMin() + vo_.HitRadius));
 }
 
-void AUnit::HideAttackRangeCirle() {
+void AUnit::HideAttackRangeCircle() {
     SetInnerAttackCircleFalse();
     SetOuterAttackCircleFalse();
 }
 
-void AUnit::SetAttackCirleColor(const glm::vec4& color) {
-    Recolour(innerAttackCirle_, color);
+void AUnit::SetAttackCircleColor(const glm::vec4& color) {
+    Recolour(innerAttackCircle_, color);
     Recolour(outerAttackCircle_, color);
 }
 
-void AUnit::SetSearchCirle() {
+void AUnit::SetSearchCircle() {
     if (!searchCircle_) {
         searchCircle_ = FromGeneral("OuterCircle");
         Recolour(searchCircle_, Red);
@@ -115,12 +115,12 @@ void AUnit::SetSearchCirle() {
     searchCircle_->SetActive(true);
 }
 
-void AUnit::SetSearchCirleFalse() {
+void AUnit::SetSearchCircleFalse() {
     if (searchCircle_) searchCircle_->SetActive(false);
 }
 
 void AUnit::ReleaseCircle() {
-    Recycle(innerAttackCirle_);
+    Recycle(innerAttackCircle_);
     Recycle(outerAttackCircle_);
     Recycle(searchCircle_);
 }

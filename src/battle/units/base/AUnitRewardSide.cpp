@@ -7,7 +7,7 @@
 
 namespace KV {
 
-std::int32_t AUnit::MaxComponentNum() const { return curAttr_ ? curAttr_->MaxComponentNub() : 0; }
+std::int32_t AUnit::MaxComponentNum() const { return curAttr_ ? curAttr_->MaxComponentNum() : 0; }
 
 glm::vec3 AUnit::WorldPosition() const { return tf_ ? tf_->position() : glm::vec3(FarParking); }
 
@@ -17,8 +17,8 @@ void AUnit::SetSceneActive(bool active) {
 
 std::vector<std::int32_t> AUnit::MountedComponentIds() const {
     std::vector<std::int32_t> ids;
-    ids.reserve(pichUnitComponents_.size());
-    for (const AUnitComponent* component : pichUnitComponents_)
+    ids.reserve(pickUnitComponents_.size());
+    for (const AUnitComponent* component : pickUnitComponents_)
         if (component) ids.push_back(component->ID());
     return ids;
 }

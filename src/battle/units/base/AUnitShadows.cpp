@@ -19,8 +19,8 @@ void PlaceBlobShadow(engine::GameObject* shadow, float height) {
 
 void AUnit::TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<float> data) {
     if (data && shadowCasterMode == ShadowCasterMode::Simple && curShadowCasterMode_ == ShadowCasterMode::Simple) {
-        lowPloyShaowOffset_ = *data;
-        PlaceBlobShadow(lowPolyShdow_, lowPloyShaowOffset_);
+        lowPloyShadowOffset_ = *data;
+        PlaceBlobShadow(lowPolyShadow_, lowPloyShadowOffset_);
     }
     const auto bits = static_cast<std::int32_t>(shadowCasterMode);
     if (!go_ || (bits & AllowedShadowCasterMode) == 0 || shadowCasterMode == curShadowCasterMode_) return;
@@ -40,10 +40,10 @@ void AUnit::TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<floa
     }
     if (!any) return;
     if (shadowCasterMode == ShadowCasterMode::Simple) {
-        lowPloyShaowOffset_ = data.value_or(0.f);
-        PlaceBlobShadow(lowPolyShdow_, lowPloyShaowOffset_);
-    } else if (lowPolyShdow_) {
-        lowPolyShdow_->SetActive(false);
+        lowPloyShadowOffset_ = data.value_or(0.f);
+        PlaceBlobShadow(lowPolyShadow_, lowPloyShadowOffset_);
+    } else if (lowPolyShadow_) {
+        lowPolyShadow_->SetActive(false);
     }
     curShadowCasterMode_ = shadowCasterMode;
 }

@@ -20,19 +20,19 @@ engine::Material* AUnit::Material() {
     std::shared_ptr<engine::Material> material = renderer ? renderer->material() : nullptr;
     if (!material || !material->HasProperty(TintProperty)) return nullptr;
     material_ = std::move(material);
-    oringalColor_ = defaultColor_ = material_->GetColor(TintProperty);
-    canBeChangeFreneslColor_ = material_->HasProperty(RimProperty);
-    oringalFreneslColor_ = canBeChangeFreneslColor_ ? material_->GetColor(RimProperty) : glm::vec4(0.f, 0.f, 0.f, 1.f);
-    if (canBeChangeFreneslColor_) material_->SetFloat(RimPowerProperty, 2.f * vo_.HitRadius + 0.5f);
-    defaultFreneslColor_ = oringalFreneslColor_;
+    originalColor_ = defaultColor_ = material_->GetColor(TintProperty);
+    canBeChangeFresnelColor_ = material_->HasProperty(RimProperty);
+    originalFresnelColor_ = canBeChangeFresnelColor_ ? material_->GetColor(RimProperty) : glm::vec4(0.f, 0.f, 0.f, 1.f);
+    if (canBeChangeFresnelColor_) material_->SetFloat(RimPowerProperty, 2.f * vo_.HitRadius + 0.5f);
+    defaultFresnelColor_ = originalFresnelColor_;
     return material_.get();
 }
 
 void AUnit::SetMaterial(std::shared_ptr<engine::Material> material) {
     if (!material) {
         ResetDefaultColorToOriginalColor();
-        ResetDefaultFreneslColorToOriginalFreneslColor();
-        canBeChangeFreneslColor_ = false;
+        ResetDefaultFresnelColorToOriginalFresnelColor();
+        canBeChangeFresnelColor_ = false;
     }
     material_ = std::move(material);
 }
@@ -48,7 +48,7 @@ void AUnit::TurnColor(const glm::vec4& color) {
 
 void AUnit::ResetToDefaultColor() { TurnColor(defaultColor_); }
 
-void AUnit::ResetToOriginalColor() { TurnColor(oringalColor_); }
+void AUnit::ResetToOriginalColor() { TurnColor(originalColor_); }
 
 void AUnit::SetDefaultColor(const glm::vec4& color) {
     if (!Material()) return;
@@ -58,14 +58,14 @@ void AUnit::SetDefaultColor(const glm::vec4& color) {
 
 void AUnit::ResetDefaultColorToRemoveColor(const glm::vec4& color) {
     if (!Material()) return;
-    defaultColor_ = DefaultColors_.Pop(color, oringalColor_);
+    defaultColor_ = DefaultColors_.Pop(color, originalColor_);
     TurnColor(defaultColor_);
 }
 
 void AUnit::ResetDefaultColorToOriginalColor() {
     if (!Material()) return;
     DefaultColors_.Clear();
-    defaultColor_ = oringalColor_;
+    defaultColor_ = originalColor_;
     TurnColor(defaultColor_);
 }
 
@@ -78,47 +78,47 @@ void WriteRim(engine::Material& m, glm::vec4& current, const glm::vec4& color) {
 }
 } // namespace
 
-void AUnit::TurnFrenesl(const glm::vec4& color) {
+void AUnit::TurnFresnel(const glm::vec4& color) {
     engine::Material* m = Material();
-    if (!m || !canBeChangeFreneslColor_) return;
-    WriteRim(*m, currentFreneslColor_, color * RimFactor);
+    if (!m || !canBeChangeFresnelColor_) return;
+    WriteRim(*m, currentFresnelColor_, color * RimFactor);
 }
 
-void AUnit::ResetToDefaultFreneslColor() {
+void AUnit::ResetToDefaultFresnelColor() {
     engine::Material* m = Material();
-    if (!m || !canBeChangeFreneslColor_) return;
+    if (!m || !canBeChangeFresnelColor_) return;
     // The initial rim colour is written unscaled; a stacked one three times as bright.
-    const bool stacked = !FreneslColors_.Colors().empty();
-    WriteRim(*m, currentFreneslColor_, stacked ? defaultFreneslColor_ * RimFactor : defaultFreneslColor_);
+    const bool stacked = !FresnelColors_.Colors().empty();
+    WriteRim(*m, currentFresnelColor_, stacked ? defaultFresnelColor_ * RimFactor : defaultFresnelColor_);
 }
 
-void AUnit::ResetToOriginalFreneslColor() {
+void AUnit::ResetToOriginalFresnelColor() {
     engine::Material* m = Material();
-    if (!m || !canBeChangeFreneslColor_) return;
-    WriteRim(*m, currentFreneslColor_, oringalFreneslColor_);
+    if (!m || !canBeChangeFresnelColor_) return;
+    WriteRim(*m, currentFresnelColor_, originalFresnelColor_);
 }
 
 void AUnit::SetDefaultFresnelColor(const glm::vec4& color) {
     engine::Material* m = Material();
-    if (!m || !canBeChangeFreneslColor_) return;
-    defaultFreneslColor_ = FreneslColors_.Push(color);
-    WriteRim(*m, currentFreneslColor_, defaultFreneslColor_ * RimFactor);
+    if (!m || !canBeChangeFresnelColor_) return;
+    defaultFresnelColor_ = FresnelColors_.Push(color);
+    WriteRim(*m, currentFresnelColor_, defaultFresnelColor_ * RimFactor);
 }
 
 void AUnit::ResetDefaultFresnelColorToRemoveColor(const glm::vec4& color) {
     engine::Material* m = Material();
-    if (!m || !canBeChangeFreneslColor_) return;
-    defaultFreneslColor_ = FreneslColors_.Pop(color, oringalFreneslColor_);
-    const bool stacked = !FreneslColors_.Colors().empty();
-    WriteRim(*m, currentFreneslColor_, stacked ? defaultFreneslColor_ * RimFactor : defaultFreneslColor_);
+    if (!m || !canBeChangeFresnelColor_) return;
+    defaultFresnelColor_ = FresnelColors_.Pop(color, originalFresnelColor_);
+    const bool stacked = !FresnelColors_.Colors().empty();
+    WriteRim(*m, currentFresnelColor_, stacked ? defaultFresnelColor_ * RimFactor : defaultFresnelColor_);
 }
 
-void AUnit::ResetDefaultFreneslColorToOriginalFreneslColor() {
+void AUnit::ResetDefaultFresnelColorToOriginalFresnelColor() {
     engine::Material* m = Material();
-    if (!m || !canBeChangeFreneslColor_) return;
-    FreneslColors_.Clear();
-    defaultFreneslColor_ = oringalFreneslColor_;
-    WriteRim(*m, currentFreneslColor_, oringalFreneslColor_);
+    if (!m || !canBeChangeFresnelColor_) return;
+    FresnelColors_.Clear();
+    defaultFresnelColor_ = originalFresnelColor_;
+    WriteRim(*m, currentFresnelColor_, originalFresnelColor_);
 }
 
 } // namespace KV

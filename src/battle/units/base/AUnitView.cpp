@@ -87,8 +87,8 @@ void AUnit::InitView() {
     tf_->SetPosition(placement);
     if (Model::BagObj().Have(static_cast<const IUnit*>(this))) SetTriggersOff();
     engine::Transform* shadow = tf_->FindDeep("SimpleShadow");
-    lowPolyShdow_ = shadow ? &shadow->gameObject() : nullptr;
-    if (lowPolyShdow_) lowPolyShdow_->SetActive(false);
+    lowPolyShadow_ = shadow ? &shadow->gameObject() : nullptr;
+    if (lowPolyShadow_) lowPolyShadow_->SetActive(false);
     curShadowCasterMode_ = ShadowCasterMode::None;
     if (IBattleManager* manager = CombatBattle::Manager()) TurnShadowMode(manager->CurUnitShadowCasterMode());
     RefreshPositions();
@@ -115,7 +115,7 @@ void AUnit::SetGO(engine::GameObject* go) {
         return;
     }
     material_.reset();
-    lowPolyShdow_ = nullptr;
+    lowPolyShadow_ = nullptr;
     curAnimation_ = AnimationType::None;
     AnimResetHandle_.Cancel();
     if (animator_) {

@@ -1,6 +1,6 @@
 #include "battle/units/base/HudNumber.h"
 
-#include "battle/combat/ASkill.h"
+#include "battle/combat/skills/ASkill.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/IUnitHud.h"
 #include "contracts/UnitInterActiveObject.h"

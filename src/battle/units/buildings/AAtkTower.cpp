@@ -1,6 +1,6 @@
 #include "battle/units/buildings/AAtkTower.h"
 
-#include "battle/combat/ABullet.h"
+#include "battle/combat/bullets/ABullet.h"
 #include "battle/units/buildings/TowerStates.h"
 #include "core/helpers/VectorExtension.h"
 

@@ -21,7 +21,7 @@ void ASpecialTower::OnDormancy() {
     ATower::OnDormancy();
 }
 
-void ASpecialTower::Scan() { GetLocationCicle(CurAttr().RangeMax(), holdCellLocations_); }
+void ASpecialTower::Scan() { GetLocationCircle(CurAttr().RangeMax(), holdCellLocations_); }
 
 void ASpecialTower::SetAttribute(const ComponentObj& componentObj, bool isAdd) {
     ATower::SetAttribute(componentObj, isAdd);

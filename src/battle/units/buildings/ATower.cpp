@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/combat/ABullet.h"
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/ABullet.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "battle/units/base/HudNumber.h"
 #include "battle/units/base/UnitSaveText.h"
 #include "battle/units/buildings/BuildingParts.h"

@@ -3,7 +3,7 @@
 #include <glm/common.hpp>
 
 #include "battle/combat/CombatBattle.h"
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "battle/units/base/HudNumber.h"
 #include "battle/units/base/UnitSaveText.h"
 #include "battle/units/buildings/BuildingParts.h"

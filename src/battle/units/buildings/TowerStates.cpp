@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "battle/combat/BuffType.h"
+#include "battle/combat/buffs/BuffType.h"
 #include "battle/combat/CombatBattle.h"
 #include "contracts/UnitState.h"
 #include "engine/core/Log.h"

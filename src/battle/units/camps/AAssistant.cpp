@@ -3,7 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "battle/combat/AssistantFactory.h"
+#include "battle/combat/skills/AssistantFactory.h"
 #include "core/define/Define.h"
 #include "core/ecs/Hub.h"
 #include "core/hub/FlowProcess.h"

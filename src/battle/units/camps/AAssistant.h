@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/AssistantType.h"
 

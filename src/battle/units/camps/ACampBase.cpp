@@ -5,10 +5,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "battle/combat/ABullet.h"
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/ABullet.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/HudNumber.h"
 #include "battle/units/base/IUnitHud.h"
@@ -59,7 +59,7 @@ void ACampBase::Init(UnitVO vo) {
     AUnit::Init(std::move(vo));
     TurnBodyHome();
     dieHandle_.Cancel();
-    Hudshow_ = false;
+    HudShow_ = false;
     gun_.AddSkill.clear();
     gun_.Load(*this, true, Side());
     shootIdx_ = 1;
@@ -193,7 +193,7 @@ void ACampBase::UpdateState() {
             }
             break;
         case UnitState::Disarm:
-            if (!(Target() && TargetCampare() && Target()->IsAlive())) {
+            if (!(Target() && TargetCompare() && Target()->IsAlive())) {
                 ReleaseTarget();
                 SetState(UnitState::Searching);
             }
@@ -285,7 +285,7 @@ void ACampBase::FromSaveValue(const std::string& value) {
 // --- health bar ---
 
 void ACampBase::ShowHealthBar() {
-    Hudshow_ = true;
+    HudShow_ = true;
     // Without the views, or without their bar, the base shows none.
     IUnitHud* hud = IUnitHud::Installed();
     if (!hud || !hud->AttachBar(UniqueID(), HealthBarTag, IUnitHud::WholeBar, false)) return;
@@ -294,16 +294,16 @@ void ACampBase::ShowHealthBar() {
 }
 
 void ACampBase::HandBackHealthBar() {
-    if (Hudshow_)
+    if (HudShow_)
         if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(UniqueID(), HealthBarTag);
-    Hudshow_ = false;
+    HudShow_ = false;
 }
 
 void ACampBase::OnHpChanged(std::int32_t hp) {
     if (!HasAttributes()) return;
     const std::int32_t maximum = CurAttr().HP();
-    if (!Hudshow_ && hp < maximum) ShowHealthBar();
-    if (!Hudshow_) return;
+    if (!HudShow_ && hp < maximum) ShowHealthBar();
+    if (!HudShow_) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
     if (IUnitHud* hud = IUnitHud::Installed()) hud->FillBar(UniqueID(), HealthBarTag, ratio);
 }

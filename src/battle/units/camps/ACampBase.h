@@ -83,14 +83,14 @@ public:
     virtual ICombatUnit* FindGoal() { return nullptr; }
     virtual void SetGoal(ICombatUnit* unit);
     virtual bool CDCheck() const { return CD() <= 0.f; }
-    virtual bool TargetCampare() { return UnitGun::TargetCampare(vo_, Target()); }
+    virtual bool TargetCompare() { return UnitGun::TargetCompare(vo_, Target()); }
     void Attack() override;
     void SetAttackLock() { AttackLock = true; }
     void ReleaseAttackLock() { AttackLock = false; }
     std::int32_t ShootIdx() const { return shootIdx_; }
 
     // The health bar is shown.
-    bool HudShown() const { return Hudshow_; }
+    bool HudShown() const { return HudShow_; }
     // The path-graph obstacle object, while the base blocks the graph.
     engine::GameObject* ObstacleObject() const { return obstacle_; }
 
@@ -120,7 +120,7 @@ private:
     engine::GameObject* navObstacle_ = nullptr;
     std::optional<std::string> CachedState_;
     engine::Transform* BodyLR_ = nullptr;
-    bool Hudshow_ = false;
+    bool HudShow_ = false;
     qo_Timer::Handle dieHandle_;
     engine::GameObject* obstacle_ = nullptr;
     std::int32_t shootIdx_ = 1;

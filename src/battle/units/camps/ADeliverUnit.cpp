@@ -5,9 +5,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "battle/combat/ABullet.h"
+#include "battle/combat/bullets/ABullet.h"
 #include "battle/combat/BattleSignals.h"
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/HudNumber.h"
 #include "battle/units/base/UnitSaveText.h"

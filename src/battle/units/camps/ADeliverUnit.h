@@ -64,7 +64,7 @@ public:
     virtual void SetGoal(ICombatUnit* unit);
     virtual ICombatUnit* FindGoal() { return nullptr; }
     virtual bool CDCheck() const { return CD() <= 0.f; }
-    virtual bool TargetCampare() { return UnitGun::TargetCampare(vo_, Target()); }
+    virtual bool TargetCompare() { return UnitGun::TargetCompare(vo_, Target()); }
     void Attack() override;
     void SetAttackLock() { AttackLock = true; }
     void ReleaseAttackLock();

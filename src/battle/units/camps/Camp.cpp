@@ -5,9 +5,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "battle/combat/ABullet.h"
-#include "battle/combat/BulletFactory.h"
-#include "battle/combat/CampAttributeCurVO.h"
+#include "battle/combat/bullets/ABullet.h"
+#include "battle/combat/bullets/BulletFactory.h"
+#include "battle/combat/attributes/CampAttributeCurVO.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/HudNumber.h"
@@ -241,7 +241,7 @@ void Camp::Attack() {
     auto values = std::make_shared<UnitInterActiveObject>();
     values->HP = CurAttr().HP();
     values->Atk = CurAttr().Atk();
-    values->AttackerUniqueid = UniqueID();
+    values->AttackerUniqueId = UniqueID();
     values->TargetUniqueId = Target() ? Target()->UniqueID() : 0;
     values->AttackCorrect = CurAttr().AttackCorrect();
     values->AttackCorrect2 = CurAttr().AttackCorrect2();

@@ -65,7 +65,7 @@ public:
     // False when disarmed; without ammunition shows the tip and answers false.
     bool BulletCheck();
     void Attack() override;
-    bool TargetCampare() { return UnitGun::TargetCampare(vo_, Target()); }
+    bool TargetCompare() { return UnitGun::TargetCompare(vo_, Target()); }
     void DrawStraightLine(const glm::vec3& start, const glm::vec3& direction, bool ready);
     void DrawCurveLine(const glm::vec3& start, const glm::vec3& end, bool ready);
     void ShowCollectRange(const glm::vec3& position, float radius);

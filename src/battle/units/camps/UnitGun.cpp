@@ -40,7 +40,7 @@ void UnitGun::ChangeBulletShape(const ComponentObj& obj, bool isAdd) {
     bulletVO.Appearance = isAdd ? static_cast<std::int32_t>(std::trunc(obj.Value)) : 0;
 }
 
-bool UnitGun::TargetCampare(const UnitVO& vo, ICombatUnit* target) {
+bool UnitGun::TargetCompare(const UnitVO& vo, ICombatUnit* target) {
     if (!target) return false;
     const std::int32_t type = target->CurAttr().Type();
     return std::any_of(vo.TargetSequence.begin(), vo.TargetSequence.end(),

@@ -29,7 +29,7 @@ struct UnitGun {
     // The bullet's look becomes the component's value (truncated), or 0 when removed.
     void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd);
     // Some entry of the record's TargetSequence shares a bit with the target's type.
-    static bool TargetCampare(const UnitVO& vo, ICombatUnit* target);
+    static bool TargetCompare(const UnitVO& vo, ICombatUnit* target);
 };
 
 } // namespace KV

@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "battle/combat/BuffType.h"
+#include "battle/combat/buffs/BuffType.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/IUnitHud.h"
@@ -66,9 +66,9 @@ void ACreature::Init(UnitVO vo) {
     findResultTarget = nullptr;
     searchState = SearchState::Passive;
     baseSpeed = CurAttr().MoveSpeed();
-    MovaBaseActionSpeed = VO().ActionSpeed;
+    MoveBaseActionSpeed = VO().ActionSpeed;
     SetSpeed(CurAttr().MoveSpeed());
-    attackbulletBornTime = VO().BulletBornTime;
+    attackBulletBornTime = VO().BulletBornTime;
     dieHandle.Cancel();
     CanBeFireBorn_ = false;
     canBeFireCount = 0.f;
@@ -81,8 +81,8 @@ void ACreature::Init(UnitVO vo) {
     LastActionLimit = 0;
 
     RebuildBulletVO();
-    LastSetedSpeed_ = 0.f;
-    idleinterval = findinterval = turninterval = 0;
+    LastSetSpeed_ = 0.f;
+    idleInterval = findInterval = turnInterval = 0;
     StarLevel = 0;
 }
 
@@ -238,10 +238,10 @@ void ACreature::WalkBlend(float dt) {
     // A paused frame (or a mover that cannot turn) adds no turn share.
     const float turnRate = Mover_->AngularSpeed() * dt;
     const float value = lastFrameAnimMoveVelocity + (turnRate > 1e-6f ? lastAngleVelocity / turnRate * 2.5f : 0.f);
-    if (std::fabs(value - LastSetedSpeed_) > 0.01f) {
+    if (std::fabs(value - LastSetSpeed_) > 0.01f) {
         if (engine::Animator* animator = GO() ? GO()->GetComponentInChildren<engine::Animator>() : nullptr)
             animator->SetFloat("speed", value);
-        LastSetedSpeed_ = value;
+        LastSetSpeed_ = value;
     }
 }
 
@@ -262,10 +262,10 @@ void ACreature::TurnTowards(const glm::vec3& direction, float t) {
 }
 
 void ACreature::SearchPacing(int threshold, bool needNoLiveTarget) {
-    ++findinterval;
-    if (findinterval <= threshold) return;
+    ++findInterval;
+    if (findInterval <= threshold) return;
     if (UniqueID() % 10 != engine::Time::frameCount() % 10) return;
-    findinterval = 0;
+    findInterval = 0;
     IBattleManager* manager = CombatBattle::Manager();
     if (manager && manager->isInScanningMap()) return;
     if (findTargetState == KV::FindState::Waiting) return;
@@ -308,15 +308,15 @@ void ACreature::StateNone() {
 }
 
 void ACreature::StateIdle() {
-    if (idleinterval > 0) {
-        --idleinterval;
+    if (idleInterval > 0) {
+        --idleInterval;
         return;
     }
     IBattleManager* manager = CombatBattle::Manager();
     if (manager && manager->State() == BattleManagerMode::Playing)
         SetState(UnitState::Searching);
     else
-        --idleinterval;
+        --idleInterval;
 }
 
 void ACreature::StateAttack() {
@@ -338,7 +338,7 @@ void ACreature::StateAttack() {
         ReleaseTarget();
         return;
     }
-    if (TargetCampare()) {
+    if (TargetCompare()) {
         if (CDCheck()) Attack();
         if (AttackLock || IsTargetAttackable()) return;
         ReleaseTarget();
@@ -372,7 +372,7 @@ void ACreature::StateSearching() {
 }
 
 void ACreature::StateAttackTurning() {
-    ++turninterval;
+    ++turnInterval;
     AUnit* target = TargetUnit();
     if (!target || !target->IsAlive()) {
         ReleaseTarget();
@@ -380,11 +380,11 @@ void ACreature::StateAttackTurning() {
         return;
     }
     const glm::vec3 d = ToTarget();
-    if (turninterval > 30 || AngleBetween(Forward(), d) < 10.f) {
+    if (turnInterval > 30 || AngleBetween(Forward(), d) < 10.f) {
         TurnTowards(d, 1.f);
         if (IsAlive()) SetState(UnitState::Attack);
     } else {
-        TurnTowards(d, static_cast<float>(turninterval) * 0.06f);
+        TurnTowards(d, static_cast<float>(turnInterval) * 0.06f);
     }
 }
 
@@ -420,7 +420,7 @@ void ACreature::StateStationary() {
 
 void ACreature::StateDisarm() {
     AUnit* target = TargetUnit();
-    if (target && TargetCampare() && target->IsAlive()) return;
+    if (target && TargetCompare() && target->IsAlive()) return;
     ReleaseTarget();
     SetState(UnitState::Searching);
 }
@@ -445,18 +445,18 @@ void ACreature::SetState(UnitState unitState) {
         case UnitState::Attack:
             if (Mover_) {
                 Mover_->SetDestiny(Position());
-                Mover_->TurnToObscale(nullptr);
+                Mover_->TurnToObstacle(nullptr);
             }
             PlayAnim(AnimationType::idle, 1.f);
             break;
         case UnitState::Searching:
             if (previous == UnitState::Idle || previous == UnitState::Attack) {
-                findinterval = 0;
+                findInterval = 0;
                 if (Mover_) Mover_->TurnToAgent(nullptr);
             }
             break;
         case UnitState::AttackTurning:
-            turninterval = 0;
+            turnInterval = 0;
             if (Mover_) Mover_->SetDestiny(Position());
             AICore_->ClearMovePlan(!(target && target->IsRoadBlocked()));
             break;

@@ -93,7 +93,7 @@ public:
 
     // --- attack ---
     virtual bool CDCheck();
-    virtual bool TargetCampare();
+    virtual bool TargetCompare();
     void Attack() override;
     virtual void ProceedAttackProcess();
     void TurnToTarget();
@@ -109,8 +109,8 @@ public:
     engine::Transform* FireTF(std::int32_t index) const override;
     std::int32_t ShootIdx() const { return shootIdx; }
     std::int32_t AttackCount() const { return attackCount; }
-    float FitInterval() const { return fitIniterval; }
-    float BulletDelay() const { return delayBullectBounTime; }
+    float FitInterval() const { return fitInterval; }
+    float BulletDelay() const { return delayBulletBounceTime; }
     float AttackAnimaSpeed() const { return attackAnimaSpeed; }
 
     // --- target search ---
@@ -147,7 +147,7 @@ public:
     void SetSpeed(std::int32_t value) override;
     std::int32_t CurSpeed() const { return curSpeed; }
     float MoveAnimSpeed() const { return MoveAnimSpeed_; }
-    float LastSetedSpeed() const { return LastSetedSpeed_; }
+    float LastSetSpeed() const { return LastSetSpeed_; }
     // An attack keeps its speed, a walk plays at MoveAnimSpeed, anything else at 1.
     void PlayAnim(KV::AnimationType anim, float speed = 1.f, std::function<void()> playEvent = {},
                   float playEventTime = -1.f) override;
@@ -184,7 +184,7 @@ public:
     // --- presentation: HP bar and badge, entry drop, flash and shine, footprints ---
     // The level badge alone over the head (once).
     void ShowLevelHead();
-    bool Hudshow() const { return Hudshow_; }
+    bool HudShow() const { return HudShow_; }
     bool IsShowLevel() const { return isShowLevel_; }
     // The white flash and the shine of the skin (the creature's CreatureSkinFlash).
     void SetFlush(bool flag) override;
@@ -275,35 +275,35 @@ private:
     std::int32_t shootIdx = 1;
     qo_Timer::Handle attackTurnHandle;
     qo_Timer::Handle attackAnimationHandle;
-    float attackbulletBornTime = 0.1f;
+    float attackBulletBornTime = 0.1f;
     std::int32_t attackCount = 0;
     float turnTime = 0.f;
     std::uint64_t aimID = 0;
-    float delayBullectBounTime = 0.f;
-    float fitIniterval = 0.f;
+    float delayBulletBounceTime = 0.f;
+    float fitInterval = 0.f;
     float attackAnimaSpeed = 1.f;
 
     // Movement and animation.
     std::int32_t curSpeed = -1;
     std::int32_t baseSpeed = 130;
     float MoveAnimSpeed_ = 1.f;
-    float MovaBaseActionSpeed = 1.f;
+    float MoveBaseActionSpeed = 1.f;
     glm::vec3 HUDTextOffset{0.f, 1.1f, 0.f};
     UnitState LastState_ = UnitState::None;
-    std::int32_t findinterval = 5;
-    std::int32_t turninterval = 0;
-    std::int32_t idleinterval = 0;
+    std::int32_t findInterval = 5;
+    std::int32_t turnInterval = 0;
+    std::int32_t idleInterval = 0;
     bool CanBeFireBorn_ = false;
     float canBeFireCount = 0.f;
     float lastFrameAnimMoveVelocity = 0.f;
     glm::vec3 lastDir{0.f, 0.f, 1.f};
     float lastAngleVelocity = 0.f;
     std::int32_t LastActionLimit = 0;
-    float LastSetedSpeed_ = 0.f;
+    float LastSetSpeed_ = 0.f;
     bool isUnderWater = false;
 
     // Presentation.
-    bool Hudshow_ = false;
+    bool HudShow_ = false;
     bool isShowLevel_ = false;
     glm::vec3 LastPivotPos{0.f};
     glm::vec3 bodyBurnOScale{1.f};
@@ -313,7 +313,7 @@ private:
     std::shared_ptr<engine::Tween> waterMoveTween;
     CreatureSkinFlash skinFlash_;
     float footSetInterval = 0.2f;
-    float witdhOffeset = 1.f;
+    float widthOffset = 1.f;
     float footSize = 1.f;
     FootStepsShapeType footShape = FootStepsShapeType::Foot;
     bool footType = false;

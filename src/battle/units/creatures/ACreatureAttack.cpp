@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "battle/combat/ABullet.h"
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/ABullet.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/units/creatures/ACreature.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "engine/render/Animator.h"
@@ -14,7 +14,7 @@ namespace KV {
 
 bool ACreature::CDCheck() { return CD() <= 0.f; }
 
-bool ACreature::TargetCampare() {
+bool ACreature::TargetCompare() {
     ICombatUnit* target = Target();
     return target && HasAttributes() && CompareType(target->CurAttr().Type(), VO().TargetSequence);
 }
@@ -33,15 +33,15 @@ void ACreature::Attack() {
     // At least one shot: a record or modifier of no shots would otherwise divide by zero.
     attackCount = std::max(1, CurAttr().AtkCount());
     const float interval = CurAttr().AttackInterval();
-    fitIniterval = interval;
+    fitInterval = interval;
     const float clip = AnimationClipLength("attack");
     float s = 1.f;
     if (clip > 0.f) {
         if (clip > CD()) s = std::max(interval, CD()) / clip;
         if (attackCount >= 2 && s * clip > interval) s = std::max(interval, s * clip / attackCount) / clip;
     }
-    fitIniterval = s * interval;
-    delayBullectBounTime = std::max(fitIniterval, attackbulletBornTime * s / static_cast<float>(attackCount));
+    fitInterval = s * interval;
+    delayBulletBounceTime = std::max(fitInterval, attackBulletBornTime * s / static_cast<float>(attackCount));
     attackAnimaSpeed = s > 0.f ? 1.f / s : 1.f;
     ProceedAttackProcess();
 }
@@ -57,7 +57,7 @@ void ACreature::ProceedAttackProcess() {
 }
 
 void ACreature::TurnToTarget() {
-    turnTime = std::max(0.f, fitIniterval - delayBullectBounTime);
+    turnTime = std::max(0.f, fitInterval - delayBulletBounceTime);
     aimID = Target() ? Target()->UniqueID() : 0;
     attackTurnHandle.Cancel();
     qo_Timer::In(turnTime, qo_Timer::Callback([this] { AttackMovement(); }, "ACreature.AttackMovement"),
@@ -79,7 +79,7 @@ void ACreature::AttackMovement() {
     attackAnimationHandle.Cancel();
     if (!target->IsAlive()) return;
     const glm::vec3 at = target->HitPoint() ? target->HitPoint()->position() : target->PivotPosition();
-    qo_Timer::In(delayBullectBounTime, qo_Timer::Callback([this, at] { Fire(at); }, "ACreature.Fire"),
+    qo_Timer::In(delayBulletBounceTime, qo_Timer::Callback([this, at] { Fire(at); }, "ACreature.Fire"),
                  &attackAnimationHandle);
 }
 
@@ -100,7 +100,7 @@ void ACreature::Fire(const glm::vec3& tarPos) {
     std::unique_ptr<UnitInterActiveObject> hit = UnitInterActiveObject::Get();
     hit->HP = CurAttr().HP();
     hit->Atk = CurAttr().Atk();
-    hit->AttackerUniqueid = UniqueID();
+    hit->AttackerUniqueId = UniqueID();
     hit->TargetUniqueId = Target() ? Target()->UniqueID() : 0;
     hit->AttackCorrect = CurAttr().AttackCorrect();
     hit->AttackCorrect2 = CurAttr().AttackCorrect2();

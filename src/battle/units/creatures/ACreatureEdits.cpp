@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/creatures/ACreature.h"

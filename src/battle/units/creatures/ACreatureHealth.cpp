@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "battle/combat/ASkill.h"
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/skills/ASkill.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "battle/units/base/HudNumber.h"
 #include "battle/units/creatures/ACreature.h"
 #include "contracts/IBattleModel.h"
@@ -30,7 +30,7 @@ void ACreature::Damage(std::int32_t damage, const UnitInterActiveObject* attach,
     }
     if (!HasAttributes()) return;
     const std::int32_t shown = ScaleDamage(damage, attach);
-    const bool selfHit = attach && attach->AttackerUniqueid == UniqueID();
+    const bool selfHit = attach && attach->AttackerUniqueId == UniqueID();
     inHit_ = true;
     const bool died = ApplyHit(damage, attach, skill);
     inHit_ = false;
@@ -71,7 +71,7 @@ void ACreature::SetSpeed(std::int32_t value) {
     if (value == curSpeed) return;
     if (Mover_) Mover_->SetMoveSpeed(static_cast<float>(value) / 100.f);
     curSpeed = value;
-    MoveAnimSpeed_ = baseSpeed == 0 ? 1.f : static_cast<float>(value) / static_cast<float>(baseSpeed) * MovaBaseActionSpeed;
+    MoveAnimSpeed_ = baseSpeed == 0 ? 1.f : static_cast<float>(value) / static_cast<float>(baseSpeed) * MoveBaseActionSpeed;
     if (currentAnim_ == AnimationType::move || State() == UnitState::Moving) {
         if (MoveAnimSpeed_ > 0.01f)
             PlayAnim(AnimationType::move, MoveAnimSpeed_);

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/combat/CombatBattle.h"
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "battle/units/base/IUnitHud.h"
 #include "battle/units/creatures/ACreature.h"
 #include "contracts/IBattleModel.h"
@@ -34,7 +34,7 @@ bool InChallenge() {
 // --- lifecycle share ------------------------------------------------------------
 
 void ACreature::InitPresentation() {
-    Hudshow_ = false;
+    HudShow_ = false;
     isShowLevel_ = false;
     skinFlash_.Reset();
     footType = false;
@@ -42,21 +42,21 @@ void ACreature::InitPresentation() {
     // Far from any HUD point: the first update places the bar or badge.
     LastPivotPos = glm::vec3(FarParking);
     footSetInterval = 0.2f;
-    witdhOffeset = 1.f;
+    widthOffset = 1.f;
     footSize = 1.f;
     const std::vector<float>& print = VO().FootPrint;
     if (!print.empty()) {
         footSetInterval = print[0];
-        if (print.size() > 1) witdhOffeset = print[1];
+        if (print.size() > 1) widthOffset = print[1];
         if (print.size() > 2) footSize = print[2];
     }
 }
 
 void ACreature::ReleasePresentation() {
     skinFlash_.Release(Body);
-    if (Hudshow_ || isShowLevel_)
+    if (HudShow_ || isShowLevel_)
         if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(UniqueID(), HpTag);
-    Hudshow_ = isShowLevel_ = false;
+    HudShow_ = isShowLevel_ = false;
 }
 
 // --- HP bar and level badge -------------------------------------------------------
@@ -68,8 +68,8 @@ void ACreature::OnHpChanged(std::int32_t /*hp*/) {
     const std::int32_t maximum = CurAttr().HP();
     const std::int32_t hp = CurAttr().CurHP();
     IUnitHud* hud = IUnitHud::Installed();
-    if (!Hudshow_ && hp < maximum) {
-        Hudshow_ = true;
+    if (!HudShow_ && hp < maximum) {
+        HudShow_ = true;
         if (!isShowLevel_) {
             if (hud) hud->AttachBar(UniqueID(), HpTag, "Face", false);
             if (engine::Transform* anchor = HudPoint()) {
@@ -79,7 +79,7 @@ void ACreature::OnHpChanged(std::int32_t /*hp*/) {
         }
         SetUpHpBar();
     }
-    if (!Hudshow_ || !hud) return;
+    if (!HudShow_ || !hud) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
     hud->FillBar(UniqueID(), HpTag, ratio);
     if (Side() == Combater::Player) hud->RaiseBar(UniqueID(), HpTag);
@@ -104,7 +104,7 @@ void ACreature::ShowLevelHead() {
 
 void ACreature::PlaceHpBar() {
     engine::Transform* anchor = HudPoint();
-    if (!anchor || !(Hudshow_ || isShowLevel_)) return;
+    if (!anchor || !(HudShow_ || isShowLevel_)) return;
     IBattleManager* manager = CombatBattle::Manager();
     const glm::vec3 at = anchor->position();
     const glm::vec3 moved = at - LastPivotPos;
@@ -174,7 +174,7 @@ void ACreature::SetFootSteps() {
         IBattleManager* manager = CombatBattle::Manager();
         engine::Transform* tf = TF();
         if (manager && tf) {
-            const glm::vec3 side = tf->right() * VO().HitRadius * witdhOffeset;
+            const glm::vec3 side = tf->right() * VO().HitRadius * widthOffset;
             const glm::vec3 at = footType ? PivotPosition() - side : PivotPosition() + side;
             manager->SetFoodSteps(footShape, at, tf->rotation(), footSize, 1.f);
         }

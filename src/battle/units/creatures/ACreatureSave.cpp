@@ -28,7 +28,7 @@ std::vector<std::int32_t> Presets(const std::vector<std::int32_t>* ids) {
 
 std::string ACreature::ToSaveValue() const {
     const std::vector<std::int32_t> plugs =
-        PlugedPidUnitComponents() ? *PlugedPidUnitComponents() : std::vector<std::int32_t>{};
+        PluggedPidUnitComponents() ? *PluggedPidUnitComponents() : std::vector<std::int32_t>{};
     // The presets are mounted first and the plugs last, so the presets are claimed from
     // the front and the plugs from the back: a plug of the same id as an ordinary
     // component leaves the ordinary one where it was (the text reads back the same).

@@ -125,7 +125,7 @@ void ACreature::CheckSequenceUnit(std::int32_t mask) {
             if (!unit || !IsCampMatch(unit->Side())) continue;
             auto* other = dynamic_cast<AUnit*>(unit);
             if (!other || !other->IsAlive() || (other->CurTypeFlags() & mask) <= 0) continue;
-            found.emplace_back(VectorExtension::NormalSqurDistance(from, other->PivotPosition()), other->UniqueID());
+            found.emplace_back(VectorExtension::NormalSquareDistance(from, other->PivotPosition()), other->UniqueID());
         }
         std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [d, id] : found) {
@@ -152,7 +152,7 @@ void ACreature::CheckQueueExecute() {
         if (!candidate || candidate->State() == UnitState::None || !candidate->IsAlive()) continue;
         if (searchState == SearchState::Passive) {
             const float reach = std::max(0.f, CurAttr().SearchRange() + candidate->VO().HitRadius);
-            if (VectorExtension::NormalSqurDistance(PivotPosition(), candidate->PivotPosition()) >= reach * reach)
+            if (VectorExtension::NormalSquareDistance(PivotPosition(), candidate->PivotPosition()) >= reach * reach)
                 continue;
         }
         if (AICore_->IsRemember(candidate)) continue;
@@ -207,7 +207,7 @@ void ACreature::CheckLastUnit() {
             if (other->State() == UnitState::None || !other->IsAlive() ||
                 !CompareType(other->CurTypeFlags(), VO().SearchSequence))
                 continue;
-            const float d = VectorExtension::NormalSqurDistance(PivotPosition(), other->PivotPosition());
+            const float d = VectorExtension::NormalSquareDistance(PivotPosition(), other->PivotPosition());
             if (d < best) {
                 best = d;
                 winner = other;

@@ -29,7 +29,7 @@ UnitTileMapManager* EffectMap() {
 
 } // namespace
 
-AstarMover::AstarMover(IMoverOwner& owner) : Owner(&owner), currentPathEndPostion(Utils::max) {
+AstarMover::AstarMover(IMoverOwner& owner) : Owner(&owner), currentPathEndPosition(Utils::max) {
     AUnit& unit = owner.MoverUnit();
     engine::GameObject* go = unit.GO();
     if (go) {
@@ -85,7 +85,7 @@ void AstarMover::SetDestiny(const glm::vec3& des) {
     agent->SearchPath();
 }
 
-glm::vec3 AstarMover::EndPathPosition() const { return isStarted && HasPath() ? currentPathEndPostion : Utils::max; }
+glm::vec3 AstarMover::EndPathPosition() const { return isStarted && HasPath() ? currentPathEndPosition : Utils::max; }
 
 void AstarMover::SetMoveSpeed(float speed) {
     if (engine::PathAgent* agent = Agent()) agent->maxSpeed = speed;
@@ -96,9 +96,9 @@ void AstarMover::SetMoveSpeed(float speed) {
 void AstarMover::MoveToTarget(const glm::vec3& pos) {
     engine::PathAgent* agent = Agent();
     if (!agent) return;
-    isStarted = isStoped = isBlocked = false;
-    currentPathEndPostion = Utils::max;
-    intevalMoveDisRecords.clear();
+    isStarted = isStopped = isBlocked = false;
+    currentPathEndPosition = Utils::max;
+    intervalMoveDisRecords.clear();
     blockHandle.Cancel();
     agent->SetDestination(pos);
     agent->SearchPath();
@@ -109,7 +109,7 @@ void AstarMover::OnSetPathTrue() {
     engine::PathAgent* agent = Agent();
     if (!agent) return;
     isStarted = true;
-    currentPathEndPostion = agent->endOfPath();
+    currentPathEndPosition = agent->endOfPath();
     agent->canMove = true;
     baselinePending_ = true;
     CheckBlock();
@@ -118,9 +118,9 @@ void AstarMover::OnSetPathTrue() {
 void AstarMover::CheckBlock() {
     engine::PathAgent* agent = Agent();
     if (!agent) return;
-    if (intevalMoveDisRecords.size() == RecordCount) {
+    if (intervalMoveDisRecords.size() == RecordCount) {
         bool still = true;
-        for (float record : intevalMoveDisRecords) still = still && record < StillMeasure;
+        for (float record : intervalMoveDisRecords) still = still && record < StillMeasure;
         if (still) isBlocked = true;
     }
     const float now = engine::Time::time();
@@ -136,8 +136,8 @@ void AstarMover::CheckBlock() {
         tempRecordTimeDurn += now - lastRecordTime;
         lastRecordTime = now;
         if (tempRecordTimeDurn > MoveDisRecordInterval) {
-            if (intevalMoveDisRecords.size() == RecordCount) intevalMoveDisRecords.pop_front();
-            intevalMoveDisRecords.push_back(tempMovdis);
+            if (intervalMoveDisRecords.size() == RecordCount) intervalMoveDisRecords.pop_front();
+            intervalMoveDisRecords.push_back(tempMovdis);
             tempMovdis = 0.f;
             tempRecordTimeDurn = 0.f;
         }
@@ -147,13 +147,13 @@ void AstarMover::CheckBlock() {
 
 void AstarMover::StopClear() {
     blockHandle.Cancel();
-    intevalMoveDisRecords.clear();
+    intervalMoveDisRecords.clear();
     if (engine::PathAgent* agent = Agent()) {
         agent->CancelCurrentPathRequest();
         agent->canMove = false;
     }
     isStarted = false;
-    isStoped = true;
+    isStopped = true;
     isBlocked = false;
 }
 
@@ -187,7 +187,7 @@ void AstarMover::TurnToAgent(TurnCallback callback) {
     if (callback) qo_Timer::NextFrameExecute(std::move(callback), &ToAbsHandle);
 }
 
-void AstarMover::TurnToObscale(TurnCallback callback) {
+void AstarMover::TurnToObstacle(TurnCallback callback) {
     if (!Owner || !AiStar) return;
     AiStar->agent().canMove = false;
     AiStar->SetEnabled(false);

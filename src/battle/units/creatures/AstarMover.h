@@ -54,7 +54,7 @@ public:
     bool IsEnable() const override { return AiStar != nullptr; }
     bool IsStatic() const override;
     bool IsStarted() const override { return isStarted; }
-    bool IsStoped() const override { return isStoped; }
+    bool IsStopped() const override { return isStopped; }
     bool IsBlocked() const override { return isBlocked; }
     bool HasPath() const override;
     bool CanMove() const override;
@@ -67,7 +67,7 @@ public:
     glm::vec3 EndPathPosition() const override;
     void SetPathPriority(std::int32_t pathFindingProperty) override { pathFindProperty = pathFindingProperty; }
     void TurnToAgent(TurnCallback callback) override;
-    void TurnToObscale(TurnCallback callback) override;
+    void TurnToObstacle(TurnCallback callback) override;
     void MoveToTarget(const glm::vec3& pos) override;
     void SetMoveSpeed(float speed) override;
     void StopClear() override;
@@ -77,7 +77,7 @@ public:
 
     std::int32_t PathPriority() const { return pathFindProperty; }
     // The distance records of the stuck test (distance walked per record), oldest first.
-    const std::deque<float>& MoveDisRecords() const { return intevalMoveDisRecords; }
+    const std::deque<float>& MoveDisRecords() const { return intervalMoveDisRecords; }
 
     // The length of a path to a target: 0 below two points, else the ground distances
     // between consecutive points plus the one from the last point to `targetPos`.
@@ -93,9 +93,9 @@ private:
     engine::PathAgentComponent* AiStar = nullptr;
     IMoverOwner* Owner = nullptr;
     engine::Seeker* AiSeeker = nullptr;
-    bool isStarted = false, isStoped = false, isBlocked = false;
-    glm::vec3 currentPathEndPostion;
-    std::deque<float> intevalMoveDisRecords;
+    bool isStarted = false, isStopped = false, isBlocked = false;
+    glm::vec3 currentPathEndPosition;
+    std::deque<float> intervalMoveDisRecords;
     qo_Timer::Handle blockHandle;
     glm::vec3 lastRecordPos{0.f};
     float lastRecordTime = 0.f;

@@ -36,14 +36,14 @@ std::unique_ptr<CREATURE_AI_CORE::Memory_Core::MemoryCell> CREATURE_AI_CORE::Mem
         cell = std::make_unique<MemoryCell>();
     }
     cell->unit = aUnit;
-    cell->remembertime = 0.f;
+    cell->rememberTime = 0.f;
     return cell;
 }
 
 void CREATURE_AI_CORE::Memory_Core::RemoveCell(std::unique_ptr<MemoryCell> memoryCell) {
     if (!memoryCell) return;
     memoryCell->unit = nullptr;
-    memoryCell->remembertime = 0.f;
+    memoryCell->rememberTime = 0.f;
     CellPool().push_back(std::move(memoryCell));
 }
 
@@ -53,7 +53,7 @@ std::size_t CREATURE_AI_CORE::Memory_Core::PooledCells() { return CellPool().siz
 
 void CREATURE_AI_CORE::Memory_Core::Push(AUnit* unit) {
     if (!unit || holdCells.contains(unit->UniqueID())) return;
-    holdCellids.push_back(unit->UniqueID());
+    holdCellIds.push_back(unit->UniqueID());
     holdCells[unit->UniqueID()] = GetCell(unit);
 }
 
@@ -66,9 +66,9 @@ void CREATURE_AI_CORE::Memory_Core::Remove(AUnit* unit) {
 }
 
 AUnit* CREATURE_AI_CORE::Memory_Core::Pop() {
-    if (holdCellids.empty()) return nullptr;
-    const std::uint64_t id = holdCellids.front();
-    holdCellids.pop_front();
+    if (holdCellIds.empty()) return nullptr;
+    const std::uint64_t id = holdCellIds.front();
+    holdCellIds.pop_front();
     auto it = holdCells.find(id);
     if (it == holdCells.end()) return nullptr;
     AUnit* unit = it->second->unit;
@@ -88,24 +88,24 @@ std::vector<std::uint64_t> CREATURE_AI_CORE::Memory_Core::GetAllMemorys() const 
 }
 
 void CREATURE_AI_CORE::Memory_Core::Run(float deltaTime) {
-    while (!holdCellids.empty()) {
-        const std::uint64_t id = holdCellids.front();
-        holdCellids.pop_front();
+    while (!holdCellIds.empty()) {
+        const std::uint64_t id = holdCellIds.front();
+        holdCellIds.pop_front();
         auto it = holdCells.find(id);
         if (it == holdCells.end()) continue;
-        it->second->remembertime += deltaTime;
-        if (it->second->remembertime < rememberLine) {
+        it->second->rememberTime += deltaTime;
+        if (it->second->rememberTime < rememberLine) {
             runningCells.push_back(id);
         } else {
             RemoveCell(std::move(it->second));
             holdCells.erase(it);
         }
     }
-    std::swap(holdCellids, runningCells);
+    std::swap(holdCellIds, runningCells);
 }
 
 void CREATURE_AI_CORE::Memory_Core::Clear() {
-    holdCellids.clear();
+    holdCellIds.clear();
     runningCells.clear();
     for (auto& [id, cell] : holdCells) RemoveCell(std::move(cell));
     holdCells.clear();
@@ -113,7 +113,7 @@ void CREATURE_AI_CORE::Memory_Core::Clear() {
 
 // --- move planner ---------------------------------------------------------------
 
-void CREATURE_AI_CORE::MovePlaner_Core::SetTarget(AUnit* target, Action arriveAction, Action seekFauseAction) {
+void CREATURE_AI_CORE::MovePlanner_Core::SetTarget(AUnit* target, Action arriveAction, Action seekFauseAction) {
     Target = target;
     ArriveAction = std::move(arriveAction);
     SeekFauseCallback = std::move(seekFauseAction);
@@ -130,7 +130,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::SetTarget(AUnit* target, Action arriveAc
         StartMove();
 }
 
-void CREATURE_AI_CORE::MovePlaner_Core::StartMove() {
+void CREATURE_AI_CORE::MovePlanner_Core::StartMove() {
     if (!Owner || !Owner->IsAlive() || !Target) return;
     if (Owner->IsTargetAttackable()) {
         Arrive();
@@ -147,14 +147,14 @@ void CREATURE_AI_CORE::MovePlaner_Core::StartMove() {
         &breakTestHandle);
 }
 
-void CREATURE_AI_CORE::MovePlaner_Core::Arrive() {
+void CREATURE_AI_CORE::MovePlanner_Core::Arrive() {
     Action arrive = std::move(ArriveAction);
     ArriveAction = nullptr;
     Clear(true);
     if (arrive) arrive();
 }
 
-void CREATURE_AI_CORE::MovePlaner_Core::Move() {
+void CREATURE_AI_CORE::MovePlanner_Core::Move() {
     if (!Target || !Target->IsAlive()) {
         Clear(true);
         return;
@@ -176,7 +176,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::Move() {
     if (MoverExecuter* mover = Owner->Mover()) mover->MoveToTarget(p);
 }
 
-void CREATURE_AI_CORE::MovePlaner_Core::Run(float deltaTime) {
+void CREATURE_AI_CORE::MovePlanner_Core::Run(float deltaTime) {
     MoverExecuter* mover = Owner ? Owner->Mover() : nullptr;
     if (!Target || !Owner || !mover || !mover->IsEnable()) return;
     if (Owner->IsTargetAttackable()) {
@@ -213,7 +213,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::Run(float deltaTime) {
     }
 }
 
-bool CREATURE_AI_CORE::MovePlaner_Core::TargetWalkedOn(const glm::vec3& pathEnd) const {
+bool CREATURE_AI_CORE::MovePlanner_Core::TargetWalkedOn(const glm::vec3& pathEnd) const {
     // The path's end is the aimed point (a path cut short by an obstacle ends elsewhere),
     // and the target stands away from where it was aimed at.
     constexpr float kSamePoint = 0.25f, kMoved = 0.1f;
@@ -221,7 +221,7 @@ bool CREATURE_AI_CORE::MovePlaner_Core::TargetWalkedOn(const glm::vec3& pathEnd)
            VectorExtension::NormalDistance(PivotOf(*Target), aimedPivot) > kMoved;
 }
 
-void CREATURE_AI_CORE::MovePlaner_Core::Clear(bool /*needSetToObstacle*/) {
+void CREATURE_AI_CORE::MovePlanner_Core::Clear(bool /*needSetToObstacle*/) {
     ++plan;
     breakTestHandle.Cancel();
     if (Owner)
@@ -230,7 +230,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::Clear(bool /*needSetToObstacle*/) {
     SeekFauseCallback = nullptr;
 }
 
-void CREATURE_AI_CORE::MovePlaner_Core::Release() {
+void CREATURE_AI_CORE::MovePlanner_Core::Release() {
     ++plan;
     breakTestHandle.Cancel();
     Target = nullptr;
@@ -239,7 +239,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::Release() {
     ResetPrivateMember();
 }
 
-void CREATURE_AI_CORE::MovePlaner_Core::ResetPrivateMember() {
+void CREATURE_AI_CORE::MovePlanner_Core::ResetPrivateMember() {
     isStart = false;
     isStartBreakTest = false;
     workTimer = 0.f;
@@ -250,7 +250,7 @@ void CREATURE_AI_CORE::MovePlaner_Core::ResetPrivateMember() {
 
 CREATURE_AI_CORE::CREATURE_AI_CORE(ACreature& aCreature)
     : memoryCore(std::make_unique<Memory_Core>(&aCreature)),
-      moverCore(std::make_unique<MovePlaner_Core>(&aCreature)),
+      moverCore(std::make_unique<MovePlanner_Core>(&aCreature)),
       Owner(&aCreature) {}
 
 CREATURE_AI_CORE::~CREATURE_AI_CORE() = default;

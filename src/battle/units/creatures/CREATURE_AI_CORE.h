@@ -28,7 +28,7 @@ public:
     public:
         struct MemoryCell {
             AUnit* unit = nullptr;
-            float remembertime = 0.f;
+            float rememberTime = 0.f;
         };
         // Seconds a unit stays remembered.
         static constexpr float rememberLine = 20.f;
@@ -54,20 +54,20 @@ public:
         static std::size_t PooledCells();
 
     private:
-        std::deque<std::uint64_t> holdCellids;
+        std::deque<std::uint64_t> holdCellIds;
         std::map<std::uint64_t, std::unique_ptr<MemoryCell>> holdCells;
         AUnit* Owner;
         std::deque<std::uint64_t> runningCells;
     };
 
-    class MovePlaner_Core {
+    class MovePlanner_Core {
     public:
         // Seconds between periodic aims, and between follow-up aims at a moving target.
         static constexpr float workInterval = 3.f;
         static constexpr float dynamicSetDestinyInterval = 1.5f;
 
-        explicit MovePlaner_Core(ACreature* owner) : Owner(owner) {}
-        ~MovePlaner_Core() { breakTestHandle.Cancel(); }
+        explicit MovePlanner_Core(ACreature* owner) : Owner(owner) {}
+        ~MovePlanner_Core() { breakTestHandle.Cancel(); }
         void SetTarget(AUnit* target, Action arriveAction, Action seekFauseAction);
         // The per-frame step: arrival, the give-up tests, the re-aims.
         void Run(float deltaTime);
@@ -130,12 +130,12 @@ public:
     void Release();
 
     ACreature* OwnerCreature() const { return Owner; }
-    MovePlaner_Core* Planner() { return moverCore.get(); }
+    MovePlanner_Core* Planner() { return moverCore.get(); }
     Memory_Core* Memory() { return memoryCore.get(); }
 
 private:
     std::unique_ptr<Memory_Core> memoryCore;
-    std::unique_ptr<MovePlaner_Core> moverCore;
+    std::unique_ptr<MovePlanner_Core> moverCore;
     ACreature* Owner;
     bool inited = false;
 };

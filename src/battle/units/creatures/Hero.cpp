@@ -4,12 +4,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "battle/combat/ABullet.h"
-#include "battle/combat/AEffect.h"
+#include "battle/combat/bullets/ABullet.h"
+#include "battle/combat/effects/AEffect.h"
 #include "battle/combat/BattleSignals.h"
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "contracts/HeroPages.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitInterActiveObject.h"
@@ -55,13 +55,13 @@ void Hero::Init(UnitVO vo) {
 void Hero::InitView() {
     AWarrior::InitView();
     meshs = GO() ? GO()->GetComponentsInChildren<engine::SkinnedMeshRenderer>() : std::vector<engine::SkinnedMeshRenderer*>{};
-    if (!meshs.empty()) unitOrginLayer = meshs.front()->gameObject().layer();
+    if (!meshs.empty()) unitOriginLayer = meshs.front()->gameObject().layer();
 }
 
 void Hero::OnDormancy() {
     if (IBattleManager* manager = CombatBattle::Manager())
         manager->ReleaseTimeFlixCallback(Delegate<>(this, &Hero::SetGoToUnitLayer));
-    unitOrginLayer = 0;
+    unitOriginLayer = 0;
     meshs.clear();
     ReleaseSpecialSkillAttackLock();
     RemoveAllSpecialSkill();
@@ -71,16 +71,16 @@ void Hero::OnDormancy() {
 }
 
 void Hero::SetGoToUnitLayer() {
-    for (engine::SkinnedMeshRenderer* mesh : meshs) mesh->gameObject().SetLayer(unitOrginLayer);
+    for (engine::SkinnedMeshRenderer* mesh : meshs) mesh->gameObject().SetLayer(unitOriginLayer);
 }
 
 // --- skill table ----------------------------------------------------------------
 
-std::optional<UnitSkillVO> Hero::EditedSkill(std::int32_t skillid) {
-    std::optional<UnitSkillVO> record = Singleton<HeroSkillVODictionary>::Dock().GetHeroSkillVOByID(skillid);
+std::optional<UnitSkillVO> Hero::EditedSkill(std::int32_t skillId) {
+    std::optional<UnitSkillVO> record = Singleton<HeroSkillVODictionary>::Dock().GetHeroSkillVOByID(skillId);
     if (!record) {
         engine::log::Warning("Hero {}: unit skill {} is not in the unit-skill table; the skill is left out",
-                             VO().ID, skillid);
+                             VO().ID, skillId);
         return std::nullopt;
     }
     if (CombatBattle::IsStartFight() || FlowProcess::IsIn(GameState::BattleFlow))
@@ -89,41 +89,41 @@ std::optional<UnitSkillVO> Hero::EditedSkill(std::int32_t skillid) {
     return record;
 }
 
-void Hero::AddSpecialSkill(std::int32_t skillid) {
-    if (SpecialSkills.contains(skillid)) return;
-    std::optional<UnitSkillVO> record = EditedSkill(skillid);
+void Hero::AddSpecialSkill(std::int32_t skillId) {
+    if (SpecialSkills.contains(skillId)) return;
+    std::optional<UnitSkillVO> record = EditedSkill(skillId);
     if (!record) return;
     if (record->Type == PassiveSkill) {
         for (std::int32_t buff : record->Value) AddBuff(buff, this);
     } else if (record->Type == ActiveSkill) {
-        SpecialSkillCds[skillid] = std::make_unique<CFloat>(
-            0.f, CFloat::Listener([this, skillid](float value) { CDViewBindFunc(skillid, value); }));
+        SpecialSkillCds[skillId] = std::make_unique<CFloat>(
+            0.f, CFloat::Listener([this, skillId](float value) { CDViewBindFunc(skillId, value); }));
     }
-    SpecialSkills[skillid] = std::move(*record);
-    SpecialSkillList_.push_back(skillid);
+    SpecialSkills[skillId] = std::move(*record);
+    SpecialSkillList_.push_back(skillId);
 }
 
-void Hero::RemoveSpecialSkill(std::int32_t skillid) {
-    auto it = SpecialSkills.find(skillid);
+void Hero::RemoveSpecialSkill(std::int32_t skillId) {
+    auto it = SpecialSkills.find(skillId);
     if (it == SpecialSkills.end()) return;
     const UnitSkillVO& record = it->second;
     if (record.Type == PassiveSkill) {
         for (std::int32_t buff : record.Value) RemoveBuff(buff);
     } else if (record.Type == ActiveSkill) {
-        if (specialSkillLock && deliveredSpecialSkill && deliveredSpecialSkill->ID == skillid)
+        if (specialSkillLock && deliveredSpecialSkill && deliveredSpecialSkill->ID == skillId)
             ReleaseSpecialSkillAttackLock();
-        if (auto views = CDViewBind.find(skillid); views != CDViewBind.end()) {
+        if (auto views = CDViewBind.find(skillId); views != CDViewBind.end()) {
             const std::vector<CDView> calls = views->second;
             CDViewBind.erase(views);
             for (const CDView& view : calls) view(VO().ID, 0.f, -1.f);
         }
-        if (auto cd = SpecialSkillCds.find(skillid); cd != SpecialSkillCds.end()) {
+        if (auto cd = SpecialSkillCds.find(skillId); cd != SpecialSkillCds.end()) {
             cd->second->ClearBind();
             SpecialSkillCds.erase(cd);
         }
     }
-    SpecialSkills.erase(skillid);
-    std::erase(SpecialSkillList_, skillid);
+    SpecialSkills.erase(skillId);
+    std::erase(SpecialSkillList_, skillId);
 }
 
 void Hero::RemoveAllSpecialSkill() {
@@ -136,13 +136,13 @@ void Hero::RemoveAllSpecialSkill() {
     CDViewBind.clear();
 }
 
-const UnitSkillVO* Hero::SpecialSkill(std::int32_t skillid) const {
-    auto it = SpecialSkills.find(skillid);
+const UnitSkillVO* Hero::SpecialSkill(std::int32_t skillId) const {
+    auto it = SpecialSkills.find(skillId);
     return it == SpecialSkills.end() ? nullptr : &it->second;
 }
 
-float Hero::SpecialSkillCD(std::int32_t skillid) const {
-    auto it = SpecialSkillCds.find(skillid);
+float Hero::SpecialSkillCD(std::int32_t skillId) const {
+    auto it = SpecialSkillCds.find(skillId);
     return it == SpecialSkillCds.end() ? 0.f : it->second->Value();
 }
 
@@ -182,10 +182,10 @@ void Hero::ActiveEditEffect() {
 
 void Hero::AddCDViewBindFunc(const CDView& func, std::int32_t idx) {
     if (idx < 0 || idx >= static_cast<std::int32_t>(SpecialSkillList_.size())) return;
-    const std::int32_t skillid = SpecialSkillList_[idx];
-    CDViewBind[skillid].push_back(func);
-    auto cd = SpecialSkillCds.find(skillid);
-    const UnitSkillVO* record = SpecialSkill(skillid);
+    const std::int32_t skillId = SpecialSkillList_[idx];
+    CDViewBind[skillId].push_back(func);
+    auto cd = SpecialSkillCds.find(skillId);
+    const UnitSkillVO* record = SpecialSkill(skillId);
     if (cd != SpecialSkillCds.end() && record && func) {
         const float value = cd->second->Value();
         func(VO().ID, value, record->Cooldown != 0.f ? value / record->Cooldown : 0.f);
@@ -199,10 +199,10 @@ void Hero::RemoveCDViewBindFuncByIDX(std::int32_t idx) {
 
 void Hero::RemoveCDViewBindFuncBySkillID(std::int32_t skillID) { CDViewBind.erase(skillID); }
 
-void Hero::CDViewBindFunc(std::int32_t skillid, float value) {
-    const UnitSkillVO* record = SpecialSkill(skillid);
+void Hero::CDViewBindFunc(std::int32_t skillId, float value) {
+    const UnitSkillVO* record = SpecialSkill(skillId);
     if (!record || record->Cooldown == 0.f) return;
-    auto views = CDViewBind.find(skillid);
+    auto views = CDViewBind.find(skillId);
     if (views == CDViewBind.end()) return;
     const std::vector<CDView> calls = views->second;
     for (const CDView& view : calls)
@@ -234,7 +234,7 @@ void Hero::OnUpdate() {
 
 void Hero::DeliverSpecialSkill(std::int32_t IDX) {
     if (specialSkillLock || SpecialSkills.empty()) return;
-    FindrSpecialSkillTarget(IDX);
+    FindSpecialSkillTarget(IDX);
     if (!deliveredSpecialSkill || !specialSkillBullets || specialSkillBullets->empty() || !SpecialSkillTarget_ ||
         !SpecialSkillTarget_->IsAlive()) {
         ReleaseSpecialSkillAttackLock();
@@ -257,16 +257,16 @@ void Hero::DeliverSpecialSkill(std::int32_t IDX) {
         engine::log::Warning("Hero {}: unit skill {} has Count {}; its volleys are timed as for one", VO().ID,
                              skill.ID, skill.Count);
     const float d = std::max(skill.AttackInterval, specialSkillBulletBornTime / count);
-    specialSkillDelayBullectBounTime = d;
+    specialSkillDelayBulletBounceTime = d;
     specialSkillAttackAnimaSpeed = d > 0.f ? specialSkillBulletBornTime / d : 1.f;
     ProceedSpecialSkillBulletProcess();
 }
 
-void Hero::FindrSpecialSkillTarget(std::int32_t IDX) {
+void Hero::FindSpecialSkillTarget(std::int32_t IDX) {
     if (IDX < 0 || IDX >= static_cast<std::int32_t>(SpecialSkillList_.size())) return;
-    const std::int32_t skillid = SpecialSkillList_[IDX];
-    if (SpecialSkillCD(skillid) > 0.f) return;
-    const UnitSkillVO* held = SpecialSkill(skillid);
+    const std::int32_t skillId = SpecialSkillList_[IDX];
+    if (SpecialSkillCD(skillId) > 0.f) return;
+    const UnitSkillVO* held = SpecialSkill(skillId);
     if (!held) return;
     deliveredSpecialSkill = *held;
     SpecialSkillTarget_ = this;
@@ -277,7 +277,7 @@ void Hero::FindrSpecialSkillTarget(std::int32_t IDX) {
         std::optional<BulletVO> bullet = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(bulletId);
         if (!bullet) {
             engine::log::Warning("Hero {}: bullet {} of unit skill {} is not in the bullet table; it is left out",
-                                 VO().ID, bulletId, skillid);
+                                 VO().ID, bulletId, skillId);
             continue;
         }
         if (manager && manager->IsStartFight()) manager->ModifyBulletVO(VO().ID, Side(), *bullet);
@@ -327,7 +327,7 @@ void Hero::ProceedSpecialSkillBulletProcess() {
 
 void Hero::SpecialSkillTurnToTarget() {
     const float interval = deliveredSpecialSkill ? deliveredSpecialSkill->AttackInterval : 0.f;
-    specialSkillTurnTime = std::max(0.f, interval - specialSkillDelayBullectBounTime);
+    specialSkillTurnTime = std::max(0.f, interval - specialSkillDelayBulletBounceTime);
     if (specialSkillShootIdx == -1 && deliveredSpecialSkill)
         specialSkillTurnTime = std::clamp(SpecialSkillCD(deliveredSpecialSkill->ID), 0.15f, 0.3f);
     specialSkillAimID = SpecialSkillTarget_ ? SpecialSkillTarget_->UniqueID() : 0;
@@ -352,7 +352,7 @@ void Hero::SpecialSkillAttackMovement() {
     if (!SpecialSkillTarget_->IsAlive()) return;
     const glm::vec3 at = SpecialSkillTarget_->HitPoint() ? SpecialSkillTarget_->HitPoint()->position()
                                                           : SpecialSkillTarget_->PivotPosition();
-    qo_Timer::In(specialSkillDelayBullectBounTime,
+    qo_Timer::In(specialSkillDelayBulletBounceTime,
                  qo_Timer::Callback([this, at] { SpecialFire(at); }, "Hero.SpecialFire"), &specialSkillAnimationHandle);
 }
 
@@ -373,7 +373,7 @@ void Hero::SpecialFire(const glm::vec3& tarPos) {
             hit->HP = CurAttr().HP();
             hit->Atk = static_cast<std::int32_t>((1.f + static_cast<float>(CurAttr().BaseSkillAtkP()) / 100.f) *
                                                  static_cast<float>(CurAttr().Atk()));
-            hit->AttackerUniqueid = UniqueID();
+            hit->AttackerUniqueId = UniqueID();
             hit->TargetUniqueId = SpecialSkillTarget_ ? SpecialSkillTarget_->UniqueID() : 0;
             hit->AttackCorrect = CurAttr().AttackCorrect();
             hit->AttackCorrect2 = CurAttr().AttackCorrect2();

@@ -42,14 +42,14 @@ public:
     void OnDormancy() override;
 
     // --- skill table ---
-    void AddSpecialSkill(std::int32_t skillid);
-    void RemoveSpecialSkill(std::int32_t skillid);
+    void AddSpecialSkill(std::int32_t skillId);
+    void RemoveSpecialSkill(std::int32_t skillId);
     void RemoveAllSpecialSkill();
-    bool HoldsSpecialSkill(std::int32_t skillid) const { return SpecialSkills.contains(skillid); }
+    bool HoldsSpecialSkill(std::int32_t skillId) const { return SpecialSkills.contains(skillId); }
     const std::vector<std::int32_t>& SpecialSkillList() const { return SpecialSkillList_; }
-    const UnitSkillVO* SpecialSkill(std::int32_t skillid) const;
+    const UnitSkillVO* SpecialSkill(std::int32_t skillId) const;
     // Remaining cooldown of an active skill; 0 when ready or not active.
-    float SpecialSkillCD(std::int32_t skillid) const;
+    float SpecialSkillCD(std::int32_t skillId) const;
     void HandSkillCD(float time);
     void HandSkillCDPercent(float cdpercent);
 
@@ -66,13 +66,13 @@ public:
     std::int32_t SpecialSkillShootIdx() const { return specialSkillShootIdx; }
     std::int32_t DeliveredSpecialSkillIndex() const { return deliveredSpecialSkillIndex; }
     float SpecialSkillDeliverCount() const { return specialSkillDeliverCount; }
-    float SpecialSkillBulletDelay() const { return specialSkillDelayBullectBounTime; }
+    float SpecialSkillBulletDelay() const { return specialSkillDelayBulletBounceTime; }
     float SpecialSkillAttackAnimaSpeed() const { return specialSkillAttackAnimaSpeed; }
     // Back to the render layer of the view after the slow motion.
     void SetGoToUnitLayer();
 
 protected:
-    virtual void FindrSpecialSkillTarget(std::int32_t IDX);
+    virtual void FindSpecialSkillTarget(std::int32_t IDX);
     virtual void SpecialFire(const glm::vec3& tarPos);
     virtual void ProceedSpecialSkillBulletProcess();
     virtual void SetSpecialSkillAttackLock();
@@ -81,9 +81,9 @@ protected:
     virtual void ShootSpecialBullet(const BulletVO& record, std::unique_ptr<UnitInterActiveObject> hit);
 
 private:
-    void CDViewBindFunc(std::int32_t skillid, float value);
+    void CDViewBindFunc(std::int32_t skillId, float value);
     // A copy of the unit-skill record with the battle's and the hero's edits; none when missing.
-    std::optional<UnitSkillVO> EditedSkill(std::int32_t skillid);
+    std::optional<UnitSkillVO> EditedSkill(std::int32_t skillId);
     void SpecialSkillTurnToTarget();
     void SpecialSkillAttackMovement();
     void StartTimeFlix();
@@ -94,7 +94,7 @@ private:
     std::vector<engine::SkinnedMeshRenderer*> meshs;
     std::map<std::int32_t, std::unique_ptr<CFloat>> SpecialSkillCds;
     std::map<std::int32_t, std::vector<CDView>> CDViewBind;
-    int unitOrginLayer = 0;
+    int unitOriginLayer = 0;
     std::int32_t deliveredSpecialSkillIndex = -1;
     std::optional<UnitSkillVO> deliveredSpecialSkill;
     std::int32_t specialSkillShootIdx = 1;
@@ -107,7 +107,7 @@ private:
     float specialSkillDeliverCount = 0.f;
     float specialSkillTurnTime = 0.f;
     std::uint64_t specialSkillAimID = 0;
-    float specialSkillDelayBullectBounTime = 0.f;
+    float specialSkillDelayBulletBounceTime = 0.f;
     float specialSkillAttackAnimaSpeed = 1.f;
     // The hero-skill tutorial's counter is read once per use; its action is fired once.
     bool guideChecked_ = false;

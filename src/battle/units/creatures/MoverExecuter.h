@@ -31,7 +31,7 @@ public:
     // A move has started (its path is known).
     virtual bool IsStarted() const = 0;
     // The last order was a stop.
-    virtual bool IsStoped() const = 0;
+    virtual bool IsStopped() const = 0;
     // The creature is judged stuck on its way.
     virtual bool IsBlocked() const = 0;
     // The agent holds a path.
@@ -58,7 +58,7 @@ public:
     // Switches to the agent role; the callback (if any) runs when the switch is complete.
     virtual void TurnToAgent(TurnCallback callback) = 0;
     // Switches to the obstacle role; the callback (if any) runs when the switch is complete.
-    virtual void TurnToObscale(TurnCallback callback) = 0;
+    virtual void TurnToObstacle(TurnCallback callback) = 0;
     // Starts a move to a point, with path search and stuck detection.
     virtual void MoveToTarget(const glm::vec3& pos) = 0;
     // Sets the agent's maximum speed.

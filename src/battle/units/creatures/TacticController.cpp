@@ -23,8 +23,8 @@ AUnit* TacticController::GetNearerUnit(AUnit* self, AUnit* first, AUnit* second)
     if (!first) return second;
     if (!second || !self) return first;
     const glm::vec3 at = self->PivotPosition();
-    return VectorExtension::NormalSqurDistance(first->PivotPosition(), at) <
-                   VectorExtension::NormalSqurDistance(second->PivotPosition(), at)
+    return VectorExtension::NormalSquareDistance(first->PivotPosition(), at) <
+                   VectorExtension::NormalSquareDistance(second->PivotPosition(), at)
                ? first
                : second;
 }
@@ -38,7 +38,7 @@ float TacticController::CampDistance(AUnit& unit) {
         if (it == manager->ActiveUnits().end()) continue;
         auto* base = dynamic_cast<AUnit*>(it->second);
         if (!base || base->State() == UnitState::None || !base->IsAlive()) continue;
-        best = std::min(best, VectorExtension::NormalSqurDistance(base->PivotPosition(), unit.PivotPosition()));
+        best = std::min(best, VectorExtension::NormalSquareDistance(base->PivotPosition(), unit.PivotPosition()));
     }
     return best;
 }

@@ -51,7 +51,7 @@ std::deque<std::int32_t> Troop::GetAllTroopSequences() const {
     return sequence;
 }
 
-std::int32_t Troop::GetConut(std::int32_t type) const {
+std::int32_t Troop::GetCount(std::int32_t type) const {
     switch (type) {
         case 0: {
             const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();

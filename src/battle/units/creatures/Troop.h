@@ -33,7 +33,7 @@ public:
     // Every military, building and deliver id, each repeated by its permitted placements.
     std::deque<std::int32_t> GetAllTroopSequences() const;
     // 0: military ids whose record is not a hero; 1: buildings; 2: deliver units; else 0.
-    std::int32_t GetConut(std::int32_t type) const;
+    std::int32_t GetCount(std::int32_t type) const;
     void Clear();
     // "Hero ->5: Militery -> 7-> 8: Buildings : Delivers -> 9"
     std::string ToViewString() const;

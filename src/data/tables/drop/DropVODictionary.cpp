@@ -78,7 +78,7 @@ const std::vector<DropDetailVO>* DropVODictionary::GetDropDetailVOByGroupID(std:
 const DropDetailVO* DropVODictionary::GetDropDetailVOByID(std::int32_t detailId) const {
     std::int32_t group = -1, index = -1;
     GetDropGroupAndIndexBy(detailId, group, index);
-    return group == -1 ? nullptr : GetDropDetailVOByGroupAndIndx(group, index);
+    return group == -1 ? nullptr : GetDropDetailVOByGroupAndIndex(group, index);
 }
 
 void DropVODictionary::GetDropGroupAndIndexBy(std::int32_t detailId, std::int32_t& group,
@@ -97,7 +97,7 @@ void DropVODictionary::GetDropGroupAndIndexBy(std::int32_t detailId, std::int32_
     index = -1;
 }
 
-const DropDetailVO* DropVODictionary::GetDropDetailVOByGroupAndIndx(std::int32_t group, std::int32_t index) const {
+const DropDetailVO* DropVODictionary::GetDropDetailVOByGroupAndIndex(std::int32_t group, std::int32_t index) const {
     const std::vector<DropDetailVO>* outcomes = GetDropDetailVOByGroupID(group);
     if (!outcomes || index < 0 || index >= static_cast<std::int32_t>(outcomes->size())) return nullptr;
     return &(*outcomes)[index];

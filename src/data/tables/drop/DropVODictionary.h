@@ -30,7 +30,7 @@ public:
     const DropDetailVO* GetDropDetailVOByID(std::int32_t detailId) const;
     // The group and position of the outcome with that ID; -1 and -1 when absent.
     void GetDropGroupAndIndexBy(std::int32_t detailId, std::int32_t& group, std::int32_t& index) const;
-    const DropDetailVO* GetDropDetailVOByGroupAndIndx(std::int32_t group, std::int32_t index) const;
+    const DropDetailVO* GetDropDetailVOByGroupAndIndex(std::int32_t group, std::int32_t index) const;
 
     std::map<std::int32_t, std::vector<DropVO>> m_DropVOList;
     std::map<std::int32_t, std::vector<DropDetailVO>> m_DropDetailVO;

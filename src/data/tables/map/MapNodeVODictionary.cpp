@@ -18,14 +18,14 @@ void MapNodeVODictionary::Init(const std::string& path) {
 
 const MapNodeVO* MapNodeVODictionary::GetMapNodeVOByID(std::int32_t id) const { return m_MapMapNodeVO.Find(id); }
 
-std::map<std::int32_t, const MapNodeVO*> MapNodeVODictionary::GetMapNodeVOByStageID(std::int32_t worldid,
-                                                                                    std::int32_t stageid) const {
+std::map<std::int32_t, const MapNodeVO*> MapNodeVODictionary::GetMapNodeVOByStageID(std::int32_t worldId,
+                                                                                    std::int32_t stageId) const {
     std::map<std::int32_t, const MapNodeVO*> rules;
     for (const MapNodeVO& vo : m_MapMapNodeVO) {
-        if (vo.WorldID != worldid || vo.StageTreeID != stageid) continue;
+        if (vo.WorldID != worldId || vo.StageTreeID != stageId) continue;
         if (!rules.emplace(vo.Order, &vo).second)
             engine::log::Warning("MapNode: rule {} repeats order {} of world {} tree {}; the first is kept", vo.ID,
-                                 vo.Order, worldid, stageid);
+                                 vo.Order, worldId, stageId);
     }
     return rules;
 }

@@ -18,7 +18,7 @@ public:
 
     const MapNodeVO* GetMapNodeVOByID(std::int32_t id) const;
     // Every rule of that world and stage tree by Order (empty when there is none).
-    std::map<std::int32_t, const MapNodeVO*> GetMapNodeVOByStageID(std::int32_t worldid, std::int32_t stageid) const;
+    std::map<std::int32_t, const MapNodeVO*> GetMapNodeVOByStageID(std::int32_t worldId, std::int32_t stageId) const;
 
     FileOrderMap<MapNodeVO> m_MapMapNodeVO;
 };

@@ -62,8 +62,8 @@ bool MapVODictionary::IsCurrentWorldFinish(std::int32_t wid, std::int32_t sid) c
     return GetMapVOByWidAndSid(wid, sid) == nullptr;
 }
 
-std::int32_t MapVODictionary::GetNextMapID(std::int32_t curid) const {
-    return GetMapVOByWorldID(curid + 1) ? curid + 1 : -1;
+std::int32_t MapVODictionary::GetNextMapID(std::int32_t curId) const {
+    return GetMapVOByWorldID(curId + 1) ? curId + 1 : -1;
 }
 
 std::int32_t MapVODictionary::GetWorldMissionsNumByWorldID(std::int32_t wid) const {

@@ -39,8 +39,8 @@ public:
     const MapVO* GetMapVOByWidAndSid(std::int32_t wid, std::int32_t sid) const;
     // True when the world has no stage tree of that number.
     bool IsCurrentWorldFinish(std::int32_t wid, std::int32_t sid) const;
-    // curid + 1 when a stage tree of world curid + 1 exists, else -1.
-    std::int32_t GetNextMapID(std::int32_t curid) const;
+    // curId + 1 when a stage tree of world curId + 1 exists, else -1.
+    std::int32_t GetNextMapID(std::int32_t curId) const;
     std::int32_t GetWorldMissionsNumByWorldID(std::int32_t wid) const;
     // The layers of the world's trees numbered up to `level`.
     std::int32_t GetWorldMissionsNumByWorldIDAndLevel(std::int32_t mapID, std::int32_t level) const;

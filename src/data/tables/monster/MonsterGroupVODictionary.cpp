@@ -19,7 +19,7 @@ void MonsterGroupVODictionary::Init(const std::string& path) {
     });
 }
 
-const MonsterGroupVO* MonsterGroupVODictionary::GetMonsterGroupByGroupID(std::int32_t groupid,
+const MonsterGroupVO* MonsterGroupVODictionary::GetMonsterGroupByGroupID(std::int32_t groupId,
                                                                          std::int32_t groupLevel,
                                                                          std::int32_t& outSelectIndex,
                                                                          std::int32_t selectIndex) const {
@@ -32,14 +32,14 @@ const MonsterGroupVO* MonsterGroupVODictionary::GetMonsterGroupByGroupID(std::in
     std::vector<const MonsterGroupVO*> members;
     std::vector<std::int32_t> weights;
     for (const MonsterGroupVO& vo : m_MapMonsterGroupVO) {
-        if (vo.GroupID != groupid || vo.MonsterGroupLevel != groupLevel) continue;
+        if (vo.GroupID != groupId || vo.MonsterGroupLevel != groupLevel) continue;
         members.push_back(&vo);
         weights.push_back(vo.Probability);
     }
     const int pick = WeightedDraw::TryInOrder(weights);
     if (pick < 0) {
         outSelectIndex = -1;
-        engine::log::Error("没有找到怪物组{} 等级 {} 的信息", groupid, groupLevel);
+        engine::log::Error("没有找到怪物组{} 等级 {} 的信息", groupId, groupLevel);
         return nullptr;
     }
     outSelectIndex = members[pick]->ID;

@@ -18,7 +18,7 @@ public:
     // otherwise one record of that group and level, each tried in file order with a
     // fresh draw. `outSelectIndex` gets the chosen id. None, with an error line and
     // `outSelectIndex` -1, when nothing is chosen; the caller handles it.
-    const MonsterGroupVO* GetMonsterGroupByGroupID(std::int32_t groupid, std::int32_t groupLevel,
+    const MonsterGroupVO* GetMonsterGroupByGroupID(std::int32_t groupId, std::int32_t groupLevel,
                                                    std::int32_t& outSelectIndex, std::int32_t selectIndex = -1) const;
     const MonsterGroupVO* GetMonsterGroupByID(std::int32_t monsterGroupID) const;
 

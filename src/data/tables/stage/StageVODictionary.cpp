@@ -16,10 +16,10 @@ void StageVODictionary::Init(const std::string& path) {
     });
 }
 
-const StageVO* StageVODictionary::GetStageByMapIdAndLevel(std::int32_t mapid, std::int32_t level) const {
+const StageVO* StageVODictionary::GetStageByMapIdAndLevel(std::int32_t mapId, std::int32_t level) const {
     for (const StageVO& vo : m_MapStageVO)
-        if (vo.MapID == mapid && vo.Level == level) return &vo;
-    engine::log::Error("没有找到关卡{}-{}的信息", mapid, level);
+        if (vo.MapID == mapId && vo.Level == level) return &vo;
+    engine::log::Error("没有找到关卡{}-{}的信息", mapId, level);
     return nullptr;
 }
 

@@ -16,7 +16,7 @@ public:
 
     // The first record in file order of that world and stage; none, with an error
     // line, when there is none.
-    const StageVO* GetStageByMapIdAndLevel(std::int32_t mapid, std::int32_t level) const;
+    const StageVO* GetStageByMapIdAndLevel(std::int32_t mapId, std::int32_t level) const;
 
     FileOrderMap<StageVO> m_MapStageVO;
 };

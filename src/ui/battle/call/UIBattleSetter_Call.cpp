@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "battle/combat/EffectFactory.h"
-#include "battle/combat/EffectType.h"
+#include "battle/combat/effects/EffectFactory.h"
+#include "battle/combat/effects/EffectType.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"

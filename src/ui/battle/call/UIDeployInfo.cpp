@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"
@@ -135,7 +135,7 @@ void UIDeployInfo::ShowSlots(engine::GameObject* row, AUnit& unit) {
             ++shown;
         }
     }
-    const std::int32_t slots = std::min(unit.CurAttr().MaxComponentNub(), kMaxSlots);
+    const std::int32_t slots = std::min(unit.CurAttr().MaxComponentNum(), kMaxSlots);
     for (; shown < slots; ++shown) addSlot(compQualitySpriteNames[0]);
     slotPref->SetActive(false);
 }

@@ -117,8 +117,8 @@ void UIDeploy::Awake(engine::GameObject* go) {
     if (engine::GameObject* weapons = ObjectAt(root, "HeroEquipment/weaponry")) weaponTF = &weapons->transform();
     if (engine::GameObject* buffers = ObjectAt(root, "HeroEquipment/strengthen/Buffer/Buffers"))
         heroStrengthenBuffersTF = &buffers->transform();
-    heroSkillkPref = ObjectAt(root, "HeroEquipment/strengthen/heroSkill/Skills/item");
-    SetActive(heroSkillkPref.get(), false);
+    heroSkillPref = ObjectAt(root, "HeroEquipment/strengthen/heroSkill/Skills/item");
+    SetActive(heroSkillPref.get(), false);
     if (engine::GameObject* head = ObjectAt(root, "HeroEquipment/Head")) HeadTF = &head->transform();
     infoTF = ObjectAt(root, "Info");
     if (engine::GameObject* info = infoTF.get()) {
@@ -168,7 +168,7 @@ void UIDeploy::Active() {
     closing_ = false;
     ToBattleMode = ModeOf(m_data);
     save = ToBattleMode == BattleType::ChallengeBattle ? &Model::ChallengeSave() : &Model::NormalSave();
-    InitUnitSelectPacg();
+    InitUnitSelectPackage();
     if (selectHeroID == -1) {
         // No hero to choose: the run starts with the line-up as it stands, once the
         // stamina of the mode is there, as Go would start it.
@@ -203,7 +203,7 @@ void UIDeploy::Hide() {
     selectHeroGOs.clear();
 }
 
-void UIDeploy::InitUnitSelectPacg() {
+void UIDeploy::InitUnitSelectPackage() {
     curSelectTran = nullptr;
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
     for (const LevelStruct* entry : Singleton<LevelSystem>::Dock().GetLevelUpList(LevelStruct::EvolutionLevel)) {

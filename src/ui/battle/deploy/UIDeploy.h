@@ -46,7 +46,7 @@ public:
     void Hide() override;
 
     // Builds or refreshes the hero cards and resolves the chosen hero.
-    void InitUnitSelectPacg();
+    void InitUnitSelectPackage();
     // The hero sheet for the chosen hero.
     void SetSelectHero();
     // Makes a card the chosen one.
@@ -86,7 +86,7 @@ public:
     std::int32_t MaxHeroCount = 3;
     engine::Ref<engine::Transform> weaponTF;
     engine::Ref<engine::Transform> heroStrengthenBuffersTF;
-    engine::Ref<engine::GameObject> heroSkillkPref;
+    engine::Ref<engine::GameObject> heroSkillPref;
     engine::Ref<engine::GameObject> infoTF;
     std::function<void(bool)> CloseInfoPanelEvent;
     qo_Timer::Handle showInfoHandle;

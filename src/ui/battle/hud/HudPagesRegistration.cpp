@@ -43,7 +43,7 @@ void LinkBattle(BattleScreens& screens) {
             page->OnDeploy();
             // A challenge battle offers no calls.
             IBattleModel* battle = Model::Battle();
-            if (!battle || battle->BattleType() == BattleType::NormalBattle) page->EnbleCallTroopFunc();
+            if (!battle || battle->BattleType() == BattleType::NormalBattle) page->EnableCallTroopFunc();
         }
         WQUIPage::ShowPage<UIHud>();
     };
@@ -61,7 +61,7 @@ void LinkBattle(BattleScreens& screens) {
         if (UIBattleSetter* page = Hud()) page->ShowAccelerateButton();
     };
     screens.ShowTreasureLoot = [](std::int32_t type, std::int32_t count, const glm::vec3& position) {
-        if (UIBattleSetter* page = ShownHud()) page->PushTreasuerBoxStruff(type, count, position);
+        if (UIBattleSetter* page = ShownHud()) page->PushTreasureBoxStuff(type, count, position);
     };
 }
 
@@ -116,7 +116,7 @@ void LinkController(ControllerScreens& screens) {
     // merge, the merge arrow gone once the called troop leaves the bench.
     screens.CloseGuide = [] { HudBattle::CloseGuideWhenShown(); };
     screens.ShowSynthesisResult = [](std::int32_t textId) {
-        if (UIGuide* guide = WQUIPage::GetOrShow<UIGuide>()) guide->ShowSynthesisResoult(HudBattle::Language(textId));
+        if (UIGuide* guide = WQUIPage::GetOrShow<UIGuide>()) guide->ShowSynthesisResult(HudBattle::Language(textId));
     };
     screens.HideGuideArrow = [] {
         if (UIGuide* guide = WQUIPage::GetPage<UIGuide>(); guide && guide->isActivated) guide->HideArrow();

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "battle/combat/EffectFactory.h"
-#include "battle/combat/ParticleFlyEffect.h"
+#include "battle/combat/effects/EffectFactory.h"
+#include "battle/combat/effects/ParticleFlyEffect.h"
 #include "battle/units/creatures/Hero.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
@@ -120,7 +120,7 @@ UIBattleSetter::UIBattleSetter()
 UIBattleSetter::~UIBattleSetter() {
     if (BattleTimeTextTween) BattleTimeTextTween->Kill();
     if (slideIn_) slideIn_->Kill();
-    guideHandl.Cancel();
+    guideHandle.Cancel();
     dialogueHandle_.Cancel();
     if (SingletonHub::Instance().Find<RecordCentre>()) {
         RecordCentre::DeBind(RecordType::Physical, staminaView_, 0);
@@ -144,20 +144,20 @@ void UIBattleSetter::Awake(engine::GameObject* go) {
     // 2. The bottom panel and the Qi bar.
     if (engine::GameObject* bottom = Child("bottom")) {
         BottomRect = dynamic_cast<engine::RectTransform*>(&bottom->transform());
-        if (BottomRect) buttomTo = BottomRect->anchoredPosition();
+        if (BottomRect) bottomTo = BottomRect->anchoredPosition();
     }
     if (engine::GameObject* qi = Child("bottom/Qi/Text")) QiText = qi->GetComponent<engine::Text>();
     if (engine::GameObject* fill = Child("bottom/Qi/Fill")) QiFill = fill->GetComponent<engine::Image>();
     // 3. Hero and stage skill buttons.
-    autoFreedskill = Model::SaveObject().AutoFreeHeroSkill;
+    autoFreedSkill = Model::SaveObject().AutoFreeHeroSkill;
     if (engine::GameObject* hero = Child("bottom/Skills/HeroSkill")) {
         HeroSkillButtonTF = hero;
         hero->SetActive(false);
         if (engine::GameObject* icon = Under(hero, "skillIcon")) uIShiny = icon->GetComponent<UIGradientExtension>();
         if (engine::GameObject* automatic = Under(hero, "automatic")) {
             heroSkillAutoBtn = automatic;
-            SetActive(Under(automatic, "selece/unselced"), autoFreedskill != 1);
-            SetActive(Under(automatic, "selece/selced"), autoFreedskill == 1);
+            SetActive(Under(automatic, "selece/unselced"), autoFreedSkill != 1);
+            SetActive(Under(automatic, "selece/selced"), autoFreedSkill == 1);
             UIBaseTrigger::Get(automatic)->onClick.Set([this](engine::GameObject* g) { AutoFreedSkillToggle(g); });
         }
     }
@@ -179,11 +179,11 @@ void UIBattleSetter::Awake(engine::GameObject* go) {
     }
     // 5. Hero panel (kept hidden) and the unit button template.
     if (engine::GameObject* panel = Child("bottom/TopWealthPanel/HeroPanel")) {
-        HeroPanal = panel;
+        HeroPanel = panel;
         HeroFace = HudWidgets::ChildComponent<engine::Image>(panel, "Face");
         HeroName = HudWidgets::ChildComponent<engine::Text>(panel, "Name");
         HeroCost = HudWidgets::ChildComponent<engine::Text>(panel, "Cost");
-        HeroUIDrager = GameObjectExtension::GetOrAddComponent<UIDragTrigger>(panel);
+        HeroUIDragger = GameObjectExtension::GetOrAddComponent<UIDragTrigger>(panel);
         panel->SetActive(false);
     }
     if (engine::GameObject* troop = Child("bottom/TopWealthPanel/TroopsPanel/Troops/Troop")) {
@@ -274,7 +274,7 @@ void UIBattleSetter::Active() {
     // 6. Slide-in of the bottom panel; the tutorial hooks run when it is in.
     if (engine::RectTransform* bottom = BottomRect.get()) {
         if (slideIn_) slideIn_->Kill();
-        const engine::Vector2 target = buttomTo + engine::Vector2(0.f, Model::FullScreenDownFix());
+        const engine::Vector2 target = bottomTo + engine::Vector2(0.f, Model::FullScreenDownFix());
         bottom->SetAnchoredPosition(target - engine::Vector2(0.f, SlideInDepth));
         slideIn_ = engine::Tweens::AnchorPos(*bottom, target, SlideInTime);
         slideIn_->OnComplete([this] {
@@ -318,13 +318,13 @@ void UIBattleSetter::Hide() {
     if (SingletonHub::Instance().Find<RecordCentre>())
         RecordCentre::DeBind(RecordType::BattleQi, RecordCentre::Listener(this, &UIBattleSetter::SetQiState), qiTag_);
     ReleaseButtons();
-    guideHandl.Cancel();
+    guideHandle.Cancel();
     EndDeliverSkillGuide();
     if (slideIn_) {
         slideIn_->Kill();
         slideIn_ = nullptr;
     }
-    ReleaseTreasuerBoxStruff();
+    ReleaseTreasureBoxStuff();
     DisableTroopFunc();
     WQUIPage::ClosePage(CallPage);
     WQUIPage::Hide();
@@ -342,10 +342,10 @@ void UIBattleSetter::OnDeploy() {
     countingPlacements_ = true;
     if (IBattleManager* manager = Manager())
         manager->BindSumSetTimesSignalAction(
-            IBattleManager::SumSetTimesSignalAction(this, &UIBattleSetter::AllSetPermssionCountView));
+            IBattleManager::SumSetTimesSignalAction(this, &UIBattleSetter::AllSetPermissionCountView));
 }
 
-void UIBattleSetter::EnbleCallTroopFunc() {
+void UIBattleSetter::EnableCallTroopFunc() {
     SetActive(CallTroopGO, true);
     SetActive(PauseButton, false);
     SetActive(BattleTimeButton, false);
@@ -386,7 +386,7 @@ void UIBattleSetter::OnStartFight() {
     countingPlacements_ = false;
     if (manager)
         manager->UnBindSumSetTimesSignalAction(
-            IBattleManager::SumSetTimesSignalAction(this, &UIBattleSetter::AllSetPermssionCountView));
+            IBattleManager::SumSetTimesSignalAction(this, &UIBattleSetter::AllSetPermissionCountView));
     SetActive(Under(Child("bottom"), "challengeContent"), false);
 }
 
@@ -483,7 +483,7 @@ void UIBattleSetter::FightClick() {
     IBattleModel* battle = Battle();
     if (!battle) return;
     if (IsNormal()) {
-        const std::int32_t remind = GuideKey::Get(GuideKey::RemindSUmmonFusionUnit);
+        const std::int32_t remind = GuideKey::Get(GuideKey::RemindSummonFusionUnit);
         if (remind == 1 || remind == 2) CloseGuidePage();
         if (GuideKey::Get(GuideKey::FirstBattle) != 1) GuideKey::Set(GuideKey::FirstBattle, 1);
         CloseGuidePage();
@@ -540,16 +540,16 @@ void UIBattleSetter::CapitulateClick() {
 
 // ---- Chest-loot tally ----
 
-void UIBattleSetter::PushTreasuerBoxStruff(std::int32_t type, std::int32_t count, const engine::Vector3& fromWorldPos) {
+void UIBattleSetter::PushTreasureBoxStuff(std::int32_t type, std::int32_t count, const engine::Vector3& fromWorldPos) {
     // 1. The tally.
-    if (!TreasuerBoxStruffs) TreasuerBoxStruffs.emplace();
-    std::int32_t& total = (*TreasuerBoxStruffs)[type];
+    if (!TreasureBoxStuffs) TreasureBoxStuffs.emplace();
+    std::int32_t& total = (*TreasureBoxStuffs)[type];
     total += count;
     // 2-4. The kind's slot.
-    if (!TreasuerBoxStruffPrefs) TreasuerBoxStruffPrefs.emplace();
+    if (!TreasureBoxStuffPrefs) TreasureBoxStuffPrefs.emplace();
     const char* spriteName = type == LootKindUnit ? "reward_icon_unit" : type == LootKindStar ? "icon_BattleStar" : "";
     std::shared_ptr<engine::Sprite> sprite = *spriteName ? SpriteDictionary::GetUISprite(spriteName) : nullptr;
-    engine::Ref<engine::GameObject>& slot = (*TreasuerBoxStruffPrefs)[type];
+    engine::Ref<engine::GameObject>& slot = (*TreasureBoxStuffPrefs)[type];
     if (!slot) {
         engine::GameObject* bref = TreasureBosStuffBref.get();
         slot = bref ? GameObjectExtension::Clone(bref, bref->transform().parent()) : nullptr;
@@ -575,11 +575,11 @@ void UIBattleSetter::PushTreasuerBoxStruff(std::int32_t type, std::int32_t count
     if (!ActiveSelf(TreasureBosStuffPanel)) SetActive(TreasureBosStuffPanel, true);
 }
 
-void UIBattleSetter::ReleaseTreasuerBoxStruff() {
-    TreasuerBoxStruffs.reset();
-    if (TreasuerBoxStruffPrefs) {
-        for (auto& [kind, slot] : *TreasuerBoxStruffPrefs) GameObjectExtension::Destroy(slot.get());
-        TreasuerBoxStruffPrefs.reset();
+void UIBattleSetter::ReleaseTreasureBoxStuff() {
+    TreasureBoxStuffs.reset();
+    if (TreasureBoxStuffPrefs) {
+        for (auto& [kind, slot] : *TreasureBoxStuffPrefs) GameObjectExtension::Destroy(slot.get());
+        TreasureBoxStuffPrefs.reset();
     }
     if (ActiveSelf(TreasureBosStuffPanel)) SetActive(TreasureBosStuffPanel, false);
 }
@@ -597,20 +597,20 @@ void UIBattleSetter::RunShellGuides() {
         } else if (gate == 2 && GuideKey::Get(GuideKey::FirstFusionUnit) != 1) {
             SetActive(FightButton, false);
             if (CallTroopGO) GuideSystem::Watch(GuideCode::SummonBeginGuide, GuideWatchObject::Make(CallTroopGO.get()));
-        } else if ((gate == 3 && GuideKey::Get(GuideKey::RemindSUmmonFusionUnit) <= 0) ||
-                   (gate == 4 && GuideKey::Get(GuideKey::RemindSUmmonFusionUnit) <= 1)) {
+        } else if ((gate == 3 && GuideKey::Get(GuideKey::RemindSummonFusionUnit) <= 0) ||
+                   (gate == 4 && GuideKey::Get(GuideKey::RemindSummonFusionUnit) <= 1)) {
             if (UIGuide* guide = WQUIPage::GetOrShow<UIGuide>(); guide && CallTroopGO) {
                 const engine::Vector3 at = CallTroopGO->transform().position();
                 guide->ShowText(CallTroopHint, engine::Vector2(at.x + 5.f, at.y + 5.f));
             }
-            GuideKey::Set(GuideKey::RemindSUmmonFusionUnit, gate == 3 ? 1 : 2);
+            GuideKey::Set(GuideKey::RemindSummonFusionUnit, gate == 3 ? 1 : 2);
         }
         return;
     }
     if (save.MaxMap == 2 && save.MapID == 2) {
         if (gate == 1 && GuideKey::Get(GuideKey::FirstDeliverSkill) <= 0) {
             if (auto* icon = Under(HeroSkillButtonTF.get(), "skillIcon")) UIBaseTrigger::Get(icon)->SetEnabled(false);
-            if (UIDragTrigger* drag = HeroUIDrager.get()) drag->SetEnabled(false);
+            if (UIDragTrigger* drag = HeroUIDragger.get()) drag->SetEnabled(false);
         } else if (gate == 4 && GuideKey::Get(GuideKey::FirstMount) <= 0) {
             StartFirstMountGuide();
         }
@@ -623,7 +623,7 @@ void UIBattleSetter::StartFirstMountGuide() {
     auto* view = hud ? dynamic_cast<engine::RectTransform*>(hud->GetComponentView()) : nullptr;
     if (!view) return;
     guideAction = [this] {
-        guideHandl.Cancel();
+        guideHandle.Cancel();
         CloseGuidePage();
         SetActive(FightButton, true);
         GuideKey::Set(GuideKey::FirstMount, 1);
@@ -636,7 +636,7 @@ void UIBattleSetter::StartFirstMountGuide() {
         [this, target, last] {
             engine::RectTransform* rect = target.get();
             if (!rect) {
-                guideHandl.Cancel();
+                guideHandle.Cancel();
                 return;
             }
             if (rect->anchoredPosition() != *last) {
@@ -644,13 +644,13 @@ void UIBattleSetter::StartFirstMountGuide() {
                 return;
             }
             if (UIGuide* guide = WQUIPage::GetOrShow<UIGuide>()) {
-                guide->ShowDrageGuide(rect);
+                guide->ShowDragGuide(rect);
                 const engine::Vector3 at = rect->position() + engine::Vector3(5.f, -3.f, 0.f);
                 guide->ShowText(MountHint, engine::Vector2(at.x, at.y));
             }
-            guideHandl.Cancel();
+            guideHandle.Cancel();
         },
-        0, FirstMountPollInterval, &guideHandl);
+        0, FirstMountPollInterval, &guideHandle);
 }
 
 } // namespace KV

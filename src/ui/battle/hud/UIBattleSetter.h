@@ -75,7 +75,7 @@ public:
 
     // ---- Phases ----
     void OnDeploy();
-    void EnbleCallTroopFunc();
+    void EnableCallTroopFunc();
     void OnStartFight();
     void DisableTroopFunc();
 
@@ -87,24 +87,24 @@ public:
     void ShowCapitulateGameBtn(bool isShow);
 
     // ---- Chest-loot tally ----
-    void PushTreasuerBoxStruff(std::int32_t type, std::int32_t count, const engine::Vector3& fromWorldPos);
-    void ReleaseTreasuerBoxStruff();
+    void PushTreasureBoxStuff(std::int32_t type, std::int32_t count, const engine::Vector3& fromWorldPos);
+    void ReleaseTreasureBoxStuff();
 
     // ---- Unit buttons, Qi, placement count, call/sell button ----
     void InitButtons();
     void ReleaseButtons();
     void CreateButtons();
-    void CreateButtoons(const std::vector<std::int32_t>& lis);
+    void CreateButtons(const std::vector<std::int32_t>& lis);
     void CreateUnitButton(const UnitVO& vo);
     void ClearButtons();
     void ClearSetViewUnits();
     void SetQiState(std::int32_t t);
     void SetUnitTimeCountView(std::int32_t unitId, std::int32_t count);
     void TroopBeginDrag(engine::GameObject* go);
-    void TroopEvenDrag(engine::GameObject* go, engine::PointerEventData& evnt);
-    void TroopEvenEndDrag(engine::GameObject* go, engine::PointerEventData& evnt);
+    void TroopEvenDrag(engine::GameObject* go, engine::PointerEventData& event);
+    void TroopEvenEndDrag(engine::GameObject* go, engine::PointerEventData& event);
     void TroopOnClick(engine::GameObject* go);
-    void AllSetPermssionCountView(std::int32_t t);
+    void AllSetPermissionCountView(std::int32_t t);
     void SetTroopButtonState(TroopButtonState troopButtonState);
     void SetSellable(bool flag, std::int32_t getStar);
     // The click of the call/sell troop button.
@@ -117,7 +117,7 @@ public:
     void AutoFreedSkill();
     void StageSkillDeliver(engine::GameObject* go);
     void ADStageSkillDeliver(engine::GameObject* go);
-    void ADStageSkillDeliverForbiden(engine::GameObject* go);
+    void ADStageSkillDeliverForbidden(engine::GameObject* go);
     void SetAdBtnState(bool isActive);
     void CreatDeliverBuffEFXs();
     void DestroyDeliverBuffEFX(std::int32_t unid);
@@ -129,10 +129,10 @@ public:
     engine::Ref<engine::GameObject> TreasureBosStuffPanel;
     engine::Ref<engine::GameObject> TreasureBosStuffBref;
     engine::Ref<engine::RectTransform> TreasureBoxFrom;
-    engine::Ref<engine::GameObject> HeroPanal;
+    engine::Ref<engine::GameObject> HeroPanel;
     engine::Ref<engine::Image> HeroFace;
     engine::Ref<engine::Text> HeroName, HeroCost;
-    engine::Ref<UIDragTrigger> HeroUIDrager;
+    engine::Ref<UIDragTrigger> HeroUIDragger;
     engine::Ref<engine::GameObject> TroopPref;
     engine::Ref<engine::Text> TitleText;
     engine::Ref<engine::GameObject> FightButton, FightTips;
@@ -154,11 +154,11 @@ public:
     engine::Ref<UIGradientExtension> uIShiny;
     engine::Ref<engine::GameObject> CallTroopGO;
     engine::Ref<engine::Text> PermissionText;
-    std::optional<std::map<std::int32_t, std::int32_t>> TreasuerBoxStruffs;
-    std::optional<std::map<std::int32_t, engine::Ref<engine::GameObject>>> TreasuerBoxStruffPrefs;
-    engine::Vector2 buttomTo{0.f};
+    std::optional<std::map<std::int32_t, std::int32_t>> TreasureBoxStuffs;
+    std::optional<std::map<std::int32_t, engine::Ref<engine::GameObject>>> TreasureBoxStuffPrefs;
+    engine::Vector2 bottomTo{0.f};
     bool isShowStageSkill = false;
-    qo_Timer::Handle guideHandl;
+    qo_Timer::Handle guideHandle;
     std::function<void()> guideAction;
     std::array<std::string, 5> compQualitySpriteNames;
     std::map<std::int32_t, AUnit*> setUnits;
@@ -167,13 +167,13 @@ public:
     engine::RaycastHit hit;
     engine::LayerMask cannonSetMask;
     UIDrag* uIDrag = nullptr;
-    std::int32_t autoFreedskill = 0;
+    std::int32_t autoFreedSkill = 0;
     std::function<void()> closeAd;
     std::optional<std::map<std::int32_t, AEffect*>> DeliverBuffEFXs;
     std::vector<engine::Ref<engine::GameObject>> hpGos;
     bool isShowCallView = false;
     TroopButtonState CurTroopButtonState = TroopButtonState::None;
-    bool isToopSellable = false;
+    bool isTroopSellable = false;
 
 private:
     // A child of the page's root by path; none (and a log line) when the template

@@ -116,7 +116,7 @@ void UIBattleSetter::InitButtons() {
     ClearSetViewUnits();
     CreateButtons();
     IBattleManager* manager = Manager();
-    if (UIDragTrigger* drag = HeroUIDrager.get()) {
+    if (UIDragTrigger* drag = HeroUIDragger.get()) {
         drag->onBeginDrag += UIDragTrigger::VoidDelegate::Listener(this, &UIBattleSetter::TroopBeginDrag);
         drag->onEvenDrag += UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenDrag);
         drag->onEvenEndDrag += UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenEndDrag);
@@ -138,7 +138,7 @@ void UIBattleSetter::ReleaseButtons() {
     if (IBattleManager* manager = Manager())
         manager->DeBindSetTimesSignalAction(
             IBattleManager::SetTimesSignalAction(this, &UIBattleSetter::SetUnitTimeCountView));
-    if (UIDragTrigger* drag = HeroUIDrager.get()) {
+    if (UIDragTrigger* drag = HeroUIDragger.get()) {
         drag->onClick.Clear();
         drag->onBeginDrag -= UIDragTrigger::VoidDelegate::Listener(this, &UIBattleSetter::TroopBeginDrag);
         drag->onEvenDrag -= UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenDrag);
@@ -154,19 +154,19 @@ void UIBattleSetter::CreateButtons() {
     ClearButtons();
     StageSkillDeliverID = -1;
     if (const ILineUp* lineUp = LineUp()) {
-        CreateButtoons(lineUp->MilitaryIds());
-        CreateButtoons(lineUp->BuildingIds());
-        CreateButtoons(lineUp->DeliverIds());
+        CreateButtons(lineUp->MilitaryIds());
+        CreateButtons(lineUp->BuildingIds());
+        CreateButtons(lineUp->DeliverIds());
     }
     std::vector<std::int32_t> delivers;
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
     for (const LevelStruct* entry : Singleton<LevelSystem>::Dock().GetLevelUpList(0))
         if (entry && entry->isUnlockUsed() && units.GetUnitVOByID(entry->UnitId).isDeliverUnitVO())
             delivers.push_back(entry->UnitId);
-    if (!delivers.empty()) CreateButtoons(delivers);
+    if (!delivers.empty()) CreateButtons(delivers);
 }
 
-void UIBattleSetter::CreateButtoons(const std::vector<std::int32_t>& lis) {
+void UIBattleSetter::CreateButtons(const std::vector<std::int32_t>& lis) {
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
     for (std::int32_t id : lis) {
         const UnitVO vo = units.GetUnitVOByID(id);
@@ -227,7 +227,7 @@ void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
                 ++marks;
             }
         }
-        const std::int32_t slots = preview ? std::min(preview->CurAttr().MaxComponentNub(), 4) : 0;
+        const std::int32_t slots = preview ? std::min(preview->CurAttr().MaxComponentNum(), 4) : 0;
         for (; marks < slots; ++marks) {
             engine::GameObject* mark = GameObjectExtension::Clone(sign, true);
             SetSprite(mark ? mark->GetComponent<engine::Image>() : nullptr, compQualitySpriteNames[0]);
@@ -413,7 +413,7 @@ void UIBattleSetter::TroopOnClick(engine::GameObject* go) {
     screens.ShowUnitSheet(it == setUnits.end() ? nullptr : it->second);
 }
 
-void UIBattleSetter::AllSetPermssionCountView(std::int32_t t) {
+void UIBattleSetter::AllSetPermissionCountView(std::int32_t t) {
     const std::int32_t total = RecordCentre::CheckRecord(RecordType::BattleMilitaryPermission, BattleTag());
     const std::string text = t != 0 ? fmt::format("<color=red>{0}</color>/{1}", total - t, total)
                                     : fmt::format("{0}/{1}", total - t, total);
@@ -454,7 +454,7 @@ void UIBattleSetter::SetTroopButtonState(TroopButtonState troopButtonState) {
     // The stars or the bench ran out after the last count of placements: the start
     // a tutorial holds back until then shows now.
     if (countingPlacements_ && !canDoMore && permissionsLeft_ > 0 && !Shown(FightButton.get()))
-        AllSetPermssionCountView(permissionsLeft_);
+        AllSetPermissionCountView(permissionsLeft_);
     engine::GameObject* fight = FightButton.get();
     SetGrey(fight ? fight->GetComponent<engine::Image>() : nullptr, greyFight);
     engine::GameObject* fightFace = ChildAt(fight, 0);
@@ -486,8 +486,8 @@ void UIBattleSetter::SetTroopButtonState(TroopButtonState troopButtonState) {
 void UIBattleSetter::SetSellable(bool flag, std::int32_t getStar) {
     engine::GameObject* label = SellPriceLabel(CallTroopGO.get());
     if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr) text->SetText(fmt::format("+{0}", getStar));
-    if (isToopSellable == flag && Shown(label) == flag) return;
-    isToopSellable = flag;
+    if (isTroopSellable == flag && Shown(label) == flag) return;
+    isTroopSellable = flag;
     SetShown(label, flag);
 }
 
@@ -533,7 +533,7 @@ void UIBattleSetter::FirstDialogueGuide() {
     if (lines.size() < 2) return;
     if (lines.front().unitID != kDialogueLeader) std::swap(lines[0], lines[1]);
     lines.push_back(lines.front());
-    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].laungId = kFirstDialogueText + static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i].langId = kFirstDialogueText + static_cast<std::int32_t>(i);
     UIGuide* guide = WQUIPage::GetOrShow<UIGuide>();
     if (!guide) return;
     guide->ShowDialogue(lines, [this] {
@@ -544,7 +544,7 @@ void UIBattleSetter::FirstDialogueGuide() {
             engine::GameObject* fight = FightButton.get();
             auto* image = fight ? fight->GetComponent<engine::Image>() : nullptr;
             if (UIGuide* overlay = WQUIPage::GetOrShow<UIGuide>(); overlay && image)
-                overlay->ShowClickGuide(image, UIGuide::guidmarkModel::Rect);
+                overlay->ShowClickGuide(image, UIGuide::guideMarkModel::Rect);
         });
     });
 }

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/combat/AEffect.h"
-#include "battle/combat/EffectFactory.h"
-#include "battle/combat/EffectType.h"
-#include "battle/combat/BuffType.h"
+#include "battle/combat/effects/AEffect.h"
+#include "battle/combat/effects/EffectFactory.h"
+#include "battle/combat/effects/EffectType.h"
+#include "battle/combat/buffs/BuffType.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/creatures/Hero.h"
 #include "contracts/BattleType.h"
@@ -146,15 +146,15 @@ void UIBattleSetter::HeroSkillDeliver(engine::GameObject*) {
 }
 
 void UIBattleSetter::AutoFreedSkill() {
-    if (autoFreedskill == 1 && IsBattleOf(BattleType::ChallengeBattle)) HeroSkillDeliver(nullptr);
+    if (autoFreedSkill == 1 && IsBattleOf(BattleType::ChallengeBattle)) HeroSkillDeliver(nullptr);
 }
 
 void UIBattleSetter::AutoFreedSkillToggle(engine::GameObject* go) {
     if (!IsBattleOf(BattleType::ChallengeBattle)) return;
-    autoFreedskill = autoFreedskill == 1 ? 0 : 1;
-    SetShown(Under(go, "selece/unselced"), autoFreedskill != 1);
-    SetShown(Under(go, "selece/selced"), autoFreedskill == 1);
-    Model::SaveObject().AutoFreeHeroSkill = autoFreedskill;
+    autoFreedSkill = autoFreedSkill == 1 ? 0 : 1;
+    SetShown(Under(go, "selece/unselced"), autoFreedSkill != 1);
+    SetShown(Under(go, "selece/selced"), autoFreedSkill == 1);
+    Model::SaveObject().AutoFreeHeroSkill = autoFreedSkill;
 }
 
 void UIBattleSetter::ArmStageSkill(engine::GameObject* button, const UnitVO& vo) {
@@ -178,7 +178,7 @@ void UIBattleSetter::ArmStageSkill(engine::GameObject* button, const UnitVO& vo)
         SetShown(StageSkillArmedMark(stageSkill), true);
     } else {
         SetGrey(icon, true);
-        if (click) click->onClick.Set(Listener(this, &UIBattleSetter::ADStageSkillDeliverForbiden));
+        if (click) click->onClick.Set(Listener(this, &UIBattleSetter::ADStageSkillDeliverForbidden));
         SetShown(StageSkillArmedMark(stageSkill), false);
     }
     SetShown(StageSkillNoDeliverer(stageSkill), false);
@@ -218,7 +218,7 @@ void UIBattleSetter::ADStageSkillDeliver(engine::GameObject*) {
             SetGrey(SkillIcon(stageSkill), true);
             if (UIBaseTrigger* click = SkillIconTrigger(stageSkill))
                 click->onClick.Set(
-                    UIBaseTrigger::VoidDelegate::Listener(page.get(), &UIBattleSetter::ADStageSkillDeliverForbiden));
+                    UIBaseTrigger::VoidDelegate::Listener(page.get(), &UIBattleSetter::ADStageSkillDeliverForbidden));
             Singleton<SDK>::Dock().Custom(CustomData::AdClick::MainKey, CustomData::AdClick::SuccessLookAd,
                                           CustomData::AdClick::LevelSkill);
         },
@@ -242,7 +242,7 @@ void UIBattleSetter::ADStageSkillDeliver(engine::GameObject*) {
     });
 }
 
-void UIBattleSetter::ADStageSkillDeliverForbiden(engine::GameObject*) { ShowTip(kStageSkillUsedTip); }
+void UIBattleSetter::ADStageSkillDeliverForbidden(engine::GameObject*) { ShowTip(kStageSkillUsedTip); }
 
 void UIBattleSetter::SetAdBtnState(bool isActive) {
     engine::GameObject* stageSkill = StageSkillButtonTF.get();
@@ -331,11 +331,11 @@ bool UIBattleSetter::OpenDeliverSkillGuide() {
     IBattleManager* manager = Manager();
     auto* hero = manager ? dynamic_cast<Hero*>(manager->GetActiveUnitByUniqueID(manager->HeroInstanceID())) : nullptr;
     if (!hero || hero->SpecialSkillList().empty()) return false;
-    if (UIDragTrigger* drag = HeroUIDrager.get()) drag->SetEnabled(true);
+    if (UIDragTrigger* drag = HeroUIDragger.get()) drag->SetEnabled(true);
     click->SetEnabled(true);
     engine::log::Info("shi fang ji neng yin dao ");
     if (UIGuide* overlay = WQUIPage::GetOrShow<UIGuide>()) {
-        if (engine::Image* icon = SkillIcon(skillButton)) overlay->ShowClickGuide(icon, UIGuide::guidmarkModel::Rect);
+        if (engine::Image* icon = SkillIcon(skillButton)) overlay->ShowClickGuide(icon, UIGuide::guideMarkModel::Rect);
         if (engine::GameObject* fight = FightButton.get()) {
             const engine::Vector3 at = fight->transform().position() + engine::Vector3(0.f, 4.f, 0.f);
             overlay->ShowText(kDeliverSkillGuideText, engine::Vector2(at.x, at.y));

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "battle/manager/BattleModel.h"
 #include "battle/manager/BattleScreens.h"
 #include "contracts/IBattleManager.h"
@@ -407,15 +407,15 @@ void UIBattle::OnWaiveReplay() {
     SetHomeEnabled(FailPanel.get(), true);
 }
 
-void UIBattle::Replay(bool neddRefereshMap) {
+void UIBattle::Replay(bool needRefreshMap) {
     RunFailCallback();
     SaveObject& save = Model::SaveObject();
     save.CanRePlayState += 1;
-    save.MapGroup = neddRefereshMap ? 0 : -1;
+    save.MapGroup = needRefreshMap ? 0 : -1;
     IBattleManager* manager = Manager();
-    if (manager) manager->isRePlay(!neddRefereshMap);
+    if (manager) manager->isRePlay(!needRefreshMap);
     Node* node = CurNode();
-    if (neddRefereshMap && node) node->nodePhase = NodePhaseType::Finish;
+    if (needRefreshMap && node) node->nodePhase = NodePhaseType::Finish;
     WQUIPage::ClosePage(BattleHudPage);
     if (manager) manager->RecoverBattle();
     Model::BagObj().Init();

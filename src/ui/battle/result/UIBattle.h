@@ -61,7 +61,7 @@ public:
     void CountDownTime();
     void DiamondSet(std::int32_t dia);
     // The reward page's replay of a lost node.
-    void Replay(bool neddRefereshMap);
+    void Replay(bool needRefreshMap);
     // The panel home clicks and the replay choices, as their buttons run them.
     void OnWinHome();
     void OnFailHome();
@@ -126,9 +126,9 @@ public:
     engine::Ref<engine::GameObject> AssignTags;
     engine::Ref<engine::GameObject> AssignItemPrefab;
     engine::Ref<engine::GameObject> AssignTempItemPrefab;
-    engine::Ref<engine::GameObject> AssignMosnterUIPrefab;
+    engine::Ref<engine::GameObject> AssignMonsterUIPrefab;
     Action OnAssignOKAction;
-    Action OnAssignBackAcion;
+    Action OnAssignBackAction;
     Action OnAssignGOAction;
     engine::Ref<engine::GameObject> AssignDownPic;
     engine::Ref<engine::GameObject> AssignUpPic;

@@ -111,7 +111,7 @@ void UIBattle::AwakeAssign() {
     AssignScrollView = child("Scroll View");
     AssignTags = child("Scroll View/Tags");
     AssignItemPrefab = child("Scroll View/Viewport/Content/Item");
-    AssignMosnterUIPrefab = child("Title/Content/Viewport/Content/Item");
+    AssignMonsterUIPrefab = child("Title/Content/Viewport/Content/Item");
     AssignTitleContent = child("Title/Content");
     AssignTempItemPrefab = TriggerObject(*this, E_UITrigger::TempBagItem_Assign_UIBattle);
     AssignTitleOpenButton = TriggerObject(*this, E_UITrigger::OpenButton_Assign_UIBattle);
@@ -136,7 +136,7 @@ void UIBattle::AwakeAssign() {
     }
     for (engine::GameObject* go : {AssignTitleOpenButton.get(), AssignTitleContent.get(), StarBar.get(),
                                    AssignPanel.get(), AssignTags.get(), AssignItemPrefab.get(),
-                                   AssignTempItemPrefab.get(), AssignMosnterUIPrefab.get(), AssignDownPic.get(),
+                                   AssignTempItemPrefab.get(), AssignMonsterUIPrefab.get(), AssignDownPic.get(),
                                    AssignControls.get()})
         SetShown(go, false);
     if (AssignBagTipTF) AssignBagTipTF->transform().SetLocalScale(engine::Vector3(0.f));
@@ -231,7 +231,7 @@ void UIBattle::OnAssign(std::int32_t state) {
         title(940401);
         SetShown(AssignTags.get(), false);
         buttons(false, false, false, true);
-        OnAssignBackAcion = [this] { Leave([this] { FinishCraftsman(); }); };
+        OnAssignBackAction = [this] { Leave([this] { FinishCraftsman(); }); };
         break;
     case AssignTerrain: {
         title(940701);
@@ -435,8 +435,8 @@ void UIBattle::OnAssignOK() {
 }
 
 void UIBattle::OnAssignBack() {
-    Action action = std::move(OnAssignBackAcion);
-    OnAssignBackAcion = nullptr;
+    Action action = std::move(OnAssignBackAction);
+    OnAssignBackAction = nullptr;
     if (action) action();
 }
 

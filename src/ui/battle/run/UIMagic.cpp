@@ -89,7 +89,7 @@ void UIMagic::Hide() {
 
 void UIMagic::OnTab(ShowOption kind) {
     ShowMagicList(kind);
-    const engine::Vector4 active = ColorHelper::GetColor(selebtnCol);
+    const engine::Vector4 active = ColorHelper::GetColor(selectBtnCol);
     const engine::Vector4 white(1.f);
     SetLabelColour(fateToggle.get(), kind == ShowOption::Fate ? active : white);
     SetLabelColour(magicToggle.get(), kind == ShowOption::Magic ? active : white);

@@ -23,7 +23,7 @@ public:
     static constexpr std::int32_t panelMaxHeight = 552;
     static constexpr std::int32_t itemHeight = 150;
     static constexpr float PanelTime = 0.2f;
-    static constexpr const char* selebtnCol = "#653732";
+    static constexpr const char* selectBtnCol = "#653732";
 
     UIMagic();
 

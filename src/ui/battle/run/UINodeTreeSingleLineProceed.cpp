@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/FlowProcess.h"

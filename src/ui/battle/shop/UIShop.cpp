@@ -106,7 +106,7 @@ void UIShop::Hide() {
     ReleaseTempUnits();
     ReleaseShopUnits();
     DestroyCards();
-    conpentShots.clear();
+    componentShots.clear();
     WQUIPage::Hide();
 }
 
@@ -219,10 +219,10 @@ void UIShop::ReleaseShopComponents() {
 }
 
 void UIShop::DestroyDetailLines() {
-    for (auto& [slot, lines] : dicribGoes)
+    for (auto& [slot, lines] : describeGoes)
         for (auto& line : lines)
             if (line) engine::Object::DestroyImmediate(line.get());
-    dicribGoes.clear();
+    describeGoes.clear();
 }
 
 } // namespace KV

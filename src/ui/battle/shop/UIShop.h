@@ -70,7 +70,7 @@ public:
     void ShowShopMagic(engine::GameObject* content, const ShopVo& vo);
     void ShowShopUnit(engine::GameObject* content, const ShopVo& vo);
     void ShowShopUnitContrCom(engine::GameObject* content, const ShopVo& vo);
-    void ShowShopCompent(engine::GameObject* content, const ShopVo& vo);
+    void ShowShopComponent(engine::GameObject* content, const ShopVo& vo);
     void SetDetail(engine::GameObject* content, std::int32_t sT, const std::vector<std::string>& details);
     void BuyEcffer(const std::shared_ptr<engine::Sprite>& sprite, engine::Transform* from, engine::Transform* to);
     // Re-checks the buy buttons of the other cards after a purchase.
@@ -93,7 +93,7 @@ public:
     void ClearUnitCache() { unitCache.Clear(); }
     void GetAllTempUnits();
     void ShowHpCount();
-    void ResheschShop(Shop* shop);
+    void RefreshShop(Shop* shop);
     void SetAdBtnState(bool isActive);
     void OnRefreshClick();
 
@@ -112,8 +112,8 @@ public:
     engine::Ref<engine::GameObject> NewBtn;
     std::map<std::int32_t, AUnit*> allTemps;
     std::map<std::int32_t, AUnit*> shopUnitS;
-    std::map<std::int32_t, UnitVO> conpentShots;
-    std::map<std::int32_t, std::vector<engine::Ref<engine::GameObject>>> dicribGoes;
+    std::map<std::int32_t, UnitVO> componentShots;
+    std::map<std::int32_t, std::vector<engine::Ref<engine::GameObject>>> describeGoes;
     ShopUnitCache unitCache;
     static constexpr std::array<const char*, 5> compQualitySpriteNames = {"comp_null", "comp_white", "comp_blue",
                                                                           "comp_purple", "comp_yellow"};

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/combat/EffectFactory.h"
-#include "battle/combat/EffectType.h"
-#include "battle/combat/ParticleFlyEffect.h"
-#include "battle/combat/ParticleFlyEffector.h"
+#include "battle/combat/effects/EffectFactory.h"
+#include "battle/combat/effects/EffectType.h"
+#include "battle/combat/effects/ParticleFlyEffect.h"
+#include "battle/combat/effects/ParticleFlyEffector.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/UnitComponentFactory.h"
@@ -191,7 +191,7 @@ void UIShop::ShowShops(Shop* shop) {
     const std::int32_t tag = BattleTag();
     IWealthBar& lobby = Services::Get<IWealthBar>();
     lobby.ShowWealthBarCount({RecordType::BattleStar}, 3, true, engine::TextAnchor::MiddleLeft, {tag});
-    conpentShots.clear();
+    componentShots.clear();
     if (PanelTF) {
         PanelTF->SetActive(true);
         PanelTF->transform().SetLocalScale(engine::Vector3(0.f));
@@ -220,7 +220,7 @@ void UIShop::DrawCard(engine::GameObject* card, const ShopVo* vo) {
 void UIShop::DrawContent(engine::GameObject* content, const ShopVo& vo) {
     switch (vo.shType) {
     case ShopType::ShopUnitCom:
-    case ShopType::ShopHeroCom: ShowShopCompent(content, vo); break;
+    case ShopType::ShopHeroCom: ShowShopComponent(content, vo); break;
     case ShopType::ShopComHeal: ShowShopRestoreHp(content, vo); break;
     case ShopType::ShopMagic: ShowShopMagic(content, vo); break;
     case ShopType::ShopUnit: ShowShopUnit(content, vo); break;
@@ -373,7 +373,7 @@ void UIShop::ShowShopUnitContrCom(engine::GameObject* content, const ShopVo& vo)
                   }));
 }
 
-void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
+void UIShop::ShowShopComponent(engine::GameObject* content, const ShopVo& vo) {
     const DropDetailVO* detail = DetailOf(vo);
     const ComponentVO* record =
         Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(detail ? detail->RewardValue : 0);
@@ -387,7 +387,7 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
         component->PlanToSetUnit(vo.uid);
         shopComponents_[slot] = component;
     }
-    const UnitVO& target = conpentShots.try_emplace(slot, Singleton<UnitVODictionary>::Dock().GetUnitVOByID(vo.uid))
+    const UnitVO& target = componentShots.try_emplace(slot, Singleton<UnitVODictionary>::Dock().GetUnitVOByID(vo.uid))
                                .first->second;
     CallPageParts::SetText(content, "Title", Language(target.Name));
     SetFace(content, GetUnitName(target));
@@ -401,7 +401,7 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
                      }
                      AUnit* preview = unit->second;
                      const bool taken =
-                         preview->OwnBattleManagerPreSetComponentsCount() >= preview->CurAttr().MaxComponentNub();
+                         preview->OwnBattleManagerPreSetComponentsCount() >= preview->CurAttr().MaxComponentNum();
                      OpenFitLink("component mounting", [&] {
                          Services::Get<IUnitSheets>().MountOrReplace(taken, preview, part->second, "", false, {}, {});
                      }, true);
@@ -413,7 +413,7 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
     ShowSlotMarks(content, temp == allTemps.end() ? nullptr : temp->second);
     std::vector<std::string> lines;
     if (component)
-        for (std::int32_t id : component->Discriptions) lines.push_back(Language(id));
+        for (std::int32_t id : component->Descriptions) lines.push_back(Language(id));
     SetDetail(content, static_cast<std::int32_t>(vo.shType), lines);
     SetShown(content, "buyCount", false);
     SetShown(content, "solded", vo.ShoppingCount < 1);
@@ -426,7 +426,7 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
                           return;
                       }
                       AUnit* preview = unit->second;
-                      if (preview->OwnBattleManagerPreSetComponentsCount() < preview->CurAttr().MaxComponentNub()) {
+                      if (preview->OwnBattleManagerPreSetComponentsCount() < preview->CurAttr().MaxComponentNum()) {
                           page.BuyComponent(content, slot);
                           return;
                       }
@@ -445,7 +445,7 @@ void UIShop::ShowShopCompent(engine::GameObject* content, const ShopVo& vo) {
                                   },
                                   true);
                   }));
-    SetBuyLook(content, CanPay(vo) && temp != allTemps.end() && temp->second->CurAttr().MaxComponentNub() > 0);
+    SetBuyLook(content, CanPay(vo) && temp != allTemps.end() && temp->second->CurAttr().MaxComponentNum() > 0);
 }
 
 void UIShop::BuyComponent(engine::GameObject* content, std::int32_t slot) {
@@ -455,10 +455,10 @@ void UIShop::BuyComponent(engine::GameObject* content, std::int32_t slot) {
     if (IBattleManager* manager = Manager()) manager->PushComponentToUnitPreSet(unitId, part->second->ID());
     FlyFrom(content);
     Model::BagObj().Save();
-    const UnitVO target = conpentShots.contains(slot) ? conpentShots.at(slot)
+    const UnitVO target = componentShots.contains(slot) ? componentShots.at(slot)
                                                       : Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
     const ShopVo* updated = SlotRecord(slot);
-    if (updated) ShowShopCompent(content, *updated);
+    if (updated) ShowShopComponent(content, *updated);
     RefreshUnityComp(updated ? static_cast<std::int32_t>(updated->shType) : 0, target);
     RefreshBtn(content, &target);
 }
@@ -483,7 +483,7 @@ void UIShop::ShowSlotMarks(engine::GameObject* content, AUnit* unit) {
                 addMark(compQualitySpriteNames[vo ? static_cast<std::size_t>(std::clamp(vo->Quality, 0, 3)) + 1 : 0]);
                 ++preset;
             }
-        const std::int32_t slots = unit->CurAttr().MaxComponentNub();
+        const std::int32_t slots = unit->CurAttr().MaxComponentNum();
         for (std::int32_t i = preset; i < slots; ++i) addMark(compQualitySpriteNames[0]);
     }
     sign->SetActive(false);
@@ -497,7 +497,7 @@ void UIShop::SetDetail(engine::GameObject* content, std::int32_t sT, const std::
     if (special) special->SetActive(false);
     engine::GameObject* pref = sT == static_cast<std::int32_t>(ShopType::ShopUnitContrCom) ? special : plain;
     const std::int32_t slot = SlotOf(content->transform().parent() ? &content->transform().parent()->gameObject() : nullptr);
-    std::vector<engine::Ref<engine::GameObject>>& stored = dicribGoes[slot];
+    std::vector<engine::Ref<engine::GameObject>>& stored = describeGoes[slot];
     const LanguageArea area = LanguageVODictionary::Area;
     for (std::size_t i = 0; i < details.size(); ++i) {
         if (i >= stored.size()) {
@@ -538,7 +538,7 @@ void UIShop::RefreshBtn(engine::GameObject* content, const UnitVO* /*unit*/) {
             // A component card sells to its own target, which must be in the line-up
             // and take components.
             auto target = allTemps.find(vo.uid);
-            enabled = enabled && target != allTemps.end() && target->second->CurAttr().MaxComponentNub() > 0;
+            enabled = enabled && target != allTemps.end() && target->second->CurAttr().MaxComponentNum() > 0;
             break;
         }
         default: break;
@@ -554,8 +554,8 @@ void UIShop::RefreshUnityComp(std::int32_t shType, const UnitVO& unit) {
         return;
     auto temp = allTemps.find(unit.ID);
     for (std::size_t position = 0; position < cardContentTFs.size(); ++position) {
-        auto shot = conpentShots.find(static_cast<std::int32_t>(position) + 1);
-        if (shot == conpentShots.end() || shot->second.ID != unit.ID) continue;
+        auto shot = componentShots.find(static_cast<std::int32_t>(position) + 1);
+        if (shot == componentShots.end() || shot->second.ID != unit.ID) continue;
         ShowSlotMarks(ContentOf(cardContentTFs[position].get()), temp == allTemps.end() ? nullptr : temp->second);
     }
 }

@@ -104,21 +104,21 @@ void UIShop::OnRefreshClick() {
                 return;
             }
             Shop::CreateShop(node->reward);
-            page.ResheschShop(Shop::Obj());
+            page.RefreshShop(Shop::Obj());
             if (page.NewBtn) page.NewBtn->SetActive(false);
             Singleton<SDK>::Dock().Custom(AdKey, AdSuccess, AdSuccessPlacement);
         }),
         {});
 }
 
-void UIShop::ResheschShop(Shop* shop) {
+void UIShop::RefreshShop(Shop* shop) {
     if (!shop) {
         WQUIPage::ClosePage(this);
         return;
     }
     ReleaseShopUnits();
     ReleaseShopComponents();
-    conpentShots.clear();
+    componentShots.clear();
     DestroyDetailLines();
     for (std::size_t i = 0; i < cardContentTFs.size(); ++i) {
         engine::GameObject* card = cardContentTFs[i].get();

@@ -166,13 +166,13 @@ void UIPopUp::ShowBox() {
 }
 
 void UIPopUp::SetDoubleOptionBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>&,
-                                   const std::string&, std::optional<std::string> _Optiontext01,
-                                   std::optional<std::string> _Optiontext02, Action _Option1Action,
+                                   const std::string&, std::optional<std::string> _OptionText01,
+                                   std::optional<std::string> _OptionText02, Action _Option1Action,
                                    Action _Option2Action) {
     if (!Built()) return;
     SetText(text01_B, _text01);
-    if (_Optiontext01) SetText(option01_Text_B, *_Optiontext01);
-    if (_Optiontext02) SetText(option02_Text_B, *_Optiontext02);
+    if (_OptionText01) SetText(option01_Text_B, *_OptionText01);
+    if (_OptionText02) SetText(option02_Text_B, *_OptionText02);
     if (_Option1Action) option01Action_B = std::move(_Option1Action);
     if (_Option2Action) option02Action_B = std::move(_Option2Action);
     SetActive(waiting, false);
@@ -180,12 +180,12 @@ void UIPopUp::SetDoubleOptionBox_B(const std::string& _text01, const std::shared
 }
 
 void UIPopUp::SetSingleOptionBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>&,
-                                   const std::string&, std::optional<std::string> _Optiontext02,
+                                   const std::string&, std::optional<std::string> _OptionText02,
                                    Action _Option2Action) {
     if (!Built()) return;
     SetActive(waiting, false);
     SetText(text01_B, _text01);
-    if (_Optiontext02) SetText(option02_Text_B, *_Optiontext02);
+    if (_OptionText02) SetText(option02_Text_B, *_OptionText02);
     if (_Option2Action) option02Action_B = std::move(_Option2Action);
     SetActive(option01_, false);
     ShowBox();

@@ -52,11 +52,11 @@ public:
     // A box with both buttons; `_sprite` and `_text02` are not used. A button text or
     // action that is not given leaves the present one.
     void SetDoubleOptionBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>& _sprite,
-                              const std::string& _text02, std::optional<std::string> _Optiontext01,
-                              std::optional<std::string> _Optiontext02, Action _Option1Action, Action _Option2Action);
+                              const std::string& _text02, std::optional<std::string> _OptionText01,
+                              std::optional<std::string> _OptionText02, Action _Option1Action, Action _Option2Action);
     // A box with the second button only.
     void SetSingleOptionBox_B(const std::string& _text01, const std::shared_ptr<engine::Sprite>& _sprite,
-                              const std::string& _text02, std::optional<std::string> _Optiontext02,
+                              const std::string& _text02, std::optional<std::string> _OptionText02,
                               Action _Option2Action);
     void CloseBox_B();
     // A tip that floats up and fades within a second.

@@ -8,9 +8,9 @@
 
 namespace KV {
 
-UIBaseTrigger::UIBaseTrigger(const UIBaseTrigger& other) : ComponentOf(other), Throughtime(other.Throughtime) {}
+UIBaseTrigger::UIBaseTrigger(const UIBaseTrigger& other) : ComponentOf(other), ThroughTime(other.ThroughTime) {}
 
-void UIBaseTrigger::Load(const nlohmann::json& p) { Throughtime = p.value("Throughtime", Throughtime); }
+void UIBaseTrigger::Load(const nlohmann::json& p) { ThroughTime = p.value("Throughtime", ThroughTime); }
 
 UIBaseTrigger* UIBaseTrigger::Get(engine::GameObject* go) {
     return go ? go->GetOrAddComponent<UIBaseTrigger>() : nullptr;
@@ -19,7 +19,7 @@ UIBaseTrigger* UIBaseTrigger::Get(engine::GameObject* go) {
 void UIBaseTrigger::OnPointerClick(engine::PointerEventData& e) {
     if (e.dragging) return;
     const double now = engine::Time::realtimeSinceStartup();
-    if (static_cast<double>(Throughtime) > now - OnClickTime) {
+    if (static_cast<double>(ThroughTime) > now - OnClickTime) {
         onDoubleClick.Invoke(go());
         onEvenDoubleClick.Invoke(go(), e);
         return;

@@ -9,7 +9,7 @@ namespace KV {
 
 // The trigger of a touchable UI object: receives the UI toolkit's pointer and
 // selection events for its object and relays each to the handler lists screens
-// fill. Clicks within `Throughtime` of the last single click count as double clicks,
+// fill. Clicks within `ThroughTime` of the last single click count as double clicks,
 // timed on the game's real-time clock (which runs with the frames, so a run driven at
 // a fixed step times them the same however fast the machine is); a single click with
 // `onClick` subscribers plays the click sound.
@@ -45,7 +45,7 @@ public:
     BaseEventDelegate onEvenSelect, onEventDeselect, onEvenUpdateSelect;
 
     // The double-click window in seconds.
-    float Throughtime = 0.5f;
+    float ThroughTime = 0.5f;
     // Real time in seconds since start-up of the last single click.
     double OnClickTime = NeverClicked;
 

@@ -19,7 +19,7 @@ constexpr int FarmCheckRepeats = 10000000;
 
 } // namespace
 
-void LobbyFarmButton::RefreshFarmingRedot() {
+void LobbyFarmButton::RefreshFarmingRedDot() {
     qo_Timer::Cancel(&view_.counter);
     Farming& farm = Singleton<Farming>::Dock();
     farm.Refresh();
@@ -27,7 +27,7 @@ void LobbyFarmButton::RefreshFarmingRedot() {
     if (engine::Image* face = view_.face.get())
         if (auto sprite = SpriteDictionary::GetUISprite(view_.isInFirstStep ? OpenFace : ClosedFace))
             face->SetSprite(sprite);
-    if (engine::GameObject* dot = view_.redot.get()) dot->SetActive(!view_.isInFirstStep);
+    if (engine::GameObject* dot = view_.redDot.get()) dot->SetActive(!view_.isInFirstStep);
     view_.isFarming = farm.isInFarming();
     view_.state = view_.isFarming ? RunState : AlarmState;
     if (engine::Animator* animator = view_.animator.get()) animator->Play(view_.state);
@@ -53,7 +53,7 @@ void LobbyFarmButton::FarmingTick() {
         view_.isInFirstStep = first;
         if (engine::Image* face = view_.face.get())
             if (auto sprite = SpriteDictionary::GetUISprite(first ? OpenFace : ClosedFace)) face->SetSprite(sprite);
-        if (engine::GameObject* dot = view_.redot.get()) dot->SetActive(!first);
+        if (engine::GameObject* dot = view_.redDot.get()) dot->SetActive(!first);
     }
     const bool farming = farm.isInFarming();
     if (farming != view_.isFarming) {

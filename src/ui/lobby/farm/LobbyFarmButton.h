@@ -24,7 +24,7 @@ public:
     // What the button works on: the lobby page's farm widgets and their last state.
     struct View {
         engine::Ref<engine::Image>& face;
-        engine::Ref<engine::GameObject>& redot;
+        engine::Ref<engine::GameObject>& redDot;
         engine::Ref<engine::Animator>& animator;
         engine::Ref<engine::Image>& background;
         qo_Timer::Handle& counter;
@@ -42,7 +42,7 @@ public:
     LobbyFarmButton& operator=(const LobbyFarmButton&) = delete;
 
     // Redraws the whole button from the farm and starts its one-second check.
-    void RefreshFarmingRedot();
+    void RefreshFarmingRedDot();
     // The one-second check: redraws only what changed.
     void FarmingTick();
 

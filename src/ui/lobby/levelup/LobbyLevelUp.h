@@ -55,9 +55,9 @@ public:
     // Looks the widgets up and binds the tabs, the weapon box, the hero level button and
     // the detail panel (once, from the page's Awake).
     void Init();
-    bool Ready() const { return levelVeiwTF.get() != nullptr; }
+    bool Ready() const { return levelViewTF.get() != nullptr; }
     void RefreshLevelUp2();
-    void SetUnitLeveUpItem(std::int32_t unitId, engine::GameObject& card);
+    void SetUnitLevelUpItem(std::int32_t unitId, engine::GameObject& card);
     void SetLevelUpValue(const LevelUpVO& cur, LevelStruct& entry, engine::GameObject& card);
     void RefreshLevelUpNode(std::int32_t unitId);
     void ChangeHeroOrTroopView(bool changed);
@@ -74,7 +74,7 @@ public:
     // ---- Detail ----
 
     void ShowLevelUpUnit(const LevelUpVO& cur, const LevelStruct& vo, bool needUpdateSlider);
-    void AtributeShow(const UnitVO& unit);
+    void AttributeShow(const UnitVO& unit);
     void ShowHeroSkillInfo(const UnitVO& unit);
     void UpdateLevelUpSlider(const LevelStruct& vo);
     void SetUpgradeButtonStatus();
@@ -89,7 +89,7 @@ public:
 
     // ---- Widgets ----
 
-    engine::Ref<engine::Transform> levelVeiwTF, levelContentTF;
+    engine::Ref<engine::Transform> levelViewTF, levelContentTF;
     engine::Ref<engine::Transform> heroContentTF, troopContentTF, spaceContentTF;
     engine::Ref<engine::GameObject> heroItemPref, troopItemPref, spaceItemPref;
     engine::Ref<engine::GameObject> heroBtn, troopBtn, weaponBtn, fullLevelTF;
@@ -109,7 +109,7 @@ public:
     std::array<engine::Ref<engine::Text>, 7> Fit;
     std::array<engine::Ref<engine::GameObject>, 7> FitArrows;
     std::array<engine::Ref<engine::Text>, 7> FitTos;
-    std::int32_t coinComperCoin = 0;
+    std::int32_t coinCompareCoin = 0;
 
 private:
     engine::GameObject* Part(const char* path) const;

@@ -143,7 +143,7 @@ void LobbyLevelUp::OnCoinChanged(std::int32_t coin) {
     if (!page_.isActivated) return;
     UIBaseTrigger* upgrade = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby);
     if (engine::Text* cost = upgrade ? W::TextAt(&upgrade->transform(), "Icon/Text") : nullptr)
-        cost->SetColor(coin < coinComperCoin ? Red : White);
+        cost->SetColor(coin < coinCompareCoin ? Red : White);
     // The button follows the coin as well, so that a shortfall greys it at once.
     SetUpgradeButtonStatus();
 }
@@ -179,12 +179,12 @@ void LobbyLevelUp::ShowLevelUpUnit(const LevelUpVO& cur, const LevelStruct& vo, 
                                                                    : "";
         W::SetSprite(W::ImageAt(badge, ""), sprite);
     }
-    AtributeShow(unit);
+    AttributeShow(unit);
     ShowHeroSkillInfo(unit);
     if (needUpdateSlider) UpdateLevelUpSlider(vo);
 }
 
-void LobbyLevelUp::AtributeShow(const UnitVO& unit) {
+void LobbyLevelUp::AttributeShow(const UnitVO& unit) {
     for (const auto& label : Fit) {
         if (engine::ParticleSystem* particles = ParticlesOf(label.get())) particles->Stop();
         W::Show(RowOf(label.get()) ? &RowOf(label.get())->gameObject() : nullptr, false);
@@ -229,16 +229,16 @@ void LobbyLevelUp::UpdateLevelUpSlider(const LevelStruct& vo) {
     const std::int32_t cost = Step(unit, vo.Level).Card;
     const float ratio = cost != 0 ? static_cast<float>(vo.Card) / static_cast<float>(cost) : 0.f;
     engine::Image* bar = FitCardImageMan.get();
-    if (vo.UnitId != page_.CurFitUnitid) {
+    if (vo.UnitId != page_.CurFitUnitId) {
         W::SetText(FitCardNum.get(), LevelUpRules::Counter(vo.Card, cost));
-        page_.CurFitUnitid = vo.UnitId;
-        page_.CurFitUnitidCurdNum = vo.Card;
-        page_.CurFitUnitidfill = ratio;
+        page_.CurFitUnitId = vo.UnitId;
+        page_.CurFitUnitIdCurdNum = vo.Card;
+        page_.CurFitUnitIdFill = ratio;
         W::Show(FitCardImageUp.get(), ratio >= 1.f);
         W::SetFill(bar, std::min(ratio, 1.f));
         return;
     }
-    const float t = std::min(std::max(0.3f, static_cast<float>(std::abs(page_.CurFitUnitidCurdNum - vo.Card)) * 0.5f),
+    const float t = std::min(std::max(0.3f, static_cast<float>(std::abs(page_.CurFitUnitIdCurdNum - vo.Card)) * 0.5f),
                              0.5f);
     const float target = std::min(ratio, 1.f);
     if (barTween_) barTween_->Kill();
@@ -255,13 +255,13 @@ void LobbyLevelUp::UpdateLevelUpSlider(const LevelStruct& vo) {
             W::Show(FitCardImageUp.get(), true);
         });
     }
-    page_.CurFitUnitidfill = target;
+    page_.CurFitUnitIdFill = target;
     qo_Timer::Cancel(&page_.FitTextHandle);
     std::weak_ptr<int> alive = life_;
     auto write = [this, alive, cost](int n) {
         if (!alive.expired()) W::SetText(FitCardNum.get(), LevelUpRules::Counter(n, cost));
     };
-    auto handle = SmoothHelper::SmoothProcessTo(page_.CurFitUnitidCurdNum, vo.Card, t, write, {},
+    auto handle = SmoothHelper::SmoothProcessTo(page_.CurFitUnitIdCurdNum, vo.Card, t, write, {},
                                                 [this, alive, write](int n) {
                                                     write(n);
                                                     if (!alive.expired()) page_.FitTextHandle = {};
@@ -276,7 +276,7 @@ void LobbyLevelUp::SetUpgradeButtonStatus() {
     engine::Transform* t = &upgrade->transform();
     const UnitVO unit = Unit(currentLevelUpStruct->UnitId);
     const LevelVO& step = Step(unit, currentLevelUpStruct->Level);
-    coinComperCoin = step.Coin;
+    coinCompareCoin = step.Coin;
     W::SetText(t, "Icon/Text", Utils::GetNumFormWithUnit(static_cast<float>(step.Coin)));
     const SaveObject& save = Model::NormalSave();
     const WorldVODictionary& worlds = Singleton<WorldVODictionary>::Dock();

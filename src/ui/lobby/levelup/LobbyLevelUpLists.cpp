@@ -89,16 +89,16 @@ LobbyLevelUp::~LobbyLevelUp() {
     if (upgradeSequence_) upgradeSequence_->Kill();
 }
 
-engine::GameObject* LobbyLevelUp::Part(const char* path) const { return W::Part(levelVeiwTF.get(), path); }
+engine::GameObject* LobbyLevelUp::Part(const char* path) const { return W::Part(levelViewTF.get(), path); }
 
 void LobbyLevelUp::Init() {
     engine::Transform* content = page_.contentT.get();
-    levelVeiwTF = content ? content->Find("LevelUp") : nullptr;
-    if (!levelVeiwTF) {
+    levelViewTF = content ? content->Find("LevelUp") : nullptr;
+    if (!levelViewTF) {
         engine::log::Error("[UI] UILobby: the template has no level-up page \"LevelUp\".");
         return;
     }
-    engine::Transform* view = levelVeiwTF.get();
+    engine::Transform* view = levelViewTF.get();
     levelContentTF = view->Find("Viewport/Content");
     heroContentTF = view->Find(HeroListPath);
     troopContentTF = view->Find(TroopListPath);
@@ -114,7 +114,7 @@ void LobbyLevelUp::Init() {
     if (!levelContentTF || !heroContentTF || !troopContentTF || !spaceContentTF || !heroItemPref || !troopItemPref ||
         !spaceItemPref) {
         engine::log::Error("[UI] UILobby: the level-up page lacks its lists or card templates.");
-        levelVeiwTF = nullptr;
+        levelViewTF = nullptr;
         return;
     }
     std::weak_ptr<int> alive = life_;
@@ -182,7 +182,7 @@ void LobbyLevelUp::RefreshLevelUp2() {
         engine::GameObject* card = GameObjectExtension::Clone(from, true);
         if (!card) return;
         W::Show(card, true);
-        SetUnitLeveUpItem(unitId, *card);
+        SetUnitLevelUpItem(unitId, *card);
     };
     for (const auto& hero : heroes) make(heroItemPref.get(), hero.unitId);
     for (const auto& troop : troops) make(troopItemPref.get(), troop.unitId);
@@ -195,7 +195,7 @@ void LobbyLevelUp::RefreshLevelUp2() {
     }
 }
 
-void LobbyLevelUp::SetUnitLeveUpItem(std::int32_t unitId, engine::GameObject& card) {
+void LobbyLevelUp::SetUnitLevelUpItem(std::int32_t unitId, engine::GameObject& card) {
     const std::int32_t type = LevelType(Unit(unitId));
     const LevelUpVO* row = Unlock(unitId, type);
     LevelStruct* entry = Singleton<LevelSystem>::Dock().GetLevelUpByID(unitId, type);

@@ -55,13 +55,13 @@ UILobby::UILobby()
           *this, LobbySettings::View{musicToggle, soundToggle, settingsBlock, languageList})) {
     // Made here, once life_ (the last member) exists.
     farmButton_ = std::make_unique<LobbyFarmButton>(
-        LobbyFarmButton::View{FarmingButtonFace, FarmingRedot, FarmingAnimator, FarmingBG, FarmingTimeCounter,
+        LobbyFarmButton::View{FarmingButtonFace, FarmingRedDot, FarmingAnimator, FarmingBG, FarmingTimeCounter,
                               isInFirstStepFarming, isFarming, FarmingProcess, farmingState, life_});
 }
 
 UILobby::~UILobby() {
     StopTimers();
-    qo_Timer::Cancel(&boxshakehandle);
+    qo_Timer::Cancel(&boxShakeHandle);
     for (auto& tween : menuTweens)
         if (tween) tween->Kill();
     for (engine::TweenPtr tween : {menuPanelTTween, frontStartButtonTween, frontRestartTween, frontContinueTween,
@@ -120,7 +120,7 @@ void UILobby::Awake(engine::GameObject* go) {
         farm->onClick.Set([](engine::GameObject*) { LobbyPages::Show("UIFarmingFragmentBarn"); });
         FarmingButtonFace = farm->gameObject().GetComponent<engine::Image>();
         if (engine::Transform* dot = farm->transform().Find("Redot")) {
-            FarmingRedot = &dot->gameObject();
+            FarmingRedDot = &dot->gameObject();
             dot->gameObject().SetActive(false);
         }
         FarmingAnimator = farm->gameObject().GetComponentInChildren<engine::Animator>(true);
@@ -245,7 +245,7 @@ void UILobby::Active() {
     SetChallengeWorldIdx(challenge.MapID - 1000);
     challengeWorlds_->SetChallengeWorldScrollViewValue(challenge.MapID - 1000, true);
     RefreshLevelUp2();
-    RefreshFarmingRedot();
+    RefreshFarmingRedDot();
     RefreshGiftClocks();
     SetStrengthStatus();
     InitMall();

@@ -97,7 +97,7 @@ public:
     // The first-play level-up guide.
     void ShowLevelGuide();
     // The farm button's face, dot, animator and progress, and its 1 s check.
-    void RefreshFarmingRedot();
+    void RefreshFarmingRedDot();
     // The mall's ad rows, for an ad availability answer.
     void RefreshADBtn(bool available);
     // RefreshLevelUp2 then RefreshTreasureBox.
@@ -191,12 +191,12 @@ public:
 
     // ---- Constructor values ----
 
-    std::int32_t CurFitUnitid = -1;
-    std::int32_t CurFitUnitidCurdNum = -1;
-    float CurFitUnitidfill = -1.f;
+    std::int32_t CurFitUnitId = -1;
+    std::int32_t CurFitUnitIdCurdNum = -1;
+    float CurFitUnitIdFill = -1.f;
     float dura = 0.3f;
     float slideTime = 0.3f;
-    qo_Timer::Handle boxshakehandle;
+    qo_Timer::Handle boxShakeHandle;
     std::vector<engine::Ref<engine::GameObject>> guidePoints;
     std::vector<engine::Ref<engine::GameObject>> worldSplitLines;
     std::vector<qo_Timer::Handle> GiftHandles;
@@ -224,7 +224,7 @@ public:
     engine::Vector4 backgroundColour{mainScrollColors[WorldTab]};
     engine::Ref<engine::GameObject> dailyGiftBtn, worldLevelBoxBtn, challengeLevelBoxBtn;
     engine::Ref<engine::Image> FarmingButtonFace;
-    engine::Ref<engine::GameObject> FarmingRedot;
+    engine::Ref<engine::GameObject> FarmingRedDot;
     engine::Ref<engine::Animator> FarmingAnimator;
     engine::Ref<engine::Image> FarmingBG;
     engine::Ref<engine::GameObject> farmingButton;

@@ -109,7 +109,7 @@ void UILobby::SetDailySellCounting() { MallOf(*this).SetDailySellCounting(); }
 // ---- Stage-reach reward box ----
 
 bool UILobby::NextStageRewardReached() {
-    RewardBoxShake.Bind(mapContainerT.get(), &boxshakehandle);
+    RewardBoxShake.Bind(mapContainerT.get(), &boxShakeHandle);
     return RewardBox::NextRewardReached();
 }
 
@@ -130,7 +130,7 @@ void UILobby::SetChallengeWorldIdx(int idx) { challengeWorlds_->SetChallengeWorl
 
 // ---- Farm button and settings block ----
 
-void UILobby::RefreshFarmingRedot() { farmButton_->RefreshFarmingRedot(); }
+void UILobby::RefreshFarmingRedDot() { farmButton_->RefreshFarmingRedDot(); }
 void UILobby::InitSetting() { settings_->InitSetting(); }
 void UILobby::OnLanguageChanged() { settings_->OnLanguageChanged(); }
 

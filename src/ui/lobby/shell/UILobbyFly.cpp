@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/combat/EffectFactory.h"
-#include "battle/combat/ParticleFlyEffect.h"
+#include "battle/combat/effects/EffectFactory.h"
+#include "battle/combat/effects/ParticleFlyEffect.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/SpriteDictionary.h"
 #include "data/store/RecordCentre.h"

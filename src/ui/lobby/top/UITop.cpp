@@ -181,7 +181,7 @@ void UITop::BindCell(engine::GameObject& cell, RecordType recordType, std::int32
         RecordCentre::Bind(
             recordType,
             [content, progress, self](std::int32_t value) {
-                const std::int32_t full = Define::Setting::DefaultPhysicalNub;
+                const std::int32_t full = Define::Setting::DefaultPhysicalNum;
                 SetText(content, Short(value) + fmt::format("/{}", full));
                 SetFill(progress, full > 0 ? static_cast<float>(value) / static_cast<float>(full) : 1.f);
                 if (auto page = self.lock()) static_cast<UITop&>(*page).OnStamina(value);
@@ -307,7 +307,7 @@ engine::GameObject* UITop::Cell(RecordType recordType, std::int32_t tag) const {
 }
 
 void UITop::OnStamina(std::int32_t amount) {
-    if (amount < Define::Setting::DefaultPhysicalNub) {
+    if (amount < Define::Setting::DefaultPhysicalNum) {
         if (Model::StartPhysRecoverCount(0) && isActivated) ShowPhyCountProcess();
     } else {
         Model::EndPhysRecoverCount();

@@ -40,24 +40,24 @@ std::optional<DailyGiftState> DailyGiftState::Read(const std::string& text) {
 
 std::string DailyGiftState::Write() const {
     std::string text = std::to_string(DailyRefreshTime);
-    for (const auto& [id, seconds] : RechagerDailyBuy)
+    for (const auto& [id, seconds] : RechargeDailyBuy)
         text.append("|").append(std::to_string(id)).append(":").append(std::to_string(seconds));
     return text;
 }
 
 bool DailyGiftState::Taken(std::int32_t rechargeId) const {
-    return std::any_of(RechagerDailyBuy.begin(), RechagerDailyBuy.end(),
+    return std::any_of(RechargeDailyBuy.begin(), RechargeDailyBuy.end(),
                        [rechargeId](const auto& entry) { return entry.first == rechargeId; });
 }
 
 void DailyGiftState::Take(std::int32_t rechargeId, std::int64_t seconds) {
-    for (auto& entry : RechagerDailyBuy) {
+    for (auto& entry : RechargeDailyBuy) {
         if (entry.first == rechargeId) {
             entry.second = seconds;
             return;
         }
     }
-    RechagerDailyBuy.emplace_back(rechargeId, seconds);
+    RechargeDailyBuy.emplace_back(rechargeId, seconds);
 }
 
 } // namespace KV

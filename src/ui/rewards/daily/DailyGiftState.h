@@ -14,7 +14,7 @@ namespace KV {
 struct DailyGiftState {
     std::int64_t DailyRefreshTime = 0;
     // Recharge id and the time it was taken, in the order of taking; an id at most once.
-    std::vector<std::pair<std::int32_t, std::int64_t>> RechagerDailyBuy;
+    std::vector<std::pair<std::int32_t, std::int64_t>> RechargeDailyBuy;
 
     // The state of a text; none for an empty text or one that does not follow the
     // format (a field that is not a decimal number, a missing ":", an empty field).

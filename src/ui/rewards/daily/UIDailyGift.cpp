@@ -123,7 +123,7 @@ void UIDailyGift::Awake(engine::GameObject* go) {
         if (!alive.expired()) ShowTitle();
     }));
     buyText = Language(TakenText);
-    getAgine = Language(TakenSpecialText);
+    getAgain = Language(TakenSpecialText);
     removeAdStr = Language(RemoveAdText) + "\n" + Language(RemoveAdText2);
 }
 
@@ -253,7 +253,7 @@ void UIDailyGift::Init() {
     if (const RechargeVO* special = recharges.GetRechargeVo(MaxMap(), static_cast<RechargeType>(AntiADGift), -1)) {
         engine::Transform* item = Find(AdGiftBref.get(), "Content/Item");
         FillItems(item ? &item->gameObject() : nullptr, *special, &adGiftGoes);
-        BindTake(AdGiftBref.get(), *special, getAgine);
+        BindTake(AdGiftBref.get(), *special, getAgain);
         SetText(Find(AdSignBref.get(), "Discrib"), removeAdStr);
     } else {
         SetShown(Find(AdGiftBref.get(), "Button"), false);

@@ -59,7 +59,7 @@ public:
     engine::Ref<engine::GameObject> AdGiftBref;
     engine::Ref<engine::Transform> AdGiftParentRect;
     std::string buyText;
-    std::string getAgine;
+    std::string getAgain;
     std::string removeAdStr;
     std::unique_ptr<std::vector<engine::Ref<engine::GameObject>>> infoUIGos;
     std::vector<engine::Ref<engine::GameObject>> adGiftGoes;

@@ -185,10 +185,10 @@ void UIDailyGiftGet::DestroyEntries() {
     infoUIGos->clear();
 }
 
-void UIDailyGiftGet::ShowGetItems(const std::vector<HarvestItem>& havestItems) {
+void UIDailyGiftGet::ShowGetItems(const std::vector<HarvestItem>& harvestItems) {
     DestroyEntries();
     infoUIGos = std::make_unique<std::vector<engine::Ref<engine::GameObject>>>();
-    std::deque<HarvestItem> queue(havestItems.begin(), havestItems.end());
+    std::deque<HarvestItem> queue(harvestItems.begin(), harvestItems.end());
     while (!queue.empty()) {
         const HarvestItem item = queue.front();
         queue.pop_front();

@@ -38,8 +38,8 @@ public:
     void Active() override;
     void Hide() override;
 
-    // Replaces the shown entries by those of `havestItems`.
-    void ShowGetItems(const std::vector<HarvestItem>& havestItems);
+    // Replaces the shown entries by those of `harvestItems`.
+    void ShowGetItems(const std::vector<HarvestItem>& harvestItems);
     // The card picture of a unit: "tower_", "troop_", "helper_" or "deliver_" by its
     // function type, its icon, then "_show".
     static std::string GetUnitUiSpriteIconName(const UnitVO& vo);

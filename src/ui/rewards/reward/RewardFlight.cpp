@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "battle/combat/EffectFactory.h"
-#include "battle/combat/ParticleFlyEffect.h"
-#include "battle/combat/ParticleFlyEffector.h"
+#include "battle/combat/effects/EffectFactory.h"
+#include "battle/combat/effects/ParticleFlyEffect.h"
+#include "battle/combat/effects/ParticleFlyEffector.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Sprite.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "battle/combat/EffectType.h"
+#include "battle/combat/effects/EffectType.h"
 
 namespace engine {
 class Sprite;

@@ -65,7 +65,7 @@ public:
     static std::int32_t OfferedMagicLevel(std::int32_t magicId);
 
     // Fills the description lines of a component card from language ids.
-    void SetDaile(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailIds);
+    void SetDaily(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailyIds);
     // The hero's sheet (the tips button of the hero component view).
     void OnHeroTips();
     // The refresh of the shown package by a rewarded video, and the new roll once the

@@ -109,7 +109,7 @@ void FillSlots(engine::Transform* row, AUnit* unit, const std::array<std::string
             names.push_back(sprites[static_cast<std::size_t>(quality + 1)]);
         }
     }
-    const std::int32_t free = unit->CurAttr().MaxComponentNub() - static_cast<std::int32_t>(names.size());
+    const std::int32_t free = unit->CurAttr().MaxComponentNum() - static_cast<std::int32_t>(names.size());
     for (std::int32_t i = 0; i < free; ++i) names.push_back(sprites[0]);
     for (const std::string& name : names) {
         engine::GameObject* copy = GameObjectExtension::Clone(&slot, true);
@@ -169,7 +169,7 @@ void RewardPackageView::BuildUnitComponentCard(AUnitComponent* component) {
         name->SetText(QualityName(Pick(page_.compQualityColor, component->Quality()), component->CompName));
     HideAt(card, "Content/CompPanel/Content/SpecialDetailItem");
     SetCardText(Get<engine::Text>(card, "Content/CompPanel/Content/Detail"),
-                component->Discriptions.empty() ? std::string() : Language(component->Discriptions.front()));
+                component->Descriptions.empty() ? std::string() : Language(component->Descriptions.front()));
     FillSlots(At(card, "Content/CompPanel/slotView/slotView"), placed, page_.compQualitySpriteNames);
     SetSprite(Get<engine::Image>(card, "Content/Face"), UIReward::GetUnitName(target), true);
     SetSprite(Get<engine::Image>(card, "Content/Face_BG2"), "comp_bg_" + std::to_string(record ? record->Quality : 0),
@@ -186,7 +186,7 @@ void RewardPackageView::BuildUnitComponentCard(AUnitComponent* component) {
     // The mounting view of the component on its unit: replacement when every slot is taken.
     OnFaceAndTips(card, [placed, component] {
         if (!placed) return;
-        const bool taken = placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNub();
+        const bool taken = placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNum();
         Services::Get<IUnitSheets>().MountOrReplace(taken, placed, component, {}, false, {}, {});
     });
 }
@@ -225,7 +225,7 @@ void RewardPackageView::BuildBenchComponentCard(AUnitComponent* component) {
         SetTextColour(title, page_.cardTitleColors[0]);
     }
     HideAt(card, "Content/heroMark");
-    page_.SetDaile(card, component->Discriptions);
+    page_.SetDaily(card, component->Descriptions);
     HideAt(card, "Content/CannonPanel");
     HideAt(card, "Content/ts");
 
@@ -316,26 +316,26 @@ void RewardPackageView::BuildMagicCard(std::int32_t magicId) {
         }));
 }
 
-void RewardPackageView::SetDaile(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailIds) {
-    if (!rewardGo || dailIds.empty()) return;
+void RewardPackageView::SetDaily(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailyIds) {
+    if (!rewardGo || dailyIds.empty()) return;
     engine::Transform* detail = At(rewardGo, "Content/CompPanel/Content/Detail");
     engine::Transform* row = At(rewardGo, "Content/CompPanel/Content/SpecialDetailItem");
     if (row) row->gameObject().SetActive(false);
     const bool english = LanguageVODictionary::Area == LanguageArea::English;
-    if (dailIds.size() == 1) {
+    if (dailyIds.size() == 1) {
         if (detail) detail->gameObject().SetActive(true);
-        SetCardText(detail ? detail->gameObject().GetComponent<engine::Text>() : nullptr, Language(dailIds.front()));
+        SetCardText(detail ? detail->gameObject().GetComponent<engine::Text>() : nullptr, Language(dailyIds.front()));
         return;
     }
     if (detail) detail->gameObject().SetActive(false);
     if (!row) return;
-    for (std::size_t i = 0; i < dailIds.size(); ++i) {
+    for (std::size_t i = 0; i < dailyIds.size(); ++i) {
         engine::GameObject* line = GameObjectExtension::Clone(&row->gameObject(), true);
         if (!line) continue;
         line->SetActive(true);
         if (auto* label = Get<engine::Text>(line, "Detail")) {
             bool left = false;
-            label->SetText(UIReward::FitCardText(Language(dailIds[i]), left));
+            label->SetText(UIReward::FitCardText(Language(dailyIds[i]), left));
             label->SetFontSize(english ? 20 : 18);
             if (left) label->SetAlignment(engine::TextAnchor::MiddleLeft);
             label->SetColor(i == 0 ? engine::Vector4(56.f / 255.f, 60.f / 255.f, 72.f / 255.f, 1.f)

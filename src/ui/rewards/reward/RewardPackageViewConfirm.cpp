@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/combat/EffectType.h"
+#include "battle/combat/effects/EffectType.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "contracts/IBattleController.h"
@@ -90,13 +90,13 @@ void RewardPackageView::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponen
                                                  engine::GameObject* card) {
     if (!reward || !component) return;
     auto* placed = dynamic_cast<AUnit*>(reward->GetSetUnit(component->ToSetUnit));
-    if (placed && placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNub()) {
+    if (placed && placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNum()) {
         // Every slot is taken: the unit detail page refuses with its tip; nothing is
         // granted and the card stays chosen. Another card, or the give-up, goes on.
         engine::log::Info(
             "[UI] UIReward: unit {} has no free component slot ({} of {} taken); component {} is not "
             "fitted: choose another card or give the offer up",
-            component->ToSetUnit, placed->OwnBattleManagerPreSetComponentsCount(), placed->CurAttr().MaxComponentNub(),
+            component->ToSetUnit, placed->OwnBattleManagerPreSetComponentsCount(), placed->CurAttr().MaxComponentNum(),
             component->ID());
         OfferGiveUp();
         IUnitSheets& links = Services::Get<IUnitSheets>();

@@ -111,7 +111,7 @@ void RewardTempUnitList::ShowTempUnit(const RewardPtr& reward) {
                                                                                 std::clamp(record->Quality, 0, 3) + 1)
                                                                           : 0]);
                 }
-            const std::int32_t free = unit->CurAttr().MaxComponentNub() - static_cast<std::int32_t>(sprites.size());
+            const std::int32_t free = unit->CurAttr().MaxComponentNum() - static_cast<std::int32_t>(sprites.size());
             for (std::int32_t i = 0; i < free; ++i) sprites.push_back(page_.compQualitySpriteNames[0]);
             for (const std::string& sprite : sprites)
                 if (engine::GameObject* copy = GameObjectExtension::Clone(&slot, true))

@@ -143,8 +143,8 @@ void UIReward::SetHeroAttributeShow(AUnitComponent* aCannonComponent) {
 void UIReward::ShowTempUnit(const RewardPtr& reward) { tempUnits_->ShowTempUnit(reward); }
 void UIReward::ClearTempUnitUI() { tempUnits_->ClearTempUnitUI(); }
 void UIReward::ReleaseHeroPreview() { packageView_->ReleaseHeroPreview(); }
-void UIReward::SetDaile(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailIds) {
-    packageView_->SetDaile(rewardGo, dailIds);
+void UIReward::SetDaily(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailyIds) {
+    packageView_->SetDaily(rewardGo, dailyIds);
 }
 
 std::int32_t UIReward::RecordTag(RecordType type) {

@@ -105,7 +105,7 @@ public:
     void SetAdBtnState(bool isActive);
     void DiamondSet(std::int32_t dia);
     // Fills the description lines of a component card from language ids.
-    void SetDaile(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailIds);
+    void SetDaily(engine::GameObject* rewardGo, const std::vector<std::int32_t>& dailyIds);
 
     // ---- Repair list and roulette ----
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/combat/AEffect.h"
-#include "battle/combat/EffectFactory.h"
+#include "battle/combat/effects/AEffect.h"
+#include "battle/combat/effects/EffectFactory.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/GOPool.h"
 #include "core/media/SpriteDictionary.h"
@@ -298,7 +298,7 @@ void UITreasure::OpenTreasure(const RechargeVO& item) {
         Singleton<EquipSystem>::Dock().Save();
     }
     TreasureInCase = std::move(cases);
-    InOpenTreatureTween([this, alive = std::weak_ptr<char>(life_)] {
+    InOpenTreasureTween([this, alive = std::weak_ptr<char>(life_)] {
         if (!alive.expired()) OpenCase();
     });
     if (treasureT)
@@ -307,7 +307,7 @@ void UITreasure::OpenTreasure(const RechargeVO& item) {
         });
 }
 
-void UITreasure::InOpenTreatureTween(Action tweenCallback) {
+void UITreasure::InOpenTreasureTween(Action tweenCallback) {
     if (UITop* top = WQUIPage::GetPage<UITop>()) top->CloseBanner();
     OpenTreasureEffects.emplace();
     engine::RectTransform* box = Box();
@@ -330,7 +330,7 @@ void UITreasure::InOpenTreatureTween(Action tweenCallback) {
     boxTween_ = settle;
 }
 
-void UITreasure::OutOpenTreatureTween() {
+void UITreasure::OutOpenTreasureTween() {
     if (treasureT) treasureT->gameObject().SetActive(false);
     if (isBannerShow) {
         if (UITop* top = WQUIPage::GetOrShow<UITop>())
@@ -344,23 +344,23 @@ void UITreasure::OutOpenTreatureTween() {
     OpenTreasureEffects.reset();
 }
 
-void UITreasure::OnOpenTreatureEffect() {
+void UITreasure::OnOpenTreasureEffect() {
     OnCloseTreasureEffect();
     engine::Transform* box = Part("Box");
     if (!box) return;
     if (AEffect* light = EffectFactory::BuildEffect(EffectType::FX_UI_Chest_Light, box->position(), 0.f)) {
         light->SetTFParent(box);
-        treasurEffect = light;
+        treasureEffect = light;
     }
 }
 
 void UITreasure::OnCloseTreasureEffect() {
-    if (AEffect* light = treasurEffect.Get()) light->Terminate();
-    treasurEffect.Reset();
+    if (AEffect* light = treasureEffect.Get()) light->Terminate();
+    treasureEffect.Reset();
 }
 
 void UITreasure::HideEffect(bool isHide) {
-    AEffect* light = treasurEffect.Get();
+    AEffect* light = treasureEffect.Get();
     if (light && light->GO()) light->GO()->SetActive(isHide);
 }
 
@@ -380,7 +380,7 @@ void UITreasure::OnOk() {
 }
 
 void UITreasure::Leave(bool close) {
-    OutOpenTreatureTween();
+    OutOpenTreasureTween();
     OnCloseTreasureEffect();
     if (Action callback = std::move(CloseCallback)) {
         CloseCallback = nullptr;

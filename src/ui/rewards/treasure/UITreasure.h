@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/combat/EffectRef.h"
+#include "battle/combat/effects/EffectRef.h"
 #include "data/store/RecordType.h"
 #include "data/tables/recharge/RechargeVO.h"
 #include "engine/scene/Math.h"
@@ -62,11 +62,11 @@ public:
     void ReadyOpenTreasure();
     // Rolls and grants the offer's contents, then starts opening the cases.
     void OpenTreasure(const RechargeVO& item);
-    void InOpenTreatureTween(Action tweenCallback);
-    void OutOpenTreatureTween();
+    void InOpenTreasureTween(Action tweenCallback);
+    void OutOpenTreasureTween();
     // Opens the next case; nothing when none is left.
     void OpenCase();
-    void OnOpenTreatureEffect();
+    void OnOpenTreasureEffect();
     void OnCloseTreasureEffect();
     // Shows (true) or hides the chest light.
     void HideEffect(bool isHide);
@@ -85,7 +85,7 @@ public:
     engine::Ref<engine::Transform> treasureT;
     engine::Vector2 OrinCasePose{0.f};
     std::optional<std::vector<EffectRef>> OpenTreasureEffects;
-    EffectRef treasurEffect;
+    EffectRef treasureEffect;
     engine::Ref<engine::GameObject> cardPre;
     bool isBannerShow = false;
     Action CloseCallback;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/combat/EffectType.h"
+#include "battle/combat/effects/EffectType.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/GOPool.h"
@@ -289,7 +289,7 @@ void UITreasure::PlayCard(engine::GameObject* card) {
         });
     });
     Keep(grow);
-    OnOpenTreatureEffect();
+    OnOpenTreasureEffect();
 }
 
 void UITreasure::AfterCase() {

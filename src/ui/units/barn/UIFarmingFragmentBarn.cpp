@@ -107,7 +107,7 @@ void UIFarmingFragmentBarn::Awake(engine::GameObject* go) {
         });
     if (engine::GameObject* button = PP::Child(*this, "Panel/Submit/Button"))
         UIBaseTrigger::Get(button)->onClick.Set([self](engine::GameObject* b) {
-            if (auto page = self.lock()) static_cast<UIFarmingFragmentBarn&>(*page).Havest(b);
+            if (auto page = self.lock()) static_cast<UIFarmingFragmentBarn&>(*page).Harvest(b);
         });
     TitleTF = PP::Child(*this, "Panel/Title");
     CountingTF = PP::Child(*this, "Panel/Count");
@@ -264,7 +264,7 @@ void UIFarmingFragmentBarn::RefreshContents() {
 const DropDetailVO* UIFarmingFragmentBarn::DetailOf(const Farming::HarvestItem& item) {
     const DropVODictionary& drops = Singleton<DropVODictionary>::Dock();
     if (item.Type == 3) return drops.GetDropDetailVOByID(item.Id);
-    if (item.Type < 0) return drops.GetDropDetailVOByGroupAndIndx(-item.Type, item.Id);
+    if (item.Type < 0) return drops.GetDropDetailVOByGroupAndIndex(-item.Type, item.Id);
     return nullptr;
 }
 
@@ -291,7 +291,7 @@ void UIFarmingFragmentBarn::AddDropRow(const Farming::HarvestItem& first, std::d
     AllItems.emplace_back(row);
 }
 
-void UIFarmingFragmentBarn::Havest(engine::GameObject*) {
+void UIFarmingFragmentBarn::Harvest(engine::GameObject*) {
     if (closing_) return;
     Singleton<Farming>::Dock().Submit();
     if (UILobby* lobby = GetPage<UILobby>(); lobby && lobby->isActive()) lobby->RefreshLevelUp2();

@@ -43,7 +43,7 @@ public:
 
     void RefreshTimeCount();
     void RefreshContents();
-    void Havest(engine::GameObject* button);
+    void Harvest(engine::GameObject* button);
     void CloseThis();
     void ClearContents();
     // The unit's preview picture: its card sprite followed by "_show".

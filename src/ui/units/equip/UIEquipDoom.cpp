@@ -163,7 +163,7 @@ void UIEquipDoom::Awake(engine::GameObject* go) {
     bagScroller = go ? go->GetComponentInChildren<engine::VirtualList>(true) : nullptr;
     if (!row || !bagScroller) engine::log::Error("[UI] UIEquipDoom: the template lacks its list or its row template.");
     bagController = std::make_unique<BagController>(bagScroller.get(), row);
-    if (engine::VirtualList* list = bagScroller.get()) bagTipes = PP::Find(&list->gameObject(), "Tipes");
+    if (engine::VirtualList* list = bagScroller.get()) bagTips = PP::Find(&list->gameObject(), "Tipes");
 
     SetShown(ChildAt(PP::Child(*this, "MainPanel/Panel/Bag"), 0), false);
     MainPanel = PP::Child(*this, "MainPanel");
@@ -180,13 +180,13 @@ void UIEquipDoom::Awake(engine::GameObject* go) {
     weaponDecomposeConfirmItemBref = PP::Child(*this, "DecomposeConfirmPanel/DecomposePanel/OperateStage/ELemenBref");
     ComposeResultPanelTF = PP::Child(*this, "ComposeEffeclePanel");
     ComposeResultGlowTF = PP::Child(*this, "ComposeEffeclePanel/Glow");
-    ComposeResultEquitTF = PP::Child(*this, "ComposeEffeclePanel/equitFace");
-    ComposeResultEquitInformationTF = PP::Child(*this, "ComposeEffeclePanel/information");
-    ComposeResultEquitAttributePref = PP::Child(*this, "ComposeEffeclePanel/information/Content/AttributeItem");
-    ComposeResultEquitBufferPref = PP::Child(*this, "ComposeEffeclePanel/information/Content/Buffer");
+    ComposeResultEquipTF = PP::Child(*this, "ComposeEffeclePanel/equitFace");
+    ComposeResultEquipInformationTF = PP::Child(*this, "ComposeEffeclePanel/information");
+    ComposeResultEquipAttributePref = PP::Child(*this, "ComposeEffeclePanel/information/Content/AttributeItem");
+    ComposeResultEquipBufferPref = PP::Child(*this, "ComposeEffeclePanel/information/Content/Buffer");
     for (auto* hidden : {&OperateButtonPanel, &ComposeOperateStatePanel, &DecomposeOperateStatePanel,
                          &weaponDecomposeItemBref, &DecomposeConfirmPanel, &weaponDecomposeConfirmItemBref,
-                         &ComposeResultPanelTF, &ComposeResultEquitAttributePref, &ComposeResultEquitBufferPref})
+                         &ComposeResultPanelTF, &ComposeResultEquipAttributePref, &ComposeResultEquipBufferPref})
         SetShown(*hidden, false);
 
     OnClick(FirstButton(ComposeOperateStatePanel.get()), guard(&UIEquipDoom::ComposeEquipment));
@@ -244,7 +244,7 @@ void UIEquipDoom::SetState(EquipDoomState equipDoomState, bool needCache) {
         SetShown(ComposeOperateStatePanel, false);
         SetShown(DecomposeOperateStatePanel, false);
         SetShown(DecomposeConfirmPanel, false);
-        SetShown(bagTipes, false);
+        SetShown(bagTips, false);
         if (engine::Text* text = titleTx.get()) text->SetText(Text(title));
         SetShown(OperateButtonPanel, operate);
         SetShown(ComposeButton, operate);
@@ -350,7 +350,7 @@ bool UIEquipDoom::ActiveFitForCompose(const EquipObj& item) {
     return item.EquipID == first.EquipID && item.Quality == first.Quality;
 }
 
-bool UIEquipDoom::ActiveFitForDecompose(const EquipObj& item) { return !item.isEquiped(); }
+bool UIEquipDoom::ActiveFitForDecompose(const EquipObj& item) { return !item.isEquipped(); }
 
 void UIEquipDoom::UpdateBagController(EquipDoomState state, Filter filter) {
     const EquipSystem& equips = Singleton<EquipSystem>::Dock();
@@ -398,7 +398,7 @@ void UIEquipDoom::UpdateBagController(EquipDoomState state, Filter filter) {
         break;
     }
     case State::Decompose:
-        removeIf([](const Item& item) { return !item || item->isEquiped(); });
+        removeIf([](const Item& item) { return !item || item->isEquipped(); });
         ShowListTip(items.empty(), NoDecomposeTip);
         break;
     case State::None:
@@ -466,9 +466,9 @@ void UIEquipDoom::RefreshStateAndSwapOperateWeapons() {
         return;
     }
     if (CurWeaponDoomState != State::Decompose) return;
-    for (auto& row : TempGameobjects)
+    for (auto& row : TempGameObjects)
         if (engine::GameObject* go = row.get()) engine::Object::DestroyImmediate(go);
-    TempGameobjects.clear();
+    TempGameObjects.clear();
     engine::GameObject* stage = PP::Find(DecomposeOperateStatePanel.get(), "OperateStage");
     engine::GameObject* button = PP::Find(DecomposeOperateStatePanel.get(), "Decompose");
     const bool none = SwapOperateWeapons.empty();
@@ -477,7 +477,7 @@ void UIEquipDoom::RefreshStateAndSwapOperateWeapons() {
     SetShown(button, !none);
     if (none) return;
     MakeYieldRows(weaponDecomposeItemBref.get(), SumYields(SwapOperateWeapons, [](std::int32_t v) { return v > 0; }),
-                  &TempGameobjects);
+                  &TempGameObjects);
 }
 
 RecordType UIEquipDoom::ConvertRecordTypeFromConfig(std::int32_t type) {
@@ -634,15 +634,15 @@ void UIEquipDoom::ShowComposeEffect(const Item& oldObj, const Item& newObj) {
             });
         },
         &ComposeResultHandle);
-    if (engine::GameObject* face = ComposeResultEquitTF.get()) {
+    if (engine::GameObject* face = ComposeResultEquipTF.get()) {
         PP::SetSprite(face, ".", fmt::format("equitBg_0{0}", newObj->Quality + 1));
         const EquipVO* vo = oldObj->GetVO();
         PP::SetSprite(face, "Face", fmt::format("equip_{0}", vo ? vo->Icon : 0));
     }
     const LevelVO& oldRow = oldObj->GetLevelData();
     const LevelVO& newRow = newObj->GetLevelData();
-    engine::GameObject* attributeTempl = ComposeResultEquitAttributePref.get();
-    engine::GameObject* bufferTempl = ComposeResultEquitBufferPref.get();
+    engine::GameObject* attributeTempl = ComposeResultEquipAttributePref.get();
+    engine::GameObject* bufferTempl = ComposeResultEquipBufferPref.get();
     for (std::size_t i = 0; i < oldRow.Function.size(); ++i) {
         const BuffGroup& group = oldRow.Function[i];
         const BuffGroup* next = i < newRow.Function.size() ? &newRow.Function[i] : nullptr;
@@ -696,7 +696,7 @@ void UIEquipDoom::ConfirmDecompose(engine::GameObject*) {
 }
 
 void UIEquipDoom::ShowListTip(bool show, std::int32_t textId) {
-    engine::GameObject* tip = bagTipes.get();
+    engine::GameObject* tip = bagTips.get();
     if (!tip) return;
     tip->SetActive(show);
     if (show) PP::SetText(tip, ".", Text(textId));

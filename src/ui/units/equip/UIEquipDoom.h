@@ -118,16 +118,16 @@ public:
 
     engine::Ref<engine::GameObject> MainPanel;
     engine::Ref<engine::VirtualList> bagScroller;
-    engine::Ref<engine::GameObject> bagTipes;
+    engine::Ref<engine::GameObject> bagTips;
     engine::Ref<engine::Text> titleTx;
     engine::Ref<engine::GameObject> OperateButtonPanel, ComposeButton, DecomposeButton;
     engine::Ref<engine::GameObject> ComposeOperateStatePanel, DecomposeOperateStatePanel, DecomposeTipsTF;
     engine::Ref<engine::GameObject> weaponDecomposeItemBref;
     engine::Ref<engine::GameObject> DecomposeConfirmPanel, weaponDecomposeConfirmItemBref;
-    engine::Ref<engine::GameObject> ComposeResultPanelTF, ComposeResultGlowTF, ComposeResultEquitTF,
-        ComposeResultEquitInformationTF;
-    engine::Ref<engine::GameObject> ComposeResultEquitAttributePref, ComposeResultEquitBufferPref;
-    std::vector<engine::Ref<engine::GameObject>> TempGameobjects, EquipEffectGOes;
+    engine::Ref<engine::GameObject> ComposeResultPanelTF, ComposeResultGlowTF, ComposeResultEquipTF,
+        ComposeResultEquipInformationTF;
+    engine::Ref<engine::GameObject> ComposeResultEquipAttributePref, ComposeResultEquipBufferPref;
+    std::vector<engine::Ref<engine::GameObject>> TempGameObjects, EquipEffectGOes;
     qo_Timer::Handle ComposeResultHandle;
 
 private:

@@ -1,6 +1,6 @@
 #include "ui/units/fit/FitStats.h"
 
-#include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
 #include "data/tables/unit/UnitVO.h"
 #include "ui/units/fit/FitNumber.h"
 

@@ -116,7 +116,7 @@ void UIFit::Awake(engine::GameObject* go) {
     auto cancelAndClose = [this](engine::GameObject*) {
         Singleton<AudioSystem>::Dock().PlayAudio(CancelSound, false, 0.f, AudioType::AE);
         CancelFunction();
-        Closethis();
+        CloseThis();
     };
     if (engine::GameObject* bg = FitBG.get()) UIBaseTrigger::Get(bg)->onSilenceClick.Set(cancelAndClose);
     for (E_UITrigger name : {E_UITrigger::Cancel_Fit_UIFit, E_UITrigger::Close_Fit_UIFit})
@@ -124,7 +124,7 @@ void UIFit::Awake(engine::GameObject* go) {
     if (UIBaseTrigger* ok = Trigger(E_UITrigger::Ok_Fit_UIFit))
         ok->onClick.Set([this](engine::GameObject*) {
             if (fitConfirmAction) RunAction(fitConfirmAction);
-            Closethis();
+            CloseThis();
         });
     if (UIBaseTrigger* sell = Trigger(E_UITrigger::Delete_Fit_UIFit))
         sell->onClick.Set([](engine::GameObject*) { engine::log::Info("Delete"); });
@@ -179,7 +179,7 @@ void UIFit::SetShowHeroFit(const UnitVO& heroVo) {
 
 // ---- closing ----
 
-void UIFit::Closethis() {
+void UIFit::CloseThis() {
     // A second close while the first one shrinks the panel changes nothing.
     if (closing_) return;
     const bool fit = IsShown(FitPanel);
@@ -264,7 +264,7 @@ void UIFit::SetTitle(const std::string& title) {
 
 void UIFit::ShowRows(const FitRowTexts& rows) {
     const std::array<std::pair<Row, const FitRowText*>, 6> shown = {{{HP, &rows.hp},
-                                                                     {AttakPower, &rows.attack},
+                                                                     {AttackPower, &rows.attack},
                                                                      {Range, &rows.range},
                                                                      {AttackInterval, &rows.interval},
                                                                      {MoveSpeed, &rows.moveSpeed},
@@ -282,7 +282,7 @@ void UIFit::ShowRows(const FitRowTexts& rows) {
 
 void UIFit::AttributeShow(const UnitVO& aUnitVO) {
     for (PropertyRow& row : FitPropertyRows) SetShown(row.row, false);
-    static constexpr std::array<Row, 6> byCode = {HP, AttakPower, Range, AttackInterval, MoveSpeed, BulletRange};
+    static constexpr std::array<Row, 6> byCode = {HP, AttackPower, Range, AttackInterval, MoveSpeed, BulletRange};
     for (std::int32_t code : aUnitVO.AttributeShow)
         if (code >= 1 && code <= 6) SetShown(FitPropertyRows[byCode[static_cast<std::size_t>(code - 1)]].row, true);
     if (aUnitVO.FunctionType == UnitVO::FunctionCamp) SetShown(FitPropertyRows[HP].row, true);
@@ -380,7 +380,7 @@ void UIFit::CloseComponentDetail() {
     Singleton<AudioSystem>::Dock().PlayAudio(CancelSound, false, 0.f, AudioType::AE);
     if (!IsShown(FitPanel)) {
         CancelFunction();
-        Closethis();
+        CloseThis();
         return;
     }
     // Over a sheet: the sheet's own actions come back; the page stays open.

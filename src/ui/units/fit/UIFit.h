@@ -57,7 +57,7 @@ public:
     static inline const std::array<std::string, 4> compColors = {"white", "#1E63B9", "#B026C9", "#DB6626"};
 
     // The property rows, in the order of the template.
-    enum Row : std::size_t { HP = 0, AttakPower, Range, AttackInterval, Target, MoveSpeed, BulletRange, RowCount };
+    enum Row : std::size_t { HP = 0, AttackPower, Range, AttackInterval, Target, MoveSpeed, BulletRange, RowCount };
     static inline const std::array<const char*, RowCount> RowNames = {
         "HP", "AttakPower", "Range", "AttackInterval", "Target", "MoveSpeed", "BulletRange"};
     struct PropertyRow {
@@ -76,7 +76,7 @@ public:
     // Needs a running battle (its manager).
     void OnShowMonsterProperty(std::int32_t monsterID, const std::string& Title, Action ConfirmCallBack,
                                Action CancelCallBack);
-    void OnShowComponentProperty(AUnitComponent* aCannonComponent, bool sellbool = false, Action ConfirmCallBack = {},
+    void OnShowComponentProperty(AUnitComponent* aCannonComponent, bool sellBool = false, Action ConfirmCallBack = {},
                                  Action CancelCallBack = {});
     void OnMountComp(AUnit* aUnit, AUnitComponent* aCannonComponent, const std::string& Title, bool ShowConfirmButton,
                      Action ConfirmCallBack, Action CancelCallBack);
@@ -93,7 +93,7 @@ public:
     // Shows the property rows that the record asks for.
     void AttributeShow(const UnitVO& aUnitVO);
     // Shrinks what is visible, then closes the page.
-    void Closethis();
+    void CloseThis();
     void ConfirmFunction();
     void CancelFunction();
     // Hides every property row, arrow and new-value label.
@@ -101,10 +101,10 @@ public:
     // The rows list the description ids of the normal components in mount order; the
     // items list the plugs in mount order. Both answer the component's index and the
     // remaining index within it (0 and 0 when the walk ends without a match).
-    static void IdentifyNormalCompoDisID(const AUnit& aUnit, std::int32_t allIndx, std::int32_t& compIndx,
-                                         std::int32_t& compDisIndx);
-    static void IdentifyPlugCompoID(const AUnit& aUnit, std::int32_t allIndx, std::int32_t& compIndx,
-                                    std::int32_t& compDisIndx);
+    static void IdentifyNormalCompoDisID(const AUnit& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
+                                         std::int32_t& compDisIndex);
+    static void IdentifyPlugCompoID(const AUnit& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
+                                    std::int32_t& compDisIndex);
 
     // --- sheet state ---
     AUnit* fitUnit = nullptr;

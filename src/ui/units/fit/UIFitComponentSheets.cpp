@@ -114,7 +114,7 @@ void UIFit::OnShowMonsterProperty(std::int32_t monsterID, const std::string& Tit
     qo_Timer::NextFrameExecute([this] { GrowSheet(MonsterGrowTime, nullptr, 0.f); }, &entranceHandle_);
 }
 
-void UIFit::OnShowComponentProperty(AUnitComponent* aCannonComponent, bool sellbool, Action ConfirmCallBack,
+void UIFit::OnShowComponentProperty(AUnitComponent* aCannonComponent, bool sellBool, Action ConfirmCallBack,
                                     Action CancelCallBack) {
     if (!aCannonComponent) {
         if (NothingShown()) WQUIPage::ClosePage(this);
@@ -128,7 +128,7 @@ void UIFit::OnShowComponentProperty(AUnitComponent* aCannonComponent, bool sellb
 
     ClearDescriptionLines();
     if (engine::GameObject* pref = ComponentPanelDisItem.get()) {
-        for (std::int32_t id : aCannonComponent->Discriptions) {
+        for (std::int32_t id : aCannonComponent->Descriptions) {
             engine::GameObject* line = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
             if (line->transform().childCount() > 0)
                 SetLabel(&line->transform().GetChild(0)->gameObject(), Language(id));
@@ -146,7 +146,7 @@ void UIFit::OnShowComponentProperty(AUnitComponent* aCannonComponent, bool sellb
         panel->transform().SetLocalScale(engine::Vector3(0.f));
         auto sequence = engine::Tweens::Sequence();
         sequence->Append(engine::Tweens::Scale(panel->transform(), 1.f, CloseTime));
-        if (sellbool && ComponentSaleBar) {
+        if (sellBool && ComponentSaleBar) {
             sequence->AppendCallback(
                 [bar = ComponentSaleBar] { ShowAllBelow(bar.get(), true); });
             SlideInBar(sequence, ComponentSaleBar.get(), CloseTime);

@@ -21,7 +21,7 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 bool Accepts(AUnit& unit, const AUnitComponent& component) {
     const std::vector<std::int32_t>& slots = unit.VO().ComponentSlot;
     const std::int32_t kind = static_cast<std::int32_t>(component.UnitComponentType());
-    if (unit.CurAttr().MaxComponentNub() < 1 || std::find(slots.begin(), slots.end(), kind) == slots.end())
+    if (unit.CurAttr().MaxComponentNum() < 1 || std::find(slots.begin(), slots.end(), kind) == slots.end())
         return false;
     if (component.Unique != 1) return true;
     const auto& mounted = unit.PickedUnitComponents();

@@ -1,6 +1,6 @@
 #include "ui/units/fit/UIFit.h"
 
-#include "battle/combat/AttributeCurVO.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "contracts/IBattleManager.h"
@@ -82,7 +82,7 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
         IBattleModel* battle = Model::Battle();
         if (IBattleManager* manager = battle ? battle->Manager() : nullptr) manager->SaveBattle();
         if (battle) battle->SetCurNodeComplete();
-        Closethis();
+        CloseThis();
         fitUnit = nullptr;
         WQUIPage::ShowPage<UINodeTree>();
         if (confirm) confirm();

@@ -155,7 +155,7 @@ void UIFit::ShowComponentRows(AUnit& unit) {
     std::int32_t count = 0;
     for (const AUnitComponent* component : unit.PickedUnitComponents())
         if (component && component->UnitComponentType() == UnitComponentType::Normal)
-            count += static_cast<std::int32_t>(component->Discriptions.size());
+            count += static_cast<std::int32_t>(component->Descriptions.size());
     const std::size_t first = FitCompObjects.size();
     for (std::int32_t k = 0; k < count; ++k) {
         engine::GameObject* row = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
@@ -167,9 +167,9 @@ void UIFit::ShowComponentRows(AUnit& unit) {
     }
     const auto& mounted = unit.PickedUnitComponents();
     for (std::int32_t k = 0; k < count; ++k) {
-        std::int32_t compIndx = 0, compDisIndx = 0;
-        IdentifyNormalCompoDisID(unit, k, compIndx, compDisIndx);
-        const AUnitComponent* component = mounted[static_cast<std::size_t>(compIndx)];
+        std::int32_t compIndex = 0, compDisIndex = 0;
+        IdentifyNormalCompoDisID(unit, k, compIndex, compDisIndex);
+        const AUnitComponent* component = mounted[static_cast<std::size_t>(compIndex)];
         engine::GameObject* row = FitCompObjects[first + static_cast<std::size_t>(k)].get();
         if (!row || !component) continue;
         if (auto* toggle = row->GetComponent<engine::Toggle>()) {
@@ -179,8 +179,8 @@ void UIFit::ShowComponentRows(AUnit& unit) {
         if (engine::GameObject* back = CallPageParts::Find(row, "Content"))
             if (auto* image = back->GetComponent<engine::Image>()) image->SetAlpha(0.f);
         row->SetActive(true);
-        const std::size_t dis = static_cast<std::size_t>(compDisIndx);
-        const std::int32_t textId = dis < component->Discriptions.size() ? component->Discriptions[dis] : 0;
+        const std::size_t dis = static_cast<std::size_t>(compDisIndex);
+        const std::int32_t textId = dis < component->Descriptions.size() ? component->Descriptions[dis] : 0;
         SetLabel(FitComDis[first + static_cast<std::size_t>(k)].get(),
                  "<color=" + CompColour(component->Quality()) + ">[" + component->CompName + "]</color> " +
                      Language(textId));
@@ -196,9 +196,9 @@ void UIFit::ShowPlugItems(AUnit& unit, bool clearFirst) {
         if (component && component->UnitComponentType() == UnitComponentType::Plug) ++count;
     const auto& mounted = unit.PickedUnitComponents();
     for (std::int32_t i = 0; i < count; ++i) {
-        std::int32_t compIndx = 0, compDisIndx = 0;
-        IdentifyPlugCompoID(unit, i, compIndx, compDisIndx);
-        AUnitComponent* component = mounted[static_cast<std::size_t>(compIndx)];
+        std::int32_t compIndex = 0, compDisIndex = 0;
+        IdentifyPlugCompoID(unit, i, compIndex, compDisIndex);
+        AUnitComponent* component = mounted[static_cast<std::size_t>(compIndex)];
         engine::GameObject* item = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
         CallPageParts::SetSprite(item, "FacePanel/Face", "comp" + std::to_string(component ? component->Icon : 0));
         UIBaseTrigger::Get(item)->onClick.Set(
@@ -238,38 +238,38 @@ void UIFit::ShowHeroSkillInfo(AUnit& aUnit) {
 
 // ---- row and item index ----
 
-void UIFit::IdentifyNormalCompoDisID(const AUnit& aUnit, std::int32_t allIndx, std::int32_t& compIndx,
-                                     std::int32_t& compDisIndx) {
-    std::int32_t r = allIndx;
+void UIFit::IdentifyNormalCompoDisID(const AUnit& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
+                                     std::int32_t& compDisIndex) {
+    std::int32_t r = allIndex;
     const auto& mounted = aUnit.PickedUnitComponents();
     for (std::size_t i = 0; i < mounted.size(); ++i) {
-        compIndx = static_cast<std::int32_t>(i);
-        compDisIndx = r;
+        compIndex = static_cast<std::int32_t>(i);
+        compDisIndex = r;
         const AUnitComponent* component = mounted[i];
         if (component && component->UnitComponentType() != UnitComponentType::Plug) {
-            r -= static_cast<std::int32_t>(component->Discriptions.size());
+            r -= static_cast<std::int32_t>(component->Descriptions.size());
             if (r < 0) return;
         }
     }
-    compIndx = 0;
-    compDisIndx = 0;
+    compIndex = 0;
+    compDisIndex = 0;
 }
 
-void UIFit::IdentifyPlugCompoID(const AUnit& aUnit, std::int32_t allIndx, std::int32_t& compIndx,
-                                std::int32_t& compDisIndx) {
-    std::int32_t r = allIndx;
+void UIFit::IdentifyPlugCompoID(const AUnit& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
+                                std::int32_t& compDisIndex) {
+    std::int32_t r = allIndex;
     const auto& mounted = aUnit.PickedUnitComponents();
     for (std::size_t i = 0; i < mounted.size(); ++i) {
-        compIndx = static_cast<std::int32_t>(i);
-        compDisIndx = r;
+        compIndex = static_cast<std::int32_t>(i);
+        compDisIndex = r;
         const AUnitComponent* component = mounted[i];
         if (component && component->UnitComponentType() != UnitComponentType::Normal) {
             r -= 1;
             if (r < 0) return;
         }
     }
-    compIndx = 0;
-    compDisIndx = 0;
+    compIndex = 0;
+    compDisIndex = 0;
 }
 
 } // namespace KV

@@ -40,7 +40,7 @@ void BindTo(DeployHeroSheet::Bound& holder, engine::GameObject& sheetGo, UIDeplo
         parts.head = ObjectOf(page->HeadTF);
         parts.weapons = ObjectOf(page->weaponTF);
         parts.buffers = ObjectOf(page->heroStrengthenBuffersTF);
-        parts.skillTemplate = ObjectOf(page->heroSkillkPref);
+        parts.skillTemplate = ObjectOf(page->heroSkillPref);
         parts.info = ObjectOf(page->infoTF);
         holder.sheet.Bind(parts, &page->CloseInfoPanelEvent, &page->showInfoHandle);
     } else {

@@ -97,7 +97,7 @@ void HeroPanel::Bind(WQUIPage& page, engine::Transform& mount) {
         return;
     }
     root = made;
-    HeroExtentionFitPanel = Need(made, "HeroPanel");
+    HeroExtensionFitPanel = Need(made, "HeroPanel");
     heroHeadTF = Need(made, HeadPath);
     strip = Need(made, StripPath);
     heroInformationTF = Need(strip.get(), "information");
@@ -132,11 +132,11 @@ void HeroPanel::Bind(WQUIPage& page, engine::Transform& mount) {
         UIBaseTrigger::Get(tab)->onClick.Set([this](engine::GameObject*) { OnInformationTab(); });
     if (engine::GameObject* tab = evolutionTab.get())
         UIBaseTrigger::Get(tab)->onClick.Set([this](engine::GameObject*) { OnEvolutionTab(); });
-    if (engine::GameObject* panel = HeroExtentionFitPanel.get()) panel->SetActive(false);
+    if (engine::GameObject* panel = HeroExtensionFitPanel.get()) panel->SetActive(false);
 }
 
 bool HeroPanel::Shown() const {
-    const engine::GameObject* panel = HeroExtentionFitPanel.get();
+    const engine::GameObject* panel = HeroExtensionFitPanel.get();
     return panel && panel->activeInHierarchy();
 }
 
@@ -145,7 +145,7 @@ LevelStruct* HeroPanel::Entry() const {
 }
 
 void HeroPanel::SetShowHeroFit(const UnitVO& heroVo) {
-    engine::GameObject* panel = HeroExtentionFitPanel.get();
+    engine::GameObject* panel = HeroExtensionFitPanel.get();
     if (!panel) return;
     heroVo_ = heroVo;
     if (engine::GameObject* r = root.get()) r->SetActive(true);
@@ -165,7 +165,7 @@ void HeroPanel::SetShowHeroFit(const UnitVO& heroVo) {
 }
 
 void HeroPanel::Close(std::function<void()> done) {
-    engine::GameObject* panel = HeroExtentionFitPanel.get();
+    engine::GameObject* panel = HeroExtensionFitPanel.get();
     if (!panel || !panel->activeInHierarchy()) {
         if (done) done();
         return;
@@ -187,7 +187,7 @@ void HeroPanel::Hide() {
     ClearStages();
     ReleaseHero();
     sheet.CloseInfo();
-    if (engine::GameObject* panel = HeroExtentionFitPanel.get()) panel->SetActive(false);
+    if (engine::GameObject* panel = HeroExtensionFitPanel.get()) panel->SetActive(false);
 }
 
 void HeroPanel::KillTweens() {
@@ -217,7 +217,7 @@ void HeroPanel::ClearStages() {
 }
 
 void HeroPanel::ShowInformViewOrEvolutionView(bool show) {
-    showEvolutionVIew = !show;
+    showEvolutionView = !show;
     auto* rect = strip ? dynamic_cast<engine::RectTransform*>(&strip->transform()) : nullptr;
     if (!rect) return;
     if (slide_) slide_->Kill();
@@ -230,7 +230,7 @@ void HeroPanel::SetTabs(bool information) {
 }
 
 void HeroPanel::OnInformationTab() {
-    if (!showEvolutionVIew) return;
+    if (!showEvolutionView) return;
     ShowInformViewOrEvolutionView(true);
     SetTabs(true);
     RebuildHero();
@@ -239,7 +239,7 @@ void HeroPanel::OnInformationTab() {
 }
 
 void HeroPanel::OnEvolutionTab() {
-    if (showEvolutionVIew) return;
+    if (showEvolutionView) return;
     ShowInformViewOrEvolutionView(false);
     SetTabs(false);
 }
@@ -415,7 +415,7 @@ void HeroPanel::SetEvolutionConsequent() {
     for (std::int32_t l = 1; l <= max; ++l) {
         const LevelVO& row = Row(group, l);
         if (row.Function.empty()) break;
-        SetEvolutionAttribitGO(row, 0);
+        SetEvolutionAttributeGO(row, 0);
     }
 }
 
@@ -433,11 +433,11 @@ std::string HeroPanel::FillPlaceholders(const std::string& text, const std::vect
     return out;
 }
 
-std::string HeroPanel::SetBufferDcribe(const BuffGroup& buffG) {
+std::string HeroPanel::SetBufferDescribe(const BuffGroup& buffG) {
     return FillPlaceholders(buffG.Describe != 0 ? Text(buffG.Describe) : std::string(), buffG.Values);
 }
 
-void HeroPanel::SetEvolutionAttribitGO(const LevelVO& vo, std::size_t idex) {
+void HeroPanel::SetEvolutionAttributeGO(const LevelVO& vo, std::size_t idex) {
     engine::GameObject* pref = heroEvolutionSkillPref.get();
     if (!pref || idex >= vo.Function.size()) return;
     engine::GameObject* item = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
@@ -446,7 +446,7 @@ void HeroPanel::SetEvolutionAttribitGO(const LevelVO& vo, std::size_t idex) {
     PP::SetText(item, "Add/Text", fmt::format("+{0}", vo.Level));
     const BuffGroup& group = vo.Function[idex];
     PP::SetText(item, "Context",
-                   group.Type != 0 ? (group.Describe != 0 ? Text(group.Describe) : std::string()) : SetBufferDcribe(group));
+                   group.Type != 0 ? (group.Describe != 0 ? Text(group.Describe) : std::string()) : SetBufferDescribe(group));
     const LevelStruct* entry = Entry();
     UnlockEvolutionGo(item, (entry ? entry->Level : 0) >= vo.Level);
     evolutionGos.emplace_back(item);

@@ -66,11 +66,11 @@ public:
     // the evolution tab's red dot, for the entry and its cost row.
     void UpEvolutionBtn(const LevelStruct& entry, const LevelVO& row);
     void SetEvolutionConsequent();
-    void SetEvolutionAttribitGO(const LevelVO& vo, std::size_t idex);
+    void SetEvolutionAttributeGO(const LevelVO& vo, std::size_t idex);
     void UpEvolutionConsequent();
     static void UnlockEvolutionGo(engine::GameObject* itemGO, bool unLock);
     // A function group's description with its values put in for the "#" marks.
-    static std::string SetBufferDcribe(const BuffGroup& buffG);
+    static std::string SetBufferDescribe(const BuffGroup& buffG);
     static std::string FillPlaceholders(const std::string& text, const std::vector<std::int32_t>& values);
     // The world that lifts an evolution cap below `level`: of the worlds whose cap is
     // above it the one with the lowest cap, ties to the lowest id; 0 when none.
@@ -91,7 +91,7 @@ public:
 
     HeroSheet sheet{HeroSheet::Host::Fit};
     engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::GameObject> HeroExtentionFitPanel;
+    engine::Ref<engine::GameObject> HeroExtensionFitPanel;
     engine::Ref<engine::GameObject> heroHeadTF;
     engine::Ref<engine::GameObject> heroEvolutionTF;
     engine::Ref<engine::GameObject> heroEvolutionSkillPref;
@@ -103,7 +103,7 @@ public:
     AUnit* hero = nullptr;
     std::vector<engine::Ref<engine::GameObject>> evolutionGos;
     std::map<std::int32_t, std::vector<engine::Ref<engine::GameObject>>> evolutions;
-    bool showEvolutionVIew = false;
+    bool showEvolutionView = false;
 
 private:
     void RebuildHero();

@@ -138,11 +138,11 @@ std::string HeroSheet::QualityFrame(std::int32_t quality) {
     return n <= 9 ? fmt::format("equitBg_0{0}", n) : fmt::format("equitBg_{0}", n);
 }
 
-void HeroSheet::SetHeroWeapons(const UnitVO& herovo) {
+void HeroSheet::SetHeroWeapons(const UnitVO& heroVO) {
     engine::GameObject* row = weapons_.get();
     if (!row) return;
     for (int i = 0; i < row->transform().childCount(); ++i)
-        FillWeaponSlot(row->transform().GetChild(i)->gameObject(), herovo);
+        FillWeaponSlot(row->transform().GetChild(i)->gameObject(), heroVO);
 }
 
 void HeroSheet::FillWeaponSlot(engine::GameObject& slot, const UnitVO& hero) {
@@ -177,7 +177,7 @@ void HeroSheet::FillWeaponSlot(engine::GameObject& slot, const UnitVO& hero) {
         Show(&slot, "level/arrow", current->CanBeLevelUp());
         if (frame) frame->SetSprite(SpriteDictionary::GetUISprite(QualityFrame(current->Quality)));
         const bool better = std::any_of(candidates.begin(), candidates.end(), [&current](const EquipSystem::Item& c) {
-            return c && c->Quality > current->Quality && !c->isEquiped();
+            return c && c->Quality > current->Quality && !c->isEquipped();
         });
         Show(&slot, "Dot", better);
     } else {
@@ -302,7 +302,7 @@ void HeroSheet::SetHeroBufferGroup(const UnitVO& unitVo) {
         engine::Ref<engine::GameObject> markRef(mark);
         const UnitSkillVO vo = *skill;
         UIBaseTrigger::Get(icon)->onClick.Set([this, self, markRef, vo](engine::GameObject*) {
-            ShowheroSkillInfo(self.get(), vo);
+            ShowHeroSkillInfo(self.get(), vo);
             if (engine::GameObject* m = markRef.get()) m->SetActive(true);
             closeEvent() = [markRef](bool on) {
                 if (engine::GameObject* m = markRef.get()) m->SetActive(on);
@@ -338,7 +338,7 @@ void HeroSheet::PlaceBubble(engine::GameObject& bubble, engine::GameObject& btn,
         rect->SetPivot(left ? engine::Vector2(0.f, 0.f) : engine::Vector2(1.f, 0.f));
 }
 
-void HeroSheet::ShowheroSkillInfo(engine::GameObject* btn, const UnitSkillVO& skVO) {
+void HeroSheet::ShowHeroSkillInfo(engine::GameObject* btn, const UnitSkillVO& skVO) {
     engine::Ref<engine::GameObject> icon(btn);
     qo_Timer::Handle& handle = infoHandle();
     handle.Cancel();
@@ -364,7 +364,7 @@ void HeroSheet::ShowheroSkillInfo(engine::GameObject* btn, const UnitSkillVO& sk
     }, "HeroSheet.SkillBubble"), &handle);
 }
 
-void HeroSheet::ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferid) {
+void HeroSheet::ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferId) {
     engine::GameObject* info = info_.get();
     if (!info) return;
     engine::GameObject* bubble = PP::Find(info, "bufferInfo");
@@ -373,7 +373,7 @@ void HeroSheet::ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferid) {
     Show(info, "skillInfo", false);
     const bool fit = host_ == Host::Fit;
     const std::string base = fit ? "bufferInfo/" : "";
-    const ComponentVO* comp = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(bufferid);
+    const ComponentVO* comp = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(bufferId);
     PP::SetText(bubble, base + "name", Text(StrengthenBuffTitle));
     std::string text = std::string("<color=") + (fit ? "#E99400" : "#E2995D") + "> " + "【" +
                        (comp ? Text(comp->Name) : std::string()) + "】" + "</color>";

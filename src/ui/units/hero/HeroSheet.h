@@ -75,12 +75,12 @@ public:
     void SetHeroHeadInfo(const UnitVO& heroVO);
     // The deploy page's head.
     void SetHeadInfo(const UnitVO& unitVo);
-    void SetHeroWeapons(const UnitVO& herovo);
+    void SetHeroWeapons(const UnitVO& heroVO);
     // The attribute rows from the unit's current stats.
     void SetHeroAttribute(AUnit& unit);
     void SetHeroBufferGroup(const UnitVO& unitVo);
-    void ShowheroSkillInfo(engine::GameObject* btn, const UnitSkillVO& skVO);
-    void ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferid);
+    void ShowHeroSkillInfo(engine::GameObject* btn, const UnitSkillVO& skVO);
+    void ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferId);
     // The unit sheet's list of the hero's special skills (unit popup): the panel shows
     // for a hero creature only; the rows of `rows` are made anew from `skillPre`.
     // Outside a battle the record's skills are given to the hero first.

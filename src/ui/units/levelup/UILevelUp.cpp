@@ -209,12 +209,12 @@ void UILevelUp::InitUnitInfoView(const UnitVO& vo) {
     PP::SetText(main, "Name", Text(vo.Name));
     PP::SetText(main, "TypeName/Text", Text(vo.TypeName));
     PP::SetText(main, "Dis01", Text(vo.Describe));
-    AtributeShow(vo);
+    AttributeShow(vo);
     ShowHeroSkillInfo(vo);
     UpdateLevelUpSlider(vo);
 }
 
-void UILevelUp::AtributeShow(const UnitVO& vo) {
+void UILevelUp::AttributeShow(const UnitVO& vo) {
     const LevelStruct* live = Singleton<LevelSystem>::Dock().GetLevelUpByID(vo.ID, LevelStruct::UnitLevel);
     const LevelStruct entry = live ? *live : LevelStruct(vo.ID, LevelStruct::UnitLevel, 0, 0, 0);
     for (const engine::Ref<engine::GameObject>& ref : attributeTrans) {
@@ -234,7 +234,7 @@ void UILevelUp::AtributeShow(const UnitVO& vo) {
                 case 6: type = 19; base = vo.RangeValue; break;
                 default: continue;
             }
-            if (SetSingAttrible(*row, vo, type, entry, base)) {
+            if (SetSingAttribute(*row, vo, type, entry, base)) {
                 filled = true;
                 break;
             }
@@ -243,8 +243,8 @@ void UILevelUp::AtributeShow(const UnitVO& vo) {
     }
 }
 
-bool UILevelUp::SetSingAttrible(engine::GameObject& row, const UnitVO& vo, std::int32_t comType,
-                                const LevelStruct& curLevelup, float curValue) {
+bool UILevelUp::SetSingAttribute(engine::GameObject& row, const UnitVO& vo, std::int32_t comType,
+                                const LevelStruct& curLevelUp, float curValue) {
     static const std::pair<std::int32_t, const char*> names[] = {{1, "HP"},       {2, "MoveSpeed"}, {3, "Atk"},
                                                                  {5, "RangeMax"}, {8, "AtkSpeed"},  {19, "RangeValue"}};
     const char* name = nullptr;
@@ -253,7 +253,7 @@ bool UILevelUp::SetSingAttrible(engine::GameObject& row, const UnitVO& vo, std::
     if (!name || row.name() != name) return false;
     std::int32_t next = 0;
     const std::int32_t bonus =
-        Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(comType, curLevelup.Level, vo.ID, next);
+        Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(comType, curLevelUp.Level, vo.ID, next);
     const double value = static_cast<double>(curValue) + bonus;
     const double to = value + next;
     const bool speed = comType == 2;
@@ -318,21 +318,21 @@ void UILevelUp::UpdateLevelUpSlider(const UnitVO& vo) {
         Singleton<LevelVODictionary>::Dock().GetLevelVOByGroupIdAndLevel(vo.LevelGroup, live ? live->Level : 0);
     const std::int32_t cost = step.Card;
     const float ratio = cost != 0 ? static_cast<float>(cards) / static_cast<float>(cost) : 0.f;
-    if (vo.ID != CurFitUnitid) {
+    if (vo.ID != CurFitUnitId) {
         if (engine::Text* label = upCardNum.get()) label->SetText(CardLabel(cards, cost));
         if (engine::Image* bar = upCardImageMan.get()) bar->SetFillAmount(ratio - std::floor(ratio));
-        CurFitUnitid = vo.ID;
-        CurFitUnitidCurdNub = cards;
-        CurFitUnitidfill = ratio;
+        CurFitUnitId = vo.ID;
+        CurFitUnitIdCurdNum = cards;
+        CurFitUnitIdFill = ratio;
         if (engine::Image* bar = upCardImageMan.get()) bar->gameObject().SetActive(ratio <= 1.f);
         for (const auto* mark : {&upCardImageUp, &upCardFace})
             if (engine::GameObject* g = mark->get()) g->SetActive(ratio >= 1.f);
         return;
     }
-    float start = CurFitUnitidfill;
+    float start = CurFitUnitIdFill;
     while (start - ratio > 1.f) start -= 1.f;
-    const float t = std::min(std::max(0.3f, static_cast<float>(std::abs(CurFitUnitidCurdNub - cards)) * 0.5f), 0.5f);
-    CurFitUnitidfill = ratio;
+    const float t = std::min(std::max(0.3f, static_cast<float>(std::abs(CurFitUnitIdCurdNum - cards)) * 0.5f), 0.5f);
+    CurFitUnitIdFill = ratio;
     levelUpHandle.Cancel();
     std::weak_ptr<int> alive = life_;
     if (std::optional<qo_Timer::Handle> h = SmoothHelper::SmoothProcessTo(
@@ -353,7 +353,7 @@ void UILevelUp::UpdateLevelUpSlider(const UnitVO& vo) {
         if (engine::Text* label = upCardNum.get()) label->SetText(CardLabel(n, cost));
     };
     if (std::optional<qo_Timer::Handle> h = SmoothHelper::SmoothProcessTo(
-            CurFitUnitidCurdNub, cards, t, write, {},
+            CurFitUnitIdCurdNum, cards, t, write, {},
             [this, alive, write](int n) {
                 write(n);
                 if (!alive.expired()) levelUpTextHandle = qo_Timer::Handle();

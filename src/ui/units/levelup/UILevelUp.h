@@ -46,8 +46,8 @@ public:
     // The picture of a unit: "tower_", "troop_" or "deliver_" and its icon; none for
     // other kinds.
     static std::string GetUnitName(const UnitVO& vo);
-    void AtributeShow(const UnitVO& vo);
-    bool SetSingAttrible(engine::GameObject& row, const UnitVO& vo, std::int32_t comType, const LevelStruct& curLevelup,
+    void AttributeShow(const UnitVO& vo);
+    bool SetSingAttribute(engine::GameObject& row, const UnitVO& vo, std::int32_t comType, const LevelStruct& curLevelUp,
                          float curValue);
     void ShowHeroSkillInfo(const UnitVO& vo);
     void UpdateLevelUpSlider(const UnitVO& vo);
@@ -71,9 +71,9 @@ public:
     engine::Ref<engine::GameObject> upCardImageUp, upCardFace;
     engine::Ref<engine::GameObject> floatText;
     qo_Timer::Handle levelUpHandle, levelUpTextHandle;
-    std::int32_t CurFitUnitid = -1;
-    std::int32_t CurFitUnitidCurdNub = -1;
-    float CurFitUnitidfill = -1.f;
+    std::int32_t CurFitUnitId = -1;
+    std::int32_t CurFitUnitIdCurdNum = -1;
+    float CurFitUnitIdFill = -1.f;
 
 private:
     LevelStruct* UnitEntry() const;

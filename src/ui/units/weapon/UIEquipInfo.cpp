@@ -139,11 +139,11 @@ void UIEquipInfo::Awake(engine::GameObject* go) {
     titleSummaryTF = PP::Child(*this, "MainPanel/Title/Summary");
     AttributesItemPref = PP::Child(*this, "MainPanel/Introduction/View/Content/AttributesItem");
     SkillStateItemPref = PP::Child(*this, "MainPanel/Introduction/View/Content/SkillStateItem");
-    upgradExpandFragmentsIconIm = ImageAt(*this, "MainPanel/Demand/Fragments/fragments");
-    upgradExFrNumTx = TextAt(*this, "MainPanel/Demand/Fragments/num");
-    upgradExEconyNumTx = TextAt(*this, "MainPanel/Demand/coin/Text");
-    upgradExpandTF = PP::Child(*this, "MainPanel/Demand");
-    upgradExEconyIm = ImageAt(*this, "MainPanel/Demand/coin");
+    upgradeExpandFragmentsIconIm = ImageAt(*this, "MainPanel/Demand/Fragments/fragments");
+    upgradeExFrNumTx = TextAt(*this, "MainPanel/Demand/Fragments/num");
+    upgradeExEconomyNumTx = TextAt(*this, "MainPanel/Demand/coin/Text");
+    upgradeExpandTF = PP::Child(*this, "MainPanel/Demand");
+    upgradeExEconomyIm = ImageAt(*this, "MainPanel/Demand/coin");
     replaceBtn = PP::Child(*this, "MainPanel/ButtonGroup/replace");
     replaceSureBtn = PP::Child(*this, "MainPanel/ButtonGroup/replaceSure");
     upLevelBtn = PP::Child(*this, "MainPanel/ButtonGroup/upLevel");
@@ -223,7 +223,7 @@ void UIEquipInfo::ShowWeapon(const Item& equipObj, std::int32_t state, bool show
         bool better = false;
         if (const EquipVO* vo = equipObj->GetVO())
             for (const Item& other : Singleton<EquipSystem>::Dock().GetAllPartEquipObj(vo->EquipPoint, vo->EquipType))
-                if (other && other->Quality > equipObj->Quality && !other->isEquiped()) better = true;
+                if (other && other->Quality > equipObj->Quality && !other->isEquipped()) better = true;
         ShowAt(replaceBtn.get(), "Dot", better);
     }
 }
@@ -319,13 +319,13 @@ void UIEquipInfo::SetExpendView(const EquipObj& equipObj) {
     const RecordType fragment = FragmentOf(vo ? vo->EquipPoint : -1);
     const std::int32_t held = fragment == RecordType::None ? 0 : RecordCentre::CheckRecord(fragment, 0);
     const LevelVO& row = equipObj.GetLevelData();
-    if (engine::Text* label = upgradExFrNumTx.get())
+    if (engine::Text* label = upgradeExFrNumTx.get())
         label->SetText(held < row.Card ? fmt::format("<color=red>{0}</color>/{1}", held, row.Card)
                                        : fmt::format("{0}/{1}", held, row.Card));
-    if (engine::Image* image = upgradExpandFragmentsIconIm.get())
+    if (engine::Image* image = upgradeExpandFragmentsIconIm.get())
         PP::SetSprite(&image->gameObject(), ".",
                       fragment == RecordType::None ? std::string() : "icon_" + RecordTypes::Name(fragment));
-    if (engine::Text* label = upgradExEconyNumTx.get())
+    if (engine::Text* label = upgradeExEconomyNumTx.get())
         label->SetText(RecordCentre::CheckRecord(RecordType::Coin, 0) < row.Coin ? fmt::format("<color=red>{0}</color>", row.Coin)
                                                                                   : fmt::format("{0}", row.Coin));
 }

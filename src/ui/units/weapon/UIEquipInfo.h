@@ -84,10 +84,10 @@ public:
     engine::Ref<engine::GameObject> MainPanel;
     engine::Ref<engine::GameObject> titleIconTF, titleSummaryTF;
     engine::Ref<engine::GameObject> AttributesItemPref, SkillStateItemPref;
-    engine::Ref<engine::Image> upgradExpandFragmentsIconIm;
-    engine::Ref<engine::Text> upgradExFrNumTx, upgradExEconyNumTx;
-    engine::Ref<engine::GameObject> upgradExpandTF;
-    engine::Ref<engine::Image> upgradExEconyIm;
+    engine::Ref<engine::Image> upgradeExpandFragmentsIconIm;
+    engine::Ref<engine::Text> upgradeExFrNumTx, upgradeExEconomyNumTx;
+    engine::Ref<engine::GameObject> upgradeExpandTF;
+    engine::Ref<engine::Image> upgradeExEconomyIm;
     engine::Ref<engine::GameObject> replaceBtn, replaceSureBtn, upLevelBtn;
     std::vector<engine::Ref<engine::GameObject>> InfoGOs;
     static constexpr std::array<const char*, 5> compColors = {"white", "green", "#1E63B9", "#B026C9", "#DB6626"};

@@ -67,7 +67,7 @@ TEST(UnitSaveTextTest, StarLevelAndPlugComponents) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(BattleControllerNew::TranslateSaveToLevel(c.save), c.level) << c.save.value_or("<none>");
-        EXPECT_EQ(BattleControllerNew::GetPlugedComponents(c.save), c.plugs) << c.save.value_or("<none>");
+        EXPECT_EQ(BattleControllerNew::GetPluggedComponents(c.save), c.plugs) << c.save.value_or("<none>");
     }
 }
 

@@ -88,7 +88,7 @@ public:
         ++staticRebuilds;
         grid.ReBuildUnitBuildAvailableWeightMap(field.view.EvaPlusList(), {}, {});
     }
-    void ReBuildDynamicBuildAvailableweight() override { ++dynamicRebuilds; }
+    void ReBuildDynamicBuildAvailableWeight() override { ++dynamicRebuilds; }
     void ReBuildMapEffectPlusValue() override { field.view.ReBuildMapEffectPlusValue(); }
 
     KV::SaveObject save{"Save"};

@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "battle/combat/AEffect.h"
+#include "battle/combat/effects/AEffect.h"
 #include "battle/map/EvaPair.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"

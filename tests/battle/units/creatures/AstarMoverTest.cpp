@@ -101,7 +101,7 @@ TEST_F(AstarMoverTest, ConstructionTakesTheAgentOfTheCreatureAndHoldsIt) {
     EXPECT_FALSE(mover.CanMove());
     EXPECT_TRUE(walker.GO()->GetComponentInChildren<engine::CapsuleCollider>(true)->enabled());
     EXPECT_FALSE(walker.AUnit::CanWalkInWater);
-    EXPECT_FALSE(mover.IsStarted() || mover.IsStoped() || mover.IsBlocked() || mover.HasPath());
+    EXPECT_FALSE(mover.IsStarted() || mover.IsStopped() || mover.IsBlocked() || mover.HasPath());
     EXPECT_TRUE(mover.IsStatic());
     EXPECT_EQ(mover.EndPathPosition(), Utils::max);
     mover.SetMoveSpeed(1.3f);
@@ -132,10 +132,10 @@ TEST_F(AstarMoverTest, AMoverWithoutAgentAnswersItsSentinels) {
     EXPECT_EQ(mover.MoveVelocity(), Utils::maxfloat);
     EXPECT_EQ(mover.MoveVectorVelocity(), Utils::max);
     mover.MoveToTarget({3.f, 0.f, 3.f});
-    EXPECT_FALSE(mover.IsStarted() || mover.IsStoped());
+    EXPECT_FALSE(mover.IsStarted() || mover.IsStopped());
 
     int toObstacle = 0, toAgent = 0;
-    mover.TurnToObscale([&] { ++toObstacle; });
+    mover.TurnToObstacle([&] { ++toObstacle; });
     mover.TurnToAgent([&] { ++toAgent; });
     EXPECT_EQ(toAgent, 1);  // at once
     clock.Step(2);
@@ -193,7 +193,7 @@ TEST_F(AstarMoverTest, AWalkingCreatureIsNeverBlockedAndOneHeldStillIsAfterFourR
     EXPECT_FALSE(SecondsUntilBlocked(mover, 2.f).has_value());
 
     mover.StopClear();
-    EXPECT_TRUE(mover.IsStoped());
+    EXPECT_TRUE(mover.IsStopped());
     EXPECT_FALSE(mover.IsStarted() || mover.IsBlocked() || mover.CanMove());
     EXPECT_TRUE(mover.MoveDisRecords().empty());
     clock.Advance(2.f);  // the stuck test is over
@@ -226,7 +226,7 @@ TEST_F(AstarMoverTest, TheObstacleRoleBlocksTheGraphAndEachSwitchCompletesAtTheN
 
     int done = 0;
     mover.CanMove(true);
-    mover.TurnToObscale([&] { ++done; });
+    mover.TurnToObstacle([&] { ++done; });
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(agent->enabled());
     EXPECT_FALSE(mover.CanMove());
@@ -250,11 +250,11 @@ TEST_F(AstarMoverTest, TheObstacleRoleBlocksTheGraphAndEachSwitchCompletesAtTheN
     EXPECT_FALSE(paths->Blocked(at));
 
     // A later switch replaces a pending one; release cancels it and leaves the agent role.
-    mover.TurnToObscale([&] { done += 100; });
+    mover.TurnToObstacle([&] { done += 100; });
     mover.TurnToAgent([&] { done += 1000; });
     NextTick();
     EXPECT_EQ(done, 1011);
-    mover.TurnToObscale([&] { done += 100; });
+    mover.TurnToObstacle([&] { done += 100; });
     mover.Release();
     clock.Step(2);
     EXPECT_EQ(done, 1011);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/combat/BuffType.h"
+#include "battle/combat/buffs/BuffType.h"
 #include "battle/units/creatures/ACreature.h"
 #include "battle/units/creatures/CREATURE_AI_CORE.h"
 #include "support/battle/CreaturesTest.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/combat/BulletFactory.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/units/creatures/ACreature.h"
 #include "support/battle/CreaturesTest.h"
 
@@ -98,7 +98,7 @@ TEST_F(CreatureAttackTest, APausedFrameKeepsTheWalkBlendFinite) {
     testing_support::ManualClock::TimeScale(0.f);
     clock.Step(3);
     testing_support::ManualClock::TimeScale(1.f);
-    EXPECT_TRUE(std::isfinite(creature->LastSetedSpeed()));
+    EXPECT_TRUE(std::isfinite(creature->LastSetSpeed()));
 }
 
 } // namespace

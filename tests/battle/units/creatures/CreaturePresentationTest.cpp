@@ -47,11 +47,11 @@ TEST_F(CreaturePresentationTest, TheBarAppearsWithTheFirstDamageAndFollowsTheHit
     ScriptedCreature* c = Creature(100, Combater::Enemy, {5, 8});
     ASSERT_NE(c, nullptr);
     clock.Step(2);
-    EXPECT_FALSE(c->Hudshow());
+    EXPECT_FALSE(c->HudShow());
     EXPECT_EQ(Face(c), nullptr) << "a creature at full health shows no bar";
 
     Hit(c, 10);  // 95 %
-    ASSERT_TRUE(c->Hudshow());
+    ASSERT_TRUE(c->HudShow());
     ASSERT_NE(Face(c), nullptr);
     EXPECT_FLOAT_EQ(Face(c)->fillAmount(), 0.95f) << "set at once";
     auto* frame = dynamic_cast<engine::RectTransform*>(Frame(c));
@@ -89,7 +89,7 @@ TEST_F(CreaturePresentationTest, TheLevelBadgeStandsAloneUntilTheBarComes) {
     EXPECT_EQ(Badge(c)->Find("Text")->gameObject().GetComponent<engine::Text>()->text(), "3");
 
     Hit(c, 100);
-    EXPECT_TRUE(c->Hudshow());
+    EXPECT_TRUE(c->HudShow());
     EXPECT_TRUE(Face(c)->enabled());
     EXPECT_TRUE(Frame(c)->gameObject().GetComponent<engine::Image>()->enabled());
     EXPECT_TRUE(Badge(c)->gameObject().activeSelf());
@@ -98,7 +98,7 @@ TEST_F(CreaturePresentationTest, TheLevelBadgeStandsAloneUntilTheBarComes) {
         << "left of the bar";
 
     UnitFactory::Recycle(c);
-    EXPECT_FALSE(c->Hudshow());
+    EXPECT_FALSE(c->HudShow());
     EXPECT_FALSE(c->IsShowLevel());
 }
 

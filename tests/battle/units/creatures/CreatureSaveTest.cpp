@@ -28,7 +28,7 @@ protected:
         return ids;
     }
     std::vector<std::int32_t> Plugs() const {
-        const auto& plugs = creature->PlugedPidUnitComponents();
+        const auto& plugs = creature->PluggedPidUnitComponents();
         return plugs ? *plugs : std::vector<std::int32_t>{};
     }
 
@@ -48,8 +48,8 @@ TEST_F(CreatureSaveTest, StarComponentsAndSpecialPlugsAreWrittenAndReadBack) {
     other->FromSaveValue(saved);
     EXPECT_EQ(other->StarLevel, 2);
     EXPECT_EQ(other->ToSaveValue(), saved);
-    ASSERT_TRUE(other->PlugedPidUnitComponents());
-    EXPECT_EQ(*other->PlugedPidUnitComponents(), std::vector<std::int32_t>{4001});
+    ASSERT_TRUE(other->PluggedPidUnitComponents());
+    EXPECT_EQ(*other->PluggedPidUnitComponents(), std::vector<std::int32_t>{4001});
 }
 
 // A plug of the same id as an ordinary component: the text reads back as written,

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "battle/combat/BuffType.h"
+#include "battle/combat/buffs/BuffType.h"
 #include "battle/units/creatures/ACreature.h"
 #include "engine/core/Time.h"
 #include "support/battle/CreaturesTest.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/combat/ABuff.h"
+#include "battle/combat/buffs/ABuff.h"
 #include "battle/units/creatures/Hero.h"
 #include "contracts/HeroPages.h"
 #include "contracts/UnitInterActiveObject.h"

@@ -265,7 +265,7 @@ TEST_F(HudButtonsTest, TheSellFaceShowsFromTheSecondWorldOnAndTheRefundWhileASal
     EXPECT_FALSE(Shown(call, "Call"));
     EXPECT_TRUE(Shown(call, "Sell"));
     page->SetSellable(true, 12);
-    EXPECT_TRUE(page->isToopSellable);
+    EXPECT_TRUE(page->isTroopSellable);
     EXPECT_TRUE(Shown(call, "Sell/Price"));
     EXPECT_EQ(Text(call, "Sell/Price"), "+12");
     page->SetSellable(false, 12);
@@ -385,7 +385,7 @@ TEST_F(HudButtonsTest, ThePlacementsUsedUpKeepTheSummonGuidesHandUntilItsStepIsD
     ASSERT_TRUE(guide && guide->isActivated && guide->ClickHandleTF);
     ASSERT_TRUE(guide->ClickHandleTF->gameObject().activeInHierarchy());
 
-    page->AllSetPermssionCountView(0);
+    page->AllSetPermissionCountView(0);
     clock.Step(2);
     EXPECT_TRUE(page->FightButton->activeSelf());
     EXPECT_TRUE(guide->isActivated) << "the hand at the call button stays";
@@ -394,7 +394,7 @@ TEST_F(HudButtonsTest, ThePlacementsUsedUpKeepTheSummonGuidesHandUntilItsStepIsD
     KV::GuideSystem::CloseGuide(KV::GuideCode::SummonBeginGuide);
     ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::None);
     KV::WQUIPage::GetOrShow<KV::UIGuide>();
-    page->AllSetPermssionCountView(0);
+    page->AllSetPermissionCountView(0);
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIGuide>());
 }
 

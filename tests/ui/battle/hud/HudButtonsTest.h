@@ -122,7 +122,7 @@ protected:
     // The deploy phase as the normal manager opens it.
     void Deploy() {
         page->OnDeploy();
-        page->EnbleCallTroopFunc();
+        page->EnableCallTroopFunc();
         clock.Step();
     }
     // The first world's deployment with the summon guide opened on the call button, as

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/combat/EffectComponents.h"
+#include "battle/combat/effects/EffectComponents.h"
 #include "battle/manager/BattleScreens.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "contracts/BattleType.h"

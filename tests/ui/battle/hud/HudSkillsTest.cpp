@@ -148,8 +148,8 @@ TEST_F(HudSkillsTest, TheAutomaticHeroSkillWorksInChallengeBattlesOnly) {
     engine::GameObject* toggle = page->heroSkillAutoBtn.get();
     ASSERT_NE(toggle, nullptr);
     page->AutoFreedSkillToggle(toggle);
-    EXPECT_EQ(page->autoFreedskill, 0) << "outside a challenge battle the toggle changes nothing";
-    page->autoFreedskill = 1;
+    EXPECT_EQ(page->autoFreedSkill, 0) << "outside a challenge battle the toggle changes nothing";
+    page->autoFreedSkill = 1;
     page->AutoFreedSkill();
     EXPECT_EQ(field.heroSkillDeliveries, 0);
 
@@ -157,9 +157,9 @@ TEST_F(HudSkillsTest, TheAutomaticHeroSkillWorksInChallengeBattlesOnly) {
     challenge.manager = &field;
     challenge.controller = controller;
     KV::Model::Battle(&challenge);
-    page->autoFreedskill = 0;
+    page->autoFreedSkill = 0;
     page->AutoFreedSkillToggle(toggle);
-    EXPECT_EQ(page->autoFreedskill, 1);
+    EXPECT_EQ(page->autoFreedSkill, 1);
     EXPECT_EQ(KV::Model::SaveObject().AutoFreeHeroSkill, 1);
     EXPECT_TRUE(Shown(toggle, "selece/selced"));
     EXPECT_FALSE(Shown(toggle, "selece/unselced"));

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/combat/ParticleFlyEffect.h"
+#include "battle/combat/effects/ParticleFlyEffect.h"
 #include "core/ecs/Hub.h"
 #include "core/hub/FlowProcess.h"
 #include "core/media/GameObjectExtension.h"
@@ -202,12 +202,12 @@ TEST_F(BattleHudTest, LootOfAKindAddsUpInOneSlotUntilThePageCloses) {
     loot(2, 6, {1.f, 0.f, 2.f});
     loot(99, 1, {0.f, 0.f, 0.f});
     EXPECT_TRUE(Shown(page, "top"));
-    ASSERT_TRUE(page.TreasuerBoxStruffs);
-    EXPECT_EQ(*page.TreasuerBoxStruffs, (std::map<std::int32_t, std::int32_t>{{2, 9}, {99, 1}}));
-    ASSERT_TRUE(page.TreasuerBoxStruffPrefs);
-    ASSERT_EQ(page.TreasuerBoxStruffPrefs->size(), 2u);
-    EXPECT_EQ(Label(*page.TreasuerBoxStruffPrefs->at(2), "value"), "9");
-    EXPECT_EQ(Label(*page.TreasuerBoxStruffPrefs->at(99), "value"), "1");
+    ASSERT_TRUE(page.TreasureBoxStuffs);
+    EXPECT_EQ(*page.TreasureBoxStuffs, (std::map<std::int32_t, std::int32_t>{{2, 9}, {99, 1}}));
+    ASSERT_TRUE(page.TreasureBoxStuffPrefs);
+    ASSERT_EQ(page.TreasureBoxStuffPrefs->size(), 2u);
+    EXPECT_EQ(Label(*page.TreasureBoxStuffPrefs->at(2), "value"), "9");
+    EXPECT_EQ(Label(*page.TreasureBoxStuffPrefs->at(99), "value"), "1");
     // Without a main camera the flight's start is parked off the screen.
     EXPECT_EQ(page.TreasureBoxFrom->position(), UIBattleSetter::OffScreen);
     // Each flight carries as many particles as the root of the kind's total, rounded up:
@@ -219,15 +219,15 @@ TEST_F(BattleHudTest, LootOfAKindAddsUpInOneSlotUntilThePageCloses) {
     std::sort(particles.begin(), particles.end());
     EXPECT_EQ(particles, (std::vector<std::size_t>{1, 2, 3}));
 
-    engine::Ref<engine::GameObject> slot = page.TreasuerBoxStruffPrefs->at(2);
+    engine::Ref<engine::GameObject> slot = page.TreasureBoxStuffPrefs->at(2);
     BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);
-    EXPECT_FALSE(page.TreasuerBoxStruffs);
-    EXPECT_FALSE(page.TreasuerBoxStruffPrefs);
+    EXPECT_FALSE(page.TreasureBoxStuffs);
+    EXPECT_FALSE(page.TreasureBoxStuffPrefs);
     EXPECT_FALSE(slot);
     EXPECT_FALSE(Shown(page, "top"));
     // A closed page takes no loot.
     loot(2, 4, {0.f, 0.f, 0.f});
-    EXPECT_FALSE(page.TreasuerBoxStruffs);
+    EXPECT_FALSE(page.TreasureBoxStuffs);
 }
 
 TEST_F(BattleHudTest, TheSpeedButtonsToggleTheManagersDoubleSpeed) {
@@ -352,16 +352,16 @@ TEST_F(BattleHudTest, TheControllerSwitchesTheTroopButtonBetweenCallingAndSellin
     links.SetTroopButtonState(2);
     links.SetSellable(true, 12);
     EXPECT_EQ(links.TroopButtonState(), 2);
-    EXPECT_TRUE(page.isToopSellable);
+    EXPECT_TRUE(page.isTroopSellable);
     links.SetSellable(false, 12);
     links.SetTroopButtonState(1);
     EXPECT_EQ(links.TroopButtonState(), 1);
-    EXPECT_FALSE(page.isToopSellable);
+    EXPECT_FALSE(page.isTroopSellable);
 
     // The fight takes the button away.
     StartFight();
     EXPECT_FALSE(Shown(page, "bottom/CallOrSellTroop"));
-    EXPECT_FALSE(page.isToopSellable);
+    EXPECT_FALSE(page.isTroopSellable);
 }
 
 // The input controller's popups reach the popup page: a merge's component panel, shown
@@ -401,7 +401,7 @@ TEST_F(BattleHudTest, TheControllersPopupsOpenThePopupPage) {
 TEST_F(BattleHudTest, TheBottomPanelSlidesInAndThenTheFirstBattleHidesTheFightButton) {
     GuideKey::Set(GuideKey::FirstEnterGame, 0);
     UIBattleSetter& page = Deploy();
-    const engine::Vector2 target = page.buttomTo + engine::Vector2(0.f, Model::FullScreenDownFix());
+    const engine::Vector2 target = page.bottomTo + engine::Vector2(0.f, Model::FullScreenDownFix());
     EXPECT_EQ(page.BottomRect->anchoredPosition(), target - engine::Vector2(0.f, 400.f));
     EXPECT_TRUE(Shown(page, "bottom/StartFight"));
     Frames(20, 0.01f);
@@ -425,9 +425,9 @@ TEST_F(BattleHudTest, TheFirstWorldsGatesHoldTheFightButtonOrPointAtTheCallButto
         {1, GuideKey::FirstDialogue, 1, true, 0},
         {2, GuideKey::FirstFusionUnit, 0, false, 0},
         {2, GuideKey::FirstFusionUnit, 1, true, 0},
-        {3, GuideKey::RemindSUmmonFusionUnit, 0, true, 1},
-        {4, GuideKey::RemindSUmmonFusionUnit, 1, true, 2},
-        {4, GuideKey::RemindSUmmonFusionUnit, 2, true, 2},
+        {3, GuideKey::RemindSummonFusionUnit, 0, true, 1},
+        {4, GuideKey::RemindSummonFusionUnit, 1, true, 2},
+        {4, GuideKey::RemindSummonFusionUnit, 2, true, 2},
     };
     GuideKey::Set(GuideKey::FirstEnterGame, 0);
     // Placements left: the count's own hooks stay out of it.
@@ -437,13 +437,13 @@ TEST_F(BattleHudTest, TheFirstWorldsGatesHoldTheFightButtonOrPointAtTheCallButto
         SCOPED_TRACE(c.before);
         GuideKey::Set(GuideKey::FirstDialogue, 0);
         GuideKey::Set(GuideKey::FirstFusionUnit, 0);
-        GuideKey::Set(GuideKey::RemindSUmmonFusionUnit, 0);
+        GuideKey::Set(GuideKey::RemindSummonFusionUnit, 0);
         GuideKey::Set(c.counter, c.before);
         battle->gate = c.gate;
         UIBattleSetter& page = Deploy();
         Seconds(0.45f);
         EXPECT_EQ(Shown(page, "bottom/StartFight"), c.fightShown);
-        EXPECT_EQ(GuideKey::Get(GuideKey::RemindSUmmonFusionUnit), c.remindAfter);
+        EXPECT_EQ(GuideKey::Get(GuideKey::RemindSummonFusionUnit), c.remindAfter);
         WQUIPage::ClosePage<UIBattleSetter>();
     }
     // Past the first world's tutorial the gates change nothing.
@@ -464,7 +464,7 @@ TEST_F(BattleHudTest, TheSecondWorldsGuidesWaitForTheHeroSkillAndTheFirstMount) 
     UIBattleSetter& page = Deploy();
     Seconds(0.45f);
     EXPECT_FALSE(UIBaseTrigger::Get(Find(page, "bottom/Skills/HeroSkill/skillIcon"))->enabled());
-    EXPECT_FALSE(page.HeroUIDrager->enabled());
+    EXPECT_FALSE(page.HeroUIDragger->enabled());
     WQUIPage::ClosePage<UIBattleSetter>();
 
     // Gate 4: the fight waits until a component is mounted; the hand shows once the
@@ -480,9 +480,9 @@ TEST_F(BattleHudTest, TheSecondWorldsGuidesWaitForTheHeroSkillAndTheFirstMount) 
     Seconds(0.45f);
     EXPECT_FALSE(Shown(page, "bottom/StartFight"));
     ASSERT_TRUE(page.guideAction);
-    EXPECT_TRUE(page.guideHandl.Active());
+    EXPECT_TRUE(page.guideHandle.Active());
     Seconds(0.2f);
-    EXPECT_FALSE(page.guideHandl.Active());
+    EXPECT_FALSE(page.guideHandle.Active());
     UIGuide* guide = WQUIPage::GetPage<UIGuide>();
     ASSERT_TRUE(guide && guide->isActive());
     EXPECT_TRUE(guide->guideText->gameObject().activeSelf());

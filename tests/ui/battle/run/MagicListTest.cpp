@@ -68,7 +68,7 @@ TEST_F(MagicListTest, FatesOpenFirstAndTheTabBarShowsOnlyWhenMagicsAreHeldToo) {
     EXPECT_EQ(page.magicUiGos.size(), 3u);
     EXPECT_FLOAT_EQ(Height(page), 552.f);
     const engine::Text* magicLabel = page.magicToggle->transform().Find("Text")->gameObject().GetComponent<engine::Text>();
-    EXPECT_EQ(magicLabel->color(), ColorHelper::GetColor(UIMagic::selebtnCol));
+    EXPECT_EQ(magicLabel->color(), ColorHelper::GetColor(UIMagic::selectBtnCol));
     // A click on the tab shown rebuilds nothing.
     engine::GameObject* row = page.magicUiGos.at(3).get();
     Click(&page.magicToggle->gameObject());

@@ -152,7 +152,7 @@ TEST_F(ShopPageTest, AComponentCardPresetsOnItsUnitOrAsksForAReplacementWhenItsS
     EXPECT_EQ(TextOf(page, 0, "Title"), Name(1010));
     engine::GameObject* marks = Part(page, 0, "slotView/slotView");
     ASSERT_NE(marks, nullptr);
-    const std::int32_t slots = page.allTemps.at(1010)->CurAttr().MaxComponentNub();
+    const std::int32_t slots = page.allTemps.at(1010)->CurAttr().MaxComponentNum();
     ASSERT_GT(slots, 1);
     EXPECT_EQ(marks->transform().childCount(), slots + 1);
     Buy(page, 0);

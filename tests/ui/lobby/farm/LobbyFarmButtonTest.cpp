@@ -21,9 +21,9 @@ protected:
         LobbyPageTest::SetUp();
         auto* root = engine::GameObject::Create("Farm");
         face = root->AddComponent<engine::Image>();
-        redot = engine::GameObject::Create("Redot", &root->transform());
+        redDot = engine::GameObject::Create("Redot", &root->transform());
         background = engine::GameObject::Create("BG", &root->transform())->AddComponent<engine::Image>();
-        button = std::make_unique<LobbyFarmButton>(LobbyFarmButton::View{face, redot, animator, background, counter,
+        button = std::make_unique<LobbyFarmButton>(LobbyFarmButton::View{face, redDot, animator, background, counter,
                                                                          firstStep, farming, process, state, life});
     }
     void TearDown() override {
@@ -38,7 +38,7 @@ protected:
     }
 
     engine::Ref<engine::Image> face;
-    engine::Ref<engine::GameObject> redot;
+    engine::Ref<engine::GameObject> redDot;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Image> background;
     qo_Timer::Handle counter;
@@ -52,28 +52,28 @@ protected:
 
 TEST_F(LobbyFarmButtonTest, TheButtonShowsTheFarmsStateAndFollowsItEverySecond) {
     HarvestedAgo(3598);
-    button->RefreshFarmingRedot();
+    button->RefreshFarmingRedDot();
     EXPECT_TRUE(firstStep);
-    EXPECT_FALSE(redot->activeSelf());
+    EXPECT_FALSE(redDot->activeSelf());
     EXPECT_EQ(state, "run");
     EXPECT_NEAR(background->color().a, 3598.f / 21600.f, 1e-4f);
     // The first hour ends: the next check closes the face and shows the dot.
     Advance(2);
     Frames(70, 1.f / 60.f);
     EXPECT_FALSE(firstStep);
-    EXPECT_TRUE(redot->activeSelf());
+    EXPECT_TRUE(redDot->activeSelf());
     EXPECT_NEAR(process, 3600.f / 21600.f, 1e-3f);
 }
 
 TEST_F(LobbyFarmButtonTest, TheCheckStopsWithTheLifeItWasGiven) {
     HarvestedAgo(3598);
-    button->RefreshFarmingRedot();
+    button->RefreshFarmingRedDot();
     // The owner is gone: its widgets are no longer touched, however long the clock runs.
     life.reset();
     Advance(2);
     Frames(70, 1.f / 60.f);
     EXPECT_TRUE(firstStep);
-    EXPECT_FALSE(redot->activeSelf());
+    EXPECT_FALSE(redDot->activeSelf());
 }
 
 } // namespace

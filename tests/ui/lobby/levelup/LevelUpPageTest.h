@@ -89,7 +89,7 @@ protected:
     }
 
     engine::Transform& Page(const std::string& path = "") const {
-        return path.empty() ? *lobby->levelUp->levelVeiwTF.get() : At(kPage + path);
+        return path.empty() ? *lobby->levelUp->levelViewTF.get() : At(kPage + path);
     }
     // The card of a unit, or none.
     engine::GameObject* Card(std::int32_t unit) const {

@@ -53,7 +53,7 @@ TEST_F(RewardBoxTest, TheMarkerShowsExactlyWhileTheNextRewardIsReachedAndUnclaim
         Open();
         EXPECT_EQ(Shown(Marker), c.shown);
         EXPECT_EQ(static_cast<bool>(page->RewardBoxShake), c.shown);
-        EXPECT_EQ(page->boxshakehandle.Active(), c.shown);
+        EXPECT_EQ(page->boxShakeHandle.Active(), c.shown);
     }
 }
 
@@ -63,10 +63,10 @@ TEST_F(RewardBoxTest, TheButtonShakesEveryTwoSecondsUntilTheMarkerIsSwitchedOff)
     ASSERT_FALSE(page->RewardBoxShake);
     const engine::Vector3 rest = ButtonAt();
     page->RewardBoxShake = true;
-    const KV::qo_Timer::Handle first = page->boxshakehandle;
+    const KV::qo_Timer::Handle first = page->boxShakeHandle;
     page->RewardBoxShake = true;
     EXPECT_FALSE(first.Active()) << "a second true replaces the repeat";
-    EXPECT_TRUE(page->boxshakehandle.Active());
+    EXPECT_TRUE(page->boxShakeHandle.Active());
     EXPECT_TRUE(Shown(Marker));
     // The lobby's close does not stop the shake.
     KV::WQUIPage::ClosePage(page);
@@ -79,7 +79,7 @@ TEST_F(RewardBoxTest, TheButtonShakesEveryTwoSecondsUntilTheMarkerIsSwitchedOff)
     Seconds(1.f, 0.1f);
     EXPECT_NE(ButtonAt(), rest) << "the next shake";
     page->RewardBoxShake = false;
-    EXPECT_FALSE(page->boxshakehandle.Active());
+    EXPECT_FALSE(page->boxShakeHandle.Active());
     EXPECT_FALSE(Shown(Marker));
     Seconds(5.f, 0.1f);
     EXPECT_EQ(ButtonAt(), rest);

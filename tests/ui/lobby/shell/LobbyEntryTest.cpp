@@ -61,7 +61,7 @@ TEST_F(LobbyEntryTest, TheFarmButtonFollowsTheTimeSinceTheHarvest) {
         SCOPED_TRACE(c.seconds);
         FarmStartedAgo(c.seconds);
         UILobby& page = lobby ? *lobby : Open();
-        page.RefreshFarmingRedot();
+        page.RefreshFarmingRedDot();
         EXPECT_EQ(Shown(std::string(kFarm) + "/Redot"), c.dot);
         EXPECT_EQ(page.farmingState, c.state);
         EXPECT_NEAR(page.FarmingBG->color().a, std::min(1.f, static_cast<float>(c.seconds) / 21600.f), 1e-4f);
@@ -79,7 +79,7 @@ TEST_F(LobbyEntryTest, TheFarmCheckRedrawsEverySecondWhileShownAndStopsOnHide) {
     WQUIPage::ClosePage(&page);
     Singleton<Farming>::Dock().FarmHarvestTimePoint = Now();
     Frames(70, 1.f / 60.f);
-    EXPECT_TRUE(page.FarmingRedot->activeSelf());
+    EXPECT_TRUE(page.FarmingRedDot->activeSelf());
 }
 
 TEST_F(LobbyEntryTest, TheLevelGuideWithoutACardHoldsInputForHalfASecondOnly) {

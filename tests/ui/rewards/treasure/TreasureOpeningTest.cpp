@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/combat/AEffect.h"
+#include "battle/combat/effects/AEffect.h"
 #include "data/tables/recharge/RechargeType.h"
 #include "engine/core/Log.h"
 #include "ui/rewards/treasure/TreasureTest.h"
@@ -178,7 +178,7 @@ TEST_F(TreasureTest, TheShortcutPopupPutsOutTheChestLightWhileItStandsOverTheChe
     Seconds(0.5f);
     ASSERT_EQ(Cards().size(), 1u);
     const auto lightOn = [page] {
-        AEffect* light = page->treasurEffect.Get();
+        AEffect* light = page->treasureEffect.Get();
         EXPECT_NE(light, nullptr) << "a card out renews the chest light";
         return light && light->GO() && light->GO()->activeSelf();
     };
@@ -207,7 +207,7 @@ TEST_F(TreasureTest, TheShortcutPopupPutsOutTheChestLightWhileItStandsOverTheChe
     shortcut->CloseThis();
     Seconds(0.5f);
     EXPECT_FALSE(page->isActivated);
-    EXPECT_EQ(page->treasurEffect.Get(), nullptr);
+    EXPECT_EQ(page->treasureEffect.Get(), nullptr);
 }
 
 TEST_F(TreasureTest, AStageTreasureIsPaidInSilverAndOffersItselfAgainOnlyWhileSilverLasts) {

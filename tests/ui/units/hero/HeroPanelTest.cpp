@@ -245,25 +245,25 @@ TEST_F(HeroPanelTest, TheTabsSlideTheStripAndTheInformationTabRebuildsOnlyFromEv
     EXPECT_EQ(panel->hero, first) << "no rebuild while the information view is in sight";
     Click(panel->evolutionTab.get());
     Seconds(0.5f);
-    EXPECT_TRUE(panel->showEvolutionVIew);
+    EXPECT_TRUE(panel->showEvolutionView);
     EXPECT_FLOAT_EQ(x(), HeroPanel::EvolutionX);
     Click(panel->informationTab.get());
     Seconds(0.5f);
-    EXPECT_FALSE(panel->showEvolutionVIew);
+    EXPECT_FALSE(panel->showEvolutionView);
     EXPECT_FLOAT_EQ(x(), HeroPanel::InformationX);
     EXPECT_NE(panel->hero, nullptr);
 }
 
 TEST_F(HeroPanelTest, ClosingShrinksThePanelThenRunsTheCallback) {
     Open();
-    EXPECT_FLOAT_EQ(panel->HeroExtentionFitPanel->transform().localScale().x, 1.f);
+    EXPECT_FLOAT_EQ(panel->HeroExtensionFitPanel->transform().localScale().x, 1.f);
     int done = 0;
     panel->Close([&done] { ++done; });
     Seconds(0.1f);
     EXPECT_EQ(done, 0);
     Seconds(0.2f);
     EXPECT_EQ(done, 1);
-    EXPECT_FLOAT_EQ(panel->HeroExtentionFitPanel->transform().localScale().x, 0.f);
+    EXPECT_FLOAT_EQ(panel->HeroExtensionFitPanel->transform().localScale().x, 0.f);
 }
 
 } // namespace

@@ -218,22 +218,22 @@ TEST_F(EquipInfoTest, TheCostCountsTheFragmentsOfTheItemsPoint) {
     };
     for (const Case& c : cases) {
         UIEquipInfo& page = View(Make(c.equip, 1, 1));
-        EXPECT_EQ(SpriteOf(&page.upgradExpandFragmentsIconIm->gameObject()), c.sprite) << c.what;
-        EXPECT_EQ(page.upgradExFrNumTx->text(), c.fragments) << c.what;
-        EXPECT_EQ(page.upgradExEconyNumTx->text(), c.coin) << c.what;
+        EXPECT_EQ(SpriteOf(&page.upgradeExpandFragmentsIconIm->gameObject()), c.sprite) << c.what;
+        EXPECT_EQ(page.upgradeExFrNumTx->text(), c.fragments) << c.what;
+        EXPECT_EQ(page.upgradeExEconomyNumTx->text(), c.coin) << c.what;
         WQUIPage::ClosePage<UIEquipInfo>();
     }
     // A point outside a hero's three slots holds no fragments.
     Singleton<EquipVODictionary>::Dock().m_MapBuffVO[3][1].EquipPoint = 3;
     {
         UIEquipInfo& page = View(Make(3, 1, 1));
-        EXPECT_EQ(SpriteOf(&page.upgradExpandFragmentsIconIm->gameObject()), "");
-        EXPECT_EQ(page.upgradExFrNumTx->text(), "<color=red>0</color>/1");
+        EXPECT_EQ(SpriteOf(&page.upgradeExpandFragmentsIconIm->gameObject()), "");
+        EXPECT_EQ(page.upgradeExFrNumTx->text(), "<color=red>0</color>/1");
         WQUIPage::ClosePage<UIEquipInfo>();
     }
     RecordCentre::SetRecord(RecordType::Coin, 99, 0);
     UIEquipInfo& page = View(Make(1, 1, 1));
-    EXPECT_EQ(page.upgradExEconyNumTx->text(), "<color=red>100</color>");
+    EXPECT_EQ(page.upgradeExEconomyNumTx->text(), "<color=red>100</color>");
 }
 
 TEST_F(EquipInfoTest, AttributeRowsFillTheirMarksAndDropTheTail) {

@@ -1,9 +1,0 @@
-#include "battle/combat/AnimatorEvent.h"
-
-namespace KV {
-
-void AnimatorEvent::AnimatorIn() {
-    if (engine::Animator* a = animator.get()) a->SetInteger("trigger", 0);
-}
-
-} // namespace KV

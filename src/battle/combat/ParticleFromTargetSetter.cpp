@@ -1,7 +1,0 @@
-#include "battle/combat/ParticleFromTargetSetter.h"
-
-namespace KV {
-
-void ParticleFromTargetSetter::Play(const glm::vec3&, const glm::vec3&, float) {}
-
-} // namespace KV

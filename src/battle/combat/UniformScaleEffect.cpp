@@ -1,5 +1,0 @@
-#include "battle/combat/UniformScaleEffect.h"
-
-void UniformScaleEffect::SetRange(float range) {
-    if (engine::Transform* t = TF()) t->SetLocalScale(glm::vec3(1.f) * factor_ * range);
-}

@@ -1,0 +1,56 @@
+#include "battle/combat/bullets/BulletFactory.h"
+
+#include "battle/combat/bullets/BulletKinds.h"
+#include "core/ecs/Hub.h"
+
+namespace KV {
+
+namespace {
+template <typename Kind>
+ABullet* Build(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject>& attach) {
+    return &Singleton<Hub<ABullet>>::Dock().Create<Kind>([&](Kind& bullet) { bullet.Init(vo, std::move(attach)); });
+}
+} // namespace
+
+ABullet* BulletFactory::BuildBullet(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> _attach) {
+    ABullet* bullet = nullptr;
+    switch (static_cast<BulletType>(vo.Type)) {
+        case BulletType::Melee: bullet = Build<MeleeBullet>(vo, _attach); break;
+        case BulletType::TargetEnemy: bullet = Build<TargetEnemyBullet>(vo, _attach); break;
+        case BulletType::TargetPos: bullet = Build<TargetPosBullet>(vo, _attach); break;
+        case BulletType::Direction: bullet = Build<DirectionBullet>(vo, _attach); break;
+        case BulletType::Self: bullet = Build<SelfBullet>(vo, _attach); break;
+        case BulletType::Trigger: bullet = Build<TriggerBullet>(vo, _attach); break;
+        case BulletType::Aura: bullet = Build<AuraBullet>(vo, _attach); break;
+    }
+    if (!bullet) {
+        engine::log::Error("没有这个类型的技能{}", vo.Type);
+        UnitInterActiveObject::In(std::move(_attach));
+        return nullptr;
+    }
+    Singleton<Actives>::Dock().ActiveBullet[bullet->UniqueID()] = bullet;
+    return bullet;
+}
+
+ABullet* BulletFactory::QueryActiveBullet(std::uint64_t UniqueID) {
+    auto& map = Singleton<Actives>::Dock().ActiveBullet;
+    auto it = map.find(UniqueID);
+    return it == map.end() ? nullptr : it->second;
+}
+
+void BulletFactory::Recycle(ABullet* aBullet) {
+    if (!aBullet) return;
+    Singleton<Actives>::Dock().ActiveBullet.erase(aBullet->UniqueID());
+    Singleton<Hub<ABullet>>::Dock().Recycle(aBullet->InstanceID(), typeid(*aBullet));
+}
+
+void BulletFactory::Release() {
+    Singleton<Hub<ABullet>>::Dock().ReleaseAll();
+    // Released bullets did not pass Recycle.
+    Singleton<Actives>::Dock().ActiveBullet.clear();
+    UnitInterActiveObject::ReleasePool();
+}
+
+std::size_t BulletFactory::ActiveCount() { return Singleton<Actives>::Dock().ActiveBullet.size(); }
+
+} // namespace KV

@@ -1,0 +1,3 @@
+#include "battle/combat/effects/EffectFactoryShares.h"
+
+template void KV::EffectFactoryBuilders::AddShare<6>(Table& table);

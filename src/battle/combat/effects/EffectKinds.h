@@ -1,0 +1,17 @@
+#pragma once
+// Every effect kind's class.
+#include "battle/combat/effects/FX_Arc_Line.h"
+#include "battle/combat/effects/FX_Arc_Wave.h"
+#include "battle/combat/effects/FreezeMeshEffect.h"
+#include "battle/combat/effects/HealField.h"
+#include "battle/combat/effects/IceFreezeEffect.h"
+#include "battle/combat/effects/MagicNovaYellow.h"
+#include "battle/combat/effects/MonsterBoomEffect.h"
+#include "battle/combat/effects/MortarBoomEffect.h"
+#include "battle/combat/effects/NovaEffect.h"
+#include "battle/combat/effects/NovaPink.h"
+#include "battle/combat/effects/ParticleFlyEffect.h"
+#include "battle/combat/effects/PlainEffectKinds.h"
+#include "battle/combat/effects/SwordSpinEffect.h"
+#include "battle/combat/effects/SwordWaveYellow.h"
+#include "battle/combat/effects/UniformScaleEffect.h"

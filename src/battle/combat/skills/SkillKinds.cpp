@@ -1,0 +1,81 @@
+#include "battle/combat/skills/SkillKinds.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace KV {
+
+namespace {
+constexpr const char* kNoDamage = "条件不满足，无法触发伤害";
+
+void DamageOrHeal(ICombatUnit& unit, float amountF, const UnitInterActiveObject* attach, const ASkill& skill) {
+    const auto amount = static_cast<std::int32_t>(std::trunc(amountF));
+    if (amount < 0) unit.RecoverHP(std::abs(amount));
+    else unit.Damage(amount, attach, &skill);
+}
+} // namespace
+
+void DamageTargetSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject* attach) {
+    if (!CanApply(unit, true, kNoDamage)) return;
+    const float atk = attach ? static_cast<float>(attach->Atk) : 0.f;
+    DamageOrHeal(*unit, static_cast<float>(Value()) / 10000.f * atk, attach, *this);
+}
+
+void HPPDamageTargetSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject* attach) {
+    if (!CanApply(unit, true, kNoDamage)) return;
+    const float hp = attach ? static_cast<float>(attach->HP) : 0.f;
+    DamageOrHeal(*unit, static_cast<float>(Value()) / 10000.f * hp, attach, *this);
+}
+
+void BuffTargetSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject*) {
+    if (!CanApply(unit, false, nullptr)) return;
+    unit->AddBuff(Value(), Attacker());
+}
+
+void ChangeTargetCDSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject*) {
+    if (!CanApply(unit, true, kNoDamage)) return;
+    unit->ChangeAttackCD(static_cast<float>(Value()) / 1000.f);
+}
+
+void RemoveBuffTargetSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject*) {
+    if (!unit || !unit->IsAlive()) {
+        engine::log::Info("单体伤害技能没有目标单位或是目标已经死亡");
+        return;
+    }
+    if (!JudgeCondition(*unit)) {
+        engine::log::Warning("条件不满足，无法移除BUFF {}", Value());
+        return;
+    }
+    unit->RemoveBuff(Value());
+}
+
+void ModifyCDAttackSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject*) {
+    if (!CanApply(unit, true, nullptr)) return;
+    unit->CD(unit->CD() - static_cast<float>(Value()));
+}
+
+void ModifyCDAttackPercentSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject*) {
+    if (!CanApply(unit, true, nullptr)) return;
+    std::int32_t v = Value();
+    if (v > 1000) {
+        engine::log::Info("无法减CD 百分比 > 1");
+        v = 1000;
+    }
+    unit->CD(unit->CD() * (1.f - static_cast<float>(v) / 1000.f));
+}
+
+void ModifyHeroSkillCD::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject*) {
+    if (!CanApply(unit, true, nullptr)) return;
+    if (ICombatHero* hero = unit->AsHero()) hero->HandSkillCD(static_cast<float>(Value()) / 1000.f);
+}
+
+void ModifyHeroSkillCDPercent::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject*) {
+    if (!CanApply(unit, true, nullptr)) return;
+    ICombatHero* hero = unit->AsHero();
+    if (!hero) return;
+    if (Value() > 1000) engine::log::Info("无法减CD 百分比 > 1");
+    hero->HandSkillCDPercent(static_cast<float>(Value()) / 1000.f);
+}
+
+} // namespace KV
