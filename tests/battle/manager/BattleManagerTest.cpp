@@ -24,18 +24,6 @@ protected:
         screens.OnWin = [this](const KV::BattleScreens::Action&) { outcomes.push_back("win"); };
         screens.OnFail = [this](const KV::BattleScreens::Action&) { outcomes.push_back("fail"); };
     }
-    // A stored tree whose current node is the first one of the outermost layer.
-    std::string StoredTree(std::int32_t nodeType = 1, KV::NodePhaseType phase = KV::NodePhaseType::Prepare) {
-        KV::NodeTree tree = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 1);
-        tree.progressNode = tree.layerIndex.get(tree.layerCnt) ? *tree.layerIndex.get(tree.layerCnt) : 0;
-        KV::Node* node = tree.GetCurNode();
-        EXPECT_NE(node, nullptr);
-        if (node) {
-            node->type = nodeType;
-            node->nodePhase = phase;
-        }
-        return KV::NodeTreeJson::Write(tree);
-    }
     std::string Stored(const std::string& property) {
         KV::Singleton<KV::DataBase>::Dock().Flush();
         auto rows = Peek(DbFile())->Query("select Value from Save where Property = ?", {property});

@@ -30,6 +30,8 @@
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
 #include "progression/run/NodeTree.h"
+#include "progression/run/NodeTreeJson.h"
+#include "progression/run/TreeGenerator.h"
 #include "support/battle/FixtureTables.h"
 #include "support/battle/FixtureUnits.h"
 #include "support/battle/ManualClock.h"
@@ -114,6 +116,18 @@ protected:
     KV::BattleModel& Battle() { return dynamic_cast<KV::BattleModel&>(*KV::Model::Battle()); }
     KV::BattleManagerNew& Manager() { return dynamic_cast<KV::BattleManagerNew&>(*Battle().Manager()); }
     KV::NodeTree& Tree() { return *Battle().Tree(); }
+    // A stored tree whose current node is the first one of the outermost layer.
+    std::string StoredTree(std::int32_t nodeType = 1, KV::NodePhaseType phase = KV::NodePhaseType::Prepare) {
+        KV::NodeTree tree = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 1);
+        tree.progressNode = tree.layerIndex.get(tree.layerCnt) ? *tree.layerIndex.get(tree.layerCnt) : 0;
+        KV::Node* node = tree.GetCurNode();
+        EXPECT_NE(node, nullptr);
+        if (node) {
+            node->type = nodeType;
+            node->nodePhase = phase;
+        }
+        return KV::NodeTreeJson::Write(tree);
+    }
     // The battle model's Init, then the manager's next-tick set-up.
     KV::BattleManagerNew& StartBattle() {
         Battle().Init();
