@@ -19,11 +19,8 @@ class HeadlessManagerTest : public ManagerTest {
 protected:
     void SetUp() override {
         ManagerTest::SetUp();
-        KV::BattleScreens& screens = KV::Singleton<KV::BattleScreens>::Dock();
-        screens.OnWin = [this](const KV::BattleScreens::Action&) { outcomes.push_back("win"); };
-        screens.OnFail = [this](const KV::BattleScreens::Action&) { outcomes.push_back("fail"); };
+        RecordOutcomes();
     }
-    std::vector<std::string> outcomes;
 };
 
 // One troop of the player and one monster on a map with one enemy base and the player's

@@ -20,16 +20,13 @@ class BattleManagerTest : public ManagerTest {
 protected:
     void SetUp() override {
         ManagerTest::SetUp();
-        KV::BattleScreens& screens = KV::Singleton<KV::BattleScreens>::Dock();
-        screens.OnWin = [this](const KV::BattleScreens::Action&) { outcomes.push_back("win"); };
-        screens.OnFail = [this](const KV::BattleScreens::Action&) { outcomes.push_back("fail"); };
+        RecordOutcomes();
     }
     std::string Stored(const std::string& property) {
         KV::Singleton<KV::DataBase>::Dock().Flush();
         auto rows = Peek(DbFile())->Query("select Value from Save where Property = ?", {property});
         return rows.empty() ? std::string("<none>") : rows[0][0].AsText();
     }
-    std::vector<std::string> outcomes;
 };
 
 TEST_F(BattleManagerTest, InitGeneratesAndStoresATreeWhenTheSaveHoldsNone) {

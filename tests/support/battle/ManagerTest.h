@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
@@ -128,6 +129,12 @@ protected:
         }
         return KV::NodeTreeJson::Write(tree);
     }
+    // The battle's end pages as the outcomes they would show: "win" or "fail", in order.
+    void RecordOutcomes() {
+        KV::BattleScreens& screens = KV::Singleton<KV::BattleScreens>::Dock();
+        screens.OnWin = [this](const KV::BattleScreens::Action&) { outcomes.push_back("win"); };
+        screens.OnFail = [this](const KV::BattleScreens::Action&) { outcomes.push_back("fail"); };
+    }
     // The battle model's Init, then the manager's next-tick set-up.
     KV::BattleManagerNew& StartBattle() {
         Battle().Init();
@@ -145,6 +152,7 @@ protected:
     }
 
     ManualClock clock;
+    std::vector<std::string> outcomes;
 };
 
 } // namespace testing_support
