@@ -30,7 +30,6 @@ constexpr std::int32_t kNoSlotKeep = 900098;
 constexpr std::int32_t kNoSlotPlug = 900095;
 constexpr std::int32_t kNoFreeSlot = 940212;
 
-ControllerScreens& Screens() { return Singleton<ControllerScreens>::Dock(); }
 
 bool Accepts(const UnitVO& unit, const ComponentVO& component) {
     return std::find(unit.ComponentSlot.begin(), unit.ComponentSlot.end(), component.Type) != unit.ComponentSlot.end();
@@ -51,7 +50,7 @@ void ComponentDrops::StartDragComponent(engine::GameObject* stage, const Entry& 
     bench_.SetEntry(stage, nullptr);
     drag_.isDragComponentFromCached = true;
     drag_.pickComponent = entry->Key;
-    ControllerScreens& screens = Screens();
+    ControllerScreens& screens = ControllerWorld::Screens();
     if (screens.SetTroopButtonState) screens.SetTroopButtonState(2);
     if (screens.SetSellable) screens.SetSellable(true, Define::Setting::DefaultCallCompSellPriceForEveryStar);
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(-drag_.pickComponent);
@@ -59,7 +58,7 @@ void ComponentDrops::StartDragComponent(engine::GameObject* stage, const Entry& 
 }
 
 void ComponentDrops::DragComponent() {
-    if (auto& follow = Screens().SetDragCardPos) follow(host_.PointerWorldPosition());
+    if (auto& follow = ControllerWorld::Screens().SetDragCardPos) follow(host_.PointerWorldPosition());
 }
 
 void ComponentDrops::DropComponent() {
@@ -78,7 +77,7 @@ void ComponentDrops::DropComponent() {
         const std::int32_t value = TroopDrops::TroopSaleValue(vo->Quality);
         bench_.ChangeTempBattleStar(value);
         placement_.CancelSelectTroop();
-        if (auto& sellable = Screens().SetSellable) sellable(false, value);
+        if (auto& sellable = ControllerWorld::Screens().SetSellable) sellable(false, value);
         DropFeedback::SummonSound();
         bench_.ConfirmModify();
         drops_.RefreshCallPageIfShown();
@@ -135,7 +134,7 @@ void ComponentDrops::DropComponent() {
                 MountComponentOnTroop(fitting, id, cell);
                 placed = true;
             }
-            ControllerScreens::Run(Screens().RunGuideAction);
+            ControllerScreens::Run(ControllerWorld::Screens().RunGuideAction);
             if (!others.empty()) {
                 // Unless the fitting units took it, the component stays on its stage
                 // until the player answers.
@@ -169,7 +168,7 @@ void ComponentDrops::DropComponent() {
 }
 
 void ComponentDrops::AskToPlug(std::function<void()> plug) {
-    auto& box = Screens().SetDoubleOptionBox;
+    auto& box = ControllerWorld::Screens().SetDoubleOptionBox;
     if (!box) {
         engine::log::Info("BattleControllerNew: no option box; the component stays on its stage");
         return;
@@ -191,7 +190,7 @@ void ComponentDrops::PlugComponentToCachedTroop(engine::GameObject* stage, std::
     DropFeedback::SummonSound();
     DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
     bench_.ConfirmModify();
-    if (direct) ControllerScreens::Run(Screens().RunGuideAction);
+    if (direct) ControllerScreens::Run(ControllerWorld::Screens().RunGuideAction);
 }
 
 void ComponentDrops::MountComponentOnTroop(const UnitList& units, std::int32_t componentId, const Cell& cell) {

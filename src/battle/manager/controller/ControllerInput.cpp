@@ -39,7 +39,6 @@ constexpr std::int32_t kTipPieceRefused = 910009;
 // The tutorial's counter of the summon-and-merge reminder in the store's integer table.
 constexpr const char* kRemindSummonFusionGuide = "RemindSUmmonFusionUnit";
 
-ControllerScreens& Screens() { return Singleton<ControllerScreens>::Dock(); }
 
 void ShowTip(std::int32_t textId) {
     if (auto& tip = Singleton<BattleScreens>::Dock().ShowTip) tip(textId);
@@ -91,7 +90,7 @@ void ControllerInput::Update() {
             IBattleModel* battle = Model::Battle();
             const std::int32_t remind = DataBase::GetInt(kRemindSummonFusionGuide, 0);
             if (battle && battle->BattleType() == BattleType::NormalBattle && (remind == 1 || remind == 2))
-                ControllerScreens::Run(Screens().CloseGuide);
+                ControllerScreens::Run(ControllerWorld::Screens().CloseGuide);
         }
         if (aim_.Aiming()) {
             if (InputSystem::sIsPointerMoveWithOverObj()) {
@@ -119,7 +118,7 @@ void ControllerInput::Update() {
 
 void ControllerInput::PickObject() {
     pickRay = host_.PointerRay();
-    if (!uIBattle && Screens().FindBattleHud) uIBattle = Screens().FindBattleHud();
+    if (!uIBattle && ControllerWorld::Screens().FindBattleHud) uIBattle = ControllerWorld::Screens().FindBattleHud();
     isAssignPopON = false;
     if (!ControllerWorld::Cast(pickRay, pickHit, PickLayer)) return;
     curPickLayer = pickHit.layerName();
@@ -167,10 +166,10 @@ void ControllerInput::DragObject() {
     if (!curPickLayer) return;
     if (*curPickLayer == "Unit") {
         if (!isPickObjectDrag) {
-            ControllerScreens::Run(Screens().MoveOutAssignPanel);
+            ControllerScreens::Run(ControllerWorld::Screens().MoveOutAssignPanel);
             if (IBattleManager* manager = ControllerWorld::Manager()) manager->ClearMonsterPreviewGOPath();
         }
-        if (Screens().CurAssignState && Screens().CurAssignState() == 1) return;
+        if (ControllerWorld::Screens().CurAssignState && ControllerWorld::Screens().CurAssignState() == 1) return;
         if (IsCreature(pickUnit)) return;
         DragBuilding();
     } else if (*curPickLayer == "EvaObjBox") {
@@ -226,7 +225,7 @@ void ControllerInput::DragBuilding() {
 void ControllerInput::DragTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
     if (!isPickObjectDrag) {
-        ControllerScreens::Run(Screens().MoveOutAssignPanel);
+        ControllerScreens::Run(ControllerWorld::Screens().MoveOutAssignPanel);
         if (SelectEvaPair) map.PullModifyEvaItem(SelectEvaPair);
     }
     if (!isSelectEvaObj) return;
@@ -289,7 +288,7 @@ void ControllerInput::DropObject() {
 }
 
 void ControllerInput::DropBuilding() {
-    ControllerScreens::Run(Screens().MoveInAssignPanel);
+    ControllerScreens::Run(ControllerWorld::Screens().MoveInAssignPanel);
     IBattleManager* manager = ControllerWorld::Manager();
     if (isPickObjectDrag && pickUnit && manager && pickUnit != manager->Camp() && !IsCreature(pickUnit)) {
         pickUnit->SetInnerAttackCircleFalse();
@@ -319,7 +318,7 @@ void ControllerInput::DropTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
     IBattleManager* manager = ControllerWorld::Manager();
     if (isSelectEvaObj && isPickObjectDrag) {
-        ControllerScreens::Run(Screens().MoveInAssignPanel);
+        ControllerScreens::Run(ControllerWorld::Screens().MoveInAssignPanel);
         if (engine::GameObject* marker = host_.EvaObjDragSign()) marker->SetActive(false);
         bool isAvailable = false;
         bool testAvailable = false;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "battle/manager/BattleGrid.h"
+#include "battle/manager/controller/ControllerScreens.h"
 #include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/GameObjectExtension.h"
 #include "core/media/InputSystem.h"
@@ -13,6 +15,8 @@
 #include "engine/scene/GameObject.h"
 
 namespace KV {
+
+ControllerScreens& ControllerWorld::Screens() { return Singleton<ControllerScreens>::Dock(); }
 
 IBattleManager* ControllerWorld::Manager() {
     IBattleModel* battle = Model::Battle();

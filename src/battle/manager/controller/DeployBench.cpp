@@ -38,6 +38,8 @@ namespace KV {
 namespace {
 
 constexpr std::string_view kBenchTag = "CT";
+// The stored template of the mark over a troop that can merge with the one held.
+constexpr const char* MergeMarkTemplate = "ConbineSign";
 // The first-summon tutorial offers only this unit.
 constexpr std::int32_t kFirstSummonUnit = 1010;
 // The tutorial's counter of the first summon in the store's integer table.
@@ -364,7 +366,7 @@ void DeployBench::RefreshCachedView(bool needReSort) {
 }
 
 void DeployBench::MarkCachedPlace(engine::GameObject* place) {
-    engine::GameObject* mark = ControllerWorld::CloneAssign("ConbineSign");
+    engine::GameObject* mark = ControllerWorld::CloneAssign(MergeMarkTemplate);
     if (!mark) return;
     mark->transform().SetPosition(PlacePosition(place));
     mark->transform().SetParent(&place->transform());
@@ -379,7 +381,7 @@ void DeployBench::MarkPlacedTroop(engine::GameObject* handle) {
     ControllerWorld::LocationIndexOf(p + glm::vec3(0.01f, 0.f, 0.01f), x, z);
     engine::GameObject* existing = nullptr;
     if (BattleUnitsCanBeCombineSign.TryGetByTKey(x, z, existing)) return;
-    engine::GameObject* mark = ControllerWorld::CloneAssign("ConbineSign");
+    engine::GameObject* mark = ControllerWorld::CloneAssign(MergeMarkTemplate);
     if (!mark) return;
     mark->transform().SetPosition(p + glm::vec3(0.f, 0.1f, 0.f));
     BattleUnitsCanBeCombineSign.TryAdd(x, z, mark);

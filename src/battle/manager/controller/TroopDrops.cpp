@@ -36,7 +36,6 @@ constexpr std::int32_t kTutorialMergeText = 949016;
 // Merges stop at this star level.
 constexpr std::int32_t kTopStar = 4;
 
-ControllerScreens& Screens() { return Singleton<ControllerScreens>::Dock(); }
 
 engine::GameObject* ParentObject(engine::GameObject* go) {
     engine::Transform* parent = go ? go->transform().parent() : nullptr;
@@ -83,26 +82,26 @@ std::int32_t TroopDrops::TroopSaleValue(std::int32_t starLevel) {
 }
 
 bool TroopDrops::PointerOnSellButton() {
-    const ControllerScreens& screens = Singleton<ControllerScreens>::Dock();
+    const ControllerScreens& screens = ControllerWorld::Screens();
     if (!screens.FirstUiHitName || !screens.TroopButtonState) return false;
     return screens.FirstUiHitName(InputSystem::sPointerPosition()) == "CallOrSellTroop" &&
            screens.TroopButtonState() == 2;
 }
 
 void TroopDrops::RefreshCallPageIfShown() {
-    ControllerScreens& screens = Screens();
+    ControllerScreens& screens = ControllerWorld::Screens();
     if (screens.CallPageShown && screens.CallPageShown() && screens.RefreshCallPage && bench_.Offer())
         screens.RefreshCallPage(*bench_.Offer(), false);
 }
 
 void TroopDrops::ShowMergeResult(const std::string& merged, const glm::vec3& position) {
     if (const std::int32_t component = DropFeedback::RolledComponent(merged))
-        if (auto& tips = Screens().ShowBufferTips) tips(component, position);
+        if (auto& tips = ControllerWorld::Screens().ShowBufferTips) tips(component, position);
 }
 
 void TroopDrops::ShowTutorialMerge() {
     if (!DropFeedback::IsTutorialBattle()) return;
-    if (auto& show = Screens().ShowSynthesisResult) show(kTutorialMergeText);
+    if (auto& show = ControllerWorld::Screens().ShowSynthesisResult) show(kTutorialMergeText);
 }
 
 std::vector<IUnit*> TroopDrops::PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save,
@@ -156,7 +155,7 @@ bool TroopDrops::TrySellTroop(bool fromField) {
     const std::int32_t value = TroopSaleValue(drag_.PickUnitStarLevel);
     bench_.ChangeTempBattleStar(value);
     placement_.CancelSelectTroop();
-    if (auto& sellable = Screens().SetSellable) sellable(false, value);
+    if (auto& sellable = ControllerWorld::Screens().SetSellable) sellable(false, value);
     DropFeedback::SummonSound();
     if (const auto plugged = DeployBench::GetPluggedComponents(drag_.PickUnitSave))
         for (std::int32_t component : *plugged) {

@@ -21,7 +21,6 @@
 namespace KV {
 namespace {
 
-ControllerScreens& Screens() { return Singleton<ControllerScreens>::Dock(); }
 
 // The pointer has moved far enough since the press for a drag.
 bool DragLongEnough() {
@@ -31,7 +30,7 @@ bool DragLongEnough() {
 
 // The deploy page's troop button shows the sale of a dragged entry.
 void ShowSale(bool sellState, std::int32_t value) {
-    ControllerScreens& screens = Screens();
+    ControllerScreens& screens = ControllerWorld::Screens();
     if (sellState && screens.SetTroopButtonState) screens.SetTroopButtonState(2);
     if (screens.SetSellable) screens.SetSellable(true, value);
 }
@@ -68,10 +67,10 @@ void TroopPicking::DragSelectUnit() {
                 components_.StartDragComponent(drag_.dragFromCachedStageGO, entry);
             else
                 StartDragCachedTroop(drag_.dragFromCachedStageGO, entry);
-            ControllerScreens::Run(Screens().CloseBufferTips);
+            ControllerScreens::Run(ControllerWorld::Screens().CloseBufferTips);
             if (DropFeedback::IsTutorialBattle()) {
                 DataBase::SetInt("FirstFusionUnit", 1);
-                ControllerScreens::Run(Screens().HideGuideArrow);
+                ControllerScreens::Run(ControllerWorld::Screens().HideGuideArrow);
             }
         }
     }
@@ -125,11 +124,11 @@ void TroopPicking::StartDragFieldTroop() {
         manager->UnViewNewSetPosition(unitId, x, z);
     }
     ShowSale(!DropFeedback::IsHero(unitId), TroopDrops::TroopSaleValue(drag_.PickUnitStarLevel));
-    ControllerScreens::Run(Screens().CloseBufferTips);
+    ControllerScreens::Run(ControllerWorld::Screens().CloseBufferTips);
 }
 
 void TroopPicking::DropSelectUnit() {
-    ControllerScreens& screens = Screens();
+    ControllerScreens& screens = ControllerWorld::Screens();
     placement_.CloseDragCard();
     if (drag_.dragOnCacheStageGO) {
         bench_.SetStageHighlight(drag_.dragOnCacheStageGO, DeployBench::kUnselectColor, false);
@@ -177,7 +176,7 @@ void TroopPicking::DropSelectUnit() {
 
 void TroopPicking::ShowUnitProperty(engine::GameObject* handle) {
     if (!handle) return;
-    ControllerScreens& screens = Screens();
+    ControllerScreens& screens = ControllerWorld::Screens();
     ControllerScreens::Run(screens.CloseBufferTips);
     if (const TroopPlacement::EnemyHandle* enemy = placement_.SetEnemyUnits().get(handle)) {
         if (screens.ShowUnitSheet) screens.ShowUnitSheet(enemy->Unit);
