@@ -20,10 +20,7 @@
 
 namespace KV {
 
-AUnit::AUnit(UnitType type, std::string objType) : AObject(std::move(objType)), unitType_(type) {
-    changeAttr_ = std::make_unique<AttributeChangeVO>();
-    curAttr_ = std::make_unique<AttributeCurVO>(UnitVO{}, *changeAttr_);
-}
+AUnit::AUnit(UnitType type, std::string objType) : AObject(std::move(objType)), unitType_(type) {}
 
 AUnit::~AUnit() = default;
 
@@ -49,13 +46,11 @@ void AUnit::Init(UnitVO vo) {
     killCredited_ = false;
     attackers_.clear();
     damageColorHandle_ = {};
-    pickUnitComponents_.clear();
+    components_.Forget();
 
-    changeAttr_ = std::make_unique<AttributeChangeVO>();
-    curAttr_ = std::make_unique<AttributeCurVO>(vo_, *changeAttr_);
-    hasAttr_ = true;
+    attrs_.Build(vo_);
     progression.GrantBonuses(static_cast<ICombatUnit&>(*this));
-    changeAttr_->ViewHPValue.SetProperty(curAttr_->HP());
+    attrs_.Reset();
     AttackLock = false;
 
     onInitedHandle_ = {};
@@ -125,7 +120,7 @@ void AUnit::ActiveBuffTriggers() { buffs_.ActiveBuffTriggers(); }
 
 void AUnit::OnUpdate() {
     RefreshPositions();
-    if (IsShowPlugSlot_) FollowPlugSlotView();
+    if (hud_.IsShowPlugSlot()) FollowPlugSlotView();
     FollowStarUI();
     buffs_.ExecuteRemoveBuffs();
     if (engine::Time::timeScale() <= 0.001f) return;
@@ -185,10 +180,11 @@ void AUnit::RemoveAttacker(AUnit* unit) {
 }
 
 bool AUnit::IsContainAttackTargetType(AttackTargetType at) {
-    return hasAttr_ && (static_cast<std::int32_t>(at) & static_cast<std::int32_t>(curAttr_->AttackTargetType())) != 0;
+    return attrs_.Has() &&
+           (static_cast<std::int32_t>(at) & static_cast<std::int32_t>(attrs_.Cur().AttackTargetType())) != 0;
 }
 
-std::int32_t AUnit::CurTypeFlags() const { return hasAttr_ ? curAttr_->Type() : 0; }
+std::int32_t AUnit::CurTypeFlags() const { return attrs_.Has() ? attrs_.Cur().Type() : 0; }
 
 void AUnit::PrepareLevelUP() {
     if (!NextLvVO_) NextLvVO_ = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(vo_.NextLv);
@@ -203,7 +199,7 @@ void AUnit::LevelUP() {
     vo_ = std::move(*NextLvVO_);
     NextLvVO_.reset();
     // The modifiers and the current hit points stay; only the stats over the record change.
-    curAttr_ = std::make_unique<AttributeCurVO>(vo_, *changeAttr_);
+    attrs_.Rebuild(vo_);
     const glm::vec3 at = Position_;
     if (go_ && FlowProcess::IsIn(GameState::BattleFlow)) {
         DropScene();
@@ -264,12 +260,9 @@ void AUnit::OnDormancy() {
     }
     ReleaseViews();
     DropScene();
-    if (PluggedPidUnitComponents_) PluggedPidUnitComponents_->clear();
-    ReleaseComponents();
+    components_.Release(true);
     NextLvVO_.reset();
-    hasAttr_ = false;
-    changeAttr_ = std::make_unique<AttributeChangeVO>();
-    curAttr_ = std::make_unique<AttributeCurVO>(UnitVO{}, *changeAttr_);
+    attrs_.Clear();
     PathFindingPoints_.clear();
     std::vector<IWatchTarget*> watchers;
     watchers.swap(watchers_);
@@ -279,17 +272,12 @@ void AUnit::OnDormancy() {
 }
 
 void AUnit::ReleaseViews() {
-    if (material_) SetMaterial(nullptr);
+    tint_.Release();
     ReleaseCircle();
     ClearTargetSign();
     HideStarUI();
-    AnimEventHandle_.Cancel();
-    AnimPlayHandle_.Cancel();
-    AnimResetHandle_.Cancel();
-    originalColor_ = defaultColor_ = currentColor_ = glm::vec4(1.f);
-    DefaultColors_.Clear();
-    FresnelColors_.Clear();
-    curShadowCasterMode_ = ShadowCasterMode::None;
+    animation_.Release();
+    shadows_.Release();
 }
 
 void AUnit::DropScene() {

@@ -16,7 +16,14 @@
 #include "battle/combat/buffs/BuffHolder.h"
 #include "battle/combat/buffs/BuffType.h"
 #include "battle/units/base/AnimationType.h"
-#include "battle/units/base/TintStack.h"
+#include "battle/units/base/parts/UnitAnimation.h"
+#include "battle/units/base/parts/UnitAttributes.h"
+#include "battle/units/base/parts/UnitComponents.h"
+#include "battle/units/base/parts/UnitFootprint.h"
+#include "battle/units/base/parts/UnitHudViews.h"
+#include "battle/units/base/parts/UnitRangeViews.h"
+#include "battle/units/base/parts/UnitShadows.h"
+#include "battle/units/base/parts/UnitTint.h"
 #include "contracts/AttributeChangeVO.h"
 #include "contracts/ICombatUnit.h"
 #include "contracts/IEffectHolder.h"
@@ -162,16 +169,18 @@ public:
     void SetActorRotation(const glm::quat& rotation);
 
     // --- attributes, damage and death ---
-    AttributeCurVO& CurAttr() override { return *curAttr_; }
-    AttributeChangeVO& ChangeAttr() override { return *changeAttr_; }
-    bool HasAttributes() const { return hasAttr_; }
-    bool IsAlive() const override;
+    UnitAttributes& Attributes() { return attrs_; }
+    const UnitAttributes& Attributes() const { return attrs_; }
+    AttributeCurVO& CurAttr() override { return attrs_.Cur(); }
+    AttributeChangeVO& ChangeAttr() override { return attrs_.Change(); }
+    bool HasAttributes() const { return attrs_.Has(); }
+    bool IsAlive() const override { return attrs_.IsAlive(); }
     // Adds or withdraws one attribute effect and keeps the current hit points in line.
-    virtual void SetAttribute(const ComponentObj& componentObj, bool isAdd);
+    virtual void SetAttribute(const ComponentObj& componentObj, bool isAdd) { attrs_.Apply(componentObj, isAdd); }
     void ChangeAttribute(const ComponentObj& componentObj, bool isAdd) override { SetAttribute(componentObj, isAdd); }
-    std::int32_t CurHP();
-    void RecoverHP(std::int32_t value) override;
-    virtual void Reset();
+    std::int32_t CurHP() { return attrs_.Cur().CurHP(); }
+    void RecoverHP(std::int32_t value) override { attrs_.RecoverHP(value); }
+    virtual void Reset() { attrs_.Reset(); }
     float CD() const override { return cd_; }
     void CD(float value) override { cd_ = value <= 0.f ? 0.f : value; }
     void ChangeAttackCD(float time) override;
@@ -179,7 +188,9 @@ public:
     // damage with ScaleDamage first and lower the hit points after it.
     void Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) override;
     // The damage after the attacker's and then this unit's corrections, in single precision.
-    std::int32_t ScaleDamage(std::int32_t damage, const UnitInterActiveObject* attach);
+    std::int32_t ScaleDamage(std::int32_t damage, const UnitInterActiveObject* attach) {
+        return attrs_.ScaleDamage(damage, attach);
+    }
     virtual void Dead();
     // The kinds' common hit: scales the damage, runs the base Damage, lowers the hit
     // points (they may go below 0). True when this hit took the unit out of life and
@@ -213,42 +224,58 @@ public:
     std::unique_ptr<UnitInterActiveObject> MakeHitRecord(ICombatUnit* target) const;
 
     // --- what the run's offers and shop read ---
-    std::int32_t MaxComponentNum() const override;
+    std::int32_t MaxComponentNum() const override { return attrs_.Cur().MaxComponentNum(); }
     glm::vec3 WorldPosition() const override;
     void SetSceneActive(bool active) override;
-    std::vector<std::int32_t> MountedComponentIds() const override;
+    std::vector<std::int32_t> MountedComponentIds() const override { return components_.MountedIds(); }
 
     // --- components ---
-    const std::vector<AUnitComponent*>& PickedUnitComponents() const { return pickUnitComponents_; }
-    const std::optional<std::vector<std::int32_t>>& PluggedPidUnitComponents() const { return PluggedPidUnitComponents_; }
+    UnitComponents& Components() { return components_; }
+    const std::vector<AUnitComponent*>& PickedUnitComponents() const { return components_.Picked(); }
+    const std::optional<std::vector<std::int32_t>>& PluggedPidUnitComponents() const { return components_.Plugged(); }
     // A missing component is logged and ignored.
     virtual void MountUnitComponent(AUnitComponent* component, bool isSpecialPlus, bool needRefreshEdit,
-                                    bool AddOrRemoveEdit);
-    virtual void UnMountUnitComponent(AUnitComponent* component, bool needRefreshEdit, bool AddOrRemoveEdit);
-    virtual void AddOrRemoveComponent(AUnitComponent* component, bool isAdd, bool refreshEdit, bool AddOrRemoveEdit);
-    bool HasComponent(std::int32_t id) const override;
+                                    bool AddOrRemoveEdit) {
+        components_.Mount(component, isSpecialPlus, needRefreshEdit, AddOrRemoveEdit);
+    }
+    virtual void UnMountUnitComponent(AUnitComponent* component, bool needRefreshEdit, bool AddOrRemoveEdit) {
+        components_.UnMount(component, needRefreshEdit, AddOrRemoveEdit);
+    }
+    virtual void AddOrRemoveComponent(AUnitComponent* component, bool isAdd, bool /*refreshEdit*/,
+                                      bool /*AddOrRemoveEdit*/) {
+        components_.ApplyEffects(component, isAdd);
+    }
+    bool HasComponent(std::int32_t id) const override { return components_.Has(id); }
     // The battle's preset component ids for this unit's record id; none without a battle or entry.
-    const std::vector<std::int32_t>* GetAllComponentsIDs() const;
-    std::int32_t OwnBattleManagerPreSetComponentsCount() const;
-    bool GetComponentPermission();
+    const std::vector<std::int32_t>* GetAllComponentsIDs() const { return components_.Presets(); }
+    std::int32_t OwnBattleManagerPreSetComponentsCount() const { return components_.PresetCount(); }
+    bool GetComponentPermission() { return components_.Permission(); }
     // Builds and mounts every component id of a saved list in order; an id without a
     // record is logged and skipped. The mounted components belong to the unit's owner.
-    void MountSavedComponents(const std::vector<std::int32_t>& ids, bool isSpecialPlus);
-    bool IsShowPlugSlot() const { return IsShowPlugSlot_; }
+    void MountSavedComponents(const std::vector<std::int32_t>& ids, bool isSpecialPlus) {
+        components_.MountSaved(ids, isSpecialPlus);
+    }
+    bool IsShowPlugSlot() const { return hud_.IsShowPlugSlot(); }
     // The number of plug slots lit (at most four).
-    std::int32_t LitPlugSlots() const;
-    void ShowPlugSlotView();
-    void HidePlugSlotView();
-    void RefreshPlugSlotView();
+    std::int32_t LitPlugSlots() const { return components_.LitPlugSlots(); }
+    void ShowPlugSlotView() { hud_.ShowPlugSlotView(); }
+    void HidePlugSlotView() { hud_.HidePlugSlotView(); }
+    void RefreshPlugSlotView() { hud_.RefreshPlugSlotView(); }
     // The view stands under the unit's root, lowered by the hit radius (twice for flyers).
-    void FollowPlugSlotView();
+    void FollowPlugSlotView() { hud_.FollowPlugSlotView(); }
 
     // --- shape and grid footprint ---
     const Shape& UnitShape() const override { return Shape_; }
-    Cell GetLocation() const;
-    void GetLocationBodySquare(std::vector<Cell>& locations) const override;
-    void GetLocationShapeSquare(std::int32_t radiusx, std::int32_t radiusy, std::vector<Cell>& locations) const;
-    void GetLocationCircle(float radius, std::vector<Cell>& locations) const;
+    Cell GetLocation() const { return footprint_.GetLocation(); }
+    void GetLocationBodySquare(std::vector<Cell>& locations) const override {
+        footprint_.GetLocationBodySquare(locations);
+    }
+    void GetLocationShapeSquare(std::int32_t radiusx, std::int32_t radiusy, std::vector<Cell>& locations) const {
+        footprint_.GetLocationShapeSquare(radiusx, radiusy, locations);
+    }
+    void GetLocationCircle(float radius, std::vector<Cell>& locations) const {
+        footprint_.GetLocationCircle(radius, locations);
+    }
 
     // --- scene binding ---
     engine::GameObject* GO() const { return go_; }
@@ -268,78 +295,73 @@ public:
     ICombatHero* AsHero() override { return nullptr; }
 
     // --- tints and rim light of the skin material (nothing without a driven material) ---
-    // The material of the renderer on the descendant "skin", found on first use; used
-    // only when it has "_ColorMultiply".
-    engine::Material* Material();
-    // None restores the initial tint and rim light first and drops every stacked colour.
-    void SetMaterial(std::shared_ptr<engine::Material> material);
-    void TurnColor(const glm::vec4& color);
-    void ResetToDefaultColor();
-    void ResetToOriginalColor();
-    // Pushes and pops a buff tint: the resting tint is the normalised sum of the stack.
-    void SetDefaultColor(const glm::vec4& color) override;
-    void ResetDefaultColorToRemoveColor(const glm::vec4& color) override;
-    void ResetDefaultColorToOriginalColor();
-    // The rim light ("_EmminsionColor"): the same, every colour from the stack or
-    // TurnFresnel written three times as bright.
-    void TurnFresnel(const glm::vec4& color);
-    void ResetToDefaultFresnelColor();
-    void ResetToOriginalFresnelColor();
-    void SetDefaultFresnelColor(const glm::vec4& color) override;
-    void ResetDefaultFresnelColorToRemoveColor(const glm::vec4& color) override;
-    void ResetDefaultFresnelColorToOriginalFresnelColor();
-    const glm::vec4& CurrentColor() const { return currentColor_; }
-    const glm::vec4& DefaultColor() const { return defaultColor_; }
-    const glm::vec4& CurrentFresnelColor() const { return currentFresnelColor_; }
-    const glm::vec4& DefaultFresnelColor() const { return defaultFresnelColor_; }
-    bool CanBeChangeFresnelColor() const { return canBeChangeFresnelColor_; }
-    const std::vector<glm::vec4>& DefaultColors() const { return DefaultColors_.Colors(); }
-    const std::vector<glm::vec4>& FresnelColors() const { return FresnelColors_.Colors(); }
+    UnitTint& Tint() { return tint_; }
+    engine::Material* Material() { return tint_.Material(); }
+    void SetMaterial(std::shared_ptr<engine::Material> material) { tint_.SetMaterial(std::move(material)); }
+    void TurnColor(const glm::vec4& color) { tint_.TurnColor(color); }
+    void ResetToDefaultColor() { tint_.ResetToDefaultColor(); }
+    void ResetToOriginalColor() { tint_.ResetToOriginalColor(); }
+    void SetDefaultColor(const glm::vec4& color) override { tint_.SetDefaultColor(color); }
+    void ResetDefaultColorToRemoveColor(const glm::vec4& color) override { tint_.ResetDefaultColorToRemoveColor(color); }
+    void ResetDefaultColorToOriginalColor() { tint_.ResetDefaultColorToOriginalColor(); }
+    void TurnFresnel(const glm::vec4& color) { tint_.TurnFresnel(color); }
+    void ResetToDefaultFresnelColor() { tint_.ResetToDefaultFresnelColor(); }
+    void ResetToOriginalFresnelColor() { tint_.ResetToOriginalFresnelColor(); }
+    void SetDefaultFresnelColor(const glm::vec4& color) override { tint_.SetDefaultFresnelColor(color); }
+    void ResetDefaultFresnelColorToRemoveColor(const glm::vec4& color) override {
+        tint_.ResetDefaultFresnelColorToRemoveColor(color);
+    }
+    void ResetDefaultFresnelColorToOriginalFresnelColor() { tint_.ResetDefaultFresnelColorToOriginalFresnelColor(); }
+    const glm::vec4& CurrentColor() const { return tint_.CurrentColor(); }
+    const glm::vec4& DefaultColor() const { return tint_.DefaultColor(); }
+    const glm::vec4& CurrentFresnelColor() const { return tint_.CurrentFresnelColor(); }
+    const glm::vec4& DefaultFresnelColor() const { return tint_.DefaultFresnelColor(); }
+    bool CanBeChangeFresnelColor() const { return tint_.CanBeChangeFresnelColor(); }
+    const std::vector<glm::vec4>& DefaultColors() const { return tint_.DefaultColors(); }
+    const std::vector<glm::vec4>& FresnelColors() const { return tint_.FresnelColors(); }
 
-    // --- shadows ---
-    // Applies a shadow style to the skin renderers; `data` is the blob shadow's height
-    // (Simple). None, a style the kind does not allow or the current one change nothing.
-    void TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<float> data = std::nullopt);
-    ShadowCasterMode CurShadowCasterMode() const { return curShadowCasterMode_; }
-    engine::GameObject* LowPolyShadow() const { return lowPolyShadow_; }
+    // --- shadows (each kind allows its own styles) ---
+    void TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<float> data = std::nullopt) {
+        shadows_.TurnShadowMode(shadowCasterMode, data, AllowedShadowCasterMode);
+    }
+    ShadowCasterMode CurShadowCasterMode() const { return shadows_.CurShadowCasterMode(); }
+    engine::GameObject* LowPolyShadow() const { return shadows_.LowPolyShadow(); }
 
-    // --- range circles and markers (made on first use from the general battle templates) ---
-    virtual void SetInnerAttackCircle(const glm::vec3& pos, float i);
-    virtual void SetOuterAttackCircle(const glm::vec3& pos, float i);
-    void SetInnerAttackCircleFalse();
-    void SetOuterAttackCircleFalse();
-    void ShowAttackRangeCircle();
-    void HideAttackRangeCircle();
-    void SetAttackCircleColor(const glm::vec4& color);
-    void SetSearchCircle();
-    void SetSearchCircleFalse();
-    void ReleaseCircle();
-    engine::GameObject* InnerAttackCircle() const { return innerAttackCircle_; }
-    engine::GameObject* OuterAttackCircle() const { return outerAttackCircle_; }
-    engine::GameObject* SearchCircle() const { return searchCircle_; }
-    void ShowTargetSign(bool isSignal, const glm::vec3& pos);
-    void ClearTargetSign();
-    const std::vector<engine::GameObject*>& TargetSigns() const { return TargetSigns_; }
+    // --- range circles and markers ---
+    UnitRangeViews& RangeViews() { return rangeViews_; }
+    virtual void SetInnerAttackCircle(const glm::vec3& /*pos*/, float i) { rangeViews_.SetInnerAttackCircle(i); }
+    virtual void SetOuterAttackCircle(const glm::vec3& /*pos*/, float i) { rangeViews_.SetOuterAttackCircle(i); }
+    void SetInnerAttackCircleFalse() { rangeViews_.SetInnerAttackCircleFalse(); }
+    void SetOuterAttackCircleFalse() { rangeViews_.SetOuterAttackCircleFalse(); }
+    void ShowAttackRangeCircle() { rangeViews_.ShowAttackRangeCircle(); }
+    void HideAttackRangeCircle() { rangeViews_.HideAttackRangeCircle(); }
+    void SetAttackCircleColor(const glm::vec4& color) { rangeViews_.SetAttackCircleColor(color); }
+    void SetSearchCircle() { rangeViews_.SetSearchCircle(); }
+    void SetSearchCircleFalse() { rangeViews_.SetSearchCircleFalse(); }
+    void ReleaseCircle() { rangeViews_.ReleaseCircle(); }
+    engine::GameObject* InnerAttackCircle() const { return rangeViews_.InnerAttackCircle(); }
+    engine::GameObject* OuterAttackCircle() const { return rangeViews_.OuterAttackCircle(); }
+    engine::GameObject* SearchCircle() const { return rangeViews_.SearchCircle(); }
+    void ShowTargetSign(bool isSignal, const glm::vec3& pos) { rangeViews_.ShowTargetSign(isSignal, pos); }
+    void ClearTargetSign() { rangeViews_.ClearTargetSign(); }
+    const std::vector<engine::GameObject*>& TargetSigns() const { return rangeViews_.TargetSigns(); }
 
     // --- HUD views ---
-    void ShowStarUI();
-    void HideStarUI();
-    bool IsShowStarUI() const { return starShown_; }
-    // Keeps the star view at the HUD anchor.
-    void FollowStarUI();
-    // The HP bar's size by strength: 11 high; 100 wide for a boss, else 30, 45 or 60
-    // by the world's HP thresholds.
-    glm::vec2 GetHPIconSize() const;
+    void ShowStarUI() { hud_.ShowStarUI(); }
+    void HideStarUI() { hud_.HideStarUI(); }
+    bool IsShowStarUI() const { return hud_.IsShowStarUI(); }
+    void FollowStarUI() { hud_.FollowStarUI(); }
+    glm::vec2 GetHPIconSize() const { return hud_.GetHPIconSize(); }
 
     // --- animation ---
-    // Plays the animation on the next timer tick (the last request of a frame wins);
-    // `playEvent` runs `playEventTime` seconds in (a negative time: at the clip's end).
     virtual void PlayAnim(AnimationType anim, float speed = 1.f, std::function<void()> playEvent = {},
-                          float playEventTime = -1.f);
-    AnimationType CurAnimation() const { return curAnimation_; }
-    float CurAnimationSpeed() const { return curAnimationSpeed_; }
-    engine::Animator* UnitAnimator() const { return animator_; }
-    const std::map<std::string, float>& AnimClipTimes() const { return animClipTimes_; }
+                          float playEventTime = -1.f) {
+        animation_.PlayAnim(anim, speed, std::move(playEvent), playEventTime);
+    }
+    AnimationType CurAnimation() const { return animation_.CurAnimation(); }
+    float CurAnimationSpeed() const { return animation_.CurAnimationSpeed(); }
+    engine::Animator* UnitAnimator() const { return animation_.UnitAnimator(); }
+    const std::map<std::string, float>& AnimClipTimes() const { return animation_.AnimClipTimes(); }
 
     // --- target, watchers and attackers ---
     ICombatUnit* Target() const override { return target_; }
@@ -379,7 +401,7 @@ public:
 protected:
     // A kind with stat rules of its own puts its current attributes in place; they are
     // built over ChangeAttr(), whose current hit points stay.
-    void ReplaceCurAttr(std::unique_ptr<AttributeCurVO> attr) { curAttr_ = std::move(attr); }
+    void ReplaceCurAttr(std::unique_ptr<AttributeCurVO> attr) { attrs_.Replace(std::move(attr)); }
     virtual void OnHpChanged(std::int32_t /*hp*/) {}
     // The template of the unit's scene object, by the record's function type from the
     // battle's template tables: walls and environment pieces first under the appearance
@@ -404,11 +426,9 @@ private:
     // Restores and drops the material, destroys circles and markers, hides the HUD views,
     // stops the animation timers and whitens the tints.
     void ReleaseViews();
-    void ReleaseComponents();
 
     UnitType unitType_;
     bool active_ = false;
-    bool hasAttr_ = false;
     // A lethal hit has run its attacker's KillTarget triggers already.
     bool killCredited_ = false;
     std::int32_t AutoBornID_ = -1;
@@ -417,12 +437,9 @@ private:
     std::int32_t PreState_ = 0;
     float cd_ = 0.f;
 
-    std::unique_ptr<AttributeChangeVO> changeAttr_;
-    std::unique_ptr<AttributeCurVO> curAttr_;
+    UnitAttributes attrs_{*this};
     BuffHolder buffs_{*this};
-    std::vector<AUnitComponent*> pickUnitComponents_;
-    std::optional<std::vector<std::int32_t>> PluggedPidUnitComponents_;
-    bool IsShowPlugSlot_ = false;
+    UnitComponents components_{*this};
     std::optional<UnitVO> NextLvVO_;
 
     engine::GameObject* go_ = nullptr;
@@ -435,35 +452,12 @@ private:
     glm::vec3 Position_{FarParking};
     glm::vec3 PivotPosition_{FarParking};
 
-    std::shared_ptr<engine::Material> material_;
-    glm::vec4 originalColor_{1.f};
-    glm::vec4 defaultColor_{1.f};
-    glm::vec4 currentColor_{1.f};
-    TintStack DefaultColors_;
-    bool canBeChangeFresnelColor_ = false;
-    glm::vec4 originalFresnelColor_{0.f, 0.f, 0.f, 1.f};
-    glm::vec4 defaultFresnelColor_{0.f, 0.f, 0.f, 1.f};
-    glm::vec4 currentFresnelColor_{0.f, 0.f, 0.f, 1.f};
-    TintStack FresnelColors_;
-
-    ShadowCasterMode curShadowCasterMode_ = ShadowCasterMode::None;
-    engine::GameObject* lowPolyShadow_ = nullptr;
-    float lowPloyShadowOffset_ = 0.f;
-    engine::GameObject* innerAttackCircle_ = nullptr;
-    engine::GameObject* outerAttackCircle_ = nullptr;
-    engine::GameObject* searchCircle_ = nullptr;
-    std::vector<engine::GameObject*> TargetSigns_;
-    bool starShown_ = false;
-
-    engine::Animator* animator_ = nullptr;
-    std::map<std::string, float> animClipTimes_;
-    AnimationType curAnimation_ = AnimationType::None;
-    float curAnimationSpeed_ = 1.f;
-    AnimationType toSetAnimation_ = AnimationType::None;
-    float toSetAnimationSpeed_ = 1.f;
-    qo_Timer::Handle AnimEventHandle_;
-    qo_Timer::Handle AnimPlayHandle_;
-    qo_Timer::Handle AnimResetHandle_;
+    UnitFootprint footprint_{*this};
+    UnitTint tint_{*this};
+    UnitShadows shadows_{*this};
+    UnitRangeViews rangeViews_{*this};
+    UnitHudViews hud_{*this};
+    UnitAnimation animation_;
 
     ICombatUnit* target_ = nullptr;
     std::vector<IWatchTarget*> watchers_;

@@ -21,12 +21,13 @@ void AUnit::TriggerAttack(std::int32_t triggerType, ICombatUnit* target, bool ig
 
 std::unique_ptr<UnitInterActiveObject> AUnit::MakeHitRecord(ICombatUnit* target) const {
     auto hit = UnitInterActiveObject::Get();
-    hit->HP = curAttr_->HP();
-    hit->Atk = curAttr_->Atk();
+    AttributeCurVO& attr = attrs_.Cur();
+    hit->HP = attr.HP();
+    hit->Atk = attr.Atk();
     hit->AttackerUniqueId = UniqueID();
     hit->TargetUniqueId = target ? target->UniqueID() : 0;
-    hit->AttackCorrect = curAttr_->AttackCorrect();
-    hit->AttackCorrect2 = curAttr_->AttackCorrect2();
+    hit->AttackCorrect = attr.AttackCorrect();
+    hit->AttackCorrect2 = attr.AttackCorrect2();
     hit->IsHeroSkill = false;
     hit->ExecuteStartPos = PivotPosition_;
     hit->ExecuteTargetPos = target ? ABullet::PivotPosition(target) : PivotPosition_;

@@ -1,18 +1,13 @@
-#include <algorithm>
-
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnit.h"
-#include "contracts/IBattleModel.h"
+#include "battle/units/base/parts/UnitViewTemplate.h"
 #include "core/ecs/MonoMap.h"
-#include "core/helpers/RandomHelper.h"
-#include "core/hub/Source.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/GOPool.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Colliders.h"
-#include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -26,43 +21,7 @@ engine::Transform* Deep(engine::Transform* root, const char* name, engine::Trans
 }
 } // namespace
 
-const engine::GameObject* AUnit::ViewTemplate() const {
-    using Battle = Source::Battle;
-    auto find = [](const std::optional<Source::TemplateMap>& table, const std::string& key) -> const engine::GameObject* {
-        if (!table) return nullptr;
-        auto it = table->find(key);
-        return it == table->end() ? nullptr : it->second.get();
-    };
-    const std::string& appearance = vo_.Appearance;
-    const IBattleModel* battle = Model::Battle();
-    const std::string theme = std::to_string(battle ? battle->MassifType() : 0);
-    switch (vo_.FunctionType) {
-        case UnitVO::FunctionTower: return find(Battle::UnitTowerPrefabs, appearance);
-        case UnitVO::FunctionWall: {
-            const engine::GameObject* themed = find(Battle::UnitWallPrefabs, appearance + theme);
-            return themed ? themed : find(Battle::UnitWallPrefabs, appearance);
-        }
-        case UnitVO::FunctionCamp: return find(Battle::UnitCampPrefabs, appearance);
-        case UnitVO::FunctionWarrior:
-        case UnitVO::FunctionMilitary: return find(Battle::UnitMonsterPrefabs, appearance);
-        case UnitVO::FunctionTerrainPiece: {
-            const auto& pieces = Battle::UnitEvaPlusPrefabs;
-            const std::vector<Source::Template>* variants = nullptr;
-            if (pieces) {
-                auto it = pieces->find(appearance + theme);
-                if (it == pieces->end()) it = pieces->find(appearance + "0");
-                if (it != pieces->end() && !it->second.empty()) variants = &it->second;
-            }
-            if (!variants) {
-                engine::log::Error("没找到地形附属资源");
-                return nullptr;
-            }
-            return (*variants)[RandomHelper::RandomNumber(0, static_cast<int>(variants->size()))].get();
-        }
-        case UnitVO::FunctionDeliver: return find(Battle::UnitDeliverPrefabs, appearance);
-        default: return nullptr;
-    }
-}
+const engine::GameObject* AUnit::ViewTemplate() const { return UnitViewTemplate::Find(vo_); }
 
 void AUnit::InitView() {
     glm::vec3 placement(0.f, 1000.f, 1000.f);
@@ -86,10 +45,7 @@ void AUnit::InitView() {
     if (!go_) return;
     tf_->SetPosition(placement);
     if (Model::BagObj().Have(static_cast<const IUnit*>(this))) SetTriggersOff();
-    engine::Transform* shadow = tf_->FindDeep("SimpleShadow");
-    lowPolyShadow_ = shadow ? &shadow->gameObject() : nullptr;
-    if (lowPolyShadow_) lowPolyShadow_->SetActive(false);
-    curShadowCasterMode_ = ShadowCasterMode::None;
+    shadows_.Adopt();
     if (IBattleManager* manager = CombatBattle::Manager()) TurnShadowMode(manager->CurUnitShadowCasterMode());
     RefreshPositions();
 }
@@ -108,22 +64,12 @@ void AUnit::SetGO(engine::GameObject* go) {
     InitPathFindingPoints();
     if (go_) Singleton<MonoMap>::Dock().Register<engine::BoxCollider>(*this, go_, true);
     if (go_) {
-        animator_ = go_->GetComponentInChildren<engine::Animator>(true);
-        animClipTimes_.clear();
-        if (animator_)
-            for (const engine::AnimatorState& state : animator_->states) animClipTimes_.emplace(state.name, state.length);
+        animation_.Bind(*go_);
         return;
     }
-    material_.reset();
-    lowPolyShadow_ = nullptr;
-    curAnimation_ = AnimationType::None;
-    AnimResetHandle_.Cancel();
-    if (animator_) {
-        animator_->SetInteger("trigger", 0);
-        animator_->speed = 1.f;
-        animator_ = nullptr;
-    }
-    animClipTimes_.clear();
+    tint_.Forget();
+    shadows_.Forget();
+    animation_.Unbind();
     Position_ = PivotPosition_ = glm::vec3(FarParking);
 }
 

@@ -1,6 +1,8 @@
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/parts/UnitAnimation.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
+#include "engine/scene/GameObject.h"
 
 namespace KV {
 
@@ -9,7 +11,31 @@ constexpr const char* TriggerParameter = "trigger";
 constexpr float TriggerHold = 0.1f;
 } // namespace
 
-void AUnit::PlayAnim(AnimationType anim, float speed, std::function<void()> playEvent, float playEventTime) {
+void UnitAnimation::Bind(engine::GameObject& go) {
+    animator_ = go.GetComponentInChildren<engine::Animator>(true);
+    animClipTimes_.clear();
+    if (animator_)
+        for (const engine::AnimatorState& state : animator_->states) animClipTimes_.emplace(state.name, state.length);
+}
+
+void UnitAnimation::Unbind() {
+    curAnimation_ = AnimationType::None;
+    AnimResetHandle_.Cancel();
+    if (animator_) {
+        animator_->SetInteger(TriggerParameter, 0);
+        animator_->speed = 1.f;
+        animator_ = nullptr;
+    }
+    animClipTimes_.clear();
+}
+
+void UnitAnimation::Release() {
+    AnimEventHandle_.Cancel();
+    AnimPlayHandle_.Cancel();
+    AnimResetHandle_.Cancel();
+}
+
+void UnitAnimation::PlayAnim(AnimationType anim, float speed, std::function<void()> playEvent, float playEventTime) {
     if (anim == AnimationType::Move && curAnimation_ == AnimationType::Move && curAnimationSpeed_ == speed) return;
     toSetAnimation_ = anim;
     toSetAnimationSpeed_ = speed;

@@ -1,3 +1,5 @@
+#include "battle/units/base/parts/UnitRangeViews.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -53,60 +55,62 @@ void Recycle(engine::GameObject*& go) {
 
 // --- circles ---
 
-void AUnit::SetInnerAttackCircle(const glm::vec3& /*pos*/, float i) {
+void UnitRangeViews::SetInnerAttackCircle(float i) {
     if (!innerAttackCircle_) innerAttackCircle_ = FromGeneral("InnerCircle");
     if (!innerAttackCircle_) return;
-    Place(*innerAttackCircle_, PivotPosition_, std::max(0.5f, i));
+    Place(*innerAttackCircle_, unit_.PivotPosition(), std::max(0.5f, i));
     innerAttackCircle_->SetActive(true);
 }
 
-void AUnit::SetOuterAttackCircle(const glm::vec3& /*pos*/, float i) {
+void UnitRangeViews::SetOuterAttackCircle(float i) {
     if (!outerAttackCircle_) outerAttackCircle_ = FromGeneral("OuterCircle");
     if (!outerAttackCircle_) return;
     if (i < 0.01f) {
         outerAttackCircle_->SetActive(false);
         return;
     }
-    Place(*outerAttackCircle_, PivotPosition_, i);
+    Place(*outerAttackCircle_, unit_.PivotPosition(), i);
     outerAttackCircle_->SetActive(true);
 }
 
-void AUnit::SetInnerAttackCircleFalse() {
+void UnitRangeViews::SetInnerAttackCircleFalse() {
     if (innerAttackCircle_) innerAttackCircle_->SetActive(false);
 }
 
-void AUnit::SetOuterAttackCircleFalse() {
+void UnitRangeViews::SetOuterAttackCircleFalse() {
     if (outerAttackCircle_) outerAttackCircle_->SetActive(false);
 }
 
-void AUnit::ShowAttackRangeCircle() {
-    if (!hasAttr_) return;
-    SetOuterAttackCircle(PivotPosition_, 2.f * (curAttr_->RangeMax() + vo_.HitRadius));
-    SetInnerAttackCircle(PivotPosition_, 2.f * (curAttr_->RangeMin() + vo_.HitRadius));
+void UnitRangeViews::ShowAttackRangeCircle() {
+    if (!unit_.HasAttributes()) return;
+    const glm::vec3 pivot = unit_.PivotPosition();
+    const float hitRadius = unit_.VO().HitRadius;
+    unit_.SetOuterAttackCircle(pivot, 2.f * (unit_.CurAttr().RangeMax() + hitRadius));
+    unit_.SetInnerAttackCircle(pivot, 2.f * (unit_.CurAttr().RangeMin() + hitRadius));
 }
 
-void AUnit::HideAttackRangeCircle() {
+void UnitRangeViews::HideAttackRangeCircle() {
     SetInnerAttackCircleFalse();
     SetOuterAttackCircleFalse();
 }
 
-void AUnit::SetAttackCircleColor(const glm::vec4& color) {
+void UnitRangeViews::SetAttackCircleColor(const glm::vec4& color) {
     Recolour(innerAttackCircle_, color);
     Recolour(outerAttackCircle_, color);
 }
 
-void AUnit::SetSearchCircle() {
+void UnitRangeViews::SetSearchCircle() {
     if (!searchCircle_) {
         searchCircle_ = FromGeneral("OuterCircle");
         Recolour(searchCircle_, Red);
     }
-    if (!searchCircle_ || !hasAttr_) return;
-    const float d = 2.f * curAttr_->SearchRange();
+    if (!searchCircle_ || !unit_.HasAttributes()) return;
+    const float d = 2.f * unit_.CurAttr().SearchRange();
     if (d < 0.01f) {
         searchCircle_->SetActive(false);
         return;
     }
-    Place(*searchCircle_, PivotPosition_, d);
+    Place(*searchCircle_, unit_.PivotPosition(), d);
     if (!searchCircle_->activeSelf()) {
         engine::Transform& t = searchCircle_->transform();
         t.SetLocalScale(glm::vec3(0.f));
@@ -115,11 +119,11 @@ void AUnit::SetSearchCircle() {
     searchCircle_->SetActive(true);
 }
 
-void AUnit::SetSearchCircleFalse() {
+void UnitRangeViews::SetSearchCircleFalse() {
     if (searchCircle_) searchCircle_->SetActive(false);
 }
 
-void AUnit::ReleaseCircle() {
+void UnitRangeViews::ReleaseCircle() {
     Recycle(innerAttackCircle_);
     Recycle(outerAttackCircle_);
     Recycle(searchCircle_);
@@ -127,7 +131,7 @@ void AUnit::ReleaseCircle() {
 
 // --- markers ---
 
-void AUnit::ShowTargetSign(bool isSignal, const glm::vec3& pos) {
+void UnitRangeViews::ShowTargetSign(bool isSignal, const glm::vec3& pos) {
     if (isSignal) ClearTargetSign();
     engine::GameObject* sign = GOPool::Create(std::string("TargetSign"));
     if (!sign) return;
@@ -136,11 +140,11 @@ void AUnit::ShowTargetSign(bool isSignal, const glm::vec3& pos) {
     material->SetColor("_Color", Red);
     renderer->SetSharedMaterial(std::move(material));
     sign->transform().SetLocalScale(glm::vec3(0.4f));
-    sign->transform().SetPosition(isSignal ? PivotPosition_ + glm::vec3(0.f, 2.7f, 0.f) : pos);
+    sign->transform().SetPosition(isSignal ? unit_.PivotPosition() + glm::vec3(0.f, 2.7f, 0.f) : pos);
     TargetSigns_.push_back(sign);
 }
 
-void AUnit::ClearTargetSign() {
+void UnitRangeViews::ClearTargetSign() {
     for (engine::GameObject* sign : TargetSigns_) GOPool::Recycle(sign);
     TargetSigns_.clear();
 }

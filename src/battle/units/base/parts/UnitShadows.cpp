@@ -1,3 +1,5 @@
+#include "battle/units/base/parts/UnitShadows.h"
+
 #include "battle/units/base/AUnit.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -17,16 +19,17 @@ void PlaceBlobShadow(engine::GameObject* shadow, float height) {
 }
 } // namespace
 
-void AUnit::TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<float> data) {
+void UnitShadows::TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<float> data, std::int32_t allowed) {
     if (data && shadowCasterMode == ShadowCasterMode::Simple && curShadowCasterMode_ == ShadowCasterMode::Simple) {
         lowPloyShadowOffset_ = *data;
         PlaceBlobShadow(lowPolyShadow_, lowPloyShadowOffset_);
     }
     const auto bits = static_cast<std::int32_t>(shadowCasterMode);
-    if (!go_ || (bits & AllowedShadowCasterMode) == 0 || shadowCasterMode == curShadowCasterMode_) return;
+    engine::GameObject* go = unit_.GO();
+    if (!go || (bits & allowed) == 0 || shadowCasterMode == curShadowCasterMode_) return;
 
     bool any = false;
-    for (engine::Renderer* renderer : go_->GetComponentsInChildren<engine::Renderer>(true)) {
+    for (engine::Renderer* renderer : go->GetComponentsInChildren<engine::Renderer>(true)) {
         engine::GameObject& owner = renderer->gameObject();
         if (owner.name().find("skin") == std::string::npos) continue;
         any = true;
@@ -46,6 +49,14 @@ void AUnit::TurnShadowMode(ShadowCasterMode shadowCasterMode, std::optional<floa
         lowPolyShadow_->SetActive(false);
     }
     curShadowCasterMode_ = shadowCasterMode;
+}
+
+void UnitShadows::Adopt() {
+    engine::Transform* root = unit_.TF();
+    engine::Transform* shadow = root ? root->FindDeep("SimpleShadow") : nullptr;
+    lowPolyShadow_ = shadow ? &shadow->gameObject() : nullptr;
+    if (lowPolyShadow_) lowPolyShadow_->SetActive(false);
+    curShadowCasterMode_ = ShadowCasterMode::None;
 }
 
 } // namespace KV

@@ -1,0 +1,68 @@
+#include "battle/units/base/parts/UnitHudViews.h"
+
+#include "battle/combat/CombatBattle.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitHud.h"
+#include "engine/scene/Transform.h"
+
+namespace KV {
+
+void UnitHudViews::ShowStarUI() {
+    // Without the views, or without their star view, the unit shows none.
+    IUnitHud* hud = IUnitHud::Installed();
+    if (!hud || !hud->ShowStar(unit_.UniqueID(), unit_.StarLevel)) return;
+    starShown_ = true;
+    FollowStarUI();
+}
+
+void UnitHudViews::HideStarUI() {
+    if (starShown_)
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->HideStar(unit_.UniqueID());
+    starShown_ = false;
+}
+
+void UnitHudViews::FollowStarUI() {
+    engine::Transform* anchor = unit_.HudPoint();
+    if (!starShown_ || !anchor) return;
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceStar(unit_.UniqueID(), anchor->position());
+}
+
+glm::vec2 UnitHudViews::GetHPIconSize() const {
+    constexpr float Height = 11.f;
+    const UnitVO& vo = unit_.VO();
+    if (vo.Boss == 1) return {100.f, Height};
+    const IBattleManager* manager = CombatBattle::Manager();
+    if (!manager) return {30.f, Height};
+    const std::vector<std::int32_t>& levels = manager->HpLevelVals();
+    if (levels.empty()) return {30.f, Height};
+    const std::int32_t hp = unit_.Attributes().Has() ? unit_.Attributes().Cur().HP() : vo.HP;
+    if (hp < levels[0]) return {30.f, Height};
+    if (levels.size() < 2 || hp < levels[1]) return {45.f, Height};
+    return {60.f, Height};
+}
+
+void UnitHudViews::ShowPlugSlotView() {
+    IsShowPlugSlot_ = true;
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->ShowPlugSlots(unit_.UniqueID());
+    RefreshPlugSlotView();
+}
+
+void UnitHudViews::HidePlugSlotView() {
+    if (IsShowPlugSlot_)
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->HidePlugSlots(unit_.UniqueID());
+    IsShowPlugSlot_ = false;
+}
+
+void UnitHudViews::RefreshPlugSlotView() {
+    if (!IsShowPlugSlot_) return;
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->LightPlugSlots(unit_.UniqueID(), unit_.LitPlugSlots(), PlugSlots);
+}
+
+void UnitHudViews::FollowPlugSlotView() {
+    const UnitVO& vo = unit_.VO();
+    const float drop = vo.isFlyCreatureUnitVO() ? 2.f * vo.HitRadius : vo.HitRadius;
+    if (IUnitHud* hud = IUnitHud::Installed())
+        hud->PlacePlugSlots(unit_.UniqueID(), unit_.Position() - glm::vec3(0.f, drop, 0.f));
+}
+
+} // namespace KV

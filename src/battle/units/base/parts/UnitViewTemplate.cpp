@@ -1,0 +1,54 @@
+#include "battle/units/base/parts/UnitViewTemplate.h"
+
+#include <string>
+#include <vector>
+
+#include "contracts/IBattleModel.h"
+#include "core/helpers/RandomHelper.h"
+#include "core/hub/Source.h"
+#include "data/model/Model.h"
+#include "data/tables/unit/UnitVO.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+
+namespace KV {
+
+const engine::GameObject* UnitViewTemplate::Find(const UnitVO& vo) {
+    using Battle = Source::Battle;
+    auto find = [](const std::optional<Source::TemplateMap>& table, const std::string& key) -> const engine::GameObject* {
+        if (!table) return nullptr;
+        auto it = table->find(key);
+        return it == table->end() ? nullptr : it->second.get();
+    };
+    const std::string& appearance = vo.Appearance;
+    const IBattleModel* battle = Model::Battle();
+    const std::string theme = std::to_string(battle ? battle->MassifType() : 0);
+    switch (vo.FunctionType) {
+        case UnitVO::FunctionTower: return find(Battle::UnitTowerPrefabs, appearance);
+        case UnitVO::FunctionWall: {
+            const engine::GameObject* themed = find(Battle::UnitWallPrefabs, appearance + theme);
+            return themed ? themed : find(Battle::UnitWallPrefabs, appearance);
+        }
+        case UnitVO::FunctionCamp: return find(Battle::UnitCampPrefabs, appearance);
+        case UnitVO::FunctionWarrior:
+        case UnitVO::FunctionMilitary: return find(Battle::UnitMonsterPrefabs, appearance);
+        case UnitVO::FunctionTerrainPiece: {
+            const auto& pieces = Battle::UnitEvaPlusPrefabs;
+            const std::vector<Source::Template>* variants = nullptr;
+            if (pieces) {
+                auto it = pieces->find(appearance + theme);
+                if (it == pieces->end()) it = pieces->find(appearance + "0");
+                if (it != pieces->end() && !it->second.empty()) variants = &it->second;
+            }
+            if (!variants) {
+                engine::log::Error("没找到地形附属资源");
+                return nullptr;
+            }
+            return (*variants)[RandomHelper::RandomNumber(0, static_cast<int>(variants->size()))].get();
+        }
+        case UnitVO::FunctionDeliver: return find(Battle::UnitDeliverPrefabs, appearance);
+        default: return nullptr;
+    }
+}
+
+} // namespace KV

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace KV {
+
+struct UnitVO;
+
+// Where a unit's scene object comes from: the template for its record's function type
+// in the battle's template tables. Walls and terrain pieces look first under the
+// appearance followed by the battle's terrain theme; a terrain piece picks one of its
+// variants at random.
+class UnitViewTemplate {
+public:
+    // None when the table or the entry is missing (a terrain piece logs it).
+    static const engine::GameObject* Find(const UnitVO& vo);
+};
+
+} // namespace KV
