@@ -37,7 +37,7 @@ void ACreature::Damage(std::int32_t damage, const UnitInterActiveObject* attach,
     if (!(IsTreasure() && selfHit)) {
         ShowNumber(std::to_string(-shown), HudNumber::DamageTag(attach, skill), true);
     }
-    if (searchState == SearchState::Passive) searchState = SearchState::Active;
+    search_.Wake();
     if (!died) return;
     if (IsTreasure() && !selfHit)
         EffectFactory::BuildEffect(EffectType::IceBoomDeathEffect, PivotPosition() + glm::vec3(0.f, 0.8f, 0.f), 2.f);
@@ -62,7 +62,7 @@ void ACreature::Dead() {
     AUnit::Dead();
     SetState(UnitState::None);
     AICore_->ClearMovePlan(true);
-    attackAnimationHandle.Cancel();
+    attack_.CancelShot();
     if (!IsTreasure())
         EffectFactory::BuildEffect(EffectType::IceBoomDeathEffect, PivotPosition() + glm::vec3(0.f, 0.8f, 0.f), 2.f);
 }
