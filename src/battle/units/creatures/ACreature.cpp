@@ -44,9 +44,7 @@ void ACreature::Init(UnitVO vo) {
     MoveBaseActionSpeed = VO().ActionSpeed;
     SetSpeed(CurAttr().MoveSpeed());
     attack_.Reset(VO().BulletBornTime);
-    dieHandle.Cancel();
-    CanBeFireBorn_ = false;
-    canBeFireCount = 0.f;
+    health_.Reset();
     LastActionLimit = 0;
 
     RebuildBulletVO();
@@ -115,7 +113,7 @@ void ACreature::OnInited() {
 std::unique_ptr<MoverExecuter> ACreature::NewMover() { return std::make_unique<AstarMover>(*this); }
 
 void ACreature::OnDormancy() {
-    dieHandle.Cancel();
+    health_.Reset();
     RegisterToUnitHandle.Cancel();
     KillBornAnimation();
     presentation_.Release();
@@ -124,8 +122,6 @@ void ACreature::OnDormancy() {
     if (CreatureRigidbody) CreatureRigidbody->mass = VO().Mass;
     CreatureRigidbody = nullptr;
     search_.Stop();
-    CanBeFireBorn_ = false;
-    canBeFireCount = 0.f;
     OutWaterMapEffect();
     presentation_.FinishWaterMove();
     CanWalkInWater = false;
@@ -172,13 +168,7 @@ void ACreature::OnUpdate() {
     AICore_->Run(dt);
     WalkBlend(dt);
     CD(CD() - dt);
-    if (!CanBeFireBorn_) canBeFireCount += dt;
-    const float burn =
-        Side() == Combater::Enemy ? Define::Setting::PlayerFireDamageInterval : Define::Setting::EnemyFireDamageInterval;
-    if (canBeFireCount > burn) {
-        canBeFireCount = 0.f;
-        CanBeFireBorn_ = true;
-    }
+    health_.Tick(dt);
     states_.Run();
 }
 

@@ -18,6 +18,7 @@
 #include "battle/units/creatures/MoverExecuter.h"
 #include "battle/units/creatures/parts/CreatureAttack.h"
 #include "battle/units/creatures/parts/CreatureEdits.h"
+#include "battle/units/creatures/parts/CreatureHealth.h"
 #include "battle/units/creatures/parts/CreaturePresentation.h"
 #include "battle/units/creatures/parts/CreatureSearch.h"
 #include "battle/units/creatures/parts/CreatureStates.h"
@@ -39,7 +40,9 @@ namespace KV {
 // walk it to its target, a staged target search whose path answers may come in later
 // frames, a timed multi-shot attack, creature damage and a two-step death, speed
 // handling and its save string. The state machine runs only while the battle manager
-// is Playing and the fight has started. Main thread only.
+// is Playing and the fight has started. The search, the attack, the component edits,
+// the hits, what it shows and the states' frames are owned parts (parts/); the
+// creature keeps each operation by its name and hands it to its part. Main thread only.
 class ACreature : public AUnit, public IMoverOwner {
 public:
     KV_FRAMEWORK_PARENT(ACreature, AUnit)
@@ -148,8 +151,8 @@ public:
     void FireDamage(std::int32_t value) override;
     void Dead() override;
     void Hide() override;
-    bool CanBeFireBorn() const override { return CanBeFireBorn_; }
-    void CanBeFireBorn(bool value) { CanBeFireBorn_ = value; }
+    bool CanBeFireBorn() const override { return health_.CanBeFireBorn(); }
+    void CanBeFireBorn(bool value) { health_.CanBeFireBorn(value); }
     bool IsTreasure() const { return VO().isTreasureCreatureUnitVO(); }
 
     // --- movement and animation ---
@@ -235,7 +238,6 @@ protected:
 
 private:
     void WalkBlend(float deltaTime);
-    void ShowNumber(const std::string& text, const std::string& tag, bool outBack);
     AUnit* ActiveUnit(std::uint64_t id) const;
 
     CreatureType creatureType_;
@@ -244,13 +246,13 @@ private:
     engine::CapsuleCollider* CharacterController = nullptr;
     engine::Rigidbody* CreatureRigidbody = nullptr;
     engine::Transform* fireTF_[3] = {nullptr, nullptr, nullptr};
-    qo_Timer::Handle dieHandle;
     qo_Timer::Handle RegisterToUnitHandle;
 
     // The owned parts.
     CreatureSearch search_{*this};
     CreatureAttack attack_{*this};
     CreatureEdits edits_{*this};
+    CreatureHealth health_{*this};
     CreaturePresentation presentation_{*this};
     CreatureStates states_{*this};
 
@@ -259,10 +261,7 @@ private:
     std::int32_t baseSpeed = 130;
     float MoveAnimSpeed_ = 1.f;
     float MoveBaseActionSpeed = 1.f;
-    glm::vec3 HUDTextOffset{0.f, 1.1f, 0.f};
     UnitState LastState_ = UnitState::None;
-    bool CanBeFireBorn_ = false;
-    float canBeFireCount = 0.f;
     float lastFrameAnimMoveVelocity = 0.f;
     glm::vec3 lastDir{0.f, 0.f, 1.f};
     float lastAngleVelocity = 0.f;
@@ -270,8 +269,6 @@ private:
     float LastSetSpeed_ = 0.f;
 
     AnimationType currentAnim_ = AnimationType::none;
-    // The hit being applied: the base step's call back into Damage takes the base path.
-    bool inHit_ = false;
     float currentAnimSpeed_ = 1.f;
 };
 

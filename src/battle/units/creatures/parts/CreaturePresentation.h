@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "battle/units/base/IUnitHud.h"
-#include "battle/units/creatures/CreatureSkinFlash.h"
+#include "battle/units/creatures/parts/CreatureSkinFlash.h"
 #include "contracts/FootStepsShapeType.h"
 
 namespace engine {
