@@ -3,29 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/geometric.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "battle/combat/buffs/BuffType.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/map/UnitTileMapManager.h"
-#include "battle/units/base/IUnitHud.h"
 #include "battle/units/creatures/AstarMover.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitProgression.h"
 #include "core/helpers/TransformExtension.h"
-#include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
-#include "data/model/MagicObject.h"
 #include "data/model/Model.h"
-#include "data/tables/combat/BulletVODictionary.h"
 #include "data/tables/monster/MonsterAttributeVO.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Math.h"
 #include "engine/scene/Transform.h"
 
 namespace KV {
@@ -33,20 +24,6 @@ namespace KV {
 namespace {
 
 constexpr std::int32_t Bit(ActionLimitType limit) { return static_cast<std::int32_t>(limit); }
-
-// Degrees between two directions; 0 when either is zero.
-float AngleBetween(glm::vec3 a, glm::vec3 b) {
-    if (glm::length(a) < 1e-6f || glm::length(b) < 1e-6f) return 0.f;
-    const float c = std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f);
-    return glm::degrees(std::acos(c));
-}
-
-const char* StateName(UnitState state) {
-    switch (state) {
-        case UnitState::Transforming: return "Transforming";
-        default: return nullptr;
-    }
-}
 
 } // namespace
 
@@ -61,28 +38,18 @@ ACreature::~ACreature() = default;
 
 void ACreature::Init(UnitVO vo) {
     AUnit::Init(std::move(vo));
-    InitPresentation();
-    findTargetState = KV::FindState::NotStarted;
-    findResultTarget = nullptr;
-    searchState = SearchState::Passive;
+    presentation_.Init();
+    search_.Reset();
     baseSpeed = CurAttr().MoveSpeed();
     MoveBaseActionSpeed = VO().ActionSpeed;
     SetSpeed(CurAttr().MoveSpeed());
-    attackBulletBornTime = VO().BulletBornTime;
-    dieHandle.Cancel();
-    CanBeFireBorn_ = false;
-    canBeFireCount = 0.f;
-    shootIdx = 1;
-    AddSkill_.clear();
-    targetDisSequences.clear();
-    targetUniSequences.clear();
-    subCheckPathQueue.clear();
-    subCheckPathDistances.clear();
+    attack_.Reset(VO().BulletBornTime);
+    health_.Reset();
     LastActionLimit = 0;
 
     RebuildBulletVO();
     LastSetSpeed_ = 0.f;
-    idleInterval = findInterval = turnInterval = 0;
+    states_.Reset();
     StarLevel = 0;
 }
 
@@ -95,7 +62,7 @@ const engine::GameObject* ACreature::ViewTemplate() const {
 void ACreature::InitView() {
     AUnit::InitView();
     engine::Transform* tf = TF();
-    Body = tf ? tf->Find("Body") : nullptr;
+    presentation_.SetBody(tf ? tf->Find("Body") : nullptr);
     const char* names[3] = {"FirePos", "FirePos1", "FirePos2"};
     for (int i = 0; i < 3; ++i) {
         engine::Transform* found = tf ? TransformExtension::FindInChildren(tf, names[i]) : nullptr;
@@ -140,38 +107,27 @@ void ACreature::OnInited() {
         ChangeSearchStateToPassive();
     else
         ChangeSearchStateToActive();
-    if (manager && manager->ActiveUnits().contains(UniqueID()) && Body) StartBornAnimation();
+    if (manager && manager->ActiveUnits().contains(UniqueID()) && presentation_.Body()) StartBornAnimation();
 }
 
 std::unique_ptr<MoverExecuter> ACreature::NewMover() { return std::make_unique<AstarMover>(*this); }
 
 void ACreature::OnDormancy() {
-    dieHandle.Cancel();
+    health_.Reset();
     RegisterToUnitHandle.Cancel();
     KillBornAnimation();
-    ReleasePresentation();
+    presentation_.Release();
     if (CharacterController) CharacterController->SetEnabled(false);
     CharacterController = nullptr;
     if (CreatureRigidbody) CreatureRigidbody->mass = VO().Mass;
     CreatureRigidbody = nullptr;
-    searchState = SearchState::Passive;
-    findTargetState = KV::FindState::Break;
-    findResultTarget = nullptr;
-    targetDisSequences.clear();
-    targetUniSequences.clear();
-    subCheckPathQueue.clear();
-    subCheckPathDistances.clear();
-    CanBeFireBorn_ = false;
-    canBeFireCount = 0.f;
+    search_.Stop();
     OutWaterMapEffect();
-    FinishWaterMove();
+    presentation_.FinishWaterMove();
     CanWalkInWater = false;
     curSpeed = baseSpeed = 0;
-    attackTurnHandle.Cancel();
-    attackAnimationHandle.Cancel();
-    shootIdx = 1;
-    AddSkill_.clear();
-    OwnEditList_.reset();
+    attack_.Stop();
+    edits_.Clear();
     ReleaseAttackLock();
     AICore_->Clear();
     if (Mover_) Mover_->Release();
@@ -179,8 +135,8 @@ void ACreature::OnDormancy() {
     if (IBattleManager* manager = CombatBattle::Manager())
         if (UnitTileMapManager* map = manager->UnitEffectMapManager()) map->RemoveUnitFormCheckCell(this);
     for (auto& fire : fireTF_) fire = nullptr;
-    Body = nullptr;
-    bulletVO.reset();
+    presentation_.SetBody(nullptr);
+    attack_.Bullet().reset();
     currentAnim_ = AnimationType::none;
     AUnit::OnDormancy();
 }
@@ -212,20 +168,14 @@ void ACreature::OnUpdate() {
     AICore_->Run(dt);
     WalkBlend(dt);
     CD(CD() - dt);
-    if (!CanBeFireBorn_) canBeFireCount += dt;
-    const float burn =
-        Side() == Combater::Enemy ? Define::Setting::PlayerFireDamageInterval : Define::Setting::EnemyFireDamageInterval;
-    if (canBeFireCount > burn) {
-        canBeFireCount = 0.f;
-        CanBeFireBorn_ = true;
-    }
-    RunState();
+    health_.Tick(dt);
+    states_.Run();
 }
 
 void ACreature::WalkBlend(float dt) {
     if (!TF() || !Mover_) return;
     const glm::vec3 forward = TF()->forward();
-    const float angle = AngleBetween(lastDir, forward);
+    const float angle = CreatureStates::AngleBetween(lastDir, forward);
     lastDir = forward;
     lastAngleVelocity += (angle - lastAngleVelocity) * 0.1f;
     const float maxSpeed = Mover_->MoveSpeed();
@@ -243,186 +193,6 @@ void ACreature::WalkBlend(float dt) {
             animator->SetFloat("speed", value);
         LastSetSpeed_ = value;
     }
-}
-
-glm::vec3 ACreature::Forward() const { return Pivot() ? Pivot()->forward() : (TF() ? TF()->forward() : engine::math::Forward()); }
-
-glm::vec3 ACreature::ToTarget() const {
-    AUnit* target = TargetUnit();
-    if (!target) return glm::vec3(0.f);
-    glm::vec3 d = target->PivotPosition() - PivotPosition();
-    d.y = 0.f;
-    return d;
-}
-
-void ACreature::TurnTowards(const glm::vec3& direction, float t) {
-    if (!TF() || glm::length(direction) < 1e-6f) return;
-    const glm::quat to = engine::math::LookRotation(glm::normalize(direction));
-    TF()->SetRotation(t >= 1.f ? to : glm::slerp(TF()->rotation(), to, std::clamp(t, 0.f, 1.f)));
-}
-
-void ACreature::SearchPacing(int threshold, bool needNoLiveTarget) {
-    ++findInterval;
-    if (findInterval <= threshold) return;
-    if (UniqueID() % 10 != engine::Time::frameCount() % 10) return;
-    findInterval = 0;
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && manager->isInScanningMap()) return;
-    if (findTargetState == KV::FindState::Waiting) return;
-    AUnit* target = TargetUnit();
-    if (needNoLiveTarget && target && target->IsAlive()) return;
-    FindGoal();
-}
-
-void ACreature::RunState() {
-    switch (State()) {
-        case UnitState::None: StateNone(); break;
-        case UnitState::Idle: StateIdle(); break;
-        case UnitState::Attack: StateAttack(); break;
-        case UnitState::Searching: StateSearching(); break;
-        case UnitState::AttackTurning: StateAttackTurning(); break;
-        case UnitState::Moving: StateMoving(); break;
-        case UnitState::Stationary: StateStationary(); break;
-        case UnitState::Disarm: StateDisarm(); break;
-        case UnitState::Die: break;
-        case UnitState::Dead: Dead(); break;
-        default:
-            if (const char* name = StateName(State()))
-                engine::log::Error("Wrong State{}", name);
-            else
-                engine::log::Error("Wrong State{}", static_cast<std::int32_t>(State()));
-            break;
-    }
-}
-
-void ACreature::StateNone() {
-    SearchPacing(10, true);
-    if (findTargetState != KV::FindState::Finished) return;
-    if (findResultTarget && findResultTarget->IsAlive() && Mover_) {
-        Mover_->SetDestiny(findResultTarget->PivotPosition());
-        Mover_->CanMove(false);
-        AICore_->ClearMemory();
-    }
-    findResultTarget = nullptr;
-    findTargetState = KV::FindState::NotStarted;
-}
-
-void ACreature::StateIdle() {
-    if (idleInterval > 0) {
-        --idleInterval;
-        return;
-    }
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && manager->State() == BattleManagerMode::Playing)
-        SetState(UnitState::Searching);
-    else
-        --idleInterval;
-}
-
-void ACreature::StateAttack() {
-    AUnit* target = TargetUnit();
-    if (target) {
-        const glm::vec3 d = ToTarget();
-        if (AngleBetween(Forward(), d) > 5.f) TurnTowards(d, 0.1f);
-    }
-    if (AttackLock) return;
-    if ((actionLimit() & Bit(ActionLimitType::Disarm)) != 0) {
-        SetState(UnitState::Disarm);
-        return;
-    }
-    if (!target) {
-        SetState(UnitState::Searching);
-        return;
-    }
-    if (!target->IsAlive()) {
-        ReleaseTarget();
-        return;
-    }
-    if (TargetCompare()) {
-        if (CDCheck()) Attack();
-        if (AttackLock || IsTargetAttackable()) return;
-        ReleaseTarget();
-        return;
-    }
-    if (engine::Transform* point = HudPoint())
-        if (IUnitHud* hud = IUnitHud::Installed())
-            hud->ShowSign(point->position() - glm::vec3(0.f, 0.7f, 0.f), 0.4f, "UnAttackableSign");
-    ReleaseTarget();
-}
-
-void ACreature::StateSearching() {
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && manager->State() == BattleManagerMode::Settlement) {
-        SetState(UnitState::None);
-        return;
-    }
-    SearchPacing(10, true);
-    if (findTargetState != KV::FindState::Finished) return;
-    if (findResultTarget && findResultTarget->IsAlive())
-        UseGoalResult();
-    else
-        ClearGoalResult();
-    AUnit* target = TargetUnit();
-    if (target && target->IsAlive()) {
-        SetState(UnitState::Moving);
-        return;
-    }
-    if (target) ReleaseTarget();
-    SetState(UnitState::Idle);
-}
-
-void ACreature::StateAttackTurning() {
-    ++turnInterval;
-    AUnit* target = TargetUnit();
-    if (!target || !target->IsAlive()) {
-        ReleaseTarget();
-        SetState(UnitState::Searching);
-        return;
-    }
-    const glm::vec3 d = ToTarget();
-    if (turnInterval > 30 || AngleBetween(Forward(), d) < 10.f) {
-        TurnTowards(d, 1.f);
-        if (IsAlive()) SetState(UnitState::Attack);
-    } else {
-        TurnTowards(d, static_cast<float>(turnInterval) * 0.06f);
-    }
-}
-
-void ACreature::StateMoving() {
-    if ((actionLimit() & Bit(ActionLimitType::Stationary)) != 0) {
-        ReleaseTarget();
-        SetState(UnitState::Stationary);
-        return;
-    }
-    SetFootSteps();
-    AUnit* target = TargetUnit();
-    if (!target || !target->IsAlive()) {
-        ReleaseTarget();
-        SetState(UnitState::Searching);
-        return;
-    }
-    SearchPacing(30, false);
-    if (findTargetState != KV::FindState::Finished) return;
-    if (findResultTarget && findResultTarget != target) {
-        UseGoalResult();
-        if (AUnit* next = TargetUnit())
-            AICore_->SetTarget(next, [this] { ArriveTarget(); }, [this] { SeekFause(); });
-    } else {
-        ClearGoalResult();
-    }
-}
-
-void ACreature::StateStationary() {
-    if ((actionLimit() & Bit(ActionLimitType::Stationary)) != 0) return;
-    AUnit* target = TargetUnit();
-    SetState(target && target->IsAlive() ? UnitState::Moving : UnitState::Searching);
-}
-
-void ACreature::StateDisarm() {
-    AUnit* target = TargetUnit();
-    if (target && TargetCompare() && target->IsAlive()) return;
-    ReleaseTarget();
-    SetState(UnitState::Searching);
 }
 
 // --- state and target -----------------------------------------------------------
@@ -451,12 +221,12 @@ void ACreature::SetState(UnitState unitState) {
             break;
         case UnitState::Searching:
             if (previous == UnitState::Idle || previous == UnitState::Attack) {
-                findInterval = 0;
+                search_.RestartPacing();
                 if (Mover_) Mover_->TurnToAgent(nullptr);
             }
             break;
         case UnitState::AttackTurning:
-            turnInterval = 0;
+            states_.RestartTurn();
             if (Mover_) Mover_->SetDestiny(Position());
             AICore_->ClearMovePlan(!(target && target->IsRoadBlocked()));
             break;
@@ -486,7 +256,7 @@ AUnit* ACreature::ActiveUnit(std::uint64_t id) const {
 
 void ACreature::SetTarget(ICombatUnit* aUnit) {
     AUnit::SetTarget(aUnit);
-    if (searchState == SearchState::Passive) searchState = SearchState::Active;
+    search_.Wake();
 }
 
 void ACreature::ReleaseTarget() {

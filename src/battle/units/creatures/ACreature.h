@@ -13,11 +13,15 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/IUnitHud.h"
 #include "battle/units/creatures/CREATURE_AI_CORE.h"
-#include "battle/units/creatures/CreatureSkinFlash.h"
 #include "battle/units/creatures/CreatureType.h"
 #include "battle/units/creatures/IMoverOwner.h"
 #include "battle/units/creatures/MoverExecuter.h"
-#include "contracts/FootStepsShapeType.h"
+#include "battle/units/creatures/parts/CreatureAttack.h"
+#include "battle/units/creatures/parts/CreatureEdits.h"
+#include "battle/units/creatures/parts/CreatureHealth.h"
+#include "battle/units/creatures/parts/CreaturePresentation.h"
+#include "battle/units/creatures/parts/CreatureSearch.h"
+#include "battle/units/creatures/parts/CreatureStates.h"
 #include "core/define/Define.h"
 #include "data/tables/combat/BulletVO.h"
 #include "data/tables/combat/UnitSkillVO.h"
@@ -25,9 +29,7 @@
 namespace engine {
 class CapsuleCollider;
 class Material;
-class Renderer;
 class Rigidbody;
-class Tween;
 } // namespace engine
 
 namespace KV {
@@ -38,7 +40,9 @@ namespace KV {
 // walk it to its target, a staged target search whose path answers may come in later
 // frames, a timed multi-shot attack, creature damage and a two-step death, speed
 // handling and its save string. The state machine runs only while the battle manager
-// is Playing and the fight has started. Main thread only.
+// is Playing and the fight has started. The search, the attack, the component edits,
+// the hits, what it shows and the states' frames are owned parts (parts/); the
+// creature keeps each operation by its name and hands it to its part. Main thread only.
 class ACreature : public AUnit, public IMoverOwner {
 public:
     KV_FRAMEWORK_PARENT(ACreature, AUnit)
@@ -66,7 +70,7 @@ public:
     // --- the mover's view of the creature ---
     AUnit& MoverUnit() override { return *this; }
     bool IsFlyCreature() const override { return AUnit::IsFlyCreature(); }
-    bool IsSearchBreak() const override { return findTargetState == KV::FindState::Break; }
+    bool IsSearchBreak() const override { return search_.State() == KV::FindState::Break; }
     bool IsRangeCreature() const { return VO().ID != 0 && !VO().isMeleeCreatureUnitVO(); }
     void SetPathPriority(std::int32_t pathFindingProperty);
 
@@ -83,9 +87,9 @@ public:
     void Remember(AUnit* unit);
     void Forget(AUnit* unit);
     void ForgetAllTarget();
-    SearchState GetSearchState() const { return searchState; }
-    void ChangeSearchStateToPassive() { searchState = SearchState::Passive; }
-    void ChangeSearchStateToActive() { searchState = SearchState::Active; }
+    SearchState GetSearchState() const { return search_.Mode(); }
+    void ChangeSearchStateToPassive() { search_.SetMode(SearchState::Passive); }
+    void ChangeSearchStateToActive() { search_.SetMode(SearchState::Active); }
     // The planner's callbacks: arrived within reach; gave up (the target is remembered).
     void ArriveTarget();
     void SeekFause();
@@ -95,41 +99,49 @@ public:
     virtual bool CDCheck();
     virtual bool TargetCompare();
     void Attack() override;
-    virtual void ProceedAttackProcess();
-    void TurnToTarget();
-    void AttackMovement();
-    virtual void Fire(const glm::vec3& tarPos);
-    virtual void EndAttack();
+    virtual void ProceedAttackProcess() { attack_.Proceed(); }
+    void TurnToTarget() { attack_.TurnToTarget(); }
+    void AttackMovement() { attack_.Movement(); }
+    virtual void Fire(const glm::vec3& tarPos) { attack_.Fire(tarPos); }
+    virtual void EndAttack() { ReleaseAttackLock(); }
     virtual void SetAttackLock() { AttackLock = true; }
     virtual void ReleaseAttackLock() { AttackLock = false; }
-    const std::optional<BulletVO>& AttackBulletVO() const { return bulletVO; }
-    void SetAttackBulletVO(std::optional<BulletVO> vo) { bulletVO = std::move(vo); }
-    std::vector<std::int32_t>& AddSkill() { return AddSkill_; }
+    CreatureAttack& AttackPart() { return attack_; }
+    const std::optional<BulletVO>& AttackBulletVO() const { return attack_.Bullet(); }
+    void SetAttackBulletVO(std::optional<BulletVO> vo) { attack_.Bullet() = std::move(vo); }
+    std::vector<std::int32_t>& AddSkill() { return attack_.AddSkill(); }
     engine::Transform* FireTF1() const override { return fireTF_[0]; }
     engine::Transform* FireTF(std::int32_t index) const override;
-    std::int32_t ShootIdx() const { return shootIdx; }
-    std::int32_t AttackCount() const { return attackCount; }
-    float FitInterval() const { return fitInterval; }
-    float BulletDelay() const { return delayBulletBounceTime; }
-    float AttackAnimaSpeed() const { return attackAnimaSpeed; }
+    std::int32_t ShootIdx() const { return attack_.ShootIdx(); }
+    std::int32_t AttackCount() const { return attack_.AttackCount(); }
+    float FitInterval() const { return attack_.FitInterval(); }
+    float BulletDelay() const { return attack_.BulletDelay(); }
+    float AttackAnimaSpeed() const { return attack_.AttackAnimaSpeed(); }
 
     // --- target search ---
-    void FindGoal();
-    virtual void UseGoalResult();
-    virtual void ClearGoalResult();
-    KV::FindState GetFindState() const { return findTargetState; }
-    AUnit* FindResult() const { return findResultTarget; }
+    void FindGoal() { search_.FindGoal(); }
+    virtual void UseGoalResult() { search_.UseGoalResult(); }
+    virtual void ClearGoalResult() { search_.ClearGoalResult(); }
+    CreatureSearch& SearchPart() { return search_; }
+    KV::FindState GetFindState() const { return search_.State(); }
+    AUnit* FindResult() const { return search_.Result(); }
     // Reach tests: the current target from the pivot (own hit radius left out), a unit
     // from the pivot, the current target from a point, a unit from a point.
-    bool IsTargetAttackable();
-    bool IsTargetAttackable(AUnit* target);
-    bool IsTargetAttackable(const glm::vec3& fromPoint);
-    bool IsTargetAttackable(const glm::vec3& fromPoint, AUnit* target) override;
-    static bool CompareType(std::int32_t type, const std::vector<std::int32_t>& compareTypes);
+    bool IsTargetAttackable() { return search_.Reach(PivotPosition(), TargetUnit(), false); }
+    bool IsTargetAttackable(AUnit* target) { return search_.Reach(PivotPosition(), target, true); }
+    bool IsTargetAttackable(const glm::vec3& fromPoint) { return search_.Reach(fromPoint, TargetUnit(), true); }
+    bool IsTargetAttackable(const glm::vec3& fromPoint, AUnit* target) override {
+        return search_.Reach(fromPoint, target, true);
+    }
+    static bool CompareType(std::int32_t type, const std::vector<std::int32_t>& compareTypes) {
+        return CreatureSearch::CompareType(type, compareTypes);
+    }
     // The side relation of two sides (2 equal, 1 Enemy against Player, 4 otherwise)
     // meets the record's Camp bits.
-    bool IsCampMatch(Combater other) const;
-    void PathAbleAndLengthCheckCallback(std::uint64_t unitUniqueID, bool isAble, float length);
+    bool IsCampMatch(Combater other) const { return search_.IsCampMatch(other); }
+    void PathAbleAndLengthCheckCallback(std::uint64_t unitUniqueID, bool isAble, float length) {
+        search_.PathAnswer(unitUniqueID, isAble, length);
+    }
     // The live unit of the battle's registry with that unique id, or none.
     AUnit* ActiveUnitOf(std::uint64_t id) const { return ActiveUnit(id); }
 
@@ -139,8 +151,8 @@ public:
     void FireDamage(std::int32_t value) override;
     void Dead() override;
     void Hide() override;
-    bool CanBeFireBorn() const override { return CanBeFireBorn_; }
-    void CanBeFireBorn(bool value) { CanBeFireBorn_ = value; }
+    bool CanBeFireBorn() const override { return health_.CanBeFireBorn(); }
+    void CanBeFireBorn(bool value) { health_.CanBeFireBorn(value); }
     bool IsTreasure() const { return VO().isTreasureCreatureUnitVO(); }
 
     // --- movement and animation ---
@@ -158,9 +170,13 @@ public:
     void SetObstacleEnable() override;
     void SetObstacleFalse() override;
     // Wading: the body sinks a little in water and comes back up outside it.
-    void InWaterMapEffect() override;
-    void OutWaterMapEffect() override;
-    bool IsUnderWater() const { return isUnderWater; }
+    void InWaterMapEffect() override {
+        if (presentation_.InWater()) AUnit::InWaterMapEffect();
+    }
+    void OutWaterMapEffect() override {
+        if (presentation_.OutWater()) AUnit::OutWaterMapEffect();
+    }
+    bool IsUnderWater() const { return presentation_.IsUnderWater(); }
 
     // --- save string: star level, ordinary components, "^SP" and the special plugs ---
     std::string ToSaveValue() const override;
@@ -168,42 +184,45 @@ public:
 
     // --- ability edits of the mounted components ---
     // Rebuilds the unit record (when a unit edit applies) and the bullet record with every edit.
-    virtual void ActiveEditEffect();
+    virtual void ActiveEditEffect() { edits_.Activate(); }
     // Each applies the creature's edits of that record's kind to a record copy.
-    virtual void EffectEditBulletVO(BulletVO& vo);
-    void EffectEditSkillVO(SkillVO& vo) override;
-    void EffectEditBuffVO(BuffVO& vo) override;
-    void EffectEditBuffTriggerVO(BuffTriggerVO& vo) override;
-    virtual void EffectEditUnitSkillVO(UnitSkillVO& vo);
+    virtual void EffectEditBulletVO(BulletVO& vo) { edits_.EditBulletVO(vo); }
+    void EffectEditSkillVO(SkillVO& vo) override { edits_.EditSkillVO(vo); }
+    void EffectEditBuffVO(BuffVO& vo) override { edits_.EditBuffVO(vo); }
+    void EffectEditBuffTriggerVO(BuffTriggerVO& vo) override { edits_.EditBuffTriggerVO(vo); }
+    virtual void EffectEditUnitSkillVO(UnitSkillVO& vo) { edits_.EditUnitSkillVO(vo); }
     // The granted edit groups in the order granted (duplicates kept); none when empty.
-    const std::optional<std::vector<std::int32_t>>& OwnEditList() const { return OwnEditList_; }
+    const std::optional<std::vector<std::int32_t>>& OwnEditList() const { return edits_.List(); }
     void AddOrRemoveComponent(AUnitComponent* component, bool isAdd, bool refreshEdit, bool AddOrRemoveEdit) override;
-    void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override;
-    void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override;
+    void AddictiveSkill(const ComponentObj& componentObj, bool isAdd) override { edits_.AddictiveSkill(componentObj, isAdd); }
+    void ChangeBulletShape(const ComponentObj& componentObj, bool isAdd) override {
+        edits_.ChangeBulletShape(componentObj, isAdd);
+    }
 
     // --- presentation: HP bar and badge, entry drop, flash and shine, footprints ---
     // The level badge alone over the head (once).
-    void ShowLevelHead();
-    bool HudShow() const { return HudShow_; }
-    bool IsShowLevel() const { return isShowLevel_; }
+    void ShowLevelHead() { presentation_.ShowLevelHead(); }
+    CreaturePresentation& PresentationPart() { return presentation_; }
+    bool HudShow() const { return presentation_.HudShow(); }
+    bool IsShowLevel() const { return presentation_.IsShowLevel(); }
     // The white flash and the shine of the skin (the creature's CreatureSkinFlash).
-    void SetFlush(bool flag) override;
-    void SetShining(bool flag);
-    bool IsFlush() const { return skinFlash_.IsFlush(); }
-    bool IsShining() const { return skinFlash_.IsShining(); }
-    const std::shared_ptr<engine::Material>& FlushMaterial() const { return skinFlash_.FlushMaterial(); }
+    void SetFlush(bool flag) override { presentation_.SetFlush(flag); }
+    void SetShining(bool flag) { presentation_.SetShining(flag); }
+    bool IsFlush() const { return presentation_.IsFlush(); }
+    bool IsShining() const { return presentation_.IsShining(); }
+    const std::shared_ptr<engine::Material>& FlushMaterial() const { return presentation_.FlushMaterial(); }
     // Every frame of walking: a print every footSetInterval / MoveAnimSpeed seconds,
     // alternating right and left.
-    void SetFootSteps();
-    bool NextFootOnLeft() const { return footType; }
+    void SetFootSteps() { presentation_.SetFootSteps(); }
+    bool NextFootOnLeft() const { return presentation_.NextFootOnLeft(); }
     // A flying creature forced down and back up.
-    virtual void FlyToFall();
-    virtual void FallToFly();
+    virtual void FlyToFall() { presentation_.FlyToFall(); }
+    virtual void FallToFly() { presentation_.FallToFly(); }
     // The HP bar and badge follow the HUD point.
-    void PlaceHpBar();
-    void StartBornAnimation();
-    void KillBornAnimation();
-    bool IsBornAnimating() const { return bodyBornScaleTween || bodyBornMoveTween; }
+    void PlaceHpBar() { presentation_.PlaceHpBar(); }
+    void StartBornAnimation() { presentation_.StartBornAnimation(); }
+    void KillBornAnimation() { presentation_.KillBornAnimation(); }
+    bool IsBornAnimating() const { return presentation_.IsBornAnimating(); }
 
 protected:
     // The mover built at each view set-up: the grid mover.
@@ -212,115 +231,44 @@ protected:
     virtual float AnimationClipLength(const std::string& clip) const;
     // Creatures take their scene objects from the creature templates by Appearance.
     const engine::GameObject* ViewTemplate() const override;
-    void OnHpChanged(std::int32_t hp) override;
+    void OnHpChanged(std::int32_t /*hp*/) override { presentation_.OnHpChanged(); }
     bool HasManagerInPlay() const;
     // The bullet of the unit record, the run magic's change, the battle's and the creature's edits.
-    void RebuildBulletVO();
+    void RebuildBulletVO() { edits_.RebuildBulletVO(); }
 
 private:
-    void RunState();
-    void SearchPacing(int threshold, bool needNoLiveTarget);
-    void StateNone();
-    void StateIdle();
-    void StateAttack();
-    void StateSearching();
-    void StateAttackTurning();
-    void StateMoving();
-    void StateStationary();
-    void StateDisarm();
     void WalkBlend(float deltaTime);
-    void TurnTowards(const glm::vec3& direction, float t);
-    glm::vec3 Forward() const;
-    glm::vec3 ToTarget() const;
-    void ProcessTargetFinderStep();
-    void CheckSequenceUnit(std::int32_t mask);
-    void CheckQueueExecute();
-    void CheckLastUnit();
-    void ShowNumber(const std::string& text, const std::string& tag, bool outBack);
-    // The presentation's share of Init and of the hand-back.
-    void InitPresentation();
-    void ReleasePresentation();
-    void SetUpHpBar();
-    // The look of the level badge beside the bar.
-    IUnitHud::Badge LevelBadge() const;
-    void EndBornAnimation();
-    // Ends a running wade move at once (the body stands where it leads).
-    void FinishWaterMove();
     AUnit* ActiveUnit(std::uint64_t id) const;
 
     CreatureType creatureType_;
     std::unique_ptr<CREATURE_AI_CORE> AICore_;
     std::unique_ptr<MoverExecuter> Mover_;
-    SearchState searchState = SearchState::Passive;
     engine::CapsuleCollider* CharacterController = nullptr;
     engine::Rigidbody* CreatureRigidbody = nullptr;
     engine::Transform* fireTF_[3] = {nullptr, nullptr, nullptr};
-    engine::Transform* Body = nullptr;
-    std::vector<std::int32_t> AddSkill_;
-    std::optional<BulletVO> bulletVO;
-    std::optional<std::vector<std::int32_t>> OwnEditList_;
-    qo_Timer::Handle dieHandle;
     qo_Timer::Handle RegisterToUnitHandle;
 
-    // Target search.
-    KV::FindState findTargetState = KV::FindState::NotStarted;
-    AUnit* findResultTarget = nullptr;
-    std::int32_t CurCheckSequenceIndex = -1;
-    std::deque<float> targetDisSequences;
-    std::deque<std::uint64_t> targetUniSequences;
-    std::deque<std::uint64_t> subCheckPathQueue;
-    std::deque<float> subCheckPathDistances;
-
-    // Attack.
-    std::int32_t shootIdx = 1;
-    qo_Timer::Handle attackTurnHandle;
-    qo_Timer::Handle attackAnimationHandle;
-    float attackBulletBornTime = 0.1f;
-    std::int32_t attackCount = 0;
-    float turnTime = 0.f;
-    std::uint64_t aimID = 0;
-    float delayBulletBounceTime = 0.f;
-    float fitInterval = 0.f;
-    float attackAnimaSpeed = 1.f;
+    // The owned parts.
+    CreatureSearch search_{*this};
+    CreatureAttack attack_{*this};
+    CreatureEdits edits_{*this};
+    CreatureHealth health_{*this};
+    CreaturePresentation presentation_{*this};
+    CreatureStates states_{*this};
 
     // Movement and animation.
     std::int32_t curSpeed = -1;
     std::int32_t baseSpeed = 130;
     float MoveAnimSpeed_ = 1.f;
     float MoveBaseActionSpeed = 1.f;
-    glm::vec3 HUDTextOffset{0.f, 1.1f, 0.f};
     UnitState LastState_ = UnitState::None;
-    std::int32_t findInterval = 5;
-    std::int32_t turnInterval = 0;
-    std::int32_t idleInterval = 0;
-    bool CanBeFireBorn_ = false;
-    float canBeFireCount = 0.f;
     float lastFrameAnimMoveVelocity = 0.f;
     glm::vec3 lastDir{0.f, 0.f, 1.f};
     float lastAngleVelocity = 0.f;
     std::int32_t LastActionLimit = 0;
     float LastSetSpeed_ = 0.f;
-    bool isUnderWater = false;
 
-    // Presentation.
-    bool HudShow_ = false;
-    bool isShowLevel_ = false;
-    glm::vec3 LastPivotPos{0.f};
-    glm::vec3 bodyBurnOScale{1.f};
-    glm::vec3 bodyBurnOLocalPos{0.f};
-    std::shared_ptr<engine::Tween> bodyBornScaleTween;
-    std::shared_ptr<engine::Tween> bodyBornMoveTween;
-    std::shared_ptr<engine::Tween> waterMoveTween;
-    CreatureSkinFlash skinFlash_;
-    float footSetInterval = 0.2f;
-    float widthOffset = 1.f;
-    float footSize = 1.f;
-    FootStepsShapeType footShape = FootStepsShapeType::Foot;
-    bool footType = false;
-    float footSetTime = 0.f;
     AnimationType currentAnim_ = AnimationType::none;
-    // The hit being applied: the base step's call back into Damage takes the base path.
-    bool inHit_ = false;
     float currentAnimSpeed_ = 1.f;
 };
 

@@ -17,52 +17,30 @@
 
 namespace KV {
 
-void ACreature::ShowNumber(const std::string& text, const std::string& tag, bool outBack) {
-    const glm::vec3 at = (TF() ? TF()->position() : PivotPosition()) + HUDTextOffset;
-    HudNumber::Show(text, at, outBack ? engine::Ease::OutBack : engine::Ease::Linear,
-                    outBack ? engine::Ease::OutElastic : engine::Ease::Linear, tag.c_str());
-}
-
 void ACreature::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
-    if (inHit_) {
+    if (health_.InHit())
         AUnit::Damage(damage, attach, skill);
-        return;
-    }
-    if (!HasAttributes()) return;
-    const std::int32_t shown = ScaleDamage(damage, attach);
-    const bool selfHit = attach && attach->AttackerUniqueId == UniqueID();
-    inHit_ = true;
-    const bool died = ApplyHit(damage, attach, skill);
-    inHit_ = false;
-    if (!(IsTreasure() && selfHit)) {
-        ShowNumber(std::to_string(-shown), HudNumber::DamageTag(attach, skill), true);
-    }
-    if (searchState == SearchState::Passive) searchState = SearchState::Active;
-    if (!died) return;
-    if (IsTreasure() && !selfHit)
-        EffectFactory::BuildEffect(EffectType::IceBoomDeathEffect, PivotPosition() + glm::vec3(0.f, 0.8f, 0.f), 2.f);
-    SetState(UnitState::Die);
-    qo_Timer::In(0.2f, qo_Timer::Callback([this] { SetState(UnitState::Dead); }, "ACreature.Dead"), &dieHandle);
+    else
+        health_.Damage(damage, attach, skill);
 }
 
 void ACreature::RecoverHP(std::int32_t value) {
     if (!HasAttributes()) return;
     const std::int32_t before = CurHP();
     AUnit::RecoverHP(value);
-    ShowNumber(std::to_string(CurHP() - before), HudNumber::TowerRecovery, false);
+    health_.ShowNumber(std::to_string(CurHP() - before), HudNumber::TowerRecovery, false);
 }
 
 void ACreature::FireDamage(std::int32_t value) {
     Damage(value, nullptr, nullptr);
-    CanBeFireBorn_ = false;
-    canBeFireCount = 0.f;
+    health_.Burnt();
 }
 
 void ACreature::Dead() {
     AUnit::Dead();
     SetState(UnitState::None);
     AICore_->ClearMovePlan(true);
-    attackAnimationHandle.Cancel();
+    attack_.CancelShot();
     if (!IsTreasure())
         EffectFactory::BuildEffect(EffectType::IceBoomDeathEffect, PivotPosition() + glm::vec3(0.f, 0.8f, 0.f), 2.f);
 }

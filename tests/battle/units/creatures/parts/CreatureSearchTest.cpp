@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/creatures/ACreature.h"
+#include "battle/units/creatures/parts/CreatureSearch.h"
+#include "engine/core/Time.h"
 #include "support/battle/CreaturesTest.h"
 
 namespace {
@@ -29,6 +33,40 @@ protected:
     void PivotAt(const glm::vec3& pivot) {
         creature->SetActorPosition(pivot - glm::vec3(0.f, 0.5f, 0.f));
         clock.Step();
+    }
+
+    // Readies a held search from the pacing alone: a tower three rows off that the
+    // creature can reach only by walking, so that each search asks the mover (the fight
+    // is not started, so the creature's own states pace nothing).
+    AUnit* PacingTarget() {
+        AUnit* tower = Target(1, {5, 7});
+        clock.Step(3);
+        creature->mover->holdAnswers = true;
+        creature->SearchPart().RestartPacing();
+        return tower;
+    }
+    // Paces `c` once a frame for at most `frames` frames; answers the number of the
+    // frame whose pacing started a search, 0 for none.
+    std::uint64_t PaceUntilASearch(ScriptedCreature* c, int threshold, bool needNoLiveTarget, int frames) {
+        const std::size_t asked = c->mover->asked.size();
+        for (int i = 0; i < frames; ++i) {
+            clock.Step();
+            c->SearchPart().Pace(threshold, needNoLiveTarget);
+            if (c->mover->asked.size() > asked) return engine::Time::frameCount();
+        }
+        return 0;
+    }
+    // The frame a search must start on: the first past `threshold` paced frames whose
+    // number ends in the same digit as the creature's unique id.
+    static std::uint64_t ExpectedFrame(const ScriptedCreature* c, int threshold) {
+        std::uint64_t frame = engine::Time::frameCount() + static_cast<std::uint64_t>(threshold) + 1;
+        while (frame % 10 != c->UniqueID() % 10) ++frame;
+        return frame;
+    }
+    // Ends a held search so that the next one can start.
+    static void EndSearch(ScriptedCreature* c) {
+        c->mover->questions.clear();
+        c->ClearGoalResult();
     }
 
     ScriptedCreature* creature = nullptr;
@@ -177,6 +215,38 @@ TEST_F(CreatureSearchTest, AnAnswerAfterTheHandBackIsDropped) {
     question.callback(question.id, true, 1.f);
     EXPECT_EQ(creature->FindResult(), nullptr);
     EXPECT_EQ(creature->GetFindState(), KV::FindState::Break);
+}
+
+TEST_F(CreatureSearchTest, PacingStartsASearchPastTheThresholdOnTheFrameTheUniqueIdPicks) {
+    PacingTarget();
+    ScriptedCreature* other = Creature(100, Combater::Enemy, {6, 10});
+    clock.Step(3);
+    other->mover->holdAnswers = true;
+    other->ChangeSearchStateToActive();  // the tower is past its search range
+    // The walking pace (30) and the searching pace (10), twice each, so that the count
+    // starts afresh after each search whatever frame of ten it ended on; a second
+    // creature searches on the frames of its own id.
+    for (ScriptedCreature* c : {creature, other}) {
+        c->SearchPart().RestartPacing();
+        for (int threshold : {10, 30, 10, 30}) {
+            SCOPED_TRACE(threshold);
+            const std::uint64_t expected = ExpectedFrame(c, threshold);
+            EXPECT_EQ(PaceUntilASearch(c, threshold, false, 60), expected);
+            EXPECT_EQ(c->GetFindState(), KV::FindState::Waiting);
+            EndSearch(c);
+        }
+    }
+}
+
+TEST_F(CreatureSearchTest, PacingStartsNoSearchWhileOneWaitsOrForACreatureWithALiveTarget) {
+    AUnit* tower = PacingTarget();
+    ASSERT_NE(PaceUntilASearch(creature, 10, true, 30), 0u);
+    ASSERT_EQ(creature->GetFindState(), KV::FindState::Waiting);
+    EXPECT_EQ(PaceUntilASearch(creature, 10, true, 60), 0u) << "the held search is still waiting";
+    EndSearch(creature);
+    creature->SetTarget(tower);
+    EXPECT_EQ(PaceUntilASearch(creature, 10, true, 60), 0u) << "a live target needs no search";
+    EXPECT_NE(PaceUntilASearch(creature, 30, false, 60), 0u) << "the walking pace looks past a live target";
 }
 
 } // namespace

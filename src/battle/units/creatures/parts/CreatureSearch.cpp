@@ -1,12 +1,14 @@
+#include "battle/units/creatures/parts/CreatureSearch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/creatures/ACreature.h"
 #include "core/helpers/Utils.h"
 #include "core/helpers/VectorExtension.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace KV {
@@ -28,97 +30,115 @@ void InsertOrdered(std::deque<float>& keys, std::deque<std::uint64_t>& ids, floa
 
 } // namespace
 
-bool ACreature::CompareType(std::int32_t type, const std::vector<std::int32_t>& compareTypes) {
+void CreatureSearch::ClearQueues() {
+    targetDisSequences.clear();
+    targetUniSequences.clear();
+    subCheckPathQueue.clear();
+    subCheckPathDistances.clear();
+}
+
+void CreatureSearch::Reset() {
+    findTargetState_ = FindState::NotStarted;
+    findResultTarget_ = nullptr;
+    searchState_ = SearchState::Passive;
+    findInterval_ = 0;
+    ClearQueues();
+}
+
+void CreatureSearch::Stop() {
+    searchState_ = SearchState::Passive;
+    findTargetState_ = FindState::Break;
+    findResultTarget_ = nullptr;
+    ClearQueues();
+}
+
+void CreatureSearch::Pace(int threshold, bool needNoLiveTarget) {
+    ++findInterval_;
+    if (findInterval_ <= threshold) return;
+    if (owner_.UniqueID() % 10 != engine::Time::frameCount() % 10) return;
+    findInterval_ = 0;
+    IBattleManager* manager = CombatBattle::Manager();
+    if (manager && manager->isInScanningMap()) return;
+    if (findTargetState_ == FindState::Waiting) return;
+    AUnit* target = owner_.TargetUnit();
+    if (needNoLiveTarget && target && target->IsAlive()) return;
+    owner_.FindGoal();
+}
+
+bool CreatureSearch::CompareType(std::int32_t type, const std::vector<std::int32_t>& compareTypes) {
     return std::any_of(compareTypes.begin(), compareTypes.end(), [type](std::int32_t mask) { return (mask & type) > 0; });
 }
 
-bool ACreature::IsCampMatch(Combater other) const {
-    const auto a = static_cast<std::int32_t>(Side());
+bool CreatureSearch::IsCampMatch(Combater other) const {
+    const auto a = static_cast<std::int32_t>(owner_.Side());
     const auto b = static_cast<std::int32_t>(other);
     const std::int32_t relation = a == b ? 2 : (a + b == 3 ? 1 : 4);
-    return (relation & VO().Camp) != 0;
+    return (relation & owner_.VO().Camp) != 0;
 }
 
 // --- reach tests ----------------------------------------------------------------
 
-namespace {
-
-bool Reach(ACreature& self, const glm::vec3& o, AUnit* t, bool withOwnRadius) {
-    if (!t || !t->IsAlive() || !self.HasAttributes()) return false;
-    const float R = self.CurAttr().RangeMax();
-    if (self.IsRangeCreature()) {
+bool CreatureSearch::Reach(const glm::vec3& o, AUnit* t, bool withOwnRadius) const {
+    if (!t || !t->IsAlive() || !owner_.HasAttributes()) return false;
+    const float R = owner_.CurAttr().RangeMax();
+    if (owner_.IsRangeCreature()) {
         const float bound = R + t->VO().HitRadius - 0.5f;
         return VectorExtension::InDistance(o, PivotTransformPosition(*t), 0.f, bound) <= 0;
     }
     const auto& shape = t->UnitShape();
     const float W = static_cast<float>(shape.size());
     const float D = shape.empty() ? 0.f : static_cast<float>(shape.front().size());
-    const float h = withOwnRadius ? self.VO().HitRadius : 0.f;
+    const float h = withOwnRadius ? owner_.VO().HitRadius : 0.f;
     const glm::vec3 P = t->PivotPosition();
     return std::fabs(o.x - P.x) < R + W * 0.5f + h * 0.5f && std::fabs(o.z - P.z) < R * 1.5f + D * 0.75f + h * 0.75f;
 }
 
-} // namespace
-
-bool ACreature::IsTargetAttackable() { return Reach(*this, PivotPosition(), TargetUnit(), false); }
-
-bool ACreature::IsTargetAttackable(AUnit* target) { return Reach(*this, PivotPosition(), target, true); }
-
-bool ACreature::IsTargetAttackable(const glm::vec3& fromPoint) { return Reach(*this, fromPoint, TargetUnit(), true); }
-
-bool ACreature::IsTargetAttackable(const glm::vec3& fromPoint, AUnit* target) {
-    return Reach(*this, fromPoint, target, true);
-}
-
 // --- the staged search ----------------------------------------------------------
 
-void ACreature::FindGoal() {
-    if (!IsAlive() || findTargetState == KV::FindState::Waiting) return;
-    findTargetState = KV::FindState::Waiting;
+void CreatureSearch::FindGoal() {
+    if (!owner_.IsAlive() || findTargetState_ == FindState::Waiting) return;
+    findTargetState_ = FindState::Waiting;
     CurCheckSequenceIndex = -1;
-    findResultTarget = nullptr;
-    ProcessTargetFinderStep();
+    findResultTarget_ = nullptr;
+    NextStep();
 }
 
-void ACreature::UseGoalResult() {
-    AUnit* result = findResultTarget;
-    findResultTarget = nullptr;
-    findTargetState = KV::FindState::NotStarted;
-    AUnit* target = TargetUnit();
+void CreatureSearch::UseGoalResult() {
+    AUnit* result = findResultTarget_;
+    findResultTarget_ = nullptr;
+    findTargetState_ = FindState::NotStarted;
+    AUnit* target = owner_.TargetUnit();
     if (target && target->IsAlive()) {
         if (target == result) return;
-        ReleaseTarget();
+        owner_.ReleaseTarget();
     }
     if (result) {
-        SetTarget(result);
-        AICore_->ClearMemory();
+        owner_.SetTarget(result);
+        owner_.AICore().ClearMemory();
     }
 }
 
-void ACreature::ClearGoalResult() {
-    findTargetState = KV::FindState::NotStarted;
-    findResultTarget = nullptr;
+void CreatureSearch::ClearGoalResult() {
+    findTargetState_ = FindState::NotStarted;
+    findResultTarget_ = nullptr;
 }
 
-void ACreature::ProcessTargetFinderStep() {
+void CreatureSearch::NextStep() {
     ++CurCheckSequenceIndex;
-    const auto& sequence = VO().SearchSequence;
+    const auto& sequence = owner_.VO().SearchSequence;
     if (CurCheckSequenceIndex >= static_cast<std::int32_t>(sequence.size()))
         CheckLastUnit();
     else
         CheckSequenceUnit(sequence[static_cast<std::size_t>(CurCheckSequenceIndex)]);
 }
 
-void ACreature::CheckSequenceUnit(std::int32_t mask) {
-    targetDisSequences.clear();
-    targetUniSequences.clear();
-    subCheckPathQueue.clear();
-    subCheckPathDistances.clear();
+void CreatureSearch::CheckSequenceUnit(std::int32_t mask) {
+    ClearQueues();
     if (IBattleManager* manager = CombatBattle::Manager()) {
         // Nearest first; equal distances keep the field's order.
         std::vector<std::pair<float, std::uint64_t>> found;
         found.reserve(manager->ActiveUnits().size());
-        const glm::vec3 from = PivotPosition();
+        const glm::vec3 from = owner_.PivotPosition();
         for (const auto& [id, unit] : manager->ActiveUnits()) {
             // The side is read through the unit's interface first: the units of the
             // wrong camp, half the field, need no cast.
@@ -136,78 +156,80 @@ void ACreature::CheckSequenceUnit(std::int32_t mask) {
     CheckQueueExecute();
 }
 
-void ACreature::CheckQueueExecute() {
-    if (findTargetState != KV::FindState::Waiting) return;
-    if (findResultTarget) {
+void CreatureSearch::CheckQueueExecute() {
+    if (findTargetState_ != FindState::Waiting) return;
+    if (findResultTarget_) {
         targetDisSequences.clear();
         targetUniSequences.clear();
-        findTargetState = KV::FindState::Finished;
+        findTargetState_ = FindState::Finished;
         return;
     }
     while (!subCheckPathQueue.empty()) {
         const std::uint64_t id = subCheckPathQueue.front();
         subCheckPathQueue.pop_front();
         subCheckPathDistances.pop_front();
-        AUnit* candidate = ActiveUnit(id);
+        AUnit* candidate = owner_.ActiveUnitOf(id);
         if (!candidate || candidate->State() == UnitState::None || !candidate->IsAlive()) continue;
-        if (searchState == SearchState::Passive) {
-            const float reach = std::max(0.f, CurAttr().SearchRange() + candidate->VO().HitRadius);
-            if (VectorExtension::NormalSquareDistance(PivotPosition(), candidate->PivotPosition()) >= reach * reach)
+        if (searchState_ == SearchState::Passive) {
+            const float reach = std::max(0.f, owner_.CurAttr().SearchRange() + candidate->VO().HitRadius);
+            if (VectorExtension::NormalSquareDistance(owner_.PivotPosition(), candidate->PivotPosition()) >=
+                reach * reach)
                 continue;
         }
-        if (AICore_->IsRemember(candidate)) continue;
-        if (IsTargetAttackable(candidate)) {
-            findResultTarget = candidate;
+        if (owner_.AICore().IsRemember(candidate)) continue;
+        if (owner_.IsTargetAttackable(candidate)) {
+            findResultTarget_ = candidate;
             targetDisSequences.clear();
             targetUniSequences.clear();
-            findTargetState = KV::FindState::Finished;
+            findTargetState_ = FindState::Finished;
             return;
         }
-        if (Mover_) {
-            Mover_->CalculatePathLength(this, candidate, [this](std::uint64_t unitId, bool able, float length) {
-                PathAbleAndLengthCheckCallback(unitId, able, length);
+        if (MoverExecuter* mover = owner_.Mover()) {
+            mover->CalculatePathLength(&owner_, candidate, [this](std::uint64_t unitId, bool able, float length) {
+                PathAnswer(unitId, able, length);
             });
         } else {
-            PathAbleAndLengthCheckCallback(id, false, Utils::maxfloat);
+            PathAnswer(id, false, Utils::maxfloat);
         }
         return;
     }
-    while (!targetUniSequences.empty() && !findResultTarget) {
-        findResultTarget = ActiveUnit(targetUniSequences.front());
+    while (!targetUniSequences.empty() && !findResultTarget_) {
+        findResultTarget_ = owner_.ActiveUnitOf(targetUniSequences.front());
         targetUniSequences.pop_front();
         targetDisSequences.pop_front();
     }
     targetDisSequences.clear();
     targetUniSequences.clear();
-    if (findResultTarget)
-        findTargetState = KV::FindState::Finished;
+    if (findResultTarget_)
+        findTargetState_ = FindState::Finished;
     else
-        ProcessTargetFinderStep();
+        NextStep();
 }
 
-void ACreature::PathAbleAndLengthCheckCallback(std::uint64_t unitUniqueID, bool isAble, float length) {
+void CreatureSearch::PathAnswer(std::uint64_t unitUniqueID, bool isAble, float length) {
     // An answer to a search that ended (the creature went back to its pool) is dropped.
-    if (findTargetState != KV::FindState::Waiting) return;
+    if (findTargetState_ != FindState::Waiting) return;
     if (isAble) {
         InsertOrdered(targetDisSequences, targetUniSequences, length, unitUniqueID);
-        AUnit* unit = ActiveUnit(unitUniqueID);
-        if (unit && unit->IsAlive()) findResultTarget = unit;
+        AUnit* unit = owner_.ActiveUnitOf(unitUniqueID);
+        if (unit && unit->IsAlive()) findResultTarget_ = unit;
     }
     CheckQueueExecute();
 }
 
-void ACreature::CheckLastUnit() {
+void CreatureSearch::CheckLastUnit() {
     AUnit* winner = nullptr;
     float best = 10000000.f;
     if (IBattleManager* manager = CombatBattle::Manager()) {
         for (const auto& [id, unit] : manager->ActiveUnits()) {
             if (!unit || !IsCampMatch(unit->Side())) continue;
             auto* other = dynamic_cast<AUnit*>(unit);
-            if (!other || !other->HasComponent(LastPassComponent) || AICore_->IsRemember(other)) continue;
-            if (other->State() == UnitState::None || !other->IsAlive() ||
-                !CompareType(other->CurTypeFlags(), VO().SearchSequence))
+            if (!other || !other->HasComponent(ACreature::LastPassComponent) || owner_.AICore().IsRemember(other))
                 continue;
-            const float d = VectorExtension::NormalSquareDistance(PivotPosition(), other->PivotPosition());
+            if (other->State() == UnitState::None || !other->IsAlive() ||
+                !CompareType(other->CurTypeFlags(), owner_.VO().SearchSequence))
+                continue;
+            const float d = VectorExtension::NormalSquareDistance(owner_.PivotPosition(), other->PivotPosition());
             if (d < best) {
                 best = d;
                 winner = other;
@@ -215,11 +237,11 @@ void ACreature::CheckLastUnit() {
         }
     }
     if (winner)
-        findResultTarget = winner;
+        findResultTarget_ = winner;
     else
-        AICore_->ClearMemory();
-    findTargetState = KV::FindState::Finished;
-    if (Mover_) Mover_->Reset();
+        owner_.AICore().ClearMemory();
+    findTargetState_ = FindState::Finished;
+    if (MoverExecuter* mover = owner_.Mover()) mover->Reset();
 }
 
 } // namespace KV

@@ -1,20 +1,20 @@
-#include <algorithm>
+#include "battle/units/creatures/parts/CreaturePresentation.h"
+
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/effects/EffectFactory.h"
-#include "battle/units/base/IUnitHud.h"
 #include "battle/units/creatures/ACreature.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/model/MagicObject.h"
 #include "data/model/Model.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -33,18 +33,18 @@ bool InChallenge() {
 
 // --- lifecycle share ------------------------------------------------------------
 
-void ACreature::InitPresentation() {
+void CreaturePresentation::Init() {
     HudShow_ = false;
     isShowLevel_ = false;
     skinFlash_.Reset();
     footType = false;
     footSetTime = 0.f;
     // Far from any HUD point: the first update places the bar or badge.
-    LastPivotPos = glm::vec3(FarParking);
+    LastPivotPos = glm::vec3(AUnit::FarParking);
     footSetInterval = 0.2f;
     widthOffset = 1.f;
     footSize = 1.f;
-    const std::vector<float>& print = VO().FootPrint;
+    const std::vector<float>& print = owner_.VO().FootPrint;
     if (!print.empty()) {
         footSetInterval = print[0];
         if (print.size() > 1) widthOffset = print[1];
@@ -52,28 +52,29 @@ void ACreature::InitPresentation() {
     }
 }
 
-void ACreature::ReleasePresentation() {
-    skinFlash_.Release(Body);
+void CreaturePresentation::Release() {
+    skinFlash_.Release(body_);
     if (HudShow_ || isShowLevel_)
-        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(UniqueID(), HpTag);
+        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(owner_.UniqueID(), HpTag);
     HudShow_ = isShowLevel_ = false;
 }
 
 // --- HP bar and level badge -------------------------------------------------------
 
-IUnitHud::Badge ACreature::LevelBadge() const { return {InChallenge(), Side(), StarLevel}; }
+IUnitHud::Badge CreaturePresentation::LevelBadge() const { return {InChallenge(), owner_.Side(), owner_.StarLevel}; }
 
-void ACreature::OnHpChanged(std::int32_t /*hp*/) {
-    if (!HasAttributes()) return;
-    const std::int32_t maximum = CurAttr().HP();
-    const std::int32_t hp = CurAttr().CurHP();
+void CreaturePresentation::OnHpChanged() {
+    if (!owner_.HasAttributes()) return;
+    const std::int32_t maximum = owner_.CurAttr().HP();
+    const std::int32_t hp = owner_.CurAttr().CurHP();
     IUnitHud* hud = IUnitHud::Installed();
+    const std::uint64_t id = owner_.UniqueID();
     if (!HudShow_ && hp < maximum) {
         HudShow_ = true;
         if (!isShowLevel_) {
-            if (hud) hud->AttachBar(UniqueID(), HpTag, "Face", false);
-            if (engine::Transform* anchor = HudPoint()) {
-                if (hud) hud->PlaceBar(UniqueID(), HpTag, anchor->position());
+            if (hud) hud->AttachBar(id, HpTag, "Face", false);
+            if (engine::Transform* anchor = owner_.HudPoint()) {
+                if (hud) hud->PlaceBar(id, HpTag, anchor->position());
                 LastPivotPos = anchor->position();
             }
         }
@@ -81,71 +82,72 @@ void ACreature::OnHpChanged(std::int32_t /*hp*/) {
     }
     if (!HudShow_ || !hud) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
-    hud->FillBar(UniqueID(), HpTag, ratio);
-    if (Side() == Combater::Player) hud->RaiseBar(UniqueID(), HpTag);
+    hud->FillBar(id, HpTag, ratio);
+    if (owner_.Side() == Combater::Player) hud->RaiseBar(id, HpTag);
 }
 
-void ACreature::SetUpHpBar() {
+void CreaturePresentation::SetUpHpBar() {
     IUnitHud* hud = IUnitHud::Installed();
     if (!hud) return;
     const IUnitHud::Badge badge = LevelBadge();
     const bool badgeActive = badge.challenge ? badge.side != Combater::Third : isShowLevel_;
-    hud->DressCreatureBar(UniqueID(), HpTag, GetHPIconSize(), badge, badgeActive);
+    hud->DressCreatureBar(owner_.UniqueID(), HpTag, owner_.GetHPIconSize(), badge, badgeActive);
 }
 
-void ACreature::ShowLevelHead() {
+void CreaturePresentation::ShowLevelHead() {
     if (isShowLevel_) return;
     if (IUnitHud* hud = IUnitHud::Installed()) {
-        hud->AttachBar(UniqueID(), HpTag, "Face", false);
-        hud->DressLevelHead(UniqueID(), HpTag, LevelBadge(), Side() != Combater::Third);
+        hud->AttachBar(owner_.UniqueID(), HpTag, "Face", false);
+        hud->DressLevelHead(owner_.UniqueID(), HpTag, LevelBadge(), owner_.Side() != Combater::Third);
     }
     isShowLevel_ = true;
 }
 
-void ACreature::PlaceHpBar() {
-    engine::Transform* anchor = HudPoint();
+void CreaturePresentation::PlaceHpBar() {
+    engine::Transform* anchor = owner_.HudPoint();
     if (!anchor || !(HudShow_ || isShowLevel_)) return;
     IBattleManager* manager = CombatBattle::Manager();
     const glm::vec3 at = anchor->position();
     const glm::vec3 moved = at - LastPivotPos;
     if (manager && manager->IsStartFight() && glm::dot(moved, moved) <= 0.0001f) return;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceBar(UniqueID(), HpTag, at);
+    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceBar(owner_.UniqueID(), HpTag, at);
     LastPivotPos = at;
 }
 
 // --- entry drop ---------------------------------------------------------------------
 
-void ACreature::StartBornAnimation() {
-    if (!Body) return;
+void CreaturePresentation::StartBornAnimation() {
+    if (!body_) return;
     KillBornAnimation();
-    bodyBurnOScale = Body->localScale();
-    Body->SetLocalScale(glm::vec3(0.f));
-    auto scale = engine::Tweens::Scale(*Body, bodyBurnOScale, 0.3f);
+    bodyBurnOScale = body_->localScale();
+    body_->SetLocalScale(glm::vec3(0.f));
+    auto scale = engine::Tweens::Scale(*body_, bodyBurnOScale, 0.3f);
     scale->SetEase(engine::Ease::OutBack, 1.5f);
     bodyBornScaleTween = scale;
-    bodyBurnOLocalPos = Body->localPosition();
-    Body->SetLocalPosition(bodyBurnOLocalPos + glm::vec3(0.f, 1.5f, 0.f));
-    auto move = engine::Tweens::LocalMoveY(*Body, bodyBurnOLocalPos.y, 0.3f);
+    bodyBurnOLocalPos = body_->localPosition();
+    body_->SetLocalPosition(bodyBurnOLocalPos + glm::vec3(0.f, 1.5f, 0.f));
+    auto move = engine::Tweens::LocalMoveY(*body_, bodyBurnOLocalPos.y, 0.3f);
     move->SetEase(engine::Ease::InQuint);
     move->OnComplete([this] { EndBornAnimation(); });
     bodyBornMoveTween = move;
 }
 
-void ACreature::EndBornAnimation() {
+void CreaturePresentation::EndBornAnimation() {
     const bool challenge = InChallenge();
-    if (!challenge && VO().isWarriorUnitVO() && !VO().isHeroCreatureUnitVO()) {
-        if (Side() == Combater::Enemy) ShowStarUI();
-        if (Side() == Combater::Player) ShowLevelHead();
-    } else if (challenge && Side() == Combater::Enemy) {
+    const UnitVO& vo = owner_.VO();
+    if (!challenge && vo.isWarriorUnitVO() && !vo.isHeroCreatureUnitVO()) {
+        if (owner_.Side() == Combater::Enemy) owner_.ShowStarUI();
+        if (owner_.Side() == Combater::Player) ShowLevelHead();
+    } else if (challenge && owner_.Side() == Combater::Enemy) {
         ShowLevelHead();
     }
     if (SingletonHub::Instance().Find<AudioSystem>())
         Singleton<AudioSystem>::Dock().PlayAudio("SE_EnterTheArena", false, 0.f, AudioType::AE);
-    EffectFactory::BuildEffect(EffectType::CartoonyBodySlam, PivotPosition(), 5.f);
+    EffectFactory::BuildEffect(EffectType::CartoonyBodySlam, owner_.PivotPosition(), 5.f);
     KillBornAnimation();
 }
 
-void ACreature::KillBornAnimation() {
+void CreaturePresentation::KillBornAnimation() {
     const bool running = bodyBornScaleTween || bodyBornMoveTween;
     // Killing from the completion callback must not run it again.
     std::shared_ptr<engine::Tween> scale = std::move(bodyBornScaleTween);
@@ -154,28 +156,24 @@ void ACreature::KillBornAnimation() {
     bodyBornMoveTween.reset();
     if (scale) scale->Kill();
     if (move) move->Kill();
-    if (running && Body) {
-        Body->SetLocalScale(bodyBurnOScale);
-        Body->SetLocalPosition(bodyBurnOLocalPos);
+    if (running && body_) {
+        body_->SetLocalScale(bodyBurnOScale);
+        body_->SetLocalPosition(bodyBurnOLocalPos);
     }
 }
 
-// --- flash and shine -------------------------------------------------------------
-
-void ACreature::SetFlush(bool flag) { skinFlash_.SetFlush(Body, flag); }
-
-void ACreature::SetShining(bool flag) { skinFlash_.SetShining(Body, flag); }
-
 // --- footprints, flying and wading ---------------------------------------------------
 
-void ACreature::SetFootSteps() {
-    if (isUnderWater || VO().FootPrint.empty() || IsFlyCreature() || MoveAnimSpeed_ <= 0.001f) return;
-    if (footSetTime > footSetInterval / MoveAnimSpeed_) {
+void CreaturePresentation::SetFootSteps() {
+    const float animSpeed = owner_.MoveAnimSpeed();
+    if (isUnderWater || owner_.VO().FootPrint.empty() || owner_.IsFlyCreature() || animSpeed <= 0.001f) return;
+    if (footSetTime > footSetInterval / animSpeed) {
         IBattleManager* manager = CombatBattle::Manager();
-        engine::Transform* tf = TF();
+        engine::Transform* tf = owner_.TF();
         if (manager && tf) {
-            const glm::vec3 side = tf->right() * VO().HitRadius * widthOffset;
-            const glm::vec3 at = footType ? PivotPosition() - side : PivotPosition() + side;
+            const glm::vec3 side = tf->right() * owner_.VO().HitRadius * widthOffset;
+            const glm::vec3 pivot = owner_.PivotPosition();
+            const glm::vec3 at = footType ? pivot - side : pivot + side;
             manager->SetFoodSteps(footShape, at, tf->rotation(), footSize, 1.f);
         }
         footType = !footType;
@@ -184,49 +182,49 @@ void ACreature::SetFootSteps() {
     footSetTime += engine::Time::deltaTime();
 }
 
-void ACreature::FlyToFall() {
-    if (!Body || !IsFlyCreature()) return;
-    auto move = engine::Tweens::LocalMoveY(*Body, -2.f, 0.3f);
+void CreaturePresentation::FlyToFall() {
+    if (!body_ || !owner_.IsFlyCreature()) return;
+    auto move = engine::Tweens::LocalMoveY(*body_, -2.f, 0.3f);
     move->SetRelative().SetEase(engine::Ease::OutQuart);
 }
 
-void ACreature::FallToFly() {
-    if (!Body || !IsFlyCreature()) return;
-    auto move = engine::Tweens::LocalMoveY(*Body, 2.f, 0.3f);
+void CreaturePresentation::FallToFly() {
+    if (!body_ || !owner_.IsFlyCreature()) return;
+    auto move = engine::Tweens::LocalMoveY(*body_, 2.f, 0.3f);
     move->SetRelative().SetEase(engine::Ease::InOutBack);
 }
 
-void ACreature::InWaterMapEffect() {
-    if (isUnderWater) return;
+bool CreaturePresentation::InWater() {
+    if (isUnderWater) return false;
     isUnderWater = true;
-    if (IsFlyCreature()) return;
+    if (owner_.IsFlyCreature()) return false;
     IBattleModel* battle = Model::Battle();
-    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->WadeInWater(*this, true);
-    if (Body) {
+    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->WadeInWater(owner_, true);
+    if (body_) {
         FinishWaterMove();
-        auto sink = engine::Tweens::MoveY(*Body, -0.4f, 0.4f);
+        auto sink = engine::Tweens::MoveY(*body_, -0.4f, 0.4f);
         sink->SetRelative().SetEase(engine::Ease::InCubic);
         waterMoveTween = sink;
     }
-    AUnit::InWaterMapEffect();
+    return true;
 }
 
-void ACreature::OutWaterMapEffect() {
-    if (!isUnderWater) return;
+bool CreaturePresentation::OutWater() {
+    if (!isUnderWater) return false;
     isUnderWater = false;
-    if (IsFlyCreature()) return;
+    if (owner_.IsFlyCreature()) return false;
     IBattleModel* battle = Model::Battle();
-    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->WadeInWater(*this, false);
-    if (Body) {
+    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->WadeInWater(owner_, false);
+    if (body_) {
         FinishWaterMove();
-        auto rise = engine::Tweens::MoveY(*Body, 0.f, 0.5f);
+        auto rise = engine::Tweens::MoveY(*body_, 0.f, 0.5f);
         rise->SetEase(engine::Ease::InOutQuad);
         waterMoveTween = rise;
     }
-    AUnit::OutWaterMapEffect();
+    return true;
 }
 
-void ACreature::FinishWaterMove() {
+void CreaturePresentation::FinishWaterMove() {
     std::shared_ptr<engine::Tween> move = std::move(waterMoveTween);
     waterMoveTween.reset();
     // Completing it now keeps a body handed back from being moved after its object is parked.

@@ -1,4 +1,4 @@
-#include "battle/units/creatures/CreatureSkinFlash.h"
+#include "battle/units/creatures/parts/CreatureSkinFlash.h"
 
 #include <algorithm>
 #include <string>
