@@ -4,6 +4,7 @@
 
 #include "contracts/IUnit.h"
 #include "contracts/Services.h"
+#include "support/NullScreenServices.h"
 #include "data/store/RecordType.h"
 #include "data/tables/recharge/RechargeVO.h"
 #include "data/tables/unit/UnitVO.h"
@@ -105,6 +106,7 @@ void InstallNullServices() {
     KV::Services::Install<KV::IChestPage>(std::make_unique<NullChestPage>());
     KV::Services::Install<KV::IWealthBar>(std::make_unique<NullWealthBar>());
     KV::Services::Install<KV::IDeployHeroSheet>(std::make_unique<NullDeployHeroSheet>());
+    InstallNullScreenServices();
 }
 
 NullUnitSheets* InstalledNullUnitSheets() {

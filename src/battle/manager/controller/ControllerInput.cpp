@@ -1,6 +1,7 @@
 #include "battle/manager/controller/ControllerInput.h"
 
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
 #include "battle/manager/controller/CannonAim.h"
 #include "battle/manager/controller/ControllerHost.h"
 #include "battle/manager/controller/ControllerScreens.h"
@@ -41,7 +42,7 @@ constexpr const char* kRemindSummonFusionGuide = "RemindSUmmonFusionUnit";
 
 
 void ShowTip(std::int32_t textId) {
-    if (auto& tip = Singleton<BattleScreens>::Dock().ShowTip) tip(textId);
+    Services::Get<IFightHud>().ShowTip(textId);
 }
 
 void SetMarkerMaterial(engine::GameObject* marker, bool able) {

@@ -1,11 +1,8 @@
 #include "ui/battle/hud/HudPagesRegistration.h"
 
-#include "battle/manager/BattleScreens.h"
 #include "battle/manager/controller/ControllerScreens.h"
-#include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/SpriteDictionary.h"
-#include "data/model/Model.h"
 #include "engine/ui/Image.h"
 #include "tutorial/UIGuide.h"
 #include "ui/battle/drag/UIDrag.h"
@@ -13,17 +10,12 @@
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/battle/hud/UiHitName.h"
 #include "ui/framework/hud/HUD.h"
-#include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 #include "ui/framework/popup/UIPopUp.h"
 
 namespace KV {
 namespace {
-
-// The pages the deployment closes: the run map and the result page.
-constexpr const char* NodeTreePage = "UINodeTree";
-constexpr const char* ResultPage = "UIBattle";
 
 UIBattleSetter* Hud() { return WQUIPage::GetPage<UIBattleSetter>(); }
 UIBattleSetter* ShownHud() {
@@ -33,36 +25,6 @@ UIBattleSetter* ShownHud() {
 UIDrag* ShownDragCard() {
     UIDrag* page = WQUIPage::GetPage<UIDrag>();
     return page && page->isActivated ? page : nullptr;
-}
-
-void LinkBattle(BattleScreens& screens) {
-    screens.OnDeploy = [] {
-        WQUIPage::ClosePage(NodeTreePage);
-        WQUIPage::ClosePage(ResultPage);
-        if (UIBattleSetter* page = WQUIPage::GetOrShow<UIBattleSetter>()) {
-            page->OnDeploy();
-            // A challenge battle offers no calls.
-            IBattleModel* battle = Model::Battle();
-            if (!battle || battle->BattleType() == BattleType::NormalBattle) page->EnableCallTroopFunc();
-        }
-        WQUIPage::ShowPage<UIHud>();
-    };
-    screens.SetTimeCount = [](std::int32_t remain) {
-        if (UIBattleSetter* page = Hud()) page->SetTimeCount(remain);
-    };
-    screens.CloseFightPages = [] {
-        WQUIPage::ClosePage<UIHud>();
-        WQUIPage::ClosePage<UIBattleSetter>();
-    };
-    screens.ShowCampHp = [](std::int32_t life) {
-        if (UIBattleSetter* page = Hud()) page->ShowHP(life);
-    };
-    screens.ShowAccelerate = [] {
-        if (UIBattleSetter* page = Hud()) page->ShowAccelerateButton();
-    };
-    screens.ShowTreasureLoot = [](std::int32_t type, std::int32_t count, const glm::vec3& position) {
-        if (UIBattleSetter* page = ShownHud()) page->PushTreasureBoxStuff(type, count, position);
-    };
 }
 
 void LinkController(ControllerScreens& screens) {
@@ -128,7 +90,6 @@ void LinkController(ControllerScreens& screens) {
 void RegisterHudPages() {
     WQUIPageRegistry::Register<UIBattleSetter>();
     WQUIPageRegistry::Register<UIDrag>();
-    LinkBattle(Singleton<BattleScreens>::Dock());
     LinkController(Singleton<ControllerScreens>::Dock());
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "battle/manager/BattleScreens.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "core/hub/SingletonHub.h"
 #include "ui/battle/result/UIBattle.h"
@@ -24,21 +23,6 @@ UIBattle* ActivePage() {
 
 void RegisterResultPages() {
     WQUIPageRegistry::Register<UIBattle>();
-    BattleScreens& battle = Singleton<BattleScreens>::Dock();
-    battle.OnBattleUI = [] {
-        if (UIBattle* page = ShownPage()) page->OnBattleUI();
-    };
-    battle.OnWin = [](BattleScreens::Action callback) {
-        if (UIBattle* page = ShownPage()) page->OnWin(std::move(callback));
-    };
-    battle.OnFail = [](BattleScreens::Action callback) {
-        if (UIBattle* page = ShownPage()) page->OnFail(-1, std::move(callback));
-    };
-    battle.CloseResultPages = [] {
-        WQUIPage::ClosePage("UIBattleSetter");
-        WQUIPage::ClosePage<UIBattle>();
-    };
-
     ControllerScreens& controller = Singleton<ControllerScreens>::Dock();
     controller.FindBattleHud = []() -> WQUIPage* { return ActivePage(); };
     controller.MoveOutAssignPanel = [] {

@@ -66,7 +66,7 @@ TEST_F(DropsTest, WithoutAPermissionABenchTroopGoesBackButStillDisplacesOnePlace
     controller->Bench().SetEntry(stages[1], Troop(1010, "1"));
     DragFromBench(stages[1], Corner(9, 3));
     controller->PlaceCachedTroop(Corner(9, 3), {9, 3}, {});
-    EXPECT_EQ(tips, std::vector<std::int32_t>{940208});
+    EXPECT_EQ(Tips(), std::vector<std::int32_t>{940208});
     EXPECT_EQ(Stage(1), "1010:1");
     EXPECT_EQ(FieldTroops(), (Troops{{1030, 2, {5, 3}}}));
 
@@ -384,7 +384,7 @@ TEST_F(PointerComponentsTest, AComponentOnAFullTroopOrAnotherComponentChangesSta
     controller->Bench().SetEntry(stages[0], Troop(-40, "0"));
     controller->Bench().SetEntry(stages[1], Troop(1010, "1^SP,41"));
     DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
-    EXPECT_EQ(tips, std::vector<std::int32_t>{940212});
+    EXPECT_EQ(Tips(), std::vector<std::int32_t>{940212});
     EXPECT_EQ(Stage(0), "1010:1^SP,41");
     EXPECT_EQ(Stage(1), "-40:0");
     EXPECT_TRUE(boxes.empty());

@@ -207,7 +207,7 @@ TEST_F(HudButtonsTest, DraggingAButtonOntoTheFieldPlacesTheUnitOnTheCellUnderThe
     EXPECT_EQ(page->PermissionText->text(), "<color=red>1</color>/3");
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << "the drag card closes at the drop";
     EXPECT_EQ(controller->Placement().SelectedId(), -1);
-    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(Tips().empty());
     // Qi 2 no longer covers 1010 once the Qi view has counted down.
     clock.Advance(0.5f);
     EXPECT_TRUE(FaceGrey(1010));
@@ -231,14 +231,14 @@ TEST_F(HudButtonsTest, ADropThatCannotBePlacedPaysNothing) {
          {}},
     };
     for (const DropCase& c : cases) {
-        tips.clear();
+        Tips().clear();
         c.arrange();
         DragButtonTo(3001, ScreenOf(AimAt(c.cell.x, c.cell.y)));
         EXPECT_TRUE(controller->SetTroopsHistory().empty()) << c.name;
         EXPECT_TRUE(field.built.empty()) << c.name;
         EXPECT_EQ(Qi(), 5) << c.name;
         EXPECT_EQ(field.pool, 3) << c.name;
-        EXPECT_EQ(tips, c.tips) << c.name;
+        EXPECT_EQ(Tips(), c.tips) << c.name;
         EXPECT_EQ(controller->Placement().SelectedId(), -1) << c.name;
         EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << c.name;
     }

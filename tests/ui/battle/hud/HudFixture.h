@@ -5,7 +5,9 @@
 #include <string>
 
 #include "battle/combat/effects/EffectComponents.h"
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
+#include "ui/battle/hud/FightHud.h"
 #include "battle/manager/controller/ControllerScreens.h"
 #include "contracts/BattleType.h"
 #include "core/hub/SingletonHub.h"
@@ -47,6 +49,7 @@ protected:
         KV::Singleton<KV::LanguageVODictionary>::Dock();
         UseBattle(KV::BattleType::NormalBattle);
         KV::RegisterHudPages();
+        KV::Services::Install<KV::IFightHud>(std::make_unique<KV::FightHud>());
         KV::WQUIRoot::Instance();
         Frames(2);
     }
@@ -75,7 +78,7 @@ protected:
 
     // The HUD as the battle shows it for the deployment.
     KV::UIBattleSetter& Deploy() {
-        KV::BattleScreens::Run(KV::Singleton<KV::BattleScreens>::Dock().OnDeploy);
+        KV::Services::Get<KV::IFightHud>().OnDeploy();
         KV::UIBattleSetter* page = KV::WQUIPage::GetPage<KV::UIBattleSetter>();
         EXPECT_TRUE(page && page->isActive());
         return *page;
