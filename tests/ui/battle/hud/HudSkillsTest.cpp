@@ -166,11 +166,13 @@ TEST_F(HudSkillsTest, TheAutomaticHeroSkillWorksInChallengeBattlesOnly) {
     EXPECT_EQ(KV::Model::SaveObject().AutoFreeHeroSkill, 1);
     EXPECT_TRUE(Shown(toggle, "selece/selced"));
     EXPECT_FALSE(Shown(toggle, "selece/unselced"));
-    page->AutoFreedSkill();
+    // The hero asks through the pages the start installs, which reach this HUD.
+    KV::HudHeroPages().AutoFreedSkill();
     EXPECT_EQ(field.heroSkillDeliveries, 1);
     page->AutoFreedSkillToggle(toggle);
     EXPECT_EQ(KV::Model::SaveObject().AutoFreeHeroSkill, 0);
     page->AutoFreedSkill();
+    KV::HudHeroPages().AutoFreedSkill();
     EXPECT_EQ(field.heroSkillDeliveries, 1);
     KV::Model::Battle(&battle);
 }
