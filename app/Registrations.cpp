@@ -17,6 +17,9 @@
 #include "contracts/IBattleRewardPage.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IAssignPanel.h"
+#include "contracts/ICallPage.h"
+#include "contracts/IControllerHud.h"
 #include "contracts/IFightHud.h"
 #include "contracts/IHeroPages.h"
 #include "contracts/IRunMapPage.h"
@@ -72,10 +75,13 @@
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/shop/ShopPagesRegistration.h"
 #include "ui/battle/settlement/SettlementPagesRegistration.h"
+#include "ui/battle/call/CallPage.h"
 #include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
+#include "ui/battle/hud/ControllerHud.h"
 #include "ui/battle/hud/FightHud.h"
 #include "ui/battle/hud/HudHeroPages.h"
+#include "ui/battle/result/AssignPanel.h"
 #include "ui/battle/result/BattleResultPage.h"
 #include "ui/battle/run/RunMapPage.h"
 #include "ui/battle/settlement/SettlementPage.h"
@@ -166,6 +172,12 @@ void InstallScreenServices() {
     KV::Services::Install<KV::IHeroPages>(std::make_unique<KV::HudHeroPages>());
     // Combat's skills reach the running fight's cell-effect map; none between fights.
     KV::Services::Install<KV::IRunningCellEffectMap>(std::make_unique<KV::RunningCellEffectMap>());
+    // The input controller's HUD (deploy page, drag card, popups, tutorial overlay), the
+    // battle page's assign panel and the call-troop page; its unit and component sheets
+    // are the unit sheets' own.
+    KV::Services::Install<KV::IControllerHud>(std::make_unique<KV::ControllerHud>());
+    KV::Services::Install<KV::IAssignPanel>(std::make_unique<KV::AssignPanel>());
+    KV::Services::Install<KV::ICallPage>(std::make_unique<KV::CallPage>());
 }
 
 } // namespace
@@ -174,10 +186,10 @@ void InstallServices() {
     // Every framework object draws the next unique id, and a creature's target search
     // runs on the frames its unique id picks (ACreature::SearchPacing). These services
     // were hub services of their own, made before any unit (six page services, the
-    // battle's screen hooks, the hero's pages); the start-up draws the ids they drew
-    // (less the services object's own), so that every unit keeps its unique id and a
-    // seed plays the same game.
-    constexpr int FormerServiceIds = 7;
+    // battle's screen hooks, the hero's pages, the input controller's screen hooks); the
+    // start-up draws the ids they drew (less the services object's own), so that every
+    // unit keeps its unique id and a seed plays the same game.
+    constexpr int FormerServiceIds = 8;
     for (int i = 0; i < FormerServiceIds; ++i) KV::IdGenerator::GenerateUniqueID();
     // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
@@ -306,13 +318,13 @@ void LinkUpperSubsystems() {
             if (rejected.empty()) return std::nullopt;
             return rejected;
         };
-    // The battle HUD and the drag card answer the battle's screen links.
+    // The battle HUD and the drag card.
     KV::RegisterHudPages();
     // The stage tree generator is a service without state, made at start-up.
     KV::Singleton<KV::TreeGenerator>::Dock();
-    // The call-troop and deployed-troop popups answer the controller's call-page links.
+    // The call-troop and deployed-troop popups.
     KV::RegisterCallPages();
-    // The unit detail popup and the links of the battle and lobby pages to its sheets.
+    // The unit detail popup.
     KV::RegisterUnitPages();
     // The unit level-up popup.
     KV::RegisterUnitLevelUpPages();

@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 
+#include "contracts/IAssignPanel.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
+#include "contracts/ICallPage.h"
 #include "contracts/IChestPage.h"
+#include "contracts/IControllerHud.h"
 #include "contracts/IDeployHeroSheet.h"
 #include "contracts/IFightHud.h"
 #include "contracts/IHeroPages.h"

@@ -11,9 +11,12 @@
 
 namespace KV {
 
+class IAssignPanel;
 class IBattleResultPage;
 class IBattleRewardPage;
+class ICallPage;
 class IChestPage;
+class IControllerHud;
 class IDeployHeroSheet;
 class IFightHud;
 class IHeroPages;
@@ -72,7 +75,10 @@ private:
                    // above them.
                    std::unique_ptr<IFightHud>, std::unique_ptr<IBattleResultPage>, std::unique_ptr<IRunMapPage>,
                    std::unique_ptr<ISettlementPage>, std::unique_ptr<IBattleRewardPage>, std::unique_ptr<IHeroPages>,
-                   std::unique_ptr<IRunningCellEffectMap>>;
+                   std::unique_ptr<IRunningCellEffectMap>,
+                   // What the battle's input controller asks of the HUD, the battle page's
+                   // assign panel and the call-troop page.
+                   std::unique_ptr<IControllerHud>, std::unique_ptr<IAssignPanel>, std::unique_ptr<ICallPage>>;
     static SlotTuple& Slots() { return Singleton<Services>::Dock().slots_; }
     [[noreturn]] static void StopMissing(const std::string& name);
 

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "app/Registrations.h"
+#include "contracts/IAssignPanel.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
+#include "contracts/ICallPage.h"
 #include "contracts/IChestPage.h"
+#include "contracts/IControllerHud.h"
 #include "contracts/IDeployHeroSheet.h"
 #include "contracts/IFightHud.h"
 #include "contracts/IHeroPages.h"
@@ -47,6 +50,9 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "IBattleRewardPage") KV::Services::Install<KV::IBattleRewardPage>(nullptr);
         if (name == "IHeroPages") KV::Services::Install<KV::IHeroPages>(nullptr);
         if (name == "IRunningCellEffectMap") KV::Services::Install<KV::IRunningCellEffectMap>(nullptr);
+        if (name == "IControllerHud") KV::Services::Install<KV::IControllerHud>(nullptr);
+        if (name == "IAssignPanel") KV::Services::Install<KV::IAssignPanel>(nullptr);
+        if (name == "ICallPage") KV::Services::Install<KV::ICallPage>(nullptr);
         ASSERT_EQ(KV::Services::Missing(), std::vector<std::string>{name});
         engine::log::Capture log;
         EXPECT_FALSE(app::CheckServices());

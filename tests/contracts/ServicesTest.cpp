@@ -22,7 +22,8 @@ TEST_F(ServicesTest, AFreshHubHasEveryServiceMissingAndEachInstallFillsItsOwnSlo
     testing_support::ResetProcessState();
     const Names all = Services::Names();
     const Names screens = {"IFightHud",       "IBattleResultPage", "IRunMapPage",          "ISettlementPage",
-                           "IBattleRewardPage", "IHeroPages",      "IRunningCellEffectMap"};
+                           "IBattleRewardPage", "IHeroPages",      "IRunningCellEffectMap", "IControllerHud",
+                           "IAssignPanel",      "ICallPage"};
     Names expected = {"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet"};
     expected.insert(expected.end(), screens.begin(), screens.end());
     EXPECT_EQ(all, expected);

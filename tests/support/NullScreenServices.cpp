@@ -26,6 +26,43 @@ int NullFightHud::Count(const std::string& name) const {
     return n;
 }
 
+void NullControllerHud::CloseDeployPage() { calls.push_back("CloseDeployPage"); }
+void NullControllerHud::OnStartFight() { calls.push_back("OnStartFight"); }
+void NullControllerHud::ReleaseComponentViews() { calls.push_back("ReleaseComponentViews"); }
+void NullControllerHud::SetTroopButtonState(std::int32_t state) {
+    calls.push_back("SetTroopButtonState");
+    troopButtonState = state;
+}
+void NullControllerHud::SetSellable(bool, std::int32_t) { calls.push_back("SetSellable"); }
+void NullControllerHud::RunGuideAction() { calls.push_back("RunGuideAction"); }
+KV::WQUIPage* NullControllerHud::ShowDragCard(const std::string&) {
+    calls.push_back("ShowDragCard");
+    return nullptr;
+}
+void NullControllerHud::SetDragCardPos(const glm::vec3&) { calls.push_back("SetDragCardPos"); }
+void NullControllerHud::CloseDragCard() { calls.push_back("CloseDragCard"); }
+void NullControllerHud::ShowBufferTips(std::int32_t, const glm::vec3&) { calls.push_back("ShowBufferTips"); }
+void NullControllerHud::CloseBufferTips() { calls.push_back("CloseBufferTips"); }
+void NullControllerHud::SetDoubleOptionBox(std::int32_t textId, std::int32_t option1TextId,
+                                           std::int32_t option2TextId, Action option1, Action option2) {
+    calls.push_back("SetDoubleOptionBox");
+    optionBoxes.push_back({textId, option1TextId, option2TextId, std::move(option1), std::move(option2)});
+}
+void NullControllerHud::CloseGuide() { calls.push_back("CloseGuide"); }
+void NullControllerHud::ShowSynthesisResult(std::int32_t) { calls.push_back("ShowSynthesisResult"); }
+void NullControllerHud::HideGuideArrow() { calls.push_back("HideGuideArrow"); }
+std::string NullControllerHud::FirstUiHitName(const glm::vec3&) { return hitName; }
+
+int NullControllerHud::Count(const std::string& name) const {
+    int n = 0;
+    for (const std::string& call : calls) n += call == name ? 1 : 0;
+    return n;
+}
+
+void NullCallPage::RefreshCallPage(const KV::IBattleController::CallUnitList& offer, bool) {
+    refreshed.push_back(offer.size());
+}
+
 void NullBattleResultPage::OnBattleUI() { ++battleUIs; }
 
 void NullBattleResultPage::OnWin(Action callback) {
@@ -66,6 +103,9 @@ void InstallNullScreenServices() {
     KV::Services::Install<KV::IBattleRewardPage>(std::make_unique<NullBattleRewardPage>());
     KV::Services::Install<KV::IHeroPages>(std::make_unique<NullHeroPages>());
     KV::Services::Install<KV::IRunningCellEffectMap>(std::make_unique<NullRunningCellEffectMap>());
+    KV::Services::Install<KV::IControllerHud>(std::make_unique<NullControllerHud>());
+    KV::Services::Install<KV::IAssignPanel>(std::make_unique<NullAssignPanel>());
+    KV::Services::Install<KV::ICallPage>(std::make_unique<NullCallPage>());
 }
 
 void UseCellEffectMap(KV::ICellEffectMap* map) {
@@ -81,5 +121,15 @@ NullBattleResultPage* InstalledNullBattleResultPage() {
     if (!KV::Services::Installed<KV::IBattleResultPage>()) return nullptr;
     return dynamic_cast<NullBattleResultPage*>(&KV::Services::Get<KV::IBattleResultPage>());
 }
+
+template <typename Null, typename I>
+Null* InstalledNull() {
+    if (!KV::Services::Installed<I>()) return nullptr;
+    return dynamic_cast<Null*>(&KV::Services::Get<I>());
+}
+
+NullControllerHud* InstalledNullControllerHud() { return InstalledNull<NullControllerHud, KV::IControllerHud>(); }
+NullAssignPanel* InstalledNullAssignPanel() { return InstalledNull<NullAssignPanel, KV::IAssignPanel>(); }
+NullCallPage* InstalledNullCallPage() { return InstalledNull<NullCallPage, KV::ICallPage>(); }
 
 } // namespace testing_support

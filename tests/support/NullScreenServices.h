@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IAssignPanel.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
+#include "contracts/ICallPage.h"
+#include "contracts/IControllerHud.h"
 #include "contracts/IFightHud.h"
 #include "contracts/IHeroPages.h"
 #include "contracts/IRunMapPage.h"
@@ -99,6 +102,75 @@ private:
     KV::ICellEffectMap* map_;
 };
 
+// The input controller's HUD in a test without it: no page, card, popup or overlay
+// opens, the UI under the pointer is `hitName` (none until set); the calls are recorded by name, the troop button's
+// state is kept (0 until set), and the last two-option box keeps its texts and options
+// (not run) for the test to choose.
+class NullControllerHud final : public KV::IControllerHud {
+public:
+    void CloseDeployPage() override;
+    void OnStartFight() override;
+    void ReleaseComponentViews() override;
+    void SetTroopButtonState(std::int32_t state) override;
+    std::int32_t TroopButtonState() override { return troopButtonState; }
+    void SetSellable(bool sellable, std::int32_t value) override;
+    void RunGuideAction() override;
+    KV::WQUIPage* ShowDragCard(const std::string& spriteName) override;
+    void SetDragCardPos(const glm::vec3& position) override;
+    void CloseDragCard() override;
+    void ShowBufferTips(std::int32_t componentId, const glm::vec3& position) override;
+    void CloseBufferTips() override;
+    void SetDoubleOptionBox(std::int32_t textId, std::int32_t option1TextId, std::int32_t option2TextId,
+                            Action option1, Action option2) override;
+    void CloseGuide() override;
+    void ShowSynthesisResult(std::int32_t textId) override;
+    void HideGuideArrow() override;
+    std::string FirstUiHitName(const glm::vec3& screenPosition) override;
+
+    // The number of calls of one name.
+    int Count(const std::string& name) const;
+
+    struct OptionBox {
+        std::int32_t textId = 0;
+        std::int32_t option1TextId = 0;
+        std::int32_t option2TextId = 0;
+        Action option1;
+        Action option2;
+    };
+
+    std::vector<std::string> calls;
+    std::int32_t troopButtonState = 0;
+    std::string hitName;
+    std::vector<OptionBox> optionBoxes;
+};
+
+// The battle page's assign panel in a test without it: no page (FindBattleHud gives
+// none), the panel's moves are counted, its state is what the test sets (-1: no page).
+class NullAssignPanel final : public KV::IAssignPanel {
+public:
+    KV::WQUIPage* FindBattleHud() override { return nullptr; }
+    void MoveOutAssignPanel() override { ++movedOut; }
+    void MoveInAssignPanel() override { ++movedIn; }
+    std::int32_t CurAssignState() override { return assignState; }
+
+    std::int32_t assignState = -1;
+    int movedOut = 0;
+    int movedIn = 0;
+};
+
+// The call-troop page in a test without it: not shown unless the test says so; the
+// offers it is refreshed with (their sizes) and its closings are recorded.
+class NullCallPage final : public KV::ICallPage {
+public:
+    bool CallPageShown() override { return shown; }
+    void RefreshCallPage(const KV::IBattleController::CallUnitList& offer, bool reset) override;
+    void CloseCallPage() override { ++closed; }
+
+    bool shown = false;
+    std::vector<std::size_t> refreshed;
+    int closed = 0;
+};
+
 // Puts the running fight's cell-effect map of a test (none: no fight) in its slot.
 void UseCellEffectMap(KV::ICellEffectMap* map);
 
@@ -111,5 +183,8 @@ void InstallNullScreenServices();
 // the slot holds another service.
 NullFightHud* InstalledNullFightHud();
 NullBattleResultPage* InstalledNullBattleResultPage();
+NullControllerHud* InstalledNullControllerHud();
+NullAssignPanel* InstalledNullAssignPanel();
+NullCallPage* InstalledNullCallPage();
 
 } // namespace testing_support

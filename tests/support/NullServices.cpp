@@ -46,6 +46,14 @@ bool NullUnitSheets::OnStrengthenUnit(KV::IUnit* unit, Action confirm, Action ca
 
 void NullUnitSheets::SetShowHeroFit(const KV::UnitVO& hero) { calls.push_back({"SetShowHeroFit", hero.ID, false, {}, {}}); }
 
+void NullUnitSheets::ShowUnitSheet(KV::IUnit* unit) {
+    calls.push_back({"ShowUnitSheet", IdOf(unit), false, {}, {}});
+    sheetUnits.push_back(unit);
+}
+void NullUnitSheets::ShowComponentSheet(std::int32_t componentId) {
+    calls.push_back({"ShowComponentSheet", componentId, false, {}, {}});
+}
+
 std::vector<std::string> NullUnitSheets::Names() const {
     std::vector<std::string> names;
     for (const Call& call : calls) names.push_back(call.name);

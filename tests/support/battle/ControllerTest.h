@@ -7,7 +7,6 @@
 
 #include "battle/manager/BattleGrid.h"
 #include "battle/manager/controller/BattleControllerNew.h"
-#include "battle/manager/controller/ControllerScreens.h"
 #include "core/ecs/AController.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/Source.h"

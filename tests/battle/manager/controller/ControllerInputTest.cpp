@@ -81,7 +81,7 @@ TEST_F(ControllerInputTest, ABuildingDraggedInSetStateMovesAndARefusedDropGoesBa
 
 TEST_F(ControllerInputTest, NoBuildingMovesWhileTheAssignPanelIsInState1) {
     SetUpField();
-    KV::Singleton<KV::ControllerScreens>::Dock().CurAssignState = [] { return 1; };
+    testing_support::InstalledNullAssignPanel()->assignState = 1;
     KV::AUnit* tower = BuildTower(4, 6);
     ASSERT_NE(tower, nullptr);
     const glm::vec3 start = tower->Position();

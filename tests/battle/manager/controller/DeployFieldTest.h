@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "battle/manager/controller/BattleControllerNew.h"
-#include "battle/manager/controller/ControllerScreens.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/ecs/ObjectPool.h"
 #include "engine/core/Time.h"

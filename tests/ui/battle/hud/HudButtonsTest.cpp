@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/controller/ControllerScreens.h"
 #include "data/store/DataBase.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
@@ -21,6 +20,7 @@
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIDragTrigger.h"
+#include "support/NullServices.h"
 
 namespace {
 
@@ -102,8 +102,7 @@ TEST_F(HudButtonsTest, EveryButtonOfALongLineUpStandsOnTheScreenWhereAFingerReac
 }
 
 TEST_F(HudButtonsTest, AClickOnAButtonShowsTheUnitSheetOnlyBeforeTheFightAndAfterTheFirstDrag) {
-    std::vector<KV::IUnit*> sheets;
-    KV::Singleton<KV::ControllerScreens>::Dock().ShowUnitSheet = [&sheets](KV::IUnit* unit) { sheets.push_back(unit); };
+    const std::vector<KV::IUnit*>& sheets = testing_support::InstalledNullUnitSheets()->sheetUnits;
     // The first drag of the tutorial comes before any sheet: the buttons take no click.
     KV::DataBase::SetInt(KV::GuideKey::FirstDrag, 0);
     KV::WQUIPage::ClosePage<UIBattleSetter>();

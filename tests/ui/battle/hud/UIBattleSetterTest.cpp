@@ -20,6 +20,7 @@
 #include "ui/battle/hud/HudFixture.h"
 #include "support/NullServices.h"
 #include "ui/framework/popup/UIPopUp.h"
+#include "ui/battle/hud/ControllerHud.h"
 
 using namespace KV;
 
@@ -344,7 +345,7 @@ TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndChargesStaminaInAChall
 
 TEST_F(BattleHudTest, TheControllerSwitchesTheTroopButtonBetweenCallingAndSelling) {
     Model::SaveObject().MaxMap = 2;
-    ControllerScreens& links = Singleton<ControllerScreens>::Dock();
+    ControllerHud links;
     // No page, no state.
     EXPECT_EQ(links.TroopButtonState(), 0);
     UIBattleSetter& page = Deploy();
@@ -368,8 +369,7 @@ TEST_F(BattleHudTest, TheControllerSwitchesTheTroopButtonBetweenCallingAndSellin
 // and closed again by the next pick, and the question of a component that fits no slot,
 // whose options run the controller's answers.
 TEST_F(BattleHudTest, TheControllersPopupsOpenThePopupPage) {
-    ControllerScreens& links = Singleton<ControllerScreens>::Dock();
-    ASSERT_TRUE(links.ShowBufferTips && links.CloseBufferTips && links.SetDoubleOptionBox);
+    ControllerHud links;
     // A pick with no panel shown shows nothing.
     links.CloseBufferTips();
     EXPECT_FALSE(WQUIPage::GetPageStatus<UIPopUp>());
@@ -487,7 +487,7 @@ TEST_F(BattleHudTest, TheSecondWorldsGuidesWaitForTheHeroSkillAndTheFirstMount) 
     ASSERT_TRUE(guide && guide->isActive());
     EXPECT_TRUE(guide->guideText->gameObject().activeSelf());
 
-    ControllerScreens::Run(Singleton<ControllerScreens>::Dock().RunGuideAction);
+    ControllerHud().RunGuideAction();
     EXPECT_TRUE(Shown(page, "bottom/StartFight"));
     EXPECT_FALSE(guide->isActive());
     EXPECT_EQ(GuideKey::Get(GuideKey::FirstMount), 1);

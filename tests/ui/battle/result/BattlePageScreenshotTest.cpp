@@ -26,6 +26,7 @@
 #include "ui/battle/result/UIBattle.h"
 #include "ui/battle/run/RunPagesTest.h"
 #include "ui/battle/run/UINodeTree.h"
+#include "ui/battle/result/AssignPanel.h"
 
 using namespace KV;
 
@@ -50,6 +51,7 @@ protected:
         engine::RenderPipeline::Instance().Reset();
         engine::UIRenderer::AddToPipeline();
         RegisterResultPages();
+        Services::Install<IAssignPanel>(std::make_unique<AssignPanel>());
         Services::Install<IBattleResultPage>(std::make_unique<BattleResultPage>());
     }
     void TearDown() override {

@@ -8,7 +8,6 @@
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IFightHud.h"
 #include "contracts/Services.h"
-#include "battle/manager/controller/ControllerScreens.h"
 #include "contracts/IBattleController.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
@@ -23,6 +22,7 @@
 #include "ui/battle/run/RunPagesTest.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/framework/popup/UIPopUp.h"
+#include "ui/battle/result/AssignPanel.h"
 
 using namespace KV;
 
@@ -58,6 +58,7 @@ protected:
     void SetUp() override {
         RunPagesTest::SetUp();
         RegisterResultPages();
+        Services::Install<IAssignPanel>(std::make_unique<AssignPanel>());
         Services::Install<IBattleResultPage>(std::make_unique<BattleResultPage>());
         Services::Install<IFightHud>(std::make_unique<DeployingHud>(deployed));
     }
@@ -108,7 +109,7 @@ TEST_F(BattlePageTest, TheAssignPanelStartsTheNodesFightOneTickAfterOpening) {
     UIBattle& page = Page();
     ASSERT_TRUE(Shown<UIBattle>());
     EXPECT_EQ(page.CurAssignState(), UIBattle::AssignBattle);
-    EXPECT_EQ(Singleton<ControllerScreens>::Dock().CurAssignState(), UIBattle::AssignBattle);
+    EXPECT_EQ(KV::AssignPanel().CurAssignState(), UIBattle::AssignBattle);
     EXPECT_EQ(Battle().Controller()->GetControllerMode(), ControllerMode::Setting);
     EXPECT_EQ(page.AssignTitleText->text(), Text(940201));
     EXPECT_TRUE(page.Trigger(E_UITrigger::GO_Assign_UIBattle)->gameObject().activeSelf());
@@ -373,7 +374,7 @@ TEST_F(BattlePageTest, TheRewardPagesReplayCountsAndPicksTheMap) {
 }
 
 TEST_F(BattlePageTest, TheControllerParksTheAssignPanelAndBringsItBack) {
-    ControllerScreens& links = Singleton<ControllerScreens>::Dock();
+    KV::AssignPanel links;
     EXPECT_EQ(links.CurAssignState(), -1);
     StartBattle();
     OpenAssign(UIBattle::AssignBattle);

@@ -31,6 +31,7 @@
 #include "ui/battle/settlement/SettlementPage.h"
 #include "ui/battle/settlement/SettlementPagesRegistration.h"
 #include "ui/battle/settlement/UISettlement.h"
+#include "ui/battle/result/AssignPanel.h"
 
 using namespace KV;
 
@@ -341,6 +342,7 @@ TEST_F(SettlementTest, TheFirstSettlementEverCountsTheEntryGivesACardAndLeavesAL
 
 TEST_F(SettlementTest, TheBattlesOpenersShowTheSettledRun) {
     RegisterResultPages();
+    Services::Install<IAssignPanel>(std::make_unique<AssignPanel>());
     Services::Install<IBattleResultPage>(std::make_unique<BattleResultPage>());
     EnterBattleFlow();
     // The result page's home button after a loss: the settlement shows the loss, the run ends.
