@@ -13,8 +13,18 @@
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
 #include "battle/manager/BattleManagerSystems.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/IBattleRewardPage.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IAssignPanel.h"
+#include "contracts/ICallPage.h"
+#include "contracts/IControllerHud.h"
+#include "contracts/IFightHud.h"
+#include "contracts/IHeroPages.h"
+#include "contracts/IRunMapPage.h"
+#include "contracts/IRunningCellEffectMap.h"
+#include "contracts/ISettlementPage.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
@@ -25,6 +35,7 @@
 #include "battle/combat/effects/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapSystems.h"
+#include "battle/map/RunningCellEffectMap.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitFactoryLinks.h"
 #include "battle/units/base/UnitSystems.h"
@@ -59,14 +70,22 @@
 #include "progression/lobby/Gift.h"
 #include "progression/run/RunLinks.h"
 #include "progression/run/TreeGenerator.h"
-#include "tutorial/GuideHeroPages.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/shop/ShopPagesRegistration.h"
 #include "ui/battle/settlement/SettlementPagesRegistration.h"
+#include "ui/battle/call/CallPage.h"
 #include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
+#include "ui/battle/hud/ControllerHud.h"
+#include "ui/battle/hud/FightHud.h"
+#include "ui/battle/hud/HudHeroPages.h"
+#include "ui/battle/result/AssignPanel.h"
+#include "ui/battle/result/BattleResultPage.h"
+#include "ui/battle/run/RunMapPage.h"
+#include "ui/battle/settlement/SettlementPage.h"
+#include "ui/rewards/BattleRewardPage.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -137,13 +156,40 @@ void RegisterLibraries() {
     KV::FlowProcess::RegisterJump(KV::GameState::BattleFlow, [] { KV::FlowProcess::Jump<KV::BattleProcess>(); });
 }
 
+namespace {
+
+// What the battle, its input controller, the hero and combat ask of the libraries above
+// them.
+void InstallScreenServices() {
+    // The battle's HUD through the deployment and the fight, its result page, the run
+    // map, the settlement and the reward page after it.
+    KV::Services::Install<KV::IFightHud>(std::make_unique<KV::FightHud>());
+    KV::Services::Install<KV::IBattleResultPage>(std::make_unique<KV::BattleResultPage>());
+    KV::Services::Install<KV::IRunMapPage>(std::make_unique<KV::RunMapPage>());
+    KV::Services::Install<KV::ISettlementPage>(std::make_unique<KV::SettlementPage>());
+    KV::Services::Install<KV::IBattleRewardPage>(std::make_unique<KV::BattleRewardPage>());
+    // The hero's guide actions on the tutorial overlay, its automatic skill on the HUD.
+    KV::Services::Install<KV::IHeroPages>(std::make_unique<KV::HudHeroPages>());
+    // Combat's skills reach the running fight's cell-effect map; none between fights.
+    KV::Services::Install<KV::IRunningCellEffectMap>(std::make_unique<KV::RunningCellEffectMap>());
+    // The input controller's HUD (deploy page, drag card, popups, tutorial overlay), the
+    // battle page's assign panel and the call-troop page; its unit and component sheets
+    // are the unit sheets' own.
+    KV::Services::Install<KV::IControllerHud>(std::make_unique<KV::ControllerHud>());
+    KV::Services::Install<KV::IAssignPanel>(std::make_unique<KV::AssignPanel>());
+    KV::Services::Install<KV::ICallPage>(std::make_unique<KV::CallPage>());
+}
+
+} // namespace
+
 void InstallServices() {
     // Every framework object draws the next unique id, and a creature's target search
     // runs on the frames its unique id picks (ACreature::SearchPacing). These services
-    // were six hub services of their own, made here before any unit; the start-up draws
-    // the ids they drew (less the services object's own), so that every unit keeps its
-    // unique id and a seed plays the same game.
-    constexpr int FormerServiceIds = 5;
+    // were hub services of their own, made before any unit (six page services, the
+    // battle's screen hooks, the hero's pages, the input controller's screen hooks); the
+    // start-up draws the ids they drew (less the services object's own), so that every
+    // unit keeps its unique id and a seed plays the same game.
+    constexpr int FormerServiceIds = 8;
     for (int i = 0; i < FormerServiceIds; ++i) KV::IdGenerator::GenerateUniqueID();
     // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
@@ -153,6 +199,7 @@ void InstallServices() {
     KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
     // The hero sheet beside the deploy page's carousel.
     KV::Services::Install<KV::IDeployHeroSheet>(std::make_unique<KV::DeployHeroSheet>());
+    InstallScreenServices();
 }
 
 bool CheckServices() {
@@ -225,8 +272,6 @@ void LinkUpperSubsystems() {
     // The unit kinds the unit factory builds (its table goes with the services of a start).
     KV::BuildingKinds::Register();
     KV::CreatureKinds::Register();
-    // The hero's guide actions run on the tutorial overlay.
-    KV::GuideHeroPages::Register();
     // The factories of the camp bases, the deliver units and the assistants.
     KV::CampKinds::Register();
     // The wealth bar and the resource shortcut popup.
@@ -273,13 +318,13 @@ void LinkUpperSubsystems() {
             if (rejected.empty()) return std::nullopt;
             return rejected;
         };
-    // The battle HUD and the drag card answer the battle's screen links.
+    // The battle HUD and the drag card.
     KV::RegisterHudPages();
     // The stage tree generator is a service without state, made at start-up.
     KV::Singleton<KV::TreeGenerator>::Dock();
-    // The call-troop and deployed-troop popups answer the controller's call-page links.
+    // The call-troop and deployed-troop popups.
     KV::RegisterCallPages();
-    // The unit detail popup and the links of the battle and lobby pages to its sheets.
+    // The unit detail popup.
     KV::RegisterUnitPages();
     // The unit level-up popup.
     KV::RegisterUnitLevelUpPages();

@@ -6,6 +6,9 @@
 
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
@@ -35,35 +38,77 @@ IBattleManager* Manager() {
 
 } // namespace
 
+// The battle's HUD as the screens show it, the deployment also told to the watch.
+class BattleWatch::WatchedHud final : public IFightHud {
+public:
+    WatchedHud(std::unique_ptr<IFightHud> inner, BattleWatch& watch) : inner_(std::move(inner)), watch_(watch) {}
+    std::unique_ptr<IFightHud> Release() { return std::move(inner_); }
+
+    void OnDeploy() override {
+        inner_->OnDeploy();
+        watch_.Begin();
+    }
+    void SetTimeCount(std::int32_t remain) override { inner_->SetTimeCount(remain); }
+    void CloseFightPages() override { inner_->CloseFightPages(); }
+    void ShowCampHp(std::int32_t life) override { inner_->ShowCampHp(life); }
+    void ShowAccelerate() override { inner_->ShowAccelerate(); }
+    void ShowTreasureLoot(std::int32_t type, std::int32_t count, const glm::vec3& position) override {
+        inner_->ShowTreasureLoot(type, count, position);
+    }
+    void ShowTip(std::int32_t textId) override { inner_->ShowTip(textId); }
+
+private:
+    std::unique_ptr<IFightHud> inner_;
+    BattleWatch& watch_;
+};
+
+// The result page as the screens show it, the win and fail panels also told to the watch.
+class BattleWatch::WatchedResultPage final : public IBattleResultPage {
+public:
+    WatchedResultPage(std::unique_ptr<IBattleResultPage> inner, BattleWatch& watch)
+        : inner_(std::move(inner)), watch_(watch) {}
+    std::unique_ptr<IBattleResultPage> Release() { return std::move(inner_); }
+
+    void OnBattleUI() override { inner_->OnBattleUI(); }
+    void OnWin(Action callback) override {
+        inner_->OnWin(std::move(callback));
+        watch_.ended_ = true;
+        watch_.won_ = true;
+    }
+    void OnFail(Action callback) override {
+        inner_->OnFail(std::move(callback));
+        watch_.ended_ = true;
+        watch_.won_ = false;
+    }
+    void CloseResultPages() override { inner_->CloseResultPages(); }
+
+private:
+    std::unique_ptr<IBattleResultPage> inner_;
+    BattleWatch& watch_;
+};
+
 BattleWatch::BattleWatch() {
-    // The screens' links the fight reaches at its turns: the deployment, the win and
-    // fail panels. Whatever the screens put there still runs.
-    BattleScreens& screens = Singleton<BattleScreens>::Dock();
-    previousOnDeploy_ = screens.OnDeploy;
-    previousOnWin_ = screens.OnWin;
-    previousOnFail_ = screens.OnFail;
-    screens.OnDeploy = [this] {
-        BattleScreens::Run(previousOnDeploy_);
-        Begin();
-    };
-    screens.OnWin = [this](BattleScreens::Action callback) {
-        if (previousOnWin_) previousOnWin_(std::move(callback));
-        ended_ = true;
-        won_ = true;
-    };
-    screens.OnFail = [this](BattleScreens::Action callback) {
-        if (previousOnFail_) previousOnFail_(std::move(callback));
-        ended_ = true;
-        won_ = false;
-    };
+    // The screens' services the fight reaches at its turns: the deployment, the win and
+    // fail panels. The screens still do what they do.
+    if (Services::Installed<IFightHud>()) {
+        auto hud = std::make_unique<WatchedHud>(Services::Take<IFightHud>(), *this);
+        hud_ = hud.get();
+        Services::Install<IFightHud>(std::move(hud));
+    }
+    if (Services::Installed<IBattleResultPage>()) {
+        auto page = std::make_unique<WatchedResultPage>(Services::Take<IBattleResultPage>(), *this);
+        resultPage_ = page.get();
+        Services::Install<IBattleResultPage>(std::move(page));
+    }
 }
 
 BattleWatch::~BattleWatch() {
-    if (BattleScreens* screens = SingletonHub::Instance().Find<BattleScreens>()) {
-        screens->OnDeploy = std::move(previousOnDeploy_);
-        screens->OnWin = std::move(previousOnWin_);
-        screens->OnFail = std::move(previousOnFail_);
-    }
+    // Only while the services object still holds the wrappers (a fresh hub has new ones).
+    if (!SingletonHub::Instance().Find<Services>()) return;
+    if (hud_ && Services::Installed<IFightHud>() && &Services::Get<IFightHud>() == hud_)
+        Services::Install<IFightHud>(hud_->Release());
+    if (resultPage_ && Services::Installed<IBattleResultPage>() && &Services::Get<IBattleResultPage>() == resultPage_)
+        Services::Install<IBattleResultPage>(resultPage_->Release());
 }
 
 void BattleWatch::Begin() {

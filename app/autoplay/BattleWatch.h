@@ -1,13 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "battle/manager/BattleScreens.h"
-
 namespace KV {
+
+class IBattleResultPage;
+class IFightHud;
 
 // Follows the battles of a run as the screens see them: a battle begins at its
 // deployment, its fight at the start, and it ends at the win or fail panel; the
@@ -43,8 +44,13 @@ private:
     Result Finish();
     std::string SavePoint() const;
 
-    BattleScreens::Action previousOnDeploy_;
-    std::function<void(BattleScreens::Action)> previousOnWin_, previousOnFail_;
+    class WatchedHud;
+    class WatchedResultPage;
+
+    // The screens' services wrapped while the watch lives (none when they were not
+    // installed); the wrapped ones go back at its end.
+    WatchedHud* hud_ = nullptr;
+    WatchedResultPage* resultPage_ = nullptr;
     bool deployed_ = false;
     bool fighting_ = false;
     bool ended_ = false;

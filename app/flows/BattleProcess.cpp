@@ -1,8 +1,6 @@
 #include "app/flows/BattleProcess.h"
 
 #include "app/flows/FlowLinks.h"
-#include "battle/combat/CombatBattle.h"
-#include "battle/map/UnitTileMapManager.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/KVSceneLoader.h"
@@ -25,19 +23,8 @@ namespace KV {
 
 IBattleModel* BattleProcess::CurrentBattle() { return Model::Battle(); }
 
-void BattleProcess::LinkCellEffectMap() {
-    // Combat's skills reach the running fight's cell-effect map; none between fights.
-    Singleton<CombatBattle>::Dock().CellEffectMap = []() -> ICellEffectMap* {
-        IBattleModel* battle = Model::Battle();
-        IBattleManager* manager = battle ? battle->Manager() : nullptr;
-        UnitTileMapManager* map = manager ? manager->UnitEffectMapManager() : nullptr;
-        return map && !map->IsDisposed() ? &map->CombatMap() : nullptr;
-    };
-}
-
 void BattleProcess::OnEnter() {
     engine::log::Info("BattleProcess: entered");
-    LinkCellEffectMap();
     LoadingPage::InitShow(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(LoadingTextID));
 
     IBattleModel* battle = CurrentBattle();

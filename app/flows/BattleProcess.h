@@ -24,8 +24,6 @@ public:
     void OnExit() override;
 
     bool IsLoadingScene() const { return loadingOperate != nullptr; }
-    // Points combat's cell-effect map at the running fight's map.
-    static void LinkCellEffectMap();
 
 private:
     void OnSetLoaded();

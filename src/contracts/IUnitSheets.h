@@ -45,6 +45,11 @@ public:
     virtual bool OnStrengthenUnit(IUnit* unit, Action confirm, Action cancel) = 0;
     // The hero panel for a hero record.
     virtual void SetShowHeroFit(const UnitVO& hero) = 0;
+    // The battle controller's and call page's sheets: the plain unit sheet of a battle
+    // unit, and the detail of a component built for it from its id (back to its pool when
+    // the popup closes).
+    virtual void ShowUnitSheet(IUnit* unit) = 0;
+    virtual void ShowComponentSheet(std::int32_t componentId) = 0;
 };
 
 } // namespace KV

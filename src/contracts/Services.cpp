@@ -2,8 +2,18 @@
 
 #include <cstdlib>
 
+#include "contracts/IAssignPanel.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/IBattleRewardPage.h"
+#include "contracts/ICallPage.h"
 #include "contracts/IChestPage.h"
+#include "contracts/IControllerHud.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IFightHud.h"
+#include "contracts/IHeroPages.h"
+#include "contracts/IRunMapPage.h"
+#include "contracts/IRunningCellEffectMap.h"
+#include "contracts/ISettlementPage.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "engine/core/Log.h"

@@ -11,8 +11,18 @@
 
 namespace KV {
 
+class IAssignPanel;
+class IBattleResultPage;
+class IBattleRewardPage;
+class ICallPage;
 class IChestPage;
+class IControllerHud;
 class IDeployHeroSheet;
+class IFightHud;
+class IHeroPages;
+class IRunMapPage;
+class IRunningCellEffectMap;
+class ISettlementPage;
 class IUnitSheets;
 class IWealthBar;
 
@@ -34,6 +44,12 @@ public:
     static void Install(std::unique_ptr<I> service) {
         std::get<std::unique_ptr<I>>(Slots()) = std::move(service);
     }
+    // Empties the slot of `I` and hands over what it held (none when it was empty), for a
+    // wrapper that installs itself around it and puts it back later.
+    template <typename I>
+    static std::unique_ptr<I> Take() {
+        return std::move(std::get<std::unique_ptr<I>>(Slots()));
+    }
     template <typename I>
     static bool Installed() {
         return std::get<std::unique_ptr<I>>(Slots()) != nullptr;
@@ -54,7 +70,15 @@ public:
 private:
     using SlotTuple =
         std::tuple<std::unique_ptr<IUnitSheets>, std::unique_ptr<IChestPage>, std::unique_ptr<IWealthBar>,
-                   std::unique_ptr<IDeployHeroSheet>>;
+                   std::unique_ptr<IDeployHeroSheet>,
+                   // What the battle, its input controller and combat ask of the libraries
+                   // above them.
+                   std::unique_ptr<IFightHud>, std::unique_ptr<IBattleResultPage>, std::unique_ptr<IRunMapPage>,
+                   std::unique_ptr<ISettlementPage>, std::unique_ptr<IBattleRewardPage>, std::unique_ptr<IHeroPages>,
+                   std::unique_ptr<IRunningCellEffectMap>,
+                   // What the battle's input controller asks of the HUD, the battle page's
+                   // assign panel and the call-troop page.
+                   std::unique_ptr<IControllerHud>, std::unique_ptr<IAssignPanel>, std::unique_ptr<ICallPage>>;
     static SlotTuple& Slots() { return Singleton<Services>::Dock().slots_; }
     [[noreturn]] static void StopMissing(const std::string& name);
 

@@ -1,8 +1,5 @@
 #include "tutorial/GuideHeroPages.h"
 
-#include <memory>
-
-#include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
 #include "tutorial/UIGuide.h"
 #include "ui/framework/page/WQUIPage.h"
@@ -19,7 +16,5 @@ void GuideHeroPages::AutoFreedSkill() {
     toldNoAutoSkill_ = true;
     engine::log::Info("No battle HUD delivers the automatic hero skill here");
 }
-
-void GuideHeroPages::Register() { Singleton<HeroPages>::Dock().Register(std::make_unique<GuideHeroPages>()); }
 
 } // namespace KV

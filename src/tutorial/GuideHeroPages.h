@@ -1,20 +1,17 @@
 #pragma once
 #include <string>
 
-#include "contracts/HeroPages.h"
+#include "contracts/IHeroPages.h"
 
 namespace KV {
 
 // The hero's pages as the tutorial offers them: the guide actions run on the tutorial
 // overlay (shown when it is not). The battle HUD's automatic hero skill lives in the
-// battle screens; until they register it, asking for it is logged and does nothing.
+// battle screens; here asking for it is logged once and does nothing.
 class GuideHeroPages final : public IHeroPages {
 public:
     void InvokeGuideAction(const std::string& actionName) override;
     void AutoFreedSkill() override;
-
-    // Puts these pages in the hero's link (start-up).
-    static void Register();
 
 private:
     bool toldNoAutoSkill_ = false;

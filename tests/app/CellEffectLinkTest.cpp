@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/flows/BattleProcess.h"
+#include "app/Registrations.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "tests/contracts/NullBattleManager.h"
@@ -20,7 +20,9 @@ public:
 class CellEffectLinkTest : public testing_support::FrameworkTest {};
 
 TEST_F(CellEffectLinkTest, CombatReachesTheRunningFightsMapOnly) {
-    KV::BattleProcess::LinkCellEffectMap();
+    // The start's own service, not a test's null object.
+    testing_support::ResetProcessState();
+    app::InstallServices();
     EXPECT_EQ(KV::CombatBattle::EffectMap(), nullptr) << "no battle";
 
     MapBattleManager manager;

@@ -4,8 +4,18 @@
 #include <vector>
 
 #include "app/Registrations.h"
+#include "contracts/IAssignPanel.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/IBattleRewardPage.h"
+#include "contracts/ICallPage.h"
 #include "contracts/IChestPage.h"
+#include "contracts/IControllerHud.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IFightHud.h"
+#include "contracts/IHeroPages.h"
+#include "contracts/IRunMapPage.h"
+#include "contracts/IRunningCellEffectMap.h"
+#include "contracts/ISettlementPage.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
@@ -33,6 +43,16 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "IChestPage") KV::Services::Install<KV::IChestPage>(nullptr);
         if (name == "IWealthBar") KV::Services::Install<KV::IWealthBar>(nullptr);
         if (name == "IDeployHeroSheet") KV::Services::Install<KV::IDeployHeroSheet>(nullptr);
+        if (name == "IFightHud") KV::Services::Install<KV::IFightHud>(nullptr);
+        if (name == "IBattleResultPage") KV::Services::Install<KV::IBattleResultPage>(nullptr);
+        if (name == "IRunMapPage") KV::Services::Install<KV::IRunMapPage>(nullptr);
+        if (name == "ISettlementPage") KV::Services::Install<KV::ISettlementPage>(nullptr);
+        if (name == "IBattleRewardPage") KV::Services::Install<KV::IBattleRewardPage>(nullptr);
+        if (name == "IHeroPages") KV::Services::Install<KV::IHeroPages>(nullptr);
+        if (name == "IRunningCellEffectMap") KV::Services::Install<KV::IRunningCellEffectMap>(nullptr);
+        if (name == "IControllerHud") KV::Services::Install<KV::IControllerHud>(nullptr);
+        if (name == "IAssignPanel") KV::Services::Install<KV::IAssignPanel>(nullptr);
+        if (name == "ICallPage") KV::Services::Install<KV::ICallPage>(nullptr);
         ASSERT_EQ(KV::Services::Missing(), std::vector<std::string>{name});
         engine::log::Capture log;
         EXPECT_FALSE(app::CheckServices());

@@ -8,6 +8,7 @@
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
 #include "support/FrameworkTest.h"
+#include "support/NullScreenServices.h"
 #include "support/NullServices.h"
 
 namespace {
@@ -20,15 +21,23 @@ class ServicesTest : public testing_support::FrameworkTest {};
 TEST_F(ServicesTest, AFreshHubHasEveryServiceMissingAndEachInstallFillsItsOwnSlot) {
     testing_support::ResetProcessState();
     const Names all = Services::Names();
-    EXPECT_EQ(all, (Names{"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet"}));
+    const Names screens = {"IFightHud",       "IBattleResultPage", "IRunMapPage",          "ISettlementPage",
+                           "IBattleRewardPage", "IHeroPages",      "IRunningCellEffectMap", "IControllerHud",
+                           "IAssignPanel",      "ICallPage"};
+    Names expected = {"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet"};
+    expected.insert(expected.end(), screens.begin(), screens.end());
+    EXPECT_EQ(all, expected);
     EXPECT_EQ(Services::Missing(), all);
     Services::Install<KV::IChestPage>(std::make_unique<testing_support::NullChestPage>());
-    EXPECT_EQ(Services::Missing(), (Names{"IUnitSheets", "IWealthBar", "IDeployHeroSheet"}));
+    Names left = {"IUnitSheets", "IWealthBar", "IDeployHeroSheet"};
+    left.insert(left.end(), screens.begin(), screens.end());
+    EXPECT_EQ(Services::Missing(), left);
     EXPECT_TRUE(Services::Installed<KV::IChestPage>());
     EXPECT_FALSE(Services::Installed<KV::IUnitSheets>());
     Services::Install<KV::IUnitSheets>(std::make_unique<testing_support::NullUnitSheets>());
     Services::Install<KV::IWealthBar>(std::make_unique<testing_support::NullWealthBar>());
     Services::Install<KV::IDeployHeroSheet>(std::make_unique<testing_support::NullDeployHeroSheet>());
+    testing_support::InstallNullScreenServices();
     EXPECT_TRUE(Services::Missing().empty());
     // The slots go with the hub: a fresh one starts empty again.
     testing_support::ResetProcessState();
@@ -45,6 +54,12 @@ TEST_F(ServicesTest, ACallReachesTheInstalledServiceAndAReplacementTakesOver) {
     Services::Install<KV::IChestPage>(std::move(second));
     Services::Get<KV::IChestPage>().ShowChestLight(true);
     EXPECT_EQ(next.lights, std::vector<bool>{true});
+    // Taking the service out hands it over and leaves the slot empty, until it goes back.
+    std::unique_ptr<KV::IChestPage> taken = Services::Take<KV::IChestPage>();
+    EXPECT_EQ(taken.get(), &next);
+    EXPECT_FALSE(Services::Installed<KV::IChestPage>());
+    Services::Install<KV::IChestPage>(std::move(taken));
+    EXPECT_EQ(&Services::Get<KV::IChestPage>(), &next);
 }
 
 using ServicesDeathTest = ServicesTest;

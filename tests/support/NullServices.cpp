@@ -4,6 +4,7 @@
 
 #include "contracts/IUnit.h"
 #include "contracts/Services.h"
+#include "support/NullScreenServices.h"
 #include "data/store/RecordType.h"
 #include "data/tables/recharge/RechargeVO.h"
 #include "data/tables/unit/UnitVO.h"
@@ -44,6 +45,14 @@ bool NullUnitSheets::OnStrengthenUnit(KV::IUnit* unit, Action confirm, Action ca
 }
 
 void NullUnitSheets::SetShowHeroFit(const KV::UnitVO& hero) { calls.push_back({"SetShowHeroFit", hero.ID, false, {}, {}}); }
+
+void NullUnitSheets::ShowUnitSheet(KV::IUnit* unit) {
+    calls.push_back({"ShowUnitSheet", IdOf(unit), false, {}, {}});
+    sheetUnits.push_back(unit);
+}
+void NullUnitSheets::ShowComponentSheet(std::int32_t componentId) {
+    calls.push_back({"ShowComponentSheet", componentId, false, {}, {}});
+}
 
 std::vector<std::string> NullUnitSheets::Names() const {
     std::vector<std::string> names;
@@ -105,6 +114,7 @@ void InstallNullServices() {
     KV::Services::Install<KV::IChestPage>(std::make_unique<NullChestPage>());
     KV::Services::Install<KV::IWealthBar>(std::make_unique<NullWealthBar>());
     KV::Services::Install<KV::IDeployHeroSheet>(std::make_unique<NullDeployHeroSheet>());
+    InstallNullScreenServices();
 }
 
 NullUnitSheets* InstalledNullUnitSheets() {

@@ -34,11 +34,16 @@ public:
                        Action confirm, Action cancel) override;
     bool OnStrengthenUnit(KV::IUnit* unit, Action confirm, Action cancel) override;
     void SetShowHeroFit(const KV::UnitVO& hero) override;
+    // Recorded as "ShowUnitSheet" (the unit also in `sheetUnits`) and "ShowComponentSheet"
+    // (the component id as the unit id).
+    void ShowUnitSheet(KV::IUnit* unit) override;
+    void ShowComponentSheet(std::int32_t componentId) override;
 
     // The names of the calls in order.
     std::vector<std::string> Names() const;
 
     std::vector<Call> calls;
+    std::vector<KV::IUnit*> sheetUnits;
 };
 
 // The chest page of a test without the reward screens: nothing opens; the opened

@@ -2,6 +2,8 @@
 #include "battle/combat/CombatBattle.h"
 
 #include "contracts/IBattleModel.h"
+#include "contracts/IRunningCellEffectMap.h"
+#include "contracts/Services.h"
 #include "data/model/Model.h"
 
 namespace KV {
@@ -12,8 +14,7 @@ IBattleManager* CombatBattle::Manager() {
 }
 
 ICellEffectMap* CombatBattle::EffectMap() {
-    CombatBattle& links = Singleton<CombatBattle>::Dock();
-    return links.CellEffectMap ? links.CellEffectMap() : nullptr;
+    return Services::Get<IRunningCellEffectMap>().Current();
 }
 
 ICombatUnit* CombatBattle::AsCombatUnit(IUnit* unit) { return dynamic_cast<ICombatUnit*>(unit); }

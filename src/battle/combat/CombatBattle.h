@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "battle/combat/BattleSignals.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/ICellEffectMap.h"
@@ -10,15 +8,14 @@
 namespace KV {
 
 // Where combat finds the running battle: the manager of the current battle model,
-// and the fight's cell-effect map through a link that the battle sets up.
+// and the fight's cell-effect map through the start's services.
 class CombatBattle : public TSingleton<CombatBattle> {
 public:
-    // The cell-effect map of the running fight, or none.
-    std::function<ICellEffectMap*()> CellEffectMap;
     // What the battle reaches, for those who listen.
     BattleSignals Signals;
 
     static IBattleManager* Manager();
+    // The cell-effect map of the running fight, or none.
     static ICellEffectMap* EffectMap();
     // The live unit with that unique id as combat sees it, or none.
     static ICombatUnit* UnitByUniqueID(std::uint64_t uniqueId);

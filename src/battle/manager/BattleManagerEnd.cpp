@@ -4,7 +4,11 @@
 
 #include "battle/combat/attributes/AttributeCurVO.h"
 #include "battle/manager/BattleManagerNew.h"
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/IBattleRewardPage.h"
+#include "contracts/IFightHud.h"
+#include "contracts/ISettlementPage.h"
+#include "contracts/Services.h"
 #include "battle/map/MapWeightModifier.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
@@ -59,7 +63,7 @@ void BattleManagerNew::StopFight() {
     field_.view.MapObstacleUnSet();
     ClearTemp();
     SetState(BattleManagerMode::Settlement);
-    BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);
+    Services::Get<IFightHud>().CloseFightPages();
 }
 
 void BattleManagerNew::End(bool isSucceed) {
@@ -96,18 +100,17 @@ void BattleManagerNew::WinProcess() {
     if (node) loot_.Submit(rewards_, node->icons);
     else loot_.Drop();
     SaveData();
-    if (auto& onWin = Singleton<BattleScreens>::Dock().OnWin) onWin(WhileAlive(&BattleManagerNew::WinUIEndCallback));
+    Services::Get<IBattleResultPage>().OnWin(WhileAlive(&BattleManagerNew::WinUIEndCallback));
 }
 
 void BattleManagerNew::WinUIEndCallback() {
     view_.terrain.UnCombineObject();
-    BattleScreens& screens = Singleton<BattleScreens>::Dock();
-    BattleScreens::Run(screens.CloseResultPages);
+    Services::Get<IBattleResultPage>().CloseResultPages();
     if (static_cast<BattleType>(Tag()) == BattleType::NormalBattle) {
         Node* node = CurNode();
-        if (screens.ShowRewards) screens.ShowRewards(rewards_, node ? node->icons : std::vector<std::int32_t>{});
-    } else if (screens.ShowSettlement) {
-        screens.ShowSettlement(true);
+        Services::Get<IBattleRewardPage>().ShowRewards(rewards_, node ? node->icons : std::vector<std::int32_t>{});
+    } else {
+        Services::Get<ISettlementPage>().ShowSettlement(true);
     }
     // The run's lives are the map's player bases: the cannon's own hit points stay its own.
     if (Camp()) RecordCentre::SetRecord(RecordType::BattleCampBullet, remainAmmo_, Tag());
@@ -124,11 +127,9 @@ void BattleManagerNew::FailProcess() {
     // The loot of a lost fight is not paid out with a later win.
     loot_.Drop();
     // Closing the fail screen splits the merged terrain again.
-    if (auto& onFail = Singleton<BattleScreens>::Dock().OnFail) {
-        onFail([this, alive = std::weak_ptr<char>(life_)] {
-            if (!alive.expired()) view_.terrain.UnCombineObject();
-        });
-    }
+    Services::Get<IBattleResultPage>().OnFail([this, alive = std::weak_ptr<char>(life_)] {
+        if (!alive.expired()) view_.terrain.UnCombineObject();
+    });
     SaveData();
 }
 
@@ -188,7 +189,7 @@ void BattleManagerNew::EnTreasureBoxTreasure(std::int32_t type, std::int32_t val
     loot_.Add(type, value);
     // Unit and battle-star loot also fly to the HUD's tally: one unit, or the stars' value.
     if (type == 99 || type == 2)
-        if (auto& show = Singleton<BattleScreens>::Dock().ShowTreasureLoot) show(type, type == 99 ? 1 : value, position);
+        Services::Get<IFightHud>().ShowTreasureLoot(type, type == 99 ? 1 : value, position);
 }
 
 // ---- broken buildings ----

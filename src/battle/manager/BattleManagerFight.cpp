@@ -2,7 +2,9 @@
 #include <memory>
 
 #include "battle/manager/BattleManagerNew.h"
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapWeightModifier.h"
 #include "battle/map/UnitTileMapManager.h"
@@ -109,7 +111,7 @@ void BattleManagerNew::DeployBattleSetTroops() {
             *controller, TroopPositions::IsFirstBattle(static_cast<BattleType>(Tag()), permissions_.PlayerTroop(),
                                                        save.MaxMap, battle ? battle->ToPlayGate() : 1));
     }
-    BattleScreens::Run(Singleton<BattleScreens>::Dock().OnDeploy);
+    Services::Get<IFightHud>().OnDeploy();
 }
 
 void BattleManagerNew::StartFight() {
@@ -125,7 +127,7 @@ void BattleManagerNew::StartFight() {
     }
     if (IUnitHud* hud = IUnitHud::Installed()) hud->ReleaseUnitViews();
     GrayDeployArea();
-    BattleScreens::Run(Singleton<BattleScreens>::Dock().OnBattleUI);
+    Services::Get<IBattleResultPage>().OnBattleUI();
     CodeAndSaveTroopsPositions();
     CodeTroopsDeployPermissionAndSave();
     Model::SaveObject().Save();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IFightHud.h"
+#include "contracts/IRunMapPage.h"
+#include "contracts/Services.h"
 #include "battle/manager/PresetLineUp.h"
 #include "battle/manager/UnitMerging.h"
 #include "battle/map/MapData.h"
@@ -52,7 +54,7 @@ BattleManagerNew::BattleManagerNew()
     modifiers_.adjustUnitSkill = Through<UnitSkillVO>(&IUnitProgression::EditUnitSkillVO);
     hpLevelVals_.reserve(3);
     clock_.onShow = [](std::int32_t remain) {
-        if (auto& show = Singleton<BattleScreens>::Dock().SetTimeCount) show(remain);
+        Services::Get<IFightHud>().SetTimeCount(remain);
     };
     clock_.onTimeOver = [this] { OnTimeOver(); };
     // The wave's last monster may not stand (or falls at once): the fight is decided here.
@@ -71,9 +73,9 @@ FieldUnits::Hooks BattleManagerNew::FieldHooks() {
     FieldUnits::Hooks hooks;
     hooks.winCondition = [this] { return WinTest(); };
     hooks.showCampHp = [](std::int32_t life) {
-        if (auto& show = Singleton<BattleScreens>::Dock().ShowCampHp) show(life);
+        Services::Get<IFightHud>().ShowCampHp(life);
     };
-    hooks.showAccelerateButton = [] { BattleScreens::Run(Singleton<BattleScreens>::Dock().ShowAccelerate); };
+    hooks.showAccelerateButton = [] { Services::Get<IFightHud>().ShowAccelerate(); };
     hooks.spawnCounted = [this](std::int32_t point) { field_.waves.CountSpawn(point); };
     return hooks;
 }
@@ -399,7 +401,7 @@ void BattleManagerNew::OnInited() {
         node->nodePhase != NodePhaseType::Finish) {
         const std::int32_t nodeId = node->nodeId;
         qo_Timer::In(0.f, qo_Timer::Callback([nodeId] {
-                         if (auto& select = Singleton<BattleScreens>::Dock().SelectNode) select(nodeId);
+                         Services::Get<IRunMapPage>().SelectNode(nodeId);
                      },
                                              "BattleManagerNew.SelectNode"));
     }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IRunMapPage.h"
+#include "contracts/ISettlementPage.h"
+#include "contracts/Services.h"
 #include "battle/manager/PresetLineUp.h"
 #include "battle/map/MapData.h"
 #include "contracts/IBattleController.h"
@@ -162,7 +164,7 @@ void BattleModel::Start() {
 void BattleModel::StandBy() {
     if (controller_) controller_->ResetToInitialPos();
     if (manager_) manager_->StandBy();
-    BattleScreens::Run(Singleton<BattleScreens>::Dock().ShowNodeTree);
+    Services::Get<IRunMapPage>().ShowNodeTree();
 }
 
 void BattleModel::Set() {
@@ -248,7 +250,7 @@ void BattleModel::SetCurNodeComplete() {
         RefreshGateCount();
         CheckToSetNextMap();
         const Node* node = tree_->GetCurNode();
-        if (auto& show = Singleton<BattleScreens>::Dock().ShowSettlement) show(!node || node->isFinish == 0);
+        Services::Get<ISettlementPage>().ShowSettlement(!node || node->isFinish == 0);
         Model::EndCurBattle(type_);
         return;
     }

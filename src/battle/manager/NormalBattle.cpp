@@ -1,6 +1,7 @@
 #include "battle/manager/BattleManagerNew.h"
 #include "battle/manager/BattleModel.h"
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "contracts/IBattleController.h"
 #include "core/define/Define.h"
@@ -42,7 +43,7 @@ void NormalBattle::ReleaseManager() {
 void NormalBattle::Start() {
     if (!manager_) return;
     if (!manager_->HaveUnitInOnField()) {
-        if (auto& tip = Singleton<BattleScreens>::Dock().ShowTip) tip(940210);
+        Services::Get<IFightHud>().ShowTip(940210);
         return;
     }
     if (manager_->RequestUnitSetPermission(0) && controller_ &&

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "battle/manager/BattleScreens.h"
 #include "core/hub/SingletonHub.h"
 #include "ui/battle/run/RunPageLinks.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
@@ -28,14 +27,6 @@ void RegisterRewardPages() {
             });
         }
         if (offer.onTaken) page->SetClearMainOptionAction(offer.onTaken);
-    };
-    // A won battle's rewards, once its result pages closed.
-    Singleton<BattleScreens>::Dock().ShowRewards = [](const IBattleManager::RewardList& rewards,
-                                                      const std::vector<std::int32_t>& icons) {
-        UIReward* page = WQUIPage::ShowPage<UIReward>();
-        if (!page) return;
-        page->SetFront();
-        page->ShowRewards(rewards, &icons);
     };
 }
 

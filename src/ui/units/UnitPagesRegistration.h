@@ -2,8 +2,8 @@
 
 namespace KV {
 
-// Files the unit screens' page classes and fills the links through which the battle
-// and lobby pages below open them.
+// Files the unit screens' page classes (the pages below open them through the start's
+// UnitSheets service).
 void RegisterUnitPages();
 
 } // namespace KV

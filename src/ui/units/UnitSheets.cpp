@@ -2,6 +2,7 @@
 
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/UnitComponentFactory.h"
 #include "data/tables/unit/UnitVO.h"
 
 namespace KV {
@@ -49,6 +50,21 @@ bool UnitSheets::OnStrengthenUnit(IUnit* unit, Action confirm, Action cancel) {
 
 void UnitSheets::SetShowHeroFit(const UnitVO& hero) {
     WithFit([hero](UIFit& fit) { fit.SetShowHeroFit(hero); });
+}
+
+void UnitSheets::ShowUnitSheet(IUnit* unit) {
+    WithFit([shown = AsUnit(unit)](UIFit& page) { page.OnShowUnitProperty(shown); });
+}
+
+// The bench holds component ids: a component is built for the detail and goes back to
+// its pool when the popup closes.
+void UnitSheets::ShowComponentSheet(std::int32_t componentId) {
+    AUnitComponent* component = UnitComponentFactory::BuildCannonComponent(componentId);
+    if (!component) return;
+    WithFit([component](UIFit& page) {
+        page.ReturnOnClose(component);
+        page.OnShowComponentProperty(component);
+    });
 }
 
 } // namespace KV

@@ -21,6 +21,8 @@ public:
                        Action confirm, Action cancel) override;
     bool OnStrengthenUnit(IUnit* unit, Action confirm, Action cancel) override;
     void SetShowHeroFit(const UnitVO& hero) override;
+    void ShowUnitSheet(IUnit* unit) override;
+    void ShowComponentSheet(std::int32_t componentId) override;
 
     // Shows the popup; `open` runs once it is active.
     template <typename F>

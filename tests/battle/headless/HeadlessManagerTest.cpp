@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleScreens.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/IUnitHud.h"
 #include "support/battle/ManagerTest.h"
@@ -33,7 +32,7 @@ TEST_F(HeadlessManagerTest, AFightEndsInAWinOrAFailWithNoViewsInstalled) {
         std::int32_t cause;
     };
     for (const Case& c : {Case{true, "win", 0}, Case{false, "fail", 3}}) {
-        outcomes.clear();
+        Outcomes().clear();
         Save().NodeTree = StoredTree(1);
         KV::BattleManagerNew& manager = StartBattle();
         manager.Field().presets.BuildPreUnitPlansFromSaveString("U|7>2>18>0|6>6>2>0");
@@ -48,12 +47,12 @@ TEST_F(HeadlessManagerTest, AFightEndsInAWinOrAFailWithNoViewsInstalled) {
         ASSERT_TRUE(manager.IsStartFight());
 
         clock.Advance(5.f);
-        EXPECT_TRUE(outcomes.empty()) << "both sides still stand";
+        EXPECT_TRUE(Outcomes().empty()) << "both sides still stand";
         EXPECT_EQ(manager.RemainTime(), 15);
         if (c.destroyTheEnemyBase) manager.DestroyBuilding(manager.GetActiveUnitByUniqueID(manager.enemyBases()[0]));
         clock.Advance(20.f);
 
-        EXPECT_EQ(outcomes, (std::vector<std::string>{c.outcome})) << c.outcome;
+        EXPECT_EQ(Outcomes(), (std::vector<std::string>{c.outcome})) << c.outcome;
         EXPECT_EQ(manager.State(), BattleManagerMode::Settlement) << c.outcome;
         EXPECT_EQ(Tree().GetCurNode()->isFinish, c.cause) << c.outcome;
         Battle().End();

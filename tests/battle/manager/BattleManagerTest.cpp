@@ -167,13 +167,13 @@ TEST_F(BattleEndTest, DestroyingTheLastEnemyBaseWins) {
     EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleEnemyHp, 1), 2);
     manager.DestroyBuilding(manager.GetActiveUnitByUniqueID(manager.enemyBases()[0]));
     clock.Step(2);
-    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(Outcomes().empty());
     EXPECT_TRUE(manager.IsStartFight());
     manager.DestroyBuilding(manager.GetActiveUnitByUniqueID(manager.enemyBases()[0]));
     EXPECT_EQ(manager.State(), BattleManagerMode::Settlement);
     EXPECT_FALSE(manager.IsStartFight());
     clock.Step(2);
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"win"}));
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"win"}));
     EXPECT_EQ(Node().isFinish, 0);
 }
 
@@ -195,25 +195,25 @@ TEST_F(BattleEndTest, TheMainCampLostAndTheTimeOverFail) {
     EXPECT_EQ(Node().isFinish, 2);
     manager.End(false);
     clock.Step(2);
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"fail"}));
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"fail"}));
     Battle().End();
-    outcomes.clear();
+    Outcomes().clear();
 
     Fight(1, "U|7>2>18>0|6>6>2>0", 3);
     clock.Advance(2.5f);
-    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(Outcomes().empty());
     EXPECT_EQ(Manager().RemainTime(), 1);
     clock.Advance(1.2f);
     EXPECT_EQ(Manager().RemainTime(), 0);
     EXPECT_EQ(Node().isFinish, 3);
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"fail"}));
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"fail"}));
 }
 
 TEST_F(BattleEndTest, OnTheBonusNodeTimeOverAndNoTroopsLeftWin) {
     Fight(8, "U|6>6>2>0", 2);
     clock.Advance(2.2f);
     EXPECT_EQ(Node().isFinish, 0);
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"win"}));
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"win"}));
     Battle().End();
 
     struct Case {
@@ -222,12 +222,12 @@ TEST_F(BattleEndTest, OnTheBonusNodeTimeOverAndNoTroopsLeftWin) {
         std::int32_t cause;
     };
     for (const Case& c : {Case{8, "win", 0}, Case{1, "fail", 5}}) {
-        outcomes.clear();
+        Outcomes().clear();
         KV::BattleManagerNew& manager = Fight(c.nodeType, "U|6>6>2>0", 60, false);
         // A monster stands on the field and no troop of the player is left.
         manager.GameAccelerateTest();
         clock.Step(2);
-        EXPECT_EQ(outcomes, (std::vector<std::string>{c.outcome})) << c.nodeType;
+        EXPECT_EQ(Outcomes(), (std::vector<std::string>{c.outcome})) << c.nodeType;
         EXPECT_EQ(Node().isFinish, c.cause);
         Battle().End();
     }
@@ -269,21 +269,21 @@ TEST_F(BattleEndTest, WithoutEnemyBasesTheFightIsWonOnceNothingIsPendingOrStandi
     EXPECT_TRUE(manager.WinTest());
     Battle().End();
 
-    outcomes.clear();
+    Outcomes().clear();
     deployed(false);
     clock.Step(2);
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"win"}));
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"win"}));
     EXPECT_EQ(Node().isFinish, 0);
     Battle().End();
 
-    outcomes.clear();
+    Outcomes().clear();
     KV::BattleManagerNew& empty = deployed(true);
     ASSERT_TRUE(empty.IsStartFight());
     // The monster's record is gone: its spawn builds nothing.
     KV::Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO.erase(5001);
     clock.Advance(32.f);
     EXPECT_FALSE(empty.Field().waves.HasPendingSpawn());
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"win"}));
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"win"}));
 }
 
 TEST_F(BattleEndTest, TheClockAndTheDeployResourceRunPastAThousandSeconds) {
@@ -294,9 +294,9 @@ TEST_F(BattleEndTest, TheClockAndTheDeployResourceRunPastAThousandSeconds) {
     seconds.Advance(1002.f);
     EXPECT_EQ(manager.RemainTime(), 1005 - 1002);
     EXPECT_TRUE(manager.Clock().QiRunning());
-    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(Outcomes().empty());
     seconds.Advance(5.f);
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"fail"}));
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"fail"}));
     EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleQi, 1), 10);
 }
 

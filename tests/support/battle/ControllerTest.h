@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "battle/manager/BattleGrid.h"
-#include "battle/manager/BattleScreens.h"
 #include "battle/manager/controller/BattleControllerNew.h"
-#include "battle/manager/controller/ControllerScreens.h"
 #include "core/ecs/AController.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/Source.h"
@@ -24,6 +22,7 @@
 #include "engine/scene/Transform.h"
 #include "support/battle/ManagerTest.h"
 #include "support/battle/UnitsTest.h"
+#include "support/NullScreenServices.h"
 
 namespace testing_support {
 
@@ -31,7 +30,7 @@ namespace testing_support {
 // events: a 1000 x 2000 screen, a main camera 30 above the field looking straight down,
 // the battle's layer names, a ground box on "Earth" over the whole grid, the marker
 // templates ("SelectMassifHandle", "AssignUnitSignObject", "AssignTowerObject",
-// "SelectEnemyHandle", "ConbineSign") and the tips shown collected in `tips`.
+// "SelectEnemyHandle", "ConbineSign") and the tips shown (Tips, on the null battle HUD).
 class ControllerTest : public ManagerTest {
 protected:
     void SetUp() override {
@@ -56,7 +55,6 @@ protected:
         for (const char* name :
              {"SelectMassifHandle", "AssignUnitSignObject", "AssignTowerObject", "SelectEnemyHandle", "ConbineSign"})
             (*prefabs)[name] = engine::GameObject::CreateTemplate(name);
-        KV::Singleton<KV::BattleScreens>::Dock().ShowTip = [this](std::int32_t id) { tips.push_back(id); };
     }
     void TearDown() override {
         ManagerTest::TearDown();
@@ -102,7 +100,7 @@ protected:
 
     std::shared_ptr<engine::ScriptedInput> feed = std::make_shared<engine::ScriptedInput>();
     engine::GameObject* ground = nullptr;
-    std::vector<std::int32_t> tips;
+    std::vector<std::int32_t>& Tips() { return InstalledNullFightHud()->tips; }
 };
 
 } // namespace testing_support

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,10 @@
 #include "battle/manager/BattleManagerNew.h"
 #include "battle/manager/BattleManagerSystems.h"
 #include "battle/manager/BattleModel.h"
-#include "battle/manager/BattleScreens.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitSystems.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/model/ModelLinks.h"
@@ -36,6 +37,7 @@
 #include "support/battle/FixtureTables.h"
 #include "support/battle/FixtureUnits.h"
 #include "support/battle/ManualClock.h"
+#include "support/NullScreenServices.h"
 #include "tests/data/StoreFixture.h"
 
 namespace testing_support {
@@ -129,12 +131,12 @@ protected:
         }
         return KV::NodeTreeJson::Write(tree);
     }
-    // The battle's end pages as the outcomes they would show: "win" or "fail", in order.
+    // The battle's end pages as the outcomes they would show: "win" or "fail", in order,
+    // on a fresh null result page (Outcomes).
     void RecordOutcomes() {
-        KV::BattleScreens& screens = KV::Singleton<KV::BattleScreens>::Dock();
-        screens.OnWin = [this](const KV::BattleScreens::Action&) { outcomes.push_back("win"); };
-        screens.OnFail = [this](const KV::BattleScreens::Action&) { outcomes.push_back("fail"); };
+        KV::Services::Install<KV::IBattleResultPage>(std::make_unique<NullBattleResultPage>());
     }
+    std::vector<std::string>& Outcomes() { return InstalledNullBattleResultPage()->outcomes; }
     // The battle model's Init, then the manager's next-tick set-up.
     KV::BattleManagerNew& StartBattle() {
         Battle().Init();
@@ -152,7 +154,6 @@ protected:
     }
 
     ManualClock clock;
-    std::vector<std::string> outcomes;
 };
 
 } // namespace testing_support

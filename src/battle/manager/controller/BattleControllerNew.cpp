@@ -1,6 +1,7 @@
 #include "battle/manager/controller/BattleControllerNew.h"
 
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IControllerHud.h"
+#include "contracts/Services.h"
 #include "core/define/Define.h"
 #include "core/ecs/ObjectPool.h"
 #include "core/ecs/RectComponent.h"
@@ -141,11 +142,11 @@ void BattleControllerNew::ResetToPlayPos(std::int32_t mode) {
         bench_.ClearCachedDataAndView();
         bench_.ClearCachedCanBeCombinedViewSign();
         if (engine::GameObject* platform = bench_.Platform()) platform->SetActive(false);
-        ControllerScreens::Run(Singleton<ControllerScreens>::Dock().ReleaseComponentViews);
+        Services::Get<IControllerHud>().ReleaseComponentViews();
         controllerMode_ = static_cast<ControllerMode>(mode);
         playMovePending_ = false;
         if (IBattleManager* manager = Manager()) manager->StartFight();
-        ControllerScreens::Run(Singleton<ControllerScreens>::Dock().OnStartFight);
+        Services::Get<IControllerHud>().OnStartFight();
     });
     if (engine::GameObject* platform = bench_.Platform())
         engine::Tweens::Move(platform->transform(), DeployBench::kHiddenPosition, kPlatformMoveTime)->OnComplete(left);
@@ -174,7 +175,7 @@ void BattleControllerNew::SetMode(ControllerMode mode) {
             // One start per deployment: a second tap during the move, or once the
             // fight runs, changes nothing.
             if (playMovePending_ || controllerMode_ == ControllerMode::Playing) break;
-            ControllerScreens::Run(Singleton<ControllerScreens>::Dock().CloseDeployPage);
+            Services::Get<IControllerHud>().CloseDeployPage();
             if (IBattleManager* manager = Manager()) manager->GrayDeployArea();
             bench_.ClearTempBattleStar();
             ResetToPlayPos(static_cast<std::int32_t>(ControllerMode::Playing));

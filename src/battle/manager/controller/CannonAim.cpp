@@ -1,7 +1,8 @@
 #include "battle/manager/controller/CannonAim.h"
 
 #include "battle/manager/controller/ControllerHost.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IControllerHud.h"
+#include "contracts/Services.h"
 #include "battle/manager/controller/ControllerWorld.h"
 #include "battle/units/camps/Camp.h"
 #include "core/hub/SingletonHub.h"
@@ -59,9 +60,8 @@ void CannonAim::Aim(const glm::vec3& pos) {
     aimPos = pos;
     Camp* camp = PlayerCamp();
     if (isCancelShow) {
-        ControllerScreens& screens = Singleton<ControllerScreens>::Dock();
         IBattleManager* manager = ControllerWorld::Manager();
-        if (screens.FirstUiHitName && screens.FirstUiHitName(InputSystem::sPointerPosition()) == "Cancel" && manager &&
+        if (Services::Get<IControllerHud>().FirstUiHitName(InputSystem::sPointerPosition()) == "Cancel" && manager &&
             manager->State() == BattleManagerMode::Playing) {
             if (camp) camp->HideLine();
             isAttackable = false;

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "battle/manager/controller/ControllerHost.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IControllerHud.h"
+#include "contracts/Services.h"
 #include "battle/manager/controller/ControllerWorld.h"
 #include "battle/manager/controller/DeployBench.h"
 #include "battle/manager/controller/DropFeedback.h"
@@ -50,15 +51,14 @@ void ComponentDrops::StartDragComponent(engine::GameObject* stage, const Entry& 
     bench_.SetEntry(stage, nullptr);
     drag_.isDragComponentFromCached = true;
     drag_.pickComponent = entry->Key;
-    ControllerScreens& screens = ControllerWorld::Screens();
-    if (screens.SetTroopButtonState) screens.SetTroopButtonState(2);
-    if (screens.SetSellable) screens.SetSellable(true, Define::Setting::DefaultCallCompSellPriceForEveryStar);
+    Services::Get<IControllerHud>().SetTroopButtonState(2);
+    Services::Get<IControllerHud>().SetSellable(true, Define::Setting::DefaultCallCompSellPriceForEveryStar);
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(-drag_.pickComponent);
-    if (screens.ShowDragCard) placement_.SetDragCard(screens.ShowDragCard("comp" + std::to_string(vo ? vo->Icon : 0)));
+    placement_.SetDragCard(Services::Get<IControllerHud>().ShowDragCard("comp" + std::to_string(vo ? vo->Icon : 0)));
 }
 
 void ComponentDrops::DragComponent() {
-    if (auto& follow = ControllerWorld::Screens().SetDragCardPos) follow(host_.PointerWorldPosition());
+    Services::Get<IControllerHud>().SetDragCardPos(host_.PointerWorldPosition());
 }
 
 void ComponentDrops::DropComponent() {
@@ -77,7 +77,7 @@ void ComponentDrops::DropComponent() {
         const std::int32_t value = TroopDrops::TroopSaleValue(vo->Quality);
         bench_.ChangeTempBattleStar(value);
         placement_.CancelSelectTroop();
-        if (auto& sellable = ControllerWorld::Screens().SetSellable) sellable(false, value);
+        Services::Get<IControllerHud>().SetSellable(false, value);
         DropFeedback::SummonSound();
         bench_.ConfirmModify();
         drops_.RefreshCallPageIfShown();
@@ -134,7 +134,7 @@ void ComponentDrops::DropComponent() {
                 MountComponentOnTroop(fitting, id, cell);
                 placed = true;
             }
-            ControllerScreens::Run(ControllerWorld::Screens().RunGuideAction);
+            Services::Get<IControllerHud>().RunGuideAction();
             if (!others.empty()) {
                 // Unless the fitting units took it, the component stays on its stage
                 // until the player answers.
@@ -168,12 +168,8 @@ void ComponentDrops::DropComponent() {
 }
 
 void ComponentDrops::AskToPlug(std::function<void()> plug) {
-    auto& box = ControllerWorld::Screens().SetDoubleOptionBox;
-    if (!box) {
-        engine::log::Info("BattleControllerNew: no option box; the component stays on its stage");
-        return;
-    }
-    box(kNoSlotQuestion, kNoSlotKeep, kNoSlotPlug, host_.WhileAlive([this] { bench_.RefreshCachedView(true); }),
+    Services::Get<IControllerHud>().SetDoubleOptionBox(
+        kNoSlotQuestion, kNoSlotKeep, kNoSlotPlug, host_.WhileAlive([this] { bench_.RefreshCachedView(true); }),
         host_.WhileAlive([this, plug = std::move(plug)] {
             plug();
             bench_.RefreshCachedView(true);
@@ -190,7 +186,7 @@ void ComponentDrops::PlugComponentToCachedTroop(engine::GameObject* stage, std::
     DropFeedback::SummonSound();
     DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
     bench_.ConfirmModify();
-    if (direct) ControllerScreens::Run(ControllerWorld::Screens().RunGuideAction);
+    if (direct) Services::Get<IControllerHud>().RunGuideAction();
 }
 
 void ComponentDrops::MountComponentOnTroop(const UnitList& units, std::int32_t componentId, const Cell& cell) {

@@ -1,9 +1,11 @@
 #include "battle/manager/controller/ControllerInput.h"
 
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
 #include "battle/manager/controller/CannonAim.h"
 #include "battle/manager/controller/ControllerHost.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IAssignPanel.h"
+#include "contracts/IControllerHud.h"
 #include "battle/manager/controller/ControllerWorld.h"
 #include "battle/manager/controller/TroopPicking.h"
 #include "core/ecs/AController.h"
@@ -41,7 +43,7 @@ constexpr const char* kRemindSummonFusionGuide = "RemindSUmmonFusionUnit";
 
 
 void ShowTip(std::int32_t textId) {
-    if (auto& tip = Singleton<BattleScreens>::Dock().ShowTip) tip(textId);
+    Services::Get<IFightHud>().ShowTip(textId);
 }
 
 void SetMarkerMaterial(engine::GameObject* marker, bool able) {
@@ -90,7 +92,7 @@ void ControllerInput::Update() {
             IBattleModel* battle = Model::Battle();
             const std::int32_t remind = DataBase::GetInt(kRemindSummonFusionGuide, 0);
             if (battle && battle->BattleType() == BattleType::NormalBattle && (remind == 1 || remind == 2))
-                ControllerScreens::Run(ControllerWorld::Screens().CloseGuide);
+                Services::Get<IControllerHud>().CloseGuide();
         }
         if (aim_.Aiming()) {
             if (InputSystem::sIsPointerMoveWithOverObj()) {
@@ -118,7 +120,7 @@ void ControllerInput::Update() {
 
 void ControllerInput::PickObject() {
     pickRay = host_.PointerRay();
-    if (!uIBattle && ControllerWorld::Screens().FindBattleHud) uIBattle = ControllerWorld::Screens().FindBattleHud();
+    if (!uIBattle) uIBattle = Services::Get<IAssignPanel>().FindBattleHud();
     isAssignPopON = false;
     if (!ControllerWorld::Cast(pickRay, pickHit, PickLayer)) return;
     curPickLayer = pickHit.layerName();
@@ -166,10 +168,10 @@ void ControllerInput::DragObject() {
     if (!curPickLayer) return;
     if (*curPickLayer == "Unit") {
         if (!isPickObjectDrag) {
-            ControllerScreens::Run(ControllerWorld::Screens().MoveOutAssignPanel);
+            Services::Get<IAssignPanel>().MoveOutAssignPanel();
             if (IBattleManager* manager = ControllerWorld::Manager()) manager->ClearMonsterPreviewGOPath();
         }
-        if (ControllerWorld::Screens().CurAssignState && ControllerWorld::Screens().CurAssignState() == 1) return;
+        if (Services::Get<IAssignPanel>().CurAssignState() == 1) return;
         if (IsCreature(pickUnit)) return;
         DragBuilding();
     } else if (*curPickLayer == "EvaObjBox") {
@@ -225,7 +227,7 @@ void ControllerInput::DragBuilding() {
 void ControllerInput::DragTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
     if (!isPickObjectDrag) {
-        ControllerScreens::Run(ControllerWorld::Screens().MoveOutAssignPanel);
+        Services::Get<IAssignPanel>().MoveOutAssignPanel();
         if (SelectEvaPair) map.PullModifyEvaItem(SelectEvaPair);
     }
     if (!isSelectEvaObj) return;
@@ -288,7 +290,7 @@ void ControllerInput::DropObject() {
 }
 
 void ControllerInput::DropBuilding() {
-    ControllerScreens::Run(ControllerWorld::Screens().MoveInAssignPanel);
+    Services::Get<IAssignPanel>().MoveInAssignPanel();
     IBattleManager* manager = ControllerWorld::Manager();
     if (isPickObjectDrag && pickUnit && manager && pickUnit != manager->Camp() && !IsCreature(pickUnit)) {
         pickUnit->SetInnerAttackCircleFalse();
@@ -318,7 +320,7 @@ void ControllerInput::DropTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
     IBattleManager* manager = ControllerWorld::Manager();
     if (isSelectEvaObj && isPickObjectDrag) {
-        ControllerScreens::Run(ControllerWorld::Screens().MoveInAssignPanel);
+        Services::Get<IAssignPanel>().MoveInAssignPanel();
         if (engine::GameObject* marker = host_.EvaObjDragSign()) marker->SetActive(false);
         bool isAvailable = false;
         bool testAvailable = false;

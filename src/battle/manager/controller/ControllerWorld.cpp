@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/manager/BattleGrid.h"
-#include "battle/manager/controller/ControllerScreens.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
@@ -16,7 +15,6 @@
 
 namespace KV {
 
-ControllerScreens& ControllerWorld::Screens() { return Singleton<ControllerScreens>::Dock(); }
 
 IBattleManager* ControllerWorld::Manager() {
     IBattleModel* battle = Model::Battle();

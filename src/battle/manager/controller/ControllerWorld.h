@@ -15,8 +15,6 @@ class GameObject;
 
 namespace KV {
 
-class ControllerScreens;
-
 // What every part of the battle input controller reaches of the running battle: its
 // manager, its grid (the default grid without a manager), the battle star record's
 // tag, pointer rays and the marker templates of the battle resources. Main thread only.
@@ -26,8 +24,6 @@ struct ControllerWorld {
 
     // The current battle's manager, or none.
     static IBattleManager* Manager();
-    // The pages the controller opens and tells, filled in by the battle's pages.
-    static ControllerScreens& Screens();
     // Grid cell of a world position and world position of a cell.
     static void LocationIndexOf(const glm::vec3& position, std::int32_t& x, std::int32_t& z);
     static glm::vec3 LocationPositionOf(std::int32_t x, std::int32_t z);

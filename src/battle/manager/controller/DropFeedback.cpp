@@ -4,7 +4,8 @@
 
 #include "battle/combat/effects/EffectFactory.h"
 #include "battle/combat/effects/EffectType.h"
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
 #include "contracts/BattleType.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
@@ -20,7 +21,7 @@
 namespace KV {
 
 void DropFeedback::Tip(std::int32_t textId) {
-    if (auto& tip = Singleton<BattleScreens>::Dock().ShowTip) tip(textId);
+    Services::Get<IFightHud>().ShowTip(textId);
 }
 
 void DropFeedback::SummonSound() { Singleton<AudioSystem>::Dock().PlayAudio("SE_UI_Summon"); }

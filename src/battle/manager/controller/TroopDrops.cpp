@@ -10,7 +10,9 @@
 #include <string>
 
 #include "battle/manager/controller/ControllerHost.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/ICallPage.h"
+#include "contracts/IControllerHud.h"
+#include "contracts/Services.h"
 #include "battle/manager/controller/ControllerWorld.h"
 #include "battle/manager/controller/DeployBench.h"
 #include "battle/manager/controller/DropFeedback.h"
@@ -82,26 +84,23 @@ std::int32_t TroopDrops::TroopSaleValue(std::int32_t starLevel) {
 }
 
 bool TroopDrops::PointerOnSellButton() {
-    const ControllerScreens& screens = ControllerWorld::Screens();
-    if (!screens.FirstUiHitName || !screens.TroopButtonState) return false;
-    return screens.FirstUiHitName(InputSystem::sPointerPosition()) == "CallOrSellTroop" &&
-           screens.TroopButtonState() == 2;
+    IControllerHud& hud = Services::Get<IControllerHud>();
+    return hud.FirstUiHitName(InputSystem::sPointerPosition()) == "CallOrSellTroop" && hud.TroopButtonState() == 2;
 }
 
 void TroopDrops::RefreshCallPageIfShown() {
-    ControllerScreens& screens = ControllerWorld::Screens();
-    if (screens.CallPageShown && screens.CallPageShown() && screens.RefreshCallPage && bench_.Offer())
-        screens.RefreshCallPage(*bench_.Offer(), false);
+    ICallPage& page = Services::Get<ICallPage>();
+    if (page.CallPageShown() && bench_.Offer()) page.RefreshCallPage(*bench_.Offer(), false);
 }
 
 void TroopDrops::ShowMergeResult(const std::string& merged, const glm::vec3& position) {
     if (const std::int32_t component = DropFeedback::RolledComponent(merged))
-        if (auto& tips = ControllerWorld::Screens().ShowBufferTips) tips(component, position);
+        Services::Get<IControllerHud>().ShowBufferTips(component, position);
 }
 
 void TroopDrops::ShowTutorialMerge() {
     if (!DropFeedback::IsTutorialBattle()) return;
-    if (auto& show = ControllerWorld::Screens().ShowSynthesisResult) show(kTutorialMergeText);
+    Services::Get<IControllerHud>().ShowSynthesisResult(kTutorialMergeText);
 }
 
 std::vector<IUnit*> TroopDrops::PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save,
@@ -155,7 +154,7 @@ bool TroopDrops::TrySellTroop(bool fromField) {
     const std::int32_t value = TroopSaleValue(drag_.PickUnitStarLevel);
     bench_.ChangeTempBattleStar(value);
     placement_.CancelSelectTroop();
-    if (auto& sellable = ControllerWorld::Screens().SetSellable) sellable(false, value);
+    Services::Get<IControllerHud>().SetSellable(false, value);
     DropFeedback::SummonSound();
     if (const auto plugged = DeployBench::GetPluggedComponents(drag_.PickUnitSave))
         for (std::int32_t component : *plugged) {

@@ -7,7 +7,10 @@
 #include "battle/manager/controller/DeployBench.h"
 #include "battle/manager/controller/TroopDrops.h"
 #include "battle/manager/controller/TroopPlacement.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/ICallPage.h"
+#include "contracts/IControllerHud.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
 #include "battle/manager/controller/DropFeedback.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/support/CacheUnit.h"
@@ -30,9 +33,8 @@ bool DragLongEnough() {
 
 // The deploy page's troop button shows the sale of a dragged entry.
 void ShowSale(bool sellState, std::int32_t value) {
-    ControllerScreens& screens = ControllerWorld::Screens();
-    if (sellState && screens.SetTroopButtonState) screens.SetTroopButtonState(2);
-    if (screens.SetSellable) screens.SetSellable(true, value);
+    if (sellState) Services::Get<IControllerHud>().SetTroopButtonState(2);
+    Services::Get<IControllerHud>().SetSellable(true, value);
 }
 
 } // namespace
@@ -67,10 +69,10 @@ void TroopPicking::DragSelectUnit() {
                 components_.StartDragComponent(drag_.dragFromCachedStageGO, entry);
             else
                 StartDragCachedTroop(drag_.dragFromCachedStageGO, entry);
-            ControllerScreens::Run(ControllerWorld::Screens().CloseBufferTips);
+            Services::Get<IControllerHud>().CloseBufferTips();
             if (DropFeedback::IsTutorialBattle()) {
                 DataBase::SetInt("FirstFusionUnit", 1);
-                ControllerScreens::Run(ControllerWorld::Screens().HideGuideArrow);
+                Services::Get<IControllerHud>().HideGuideArrow();
             }
         }
     }
@@ -124,11 +126,10 @@ void TroopPicking::StartDragFieldTroop() {
         manager->UnViewNewSetPosition(unitId, x, z);
     }
     ShowSale(!DropFeedback::IsHero(unitId), TroopDrops::TroopSaleValue(drag_.PickUnitStarLevel));
-    ControllerScreens::Run(ControllerWorld::Screens().CloseBufferTips);
+    Services::Get<IControllerHud>().CloseBufferTips();
 }
 
 void TroopPicking::DropSelectUnit() {
-    ControllerScreens& screens = ControllerWorld::Screens();
     placement_.CloseDragCard();
     if (drag_.dragOnCacheStageGO) {
         bench_.SetStageHighlight(drag_.dragOnCacheStageGO, DeployBench::kUnselectColor, false);
@@ -139,12 +140,11 @@ void TroopPicking::DropSelectUnit() {
     if (drag_.dragFromCachedStageGO && !dragging) {
         if (const Entry entry = bench_.EntryOf(drag_.dragFromCachedStageGO)) {
             if (entry->Key <= 0) {
-                if (screens.ShowComponentSheet) screens.ShowComponentSheet(-entry->Key);
+                Services::Get<IUnitSheets>().ShowComponentSheet(-entry->Key);
             } else if (bench_.Shown()) {
                 auto shown = bench_.Shown()->find(drag_.dragFromCachedStageGO);
-                if (shown != bench_.Shown()->end() && shown->second && !shown->second->Units.empty() &&
-                    screens.ShowUnitSheet)
-                    screens.ShowUnitSheet(shown->second->Units.front());
+                if (shown != bench_.Shown()->end() && shown->second && !shown->second->Units.empty())
+                    Services::Get<IUnitSheets>().ShowUnitSheet(shown->second->Units.front());
             }
         }
         drag_.dragFromCachedStageGO = nullptr;
@@ -166,25 +166,24 @@ void TroopPicking::DropSelectUnit() {
             IBattleManager* manager = ControllerWorld::Manager();
             if (manager && !manager->IsStartFight() &&
                 !InputSystem::IsPointerOverGameObjectInMobile(InputSystem::sPointerPosition()))
-                ControllerScreens::Run(screens.CloseCallPage);
+                Services::Get<ICallPage>().CloseCallPage();
             return;
         }
         drops_.DropFieldTroop();
     }
-    if (screens.SetTroopButtonState) screens.SetTroopButtonState(1);
+    Services::Get<IControllerHud>().SetTroopButtonState(1);
 }
 
 void TroopPicking::ShowUnitProperty(engine::GameObject* handle) {
     if (!handle) return;
-    ControllerScreens& screens = ControllerWorld::Screens();
-    ControllerScreens::Run(screens.CloseBufferTips);
+    Services::Get<IControllerHud>().CloseBufferTips();
     if (const TroopPlacement::EnemyHandle* enemy = placement_.SetEnemyUnits().get(handle)) {
-        if (screens.ShowUnitSheet) screens.ShowUnitSheet(enemy->Unit);
+        Services::Get<IUnitSheets>().ShowUnitSheet(enemy->Unit);
         return;
     }
     if (const PlacedTroop* troop = placement_.SetTroopsHistory().get(handle)) {
-        ControllerScreens::Run(screens.CloseGuide);
-        if (screens.ShowUnitSheet && !troop->Units.empty()) screens.ShowUnitSheet(troop->Units.front());
+        Services::Get<IControllerHud>().CloseGuide();
+        if (!troop->Units.empty()) Services::Get<IUnitSheets>().ShowUnitSheet(troop->Units.front());
     }
 }
 

@@ -10,7 +10,8 @@
 #include "battle/combat/BattleSignals.h"
 #include "battle/combat/buffs/BuffType.h"
 #include "battle/manager/controller/ControllerWorld.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IControllerHud.h"
+#include "contracts/Services.h"
 #include "battle/manager/controller/DropFeedback.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
@@ -423,7 +424,7 @@ void TroopPlacement::ResetSelection() {
 
 void TroopPlacement::CloseDragCard() {
     if (!toSetUnitUIDrag) return;
-    ControllerScreens::Run(Singleton<ControllerScreens>::Dock().CloseDragCard);
+    Services::Get<IControllerHud>().CloseDragCard();
     toSetUnitUIDrag = nullptr;
 }
 

@@ -10,7 +10,8 @@
 #include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/effects/EffectFactory.h"
-#include "contracts/HeroPages.h"
+#include "contracts/IHeroPages.h"
+#include "contracts/Services.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "core/hub/FlowProcess.h"
@@ -218,9 +219,9 @@ void Hero::GuideFirstAttack() {
     }
     if (guidePending_) {
         guidePending_ = false;
-        HeroPages::Get().InvokeGuideAction("DeliverSkill");
+        Services::Get<IHeroPages>().InvokeGuideAction("DeliverSkill");
     }
-    HeroPages::Get().AutoFreedSkill();
+    Services::Get<IHeroPages>().AutoFreedSkill();
 }
 
 void Hero::OnUpdate() {

@@ -2,8 +2,8 @@
 
 namespace KV {
 
-// Registers the call-troop and deployed-troop popups and links the battle input
-// controller to the call popup (shown, refreshed with an offer, closed).
+// Registers the call-troop and deployed-troop popups (the battle input controller
+// reaches the call popup through the start's CallPage service).
 void RegisterCallPages();
 
 } // namespace KV

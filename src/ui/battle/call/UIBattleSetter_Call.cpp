@@ -5,7 +5,9 @@
 
 #include "battle/combat/effects/EffectFactory.h"
 #include "battle/combat/effects/EffectType.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IControllerHud.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/ControllerShowUnitFor.h"
@@ -336,8 +338,7 @@ void UIBattleSetter_Call::AfterCall() {
     IBattleController* controller = Controller();
     if (!controller) return;
     controller->RefreshCallUnitCached();
-    if (const auto& setState = Singleton<ControllerScreens>::Dock().SetTroopButtonState)
-        setState(CallPageParts::TroopButtonDeploy);
+    Services::Get<IControllerHud>().SetTroopButtonState(CallPageParts::TroopButtonDeploy);
     if (const CallUnitList* offer = controller->DeployCallUnitsCached()) {
         const CallUnitList shown = *offer;
         RefreshView(shown, true);
@@ -356,12 +357,7 @@ void UIBattleSetter_Call::RunGuideMarkClick() {
 void UIBattleSetter_Call::ShowSheet(std::int32_t uid) {
     auto found = itemUnits.find(uid);
     if (found == itemUnits.end() || !found->second) return;
-    const auto& show = Singleton<ControllerScreens>::Dock().ShowUnitSheet;
-    if (!show) {
-        engine::log::Info("[UI] the unit sheet is not available yet; unit {} is not shown.", uid);
-        return;
-    }
-    show(found->second);
+    Services::Get<IUnitSheets>().ShowUnitSheet(found->second);
 }
 
 void UIBattleSetter_Call::CloseClick() {

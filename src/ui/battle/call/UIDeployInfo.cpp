@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "battle/combat/attributes/AttributeCurVO.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/IBattleManager.h"
@@ -141,12 +142,7 @@ void UIDeployInfo::ShowSlots(engine::GameObject* row, AUnit& unit) {
 }
 
 void UIDeployInfo::ShowSheet(AUnit* unit) {
-    const auto& show = Singleton<ControllerScreens>::Dock().ShowUnitSheet;
-    if (!show) {
-        engine::log::Info("[UI] the unit sheet is not available yet; unit {} is not shown.", unit ? unit->VO().ID : 0);
-        return;
-    }
-    show(unit);
+    Services::Get<IUnitSheets>().ShowUnitSheet(unit);
 }
 
 void UIDeployInfo::PlayOpening() {

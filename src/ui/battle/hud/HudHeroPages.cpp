@@ -1,9 +1,5 @@
 #include "ui/battle/hud/HudHeroPages.h"
 
-#include <memory>
-
-#include "core/hub/SingletonHub.h"
-
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/framework/page/WQUIPage.h"
 
@@ -14,9 +10,10 @@ void HudHeroPages::InvokeGuideAction(const std::string& actionName) {
 }
 
 void HudHeroPages::AutoFreedSkill() {
-    if (UIBattleSetter* hud = WQUIPage::GetPage<UIBattleSetter>()) hud->AutoFreedSkill();
+    if (UIBattleSetter* hud = WQUIPage::GetPage<UIBattleSetter>())
+        hud->AutoFreedSkill();
+    else
+        guide_.AutoFreedSkill();
 }
-
-void HudHeroPages::Register() { Singleton<HeroPages>::Dock().Register(std::make_unique<HudHeroPages>()); }
 
 } // namespace KV

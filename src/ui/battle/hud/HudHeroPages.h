@@ -1,20 +1,18 @@
 #pragma once
 #include <string>
 
-#include "contracts/HeroPages.h"
+#include "contracts/IHeroPages.h"
 #include "tutorial/GuideHeroPages.h"
 
 namespace KV {
 
-// The hero's pages once the battle HUD exists: the tutorial's named actions as the
-// tutorial runs them, and the automatic hero skill on the battle HUD page.
+// The hero's pages (the start installs them): the tutorial's named actions as the
+// tutorial runs them, and the automatic hero skill on the battle HUD page when it is
+// open (without it, as the tutorial's pages do).
 class HudHeroPages final : public IHeroPages {
 public:
     void InvokeGuideAction(const std::string& actionName) override;
     void AutoFreedSkill() override;
-
-    // Puts these pages in the hero's link.
-    static void Register();
 
 private:
     GuideHeroPages guide_;

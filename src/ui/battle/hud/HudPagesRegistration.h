@@ -2,8 +2,8 @@
 
 namespace KV {
 
-// Registers the battle HUD and the drag card as page classes and fills the links
-// through which the battle manager and the input controller reach them.
+// Registers the battle HUD and the drag card as page classes (the input controller
+// reaches them through the start's ControllerHud service).
 void RegisterHudPages();
 
 } // namespace KV

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IUnitSheets.h"
+#include "contracts/Services.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/creatures/Hero.h"
@@ -402,15 +403,9 @@ void UIBattleSetter::TroopOnClick(engine::GameObject* go) {
     if (!go || !ButtonMap.TryGetKeyByValue(go, id)) return;
     IBattleManager* manager = Manager();
     if (manager && manager->IsStartFight()) return;
-    ControllerScreens& screens = Singleton<ControllerScreens>::Dock();
-    if (!screens.ShowUnitSheet) {
-        engine::log::Info("[UI] UIBattleSetter: the unit sheet {} is not there yet; unit {} shows no sheet",
-                          UnitSheetPage, id);
-        return;
-    }
     CloseGuideWhenShown();
     auto it = setUnits.find(id);
-    screens.ShowUnitSheet(it == setUnits.end() ? nullptr : it->second);
+    Services::Get<IUnitSheets>().ShowUnitSheet(it == setUnits.end() ? nullptr : it->second);
 }
 
 void UIBattleSetter::AllSetPermissionCountView(std::int32_t t) {

@@ -9,7 +9,6 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/creatures/Hero.h"
 #include "contracts/BattleType.h"
-#include "contracts/HeroPages.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
@@ -26,7 +25,6 @@
 #include "tutorial/GuideKey.h"
 #include "tutorial/UIGuide.h"
 #include "ui/battle/hud/HudBattle.h"
-#include "ui/battle/hud/HudHeroPages.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/framework/effect/UIGradientExtension.h"
@@ -287,7 +285,6 @@ void UIBattleSetter::DestroyAllDeliverBuffEFX() {
 void UIBattleSetter::RegisterSkillCallbacks() {
     if (skillCallbacksRegistered_) return;
     skillCallbacksRegistered_ = true;
-    HudHeroPages::Register();
     DeliverSkillGuide();
     std::weak_ptr<WQUIPage> self = weak_from_this();
     auto setAdState = [self](bool available) {

@@ -2,8 +2,8 @@
 
 namespace KV {
 
-// The battle page's class for the page front, and the battle's, the controller's and
-// the run map's links to its result panels and its troop-assign panel.
+// The battle page's class for the page front, and the run map's links to its result
+// panels (the controller reaches its assign panel through the start's AssignPanel).
 void RegisterResultPages();
 
 } // namespace KV

@@ -6,7 +6,8 @@
 
 #include "battle/combat/effects/EffectFactory.h"
 #include "battle/manager/BattleModel.h"
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IBattleRewardPage.h"
+#include "contracts/ISettlementPage.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/FlowProcess.h"
@@ -287,11 +288,9 @@ void UIBattle::OnFailHome() {
     if (!HomeEnabled(FailPanel.get())) return;
     WQUIPage::ClosePage(BattleHudPage);
     const BattleType type = CurBattleType();
-    BattleScreens& screens = Singleton<BattleScreens>::Dock();
     if (type == BattleType::NormalBattle) {
         RunFailCallback();
-        if (screens.ShowSettlement) {
-            screens.ShowSettlement(false);
+        if (Services::Get<ISettlementPage>().ShowSettlement(false)) {
             Model::EndCurBattle(type);
         } else {
             // Without the settlement page its close is taken at once: back to the lobby.
@@ -300,13 +299,13 @@ void UIBattle::OnFailHome() {
             auto& jumps = FlowProcess::JumpAction();
             if (auto jump = jumps.find(GameState::LobbyFlow); jump != jumps.end() && jump->second) jump->second();
         }
-    } else if (screens.ShowRewards) {
+    } else {
         IBattleManager* manager = Manager();
         const Node* node = CurNode();
         static const IBattleManager::RewardList none;
-        screens.ShowRewards(manager ? manager->Rewards() : none, node ? node->icons : std::vector<std::int32_t>{});
-    } else {
-        engine::log::Info("[UI] UIReward is not there: the lost challenge's rewards are not listed");
+        if (!Services::Get<IBattleRewardPage>().ShowRewards(manager ? manager->Rewards() : none,
+                                                           node ? node->icons : std::vector<std::int32_t>{}))
+            engine::log::Info("[UI] UIReward is not there: the lost challenge's rewards are not listed");
     }
     WQUIPage::ClosePage(this);
 }

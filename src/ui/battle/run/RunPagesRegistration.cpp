@@ -1,7 +1,5 @@
 #include "ui/battle/run/RunPagesRegistration.h"
 
-#include "battle/manager/BattleScreens.h"
-#include "core/hub/SingletonHub.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/battle/run/UIMagic.h"
 #include "ui/battle/run/UINodeTree.h"
@@ -17,11 +15,6 @@ void RegisterRunPages() {
     WQUIPageRegistry::Register<UICraftsman>();
     WQUIPageRegistry::Register<UIMagic>();
     WQUIPageRegistry::Register<UIPause>();
-    BattleScreens& screens = Singleton<BattleScreens>::Dock();
-    screens.ShowNodeTree = [] { WQUIPage::ShowPage<UINodeTree>(); };
-    screens.SelectNode = [](std::int32_t nodeId) {
-        if (UINodeTree* page = WQUIPage::GetPage<UINodeTree>()) page->SelectButton(nodeId);
-    };
 }
 
 } // namespace KV

@@ -3,6 +3,7 @@
 #include <memory>
 #include <thread>
 
+#include "support/NullScreenServices.h"
 #include "tests/battle/combat/CombatFakes.h"
 #include "battle/combat/skills/SkillFactory.h"
 #include "battle/map/UnitTileMapManager.h"
@@ -22,11 +23,11 @@ protected:
         map = std::make_unique<UnitTileMapManager>();
         map->SetBattleSource([this] { return &grid; });
         map->OnAwake();
-        Singleton<CombatBattle>::Dock().CellEffectMap = [this] { return &map->CombatMap(); };
+        testing_support::UseCellEffectMap(&map->CombatMap());
         manager.Add(attacker);
     }
     void TearDown() override {
-        Singleton<CombatBattle>::Dock().CellEffectMap = {};
+        testing_support::UseCellEffectMap(nullptr);
         map->OnDispose();
         map.reset();
         CombatTest::TearDown();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "support/NullScreenServices.h"
 #include "tests/battle/combat/CombatFakes.h"
 #include "battle/combat/skills/AssistantFactory.h"
 #include "battle/combat/skills/SkillFactory.h"
@@ -83,7 +84,7 @@ protected:
         Singleton<ConditionVODictionary>::Dock();
         Singleton<BuffVODictionary>::Dock();
         Settle();
-        Singleton<CombatBattle>::Dock().CellEffectMap = [this] { return &cellMap; };
+        testing_support::UseCellEffectMap(&cellMap);
     }
     ASkill& Skill(std::int32_t type, std::int32_t value, std::vector<std::int32_t> conditions = {},
                   FakeCombatUnit* attacker = nullptr) {
@@ -259,7 +260,7 @@ TEST_F(SkillTest, FireBurnsFreeCellsForItsSustainedTime) {
     EXPECT_EQ(cellMap.unitStates[0].unit, grass.UniqueID());
     Define::Setting::PlayerFireDamage = 3;
 
-    Singleton<CombatBattle>::Dock().CellEffectMap = {};
+    testing_support::UseCellEffectMap(nullptr);
     cellMap.unitStates.clear();
     fire.ElementEffect({}, 2.f, {0, 0, 1}, 360.f);  // no map: nothing
     EXPECT_TRUE(cellMap.unitStates.empty());

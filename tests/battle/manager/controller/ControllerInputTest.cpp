@@ -64,14 +64,14 @@ TEST_F(ControllerInputTest, ABuildingDraggedInSetStateMovesAndARefusedDropGoesBa
     KV::AUnit* moved = OnlyStaticBuilding();
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(CellOf(moved->Position()), glm::ivec2(8, 10));
-    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(Tips().empty());
 
     // Onto another building: refused, back to where it was picked, with the tip.
     KV::AUnit* other = BuildTower(8, 14);
     ASSERT_NE(other, nullptr);
     moved->GO()->SetLayer(engine::LayerMask::NameToLayer("Unit"));
     Touch({At(8, 10), At(8, 12) + centre, At(8, 14) + centre});
-    EXPECT_EQ(tips, std::vector<std::int32_t>{910007});
+    EXPECT_EQ(Tips(), std::vector<std::int32_t>{910007});
     EXPECT_EQ(Controller().PickUnit(), nullptr);
     std::vector<glm::ivec2> cells;
     for (std::uint64_t id : Manager().staticBuildings())
@@ -81,7 +81,7 @@ TEST_F(ControllerInputTest, ABuildingDraggedInSetStateMovesAndARefusedDropGoesBa
 
 TEST_F(ControllerInputTest, NoBuildingMovesWhileTheAssignPanelIsInState1) {
     SetUpField();
-    KV::Singleton<KV::ControllerScreens>::Dock().CurAssignState = [] { return 1; };
+    testing_support::InstalledNullAssignPanel()->assignState = 1;
     KV::AUnit* tower = BuildTower(4, 6);
     ASSERT_NE(tower, nullptr);
     const glm::vec3 start = tower->Position();
@@ -214,18 +214,18 @@ TEST_F(ControllerInputTest, ATerrainPieceIsNotMadeAnewWhenStarsAreShortAndARefus
     // Short of stars: nothing made anew, nothing paid, the piece back where it was.
     EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1), 3);
     EXPECT_EQ(piece->Key, glm::ivec2(4, 6));
-    EXPECT_FALSE(tips.empty());
+    EXPECT_FALSE(Tips().empty());
     EXPECT_FALSE(Controller().IsSelectEvaObj());
     EXPECT_EQ(Controller().EvaObjPrice(), 0);
 
-    tips.clear();
+    Tips().clear();
     map.EvaModifyList = {std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2)};
     map.HoldEvaPair = nullptr;
     KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 20, 1);
     Touch(path);
     // The edit of this field refuses the drop (no path test passes here): the piece goes
     // back and no star is kept for it.
-    EXPECT_FALSE(tips.empty());
+    EXPECT_FALSE(Tips().empty());
     EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1), 20);
 }
 

@@ -8,9 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/manager/BattleScreens.h"
 #include "battle/manager/controller/BattleControllerNew.h"
-#include "battle/manager/controller/ControllerScreens.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/ecs/ObjectPool.h"
 #include "engine/core/Time.h"
@@ -22,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/battle/CreaturesTest.h"
+#include "support/NullScreenServices.h"
 
 namespace testing_support {
 
@@ -202,7 +201,8 @@ public:
 
 // The battle controller of a deployment on a DeployField, its parts' state open to the
 // test through the controller's parts: warriors 1010 and 1030 (hit radius 0.6), hero
-// 1200, building 3001, 5 Qi of 10, and the tips the controller shows.
+// 1200, building 3001, 5 Qi of 10, and the tips the controller shows
+// (Tips, on the null battle HUD).
 class DeployFieldTest : public CreaturesTest {
 protected:
     // A pool type of its own, apart from the battles' controllers.
@@ -223,7 +223,6 @@ protected:
         KV::Singleton<KV::RecordCentre>::Dock().Active();
         KV::RecordCentre::SetRecordLimit(KV::RecordType::BattleQi, 10, 1);
         KV::RecordCentre::SetRecord(KV::RecordType::BattleQi, 5, 1);
-        KV::Singleton<KV::BattleScreens>::Dock().ShowTip = [this](std::int32_t id) { tips.push_back(id); };
         // The scene's layers the controller casts its pointer rays on.
         engine::LayerMask::SetLayerName(8, "Earth");
         engine::LayerMask::SetLayerName(9, "SelectHandle");
@@ -293,7 +292,7 @@ protected:
 
     DeployField field;
     Controller* controller = nullptr;
-    std::vector<std::int32_t> tips;
+    std::vector<std::int32_t>& Tips() { return testing_support::InstalledNullFightHud()->tips; }
 };
 
 } // namespace testing_support

@@ -66,7 +66,7 @@ TEST_F(DropsTest, WithoutAPermissionABenchTroopGoesBackButStillDisplacesOnePlace
     controller->Bench().SetEntry(stages[1], Troop(1010, "1"));
     DragFromBench(stages[1], Corner(9, 3));
     controller->PlaceCachedTroop(Corner(9, 3), {9, 3}, {});
-    EXPECT_EQ(tips, std::vector<std::int32_t>{940208});
+    EXPECT_EQ(Tips(), std::vector<std::int32_t>{940208});
     EXPECT_EQ(Stage(1), "1010:1");
     EXPECT_EQ(FieldTroops(), (Troops{{1030, 2, {5, 3}}}));
 
@@ -215,9 +215,9 @@ TEST_F(DropsTest, AMoveWithNothingBuiltPutsTheTroopBackOrOnTheBench) {
 }
 
 TEST_F(DropsTest, SalesPayByStarLevelAndFreeTheFieldPlace) {
-    KV::ControllerScreens& screens = KV::Singleton<KV::ControllerScreens>::Dock();
-    screens.FirstUiHitName = [](const glm::vec3&) { return std::string("CallOrSellTroop"); };
-    screens.TroopButtonState = [] { return 2; };
+    testing_support::NullControllerHud& hud = *testing_support::InstalledNullControllerHud();
+    hud.hitName = "CallOrSellTroop";
+    hud.troopButtonState = 2;
     PlaceAt(1010, {2, 2}, "2");
     DragFromField({2, 2});
     EXPECT_TRUE(controller->TrySellTroop(true));
@@ -346,16 +346,17 @@ protected:
         stages[1]->SetLayer(10);
         stages[1]->transform().SetPosition({1.f, 0.f, -3.f});
         stages[1]->AddComponent<engine::BoxCollider>()->SetSize({1.5f, 0.5f, 1.5f});
-        KV::Singleton<KV::ControllerScreens>::Dock().SetDoubleOptionBox =
-            [this](std::int32_t text, std::int32_t, std::int32_t, std::function<void()> keep,
-                   std::function<void()> plug) {
-                boxes.push_back(text);
-                answers = {std::move(keep), std::move(plug)};
-            };
         field.mode = KV::BattleManagerMode::Playing;
     }
-    std::vector<std::int32_t> boxes;
-    std::pair<std::function<void()>, std::function<void()>> answers;
+    // The text ids of the two-option boxes asked, and the last box's answers.
+    std::vector<std::int32_t> Boxes() const {
+        std::vector<std::int32_t> texts;
+        for (const auto& box : testing_support::InstalledNullControllerHud()->optionBoxes) texts.push_back(box.textId);
+        return texts;
+    }
+    const testing_support::NullControllerHud::OptionBox& LastBox() const {
+        return testing_support::InstalledNullControllerHud()->optionBoxes.back();
+    }
 };
 
 TEST_F(PointerComponentsTest, AComponentAwaitingTheAnswerStaysOnItsStage) {
@@ -363,18 +364,18 @@ TEST_F(PointerComponentsTest, AComponentAwaitingTheAnswerStaysOnItsStage) {
     controller->Bench().SetEntry(stages[1], Troop(1010, "2"));
     // 1010 has no slot of the component's kind: the player is asked.
     DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
-    ASSERT_EQ(boxes, std::vector<std::int32_t>{940211});
+    ASSERT_EQ(Boxes(), std::vector<std::int32_t>{940211});
     EXPECT_EQ(Stage(0), "-40:0");
     EXPECT_EQ(Stage(1), "1010:2");
-    answers.second();
+    LastBox().option2();
     EXPECT_EQ(Stage(0), "");
     EXPECT_EQ(Stage(1), "1010:2^SP,40");
 
     // Kept: it simply stays where it waited.
     controller->Bench().SetEntry(stages[0], Troop(-40, "0"));
     DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
-    ASSERT_EQ(boxes.size(), 2u);
-    answers.first();
+    ASSERT_EQ(Boxes().size(), 2u);
+    LastBox().option1();
     EXPECT_EQ(Stage(0), "-40:0");
     EXPECT_EQ(Stage(1), "1010:2^SP,40");
 }
@@ -384,10 +385,10 @@ TEST_F(PointerComponentsTest, AComponentOnAFullTroopOrAnotherComponentChangesSta
     controller->Bench().SetEntry(stages[0], Troop(-40, "0"));
     controller->Bench().SetEntry(stages[1], Troop(1010, "1^SP,41"));
     DragPointer(stages[0]->transform().position(), stages[1]->transform().position());
-    EXPECT_EQ(tips, std::vector<std::int32_t>{940212});
+    EXPECT_EQ(Tips(), std::vector<std::int32_t>{940212});
     EXPECT_EQ(Stage(0), "1010:1^SP,41");
     EXPECT_EQ(Stage(1), "-40:0");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 } // namespace

@@ -95,7 +95,7 @@ TEST_F(PlacementTest, APlacementBuildsTheUnitsRecordsTheTroopAndPaysOnce) {
     EXPECT_EQ(dynamic_cast<KV::AUnit*>(units->front())->StarLevel, 2);
     EXPECT_EQ(Qi(), 2);
     EXPECT_EQ(field.pool, 2);
-    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(Tips().empty());
     ASSERT_EQ(controller->SetTroopsHistory().size(), 1u);
     for (const auto& [handle, troop] : controller->SetTroopsHistory()) {
         EXPECT_EQ(troop.Kind, 1);
@@ -129,7 +129,7 @@ TEST_F(PlacementTest, ARefusedPlacementBuildsNothingAndTakesNeitherQiNorAPermiss
         field.counts.clear();
         field.pool = 3;
         field.open = [](glm::ivec2) { return true; };
-        tips.clear();
+        Tips().clear();
         c.arrange(field);
         const std::int32_t pool = field.pool;
         const auto units = Place(c.unitId, Corner(5, 3));
@@ -137,7 +137,7 @@ TEST_F(PlacementTest, ARefusedPlacementBuildsNothingAndTakesNeitherQiNorAPermiss
         EXPECT_EQ(Qi(), 5) << c.name;
         EXPECT_EQ(field.pool, pool) << c.name;
         EXPECT_TRUE(field.built.empty()) << c.name;
-        EXPECT_EQ(tips, c.tips) << c.name;
+        EXPECT_EQ(Tips(), c.tips) << c.name;
         EXPECT_EQ(controller->SetTroopsHistory().size(), 0u) << c.name;
         EXPECT_EQ(controller->Placement().SelectedId(), -1) << c.name;
         EXPECT_TRUE(controller->Placement().SetPreview().empty()) << c.name;
@@ -180,7 +180,7 @@ TEST_F(PlacementTest, WithoutAPreviewTheSelectionIsDeniable) {
     field.denied = [](glm::ivec2 cell) { return cell.x >= 4 && cell.x <= 5; };
     controller->SelectTroopIdToSet(1010);
     EXPECT_FALSE(controller->SetSelectTroop(Corner(5, 3), true, std::nullopt));
-    EXPECT_EQ(tips, std::vector<std::int32_t>{910007});
+    EXPECT_EQ(Tips(), std::vector<std::int32_t>{910007});
     field.denied = [](glm::ivec2) { return false; };
     controller->SelectTroopIdToSet(1010);
     const auto units = controller->SetSelectTroop(Corner(5, 3), true, std::nullopt);
@@ -265,7 +265,7 @@ TEST_F(BattlePlacementTest, TheDeployResourceIsPaidForEachBuildingBuiltAndShortQ
     EXPECT_FALSE(PlaceTower(9, 4));
     EXPECT_EQ(manager.dynamicBuildBuildings().size(), before + 1);
     EXPECT_EQ(Qi(), 2);
-    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(Tips().empty());
 }
 
 } // namespace

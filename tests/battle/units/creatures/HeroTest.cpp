@@ -4,7 +4,8 @@
 
 #include "battle/combat/buffs/ABuff.h"
 #include "battle/units/creatures/Hero.h"
-#include "contracts/HeroPages.h"
+#include "contracts/IHeroPages.h"
+#include "contracts/Services.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "core/hub/SingletonHub.h"
 #include "data/store/DataBase.h"
@@ -230,7 +231,7 @@ TEST_F(HeroTest, BrokenRecordsAreLoggedAndSafe) {
 TEST_F(HeroTest, TheGuideCounterIsReadOnceAndItsActionFiredOnce) {
     auto pages = std::make_unique<RecordingPages>();
     RecordingPages* seen = pages.get();
-    SingletonHub::Instance().Dock<HeroPages>().Register(std::move(pages));
+    Services::Install<IHeroPages>(std::move(pages));
     DataBase::SetInt("FirstDeliverSkill", 0);
     for (int i = 0; i < 5; ++i) {
         hero->SetState(UnitState::Attack);

@@ -6,6 +6,8 @@
 #include "support/ui/WidgetProbe.h"
 #include "ui/battle/call/CallPagesRegistration.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "contracts/Services.h"
+#include "ui/battle/call/CallPage.h"
 
 namespace call_pages_test {
 
@@ -14,7 +16,10 @@ namespace call_pages_test {
 // it after the battle fixture's SetUp.
 class CallPagesUi {
 public:
-    CallPagesUi() { KV::RegisterCallPages(); }
+    CallPagesUi() {
+        KV::RegisterCallPages();
+        KV::Services::Install<KV::ICallPage>(std::make_unique<KV::CallPage>());
+    }
 
     static bool Grey(engine::GameObject* go) {
         auto* image = go ? go->GetComponent<engine::Image>() : nullptr;

@@ -15,6 +15,7 @@
 #include "tests/ui/battle/call/CallPagesUi.h"
 #include "ui/battle/call/UIBattleSetter_Call.h"
 #include "ui/framework/root/WQUIRoot.h"
+#include "ui/battle/call/CallPage.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(CallPopupTest, AVideoCallBringsTheUnitForNoStarsAndCountsTheView) {
 
 TEST_F(CallPopupTest, TheControllerRefreshesTheOpenPopupWithoutTheScaleInAndClosesIt) {
     Stars(20);
-    auto& screens = KV::Singleton<KV::ControllerScreens>::Dock();
+    KV::CallPage screens;
     EXPECT_FALSE(screens.CallPageShown());
     UIBattleSetter_Call& page = Open();
     clock.Advance(0.25f);

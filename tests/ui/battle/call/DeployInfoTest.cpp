@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/controller/ControllerScreens.h"
 #include "battle/units/creatures/Troop.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "support/battle/UnitsTest.h"
 #include "tests/ui/battle/call/CallPagesUi.h"
 #include "ui/battle/call/UIDeployInfo.h"
+#include "support/NullServices.h"
 
 namespace {
 
@@ -99,8 +99,7 @@ TEST_F(DeployInfoTest, OneRowPerDeployableUnitWithSlotsCountsAndTheHeroMarked) {
 }
 
 TEST_F(DeployInfoTest, APortraitTapOpensTheSheetAndTheBackdropScalesOutAndRecycles) {
-    std::vector<KV::IUnit*> shown;
-    KV::Singleton<KV::ControllerScreens>::Dock().ShowUnitSheet = [&](KV::IUnit* unit) { shown.push_back(unit); };
+    const std::vector<KV::IUnit*>& shown = testing_support::InstalledNullUnitSheets()->sheetUnits;
     UIDeployInfo& page = *KV::WQUIPage::ShowPage<UIDeployInfo>();
     clock.Advance(0.5f);
     auto [unit, row] = page.tempUnits.front();

@@ -9,6 +9,7 @@
 #include "support/ui/MainCamera.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/battle/hud/HudFixture.h"
+#include "ui/battle/hud/ControllerHud.h"
 
 using namespace KV;
 using engine::Vector3;
@@ -17,12 +18,15 @@ namespace {
 
 class DragCardTest : public hud_test::HudTest {
 protected:
-    ControllerScreens& links() { return Singleton<ControllerScreens>::Dock(); }
+    ControllerHud& links() { return hud_; }
     static std::shared_ptr<engine::Sprite> Sprite(const char* name, engine::Vector2 pivot) {
         auto sprite = std::make_shared<engine::Sprite>(name);
         sprite->pivot = pivot;
         return sprite;
     }
+
+private:
+    ControllerHud hud_;
 };
 
 TEST_F(DragCardTest, TheCardShowsTheDraggedFaceFollowsThePointerAndClosesAtTheDrop) {
@@ -46,7 +50,7 @@ TEST_F(DragCardTest, TheCardShowsTheDraggedFaceFollowsThePointerAndClosesAtTheDr
     EXPECT_NEAR(card->AssignDragRectTransform->position().x, moved.x, 1e-3f);
     EXPECT_NEAR(card->AssignDragRectTransform->position().y, moved.y, 1e-3f);
 
-    ControllerScreens::Run(links().CloseDragCard);
+    links().CloseDragCard();
     EXPECT_FALSE(card->isActive());
     EXPECT_FALSE(card->AssignDragItem->activeSelf());
     // A closed card does not follow.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/controller/ControllerScreens.h"
 #include "data/store/DataBase.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
@@ -21,6 +20,7 @@
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIDragTrigger.h"
+#include "support/NullServices.h"
 
 namespace {
 
@@ -102,8 +102,7 @@ TEST_F(HudButtonsTest, EveryButtonOfALongLineUpStandsOnTheScreenWhereAFingerReac
 }
 
 TEST_F(HudButtonsTest, AClickOnAButtonShowsTheUnitSheetOnlyBeforeTheFightAndAfterTheFirstDrag) {
-    std::vector<KV::IUnit*> sheets;
-    KV::Singleton<KV::ControllerScreens>::Dock().ShowUnitSheet = [&sheets](KV::IUnit* unit) { sheets.push_back(unit); };
+    const std::vector<KV::IUnit*>& sheets = testing_support::InstalledNullUnitSheets()->sheetUnits;
     // The first drag of the tutorial comes before any sheet: the buttons take no click.
     KV::DataBase::SetInt(KV::GuideKey::FirstDrag, 0);
     KV::WQUIPage::ClosePage<UIBattleSetter>();
@@ -207,7 +206,7 @@ TEST_F(HudButtonsTest, DraggingAButtonOntoTheFieldPlacesTheUnitOnTheCellUnderThe
     EXPECT_EQ(page->PermissionText->text(), "<color=red>1</color>/3");
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << "the drag card closes at the drop";
     EXPECT_EQ(controller->Placement().SelectedId(), -1);
-    EXPECT_TRUE(tips.empty());
+    EXPECT_TRUE(Tips().empty());
     // Qi 2 no longer covers 1010 once the Qi view has counted down.
     clock.Advance(0.5f);
     EXPECT_TRUE(FaceGrey(1010));
@@ -231,14 +230,14 @@ TEST_F(HudButtonsTest, ADropThatCannotBePlacedPaysNothing) {
          {}},
     };
     for (const DropCase& c : cases) {
-        tips.clear();
+        Tips().clear();
         c.arrange();
         DragButtonTo(3001, ScreenOf(AimAt(c.cell.x, c.cell.y)));
         EXPECT_TRUE(controller->SetTroopsHistory().empty()) << c.name;
         EXPECT_TRUE(field.built.empty()) << c.name;
         EXPECT_EQ(Qi(), 5) << c.name;
         EXPECT_EQ(field.pool, 3) << c.name;
-        EXPECT_EQ(tips, c.tips) << c.name;
+        EXPECT_EQ(Tips(), c.tips) << c.name;
         EXPECT_EQ(controller->Placement().SelectedId(), -1) << c.name;
         EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << c.name;
     }

@@ -30,6 +30,8 @@
 #include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
+#include "contracts/Services.h"
+#include "ui/battle/hud/ControllerHud.h"
 
 namespace hud_test {
 
@@ -100,8 +102,9 @@ protected:
         KV::Model::SaveObject().MaxMap = 2;
 
         ui.emplace();
-        // The battle's links to the HUD, as the start-up fills them.
+        // The controller's HUD, as the start-up installs it.
         KV::RegisterHudPages();
+        KV::Services::Install<KV::IControllerHud>(std::make_unique<KV::ControllerHud>());
         // The layer names are the packaged content's from here on.
         ground = engine::GameObject::Create("Ground");
         ground->SetLayer(engine::LayerMask::NameToLayer("Earth"));

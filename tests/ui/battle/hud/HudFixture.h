@@ -5,8 +5,9 @@
 #include <string>
 
 #include "battle/combat/effects/EffectComponents.h"
-#include "battle/manager/BattleScreens.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
+#include "ui/battle/hud/FightHud.h"
 #include "contracts/BattleType.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/battle/hud/ControllerHud.h"
 
 namespace hud_test {
 
@@ -47,6 +49,8 @@ protected:
         KV::Singleton<KV::LanguageVODictionary>::Dock();
         UseBattle(KV::BattleType::NormalBattle);
         KV::RegisterHudPages();
+        KV::Services::Install<KV::IFightHud>(std::make_unique<KV::FightHud>());
+        KV::Services::Install<KV::IControllerHud>(std::make_unique<KV::ControllerHud>());
         KV::WQUIRoot::Instance();
         Frames(2);
     }
@@ -75,7 +79,7 @@ protected:
 
     // The HUD as the battle shows it for the deployment.
     KV::UIBattleSetter& Deploy() {
-        KV::BattleScreens::Run(KV::Singleton<KV::BattleScreens>::Dock().OnDeploy);
+        KV::Services::Get<KV::IFightHud>().OnDeploy();
         KV::UIBattleSetter* page = KV::WQUIPage::GetPage<KV::UIBattleSetter>();
         EXPECT_TRUE(page && page->isActive());
         return *page;
@@ -83,9 +87,9 @@ protected:
     // The fight start as the input controller runs it: the page closes, then opens
     // again in the fight phase.
     KV::UIBattleSetter& StartFight() {
-        KV::ControllerScreens& screens = KV::Singleton<KV::ControllerScreens>::Dock();
-        KV::ControllerScreens::Run(screens.CloseDeployPage);
-        KV::ControllerScreens::Run(screens.OnStartFight);
+        KV::ControllerHud hud;
+        hud.CloseDeployPage();
+        hud.OnStartFight();
         return *KV::WQUIPage::GetPage<KV::UIBattleSetter>();
     }
 

@@ -11,7 +11,9 @@
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "support/RecordingSdk.h"
 #include "engine/ui/EventData.h"
-#include "contracts/HeroPages.h"
+#include "contracts/IHeroPages.h"
+#include "contracts/Services.h"
+#include "ui/battle/hud/HudHeroPages.h"
 #include "data/store/DataBase.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/GuideSystem.h"
@@ -94,6 +96,7 @@ TEST_P(DeliverSkillGuideTest, TheGuideAlwaysLeavesTheButtonsFree) {
         KV::RegisterTutorialComponents();
         KV::RegisterTutorialPages();
         KV::Singleton<KV::GuideSystem>::Dock().Active();
+        KV::Services::Install<KV::IHeroPages>(std::make_unique<KV::HudHeroPages>());
         KV::DataBase::SetInt(KV::GuideKey::FirstDeliverSkill, 0);
         KV::Model::SaveObject().MaxMap = 2;
         KV::Model::SaveObject().MapID = 2;
@@ -101,7 +104,7 @@ TEST_P(DeliverSkillGuideTest, TheGuideAlwaysLeavesTheButtonsFree) {
         ASSERT_NE(hero, nullptr);
         if (way == Way::NoSkill) hero->RemoveSpecialSkill(kHeroSkill);
         if (way == Way::AnotherWorldFirst) KV::Model::SaveObject().MapID = 1;
-        KV::HeroPages::Get().InvokeGuideAction("DeliverSkill");
+        KV::Services::Get<KV::IHeroPages>().InvokeGuideAction("DeliverSkill");
         clock.Step(2);
         KV::UIGuide* guide = KV::WQUIPage::GetPage<KV::UIGuide>();
         const bool shows = guide && guide->isActivated && guide->ClickHandleTF &&
@@ -113,7 +116,7 @@ TEST_P(DeliverSkillGuideTest, TheGuideAlwaysLeavesTheButtonsFree) {
             // world 2's first battle opens it.
             if (way == Way::AnotherWorldFirst) {
                 KV::Model::SaveObject().MapID = 2;
-                KV::HeroPages::Get().InvokeGuideAction("DeliverSkill");
+                KV::Services::Get<KV::IHeroPages>().InvokeGuideAction("DeliverSkill");
                 clock.Step(2);
                 guide = KV::WQUIPage::GetPage<KV::UIGuide>();
                 EXPECT_TRUE(guide && guide->isActivated && guide->ClickHandleTF->gameObject().activeInHierarchy());
@@ -163,11 +166,13 @@ TEST_F(HudSkillsTest, TheAutomaticHeroSkillWorksInChallengeBattlesOnly) {
     EXPECT_EQ(KV::Model::SaveObject().AutoFreeHeroSkill, 1);
     EXPECT_TRUE(Shown(toggle, "selece/selced"));
     EXPECT_FALSE(Shown(toggle, "selece/unselced"));
-    page->AutoFreedSkill();
+    // The hero asks through the pages the start installs, which reach this HUD.
+    KV::HudHeroPages().AutoFreedSkill();
     EXPECT_EQ(field.heroSkillDeliveries, 1);
     page->AutoFreedSkillToggle(toggle);
     EXPECT_EQ(KV::Model::SaveObject().AutoFreeHeroSkill, 0);
     page->AutoFreedSkill();
+    KV::HudHeroPages().AutoFreedSkill();
     EXPECT_EQ(field.heroSkillDeliveries, 1);
     KV::Model::Battle(&battle);
 }

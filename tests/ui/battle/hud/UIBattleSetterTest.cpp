@@ -20,6 +20,7 @@
 #include "ui/battle/hud/HudFixture.h"
 #include "support/NullServices.h"
 #include "ui/framework/popup/UIPopUp.h"
+#include "ui/battle/hud/ControllerHud.h"
 
 using namespace KV;
 
@@ -98,7 +99,7 @@ TEST_F(BattleHudTest, EachPhaseOfEachBattleTypeShowsItsControls) {
         EXPECT_TRUE(manager.sumListeners.empty());
 
         // The end of the fight closes the page; the next battle starts afresh.
-        BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);
+        Services::Get<IFightHud>().CloseFightPages();
         EXPECT_FALSE(page.isActive());
         page.CurTroopButtonState = UIBattleSetter::TroopButtonState::None;
     }
@@ -124,7 +125,7 @@ TEST_F(BattleHudTest, TheTitleNamesTheGoalOfANormalBattleAndTheStageOfAChallenge
 
 TEST_F(BattleHudTest, TheClockReadsMinutesAndSecondsAndBlinksBelowTwentySeconds) {
     UIBattleSetter& page = Deploy();
-    auto& setTime = Singleton<BattleScreens>::Dock().SetTimeCount;
+    IFightHud& setTimeHud = Services::Get<IFightHud>();
     const engine::Vector4 authored = page.BattleTimeTextColor;
     struct Case {
         int sec;
@@ -135,7 +136,7 @@ TEST_F(BattleHudTest, TheClockReadsMinutesAndSecondsAndBlinksBelowTwentySeconds)
                           {5, "00:05", true},    {60, "01:00", false}, {-3, "00:00", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sec);
-        setTime(c.sec);
+        setTimeHud.SetTimeCount(c.sec);
         EXPECT_EQ(page.BattleTimeText->text(), c.shows);
         EXPECT_EQ(page.BattleTimeTextTween != nullptr, c.blinks);
         if (!c.blinks) {
@@ -144,9 +145,9 @@ TEST_F(BattleHudTest, TheClockReadsMinutesAndSecondsAndBlinksBelowTwentySeconds)
     }
 
     // Calls below 20 keep the one blink running; it turns the label red and back.
-    setTime(19);
+    setTimeHud.SetTimeCount(19);
     auto blink = page.BattleTimeTextTween;
-    setTime(18);
+    setTimeHud.SetTimeCount(18);
     EXPECT_EQ(page.BattleTimeTextTween, blink);
     Frames(20, 0.0175f);
     EXPECT_EQ(page.BattleTimeText->color(), engine::Vector4(1.f, 0.f, 0.f, 1.f));
@@ -156,7 +157,7 @@ TEST_F(BattleHudTest, TheClockReadsMinutesAndSecondsAndBlinksBelowTwentySeconds)
     // Stopped in the middle of a change, it goes back to the authored colour.
     Frames(16, 0.0175f);
     EXPECT_NE(page.BattleTimeText->color(), authored);
-    setTime(30);
+    setTimeHud.SetTimeCount(30);
 
     EXPECT_EQ(page.BattleTimeTextTween, nullptr);
     EXPECT_FALSE(blink->IsActive());
@@ -170,12 +171,12 @@ TEST_F(BattleHudTest, TheLifeRowHasAnIconPerCampLifeAndShowsTheLivesLeft) {
     UIBattleSetter& page = Deploy();
     EXPECT_EQ(LifeIcons(page), (std::vector<bool>{true, true, false}));
 
-    auto& showCampHp = Singleton<BattleScreens>::Dock().ShowCampHp;
+    IFightHud& showCampHpHud = Services::Get<IFightHud>();
     const std::pair<int, std::vector<bool>> cases[] = {
         {5, {true, true, true}}, {3, {true, true, true}}, {1, {true, false, false}},
         {0, {false, false, false}}, {-1, {false, false, false}}};
     for (const auto& [hp, shown] : cases) {
-        showCampHp(hp);
+        showCampHpHud.ShowCampHp(hp);
         EXPECT_EQ(LifeIcons(page), shown) << hp;
     }
 
@@ -197,10 +198,10 @@ TEST_F(BattleHudTest, TheLifeRowHasAnIconPerCampLifeAndShowsTheLivesLeft) {
 TEST_F(BattleHudTest, LootOfAKindAddsUpInOneSlotUntilThePageCloses) {
     UIBattleSetter& page = Deploy();
     StartFight();
-    auto& loot = Singleton<BattleScreens>::Dock().ShowTreasureLoot;
-    loot(2, 3, {1.f, 0.f, 2.f});
-    loot(2, 6, {1.f, 0.f, 2.f});
-    loot(99, 1, {0.f, 0.f, 0.f});
+    IFightHud& lootHud = Services::Get<IFightHud>();
+    lootHud.ShowTreasureLoot(2, 3, {1.f, 0.f, 2.f});
+    lootHud.ShowTreasureLoot(2, 6, {1.f, 0.f, 2.f});
+    lootHud.ShowTreasureLoot(99, 1, {0.f, 0.f, 0.f});
     EXPECT_TRUE(Shown(page, "top"));
     ASSERT_TRUE(page.TreasureBoxStuffs);
     EXPECT_EQ(*page.TreasureBoxStuffs, (std::map<std::int32_t, std::int32_t>{{2, 9}, {99, 1}}));
@@ -220,13 +221,13 @@ TEST_F(BattleHudTest, LootOfAKindAddsUpInOneSlotUntilThePageCloses) {
     EXPECT_EQ(particles, (std::vector<std::size_t>{1, 2, 3}));
 
     engine::Ref<engine::GameObject> slot = page.TreasureBoxStuffPrefs->at(2);
-    BattleScreens::Run(Singleton<BattleScreens>::Dock().CloseFightPages);
+    Services::Get<IFightHud>().CloseFightPages();
     EXPECT_FALSE(page.TreasureBoxStuffs);
     EXPECT_FALSE(page.TreasureBoxStuffPrefs);
     EXPECT_FALSE(slot);
     EXPECT_FALSE(Shown(page, "top"));
     // A closed page takes no loot.
-    loot(2, 4, {0.f, 0.f, 0.f});
+    lootHud.ShowTreasureLoot(2, 4, {0.f, 0.f, 0.f});
     EXPECT_FALSE(page.TreasureBoxStuffs);
 }
 
@@ -234,7 +235,7 @@ TEST_F(BattleHudTest, TheSpeedButtonsToggleTheManagersDoubleSpeed) {
     UIBattleSetter& page = Deploy();
     EXPECT_EQ(Label(page, "bottom/AccelerateGame/shisu"), "×2");
     StartFight();
-    BattleScreens::Run(Singleton<BattleScreens>::Dock().ShowAccelerate);
+    Services::Get<IFightHud>().ShowAccelerate();
     EXPECT_TRUE(Shown(page, "bottom/AccelerateGame"));
     EXPECT_FALSE(Shown(page, "bottom/DecelerateGame"));
 
@@ -344,7 +345,7 @@ TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndChargesStaminaInAChall
 
 TEST_F(BattleHudTest, TheControllerSwitchesTheTroopButtonBetweenCallingAndSelling) {
     Model::SaveObject().MaxMap = 2;
-    ControllerScreens& links = Singleton<ControllerScreens>::Dock();
+    ControllerHud links;
     // No page, no state.
     EXPECT_EQ(links.TroopButtonState(), 0);
     UIBattleSetter& page = Deploy();
@@ -368,8 +369,7 @@ TEST_F(BattleHudTest, TheControllerSwitchesTheTroopButtonBetweenCallingAndSellin
 // and closed again by the next pick, and the question of a component that fits no slot,
 // whose options run the controller's answers.
 TEST_F(BattleHudTest, TheControllersPopupsOpenThePopupPage) {
-    ControllerScreens& links = Singleton<ControllerScreens>::Dock();
-    ASSERT_TRUE(links.ShowBufferTips && links.CloseBufferTips && links.SetDoubleOptionBox);
+    ControllerHud links;
     // A pick with no panel shown shows nothing.
     links.CloseBufferTips();
     EXPECT_FALSE(WQUIPage::GetPageStatus<UIPopUp>());
@@ -487,7 +487,7 @@ TEST_F(BattleHudTest, TheSecondWorldsGuidesWaitForTheHeroSkillAndTheFirstMount) 
     ASSERT_TRUE(guide && guide->isActive());
     EXPECT_TRUE(guide->guideText->gameObject().activeSelf());
 
-    ControllerScreens::Run(Singleton<ControllerScreens>::Dock().RunGuideAction);
+    ControllerHud().RunGuideAction();
     EXPECT_TRUE(Shown(page, "bottom/StartFight"));
     EXPECT_FALSE(guide->isActive());
     EXPECT_EQ(GuideKey::Get(GuideKey::FirstMount), 1);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,10 +19,14 @@
 #include "engine/ui/UIRenderer.h"
 #include "support/ScreenshotPixels.h"
 #include "support/FrameworkTest.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/Services.h"
+#include "ui/battle/result/BattleResultPage.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/result/UIBattle.h"
 #include "ui/battle/run/RunPagesTest.h"
 #include "ui/battle/run/UINodeTree.h"
+#include "ui/battle/result/AssignPanel.h"
 
 using namespace KV;
 
@@ -46,6 +51,8 @@ protected:
         engine::RenderPipeline::Instance().Reset();
         engine::UIRenderer::AddToPipeline();
         RegisterResultPages();
+        Services::Install<IAssignPanel>(std::make_unique<AssignPanel>());
+        Services::Install<IBattleResultPage>(std::make_unique<BattleResultPage>());
     }
     void TearDown() override {
         engine::RenderPipeline::Instance().Reset();
@@ -79,7 +86,7 @@ TEST_F(BattlePageScreenshotTest, TheLossWithItsReplayOfferAndTheWin) {
     SDL_FreeSurface(loss);
 
     Click(page.waiveReplayBtnTF.get());
-    Singleton<BattleScreens>::Dock().OnWin([] {});
+    Services::Get<IBattleResultPage>().OnWin([] {});
     clock.Advance(0.5f);
     SDL_Surface* win = Shot("battle-win.png");
     ASSERT_NE(win, nullptr);

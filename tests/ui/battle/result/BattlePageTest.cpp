@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleScreens.h"
-#include "battle/manager/controller/ControllerScreens.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
 #include "contracts/IBattleController.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
@@ -15,11 +16,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "ui/battle/result/BattleResultPage.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/result/UIBattle.h"
 #include "ui/battle/run/RunPagesTest.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/framework/popup/UIPopUp.h"
+#include "ui/battle/result/AssignPanel.h"
 
 using namespace KV;
 
@@ -29,17 +32,35 @@ namespace {
 // The battle page of the packaged content over the real normal battle of the run
 // pages' fixture: the manager calls it at the fight's end, the run map opens its
 // assign panel. Deployments are counted through the battle's deploy link.
+// The battle HUD's deployment as far as these pages see it: it closes the run map and
+// the result page, as the real HUD does; the deployments are counted.
+class DeployingHud final : public IFightHud {
+public:
+    explicit DeployingHud(int& deployed) : deployed_(deployed) {}
+    void OnDeploy() override {
+        ++deployed_;
+        WQUIPage::ClosePage<UINodeTree>();
+        WQUIPage::ClosePage<UIBattle>();
+    }
+    void SetTimeCount(std::int32_t) override {}
+    void CloseFightPages() override {}
+    void ShowCampHp(std::int32_t) override {}
+    void ShowAccelerate() override {}
+    void ShowTreasureLoot(std::int32_t, std::int32_t, const glm::vec3&) override {}
+    void ShowTip(std::int32_t) override {}
+
+private:
+    int& deployed_;
+};
+
 class BattlePageTest : public RunPagesTest {
 protected:
     void SetUp() override {
         RunPagesTest::SetUp();
         RegisterResultPages();
-        // The deployment closes the run map and this page, as the battle HUD's link does.
-        Singleton<BattleScreens>::Dock().OnDeploy = [this] {
-            ++deployed;
-            WQUIPage::ClosePage<UINodeTree>();
-            WQUIPage::ClosePage<UIBattle>();
-        };
+        Services::Install<IAssignPanel>(std::make_unique<AssignPanel>());
+        Services::Install<IBattleResultPage>(std::make_unique<BattleResultPage>());
+        Services::Install<IFightHud>(std::make_unique<DeployingHud>(deployed));
     }
 
     UIBattle& Page() { return *WQUIPage::GetPage<UIBattle>(); }
@@ -66,7 +87,7 @@ protected:
         OpenAssign(UIBattle::AssignBattle);
         clock.Advance(1.f);
         ASSERT_FALSE(Shown<UIBattle>());
-        Singleton<BattleScreens>::Dock().OnBattleUI();
+        Services::Get<IBattleResultPage>().OnBattleUI();
     }
     void OpenAssign(std::int32_t state) { Singleton<RunPageLinks>::Dock().OnAssign(state); }
     // The fight lost for `cause`, as the manager ends it: the fail panel opens with
@@ -88,7 +109,7 @@ TEST_F(BattlePageTest, TheAssignPanelStartsTheNodesFightOneTickAfterOpening) {
     UIBattle& page = Page();
     ASSERT_TRUE(Shown<UIBattle>());
     EXPECT_EQ(page.CurAssignState(), UIBattle::AssignBattle);
-    EXPECT_EQ(Singleton<ControllerScreens>::Dock().CurAssignState(), UIBattle::AssignBattle);
+    EXPECT_EQ(KV::AssignPanel().CurAssignState(), UIBattle::AssignBattle);
     EXPECT_EQ(Battle().Controller()->GetControllerMode(), ControllerMode::Setting);
     EXPECT_EQ(page.AssignTitleText->text(), Text(940201));
     EXPECT_TRUE(page.Trigger(E_UITrigger::GO_Assign_UIBattle)->gameObject().activeSelf());
@@ -196,7 +217,7 @@ TEST_F(BattlePageTest, TheWinPanelsHomeButtonRunsTheCallbackOnceFromTwoSeconds) 
     StartBattle();
     WQUIPage::ClosePage<UINodeTree>();
     int won = 0;
-    Singleton<BattleScreens>::Dock().OnWin([&] { ++won; });
+    Services::Get<IBattleResultPage>().OnWin([&] { ++won; });
     UIBattle& page = Page();
     EXPECT_TRUE(On(page.WinPanel));
     EXPECT_FALSE(On(page.FailPanel));
@@ -247,7 +268,7 @@ TEST_F(BattlePageTest, ThreeLossesOfARunOfferTheFreeReplayThenPayOrVideoThenNoth
     // The assign panel starts the node's fight again.
     clock.Advance(1.f);
     EXPECT_EQ(deployed, before + 1);
-    Singleton<BattleScreens>::Dock().OnBattleUI();
+    Services::Get<IBattleResultPage>().OnBattleUI();
 
     // Second loss, by the clock: pay or video; 11 diamonds leave the pay button grey.
     SetRecord(RecordType::BattleCampHP, 1);
@@ -282,7 +303,7 @@ TEST_F(BattlePageTest, ThreeLossesOfARunOfferTheFreeReplayThenPayOrVideoThenNoth
     EXPECT_EQ(Record(RecordType::BattleCampHP), 1);
     clock.Advance(1.f);
     EXPECT_EQ(deployed, before + 2);
-    Singleton<BattleScreens>::Dock().OnBattleUI();
+    Services::Get<IBattleResultPage>().OnBattleUI();
 
     // Third loss: no offer, the home button works after 2 s.
     Lose(5);
@@ -295,7 +316,7 @@ TEST_F(BattlePageTest, TheVideoReplayClosesTheWaitingOverlayWhenTheOfferComplete
     Deploy();
     Save().CanRePlayState = 1;
     int callbacks = 0;
-    Singleton<BattleScreens>::Dock().OnFail([&] { ++callbacks; });
+    Services::Get<IBattleResultPage>().OnFail([&] { ++callbacks; });
     clock.Advance(2.1f);
     UIBattle& page = Page();
     ASSERT_TRUE(On(page.AdReplayBtnTF));
@@ -310,7 +331,7 @@ TEST_F(BattlePageTest, TheVideoReplayClosesTheWaitingOverlayWhenTheOfferComplete
 TEST_F(BattlePageTest, GivingUpTheReplayLeavesTheHomeButton) {
     Deploy();
     int callbacks = 0;
-    Singleton<BattleScreens>::Dock().OnFail([&] { ++callbacks; });
+    Services::Get<IBattleResultPage>().OnFail([&] { ++callbacks; });
     clock.Advance(2.1f);
     UIBattle& page = Page();
     Click(page.waiveReplayBtnTF.get());
@@ -338,7 +359,7 @@ TEST_F(BattlePageTest, TheRewardPagesReplayCountsAndPicksTheMap) {
         Current().nodePhase = NodePhaseType::Prepare;
         Current().isFinish = 3;
         int callbacks = 0;
-        Singleton<BattleScreens>::Dock().OnFail([&] { ++callbacks; });
+        Services::Get<IBattleResultPage>().OnFail([&] { ++callbacks; });
         WQUIPage::ClosePage<UINodeTree>();
         Node& node = Current();
         Page().Replay(c.refresh);
@@ -353,7 +374,7 @@ TEST_F(BattlePageTest, TheRewardPagesReplayCountsAndPicksTheMap) {
 }
 
 TEST_F(BattlePageTest, TheControllerParksTheAssignPanelAndBringsItBack) {
-    ControllerScreens& links = Singleton<ControllerScreens>::Dock();
+    KV::AssignPanel links;
     EXPECT_EQ(links.CurAssignState(), -1);
     StartBattle();
     OpenAssign(UIBattle::AssignBattle);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "progression/run/NodeTreeJson.h"
+#include "support/NullScreenServices.h"
 #include "support/NullServices.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/battle/run/UINodeTree.h"
@@ -224,8 +225,6 @@ TEST_F(RunMapTest, ARunWhoseTreeHoldsNoNodeGoesBackToTheLobby) {
 }
 
 TEST_F(RunMapTest, WithoutTheLaterPagesAFightNodeIsDeployedAndOtherStopsArePassedOver) {
-    int deployed = 0;
-    Singleton<BattleScreens>::Dock().OnDeploy = [&] { ++deployed; };
     Begin();
     // A shop without its page: the node is done and the battle stands by at the map again.
     Current().type = 4;
@@ -243,7 +242,7 @@ TEST_F(RunMapTest, WithoutTheLaterPagesAFightNodeIsDeployedAndOtherStopsArePasse
     Reopen();
     TapBackdrop();
     clock.Step(10);
-    EXPECT_EQ(deployed, 1);
+    EXPECT_EQ(testing_support::InstalledNullFightHud()->Count("OnDeploy"), 1);
     EXPECT_FALSE(Shown<UINodeTree>());
 }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IRunMapPage.h"
+#include "contracts/Services.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/language/LanguageVODictionary.h"
@@ -13,6 +15,7 @@
 #include "support/battle/ManagerTest.h"
 #include "support/PortraitUi.h"
 #include "ui/battle/run/RunPageLinks.h"
+#include "ui/battle/run/RunMapPage.h"
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
@@ -31,6 +34,7 @@ protected:
         ManagerTest::SetUp();
         testing_support::OpenPortraitUi();
         KV::RegisterRunPages();
+        KV::Services::Install<KV::IRunMapPage>(std::make_unique<KV::RunMapPage>());
         auto& jumps = KV::FlowProcess::JumpAction();
         savedJumps_ = jumps;
         jumps[KV::GameState::LobbyFlow] = [this] { ++lobbyJumps; };

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleScreens.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/ISettlementPage.h"
+#include "contracts/Services.h"
 #include "contracts/ILineUp.h"
 #include "core/hub/FlowProcess.h"
 #include "core/media/SpriteDictionary.h"
@@ -21,12 +23,15 @@
 #include "progression/levels/LevelSystem.h"
 #include "support/ScreenshotPixels.h"
 #include "tutorial/GuideKey.h"
+#include "ui/battle/result/BattleResultPage.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/result/UIBattle.h"
 #include "ui/battle/run/RunPagesTest.h"
 #include "support/NullServices.h"
+#include "ui/battle/settlement/SettlementPage.h"
 #include "ui/battle/settlement/SettlementPagesRegistration.h"
 #include "ui/battle/settlement/UISettlement.h"
+#include "ui/battle/result/AssignPanel.h"
 
 using namespace KV;
 
@@ -65,6 +70,7 @@ protected:
         clock.Step(2);
         Singleton<LevelSystem>::Dock().Active();
         RegisterSettlementPages();
+        Services::Install<ISettlementPage>(std::make_unique<SettlementPage>());
         DataBase::SetInt(GuideKey::FirstEnterGame, 1);
         StartBattle();
         // The run map would start its node by itself.
@@ -336,13 +342,15 @@ TEST_F(SettlementTest, TheFirstSettlementEverCountsTheEntryGivesACardAndLeavesAL
 
 TEST_F(SettlementTest, TheBattlesOpenersShowTheSettledRun) {
     RegisterResultPages();
+    Services::Install<IAssignPanel>(std::make_unique<AssignPanel>());
+    Services::Install<IBattleResultPage>(std::make_unique<BattleResultPage>());
     EnterBattleFlow();
     // The result page's home button after a loss: the settlement shows the loss, the run ends.
     SetRecord(RecordType::BattleCoin, 10, NormalTag);
     Save().MapFinishNodeCount = 2;
     Save().CanRePlayState = UIBattle::MaxReplays;
     Battle().SetCurNodeFinish(2);
-    Singleton<BattleScreens>::Dock().OnFail([] {});
+    Services::Get<IBattleResultPage>().OnFail([] {});
     clock.Advance(UIBattle::HomeDelay + 0.1f);
     UIBattle& result = *WQUIPage::GetPage<UIBattle>();
     Click(result.Trigger(E_UITrigger::Home_Fail_UIBattle));
@@ -361,7 +369,7 @@ TEST_F(SettlementTest, TheBattlesOpenersShowTheSettledRun) {
     SetRecord(RecordType::BattleCoin, 10, NormalTag);
     SetRecord(RecordType::Coin, 0);
     Save().MapFinishNodeCount = 3;
-    Singleton<BattleScreens>::Dock().ShowSettlement(true);
+    Services::Get<ISettlementPage>().ShowSettlement(true);
     ASSERT_TRUE(Shown<UISettlement>());
     EXPECT_TRUE(page.isWin);
     EXPECT_TRUE(page.headerText->activeSelf());

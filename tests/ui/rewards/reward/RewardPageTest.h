@@ -20,9 +20,11 @@
 #include "progression/run/Reward.h"
 #include "ui/battle/run/RunPagesTest.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/rewards/BattleRewardPage.h"
 #include "ui/rewards/RewardPagesRegistration.h"
 #include "ui/rewards/reward/UIReward.h"
 #include "ui/lobby/top/WealthBar.h"
+#include "contracts/IBattleRewardPage.h"
 #include "contracts/Services.h"
 
 namespace reward_test {
@@ -59,6 +61,7 @@ protected:
         KV::RegisterTopPages();
         KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
         KV::RegisterRewardPages();
+        KV::Services::Install<KV::IBattleRewardPage>(std::make_unique<KV::BattleRewardPage>());
         StartBattle();
         node = Tree().GetCurNode();
         ASSERT_NE(node, nullptr);
@@ -74,9 +77,7 @@ protected:
     // opens on the next tick.
     KV::UIReward& Show(const KV::UIReward::RewardList& offers, std::vector<std::int32_t> icons = {}) {
         Manager().Rewards(offers);
-        auto& show = KV::Singleton<KV::BattleScreens>::Dock().ShowRewards;
-        EXPECT_TRUE(show);
-        show(Manager().Rewards(), icons);
+        EXPECT_TRUE(KV::Services::Get<KV::IBattleRewardPage>().ShowRewards(Manager().Rewards(), icons));
         clock.Step(2);
         KV::UIReward* page = KV::WQUIPage::GetPage<KV::UIReward>();
         EXPECT_TRUE(page && page->isActivated);

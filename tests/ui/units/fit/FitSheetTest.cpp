@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/controller/ControllerScreens.h"
 #include "data/model/Bag.h"
 #include "data/store/DataBase.h"
 #include "data/tables/language/LanguageVODictionary.h"
@@ -259,7 +258,7 @@ TEST_F(FitComponentsTest, NormalComponentsGiveOneRowPerDescriptionAndPlugsOneIte
 }
 
 TEST_F(FitComponentsTest, ABenchComponentShowsItsDetailAloneAndItsCloseEndsThePage) {
-    KV::Singleton<KV::ControllerScreens>::Dock().ShowComponentSheet(60);
+    KV::UnitSheets().ShowComponentSheet(60);
     ASSERT_TRUE(FitOpen());
     EXPECT_FALSE(ShownAt("Fit"));
     EXPECT_TRUE(ShownAt(kDetail));
