@@ -16,6 +16,7 @@
 #include "battle/combat/buffs/BuffHolder.h"
 #include "battle/combat/buffs/BuffType.h"
 #include "battle/units/base/AnimationType.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/TintStack.h"
 #include "contracts/AttributeChangeVO.h"
 #include "contracts/ICombatUnit.h"
@@ -65,7 +66,8 @@ class AUnit : public AObject,
               public IMapEffectUnit,
               public ITargetFindUnit,
               public IWatchTarget,
-              public IRewardUnit {
+              public IRewardUnit,
+              public IUnitReadout {
 public:
     KV_FRAMEWORK_PARENT(AUnit, AObject)
 
@@ -375,6 +377,22 @@ public:
     std::int32_t MapCombatIdentify() const override { return static_cast<std::int32_t>(CombatIdentify_); }
     bool MapCanWalkInWater() const override { return CanWalkInWater; }
     const Shape& MapShape() const override { return Shape_; }
+
+    // --- what the unit pages read (AUnitReadout.cpp) ---
+    const UnitVO& ReadRecord() const override;
+    const std::optional<UnitVO>& ReadNextRecord() const override;
+    UnitType ReadType() const override;
+    Combater ReadSide() const override;
+    std::int32_t ReadStarLevel() const override;
+    std::int32_t ReadBornPoint() const override;
+    Attributes ReadAttributes() const override;
+    std::int32_t ReadComponentSlots() const override;
+    bool ReadHasTrigger(TriggerType triggerType) const override;
+    const std::vector<AUnitComponent*>& ReadMountedComponents() const override;
+    const std::vector<std::int32_t>* ReadPresetComponentIds() const override;
+    std::int32_t ReadPresetComponentCount() const override;
+    glm::vec3 ReadPivotPosition() const override;
+    engine::Transform* ReadHudAnchor() const override;
 
 protected:
     // A kind with stat rules of its own puts its current attributes in place; they are

@@ -314,8 +314,9 @@ bool UIBattleSetter_Call::CallFunction(std::int32_t uid) {
             if (auto units = controller->SetSelectTroop(at, true, std::nullopt); units && !units->empty()) {
                 manager->AddTroopSetPos(units->front(), cell.x, cell.y);
                 for (IUnit* placed : *units)
-                    if (auto* unit = dynamic_cast<AUnit*>(placed))
-                        EffectFactory::BuildEffect(EffectType::FlashExplosion, unit->PivotPosition(), SummonEffectLife);
+                    if (const IUnitReadout* unit = IUnitReadout::Of(placed))
+                        EffectFactory::BuildEffect(EffectType::FlashExplosion, unit->ReadPivotPosition(),
+                                                   SummonEffectLife);
                 arrived = true;
             }
         }

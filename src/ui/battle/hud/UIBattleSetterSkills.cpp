@@ -257,9 +257,9 @@ void UIBattleSetter::CreatDeliverBuffEFXs() {
     IBattleManager* manager = Manager();
     if (!manager) return;
     manager->delivers().ForEach([this, manager](const std::int32_t& unitId, const std::uint64_t& uniqueId) {
-        auto* unit = dynamic_cast<AUnit*>(manager->GetActiveUnitByUniqueID(uniqueId));
+        const IUnitReadout* unit = IUnitReadout::Of(manager->GetActiveUnitByUniqueID(uniqueId));
         engine::GameObject* button = nullptr;
-        if (!unit || !unit->IsHasBuffOfType(TriggerType::Unlimited) || !ButtonMap.TryGetValueByKey(unitId, button) ||
+        if (!unit || !unit->ReadHasTrigger(TriggerType::Unlimited) || !ButtonMap.TryGetValueByKey(unitId, button) ||
             !button)
             return;
         if (!DeliverBuffEFXs) DeliverBuffEFXs.emplace();

@@ -107,7 +107,7 @@ void RewardPackageView::ShowPackageItem(const RewardPtr& reward) {
     SetActive(page_.heroComp.get(), heroView);
 
     if (reward->RewardedUnits)
-        for (IUnit* unit : *reward->RewardedUnits) BuildUnitCard(dynamic_cast<AUnit*>(unit));
+        for (IUnit* unit : *reward->RewardedUnits) BuildUnitCard(unit);
     if (reward->RewardedUnitComponents && !reward->RewardedUnitComponents->empty()) {
         switch (reward->RewardType) {
             case RewardType::UnitCompPackage:

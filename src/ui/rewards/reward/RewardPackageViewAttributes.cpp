@@ -45,17 +45,17 @@ std::string Marked(T before, T after, bool higherIsBetter, bool equal) {
 
 } // namespace
 
-RewardPackageView::HeroAttributes RewardPackageView::HeroAttributes::Read(AUnit& unit) {
-    AttributeCurVO& a = unit.CurAttr();
+RewardPackageView::HeroAttributes RewardPackageView::HeroAttributes::Read(const IUnitReadout& unit) {
+    const IUnitReadout::Attributes a = unit.ReadAttributes();
     HeroAttributes v;
-    v.hp = a.HP();
-    v.moveSpeed = a.MoveSpeed();
-    v.atk = a.Atk();
-    v.atkCount = a.AtkCount();
-    v.rangeValue = a.RangeValue();
-    v.rangeMin = a.RangeMin();
-    v.rangeMax = a.RangeMax();
-    v.atkCD = a.AtkCD();
+    v.hp = a.HP;
+    v.moveSpeed = a.MoveSpeed;
+    v.atk = a.Atk;
+    v.atkCount = a.AtkCount;
+    v.rangeValue = a.RangeValue;
+    v.rangeMin = a.RangeMin;
+    v.rangeMax = a.RangeMax;
+    v.atkCD = a.AtkCD;
     return v;
 }
 

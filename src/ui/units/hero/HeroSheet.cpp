@@ -216,11 +216,11 @@ void HeroSheet::OnWeaponSlot(std::int32_t heroId, std::int32_t point) {
     links.OpenBag(BagHero ? BagHero() : nullptr, point, AfterEquip, host_ == Host::Deploy);
 }
 
-void HeroSheet::SetHeroAttribute(AUnit& unit) {
+void HeroSheet::SetHeroAttribute(const IUnitReadout& unit) {
     engine::GameObject* rows = attributes_.get();
     if (!rows) return;
     for (int i = rows->transform().childCount() - 1; i >= 0; --i) rows->transform().GetChild(i)->gameObject().SetActive(false);
-    AttributeCurVO& attr = unit.CurAttr();
+    const IUnitReadout::Attributes attr = unit.ReadAttributes();
     auto fill = [rows](const char* name, const std::string& value) {
         engine::GameObject* row = PP::Find(rows, name);
         if (!row) return;
@@ -229,21 +229,21 @@ void HeroSheet::SetHeroAttribute(AUnit& unit) {
         Show(row, "Content/Detail/Arow", false);
         Show(row, "Content/Detail/ToValue", false);
     };
-    for (std::int32_t id : unit.VO().AttributeShow) {
+    for (std::int32_t id : unit.ReadRecord().AttributeShow) {
         switch (id) {
-            case 1: fill("HP", fmt::format("{0}", attr.HP())); break;
+            case 1: fill("HP", fmt::format("{0}", attr.HP)); break;
             case 2: {
-                const std::int32_t count = attr.AtkCount();
-                fill("AttakPower", fmt::format("{0}", count > 1 ? attr.Atk() * count : attr.Atk()));
+                const std::int32_t count = attr.AtkCount;
+                fill("AttakPower", fmt::format("{0}", count > 1 ? attr.Atk * count : attr.Atk));
                 break;
             }
             case 3:
-                fill("RangeMax", attr.RangeMin() > 0.01f ? fmt::format("{0}-{1}", attr.RangeMin(), attr.RangeMax())
-                                                         : fmt::format("{0}", attr.RangeMax()));
+                fill("RangeMax", attr.RangeMin > 0.01f ? fmt::format("{0}-{1}", attr.RangeMin, attr.RangeMax)
+                                                       : fmt::format("{0}", attr.RangeMax));
                 break;
-            case 4: fill("AtkSpeed", fmt::format("{0}", attr.AtkCD()) + Text(IntervalSuffix)); break;
-            case 5: fill("MoveSpeed", fmt::format("{0}", static_cast<float>(attr.MoveSpeed()) / 100.f)); break;
-            case 6: fill("RangeValue", fmt::format("{0}", attr.RangeValue())); break;
+            case 4: fill("AtkSpeed", fmt::format("{0}", attr.AtkCD) + Text(IntervalSuffix)); break;
+            case 5: fill("MoveSpeed", fmt::format("{0}", static_cast<float>(attr.MoveSpeed) / 100.f)); break;
+            case 6: fill("RangeValue", fmt::format("{0}", attr.RangeValue)); break;
             default: break;
         }
     }

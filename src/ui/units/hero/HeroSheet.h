@@ -16,6 +16,7 @@ class GameObject;
 namespace KV {
 
 class AUnit;
+class IUnitReadout;
 struct BuffGroup;
 struct UnitSkillVO;
 struct UnitVO;
@@ -77,7 +78,7 @@ public:
     void SetHeadInfo(const UnitVO& unitVo);
     void SetHeroWeapons(const UnitVO& heroVO);
     // The attribute rows from the unit's current stats.
-    void SetHeroAttribute(AUnit& unit);
+    void SetHeroAttribute(const IUnitReadout& unit);
     void SetHeroBufferGroup(const UnitVO& unitVo);
     void ShowHeroSkillInfo(engine::GameObject* btn, const UnitSkillVO& skVO);
     void ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferId);

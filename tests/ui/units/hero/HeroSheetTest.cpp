@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "HeroPanelTest.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "ui/units/hero/HeroSheet.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
@@ -245,6 +247,50 @@ TEST_F(HeroPanelTest, TheUnitSheetListsTheSkillsOfAHeroOnly) {
     EXPECT_FALSE(list->activeSelf());
     UnitFactory::Recycle(hero);
     UnitFactory::Recycle(troop);
+}
+
+// The hero the panel built, read through the read interface the unit pages use, gives
+// the unit's own values, and the attribute rows show what the interface reads.
+TEST_F(HeroPanelTest, TheUnitReadoutGivesTheBuiltHerosOwnValues) {
+    Record().AttributeShow = {1, 2, 4, 6};
+    Open();
+    ASSERT_NE(panel->hero, nullptr);
+    AUnit& unit = *panel->hero;
+    const IUnitReadout& read = *IUnitReadout::Of(&unit);
+    EXPECT_EQ(IUnitReadout::Of(static_cast<IUnit*>(&unit)), &read);
+    EXPECT_EQ(IUnitReadout::UnitOf(&unit), static_cast<IUnit*>(&unit));
+
+    EXPECT_EQ(read.ReadRecord().ID, kHero);
+    EXPECT_EQ(read.ReadType(), UnitType::Creature);
+    EXPECT_EQ(read.ReadSide(), unit.Side());
+    EXPECT_EQ(static_cast<std::int32_t>(read.ReadSide()), read.ReadRecord().CombaterIdentity);
+    EXPECT_EQ(read.ReadStarLevel(), unit.StarLevel);
+    EXPECT_EQ(read.ReadHudAnchor(), unit.HudPoint());
+    EXPECT_EQ(read.ReadPivotPosition(), unit.PivotPosition());
+    EXPECT_EQ(&read.ReadMountedComponents(), &unit.PickedUnitComponents());
+    EXPECT_EQ(read.ReadPresetComponentCount(), unit.OwnBattleManagerPreSetComponentsCount());
+
+    AttributeCurVO& own = unit.CurAttr();
+    const IUnitReadout::Attributes values = read.ReadAttributes();
+    // Each read against the unit's own current attributes.
+    EXPECT_EQ(values.HP, own.HP());
+    EXPECT_EQ(values.CurHP, own.CurHP());
+    EXPECT_EQ(values.Atk, own.Atk());
+    EXPECT_EQ(values.AtkCount, own.AtkCount());
+    EXPECT_EQ(values.MoveSpeed, own.MoveSpeed());
+    EXPECT_EQ(values.MaxComponentNum, own.MaxComponentNum());
+    EXPECT_EQ(read.ReadComponentSlots(), own.MaxComponentNum());
+    EXPECT_EQ(values.RangeMin, own.RangeMin());
+    EXPECT_EQ(values.RangeMax, own.RangeMax());
+    EXPECT_EQ(values.RangeValue, own.RangeValue());
+    EXPECT_EQ(values.AtkCD, own.AtkCD());
+    EXPECT_GT(values.HP, 0) << "the packaged hero has hit points";
+    EXPECT_GT(values.Atk, 0) << "and an attack";
+
+    engine::GameObject* rows = Info("information/view/Content");
+    EXPECT_EQ(TextOf(At(rows, "HP/Content/Detail/Value")), std::to_string(values.HP));
+    const std::int32_t power = values.AtkCount > 1 ? values.Atk * values.AtkCount : values.Atk;
+    EXPECT_EQ(TextOf(At(rows, "AttakPower/Content/Detail/Value")), std::to_string(power));
 }
 
 } // namespace
