@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "battle/manager/controller/ControllerScreens.h"
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/IUnitCommands.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/unit/UnitVO.h"
@@ -20,7 +20,7 @@ void RegisterUnitPages() {
 
     ControllerScreens& screens = Singleton<ControllerScreens>::Dock();
     screens.ShowUnitSheet = [](IUnit* unit) {
-        auto* shown = dynamic_cast<AUnit*>(unit);
+        AUnit* shown = IUnitCommands::UnitBehind(unit);
         UnitSheets::WithFit([shown](UIFit& page) { page.OnShowUnitProperty(shown); });
     };
     // The bench holds component ids: a component is built for the detail and goes

@@ -16,6 +16,7 @@
 #include "battle/combat/buffs/BuffHolder.h"
 #include "battle/combat/buffs/BuffType.h"
 #include "battle/units/base/AnimationType.h"
+#include "battle/units/base/IUnitCommands.h"
 #include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/TintStack.h"
 #include "contracts/AttributeChangeVO.h"
@@ -67,7 +68,8 @@ class AUnit : public AObject,
               public ITargetFindUnit,
               public IWatchTarget,
               public IRewardUnit,
-              public IUnitReadout {
+              public IUnitReadout,
+              public IUnitCommands {
 public:
     KV_FRAMEWORK_PARENT(AUnit, AObject)
 
@@ -386,6 +388,7 @@ public:
     std::int32_t ReadStarLevel() const override;
     std::int32_t ReadBornPoint() const override;
     Attributes ReadAttributes() const override;
+    std::optional<Attributes> ReadNextLevelAttributes() const override;
     std::int32_t ReadComponentSlots() const override;
     bool ReadHasTrigger(TriggerType triggerType) const override;
     const std::vector<AUnitComponent*>& ReadMountedComponents() const override;
@@ -393,6 +396,16 @@ public:
     std::int32_t ReadPresetComponentCount() const override;
     glm::vec3 ReadPivotPosition() const override;
     engine::Transform* ReadHudAnchor() const override;
+    // --- what the unit pages do to a unit they show (AUnitCommands.cpp) ---
+    void CommandMount(AUnitComponent* component, bool isSpecialPlus, bool refreshEdit, bool addOrRemoveEdit) override;
+    void CommandUnMount(AUnitComponent* component, bool refreshEdit, bool addOrRemoveEdit) override;
+    void CommandShowHP(std::int32_t hp) override;
+    void CommandPrepareLevelUp() override;
+    void CommandLevelUp() override;
+    void CommandHide() override;
+    void CommandShowBody(bool shown) override;
+    void CommandMoveTo(const glm::vec3& position) override;
+    void CommandPark() override;
 
 protected:
     // A kind with stat rules of its own puts its current attributes in place; they are

@@ -1,20 +1,10 @@
 #include "battle/units/base/AUnit.h"
 
 namespace KV {
+namespace {
 
-const UnitVO& AUnit::ReadRecord() const { return VO(); }
-const std::optional<UnitVO>& AUnit::ReadNextRecord() const { return NextLvVO(); }
-UnitType AUnit::ReadType() const { return UType(); }
-Combater AUnit::ReadSide() const { return Side(); }
-std::int32_t AUnit::ReadStarLevel() const { return StarLevel; }
-std::int32_t AUnit::ReadBornPoint() const { return AutoBornID(); }
-
-IUnitReadout::Attributes AUnit::ReadAttributes() const {
-    Attributes read;
-    if (!HasAttributes()) return read;
-    // The current attributes recompute on the first read after a change, so their
-    // getters are not const; reading them changes no value.
-    AttributeCurVO& attr = const_cast<AUnit*>(this)->CurAttr();
+IUnitReadout::Attributes Snapshot(AttributeCurVO& attr) {
+    IUnitReadout::Attributes read;
     read.HP = attr.HP();
     read.CurHP = attr.CurHP();
     read.Atk = attr.Atk();
@@ -26,6 +16,28 @@ IUnitReadout::Attributes AUnit::ReadAttributes() const {
     read.RangeValue = attr.RangeValue();
     read.AtkCD = attr.AtkCD();
     return read;
+}
+
+} // namespace
+
+const UnitVO& AUnit::ReadRecord() const { return VO(); }
+const std::optional<UnitVO>& AUnit::ReadNextRecord() const { return NextLvVO(); }
+UnitType AUnit::ReadType() const { return UType(); }
+Combater AUnit::ReadSide() const { return Side(); }
+std::int32_t AUnit::ReadStarLevel() const { return StarLevel; }
+std::int32_t AUnit::ReadBornPoint() const { return AutoBornID(); }
+
+IUnitReadout::Attributes AUnit::ReadAttributes() const {
+    if (!HasAttributes()) return {};
+    // The current attributes recompute on the first read after a change, so their
+    // getters are not const; reading them changes no value.
+    return Snapshot(const_cast<AUnit*>(this)->CurAttr());
+}
+
+std::optional<IUnitReadout::Attributes> AUnit::ReadNextLevelAttributes() const {
+    if (!HasAttributes() || !NextLvVO()) return std::nullopt;
+    AttributeCurVO next(*NextLvVO(), const_cast<AUnit*>(this)->ChangeAttr());
+    return Snapshot(next);
 }
 
 std::int32_t AUnit::ReadComponentSlots() const { return MaxComponentNum(); }

@@ -66,6 +66,9 @@ public:
     // --- attributes ---
     // All zero for a unit without attributes.
     virtual Attributes ReadAttributes() const = 0;
+    // The attributes of the next level's record over the unit's current changes; none
+    // without a next record (see ReadNextRecord) or attributes.
+    virtual std::optional<Attributes> ReadNextLevelAttributes() const = 0;
     // The component slots of the unit's current attributes.
     virtual std::int32_t ReadComponentSlots() const = 0;
     // True when the unit holds a buff trigger of that kind.

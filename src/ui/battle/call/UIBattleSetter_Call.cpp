@@ -6,7 +6,8 @@
 #include "battle/combat/effects/EffectFactory.h"
 #include "battle/combat/effects/EffectType.h"
 #include "battle/manager/controller/ControllerScreens.h"
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitCommands.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/ControllerShowUnitFor.h"
 #include "contracts/IBattleManager.h"
@@ -210,8 +211,8 @@ void UIBattleSetter_Call::ViewCallItem(std::int32_t uid, std::int32_t uCount, bo
     if (!itemUnits.contains(uid) && vo.ID == uid) {
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
         if (AUnit* unit = UnitFactory::BuildUnit(vo)) {
-            unit->SetActorPosition(glm::vec3(AUnit::FarParking));
-            if (IBattleManager* manager = Manager()) manager->PreSetUnitComponent(unit);
+            IUnitCommands::Of(unit)->CommandPark();
+            if (IBattleManager* manager = Manager()) manager->PreSetUnitComponent(IUnitReadout::UnitOf(unit));
             itemUnits[uid] = unit;
         }
     }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "battle/manager/controller/ControllerScreens.h"
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IHeroReadout.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
-#include "battle/units/creatures/Hero.h"
 #include "contracts/BattleType.h"
 #include "contracts/Combater.h"
 #include "contracts/ControllerShowUnitFor.h"
@@ -317,13 +317,13 @@ void UIBattleSetter::SetUnitTimeCountView(std::int32_t unitId, std::int32_t coun
     SetGrey(FaceOf(button), true);
     IBattleManager* manager = Manager();
     if (unitId == TroopHeroId() && manager) {
-        auto* hero = dynamic_cast<Hero*>(manager->GetActiveUnitByUnitID(unitId));
-        if (hero && !hero->SpecialSkillList().empty()) {
+        IHeroReadout* hero = IHeroReadout::Of(manager->GetActiveUnitByUnitID(unitId));
+        if (hero && !hero->ReadSkillList().empty()) {
             if (manager->IsStartFight()) SetHeroSkillButton(button, true);
             // The hero outlives a page torn down with the UI (a fresh start, tests):
             // the view is told through a weak hold on the page.
             std::weak_ptr<WQUIPage> page = weak_from_this();
-            hero->AddCDViewBindFunc(
+            hero->BindCoolDownView(
                 [page](std::int32_t uid, float cdTime, float cdFill) {
                     if (auto alive = page.lock()) static_cast<UIBattleSetter&>(*alive).SetSkillCdView(uid, cdTime, cdFill);
                 },

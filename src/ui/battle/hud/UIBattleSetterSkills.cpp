@@ -6,8 +6,8 @@
 #include "battle/combat/effects/EffectFactory.h"
 #include "battle/combat/effects/EffectType.h"
 #include "battle/combat/buffs/BuffType.h"
-#include "battle/units/base/AUnit.h"
-#include "battle/units/creatures/Hero.h"
+#include "battle/units/base/IHeroReadout.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "contracts/BattleType.h"
 #include "contracts/HeroPages.h"
 #include "contracts/IBattleController.h"
@@ -89,9 +89,9 @@ void SetShine(UIGradientExtension* shine, bool on) {
 } // namespace
 
 void UIBattleSetter::PrepareHeroSkillFace(engine::GameObject* button, AUnit* preview) {
-    auto* hero = dynamic_cast<Hero*>(preview);
-    if (!hero || hero->SpecialSkillList().empty()) return;
-    const UnitSkillVO* skill = hero->SpecialSkill(hero->SpecialSkillList().front());
+    const IHeroReadout* hero = IHeroReadout::Of(IUnitReadout::Of(preview));
+    if (!hero || hero->ReadSkillList().empty()) return;
+    const UnitSkillVO* skill = hero->ReadSkill(hero->ReadSkillList().front());
     if (!skill) return;
     const std::string sprite = "UnitSkill_" + std::to_string(skill->Icon);
     SetSprite(ChildComponent<engine::Image>(button, "hero/skill/skillIcon"), sprite);
@@ -329,8 +329,9 @@ bool UIBattleSetter::OpenDeliverSkillGuide() {
     UIBaseTrigger* click = SkillIconTrigger(skillButton);
     if (!skillButton || !skillButton->activeInHierarchy() || !click || !SkillIcon(skillButton)) return false;
     IBattleManager* manager = Manager();
-    auto* hero = manager ? dynamic_cast<Hero*>(manager->GetActiveUnitByUniqueID(manager->HeroInstanceID())) : nullptr;
-    if (!hero || hero->SpecialSkillList().empty()) return false;
+    const IHeroReadout* hero =
+        manager ? IHeroReadout::Of(manager->GetActiveUnitByUniqueID(manager->HeroInstanceID())) : nullptr;
+    if (!hero || hero->ReadSkillList().empty()) return false;
     if (UIDragTrigger* drag = HeroUIDragger.get()) drag->SetEnabled(true);
     click->SetEnabled(true);
     engine::log::Info("shi fang ji neng yin dao ");

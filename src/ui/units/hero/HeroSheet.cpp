@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/units/base/AUnit.h"
-#include "battle/units/creatures/Hero.h"
+#include "battle/units/base/IHeroReadout.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "contracts/IBattleModel.h"
 #include "data/model/Model.h"
 #include "core/hub/SingletonHub.h"
@@ -383,10 +383,10 @@ void HeroSheet::ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferId) {
     info->SetActive(true);
 }
 
-void HeroSheet::ShowHeroSkillInfo(AUnit& aUnit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
+void HeroSheet::ShowHeroSkillInfo(IUnitReadout& unit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
                                   std::vector<engine::Ref<engine::GameObject>>& rows) {
-    auto* hero = dynamic_cast<Hero*>(&aUnit);
-    if (!aUnit.VO().isHeroCreatureUnitVO() || !hero) {
+    IHeroReadout* hero = IHeroReadout::Of(&unit);
+    if (!unit.ReadRecord().isHeroCreatureUnitVO() || !hero) {
         if (heroSkillPanel) heroSkillPanel->SetActive(false);
         return;
     }
@@ -396,10 +396,10 @@ void HeroSheet::ShowHeroSkillInfo(AUnit& aUnit, engine::GameObject* heroSkillPan
     rows.clear();
     const IBattleModel* battle = Model::Battle();
     if (!battle || !battle->Manager())
-        for (std::int32_t id : aUnit.VO().UnitSkill) hero->AddSpecialSkill(id);
+        for (std::int32_t id : unit.ReadRecord().UnitSkill) hero->LearnSkill(id);
     if (!skillPre) return;
-    for (std::int32_t id : hero->SpecialSkillList()) {
-        const UnitSkillVO* skill = hero->SpecialSkill(id);
+    for (std::int32_t id : hero->ReadSkillList()) {
+        const UnitSkillVO* skill = hero->ReadSkill(id);
         if (!skill) continue;
         engine::GameObject* row = GameObjectExtension::Clone(skillPre, skillPre->transform().parent(), true);
         if (!row) continue;

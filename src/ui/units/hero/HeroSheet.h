@@ -85,7 +85,7 @@ public:
     // The unit sheet's list of the hero's special skills (unit popup): the panel shows
     // for a hero creature only; the rows of `rows` are made anew from `skillPre`.
     // Outside a battle the record's skills are given to the hero first.
-    static void ShowHeroSkillInfo(AUnit& aUnit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
+    static void ShowHeroSkillInfo(IUnitReadout& unit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
                                   std::vector<engine::Ref<engine::GameObject>>& rows);
     // The overlay's click: tells the close callback, hides the overlay and drops a
     // pending skill bubble.
