@@ -33,7 +33,8 @@ public:
     virtual void CommandShowHP(std::int32_t hp) = 0;
 
     // --- level ---
-    // Reads the record of the next level (IUnitReadout::ReadNextRecord), changing nothing else.
+    // Looks up the record of the next level once (IUnitReadout::ReadNextRecord then gives
+    // it), changing nothing else.
     virtual void CommandPrepareLevelUp() = 0;
     virtual void CommandLevelUp() = 0;
 
