@@ -24,7 +24,8 @@ function(bastion_library name dir)
   set(BASTION_ALL_LIBRARIES ${BASTION_ALL_LIBRARIES} ${name} CACHE INTERNAL "")
 endfunction()
 
-# One row of the table (its lines joined): NAME DIR [uses ...] [packages ...] [if OPTION].
+# One row of the table (its lines joined): NAME DIR [uses ...] [packages ...] [if OPTION]
+# [avoids ...].
 # The library is made when DIR starts with PREFIX and its option, if any, is on.
 function(_bastion_library_row prefix text)
   separate_arguments(_tokens UNIX_COMMAND "${text}")
@@ -34,8 +35,10 @@ function(_bastion_library_row prefix text)
   set(_packages "")
   set(_option "")
   foreach(_token IN LISTS _tokens)
-    if(_token STREQUAL "uses" OR _token STREQUAL "packages" OR _token STREQUAL "if")
+    if(_token STREQUAL "uses" OR _token STREQUAL "packages" OR _token STREQUAL "if" OR _token STREQUAL "avoids")
       set(_mode ${_token})
+    elseif(_mode STREQUAL "avoids")
+      # Headers the layer check keeps out of the library; nothing for the build.
     elseif(_mode STREQUAL "uses")
       list(APPEND _uses ${_token})
     elseif(_mode STREQUAL "packages")
@@ -43,7 +46,7 @@ function(_bastion_library_row prefix text)
     elseif(_mode STREQUAL "if" AND NOT _option)
       set(_option ${_token})
     else()
-      message(FATAL_ERROR "${BASTION_LIBRARY_TABLE}: the row of ${_name} has \"${_token}\" outside its uses, packages and if")
+      message(FATAL_ERROR "${BASTION_LIBRARY_TABLE}: the row of ${_name} has \"${_token}\" outside its uses, packages, if and avoids")
     endif()
   endforeach()
   if(NOT _dir MATCHES "^${prefix}")

@@ -9,7 +9,8 @@ An include that resolves to no file of the tree is an outside header and is skip
 
 A file may include its own library and the libraries its row names under "uses", each
 one by name: a library that a used library uses in turn is not open to it (name it in
-the row when the code needs it). On top of that:
+the row when the code needs it), and no header its row names under "avoids" (a path from
+the tree's root; it must be a file of the tree). On top of that:
   - the engine never includes game code (src/);
   - the SDL backend (engine/sdl) is included only from app/, tools/ and tests/;
   - a file of engine/ or src/ never includes app/, tools/, bench/ or tests/.
@@ -29,7 +30,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp')
-KEYWORDS = ('uses', 'packages', 'if')
+KEYWORDS = ('uses', 'packages', 'if', 'avoids')
 SDL_FOLDER = 'engine/sdl'
 SDL_USERS = ('app', 'tools', 'tests')
 
@@ -41,6 +42,7 @@ class Row:
         self.line = line
         self.uses = []
         self.packages = []
+        self.avoids = []
         self.option = None
 
 
@@ -73,10 +75,12 @@ def read_table(path, problems):
                 row.uses.append(token)
             elif mode == 'packages':
                 row.packages.append(token)
+            elif mode == 'avoids':
+                row.avoids.append(token)
             elif mode == 'if' and row.option is None:
                 row.option = token
             else:
-                problems.append(f'{path}:{number}: the row of {row.name} has "{token}" outside its uses, packages and if')
+                problems.append(f'{path}:{number}: the row of {row.name} has "{token}" outside its uses, packages, if and avoids')
         rows.append(row)
     return rows
 
@@ -147,6 +151,10 @@ def check_tree(root, rows, problems):
     def above(target, own):  # does the target's row come after the own row's?
         return rank[target.name] > rank[own.name]
 
+    for row in rows:
+        for avoided in row.avoids:
+            if not os.path.isfile(os.path.join(root, avoided)):
+                problems.append(f'{row.name} avoids {avoided}, which is no file of the tree')
     for top in ('engine', 'src'):
         for file in source_files(root, top):
             own = row_of(file, rows)
@@ -161,6 +169,8 @@ def check_tree(root, rows, problems):
                     problems.append(f'{where}, a file of no library ({target_path}); {own.name} may include only libraries')
                 elif target is own:
                     continue
+                elif target_path in own.avoids:
+                    problems.append(f'{where}: {own.name} avoids {target_path}')
                 elif own.folder.startswith('engine/') and target.folder.startswith('src/'):
                     problems.append(f'{where}: the engine ({own.name}) includes game code ({target.name})')
                 elif target.folder == SDL_FOLDER:

@@ -32,6 +32,7 @@ game_ui       src/ui
     uses      game_core
 game_battle   src/battle
     uses      game_data  # a comment after a use
+    avoids    src/data/Rows.h
 )";
 
 const std::map<std::string, std::string> CleanFiles = {
@@ -40,6 +41,7 @@ const std::map<std::string, std::string> CleanFiles = {
     {"engine/sdl/Window.h", "#pragma once\n#include \"engine/core/Clock.h\"\n#include <SDL.h>\n"},
     {"src/core/Hub.h", "#pragma once\n#include \"engine/core/Clock.h\"\n"},
     {"src/data/Table.h", "#pragma once\n#include \"core/Hub.h\"\n#include <engine/core/Clock.h>\n"},
+    {"src/data/Rows.h", "#pragma once\n#include \"data/Table.h\"\n"},
     {"src/ui/x.h", "#pragma once\n#include \"core/Hub.h\"\n"},
     {"src/battle/units/Unit.h", "#pragma once\n#include \"data/Table.h\"\n"},
     {"src/battle/units/Unit.cpp", "#include \"battle/units/Unit.h\"\n#include \"Unit.h\"\n#include <vector>\n"},
@@ -120,6 +122,10 @@ TEST_F(CheckLayersTest, EachForbiddenIncludeIsReportedWithTheFileTheIncludeAndBo
          "bench/Bench.cpp:1: includes the SDL backend"},
         {"a library including a test's file", "src/ui/x.h", "#include \"tests/Helper.h\"\n",
          "src/ui/x.h:1: includes \"tests/Helper.h\", a file of no library (tests/Helper.h)"},
+        {"a header the row avoids", "src/battle/units/Unit.cpp", "#include \"../../data/Rows.h\"\n",
+         "src/battle/units/Unit.cpp:1: includes \"../../data/Rows.h\": game_battle avoids src/data/Rows.h"},
+        {"an avoided header that is no file", "cmake/libraries.txt", "engine_core engine/core\n    avoids engine/core/Gone.h\n",
+         "engine_core avoids engine/core/Gone.h, which is no file of the tree"},
         {"a source file in no library", "src/extra/Thing.cpp", "int thing = 0;\n",
          "src/extra/Thing.cpp: is in no library of the table"},
         {"a row using a row below it", "cmake/libraries.txt", "engine_core engine/core\n    uses engine_ui\nengine_ui engine/ui\n",

@@ -1,14 +1,14 @@
 #include "ui/units/UnitSheets.h"
 
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/UnitComponentFactory.h"
+#include "battle/units/base/IUnitCommands.h"
 #include "data/tables/unit/UnitVO.h"
 
 namespace KV {
 namespace {
 
-AUnit* AsUnit(IUnit* unit) { return dynamic_cast<AUnit*>(unit); }
+AUnit* AsUnit(IUnit* unit) { return IUnitCommands::UnitBehind(unit); }
 AUnitComponent* AsComponent(IUnitComponent* component) { return dynamic_cast<AUnitComponent*>(component); }
 
 } // namespace

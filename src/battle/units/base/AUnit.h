@@ -24,6 +24,8 @@
 #include "battle/units/base/parts/UnitRangeViews.h"
 #include "battle/units/base/parts/UnitShadows.h"
 #include "battle/units/base/parts/UnitTint.h"
+#include "battle/units/base/IUnitCommands.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "contracts/AttributeChangeVO.h"
 #include "contracts/ICombatUnit.h"
 #include "contracts/IEffectHolder.h"
@@ -72,7 +74,9 @@ class AUnit : public AObject,
               public IMapEffectUnit,
               public ITargetFindUnit,
               public IWatchTarget,
-              public IRewardUnit {
+              public IRewardUnit,
+              public IUnitReadout,
+              public IUnitCommands {
 public:
     KV_FRAMEWORK_PARENT(AUnit, AObject)
 
@@ -397,6 +401,33 @@ public:
     std::int32_t MapCombatIdentify() const override { return static_cast<std::int32_t>(CombatIdentify_); }
     bool MapCanWalkInWater() const override { return CanWalkInWater; }
     const Shape& MapShape() const override { return Shape_; }
+
+    // --- what the unit pages read (AUnitReadout.cpp) ---
+    const UnitVO& ReadRecord() const override;
+    const std::optional<UnitVO>& ReadNextRecord() const override;
+    UnitType ReadType() const override;
+    Combater ReadSide() const override;
+    std::int32_t ReadStarLevel() const override;
+    std::int32_t ReadBornPoint() const override;
+    Attributes ReadAttributes() const override;
+    std::optional<Attributes> ReadNextLevelAttributes() const override;
+    std::int32_t ReadComponentSlots() const override;
+    bool ReadHasTrigger(TriggerType triggerType) const override;
+    const std::vector<AUnitComponent*>& ReadMountedComponents() const override;
+    const std::vector<std::int32_t>* ReadPresetComponentIds() const override;
+    std::int32_t ReadPresetComponentCount() const override;
+    glm::vec3 ReadPivotPosition() const override;
+    engine::Transform* ReadHudAnchor() const override;
+    // --- what the unit pages do to a unit they show (AUnitCommands.cpp) ---
+    void CommandMount(AUnitComponent* component, bool isSpecialPlus, bool refreshEdit, bool addOrRemoveEdit) override;
+    void CommandUnMount(AUnitComponent* component, bool refreshEdit, bool addOrRemoveEdit) override;
+    void CommandShowHP(std::int32_t hp) override;
+    void CommandPrepareLevelUp() override;
+    void CommandLevelUp() override;
+    void CommandHide() override;
+    void CommandShowBody(bool shown) override;
+    void CommandMoveTo(const glm::vec3& position) override;
+    void CommandPark() override;
 
 protected:
     // A kind with stat rules of its own puts its current attributes in place; they are

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/units/base/IHeroReadout.h"
 #include "battle/units/creatures/AWarrior.h"
 #include "core/collections/CFloat.h"
 #include "data/tables/combat/BulletVO.h"
@@ -23,7 +24,7 @@ struct UnitInterActiveObject;
 // 0) cools down and, when delivered, fires volleys of its bullets while time slows; a
 // passive one (Type 1) adds its buffs while held; a Type 2 skill refreshes its buffs
 // whenever the ability edits are re-applied. Main thread only; one delivery at a time.
-class Hero : public AWarrior {
+class Hero : public AWarrior, public IHeroReadout {
 public:
     KV_FRAMEWORK_PARENT(Hero, AWarrior)
     // Cooldown view: (unit record id, remaining seconds, remaining fraction).
@@ -70,6 +71,12 @@ public:
     float SpecialSkillAttackAnimaSpeed() const { return specialSkillAttackAnimaSpeed; }
     // Back to the render layer of the view after the slow motion.
     void SetGoToUnitLayer();
+
+    // --- what the pages read of a hero (HeroReadout.cpp) ---
+    const std::vector<std::int32_t>& ReadSkillList() const override;
+    const UnitSkillVO* ReadSkill(std::int32_t skillId) const override;
+    void LearnSkill(std::int32_t skillId) override;
+    void BindCoolDownView(const CoolDownView& view, std::int32_t idx) override;
 
 protected:
     virtual void FindSpecialSkillTarget(std::int32_t IDX);

@@ -8,7 +8,8 @@
 #include "contracts/IControllerHud.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitCommands.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/ControllerShowUnitFor.h"
 #include "contracts/IBattleManager.h"
@@ -212,8 +213,8 @@ void UIBattleSetter_Call::ViewCallItem(std::int32_t uid, std::int32_t uCount, bo
     if (!itemUnits.contains(uid) && vo.ID == uid) {
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
         if (AUnit* unit = UnitFactory::BuildUnit(vo)) {
-            unit->SetActorPosition(glm::vec3(AUnit::FarParking));
-            if (IBattleManager* manager = Manager()) manager->PreSetUnitComponent(unit);
+            IUnitCommands::Of(unit)->CommandPark();
+            if (IBattleManager* manager = Manager()) manager->PreSetUnitComponent(IUnitReadout::UnitOf(unit));
             itemUnits[uid] = unit;
         }
     }
@@ -316,8 +317,9 @@ bool UIBattleSetter_Call::CallFunction(std::int32_t uid) {
             if (auto units = controller->SetSelectTroop(at, true, std::nullopt); units && !units->empty()) {
                 manager->AddTroopSetPos(units->front(), cell.x, cell.y);
                 for (IUnit* placed : *units)
-                    if (auto* unit = dynamic_cast<AUnit*>(placed))
-                        EffectFactory::BuildEffect(EffectType::FlashExplosion, unit->PivotPosition(), SummonEffectLife);
+                    if (const IUnitReadout* unit = IUnitReadout::Of(placed))
+                        EffectFactory::BuildEffect(EffectType::FlashExplosion, unit->ReadPivotPosition(),
+                                                   SummonEffectLife);
                 arrived = true;
             }
         }

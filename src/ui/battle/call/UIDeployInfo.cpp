@@ -5,7 +5,7 @@
 #include "battle/combat/attributes/AttributeCurVO.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
@@ -96,7 +96,7 @@ void UIDeployInfo::ShowRow(std::int32_t unitId) {
     AUnit* unit = UnitFactory::BuildUnit(vo);
     if (!unit) return;
     IBattleManager* manager = Manager();
-    if (manager) manager->PreSetUnitComponent(unit);
+    if (manager) manager->PreSetUnitComponent(IUnitReadout::UnitOf(unit));
     engine::GameObject* row = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
     row->SetActive(true);
 
@@ -106,7 +106,7 @@ void UIDeployInfo::ShowRow(std::int32_t unitId) {
             UIBaseTrigger::Get(target)->onClick.Set([this, unit](engine::GameObject*) { ShowSheet(unit); });
     const bool hero = vo.isHeroCreatureUnitVO();
     if (engine::GameObject* mark = CallPageParts::Find(row, "unitFace/UnitFace/mark")) mark->SetActive(hero);
-    ShowSlots(row, *unit);
+    ShowSlots(row, *IUnitReadout::Of(unit));
     CallPageParts::SetText(row, "unitFace/count/Text",
                            std::to_string(manager ? manager->QueryUnitSetPermission(unitId) : 0));
     CallPageParts::SetText(row, "unitType", Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(vo.Name));
@@ -117,7 +117,7 @@ void UIDeployInfo::ShowRow(std::int32_t unitId) {
     tempUnits.emplace_back(unit, row);
 }
 
-void UIDeployInfo::ShowSlots(engine::GameObject* row, AUnit& unit) {
+void UIDeployInfo::ShowSlots(engine::GameObject* row, const IUnitReadout& unit) {
     engine::GameObject* strip = CallPageParts::Find(row, "unitFace/UnitFace/slotView/slotView");
     if (!strip || strip->transform().childCount() == 0) return;
     engine::GameObject* slotPref = &strip->transform().GetChild(0)->gameObject();
@@ -127,7 +127,7 @@ void UIDeployInfo::ShowSlots(engine::GameObject* row, AUnit& unit) {
         CallPageParts::SetSprite(slot, ".", sprite);
     };
     std::int32_t shown = 0;
-    if (const std::vector<std::int32_t>* ids = unit.GetAllComponentsIDs()) {
+    if (const std::vector<std::int32_t>* ids = unit.ReadPresetComponentIds()) {
         const auto& components = Singleton<ComponentVODictionary>::Dock();
         for (std::int32_t id : *ids) {
             const ComponentVO* component = components.GetComponentInfoByID(id);
@@ -136,13 +136,13 @@ void UIDeployInfo::ShowSlots(engine::GameObject* row, AUnit& unit) {
             ++shown;
         }
     }
-    const std::int32_t slots = std::min(unit.CurAttr().MaxComponentNum(), kMaxSlots);
+    const std::int32_t slots = std::min(unit.ReadComponentSlots(), kMaxSlots);
     for (; shown < slots; ++shown) addSlot(compQualitySpriteNames[0]);
     slotPref->SetActive(false);
 }
 
 void UIDeployInfo::ShowSheet(AUnit* unit) {
-    Services::Get<IUnitSheets>().ShowUnitSheet(unit);
+    Services::Get<IUnitSheets>().ShowUnitSheet(IUnitReadout::UnitOf(unit));
 }
 
 void UIDeployInfo::PlayOpening() {

@@ -16,6 +16,7 @@ class GameObject;
 namespace KV {
 
 class AUnit;
+class IUnitReadout;
 
 // The popup listing the troops and buildings the player may deploy in the current
 // battle: per unit id of the battle's troop (deliver units aside) a row with the
@@ -52,7 +53,7 @@ public:
 
 private:
     void ShowRow(std::int32_t unitId);
-    void ShowSlots(engine::GameObject* row, AUnit& unit);
+    void ShowSlots(engine::GameObject* row, const IUnitReadout& unit);
     void ShowSheet(AUnit* unit);
     void PlayOpening();
     void StopTweens();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <any>
 
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
 #include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"
@@ -337,7 +337,7 @@ void UIDeploy::ShowUnitPrefInfo(std::int32_t unitId) {
     IUnitSheets& sheets = Services::Get<IUnitSheets>();
     MakeSurePreviewUnit(unitId);
     if (selectHero) {
-        sheets.SetShowHeroFit(selectHero->VO());
+        sheets.SetShowHeroFit(IUnitReadout::Of(selectHero)->ReadRecord());
         return;
     }
     UnitVO vo = UnitRecord(unitId);
@@ -346,7 +346,7 @@ void UIDeploy::ShowUnitPrefInfo(std::int32_t unitId) {
 }
 
 void UIDeploy::MakeSurePreviewUnit(std::int32_t unitId) {
-    if (selectHero && selectHero->VO().ID == unitId) return;
+    if (selectHero && IUnitReadout::Of(selectHero)->ReadRecord().ID == unitId) return;
     ReleasePreviewUnit();
     UnitVO vo = UnitRecord(unitId);
     vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);

@@ -5,7 +5,7 @@
 
 #include "battle/combat/effects/EffectFactory.h"
 #include "battle/combat/effects/ParticleFlyEffect.h"
-#include "battle/units/creatures/Hero.h"
+#include "battle/units/base/IHeroReadout.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
@@ -363,8 +363,8 @@ void UIBattleSetter::OnStartFight() {
     ButtonMap.ForEach([&](std::int32_t id, engine::GameObject* button) {
         SetActive(Under(button, "unit/exclamation"), false);
         if (id != heroId || !manager) return;
-        auto* hero = dynamic_cast<Hero*>(manager->GetActiveUnitByUnitID(id));
-        if (hero && !hero->SpecialSkillList().empty()) SetHeroSkillButton(button, true);
+        const IHeroReadout* hero = IHeroReadout::Of(manager->GetActiveUnitByUnitID(id));
+        if (hero && !hero->ReadSkillList().empty()) SetHeroSkillButton(button, true);
     });
     // 3-4. Deploy controls away; the hero skill when the troop names a hero.
     SetActive(FightButton, false);

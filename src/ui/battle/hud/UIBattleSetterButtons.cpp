@@ -8,9 +8,9 @@
 
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IHeroReadout.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
-#include "battle/units/creatures/Hero.h"
 #include "contracts/BattleType.h"
 #include "contracts/Combater.h"
 #include "contracts/ControllerShowUnitFor.h"
@@ -210,15 +210,16 @@ void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
         copy.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
         preview = UnitFactory::BuildUnit(copy);
         if (preview) {
-            if (manager) manager->PreSetUnitComponent(preview);
+            if (manager) manager->PreSetUnitComponent(IUnitReadout::UnitOf(preview));
             setUnits[vo.ID] = preview;
         }
     }
 
+    const IUnitReadout* read = IUnitReadout::Of(preview);
     if (engine::GameObject* sign = Under(button, "unit/slotView/slotView/sign")) {
         std::int32_t marks = 0;
         const ComponentVODictionary& components = Singleton<ComponentVODictionary>::Dock();
-        if (const std::vector<std::int32_t>* ids = preview ? preview->GetAllComponentsIDs() : nullptr) {
+        if (const std::vector<std::int32_t>* ids = read ? read->ReadPresetComponentIds() : nullptr) {
             for (std::int32_t componentId : *ids) {
                 const ComponentVO* record = components.GetComponentInfoByID(componentId);
                 const std::size_t quality = record ? static_cast<std::size_t>(record->Quality) + 1 : 1;
@@ -228,7 +229,7 @@ void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
                 ++marks;
             }
         }
-        const std::int32_t slots = preview ? std::min(preview->CurAttr().MaxComponentNum(), 4) : 0;
+        const std::int32_t slots = read ? std::min(read->ReadComponentSlots(), 4) : 0;
         for (; marks < slots; ++marks) {
             engine::GameObject* mark = GameObjectExtension::Clone(sign, true);
             SetSprite(mark ? mark->GetComponent<engine::Image>() : nullptr, compQualitySpriteNames[0]);
@@ -317,13 +318,13 @@ void UIBattleSetter::SetUnitTimeCountView(std::int32_t unitId, std::int32_t coun
     SetGrey(FaceOf(button), true);
     IBattleManager* manager = Manager();
     if (unitId == TroopHeroId() && manager) {
-        auto* hero = dynamic_cast<Hero*>(manager->GetActiveUnitByUnitID(unitId));
-        if (hero && !hero->SpecialSkillList().empty()) {
+        IHeroReadout* hero = IHeroReadout::Of(manager->GetActiveUnitByUnitID(unitId));
+        if (hero && !hero->ReadSkillList().empty()) {
             if (manager->IsStartFight()) SetHeroSkillButton(button, true);
             // The hero outlives a page torn down with the UI (a fresh start, tests):
             // the view is told through a weak hold on the page.
             std::weak_ptr<WQUIPage> page = weak_from_this();
-            hero->AddCDViewBindFunc(
+            hero->BindCoolDownView(
                 [page](std::int32_t uid, float cdTime, float cdFill) {
                     if (auto alive = page.lock()) static_cast<UIBattleSetter&>(*alive).SetSkillCdView(uid, cdTime, cdFill);
                 },
@@ -520,8 +521,8 @@ void UIBattleSetter::FirstDialogueGuide() {
     std::vector<DialogueVO> lines;
     for (std::int32_t id : lineUp->MilitaryIds()) {
         if (id != kDialogueLeader && id != kDialoguePartner) continue;
-        auto* unit = dynamic_cast<AUnit*>(manager->GetActiveUnitByUnitID(id));
-        engine::Transform* anchor = unit ? unit->HudPoint() : nullptr;
+        const IUnitReadout* unit = IUnitReadout::Of(manager->GetActiveUnitByUnitID(id));
+        engine::Transform* anchor = unit ? unit->ReadHudAnchor() : nullptr;
         if (!anchor) return;
         lines.emplace_back(id, 0, anchor->position());
     }

@@ -6,8 +6,8 @@
 #include "battle/combat/effects/EffectFactory.h"
 #include "battle/combat/effects/EffectType.h"
 #include "battle/combat/buffs/BuffType.h"
-#include "battle/units/base/AUnit.h"
-#include "battle/units/creatures/Hero.h"
+#include "battle/units/base/IHeroReadout.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "contracts/BattleType.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
@@ -87,9 +87,9 @@ void SetShine(UIGradientExtension* shine, bool on) {
 } // namespace
 
 void UIBattleSetter::PrepareHeroSkillFace(engine::GameObject* button, AUnit* preview) {
-    auto* hero = dynamic_cast<Hero*>(preview);
-    if (!hero || hero->SpecialSkillList().empty()) return;
-    const UnitSkillVO* skill = hero->SpecialSkill(hero->SpecialSkillList().front());
+    const IHeroReadout* hero = IHeroReadout::Of(IUnitReadout::Of(preview));
+    if (!hero || hero->ReadSkillList().empty()) return;
+    const UnitSkillVO* skill = hero->ReadSkill(hero->ReadSkillList().front());
     if (!skill) return;
     const std::string sprite = "UnitSkill_" + std::to_string(skill->Icon);
     SetSprite(ChildComponent<engine::Image>(button, "hero/skill/skillIcon"), sprite);
@@ -255,9 +255,9 @@ void UIBattleSetter::CreatDeliverBuffEFXs() {
     IBattleManager* manager = Manager();
     if (!manager) return;
     manager->delivers().ForEach([this, manager](const std::int32_t& unitId, const std::uint64_t& uniqueId) {
-        auto* unit = dynamic_cast<AUnit*>(manager->GetActiveUnitByUniqueID(uniqueId));
+        const IUnitReadout* unit = IUnitReadout::Of(manager->GetActiveUnitByUniqueID(uniqueId));
         engine::GameObject* button = nullptr;
-        if (!unit || !unit->IsHasBuffOfType(TriggerType::Unlimited) || !ButtonMap.TryGetValueByKey(unitId, button) ||
+        if (!unit || !unit->ReadHasTrigger(TriggerType::Unlimited) || !ButtonMap.TryGetValueByKey(unitId, button) ||
             !button)
             return;
         if (!DeliverBuffEFXs) DeliverBuffEFXs.emplace();
@@ -326,8 +326,9 @@ bool UIBattleSetter::OpenDeliverSkillGuide() {
     UIBaseTrigger* click = SkillIconTrigger(skillButton);
     if (!skillButton || !skillButton->activeInHierarchy() || !click || !SkillIcon(skillButton)) return false;
     IBattleManager* manager = Manager();
-    auto* hero = manager ? dynamic_cast<Hero*>(manager->GetActiveUnitByUniqueID(manager->HeroInstanceID())) : nullptr;
-    if (!hero || hero->SpecialSkillList().empty()) return false;
+    const IHeroReadout* hero =
+        manager ? IHeroReadout::Of(manager->GetActiveUnitByUniqueID(manager->HeroInstanceID())) : nullptr;
+    if (!hero || hero->ReadSkillList().empty()) return false;
     if (UIDragTrigger* drag = HeroUIDragger.get()) drag->SetEnabled(true);
     click->SetEnabled(true);
     engine::log::Info("shi fang ji neng yin dao ");

@@ -1,6 +1,5 @@
 #include "ui/battle/shop/UIShop.h"
 
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/IBattleManager.h"

@@ -23,6 +23,7 @@ namespace KV {
 
 class AUnit;
 class AUnitComponent;
+class IUnitReadout;
 class Shop;
 struct UnitVO;
 
@@ -127,7 +128,7 @@ private:
     void DrawContent(engine::GameObject* content, const ShopVo& vo);
     // The component card's purchase, once its slots allow it.
     void BuyComponent(engine::GameObject* content, std::int32_t slot);
-    void ShowSlotMarks(engine::GameObject* content, AUnit* unit);
+    void ShowSlotMarks(engine::GameObject* content, const IUnitReadout* unit);
     void FlyFrom(engine::GameObject* content);
     void DestroyDetailLines();
     // Destroys the cards (last first), their detail lines and their components.

@@ -5,7 +5,7 @@
 #include "battle/combat/effects/EffectType.h"
 #include "battle/combat/effects/ParticleFlyEffect.h"
 #include "battle/combat/effects/ParticleFlyEffector.h"
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
@@ -400,17 +400,18 @@ void UIShop::ShowShopComponent(engine::GameObject* content, const ShopVo& vo) {
                          return;
                      }
                      AUnit* preview = unit->second;
-                     const bool taken =
-                         preview->OwnBattleManagerPreSetComponentsCount() >= preview->CurAttr().MaxComponentNum();
+                     const IUnitReadout& read = *IUnitReadout::Of(preview);
+                     const bool taken = read.ReadPresetComponentCount() >= read.ReadComponentSlots();
                      OpenFitLink("component mounting", [&] {
-                         Services::Get<IUnitSheets>().MountOrReplace(taken, preview, part->second, "", false, {}, {});
+                         Services::Get<IUnitSheets>().MountOrReplace(taken, IUnitReadout::UnitOf(preview), part->second,
+                                                                     "", false, {}, {});
                      }, true);
                  }));
     SetShown(content, "CompPanel/Title2", true);
     CallPageParts::SetText(content, "CompPanel/Title2",
                            component ? Colored(QualityColor(component->Quality()), component->CompName) : "");
     auto temp = allTemps.find(uid);
-    ShowSlotMarks(content, temp == allTemps.end() ? nullptr : temp->second);
+    ShowSlotMarks(content, temp == allTemps.end() ? nullptr : IUnitReadout::Of(temp->second));
     std::vector<std::string> lines;
     if (component)
         for (std::int32_t id : component->Descriptions) lines.push_back(Language(id));
@@ -426,7 +427,8 @@ void UIShop::ShowShopComponent(engine::GameObject* content, const ShopVo& vo) {
                           return;
                       }
                       AUnit* preview = unit->second;
-                      if (preview->OwnBattleManagerPreSetComponentsCount() < preview->CurAttr().MaxComponentNum()) {
+                      const IUnitReadout& read = *IUnitReadout::Of(preview);
+                      if (read.ReadPresetComponentCount() < read.ReadComponentSlots()) {
                           page.BuyComponent(content, slot);
                           return;
                       }
@@ -445,7 +447,7 @@ void UIShop::ShowShopComponent(engine::GameObject* content, const ShopVo& vo) {
                                   },
                                   true);
                   }));
-    SetBuyLook(content, CanPay(vo) && temp != allTemps.end() && temp->second->CurAttr().MaxComponentNum() > 0);
+    SetBuyLook(content, CanPay(vo) && temp != allTemps.end() && IUnitReadout::Of(temp->second)->ReadComponentSlots() > 0);
 }
 
 void UIShop::BuyComponent(engine::GameObject* content, std::int32_t slot) {
@@ -463,7 +465,7 @@ void UIShop::BuyComponent(engine::GameObject* content, std::int32_t slot) {
     RefreshBtn(content, &target);
 }
 
-void UIShop::ShowSlotMarks(engine::GameObject* content, AUnit* unit) {
+void UIShop::ShowSlotMarks(engine::GameObject* content, const IUnitReadout* unit) {
     engine::GameObject* strip = Find(content, "slotView/slotView");
     if (!strip || strip->transform().childCount() == 0) return;
     engine::Transform& marks = strip->transform();
@@ -477,13 +479,13 @@ void UIShop::ShowSlotMarks(engine::GameObject* content, AUnit* unit) {
     std::int32_t preset = 0;
     if (unit) {
         const ComponentVODictionary& table = Singleton<ComponentVODictionary>::Dock();
-        if (const std::vector<std::int32_t>* ids = unit->GetAllComponentsIDs())
+        if (const std::vector<std::int32_t>* ids = unit->ReadPresetComponentIds())
             for (std::int32_t id : *ids) {
                 const ComponentVO* vo = table.GetComponentInfoByID(id);
                 addMark(compQualitySpriteNames[vo ? static_cast<std::size_t>(std::clamp(vo->Quality, 0, 3)) + 1 : 0]);
                 ++preset;
             }
-        const std::int32_t slots = unit->CurAttr().MaxComponentNum();
+        const std::int32_t slots = unit->ReadComponentSlots();
         for (std::int32_t i = preset; i < slots; ++i) addMark(compQualitySpriteNames[0]);
     }
     sign->SetActive(false);
@@ -538,7 +540,7 @@ void UIShop::RefreshBtn(engine::GameObject* content, const UnitVO* /*unit*/) {
             // A component card sells to its own target, which must be in the line-up
             // and take components.
             auto target = allTemps.find(vo.uid);
-            enabled = enabled && target != allTemps.end() && target->second->CurAttr().MaxComponentNum() > 0;
+            enabled = enabled && target != allTemps.end() && IUnitReadout::Of(target->second)->ReadComponentSlots() > 0;
             break;
         }
         default: break;
@@ -556,7 +558,8 @@ void UIShop::RefreshUnityComp(std::int32_t shType, const UnitVO& unit) {
     for (std::size_t position = 0; position < cardContentTFs.size(); ++position) {
         auto shot = componentShots.find(static_cast<std::int32_t>(position) + 1);
         if (shot == componentShots.end() || shot->second.ID != unit.ID) continue;
-        ShowSlotMarks(ContentOf(cardContentTFs[position].get()), temp == allTemps.end() ? nullptr : temp->second);
+        ShowSlotMarks(ContentOf(cardContentTFs[position].get()),
+                      temp == allTemps.end() ? nullptr : IUnitReadout::Of(temp->second));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/Combater.h"
 #include "contracts/IBattleManager.h"
@@ -52,7 +52,7 @@ void UIShop::GetAllTempUnits() {
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
         AUnit* unit = UnitFactory::BuildUnit(vo);
         if (!unit) return;
-        manager->PreSetUnitComponent(unit);
+        manager->PreSetUnitComponent(IUnitReadout::UnitOf(unit));
         allTemps[unitId] = unit;
     });
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/IUnitCommands.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/IBattleManager.h"
@@ -107,7 +107,7 @@ void RewardPackageView::ShowPackageItem(const RewardPtr& reward) {
     SetActive(page_.heroComp.get(), heroView);
 
     if (reward->RewardedUnits)
-        for (IUnit* unit : *reward->RewardedUnits) BuildUnitCard(dynamic_cast<AUnit*>(unit));
+        for (IUnit* unit : *reward->RewardedUnits) BuildUnitCard(unit);
     if (reward->RewardedUnitComponents && !reward->RewardedUnitComponents->empty()) {
         switch (reward->RewardType) {
             case RewardType::UnitCompPackage:
@@ -224,7 +224,7 @@ void RewardPackageView::ReleaseHeroPreviewAndParts() {
     page_.exUnitGO = nullptr;
     if (page_.hero) {
         // The offered component still belongs to the offer: only the hero's own parts go.
-        if (page_.selectComponent) page_.hero->UnMountUnitComponent(page_.selectComponent, true, true);
+        if (page_.selectComponent) IUnitCommands::Of(page_.hero)->CommandUnMount(page_.selectComponent, true, true);
         UnitFactory::Recycle(page_.hero);
         for (AUnitComponent* part : page_.heroParts) UnitComponentFactory::Recycle(part);
     }

@@ -13,6 +13,8 @@ class ToggleGroup;
 namespace KV {
 
 class AUnit;
+class IUnit;
+class IUnitReadout;
 class AUnitComponent;
 
 // The package view of the reward page: one card per offered unit, component or magic
@@ -46,7 +48,7 @@ public:
         float rangeMin = 0.f;
         float rangeMax = 0.f;
         float atkCD = 0.f;
-        static HeroAttributes Read(AUnit& unit);
+        static HeroAttributes Read(const IUnitReadout& unit);
     };
     // The one row the comparison shows: the child of heroAttrTF and its two labels;
     // an empty row name when no shown attribute changed.
@@ -78,7 +80,7 @@ public:
     void ReleaseHeroPreviewAndParts();
 
 private:
-    void BuildUnitCard(AUnit* unit);
+    void BuildUnitCard(IUnit* unit);
     void BuildUnitComponentCard(AUnitComponent* component);
     void BuildBenchComponentCard(AUnitComponent* component);
     void BuildMagicCard(std::int32_t magicId);
@@ -97,7 +99,7 @@ private:
     void OfferGiveUp();
     // The ending every finished confirm and give-up shares.
     void FinishPackageOffer(const RewardPtr& reward);
-    void ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::GameObject* card);
+    void ConfirmUnitCard(RewardPtr reward, IUnit* unit, engine::GameObject* card);
     void ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
     void GrantUnitComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);
     void ConfirmBenchComponentCard(RewardPtr reward, AUnitComponent* component, engine::GameObject* card);

@@ -6,8 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/IUnitCommands.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/ui/Text.h"
@@ -45,17 +46,17 @@ std::string Marked(T before, T after, bool higherIsBetter, bool equal) {
 
 } // namespace
 
-RewardPackageView::HeroAttributes RewardPackageView::HeroAttributes::Read(AUnit& unit) {
-    AttributeCurVO& a = unit.CurAttr();
+RewardPackageView::HeroAttributes RewardPackageView::HeroAttributes::Read(const IUnitReadout& unit) {
+    const IUnitReadout::Attributes a = unit.ReadAttributes();
     HeroAttributes v;
-    v.hp = a.HP();
-    v.moveSpeed = a.MoveSpeed();
-    v.atk = a.Atk();
-    v.atkCount = a.AtkCount();
-    v.rangeValue = a.RangeValue();
-    v.rangeMin = a.RangeMin();
-    v.rangeMax = a.RangeMax();
-    v.atkCD = a.AtkCD();
+    v.hp = a.HP;
+    v.moveSpeed = a.MoveSpeed;
+    v.atk = a.Atk;
+    v.atkCount = a.AtkCount;
+    v.rangeValue = a.RangeValue;
+    v.rangeMin = a.RangeMin;
+    v.rangeMax = a.RangeMax;
+    v.atkCD = a.AtkCD;
     return v;
 }
 
@@ -100,10 +101,12 @@ void RewardPackageView::SetHeroAttributeShow(AUnitComponent* aCannonComponent) {
         page_.selectComponent = aCannonComponent;
         return;
     }
-    if (page_.selectComponent) page_.hero->UnMountUnitComponent(page_.selectComponent, true, true);
-    const HeroAttributes before = HeroAttributes::Read(*page_.hero);
-    if (aCannonComponent) page_.hero->MountUnitComponent(aCannonComponent, false, true, true);
-    const HeroAttributes after = HeroAttributes::Read(*page_.hero);
+    IUnitCommands* hero = IUnitCommands::Of(page_.hero);
+    const IUnitReadout& read = *IUnitReadout::Of(page_.hero);
+    if (page_.selectComponent) hero->CommandUnMount(page_.selectComponent, true, true);
+    const HeroAttributes before = HeroAttributes::Read(read);
+    if (aCannonComponent) hero->CommandMount(aCannonComponent, false, true, true);
+    const HeroAttributes after = HeroAttributes::Read(read);
     page_.selectComponent = aCannonComponent;
 
     const std::string seconds = Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(SecondsTextId);

@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
@@ -88,20 +88,20 @@ void OnFaceAndTips(engine::GameObject* card, const std::function<void()>& open) 
             UIBaseTrigger::Get(&t->gameObject())->onClick.Set([open](engine::GameObject*) { open(); });
 }
 
-void ShowUnitSheet(AUnit* unit) {
+void ShowUnitSheet(IUnit* unit) {
     IUnitSheets& links = Services::Get<IUnitSheets>();
     links.OnShowUnitProperty(unit, {}, false, {}, {});
 }
 
 // The slot row of a component card: one coloured slot per preset component of the
 // unit, then one empty slot per free slot; the first child is the hidden template.
-void FillSlots(engine::Transform* row, AUnit* unit, const std::array<std::string, 5>& sprites) {
+void FillSlots(engine::Transform* row, const IUnitReadout* unit, const std::array<std::string, 5>& sprites) {
     if (!row || row->childCount() == 0) return;
     engine::GameObject& slot = row->GetChild(0)->gameObject();
     slot.SetActive(false);
     if (!unit) return;
     std::vector<std::string> names;
-    if (const std::vector<std::int32_t>* ids = unit->GetAllComponentsIDs()) {
+    if (const std::vector<std::int32_t>* ids = unit->ReadPresetComponentIds()) {
         const ComponentVODictionary& table = Singleton<ComponentVODictionary>::Dock();
         for (std::int32_t id : *ids) {
             const ComponentVO* vo = table.GetComponentInfoByID(id);
@@ -109,7 +109,7 @@ void FillSlots(engine::Transform* row, AUnit* unit, const std::array<std::string
             names.push_back(sprites[static_cast<std::size_t>(quality + 1)]);
         }
     }
-    const std::int32_t free = unit->CurAttr().MaxComponentNum() - static_cast<std::int32_t>(names.size());
+    const std::int32_t free = unit->ReadComponentSlots() - static_cast<std::int32_t>(names.size());
     for (std::int32_t i = 0; i < free; ++i) names.push_back(sprites[0]);
     for (const std::string& name : names) {
         engine::GameObject* copy = GameObjectExtension::Clone(&slot, true);
@@ -127,11 +127,11 @@ const std::string& Pick(const std::array<std::string, 4>& table, std::int32_t qu
 
 } // namespace
 
-void RewardPackageView::BuildUnitCard(AUnit* unit) {
-    if (!unit) return;
+void RewardPackageView::BuildUnitCard(IUnit* unit) {
+    if (!IUnitReadout::Of(unit)) return;
     engine::GameObject* card = ClonePackageCard(page_.cardContentPre.get());
     if (!card) return;
-    const UnitVO& vo = unit->VO();
+    const UnitVO& vo = IUnitReadout::Of(unit)->ReadRecord();
     SetSprite(Get<engine::Image>(card, "Content/Face"), UIReward::GetUnitName(vo), true);
     HideAt(card, "Content/Face_BG2");
     if (auto* title = Get<engine::Text>(card, "Content/Title")) title->SetText(Language(vo.Name));
@@ -163,14 +163,15 @@ void RewardPackageView::BuildUnitComponentCard(AUnitComponent* component) {
     if (!card) return;
     const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(component->ID());
     const UnitVO target = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(component->ToSetUnit);
-    AUnit* placed = dynamic_cast<AUnit*>(page_.mReward->GetSetUnit(component->ToSetUnit));
+    IUnit* placed = page_.mReward->GetSetUnit(component->ToSetUnit);
+    if (!IUnitReadout::Of(placed)) placed = nullptr;
 
     if (auto* name = Get<engine::Text>(card, "Content/CompPanel/Title2"))
         name->SetText(QualityName(Pick(page_.compQualityColor, component->Quality()), component->CompName));
     HideAt(card, "Content/CompPanel/Content/SpecialDetailItem");
     SetCardText(Get<engine::Text>(card, "Content/CompPanel/Content/Detail"),
                 component->Descriptions.empty() ? std::string() : Language(component->Descriptions.front()));
-    FillSlots(At(card, "Content/CompPanel/slotView/slotView"), placed, page_.compQualitySpriteNames);
+    FillSlots(At(card, "Content/CompPanel/slotView/slotView"), IUnitReadout::Of(placed), page_.compQualitySpriteNames);
     SetSprite(Get<engine::Image>(card, "Content/Face"), UIReward::GetUnitName(target), true);
     SetSprite(Get<engine::Image>(card, "Content/Face_BG2"), "comp_bg_" + std::to_string(record ? record->Quality : 0),
               false);
@@ -186,7 +187,8 @@ void RewardPackageView::BuildUnitComponentCard(AUnitComponent* component) {
     // The mounting view of the component on its unit: replacement when every slot is taken.
     OnFaceAndTips(card, [placed, component] {
         if (!placed) return;
-        const bool taken = placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNum();
+        const IUnitReadout& read = *IUnitReadout::Of(placed);
+        const bool taken = read.ReadPresetComponentCount() >= read.ReadComponentSlots();
         Services::Get<IUnitSheets>().MountOrReplace(taken, placed, component, {}, false, {}, {});
     });
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/combat/effects/EffectType.h"
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
@@ -71,14 +71,14 @@ void AllowSwitchOff(engine::ToggleGroup* group) {
 
 } // namespace
 
-void RewardPackageView::ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::GameObject* card) {
+void RewardPackageView::ConfirmUnitCard(RewardPtr reward, IUnit* unit, engine::GameObject* card) {
     if (!reward) return;
     // The grant and the offer leaving the node reach the store together.
     DataBase::SavePoint point("reward unit", Unwritten);
     AllowSwitchOff(page_.cardGroup.get());
     FlyCard(page_, card, true);
     // A unit package gives one placement permission for the unit id (stored at once).
-    reward->Select(static_cast<IUnit*>(unit));
+    reward->Select(unit);
     Model::BagObj().Save();
     page_.RecordTaken(reward);
     DropSheetClicks(card);
@@ -89,14 +89,15 @@ void RewardPackageView::ConfirmUnitCard(RewardPtr reward, AUnit* unit, engine::G
 void RewardPackageView::ConfirmUnitComponentCard(RewardPtr reward, AUnitComponent* component,
                                                  engine::GameObject* card) {
     if (!reward || !component) return;
-    auto* placed = dynamic_cast<AUnit*>(reward->GetSetUnit(component->ToSetUnit));
-    if (placed && placed->OwnBattleManagerPreSetComponentsCount() >= placed->CurAttr().MaxComponentNum()) {
+    IUnit* placed = reward->GetSetUnit(component->ToSetUnit);
+    const IUnitReadout* read = IUnitReadout::Of(placed);
+    if (read && read->ReadPresetComponentCount() >= read->ReadComponentSlots()) {
         // Every slot is taken: the unit detail page refuses with its tip; nothing is
         // granted and the card stays chosen. Another card, or the give-up, goes on.
         engine::log::Info(
             "[UI] UIReward: unit {} has no free component slot ({} of {} taken); component {} is not "
             "fitted: choose another card or give the offer up",
-            component->ToSetUnit, placed->OwnBattleManagerPreSetComponentsCount(), placed->CurAttr().MaxComponentNum(),
+            component->ToSetUnit, read->ReadPresetComponentCount(), read->ReadComponentSlots(),
             component->ID());
         OfferGiveUp();
         IUnitSheets& links = Services::Get<IUnitSheets>();

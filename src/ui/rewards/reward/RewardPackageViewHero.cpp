@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/IUnitCommands.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/creatures/CreatureSaveText.h"
@@ -98,23 +99,26 @@ void RewardPackageView::BuildHeroComponentView() {
     page_.hero = UnitFactory::BuildUnit(vo);
     if (page_.hero) {
         // Only its attributes are shown: the body stays off the battlefield.
-        if (engine::GameObject* body = page_.hero->GO()) body->SetActive(false);
+        IUnitCommands* hero = IUnitCommands::Of(page_.hero);
+        const IUnitReadout* read = IUnitReadout::Of(page_.hero);
+        hero->CommandShowBody(false);
         IBattleModel* battle = Model::Battle();
-        if (IBattleManager* manager = battle ? battle->Manager() : nullptr) manager->PreSetUnitComponent(page_.hero);
+        if (IBattleManager* manager = battle ? battle->Manager() : nullptr)
+            manager->PreSetUnitComponent(IUnitReadout::UnitOf(page_.hero));
         // What the battle mounted for the preview is the preview's own.
-        page_.heroParts = page_.hero->PickedUnitComponents();
-        for (std::int32_t id : SavedPlugs(page_.hero->VO().ID)) {
+        page_.heroParts = read->ReadMountedComponents();
+        for (std::int32_t id : SavedPlugs(read->ReadRecord().ID)) {
             const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
             AUnitComponent* plug = record ? UnitComponentFactory::BuildCannonComponent(*record) : nullptr;
             if (!plug) continue;
-            page_.hero->MountUnitComponent(plug, true, true, true);
+            hero->CommandMount(plug, true, true, true);
             page_.heroParts.push_back(plug);
         }
     }
 
     const bool english = LanguageVODictionary::Area == LanguageArea::English;
     LanguageVODictionary& language = Singleton<LanguageVODictionary>::Dock();
-    const std::vector<std::int32_t>* presets = page_.hero ? page_.hero->GetAllComponentsIDs() : nullptr;
+    const std::vector<std::int32_t>* presets = page_.hero ? IUnitReadout::Of(page_.hero)->ReadPresetComponentIds() : nullptr;
     for (IUnitComponent* offered : *page_.mReward->RewardedUnitComponents) {
         auto* component = dynamic_cast<AUnitComponent*>(offered);
         if (!component) continue;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitCommands.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/creatures/ACreature.h"
@@ -41,15 +41,16 @@ AUnit* RebuildBrokenUnit(std::int32_t id, std::int32_t x, std::int32_t z, const 
     vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
     AUnit* unit = UnitFactory::BuildUnit(vo);
     if (!unit) return nullptr;
-    if (manager) unit->SetActorPosition(manager->LocationPosition(x, z));
+    IUnitCommands* commands = IUnitCommands::Of(unit);
+    if (manager) commands->CommandMoveTo(manager->LocationPosition(x, z));
     for (std::int32_t componentId : components) {
         const ComponentVO* record = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(componentId);
         if (AUnitComponent* component = record ? UnitComponentFactory::BuildCannonComponent(*record) : nullptr)
-            unit->MountUnitComponent(component, false, false, true);
+            commands->CommandMount(component, false, false, true);
     }
     if (unit->UType() == UnitType::Creature)
         if (auto* creature = dynamic_cast<ACreature*>(unit)) creature->ActiveEditEffect();
-    unit->Hide();
+    commands->CommandHide();
     return unit;
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "contracts/IUnit.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
@@ -44,7 +44,7 @@ T* ComponentAt(engine::GameObject* go, const char* path) {
     return t ? t->gameObject().GetComponent<T>() : nullptr;
 }
 
-void ShowUnitSheet(AUnit* unit) {
+void ShowUnitSheet(IUnit* unit) {
     IUnitSheets& links = Services::Get<IUnitSheets>();
     if (unit) links.OnShowUnitProperty(unit, "", false, {}, {});
 }
@@ -68,11 +68,11 @@ void RewardRepairList::ShowFixTowerItem(const RewardPtr& reward) {
     page_.fixTowerItems.clear();
     if (reward->RewardedUnits) {
         for (IUnit* iunit : *reward->RewardedUnits) {
-            auto* unit = dynamic_cast<AUnit*>(iunit);
+            IUnit* unit = IUnitReadout::Of(iunit) ? iunit : nullptr;
             engine::GameObject* item = unit ? GameObjectExtension::Clone(page_.fixTowerItemPref.get(), true) : nullptr;
             if (!item) continue;
             item->SetActive(true);
-            const UnitVO& vo = unit->VO();
+            const UnitVO& vo = IUnitReadout::Of(unit)->ReadRecord();
             if (auto* face = ComponentAt<engine::Image>(item, "faceBG/face")) {
                 face->SetSprite(SpriteDictionary::GetUISprite("tower_" + std::to_string(vo.Icon) + "_mini"));
                 if (face->sprite()) face->SetNativeSize();
@@ -111,7 +111,7 @@ void RewardRepairList::ShowFixTowerItem(const RewardPtr& reward) {
     if (page_.fixTowerPanel) page_.fixTowerPanel->SetActive(true);
 }
 
-void RewardRepairList::SelectFixTowerItem(const RewardPtr& reward, AUnit* unit, engine::GameObject* item) {
+void RewardRepairList::SelectFixTowerItem(const RewardPtr& reward, IUnit* unit, engine::GameObject* item) {
     page_.ChooseRewardGO = item;
     page_.SetTriggerUsable(E_UITrigger::Pay_Reward_UIReward,
                            RecordCentre::CheckRecord(RecordType::Diamond, 0) >= UIReward::FixTowerPrice, true);
@@ -171,7 +171,7 @@ void RewardRepairList::OnGiveUpFixTower() {
     page_.ChooseRewardGO = nullptr;
 }
 
-void RewardRepairList::RepairFixTower(const RewardPtr& reward, AUnit* unit, engine::GameObject* item) {
+void RewardRepairList::RepairFixTower(const RewardPtr& reward, IUnit* unit, engine::GameObject* item) {
     if (page_.fixGroup) page_.fixGroup->allowSwitchOff = true;
     UIBaseTrigger* view = page_.Trigger(E_UITrigger::ViewBattle_Reward_UIReward);
     auto* face = ComponentAt<engine::Image>(item, "faceBG/face");
@@ -179,7 +179,7 @@ void RewardRepairList::RepairFixTower(const RewardPtr& reward, AUnit* unit, engi
                       view ? &view->transform() : nullptr, face ? face->sprite() : nullptr, 1, 1.f);
     // The battles offer one repair a run.
     Model::SaveObject().CanFixTower = 1;
-    reward->Select(static_cast<IUnit*>(unit));
+    reward->Select(unit);
     page_.ClearSubOptions();
     page_.RewardMainFlags[reward] = true;
     page_.RemoveRewardFromMainOption(reward);

@@ -7,7 +7,7 @@ class GameObject;
 
 namespace KV {
 
-class AUnit;
+class IUnit;
 
 // The repair list of the reward page: one item per building broken in the last fight;
 // the player picks one and rebuilds it for `UIReward::FixTowerPrice` diamonds or for
@@ -30,8 +30,8 @@ public:
     void OnGiveUpFixTower();
 
 private:
-    void SelectFixTowerItem(const RewardPtr& reward, AUnit* unit, engine::GameObject* item);
-    void RepairFixTower(const RewardPtr& reward, AUnit* unit, engine::GameObject* item);
+    void SelectFixTowerItem(const RewardPtr& reward, IUnit* unit, engine::GameObject* item);
+    void RepairFixTower(const RewardPtr& reward, IUnit* unit, engine::GameObject* item);
 
     UIReward& page_;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/ILineUp.h"
@@ -48,14 +48,14 @@ void SetActive(engine::GameObject* go, bool active) {
     if (go) go->SetActive(active);
 }
 
-void OpenUnitSheet(AUnit* unit) {
+void OpenUnitSheet(IUnit* unit) {
     IUnitSheets& links = Services::Get<IUnitSheets>();
     links.OnShowUnitProperty(unit, {}, false, {}, {});
 }
 
 // The offer's preview units in the order the offer built them: the hero, the
 // military units, the buildings, the deliverers of the line-up (then any other).
-std::vector<AUnit*> InBuildingOrder(const std::map<std::int32_t, IUnit*>& units) {
+std::vector<IUnit*> InBuildingOrder(const std::map<std::int32_t, IUnit*>& units) {
     std::vector<std::int32_t> ids;
     if (const ILineUp* lineUp = RunNeighbours::LineUp()) {
         ids.push_back(lineUp->HeroId());
@@ -63,12 +63,12 @@ std::vector<AUnit*> InBuildingOrder(const std::map<std::int32_t, IUnit*>& units)
             ids.insert(ids.end(), list->begin(), list->end());
     }
     for (const auto& [id, unit] : units) ids.push_back(id);
-    std::vector<AUnit*> ordered;
+    std::vector<IUnit*> ordered;
     std::set<std::int32_t> seen;
     for (std::int32_t id : ids) {
         auto it = units.find(id);
         if (it == units.end() || !seen.insert(id).second) continue;
-        if (auto* unit = dynamic_cast<AUnit*>(it->second)) ordered.push_back(unit);
+        if (IUnitReadout::Of(it->second)) ordered.push_back(it->second);
     }
     return ordered;
 }
@@ -91,10 +91,11 @@ void RewardTempUnitList::ShowTempUnit(const RewardPtr& reward) {
     LanguageVODictionary& language = Singleton<LanguageVODictionary>::Dock();
     const ComponentVODictionary& components = Singleton<ComponentVODictionary>::Dock();
 
-    for (AUnit* unit : InBuildingOrder(*reward->AllSetTempUnits)) {
+    for (IUnit* unit : InBuildingOrder(*reward->AllSetTempUnits)) {
+        const IUnitReadout& read = *IUnitReadout::Of(unit);
         engine::GameObject* item = GameObjectExtension::Clone(page_.tempUnitFacePref.get(), true);
         if (!item) continue;
-        const UnitVO& vo = unit->VO();
+        const UnitVO& vo = read.ReadRecord();
         if (auto* face = Get<engine::Image>(item, "unitFace/UnitFace")) {
             const std::string name = UIReward::GetUnitName(vo);
             face->SetSprite(name.empty() ? nullptr : SpriteDictionary::GetUISprite(name));
@@ -104,14 +105,14 @@ void RewardTempUnitList::ShowTempUnit(const RewardPtr& reward) {
         if (engine::Transform* row = item->transform().Find("unitFace/slotView"); row && row->childCount() > 0) {
             engine::GameObject& slot = row->GetChild(0)->gameObject();
             std::vector<std::string> sprites;
-            if (const std::vector<std::int32_t>* ids = unit->GetAllComponentsIDs())
+            if (const std::vector<std::int32_t>* ids = read.ReadPresetComponentIds())
                 for (std::int32_t id : *ids) {
                     const ComponentVO* record = components.GetComponentInfoByID(id);
                     sprites.push_back(page_.compQualitySpriteNames[record ? static_cast<std::size_t>(
                                                                                 std::clamp(record->Quality, 0, 3) + 1)
                                                                           : 0]);
                 }
-            const std::int32_t free = unit->CurAttr().MaxComponentNum() - static_cast<std::int32_t>(sprites.size());
+            const std::int32_t free = read.ReadComponentSlots() - static_cast<std::int32_t>(sprites.size());
             for (std::int32_t i = 0; i < free; ++i) sprites.push_back(page_.compQualitySpriteNames[0]);
             for (const std::string& sprite : sprites)
                 if (engine::GameObject* copy = GameObjectExtension::Clone(&slot, true))

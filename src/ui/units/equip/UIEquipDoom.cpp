@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/AudioSystem.h"
@@ -330,7 +330,7 @@ bool UIEquipDoom::ActiveFitForEquip(const EquipObj& item) {
     std::int32_t point = 0;
     if (!EquipPageData(hero, point) || !hero) return false;
     const EquipVO* vo = item.GetVO();
-    return vo && (hero->VO().EquipType & vo->EquipType) != 0 && vo->EquipPoint == point;
+    return vo && (IUnitReadout::Of(hero)->ReadRecord().EquipType & vo->EquipType) != 0 && vo->EquipPoint == point;
 }
 
 bool UIEquipDoom::ActiveFitForReplace(const EquipObj& item) {
@@ -367,7 +367,7 @@ void UIEquipDoom::UpdateBagController(EquipDoomState state, Filter filter) {
         }
         removeIf([hero, point](const Item& item) {
             const EquipVO* vo = item ? item->GetVO() : nullptr;
-            return !vo || !hero || vo->EquipType != hero->VO().EquipType || vo->EquipPoint != point;
+            return !vo || !hero || vo->EquipType != IUnitReadout::Of(hero)->ReadRecord().EquipType || vo->EquipPoint != point;
         });
         break;
     }
@@ -515,7 +515,7 @@ void UIEquipDoom::ClickToEquipDataClick(BagEquipCellData* eData, engine::GameObj
     AUnit* hero = heroSlot ? *heroSlot : nullptr;
     const Item item = eData ? Singleton<EquipSystem>::Dock().GetWeapon(eData->EquipInstanceID) : nullptr;
     if (!hero || !item) return;
-    Singleton<EquipSystem>::Dock().EquipHero(hero->VO().ID, item, true);
+    Singleton<EquipSystem>::Dock().EquipHero(IUnitReadout::Of(hero)->ReadRecord().ID, item, true);
     if (EquipHeroAction) {
         std::function<void()> action = std::move(EquipHeroAction);
         EquipHeroAction = nullptr;

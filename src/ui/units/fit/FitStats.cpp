@@ -1,6 +1,5 @@
 #include "ui/units/fit/FitStats.h"
 
-#include "battle/combat/attributes/AttributeCurVO.h"
 #include "data/tables/unit/UnitVO.h"
 #include "ui/units/fit/FitNumber.h"
 
@@ -39,16 +38,16 @@ std::string Part(const T& before, const T& after, bool unchanged, bool higherIsG
 
 } // namespace
 
-FitStats FitStats::Of(AttributeCurVO& attr) {
+FitStats FitStats::Of(const IUnitReadout::Attributes& attr) {
     FitStats s;
-    s.HP = attr.HP();
-    s.Atk = attr.Atk();
-    s.AtkCount = attr.AtkCount();
-    s.RangeMin = attr.RangeMin();
-    s.RangeMax = attr.RangeMax();
-    s.AtkCD = attr.AtkCD();
-    s.MoveSpeed = attr.MoveSpeed();
-    s.RangeValue = attr.RangeValue();
+    s.HP = attr.HP;
+    s.Atk = attr.Atk;
+    s.AtkCount = attr.AtkCount;
+    s.RangeMin = attr.RangeMin;
+    s.RangeMax = attr.RangeMax;
+    s.AtkCD = attr.AtkCD;
+    s.MoveSpeed = attr.MoveSpeed;
+    s.RangeValue = attr.RangeValue;
     return s;
 }
 

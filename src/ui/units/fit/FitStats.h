@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "battle/units/base/IUnitReadout.h"
+
 namespace KV {
 
-class AttributeCurVO;
 struct UnitVO;
 
 // The stats a unit sheet prints, read from a unit's current stats or from a record.
@@ -19,7 +20,8 @@ struct FitStats {
     std::int32_t MoveSpeed = 0;
     float RangeValue = 0.f;
 
-    static FitStats Of(AttributeCurVO& attr);
+    // A unit's attributes as its readout gives them.
+    static FitStats Of(const IUnitReadout::Attributes& attr);
     // A record's own values (no attack count).
     static FitStats Of(const UnitVO& vo);
 };

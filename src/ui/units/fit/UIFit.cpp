@@ -1,6 +1,5 @@
 #include "ui/units/fit/UIFit.h"
 
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "core/hub/SingletonHub.h"

@@ -24,6 +24,7 @@ namespace KV {
 
 class AUnit;
 class AUnitComponent;
+class IUnitReadout;
 class HeroPanel;
 struct UnitVO;
 
@@ -101,9 +102,9 @@ public:
     // The rows list the description ids of the normal components in mount order; the
     // items list the plugs in mount order. Both answer the component's index and the
     // remaining index within it (0 and 0 when the walk ends without a match).
-    static void IdentifyNormalCompoDisID(const AUnit& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
+    static void IdentifyNormalCompoDisID(const IUnitReadout& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
                                          std::int32_t& compDisIndex);
-    static void IdentifyPlugCompoID(const AUnit& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
+    static void IdentifyPlugCompoID(const IUnitReadout& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
                                     std::int32_t& compDisIndex);
 
     // --- sheet state ---
@@ -137,13 +138,13 @@ private:
     void SetTitle(const std::string& title);
     // Portrait (by the unit kind's prefix, or "tower_" for every kind), frame, hero
     // badge, texts and level of a unit.
-    void ShowUnitHead(const AUnit& unit, bool towerPrefix);
+    void ShowUnitHead(const IUnitReadout& unit, bool towerPrefix);
     void ShowRows(const FitRowTexts& rows);
-    void ShowComponentRows(AUnit& unit);
-    void ShowPlugItems(AUnit& unit, bool clearFirst);
+    void ShowComponentRows(const IUnitReadout& unit);
+    void ShowPlugItems(const IUnitReadout& unit, bool clearFirst);
     void HideSubBlocks();
-    void ShowHeroSkillInfo(AUnit& aUnit);
-    void ShowLevel(const AUnit& unit);
+    void ShowHeroSkillInfo(AUnit* aUnit);
+    void ShowLevel(const IUnitReadout& unit);
     void RunAction(Action& which);
     void ClearRows();
     void ClearPlugItems();

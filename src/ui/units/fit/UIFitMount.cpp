@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/IUnitCommands.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
+#include "data/tables/unit/UnitVO.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -18,13 +20,13 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 
 // The unit takes the component: a slot of its kind, and no second one of a
 // one-of-a-kind component.
-bool Accepts(AUnit& unit, const AUnitComponent& component) {
-    const std::vector<std::int32_t>& slots = unit.VO().ComponentSlot;
+bool Accepts(const IUnitReadout& unit, const AUnitComponent& component) {
+    const std::vector<std::int32_t>& slots = unit.ReadRecord().ComponentSlot;
     const std::int32_t kind = static_cast<std::int32_t>(component.UnitComponentType());
-    if (unit.CurAttr().MaxComponentNum() < 1 || std::find(slots.begin(), slots.end(), kind) == slots.end())
+    if (unit.ReadAttributes().MaxComponentNum < 1 || std::find(slots.begin(), slots.end(), kind) == slots.end())
         return false;
     if (component.Unique != 1) return true;
-    const auto& mounted = unit.PickedUnitComponents();
+    const auto& mounted = unit.ReadMountedComponents();
     return std::none_of(mounted.begin(), mounted.end(),
                         [&](const AUnitComponent* other) { return other && other->ID() == component.ID(); });
 }
@@ -33,7 +35,8 @@ bool Accepts(AUnit& unit, const AUnitComponent& component) {
 
 void UIFit::OnMountComp(AUnit* aUnit, AUnitComponent* aCannonComponent, const std::string& Title,
                         bool ShowConfirmButton, Action ConfirmCallBack, Action CancelCallBack) {
-    if (!aUnit || !aCannonComponent || !Accepts(*aUnit, *aCannonComponent)) {
+    const IUnitReadout* read = IUnitReadout::Of(aUnit);
+    if (!read || !aCannonComponent || !Accepts(*read, *aCannonComponent)) {
         ShowTip(RefusedMountText);
         // Nothing of the page would show and nothing would close it.
         if (NothingShown()) WQUIPage::ClosePage(this);
@@ -42,19 +45,20 @@ void UIFit::OnMountComp(AUnit* aUnit, AUnitComponent* aCannonComponent, const st
     CancelOpenSheet();
     ClearRows();
     SetShown(NormalUnitFitPanel, true);
-    const FitStats before = FitStats::Of(aUnit->CurAttr());
+    const IUnitReadout::Attributes current = read->ReadAttributes();
+    const FitStats before = FitStats::Of(current);
     fitUnit = aUnit;
     fitCannonComponent = aCannonComponent;
-    fitUnitCurHP = aUnit->CurHP();
-    aUnit->MountUnitComponent(aCannonComponent, false, true, true);
+    fitUnitCurHP = current.CurHP;
+    IUnitCommands::Of(aUnit)->CommandMount(aCannonComponent, false, true, true);
 
     SetTitle(Title);
-    ShowUnitHead(*aUnit, false);
-    if (aUnit->VO().isHeroCreatureUnitVO()) engine::log::Info("是英雄");
-    const FitStats after = FitStats::Of(aUnit->CurAttr());
+    ShowUnitHead(*read, false);
+    if (read->ReadRecord().isHeroCreatureUnitVO()) engine::log::Info("是英雄");
+    const FitStats after = FitStats::Of(read->ReadAttributes());
     ShowRows(FitRows::Compare(before, after, FitCompareRule::Mount, Language(IntervalSuffixText)));
-    ShowComponentRows(*aUnit);
-    ShowPlugItems(*aUnit, false);
+    ShowComponentRows(*read);
+    ShowPlugItems(*read, false);
     SetShown(FitPropertyPanel, true);
     SetShown(FitNormalCompsPanel, !FitCompObjects.empty());
     SetShown(FitPlugCompsPanel, !FitPlugCompObjects.empty());
@@ -68,16 +72,17 @@ void UIFit::OnMountComp(AUnit* aUnit, AUnitComponent* aCannonComponent, const st
     };
     fitCancelAction = [this, cancel = std::move(CancelCallBack)] {
         if (fitUnit && fitCannonComponent) {
-            fitUnit->UnMountUnitComponent(fitCannonComponent, true, true);
-            fitUnit->ChangeAttr().ViewHPValue.SetProperty(fitUnitCurHP);
+            IUnitCommands* commands = IUnitCommands::Of(fitUnit);
+            commands->CommandUnMount(fitCannonComponent, true, true);
+            commands->CommandShowHP(fitUnitCurHP);
         }
         fitUnit = nullptr;
         fitCannonComponent = nullptr;
         fitUnitCurHP = 0;
         if (cancel) cancel();
     };
-    AttributeShow(aUnit->VO());
-    ShowHeroSkillInfo(*aUnit);
+    AttributeShow(read->ReadRecord());
+    ShowHeroSkillInfo(aUnit);
     LayOut();
 
     entranceHandle_.Cancel();

@@ -1,14 +1,15 @@
 #include "ui/units/fit/UIFit.h"
 
-#include "battle/combat/attributes/AttributeCurVO.h"
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/IUnitCommands.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/GameObjectExtension.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
+#include "data/tables/unit/UnitVO.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -26,13 +27,14 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
 } // namespace
 
 bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action CancelCallBack) {
-    if (!target) {
+    const IUnitReadout* read = IUnitReadout::Of(target);
+    if (!read) {
         if (NothingShown()) WQUIPage::ClosePage(this);
         return false;
     }
-    if (target->VO().NextLv <= 0) {
+    if (read->ReadRecord().NextLv <= 0) {
         ShowTip(NoNextLevelText);
-        engine::log::Info("强化失败，要升级在下一个等级为{0}", target->VO().NextLv);
+        engine::log::Info("强化失败，要升级在下一个等级为{0}", read->ReadRecord().NextLv);
         if (NothingShown()) WQUIPage::ClosePage(this);
         return false;
     }
@@ -40,22 +42,19 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
     ClearRows();
     SetShown(NormalUnitFitPanel, true);
     fitUnit = target;
-    target->PrepareLevelUP();
-    const FitStats now = FitStats::Of(target->CurAttr());
+    IUnitCommands::Of(target)->CommandPrepareLevelUp();
+    const FitStats now = FitStats::Of(read->ReadAttributes());
     FitStats next = now;
-    if (const auto& nextVO = target->NextLvVO()) {
-        AttributeCurVO nextAttr(*nextVO, target->ChangeAttr());
-        next = FitStats::Of(nextAttr);
-    }
+    if (const auto nextAttr = read->ReadNextLevelAttributes()) next = FitStats::Of(*nextAttr);
 
     SetTitle(Language(StrengthenTitleText));
-    ShowUnitHead(*target, true);
-    if (target->VO().isHeroCreatureUnitVO()) engine::log::Info("是英雄");
-    SetLabel(FitUnitLevel.get(), std::to_string(Singleton<LevelSystem>::Dock().GetLevel(target->VO().ID, 0)));
+    ShowUnitHead(*read, true);
+    if (read->ReadRecord().isHeroCreatureUnitVO()) engine::log::Info("是英雄");
+    SetLabel(FitUnitLevel.get(), std::to_string(Singleton<LevelSystem>::Dock().GetLevel(read->ReadRecord().ID, 0)));
     ShowRows(FitRows::Compare(now, next, FitCompareRule::Strengthen, Language(IntervalSuffixText)));
 
     if (engine::GameObject* pref = FitCompBref.get()) {
-        for (const AUnitComponent* component : target->PickedUnitComponents()) {
+        for (const AUnitComponent* component : read->ReadMountedComponents()) {
             if (!component) continue;
             engine::GameObject* row = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
             if (engine::GameObject* facePanel = CallPageParts::Find(row, "FacePanel")) facePanel->SetActive(false);
@@ -68,7 +67,7 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
         }
     }
     SetShown(FitPropertyPanel, true);
-    SetShown(FitNormalCompsPanel, !target->PickedUnitComponents().empty());
+    SetShown(FitNormalCompsPanel, !read->ReadMountedComponents().empty());
     HideSubBlocks();
 
     fitCancelAction = [this, cancel = std::move(CancelCallBack)] {
@@ -77,7 +76,7 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
     };
     fitConfirmAction = [this, confirm = std::move(ConfirmCallBack)] {
         engine::log::Info("强化");
-        if (fitUnit) fitUnit->LevelUP();
+        if (fitUnit) IUnitCommands::Of(fitUnit)->CommandLevelUp();
         Model::BagObj().Save();
         IBattleModel* battle = Model::Battle();
         if (IBattleManager* manager = battle ? battle->Manager() : nullptr) manager->SaveBattle();
@@ -87,7 +86,7 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
         WQUIPage::ShowPage<UINodeTree>();
         if (confirm) confirm();
     };
-    AttributeShow(target->VO());
+    AttributeShow(read->ReadRecord());
     LayOut();
 
     entranceHandle_.Cancel();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
-#include "battle/units/creatures/Hero.h"
+#include "battle/units/base/IHeroReadout.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/FlowProcess.h"
@@ -15,6 +15,7 @@
 #include "data/tables/combat/UnitSkillVO.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "data/tables/monster/MonsterAttributeVO.h"
+#include "data/tables/unit/UnitVO.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -55,7 +56,8 @@ std::string CompColour(std::int32_t quality) {
 void UIFit::OnShowUnitProperty(AUnit* aUnit, const std::string& Title, bool beSell, Action ConfirmCallBack,
                                Action CancelCallBack) {
     CancelOpenSheet();
-    if (!aUnit) {
+    const IUnitReadout* read = IUnitReadout::Of(aUnit);
+    if (!read) {
         engine::log::Info("[UI] UIFit: no unit to show.");
         if (NothingShown()) WQUIPage::ClosePage(this);
         return;
@@ -64,10 +66,10 @@ void UIFit::OnShowUnitProperty(AUnit* aUnit, const std::string& Title, bool beSe
     SetShown(NormalUnitFitPanel, true);
     fitUnit = aUnit;
     SetTitle(Title);
-    ShowUnitHead(*aUnit, false);
-    ShowRows(FitRows::Plain(FitStats::Of(aUnit->CurAttr()), Language(IntervalSuffixText)));
-    ShowComponentRows(*aUnit);
-    ShowPlugItems(*aUnit, true);
+    ShowUnitHead(*read, false);
+    ShowRows(FitRows::Plain(FitStats::Of(read->ReadAttributes()), Language(IntervalSuffixText)));
+    ShowComponentRows(*read);
+    ShowPlugItems(*read, true);
     SetShown(FitPropertyPanel, true);
     SetShown(FitNormalCompsPanel, !FitCompObjects.empty());
     SetShown(FitPlugCompsPanel, !FitPlugCompObjects.empty());
@@ -81,8 +83,8 @@ void UIFit::OnShowUnitProperty(AUnit* aUnit, const std::string& Title, bool beSe
         fitUnit = nullptr;
         if (cancel) cancel();
     };
-    AttributeShow(aUnit->VO());
-    ShowHeroSkillInfo(*aUnit);
+    AttributeShow(read->ReadRecord());
+    ShowHeroSkillInfo(aUnit);
 
     SetShown(FitPanel, true);
     engine::GameObject* panel = NormalUnitFitPanel.get();
@@ -91,7 +93,7 @@ void UIFit::OnShowUnitProperty(AUnit* aUnit, const std::string& Title, bool beSe
     if (rect) rect->SetAnchoredPosition({OffScreenX, SheetY});
     IBattleManager* manager = Manager();
     const bool plain = !beSell || (FlowProcess::IsIn(GameState::BattleFlow) && manager &&
-                                   manager->Camp() == static_cast<IUnit*>(aUnit));
+                                   manager->Camp() == IUnitReadout::UnitOf(aUnit));
     entranceHandle_.Cancel();
     qo_Timer::NextFrameExecute(
         [this, plain] {
@@ -114,8 +116,8 @@ void UIFit::OnShowUnitProperty(AUnit* aUnit, const std::string& Title, bool beSe
     LayOut();
 }
 
-void UIFit::ShowUnitHead(const AUnit& unit, bool towerPrefix) {
-    const UnitVO& vo = unit.VO();
+void UIFit::ShowUnitHead(const IUnitReadout& unit, bool towerPrefix) {
+    const UnitVO& vo = unit.ReadRecord();
     if (engine::GameObject* face = FitUnitFace.get()) {
         const std::string sprite = towerPrefix ? "tower_" + std::to_string(vo.Icon) : UnitPortrait::SpriteName(vo);
         CallPageParts::SetSprite(face, ".", sprite, true);
@@ -136,24 +138,24 @@ void UIFit::ShowUnitHead(const AUnit& unit, bool towerPrefix) {
     SetShown(FitUnitMainSlider, false);
 }
 
-void UIFit::ShowLevel(const AUnit& unit) {
+void UIFit::ShowLevel(const IUnitReadout& unit) {
     std::int32_t level = 0;
-    if (unit.CombatIdentify() == Combater::Enemy) {
+    if (unit.ReadSide() == Combater::Enemy) {
         IBattleManager* manager = Manager();
         const MonsterAttributeVO* attribute =
-            manager ? manager->GetStageMonsterAttributeVOByNodePoint(unit.AutoBornID()) : nullptr;
+            manager ? manager->GetStageMonsterAttributeVOByNodePoint(unit.ReadBornPoint()) : nullptr;
         level = attribute ? attribute->MonsterShowLevel : kDefaultMonsterLevel;
     } else {
-        level = Singleton<LevelSystem>::Dock().GetLevel(unit.VO().ID, 0);
+        level = Singleton<LevelSystem>::Dock().GetLevel(unit.ReadRecord().ID, 0);
     }
     SetLabel(FitUnitLevel.get(), std::to_string(level));
 }
 
-void UIFit::ShowComponentRows(AUnit& unit) {
+void UIFit::ShowComponentRows(const IUnitReadout& unit) {
     engine::GameObject* pref = FitCompBref.get();
     if (!pref) return;
     std::int32_t count = 0;
-    for (const AUnitComponent* component : unit.PickedUnitComponents())
+    for (const AUnitComponent* component : unit.ReadMountedComponents())
         if (component && component->UnitComponentType() == UnitComponentType::Normal)
             count += static_cast<std::int32_t>(component->Descriptions.size());
     const std::size_t first = FitCompObjects.size();
@@ -165,7 +167,7 @@ void UIFit::ShowComponentRows(AUnit& unit) {
         FitComDis.emplace_back(CallPageParts::Find(row, "Content/Detail"));
         FitCompObjects.emplace_back(row);
     }
-    const auto& mounted = unit.PickedUnitComponents();
+    const auto& mounted = unit.ReadMountedComponents();
     for (std::int32_t k = 0; k < count; ++k) {
         std::int32_t compIndex = 0, compDisIndex = 0;
         IdentifyNormalCompoDisID(unit, k, compIndex, compDisIndex);
@@ -187,14 +189,14 @@ void UIFit::ShowComponentRows(AUnit& unit) {
     }
 }
 
-void UIFit::ShowPlugItems(AUnit& unit, bool clearFirst) {
+void UIFit::ShowPlugItems(const IUnitReadout& unit, bool clearFirst) {
     if (clearFirst) ClearPlugItems();
     engine::GameObject* pref = FitPlugCompBrefItem.get();
     if (!pref) return;
     std::int32_t count = 0;
-    for (const AUnitComponent* component : unit.PickedUnitComponents())
+    for (const AUnitComponent* component : unit.ReadMountedComponents())
         if (component && component->UnitComponentType() == UnitComponentType::Plug) ++count;
-    const auto& mounted = unit.PickedUnitComponents();
+    const auto& mounted = unit.ReadMountedComponents();
     for (std::int32_t i = 0; i < count; ++i) {
         std::int32_t compIndex = 0, compDisIndex = 0;
         IdentifyPlugCompoID(unit, i, compIndex, compDisIndex);
@@ -207,8 +209,8 @@ void UIFit::ShowPlugItems(AUnit& unit, bool clearFirst) {
     }
 }
 
-void UIFit::ShowHeroSkillInfo(AUnit& aUnit) {
-    const UnitVO& vo = aUnit.VO();
+void UIFit::ShowHeroSkillInfo(AUnit* aUnit) {
+    const UnitVO& vo = IUnitReadout::Of(aUnit)->ReadRecord();
     if (!vo.isHeroCreatureUnitVO()) {
         SetShown(heroSkillPanel, false);
         return;
@@ -217,13 +219,13 @@ void UIFit::ShowHeroSkillInfo(AUnit& aUnit) {
     for (auto it = heroSkillsGoes.rbegin(); it != heroSkillsGoes.rend(); ++it)
         GameObjectExtension::Destroy(it->get(), 0.f);
     heroSkillsGoes.clear();
-    auto* hero = dynamic_cast<KV::Hero*>(&aUnit);
+    IHeroReadout* hero = IHeroReadout::Of(IUnitReadout::UnitOf(aUnit));
     engine::GameObject* pref = skillPre.get();
     if (!hero || !pref) return;
     if (!Manager())
-        for (std::int32_t id : vo.UnitSkill) hero->AddSpecialSkill(id);
-    for (std::int32_t id : hero->SpecialSkillList()) {
-        const UnitSkillVO* skill = hero->SpecialSkill(id);
+        for (std::int32_t id : vo.UnitSkill) hero->LearnSkill(id);
+    for (std::int32_t id : hero->ReadSkillList()) {
+        const UnitSkillVO* skill = hero->ReadSkill(id);
         if (!skill) continue;
         engine::GameObject* row = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
         CallPageParts::SetSprite(row, "Face", "UnitSkill_" + std::to_string(skill->Icon));
@@ -238,10 +240,10 @@ void UIFit::ShowHeroSkillInfo(AUnit& aUnit) {
 
 // ---- row and item index ----
 
-void UIFit::IdentifyNormalCompoDisID(const AUnit& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
+void UIFit::IdentifyNormalCompoDisID(const IUnitReadout& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
                                      std::int32_t& compDisIndex) {
     std::int32_t r = allIndex;
-    const auto& mounted = aUnit.PickedUnitComponents();
+    const auto& mounted = aUnit.ReadMountedComponents();
     for (std::size_t i = 0; i < mounted.size(); ++i) {
         compIndex = static_cast<std::int32_t>(i);
         compDisIndex = r;
@@ -255,10 +257,10 @@ void UIFit::IdentifyNormalCompoDisID(const AUnit& aUnit, std::int32_t allIndex, 
     compDisIndex = 0;
 }
 
-void UIFit::IdentifyPlugCompoID(const AUnit& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
+void UIFit::IdentifyPlugCompoID(const IUnitReadout& aUnit, std::int32_t allIndex, std::int32_t& compIndex,
                                 std::int32_t& compDisIndex) {
     std::int32_t r = allIndex;
-    const auto& mounted = aUnit.PickedUnitComponents();
+    const auto& mounted = aUnit.ReadMountedComponents();
     for (std::size_t i = 0; i < mounted.size(); ++i) {
         compIndex = static_cast<std::int32_t>(i);
         compDisIndex = r;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <type_traits>
 
-#include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/Combater.h"
 #include "core/hub/SingletonHub.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/GameObjectExtension.h"
@@ -154,7 +154,7 @@ void HeroPanel::SetShowHeroFit(const UnitVO& heroVo) {
     panel->transform().SetLocalScale(engine::Vector3(0.f, 0.f, 1.f));
     scale_ = engine::Tweens::Scale(panel->transform(), engine::Vector3(1.f), ScaleTime);
     RebuildHero();
-    const UnitVO record = hero ? hero->VO() : heroVo_;
+    const UnitVO record = hero ? IUnitReadout::Of(hero)->ReadRecord() : heroVo_;
     sheet.SetHeroHeadInfo(record);
     const LevelStruct* entry = Entry();
     const bool unlocked = entry && entry->isUnlockUsed();
@@ -235,7 +235,7 @@ void HeroPanel::OnInformationTab() {
     SetTabs(true);
     RebuildHero();
     const LevelStruct* entry = Entry();
-    SetHeroInformView(hero ? hero->VO() : heroVo_, entry && entry->isUnlockUsed());
+    SetHeroInformView(hero ? IUnitReadout::Of(hero)->ReadRecord() : heroVo_, entry && entry->isUnlockUsed());
 }
 
 void HeroPanel::OnEvolutionTab() {
@@ -292,7 +292,7 @@ void HeroPanel::SetHeroInformView(const UnitVO& heroVo, bool unlocked) {
             if (unlock) unlock->SetActive(false);
         }
     }
-    if (hero) sheet.SetHeroAttribute(*hero);
+    if (hero) sheet.SetHeroAttribute(*IUnitReadout::Of(hero));
     sheet.SetHeroBufferGroup(heroVo);
 }
 
@@ -469,8 +469,8 @@ void HeroPanel::UpEvolutionConsequent() {
 
 void HeroPanel::RefreshAfterEquip() {
     RebuildHero();
-    if (hero) sheet.SetHeroAttribute(*hero);
-    sheet.SetHeroWeapons(hero ? hero->VO() : heroVo_);
+    if (hero) sheet.SetHeroAttribute(*IUnitReadout::Of(hero));
+    sheet.SetHeroWeapons(hero ? IUnitReadout::Of(hero)->ReadRecord() : heroVo_);
 }
 
 void HeroPanel::RefreshLobby(bool node) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/units/base/AUnit.h"
-#include "battle/units/creatures/Hero.h"
+#include "battle/units/base/IHeroReadout.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "contracts/IBattleModel.h"
 #include "data/model/Model.h"
 #include "core/hub/SingletonHub.h"
@@ -216,11 +216,11 @@ void HeroSheet::OnWeaponSlot(std::int32_t heroId, std::int32_t point) {
     links.OpenBag(BagHero ? BagHero() : nullptr, point, AfterEquip, host_ == Host::Deploy);
 }
 
-void HeroSheet::SetHeroAttribute(AUnit& unit) {
+void HeroSheet::SetHeroAttribute(const IUnitReadout& unit) {
     engine::GameObject* rows = attributes_.get();
     if (!rows) return;
     for (int i = rows->transform().childCount() - 1; i >= 0; --i) rows->transform().GetChild(i)->gameObject().SetActive(false);
-    AttributeCurVO& attr = unit.CurAttr();
+    const IUnitReadout::Attributes attr = unit.ReadAttributes();
     auto fill = [rows](const char* name, const std::string& value) {
         engine::GameObject* row = PP::Find(rows, name);
         if (!row) return;
@@ -229,21 +229,21 @@ void HeroSheet::SetHeroAttribute(AUnit& unit) {
         Show(row, "Content/Detail/Arow", false);
         Show(row, "Content/Detail/ToValue", false);
     };
-    for (std::int32_t id : unit.VO().AttributeShow) {
+    for (std::int32_t id : unit.ReadRecord().AttributeShow) {
         switch (id) {
-            case 1: fill("HP", fmt::format("{0}", attr.HP())); break;
+            case 1: fill("HP", fmt::format("{0}", attr.HP)); break;
             case 2: {
-                const std::int32_t count = attr.AtkCount();
-                fill("AttakPower", fmt::format("{0}", count > 1 ? attr.Atk() * count : attr.Atk()));
+                const std::int32_t count = attr.AtkCount;
+                fill("AttakPower", fmt::format("{0}", count > 1 ? attr.Atk * count : attr.Atk));
                 break;
             }
             case 3:
-                fill("RangeMax", attr.RangeMin() > 0.01f ? fmt::format("{0}-{1}", attr.RangeMin(), attr.RangeMax())
-                                                         : fmt::format("{0}", attr.RangeMax()));
+                fill("RangeMax", attr.RangeMin > 0.01f ? fmt::format("{0}-{1}", attr.RangeMin, attr.RangeMax)
+                                                       : fmt::format("{0}", attr.RangeMax));
                 break;
-            case 4: fill("AtkSpeed", fmt::format("{0}", attr.AtkCD()) + Text(IntervalSuffix)); break;
-            case 5: fill("MoveSpeed", fmt::format("{0}", static_cast<float>(attr.MoveSpeed()) / 100.f)); break;
-            case 6: fill("RangeValue", fmt::format("{0}", attr.RangeValue())); break;
+            case 4: fill("AtkSpeed", fmt::format("{0}", attr.AtkCD) + Text(IntervalSuffix)); break;
+            case 5: fill("MoveSpeed", fmt::format("{0}", static_cast<float>(attr.MoveSpeed) / 100.f)); break;
+            case 6: fill("RangeValue", fmt::format("{0}", attr.RangeValue)); break;
             default: break;
         }
     }
@@ -383,10 +383,10 @@ void HeroSheet::ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferId) {
     info->SetActive(true);
 }
 
-void HeroSheet::ShowHeroSkillInfo(AUnit& aUnit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
+void HeroSheet::ShowHeroSkillInfo(IUnitReadout& unit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
                                   std::vector<engine::Ref<engine::GameObject>>& rows) {
-    auto* hero = dynamic_cast<Hero*>(&aUnit);
-    if (!aUnit.VO().isHeroCreatureUnitVO() || !hero) {
+    IHeroReadout* hero = IHeroReadout::Of(&unit);
+    if (!unit.ReadRecord().isHeroCreatureUnitVO() || !hero) {
         if (heroSkillPanel) heroSkillPanel->SetActive(false);
         return;
     }
@@ -396,10 +396,10 @@ void HeroSheet::ShowHeroSkillInfo(AUnit& aUnit, engine::GameObject* heroSkillPan
     rows.clear();
     const IBattleModel* battle = Model::Battle();
     if (!battle || !battle->Manager())
-        for (std::int32_t id : aUnit.VO().UnitSkill) hero->AddSpecialSkill(id);
+        for (std::int32_t id : unit.ReadRecord().UnitSkill) hero->LearnSkill(id);
     if (!skillPre) return;
-    for (std::int32_t id : hero->SpecialSkillList()) {
-        const UnitSkillVO* skill = hero->SpecialSkill(id);
+    for (std::int32_t id : hero->ReadSkillList()) {
+        const UnitSkillVO* skill = hero->ReadSkill(id);
         if (!skill) continue;
         engine::GameObject* row = GameObjectExtension::Clone(skillPre, skillPre->transform().parent(), true);
         if (!row) continue;

@@ -16,6 +16,7 @@ class GameObject;
 namespace KV {
 
 class AUnit;
+class IUnitReadout;
 struct BuffGroup;
 struct UnitSkillVO;
 struct UnitVO;
@@ -77,14 +78,14 @@ public:
     void SetHeadInfo(const UnitVO& unitVo);
     void SetHeroWeapons(const UnitVO& heroVO);
     // The attribute rows from the unit's current stats.
-    void SetHeroAttribute(AUnit& unit);
+    void SetHeroAttribute(const IUnitReadout& unit);
     void SetHeroBufferGroup(const UnitVO& unitVo);
     void ShowHeroSkillInfo(engine::GameObject* btn, const UnitSkillVO& skVO);
     void ShowBufferInfo(engine::GameObject* btn, std::int32_t bufferId);
     // The unit sheet's list of the hero's special skills (unit popup): the panel shows
     // for a hero creature only; the rows of `rows` are made anew from `skillPre`.
     // Outside a battle the record's skills are given to the hero first.
-    static void ShowHeroSkillInfo(AUnit& aUnit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
+    static void ShowHeroSkillInfo(IUnitReadout& unit, engine::GameObject* heroSkillPanel, engine::GameObject* skillPre,
                                   std::vector<engine::Ref<engine::GameObject>>& rows);
     // The overlay's click: tells the close callback, hides the overlay and drops a
     // pending skill bubble.

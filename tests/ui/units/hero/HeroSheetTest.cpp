@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "HeroPanelTest.h"
+#include "battle/units/base/AUnit.h"
+#include "battle/units/base/IHeroReadout.h"
+#include "battle/units/base/IUnitReadout.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "ui/units/hero/HeroSheet.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
@@ -245,6 +248,98 @@ TEST_F(HeroPanelTest, TheUnitSheetListsTheSkillsOfAHeroOnly) {
     EXPECT_FALSE(list->activeSelf());
     UnitFactory::Recycle(hero);
     UnitFactory::Recycle(troop);
+}
+
+// The hero read the skill pages use, on a hero and a troop the factory built from the
+// packaged records: the hero learns its record's skills, reads each one's record and
+// tells a bound view of the skill's cool-down; a troop has no hero read.
+TEST_F(HeroPanelTest, TheHeroReadoutListsTheLearntSkillsAndTellsABoundCoolDownView) {
+    UnitVO vo = Record();
+    vo.CombaterIdentity = 1;
+    AUnit* built = UnitFactory::BuildUnit(vo);
+    ASSERT_NE(built, nullptr);
+    IHeroReadout* hero = IHeroReadout::Of(IUnitReadout::UnitOf(built));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(IHeroReadout::Of(IUnitReadout::Of(built)), hero);
+    ASSERT_FALSE(vo.UnitSkill.empty()) << "the packaged hero has a skill";
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::int32_t id : vo.UnitSkill) hero->LearnSkill(id);
+    EXPECT_EQ(hero->ReadSkillList(), vo.UnitSkill) << "a skill is learnt once";
+    const UnitSkillVO* skill = hero->ReadSkill(vo.UnitSkill.front());
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->Icon, 500110);
+    EXPECT_EQ(static_cast<std::int32_t>(skill->Cooldown), 12);
+    EXPECT_EQ(hero->ReadSkill(-1), nullptr);
+
+    struct Told {
+        std::int32_t unit;
+        float seconds;
+        float part;
+    };
+    std::vector<Told> told;
+    auto view = [&told](std::int32_t unit, float seconds, float part) { told.push_back({unit, seconds, part}); };
+    hero->BindCoolDownView(view, 1);
+    EXPECT_TRUE(told.empty()) << "no skill under that index";
+    hero->BindCoolDownView(view, 0);
+    ASSERT_EQ(told.size(), 1u) << "a bound view is told the cool-down at once";
+    EXPECT_EQ(told[0].unit, kHero);
+    EXPECT_EQ(told[0].seconds, 0.f) << "a learnt skill is ready";
+    EXPECT_EQ(told[0].part, 0.f);
+
+    doubles::AddUnitTemplate("Unit_1010", glm::vec3(0.8f), Source::Battle::UnitMonsterPrefabs);
+    UnitVO troopVo = Record(1010);
+    troopVo.CombaterIdentity = 1;
+    AUnit* troop = UnitFactory::BuildUnit(troopVo);
+    ASSERT_NE(troop, nullptr);
+    EXPECT_EQ(IHeroReadout::Of(IUnitReadout::UnitOf(troop)), nullptr);
+    EXPECT_EQ(IHeroReadout::Of(IUnitReadout::Of(troop)), nullptr);
+    EXPECT_EQ(IHeroReadout::Of(static_cast<IUnit*>(nullptr)), nullptr);
+    UnitFactory::Recycle(built);
+    UnitFactory::Recycle(troop);
+}
+
+// The hero the panel built, read through the read interface the unit pages use, gives
+// the unit's own values, and the attribute rows show what the interface reads.
+TEST_F(HeroPanelTest, TheUnitReadoutGivesTheBuiltHerosOwnValues) {
+    Record().AttributeShow = {1, 2, 4, 6};
+    Open();
+    ASSERT_NE(panel->hero, nullptr);
+    AUnit& unit = *panel->hero;
+    const IUnitReadout& read = *IUnitReadout::Of(&unit);
+    EXPECT_EQ(IUnitReadout::Of(static_cast<IUnit*>(&unit)), &read);
+    EXPECT_EQ(IUnitReadout::UnitOf(&unit), static_cast<IUnit*>(&unit));
+
+    EXPECT_EQ(read.ReadRecord().ID, kHero);
+    EXPECT_EQ(read.ReadType(), UnitType::Creature);
+    EXPECT_EQ(read.ReadSide(), unit.Side());
+    EXPECT_EQ(static_cast<std::int32_t>(read.ReadSide()), read.ReadRecord().CombaterIdentity);
+    EXPECT_EQ(read.ReadStarLevel(), unit.StarLevel);
+    EXPECT_EQ(read.ReadHudAnchor(), unit.HudPoint());
+    EXPECT_EQ(read.ReadPivotPosition(), unit.PivotPosition());
+    EXPECT_EQ(&read.ReadMountedComponents(), &unit.PickedUnitComponents());
+    EXPECT_EQ(read.ReadPresetComponentCount(), unit.OwnBattleManagerPreSetComponentsCount());
+
+    AttributeCurVO& own = unit.CurAttr();
+    const IUnitReadout::Attributes values = read.ReadAttributes();
+    // Each read against the unit's own current attributes.
+    EXPECT_EQ(values.HP, own.HP());
+    EXPECT_EQ(values.CurHP, own.CurHP());
+    EXPECT_EQ(values.Atk, own.Atk());
+    EXPECT_EQ(values.AtkCount, own.AtkCount());
+    EXPECT_EQ(values.MoveSpeed, own.MoveSpeed());
+    EXPECT_EQ(values.MaxComponentNum, own.MaxComponentNum());
+    EXPECT_EQ(read.ReadComponentSlots(), own.MaxComponentNum());
+    EXPECT_EQ(values.RangeMin, own.RangeMin());
+    EXPECT_EQ(values.RangeMax, own.RangeMax());
+    EXPECT_EQ(values.RangeValue, own.RangeValue());
+    EXPECT_EQ(values.AtkCD, own.AtkCD());
+    EXPECT_GT(values.HP, 0) << "the packaged hero has hit points";
+    EXPECT_GT(values.Atk, 0) << "and an attack";
+
+    engine::GameObject* rows = Info("information/view/Content");
+    EXPECT_EQ(TextOf(At(rows, "HP/Content/Detail/Value")), std::to_string(values.HP));
+    const std::int32_t power = values.AtkCount > 1 ? values.Atk * values.AtkCount : values.Atk;
+    EXPECT_EQ(TextOf(At(rows, "AttakPower/Content/Detail/Value")), std::to_string(power));
 }
 
 } // namespace
