@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 
+#include "contracts/IBattleModels.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/ILevelEntries.h"
+#include "contracts/ILocalNotifications.h"
+#include "contracts/IUiCamera.h"
+#include "contracts/IUnitFactory.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "engine/core/Log.h"

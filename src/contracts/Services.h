@@ -11,8 +11,13 @@
 
 namespace KV {
 
+class IBattleModels;
 class IChestPage;
 class IDeployHeroSheet;
+class ILevelEntries;
+class ILocalNotifications;
+class IUiCamera;
+class IUnitFactory;
 class IUnitSheets;
 class IWealthBar;
 
@@ -54,7 +59,8 @@ public:
 private:
     using SlotTuple =
         std::tuple<std::unique_ptr<IUnitSheets>, std::unique_ptr<IChestPage>, std::unique_ptr<IWealthBar>,
-                   std::unique_ptr<IDeployHeroSheet>>;
+                   std::unique_ptr<IDeployHeroSheet>, std::unique_ptr<ILevelEntries>, std::unique_ptr<IUnitFactory>,
+                   std::unique_ptr<IBattleModels>, std::unique_ptr<IUiCamera>, std::unique_ptr<ILocalNotifications>>;
     static SlotTuple& Slots() { return Singleton<Services>::Dock().slots_; }
     [[noreturn]] static void StopMissing(const std::string& name);
 

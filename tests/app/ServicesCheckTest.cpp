@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "app/Registrations.h"
+#include "contracts/IBattleModels.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/ILevelEntries.h"
+#include "contracts/ILocalNotifications.h"
+#include "contracts/IUiCamera.h"
+#include "contracts/IUnitFactory.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
@@ -33,6 +38,11 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "IChestPage") KV::Services::Install<KV::IChestPage>(nullptr);
         if (name == "IWealthBar") KV::Services::Install<KV::IWealthBar>(nullptr);
         if (name == "IDeployHeroSheet") KV::Services::Install<KV::IDeployHeroSheet>(nullptr);
+        if (name == "ILevelEntries") KV::Services::Install<KV::ILevelEntries>(nullptr);
+        if (name == "IUnitFactory") KV::Services::Install<KV::IUnitFactory>(nullptr);
+        if (name == "IBattleModels") KV::Services::Install<KV::IBattleModels>(nullptr);
+        if (name == "IUiCamera") KV::Services::Install<KV::IUiCamera>(nullptr);
+        if (name == "ILocalNotifications") KV::Services::Install<KV::ILocalNotifications>(nullptr);
         ASSERT_EQ(KV::Services::Missing(), std::vector<std::string>{name});
         engine::log::Capture log;
         EXPECT_FALSE(app::CheckServices());

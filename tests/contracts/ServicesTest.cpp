@@ -20,15 +20,15 @@ class ServicesTest : public testing_support::FrameworkTest {};
 TEST_F(ServicesTest, AFreshHubHasEveryServiceMissingAndEachInstallFillsItsOwnSlot) {
     testing_support::ResetProcessState();
     const Names all = Services::Names();
-    EXPECT_EQ(all, (Names{"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet"}));
+    EXPECT_EQ(all, (Names{"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet", "ILevelEntries",
+                          "IUnitFactory", "IBattleModels", "IUiCamera", "ILocalNotifications"}));
     EXPECT_EQ(Services::Missing(), all);
     Services::Install<KV::IChestPage>(std::make_unique<testing_support::NullChestPage>());
-    EXPECT_EQ(Services::Missing(), (Names{"IUnitSheets", "IWealthBar", "IDeployHeroSheet"}));
+    EXPECT_EQ(Services::Missing(), (Names{"IUnitSheets", "IWealthBar", "IDeployHeroSheet", "ILevelEntries",
+                                          "IUnitFactory", "IBattleModels", "IUiCamera", "ILocalNotifications"}));
     EXPECT_TRUE(Services::Installed<KV::IChestPage>());
     EXPECT_FALSE(Services::Installed<KV::IUnitSheets>());
-    Services::Install<KV::IUnitSheets>(std::make_unique<testing_support::NullUnitSheets>());
-    Services::Install<KV::IWealthBar>(std::make_unique<testing_support::NullWealthBar>());
-    Services::Install<KV::IDeployHeroSheet>(std::make_unique<testing_support::NullDeployHeroSheet>());
+    testing_support::InstallNullServices();
     EXPECT_TRUE(Services::Missing().empty());
     // The slots go with the hub: a fresh one starts empty again.
     testing_support::ResetProcessState();

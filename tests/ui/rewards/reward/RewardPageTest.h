@@ -1,5 +1,4 @@
 #pragma once
-#include "battle/units/base/UnitFactoryLinks.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +9,8 @@
 
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/UnitFactories.h"
+#include "contracts/Services.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/drop/DropVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
@@ -20,10 +21,9 @@
 #include "progression/run/Reward.h"
 #include "ui/battle/run/RunPagesTest.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
+#include "ui/lobby/top/WealthBar.h"
 #include "ui/rewards/RewardPagesRegistration.h"
 #include "ui/rewards/reward/UIReward.h"
-#include "ui/lobby/top/WealthBar.h"
-#include "contracts/Services.h"
 
 namespace reward_test {
 
@@ -55,7 +55,7 @@ protected:
         clock.Step(1);
         KV::LanguageVODictionary::Area = KV::LanguageArea::English;
         // The offers build their units and components with the real factories.
-        KV::UnitFactoryLinks::Register();
+        KV::Services::Install<KV::IUnitFactory>(std::make_unique<KV::UnitFactories>());
         KV::RegisterTopPages();
         KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
         KV::RegisterRewardPages();
