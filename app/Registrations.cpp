@@ -30,8 +30,10 @@
 #include "contracts/IBattleModels.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IHeroUnlockAnnouncement.h"
 #include "contracts/ILevelEntries.h"
 #include "contracts/ILocalNotifications.h"
+#include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
 #include "contracts/IUnitSheets.h"
@@ -79,8 +81,10 @@
 #include "ui/lobby/top/WealthBar.h"
 #include "ui/rewards/RewardPagesRegistration.h"
 #include "ui/rewards/daily/DailyGiftPagesRegistration.h"
+#include "ui/rewards/reward/RunNodePages.h"
 #include "ui/rewards/treasure/ChestPage.h"
 #include "ui/rewards/treasure/TreasurePagesRegistration.h"
+#include "ui/rewards/unlock/HeroUnlockAnnouncement.h"
 #include "ui/rewards/unlock/UnlockPagesRegistration.h"
 #include "ui/rewards/world/WorldRewardPagesRegistration.h"
 #include "ui/units/UnitPagesRegistration.h"
@@ -94,15 +98,15 @@
 namespace app {
 
 void RegisterLibraries() {
-    // These pages also fill the battle's and the run's links to them, which are
-    // services of the start (a process that starts the game again has new ones).
+    // These pages also fill the battle's links to them, which are services of the
+    // start (a process that starts the game again has new ones).
     KV::RegisterRunPages();
     KV::RegisterResultPages();
     // The run map's shop nodes open the in-run shop.
     KV::RegisterShopPages();
     // The settlement page, and the battle's link to it.
     KV::RegisterSettlementPages();
-    // The reward pages, and the run pages' and the won battle's links to them.
+    // The reward pages, and the won battle's link to them.
     KV::RegisterRewardPages();
     // The chest page and the daily gifts.
     KV::RegisterTreasurePages();
@@ -146,10 +150,12 @@ void InstallServices() {
     // link services of the unit sheets, the chest page (three of them) and the wealth
     // bar, the services object taking the sixth's place; the model's and the run's links
     // (the battle models, the unit factories, the UI camera, the level entries); and the
-    // farm's (its payouts, now direct, and the device notifications).
+    // farm's (its payouts, now direct, and the device notifications); the run pages'
+    // links to the battle, shop and reward pages; the hero screens' (the weapon popup and
+    // the bag, now direct, and the unlock announcement).
     // The start-up draws the ids they drew, so that every unit keeps its unique id and
     // a seed plays the same game.
-    constexpr int FormerServiceIds = 8;
+    constexpr int FormerServiceIds = 10;
     for (int i = 0; i < FormerServiceIds; ++i) KV::IdGenerator::GenerateUniqueID();
     // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
@@ -170,6 +176,10 @@ void InstallServices() {
     KV::Services::Install<KV::IUiCamera>(std::make_unique<KV::UIRootCamera>());
     // The device's local notifications (the farm's reminder).
     KV::Services::Install<KV::ILocalNotifications>(std::make_unique<KV::DeviceNotifications>());
+    // The pages the run map and its stops open for a node.
+    KV::Services::Install<KV::IRunNodePages>(std::make_unique<KV::RunNodePages>());
+    // The hero unlock announcement of the reward screens, shown by the hero panel.
+    KV::Services::Install<KV::IHeroUnlockAnnouncement>(std::make_unique<KV::HeroUnlockAnnouncement>());
 }
 
 bool CheckServices() {
@@ -256,8 +266,7 @@ void LinkUpperSubsystems() {
     // bag; the farm barn, opened from the lobby.
     KV::RegisterWeaponPages();
     KV::RegisterBarnPages();
-    // The unlock popups (and the hero screens' unlock announcement) and the progress
-    // reward popup of the lobby.
+    // The unlock popups and the progress reward popup of the lobby.
     KV::RegisterUnlockPages();
     KV::RegisterWorldRewardPages();
 }

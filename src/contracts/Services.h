@@ -14,8 +14,10 @@ namespace KV {
 class IBattleModels;
 class IChestPage;
 class IDeployHeroSheet;
+class IHeroUnlockAnnouncement;
 class ILevelEntries;
 class ILocalNotifications;
+class IRunNodePages;
 class IUiCamera;
 class IUnitFactory;
 class IUnitSheets;
@@ -60,7 +62,9 @@ private:
     using SlotTuple =
         std::tuple<std::unique_ptr<IUnitSheets>, std::unique_ptr<IChestPage>, std::unique_ptr<IWealthBar>,
                    std::unique_ptr<IDeployHeroSheet>, std::unique_ptr<ILevelEntries>, std::unique_ptr<IUnitFactory>,
-                   std::unique_ptr<IBattleModels>, std::unique_ptr<IUiCamera>, std::unique_ptr<ILocalNotifications>>;
+                   std::unique_ptr<IBattleModels>, std::unique_ptr<IUiCamera>, std::unique_ptr<ILocalNotifications>,
+                   // The run pages' and the hero screens' ways to the pages above them.
+                   std::unique_ptr<IRunNodePages>, std::unique_ptr<IHeroUnlockAnnouncement>>;
     static SlotTuple& Slots() { return Singleton<Services>::Dock().slots_; }
     [[noreturn]] static void StopMissing(const std::string& name);
 

@@ -7,8 +7,10 @@
 #include "contracts/IBattleModels.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IHeroUnlockAnnouncement.h"
 #include "contracts/ILevelEntries.h"
 #include "contracts/ILocalNotifications.h"
+#include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
 #include "contracts/IUnitSheets.h"
@@ -43,6 +45,8 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "IBattleModels") KV::Services::Install<KV::IBattleModels>(nullptr);
         if (name == "IUiCamera") KV::Services::Install<KV::IUiCamera>(nullptr);
         if (name == "ILocalNotifications") KV::Services::Install<KV::ILocalNotifications>(nullptr);
+        if (name == "IRunNodePages") KV::Services::Install<KV::IRunNodePages>(nullptr);
+        if (name == "IHeroUnlockAnnouncement") KV::Services::Install<KV::IHeroUnlockAnnouncement>(nullptr);
         ASSERT_EQ(KV::Services::Missing(), std::vector<std::string>{name});
         engine::log::Capture log;
         EXPECT_FALSE(app::CheckServices());

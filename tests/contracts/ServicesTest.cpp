@@ -21,11 +21,13 @@ TEST_F(ServicesTest, AFreshHubHasEveryServiceMissingAndEachInstallFillsItsOwnSlo
     testing_support::ResetProcessState();
     const Names all = Services::Names();
     EXPECT_EQ(all, (Names{"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet", "ILevelEntries",
-                          "IUnitFactory", "IBattleModels", "IUiCamera", "ILocalNotifications"}));
+                          "IUnitFactory", "IBattleModels", "IUiCamera", "ILocalNotifications",
+                          "IRunNodePages", "IHeroUnlockAnnouncement"}));
     EXPECT_EQ(Services::Missing(), all);
     Services::Install<KV::IChestPage>(std::make_unique<testing_support::NullChestPage>());
     EXPECT_EQ(Services::Missing(), (Names{"IUnitSheets", "IWealthBar", "IDeployHeroSheet", "ILevelEntries",
-                                          "IUnitFactory", "IBattleModels", "IUiCamera", "ILocalNotifications"}));
+                                          "IUnitFactory", "IBattleModels", "IUiCamera", "ILocalNotifications",
+                                          "IRunNodePages", "IHeroUnlockAnnouncement"}));
     EXPECT_TRUE(Services::Installed<KV::IChestPage>());
     EXPECT_FALSE(Services::Installed<KV::IUnitSheets>());
     testing_support::InstallNullServices();

@@ -138,6 +138,8 @@ void InstallNullServices() {
     KV::Services::Install<KV::IBattleModels>(std::make_unique<NullBattleModels>());
     KV::Services::Install<KV::IUiCamera>(std::make_unique<NullUiCamera>());
     KV::Services::Install<KV::ILocalNotifications>(std::make_unique<NullLocalNotifications>());
+    KV::Services::Install<KV::IRunNodePages>(std::make_unique<NullRunNodePages>());
+    KV::Services::Install<KV::IHeroUnlockAnnouncement>(std::make_unique<NullHeroUnlockAnnouncement>());
 }
 
 NullUnitSheets* InstalledNullUnitSheets() {
@@ -174,5 +176,9 @@ NullLevelEntries& TestLevelEntries() { return TestService<KV::ILevelEntries, Nul
 NullUnitFactory& TestUnitFactory() { return TestService<KV::IUnitFactory, NullUnitFactory>(); }
 NullBattleModels& TestBattleModels() { return TestService<KV::IBattleModels, NullBattleModels>(); }
 NullUiCamera& TestUiCamera() { return TestService<KV::IUiCamera, NullUiCamera>(); }
+NullRunNodePages& TestRunNodePages() { return TestService<KV::IRunNodePages, NullRunNodePages>(); }
+NullHeroUnlockAnnouncement& TestHeroUnlockAnnouncement() {
+    return TestService<KV::IHeroUnlockAnnouncement, NullHeroUnlockAnnouncement>();
+}
 
 } // namespace testing_support

@@ -10,8 +10,10 @@
 #include "contracts/IBattleModels.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IHeroUnlockAnnouncement.h"
 #include "contracts/ILevelEntries.h"
 #include "contracts/ILocalNotifications.h"
+#include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
 #include "contracts/IUnitSheets.h"
@@ -160,6 +162,32 @@ public:
     std::vector<std::pair<std::int32_t, std::int32_t>> calls;
 };
 
+// The run's node pages in a test without the battle, shop and reward pages: nothing
+// opens; each call is recorded by what it asked ("assign 4", "fail 2", "shop",
+// "reward", "reward rebuilt"), and the last offer is kept.
+class NullRunNodePages final : public KV::IRunNodePages {
+public:
+    void OnAssign(std::int32_t mode) override { opened.push_back("assign " + std::to_string(mode)); }
+    void OnFail(std::int32_t cause) override { opened.push_back("fail " + std::to_string(cause)); }
+    void ShowShop() override { opened.push_back("shop"); }
+    void ShowReward(const RewardOffer& offer) override {
+        opened.push_back(offer.rebuild ? "reward rebuilt" : "reward");
+        lastOffer = offer;
+    }
+
+    std::vector<std::string> opened;
+    RewardOffer lastOffer;
+};
+
+// The hero unlock announcement in a test without the reward screens: nothing shows;
+// each announcement's unit ids are recorded.
+class NullHeroUnlockAnnouncement final : public KV::IHeroUnlockAnnouncement {
+public:
+    void ShowUnlockHero(const std::vector<std::int32_t>& unitIds) override { announced.push_back(unitIds); }
+
+    std::vector<std::vector<std::int32_t>> announced;
+};
+
 // Fills every slot of the services object with a fresh null object. FrameworkTest does
 // this in its set-up, so a page test reaches the pages above it as nothing happening.
 void InstallNullServices();
@@ -176,5 +204,7 @@ NullLevelEntries& TestLevelEntries();
 NullUnitFactory& TestUnitFactory();
 NullBattleModels& TestBattleModels();
 NullUiCamera& TestUiCamera();
+NullRunNodePages& TestRunNodePages();
+NullHeroUnlockAnnouncement& TestHeroUnlockAnnouncement();
 
 } // namespace testing_support

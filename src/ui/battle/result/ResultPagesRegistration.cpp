@@ -7,7 +7,6 @@
 #include "battle/manager/controller/ControllerScreens.h"
 #include "core/hub/SingletonHub.h"
 #include "ui/battle/result/UIBattle.h"
-#include "ui/battle/run/RunPageLinks.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 
 namespace KV {
@@ -50,14 +49,6 @@ void RegisterResultPages() {
     controller.CurAssignState = []() -> std::int32_t {
         UIBattle* page = WQUIPage::GetPage<UIBattle>();
         return page ? page->CurAssignState() : -1;
-    };
-
-    RunPageLinks& run = Singleton<RunPageLinks>::Dock();
-    run.OnAssign = [](std::int32_t state) {
-        if (UIBattle* page = ShownPage()) page->OnAssign(state);
-    };
-    run.OnFail = [](std::int32_t cause) {
-        if (UIBattle* page = ShownPage()) page->OnFail(cause, {});
     };
 }
 
