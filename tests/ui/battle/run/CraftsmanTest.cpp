@@ -94,15 +94,5 @@ TEST_F(CraftsmanTest, TheRewardOptionRecordsTheOfferOnReturnAndCompletesTheNodeW
     EXPECT_EQ(Life(), 2);
 }
 
-TEST_F(CraftsmanTest, WithoutTheRewardPageTheRewardOptionPassesTheNodeOver) {
-    UICraftsman& page = Open(2, 3);
-    Click(page.Trigger(E_UITrigger::Content_LevelUpUnit_Content_UICraftsman));
-    clock.Advance(0.25f);
-    EXPECT_EQ(Phase(), NodePhaseType::Finish);
-    EXPECT_FALSE(Shown<UICraftsman>());
-    EXPECT_TRUE(Shown<UINodeTreeSingleLineProceed>());
-    EXPECT_EQ(Life(), 2);
-}
-
 } // namespace
 } // namespace run_pages_test

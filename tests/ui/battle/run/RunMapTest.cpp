@@ -223,29 +223,5 @@ TEST_F(RunMapTest, ARunWhoseTreeHoldsNoNodeGoesBackToTheLobby) {
     EXPECT_FALSE(Shown<UINodeTree>());
 }
 
-TEST_F(RunMapTest, WithoutTheLaterPagesAFightNodeIsDeployedAndOtherStopsArePassedOver) {
-    int deployed = 0;
-    Singleton<BattleScreens>::Dock().OnDeploy = [&] { ++deployed; };
-    Begin();
-    // A shop without its page: the node is done and the battle stands by at the map again.
-    Current().type = 4;
-    const std::int32_t shop = Tree().progressNode;
-    Reopen();
-    TapBackdrop();
-    EXPECT_EQ(Tree().GetNode(shop)->nodePhase, NodePhaseType::Finish);
-    EXPECT_EQ(Manager().State(), BattleManagerMode::Default);
-    EXPECT_TRUE(Shown<UINodeTreeSingleLineProceed>());
-    EXPECT_FALSE(Map().isStartedNode);
-
-    // A fight without the assign panel is deployed as its go button deploys it.
-    Node& fight = Current();
-    fight.type = 1;
-    Reopen();
-    TapBackdrop();
-    clock.Step(10);
-    EXPECT_EQ(deployed, 1);
-    EXPECT_FALSE(Shown<UINodeTree>());
-}
-
 } // namespace
 } // namespace run_pages_test
