@@ -49,9 +49,10 @@ void PrepareProcess(const AppOptions& options) {
     KV::Singleton<KV::FlowLinks>::Dock().applyRunOptions = std::move(applyLanguage);
 }
 
-bool StartGame() {
+bool StartGame(const std::function<void()>& replaceServices) {
     LinkUpperSubsystems();
     InstallServices();
+    if (replaceServices) replaceServices();
     if (!CheckServices()) return false;
     // The first scene's camera: the start-up fits the screen to it.
     if (!engine::Camera::main()) KV::BattlefieldCamera::Create();

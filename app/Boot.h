@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "AppOptions.h"
 
@@ -17,6 +18,8 @@ void PrepareProcess(const AppOptions& options);
 // Links the subsystems above the framework, installs the services and puts the
 // start-up object "Bootstrap" into the first scene; the start-up then runs with the
 // frames. False (nothing put in the scene) when a service is missing: the start stops.
-bool StartGame();
+// `replaceServices`, when given, runs once the services are installed and before they
+// are checked and the start-up object is made: a test puts its doubles in there.
+bool StartGame(const std::function<void()>& replaceServices = {});
 
 } // namespace app

@@ -2,16 +2,18 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/boot/BattlefieldCamera.h"
+#include "app/boot/UIRootCamera.h"
 #include "app/flows/BattleProcess.h"
 #include "app/flows/FlowLinks.h"
 #include "app/flows/FlowPages.h"
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
+#include "battle/combat/CombatSystems.h"
+#include "battle/combat/effects/EffectGOPrefDictionary.h"
 #include "battle/manager/BattleManagerSystems.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
@@ -37,12 +39,20 @@
 #include "battle/map/MapSystems.h"
 #include "battle/map/RunningCellEffectMap.h"
 #include "battle/units/base/UnitFactory.h"
-#include "battle/units/base/UnitFactoryLinks.h"
 #include "battle/units/base/UnitSystems.h"
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/creatures/CreatureKinds.h"
 #include "battle/units/camps/CampKinds.h"
 #include "battle/views/UnitHud.h"
+#include "battle/manager/BattleModels.h"
+#include "battle/units/base/UnitFactories.h"
+#include "contracts/IBattleModels.h"
+#include "contracts/IHeroUnlockAnnouncement.h"
+#include "contracts/ILevelEntries.h"
+#include "contracts/ILocalNotifications.h"
+#include "contracts/IRunNodePages.h"
+#include "contracts/IUiCamera.h"
+#include "contracts/IUnitFactory.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -52,7 +62,6 @@
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "data/store/DataBase.h"
 #include "data/tables/framework/TableLinks.h"
 #include "engine/audio/AudioSource.h"
@@ -62,13 +71,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "platform/DeviceNotifications.h"
 #include "platform/SDK.h"
 #include "progression/levels/EquipSystem.h"
+#include "progression/levels/LevelEntries.h"
 #include "progression/levels/LevelSystem.h"
 #include "progression/levels/ProgressionBonuses.h"
-#include "progression/lobby/FarmLinks.h"
 #include "progression/lobby/Gift.h"
-#include "progression/run/RunLinks.h"
 #include "progression/run/TreeGenerator.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
@@ -87,39 +96,43 @@
 #include "ui/battle/settlement/SettlementPage.h"
 #include "ui/rewards/BattleRewardPage.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
+#include "ui/battle/result/ResultPagesRegistration.h"
 #include "ui/battle/run/RunPagesRegistration.h"
+#include "ui/battle/settlement/SettlementPagesRegistration.h"
+#include "ui/battle/shop/ShopPagesRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/WidgetRegistration.h"
-#include "ui/framework/root/WQUIRoot.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/WealthBar.h"
+#include "ui/rewards/RewardPagesRegistration.h"
+#include "ui/rewards/daily/DailyGiftPagesRegistration.h"
+#include "ui/rewards/reward/RunNodePages.h"
+#include "ui/rewards/treasure/ChestPage.h"
+#include "ui/rewards/treasure/TreasurePagesRegistration.h"
+#include "ui/rewards/unlock/HeroUnlockAnnouncement.h"
+#include "ui/rewards/unlock/UnlockPagesRegistration.h"
+#include "ui/rewards/world/WorldRewardPagesRegistration.h"
 #include "ui/units/UnitPagesRegistration.h"
 #include "ui/units/UnitSheets.h"
+#include "ui/units/barn/BarnPagesRegistration.h"
 #include "ui/units/equip/EquipBagRegistration.h"
 #include "ui/units/hero/DeployHeroSheet.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/units/weapon/WeaponPagesRegistration.h"
-#include "ui/units/barn/BarnPagesRegistration.h"
-#include "ui/rewards/RewardPagesRegistration.h"
-#include "ui/rewards/unlock/UnlockPagesRegistration.h"
-#include "ui/rewards/world/WorldRewardPagesRegistration.h"
-#include "ui/rewards/daily/DailyGiftPagesRegistration.h"
-#include "ui/rewards/treasure/ChestPage.h"
-#include "ui/rewards/treasure/TreasurePagesRegistration.h"
 
 namespace app {
 
 void RegisterLibraries() {
-    // These pages also fill the battle's and the run's links to them, which are
-    // services of the start (a process that starts the game again has new ones).
+    // These pages also fill the battle's links to them, which are services of the
+    // start (a process that starts the game again has new ones).
     KV::RegisterRunPages();
     KV::RegisterResultPages();
     // The run map's shop nodes open the in-run shop.
     KV::RegisterShopPages();
     // The settlement page, and the battle's link to it.
     KV::RegisterSettlementPages();
-    // The reward pages, and the run pages' and the won battle's links to them.
+    // The reward pages, and the won battle's link to them.
     KV::RegisterRewardPages();
     // The chest page and the daily gifts.
     KV::RegisterTreasurePages();
@@ -185,11 +198,17 @@ void InstallScreenServices() {
 void InstallServices() {
     // Every framework object draws the next unique id, and a creature's target search
     // runs on the frames its unique id picks (ACreature::SearchPacing). These services
-    // were hub services of their own, made before any unit (six page services, the
-    // battle's screen hooks, the hero's pages, the input controller's screen hooks); the
-    // start-up draws the ids they drew (less the services object's own), so that every
-    // unit keeps its unique id and a seed plays the same game.
-    constexpr int FormerServiceIds = 8;
+    // were hub services of their own, all made at start-up before any unit: the five
+    // link services of the unit sheets, the chest page (three of them) and the wealth
+    // bar, the services object taking the sixth's place; the model's and the run's links
+    // (the battle models, the unit factories, the UI camera, the level entries); and the
+    // farm's (its payouts, now direct, and the device notifications); the run pages'
+    // links to the battle, shop and reward pages; the hero screens' (the weapon popup and
+    // the bag, now direct, and the unlock announcement); the battle's screen hooks, the
+    // hero's pages and the input controller's screen hooks.
+    // The start-up draws the ids they drew, so that every unit keeps its unique id and
+    // a seed plays the same game.
+    constexpr int FormerServiceIds = 13;
     for (int i = 0; i < FormerServiceIds; ++i) KV::IdGenerator::GenerateUniqueID();
     // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
@@ -199,6 +218,21 @@ void InstallServices() {
     KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
     // The hero sheet beside the deploy page's carousel.
     KV::Services::Install<KV::IDeployHeroSheet>(std::make_unique<KV::DeployHeroSheet>());
+    // The level system's answers to the run's offers and shop.
+    KV::Services::Install<KV::ILevelEntries>(std::make_unique<KV::LevelEntries>());
+    // The unit factories, through which the run's offers, the shop, the reward page and
+    // the bag build their units and components.
+    KV::Services::Install<KV::IUnitFactory>(std::make_unique<KV::UnitFactories>());
+    // The normal campaign's battle model; the challenge battle comes with its own library.
+    KV::Services::Install<KV::IBattleModels>(std::make_unique<KV::BattleModels>());
+    // The UI root's camera for the display environment.
+    KV::Services::Install<KV::IUiCamera>(std::make_unique<KV::UIRootCamera>());
+    // The device's local notifications (the farm's reminder).
+    KV::Services::Install<KV::ILocalNotifications>(std::make_unique<KV::DeviceNotifications>());
+    // The pages the run map and its stops open for a node.
+    KV::Services::Install<KV::IRunNodePages>(std::make_unique<KV::RunNodePages>());
+    // The hero unlock announcement of the reward screens, shown by the hero panel.
+    KV::Services::Install<KV::IHeroUnlockAnnouncement>(std::make_unique<KV::HeroUnlockAnnouncement>());
     InstallScreenServices();
 }
 
@@ -226,15 +260,6 @@ void LinkUpperSubsystems() {
         };
     if (!links.cameraReset) links.cameraReset = [] { KV::Model::CameraReset(); };
     if (!links.setVSyncCount) links.setVSyncCount = [](int level) { KV::Model::SetVSyncCount(level); };
-    KV::ModelLinks& modelLinks = KV::Singleton<KV::ModelLinks>::Dock();
-    if (!modelLinks.UICamera)
-        modelLinks.UICamera = []() -> engine::Camera* {
-            KV::WQUIRoot* root = KV::WQUIRoot::Instance();
-            return root ? root->uiCamera.get() : nullptr;
-        };
-    // The run's offers, the shop and the reward page build their units and components
-    // through the unit factories.
-    KV::UnitFactoryLinks::Register();
     // Leaving a flow disposes the units still out before the scene objects go.
     if (!links.releaseUnitFactories) links.releaseUnitFactories = [] { KV::UnitFactory::Release(); };
     // The start-up's services of the subsystems above the framework.
@@ -277,47 +302,6 @@ void LinkUpperSubsystems() {
     // The wealth bar and the resource shortcut popup.
     KV::RegisterTopPages();
     KV::RegisterDeployPages();
-    // The farm's reminder is a device notification.
-    KV::FarmLinks& farmLinks = KV::Singleton<KV::FarmLinks>::Dock();
-    if (!farmLinks.SetLocalNotification)
-        farmLinks.SetLocalNotification = [](std::int32_t id, const std::string& title, const std::string& body,
-                                            std::int32_t delay) {
-            KV::Singleton<KV::SDK>::Dock().SetLocalNotification(id, title, body, delay);
-        };
-    // The farm pays unit cards into the level system and items into the equipment.
-    if (!farmLinks.ChangeCard)
-        farmLinks.ChangeCard = [](std::int32_t unitId, std::int32_t cards, std::int32_t type) {
-            KV::Singleton<KV::LevelSystem>::Dock().ChangeCard(unitId, cards, type);
-        };
-    if (!farmLinks.PushNewWeapon)
-        farmLinks.PushNewWeapon = [](std::int32_t weaponId, std::int32_t quality, std::int32_t count) {
-            for (std::int32_t i = 0; i < count; ++i)
-                KV::Singleton<KV::EquipSystem>::Dock().PushNewWeapon(weaponId, quality, 1);
-        };
-    if (!farmLinks.SaveEquipment) farmLinks.SaveEquipment = [] { KV::Singleton<KV::EquipSystem>::Dock().Save(); };
-    if (!farmLinks.SaveLevels) farmLinks.SaveLevels = [] { KV::Singleton<KV::LevelSystem>::Dock().Save(); };
-    if (!farmLinks.CancelLocalNotification)
-        farmLinks.CancelLocalNotification = [](std::int32_t id) {
-            KV::Singleton<KV::SDK>::Dock().CancelLocalNotification(id);
-        };
-    // The normal campaign's battle model; the challenge battle comes with its own library.
-    if (!modelLinks.MakeBattle)
-        modelLinks.MakeBattle = [](KV::BattleType type) -> std::unique_ptr<KV::IBattleModel> {
-            if (type == KV::BattleType::NormalBattle) return std::make_unique<KV::NormalBattle>();
-            return nullptr;
-        };
-    // The run's offers and shop ask the level system about units.
-    KV::RunLinks& runLinks = KV::Singleton<KV::RunLinks>::Dock();
-    if (!runLinks.HasLevelEntry)
-        runLinks.HasLevelEntry = [](std::int32_t unitId, std::int32_t type) {
-            return KV::Singleton<KV::LevelSystem>::Dock().GetLevelUpByID(unitId, type) != nullptr;
-        };
-    if (!runLinks.RejectionComponents)
-        runLinks.RejectionComponents = [](std::int32_t unitId) -> std::optional<std::vector<std::int32_t>> {
-            std::vector<std::int32_t> rejected = KV::Singleton<KV::LevelSystem>::Dock().GetRejectionComponent(unitId);
-            if (rejected.empty()) return std::nullopt;
-            return rejected;
-        };
     // The battle HUD and the drag card.
     KV::RegisterHudPages();
     // The stage tree generator is a service without state, made at start-up.
@@ -334,8 +318,7 @@ void LinkUpperSubsystems() {
     // bag; the farm barn, opened from the lobby.
     KV::RegisterWeaponPages();
     KV::RegisterBarnPages();
-    // The unlock popups (and the hero screens' unlock announcement) and the progress
-    // reward popup of the lobby.
+    // The unlock popups and the progress reward popup of the lobby.
     KV::RegisterUnlockPages();
     KV::RegisterWorldRewardPages();
 }

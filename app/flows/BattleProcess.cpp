@@ -10,7 +10,6 @@
 #include "core/media/AudioSystem.h"
 #include "core/media/GOPool.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/language/LanguageVODictionary.h"
@@ -76,12 +75,7 @@ void BattleProcess::OnSceneLoaded() {
     if (IBattleModel* battle = CurrentBattle()) {
         battle->Init();
     } else {
-        // Without a battle link the battle subsystem is not in this build: nothing is wrong.
-        ModelLinks* links = ModelLinks::Find();
-        if (links && links->MakeBattle)
-            engine::log::Warning("BattleProcess: no battle model is registered; staying in scene \"{}\"", SceneName);
-        else
-            engine::log::Info("BattleProcess: no battle model is registered; staying in scene \"{}\"", SceneName);
+        engine::log::Warning("BattleProcess: no battle model is registered; staying in scene \"{}\"", SceneName);
     }
     qo_Timer::NextFrameExecute(qo_Timer::Callback([] { LoadingPage::Close(); }, "BattleProcess.CloseLoading"));
 }

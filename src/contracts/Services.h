@@ -15,6 +15,7 @@ class IAssignPanel;
 class IBattleResultPage;
 class IBattleRewardPage;
 class ICallPage;
+class IBattleModels;
 class IChestPage;
 class IControllerHud;
 class IDeployHeroSheet;
@@ -23,6 +24,12 @@ class IHeroPages;
 class IRunMapPage;
 class IRunningCellEffectMap;
 class ISettlementPage;
+class IHeroUnlockAnnouncement;
+class ILevelEntries;
+class ILocalNotifications;
+class IRunNodePages;
+class IUiCamera;
+class IUnitFactory;
 class IUnitSheets;
 class IWealthBar;
 
@@ -70,7 +77,10 @@ public:
 private:
     using SlotTuple =
         std::tuple<std::unique_ptr<IUnitSheets>, std::unique_ptr<IChestPage>, std::unique_ptr<IWealthBar>,
-                   std::unique_ptr<IDeployHeroSheet>,
+                   std::unique_ptr<IDeployHeroSheet>, std::unique_ptr<ILevelEntries>, std::unique_ptr<IUnitFactory>,
+                   std::unique_ptr<IBattleModels>, std::unique_ptr<IUiCamera>, std::unique_ptr<ILocalNotifications>,
+                   // The run pages' and the hero screens' ways to the pages above them.
+                   std::unique_ptr<IRunNodePages>, std::unique_ptr<IHeroUnlockAnnouncement>,
                    // What the battle, its input controller and combat ask of the libraries
                    // above them.
                    std::unique_ptr<IFightHud>, std::unique_ptr<IBattleResultPage>, std::unique_ptr<IRunMapPage>,

@@ -16,12 +16,12 @@
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
+#include "support/NullServices.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
 
@@ -120,16 +120,16 @@ protected:
     // Boots with recording doubles for the battle models and the screens.
     void BootWithDoubles() {
         Prepare();
-        auto& model = KV::Singleton<KV::ModelLinks>::Dock();
-        model.MakeBattle = [this](KV::BattleType type) {
-            return std::make_unique<RecordingBattleModel>(type, calls);
-        };
         auto& links = KV::Singleton<KV::FlowLinks>::Dock();
         links.pages = std::make_unique<RecordingPages>(calls);
         links.saveGiftsAndLevels = [this] { calls.push_back("saveGiftsAndLevels"); };
         links.releaseUnitFactories = [this] { calls.push_back("releaseUnitFactories"); };
         links.activateEquipSystem = [this] { calls.push_back("EquipSystem.Active"); };
-        app::StartGame();
+        app::StartGame([this] {
+            testing_support::TestBattleModels().make = [this](KV::BattleType type) {
+                return std::make_unique<RecordingBattleModel>(type, calls);
+            };
+        });
     }
     // The quit passes, then a fresh process state (the data folder stays).
     void QuitAndRestart() {

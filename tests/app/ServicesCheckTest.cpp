@@ -8,6 +8,7 @@
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
 #include "contracts/ICallPage.h"
+#include "contracts/IBattleModels.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IControllerHud.h"
 #include "contracts/IDeployHeroSheet.h"
@@ -16,6 +17,12 @@
 #include "contracts/IRunMapPage.h"
 #include "contracts/IRunningCellEffectMap.h"
 #include "contracts/ISettlementPage.h"
+#include "contracts/IHeroUnlockAnnouncement.h"
+#include "contracts/ILevelEntries.h"
+#include "contracts/ILocalNotifications.h"
+#include "contracts/IRunNodePages.h"
+#include "contracts/IUiCamera.h"
+#include "contracts/IUnitFactory.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
@@ -43,6 +50,13 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "IChestPage") KV::Services::Install<KV::IChestPage>(nullptr);
         if (name == "IWealthBar") KV::Services::Install<KV::IWealthBar>(nullptr);
         if (name == "IDeployHeroSheet") KV::Services::Install<KV::IDeployHeroSheet>(nullptr);
+        if (name == "ILevelEntries") KV::Services::Install<KV::ILevelEntries>(nullptr);
+        if (name == "IUnitFactory") KV::Services::Install<KV::IUnitFactory>(nullptr);
+        if (name == "IBattleModels") KV::Services::Install<KV::IBattleModels>(nullptr);
+        if (name == "IUiCamera") KV::Services::Install<KV::IUiCamera>(nullptr);
+        if (name == "ILocalNotifications") KV::Services::Install<KV::ILocalNotifications>(nullptr);
+        if (name == "IRunNodePages") KV::Services::Install<KV::IRunNodePages>(nullptr);
+        if (name == "IHeroUnlockAnnouncement") KV::Services::Install<KV::IHeroUnlockAnnouncement>(nullptr);
         if (name == "IFightHud") KV::Services::Install<KV::IFightHud>(nullptr);
         if (name == "IBattleResultPage") KV::Services::Install<KV::IBattleResultPage>(nullptr);
         if (name == "IRunMapPage") KV::Services::Install<KV::IRunMapPage>(nullptr);

@@ -24,20 +24,21 @@ TEST_F(ServicesTest, AFreshHubHasEveryServiceMissingAndEachInstallFillsItsOwnSlo
     const Names screens = {"IFightHud",       "IBattleResultPage", "IRunMapPage",          "ISettlementPage",
                            "IBattleRewardPage", "IHeroPages",      "IRunningCellEffectMap", "IControllerHud",
                            "IAssignPanel",      "ICallPage"};
+    const Names links = {"ILevelEntries", "IUnitFactory",  "IBattleModels",          "IUiCamera", "ILocalNotifications",
+                         "IRunNodePages", "IHeroUnlockAnnouncement"};
     Names expected = {"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet"};
+    expected.insert(expected.end(), links.begin(), links.end());
     expected.insert(expected.end(), screens.begin(), screens.end());
     EXPECT_EQ(all, expected);
     EXPECT_EQ(Services::Missing(), all);
     Services::Install<KV::IChestPage>(std::make_unique<testing_support::NullChestPage>());
     Names left = {"IUnitSheets", "IWealthBar", "IDeployHeroSheet"};
+    left.insert(left.end(), links.begin(), links.end());
     left.insert(left.end(), screens.begin(), screens.end());
     EXPECT_EQ(Services::Missing(), left);
     EXPECT_TRUE(Services::Installed<KV::IChestPage>());
     EXPECT_FALSE(Services::Installed<KV::IUnitSheets>());
-    Services::Install<KV::IUnitSheets>(std::make_unique<testing_support::NullUnitSheets>());
-    Services::Install<KV::IWealthBar>(std::make_unique<testing_support::NullWealthBar>());
-    Services::Install<KV::IDeployHeroSheet>(std::make_unique<testing_support::NullDeployHeroSheet>());
-    testing_support::InstallNullScreenServices();
+    testing_support::InstallNullServices();
     EXPECT_TRUE(Services::Missing().empty());
     // The slots go with the hub: a fresh one starts empty again.
     testing_support::ResetProcessState();

@@ -11,13 +11,14 @@
 
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitComponentFactory.h"
+#include "battle/units/base/UnitFactories.h"
 #include "battle/units/base/UnitFactory.h"
-#include "battle/units/base/UnitFactoryLinks.h"
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/camps/CampKinds.h"
 #include "battle/units/creatures/CreatureKinds.h"
 #include "contracts/IUnit.h"
 #include "contracts/IUnitComponent.h"
+#include "contracts/Services.h"
 #include "core/ecs/Hub.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
@@ -37,7 +38,7 @@ void Factories() {
     BuildingKinds::Register();
     CreatureKinds::Register();
     CampKinds::Register();
-    UnitFactoryLinks::Register();
+    Services::Install<IUnitFactory>(std::make_unique<UnitFactories>());
 }
 
 Rows StoredRows(DataBase& db) {

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "contracts/IBattleModel.h"
 #include "contracts/IUnit.h"
+#include "contracts/IUnitComponent.h"
 #include "contracts/Services.h"
 #include "support/NullScreenServices.h"
 #include "data/store/RecordType.h"
@@ -109,11 +111,44 @@ int NullWealthBar::Count(const std::string& name) const {
 
 void NullDeployHeroSheet::FillHeroSheet(engine::GameObject&, const KV::UnitVO& hero) { filled.push_back(hero.ID); }
 
+bool NullLevelEntries::HasLevelEntry(std::int32_t unitId, std::int32_t type) {
+    return hasEntry && hasEntry(unitId, type);
+}
+
+std::optional<std::vector<std::int32_t>> NullLevelEntries::RejectionComponents(std::int32_t unitId) {
+    return rejections ? rejections(unitId) : std::nullopt;
+}
+
+KV::IUnit* NullUnitFactory::BuildUnit(const KV::UnitVO& vo) { return buildUnit ? buildUnit(vo) : nullptr; }
+
+void NullUnitFactory::RecycleUnit(KV::IUnit* unit) {
+    if (recycleUnit) recycleUnit(unit);
+}
+
+KV::IUnitComponent* NullUnitFactory::BuildComponent(const KV::ComponentVO& vo) {
+    return buildComponent ? buildComponent(vo) : nullptr;
+}
+
+void NullUnitFactory::RecycleComponent(KV::IUnitComponent* component) {
+    if (recycleComponent) recycleComponent(component);
+}
+
+std::unique_ptr<KV::IBattleModel> NullBattleModels::MakeBattle(KV::BattleType type) {
+    return make ? make(type) : nullptr;
+}
+
 void InstallNullServices() {
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<NullUnitSheets>());
     KV::Services::Install<KV::IChestPage>(std::make_unique<NullChestPage>());
     KV::Services::Install<KV::IWealthBar>(std::make_unique<NullWealthBar>());
     KV::Services::Install<KV::IDeployHeroSheet>(std::make_unique<NullDeployHeroSheet>());
+    KV::Services::Install<KV::ILevelEntries>(std::make_unique<NullLevelEntries>());
+    KV::Services::Install<KV::IUnitFactory>(std::make_unique<NullUnitFactory>());
+    KV::Services::Install<KV::IBattleModels>(std::make_unique<NullBattleModels>());
+    KV::Services::Install<KV::IUiCamera>(std::make_unique<NullUiCamera>());
+    KV::Services::Install<KV::ILocalNotifications>(std::make_unique<NullLocalNotifications>());
+    KV::Services::Install<KV::IRunNodePages>(std::make_unique<NullRunNodePages>());
+    KV::Services::Install<KV::IHeroUnlockAnnouncement>(std::make_unique<NullHeroUnlockAnnouncement>());
     InstallNullScreenServices();
 }
 
@@ -130,6 +165,30 @@ NullChestPage* InstalledNullChestPage() {
 NullWealthBar* InstalledNullWealthBar() {
     if (!KV::Services::Installed<KV::IWealthBar>()) return nullptr;
     return dynamic_cast<NullWealthBar*>(&KV::Services::Get<KV::IWealthBar>());
+}
+
+namespace {
+
+// The null object of `I` in its slot, installed fresh when the slot holds another.
+template <typename I, typename Null>
+Null& TestService() {
+    if (KV::Services::Installed<I>())
+        if (auto* null = dynamic_cast<Null*>(&KV::Services::Get<I>())) return *null;
+    auto made = std::make_unique<Null>();
+    Null& ref = *made;
+    KV::Services::Install<I>(std::move(made));
+    return ref;
+}
+
+} // namespace
+
+NullLevelEntries& TestLevelEntries() { return TestService<KV::ILevelEntries, NullLevelEntries>(); }
+NullUnitFactory& TestUnitFactory() { return TestService<KV::IUnitFactory, NullUnitFactory>(); }
+NullBattleModels& TestBattleModels() { return TestService<KV::IBattleModels, NullBattleModels>(); }
+NullUiCamera& TestUiCamera() { return TestService<KV::IUiCamera, NullUiCamera>(); }
+NullRunNodePages& TestRunNodePages() { return TestService<KV::IRunNodePages, NullRunNodePages>(); }
+NullHeroUnlockAnnouncement& TestHeroUnlockAnnouncement() {
+    return TestService<KV::IHeroUnlockAnnouncement, NullHeroUnlockAnnouncement>();
 }
 
 } // namespace testing_support

@@ -1,10 +1,21 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "contracts/IBattleModels.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IHeroUnlockAnnouncement.h"
+#include "contracts/ILevelEntries.h"
+#include "contracts/ILocalNotifications.h"
+#include "contracts/IRunNodePages.h"
+#include "contracts/IUiCamera.h"
+#include "contracts/IUnitFactory.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 
@@ -99,6 +110,89 @@ public:
     std::vector<std::int32_t> filled;
 };
 
+// The level system's answers in a test without it: no unit has an entry or rejects a
+// component, unless the test gives the answers.
+class NullLevelEntries final : public KV::ILevelEntries {
+public:
+    bool HasLevelEntry(std::int32_t unitId, std::int32_t type) override;
+    std::optional<std::vector<std::int32_t>> RejectionComponents(std::int32_t unitId) override;
+
+    std::function<bool(std::int32_t unitId, std::int32_t type)> hasEntry;
+    std::function<std::optional<std::vector<std::int32_t>>(std::int32_t unitId)> rejections;
+};
+
+// The unit factories in a test without the battle's units: nothing is built, unless the
+// test builds its own doubles; handing back is recorded by the test's hooks only.
+class NullUnitFactory final : public KV::IUnitFactory {
+public:
+    KV::IUnit* BuildUnit(const KV::UnitVO& vo) override;
+    void RecycleUnit(KV::IUnit* unit) override;
+    KV::IUnitComponent* BuildComponent(const KV::ComponentVO& vo) override;
+    void RecycleComponent(KV::IUnitComponent* component) override;
+
+    std::function<KV::IUnit*(const KV::UnitVO&)> buildUnit;
+    std::function<void(KV::IUnit*)> recycleUnit;
+    std::function<KV::IUnitComponent*(const KV::ComponentVO&)> buildComponent;
+    std::function<void(KV::IUnitComponent*)> recycleComponent;
+};
+
+// The battle models in a test without the battle: none, unless the test makes its own;
+// the map resets are counted.
+class NullBattleModels final : public KV::IBattleModels {
+public:
+    std::unique_ptr<KV::IBattleModel> MakeBattle(KV::BattleType type) override;
+    void ResetBattleMap() override { ++mapResets; }
+
+    std::function<std::unique_ptr<KV::IBattleModel>(KV::BattleType)> make;
+    int mapResets = 0;
+};
+
+// The UI root's camera in a test without the root: the test's camera, or none.
+class NullUiCamera final : public KV::IUiCamera {
+public:
+    engine::Camera* UICamera() override { return camera; }
+
+    engine::Camera* camera = nullptr;
+};
+
+// The device's notifications in a test without a device: nothing is scheduled; the
+// calls are recorded (id and delay; a cancel has delay -1).
+class NullLocalNotifications final : public KV::ILocalNotifications {
+public:
+    void SetLocalNotification(std::int32_t id, const std::string&, const std::string&, std::int32_t delay) override {
+        calls.push_back({id, delay});
+    }
+    void CancelLocalNotification(std::int32_t id) override { calls.push_back({id, -1}); }
+
+    std::vector<std::pair<std::int32_t, std::int32_t>> calls;
+};
+
+// The run's node pages in a test without the battle, shop and reward pages: nothing
+// opens; each call is recorded by what it asked ("assign 4", "fail 2", "shop",
+// "reward", "reward rebuilt"), and the last offer is kept.
+class NullRunNodePages final : public KV::IRunNodePages {
+public:
+    void OnAssign(std::int32_t mode) override { opened.push_back("assign " + std::to_string(mode)); }
+    void OnFail(std::int32_t cause) override { opened.push_back("fail " + std::to_string(cause)); }
+    void ShowShop() override { opened.push_back("shop"); }
+    void ShowReward(const RewardOffer& offer) override {
+        opened.push_back(offer.rebuild ? "reward rebuilt" : "reward");
+        lastOffer = offer;
+    }
+
+    std::vector<std::string> opened;
+    RewardOffer lastOffer;
+};
+
+// The hero unlock announcement in a test without the reward screens: nothing shows;
+// each announcement's unit ids are recorded.
+class NullHeroUnlockAnnouncement final : public KV::IHeroUnlockAnnouncement {
+public:
+    void ShowUnlockHero(const std::vector<std::int32_t>& unitIds) override { announced.push_back(unitIds); }
+
+    std::vector<std::vector<std::int32_t>> announced;
+};
+
 // Fills every slot of the services object with a fresh null object. FrameworkTest does
 // this in its set-up, so a page test reaches the pages above it as nothing happening.
 void InstallNullServices();
@@ -108,5 +202,14 @@ void InstallNullServices();
 NullUnitSheets* InstalledNullUnitSheets();
 NullChestPage* InstalledNullChestPage();
 NullWealthBar* InstalledNullWealthBar();
+
+// The null object in its slot, for a test to give its answers; a slot holding another
+// service gets a fresh null object first.
+NullLevelEntries& TestLevelEntries();
+NullUnitFactory& TestUnitFactory();
+NullBattleModels& TestBattleModels();
+NullUiCamera& TestUiCamera();
+NullRunNodePages& TestRunNodePages();
+NullHeroUnlockAnnouncement& TestHeroUnlockAnnouncement();
 
 } // namespace testing_support

@@ -7,17 +7,17 @@
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/model/ModelFakes.h"
-#include "data/model/ModelLinks.h"
-#include "data/tables/unit/UnitVODictionary.h"
 #include "data/store/SaveObject.h"
+#include "data/tables/unit/UnitVODictionary.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Text.h"
+#include "support/NullServices.h"
+#include "tutorial/GuideFixture.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/GuideTriggerListener.h"
 #include "tutorial/Guides.h"
 #include "tutorial/UIGuide.h"
-#include "tutorial/GuideFixture.h"
 
 using namespace KV;
 
@@ -211,7 +211,7 @@ TEST_F(GuidesTest, TheDialogueGuideSpeaksForTheLineUpsLiveTroops) {
     manager.troop.ids = {1010, 1, 1030};  // 1030 is not on the field
     Singleton<UnitVODictionary>::Dock();
     Frames(2);
-    Singleton<ModelLinks>::Dock().MakeBattle = [&manager](BattleType type) {
+    testing_support::TestBattleModels().make = [&manager](BattleType type) {
         auto battle = std::make_unique<KV::doubles::FakeBattleModel>(type);
         battle->manager = &manager;
         return battle;
@@ -233,7 +233,7 @@ TEST_F(GuidesTest, TheDialogueGuideSpeaksForTheLineUpsLiveTroops) {
     Frames(3);
     EXPECT_EQ(GuideSystem::Running(), GuideCode::BeginBattingGuide);
     EXPECT_EQ(Counter(GuideKey::FirstDialogue), 1);
-    Singleton<ModelLinks>::Dock().MakeBattle = nullptr;
+    testing_support::TestBattleModels().make = nullptr;
 }
 
 } // namespace

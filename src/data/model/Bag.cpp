@@ -5,8 +5,9 @@
 
 #include "contracts/IUnit.h"
 #include "contracts/IUnitComponent.h"
+#include "contracts/IUnitFactory.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
-#include "data/model/ModelLinks.h"
 #include "data/store/DataBase.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -21,13 +22,11 @@ bool Contains(const std::vector<T*>& list, const T* item) {
 }
 
 void Recycle(IUnit* unit) {
-    ModelLinks* links = ModelLinks::Find();
-    if (unit && links && links->RecycleUnit) links->RecycleUnit(unit);
+    if (unit) Services::Get<IUnitFactory>().RecycleUnit(unit);
 }
 
 void Recycle(IUnitComponent* prop) {
-    ModelLinks* links = ModelLinks::Find();
-    if (prop && links && links->RecycleComponent) links->RecycleComponent(prop);
+    if (prop) Services::Get<IUnitFactory>().RecycleComponent(prop);
 }
 
 } // namespace
@@ -142,7 +141,7 @@ void Model::Bag::LoadRow(std::int64_t rowId, std::int32_t type, std::int32_t id,
     }
     bool tempo = value.compare(0, bar, "T") == 0;
     std::string save = value.substr(bar + 1);
-    ModelLinks* links = ModelLinks::Find();
+    IUnitFactory& factory = Services::Get<IUnitFactory>();
 
     if (type == UnitRow) {
         UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(id);
@@ -151,7 +150,7 @@ void Model::Bag::LoadRow(std::int64_t rowId, std::int32_t type, std::int32_t id,
             return;
         }
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-        IUnit* unit = links && links->BuildUnit ? links->BuildUnit(vo) : nullptr;
+        IUnit* unit = factory.BuildUnit(vo);
         if (!unit) {
             engine::log::Error("Bag: row {} of \"{}\": unit {} could not be built; skipped", rowId, TableName, id);
             return;
@@ -170,7 +169,7 @@ void Model::Bag::LoadRow(std::int64_t rowId, std::int32_t type, std::int32_t id,
                                TableName, id);
             return;
         }
-        IUnitComponent* prop = links && links->BuildComponent ? links->BuildComponent(*vo) : nullptr;
+        IUnitComponent* prop = factory.BuildComponent(*vo);
         if (!prop) {
             engine::log::Error("Bag: row {} of \"{}\": component {} could not be built; skipped", rowId, TableName, id);
             return;

@@ -4,11 +4,12 @@
 
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IBattleModels.h"
+#include "contracts/Services.h"
 #include "core/define/Define.h"
 #include "core/helpers/TimeHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
-#include "data/model/ModelLinks.h"
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
@@ -73,26 +74,17 @@ bool Load(SaveSlot& slot, const std::string& tableName) {
 
 IBattleModel* MakeBattle(std::unique_ptr<IBattleModel>& slot, BattleType type) {
     if (slot) return slot.get();
-    ModelLinks* links = ModelLinks::Find();
-    if (links && links->MakeBattle) slot = links->MakeBattle(type);
+    slot = Services::Get<IBattleModels>().MakeBattle(type);
     if (!slot && !State().missingBattleReported) {
         State().missingBattleReported = true;
-        // No link at all: the battle subsystem is not part of this build. A link that
-        // makes nothing is a fault.
-        if (links && links->MakeBattle)
-            engine::log::Error("Model: the battle link made no battle model for battle type {}", static_cast<int>(type));
-        else
-            engine::log::Info("Model: no battle model in this build (battle type {})", static_cast<int>(type));
+        engine::log::Error("Model: the battle models made none for battle type {}", static_cast<int>(type));
     }
     return slot.get();
 }
 
 std::int32_t Tag(BattleType type) { return static_cast<std::int32_t>(type); }
 
-void ResetMapData() {
-    ModelLinks* links = ModelLinks::Find();
-    if (links && links->ResetMapData) links->ResetMapData();
-}
+void ResetMapData() { Services::Get<IBattleModels>().ResetBattleMap(); }
 
 void ClearMission(IBattleModel* battle) {
     if (battle && battle->Manager()) battle->Manager()->ClearMission();

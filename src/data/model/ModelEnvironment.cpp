@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "contracts/IUiCamera.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/qo_Timer.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -98,8 +99,7 @@ void Model::ConfigGameEnvironment() {
         CameraOPos() = main->transform().position();
         main->orthographicSize = fit.OrthographicSize;
 
-        ModelLinks* links = ModelLinks::Find();
-        engine::Camera* uiCamera = links && links->UICamera ? links->UICamera() : nullptr;
+        engine::Camera* uiCamera = Services::Get<IUiCamera>().UICamera();
         if (!uiCamera) engine::log::Error("Model: no UI camera; the UI effect camera stays at the top level");
         env.uiEffectCamera =
             OverlayCamera("e_Camera", *main, uiCamera ? &uiCamera->transform() : nullptr, 200.f, UiEffectLayer);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "contracts/ILocalNotifications.h"
+#include "contracts/Services.h"
 #include "core/helpers/TimeHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
@@ -21,7 +23,8 @@
 #include "data/tables/recharge/RechargeVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
-#include "progression/lobby/FarmLinks.h"
+#include "progression/levels/EquipSystem.h"
+#include "progression/levels/LevelSystem.h"
 
 namespace KV {
 namespace {
@@ -314,7 +317,6 @@ void Farming::SortBarn() {
 
 bool Farming::PayOut(const HarvestItem& item, std::vector<std::pair<std::int32_t, std::int32_t>>& records,
                      std::int32_t& cards) {
-    FarmLinks& links = Singleton<FarmLinks>::Dock();
     auto record = [&records](RecordType type, std::int64_t amount) {
         const std::int32_t value = Saturated(amount);
         if (!RecordCentre::GetRecord(type, value, 0))
@@ -326,9 +328,10 @@ bool Farming::PayOut(const HarvestItem& item, std::vector<std::pair<std::int32_t
         record(static_cast<RecordType>(item.Id), item.Value);
         return true;
     }
+    LevelSystem& levels = Singleton<LevelSystem>::Dock();
     if (item.Type == 2) {
-        if (!links.ChangeCard) return false;
-        links.ChangeCard(item.Id, item.Value, 0);
+        if (!levels.GetLevelUpByID(item.Id, 0)) return false;
+        levels.ChangeCard(item.Id, item.Value, 0);
         cards += item.Value;
         return true;
     }
@@ -347,35 +350,33 @@ bool Farming::PayOut(const HarvestItem& item, std::vector<std::pair<std::int32_t
     case 14: record(RecordType::EquipFrag2, detail->RewardValue * times); return true;
     case 15: record(RecordType::HeroFrag, detail->RewardValue * times); return true;
     case 17:
-        if (!links.ChangeCard) return false;
-        links.ChangeCard(detail->RewardValue, Saturated(times * detail->RewardValue2), 1);
+        if (!levels.GetLevelUpByID(detail->RewardValue, 1)) return false;
+        levels.ChangeCard(detail->RewardValue, Saturated(times * detail->RewardValue2), 1);
         return true;
     case 18:
-        if (!links.PushNewWeapon) return false;
-        links.PushNewWeapon(detail->RewardValue, detail->RewardValue2, item.Value);
+        for (std::int32_t i = 0; i < item.Value; ++i)
+            Singleton<EquipSystem>::Dock().PushNewWeapon(detail->RewardValue, detail->RewardValue2, 1);
         return true;
     default: return true;
     }
 }
 
-void Farming::Submit() {
+Farming::Harvest Farming::Submit() {
+    Harvest paid;
     if (!Singleton<RecordCentre>::Dock().IsActive()) {
         engine::log::Error("Farming: the records are not running; the harvest waits in the barn");
-        return;
+        return paid;
     }
-    FarmLinks& links = Singleton<FarmLinks>::Dock();
-    std::vector<std::pair<std::int32_t, std::int32_t>> records;
-    std::int32_t cards = 0;
     {
         // The records, the cards, the items, the emptied barn and the new time point
         // reach the file together: a harvest is never paid twice, nor lost.
         DataBase::SavePoint point("farm harvest");
         std::vector<HarvestItem> kept;
         for (const HarvestItem& item : HarvestBarn) {
-            if (!PayOut(item, records, cards)) kept.push_back(item);
+            if (!PayOut(item, paid.records, paid.cards)) kept.push_back(item);
         }
         if (!kept.empty())
-            engine::log::Warning("Farming: {} barn items cannot be paid in this build; they stay in the barn",
+            engine::log::Warning("Farming: {} barn items name unit cards without a level entry; they stay in the barn",
                                  kept.size());
         HarvestBarn = std::move(kept);
 
@@ -383,11 +384,11 @@ void Farming::Submit() {
         CertainCoinGetCount = 0;
         CertainCardGetCount = 0;
         SaveTimePoint();
-        if (links.SaveLevels) links.SaveLevels();
-        if (links.SaveEquipment) links.SaveEquipment();
+        Singleton<LevelSystem>::Dock().Save();
+        Singleton<EquipSystem>::Dock().Save();
         RewriteTable();
     }
-    if (links.ShowHarvest && (!records.empty() || cards > 0)) links.ShowHarvest(records, cards);
+    return paid;
 }
 
 // ---------------------------------------------------------------- saving
@@ -447,18 +448,15 @@ void Farming::Save() {
 void Farming::LocalNotification() {
     notificationId = static_cast<std::int32_t>(TimeHelper::ClientNowSeconds() & 0x7fffffff);
     const std::int32_t delay = std::max(0, SingleHarvestCoinTimeInterval - TimeFromLastHarvest());
-    FarmLinks& links = Singleton<FarmLinks>::Dock();
-    if (!links.SetLocalNotification) return;
     LanguageVODictionary& texts = Singleton<LanguageVODictionary>::Dock();
-    links.SetLocalNotification(notificationId, texts.GetLanguageByTextID(ReminderTitleText),
+    Services::Get<ILocalNotifications>().SetLocalNotification(notificationId, texts.GetLanguageByTextID(ReminderTitleText),
                                texts.GetLanguageByTextID(ReminderBodyText), delay);
 }
 
 void Farming::CancelNotification() {
     engine::log::Info("取消推送");
     if (notificationId == 0) return;
-    FarmLinks& links = Singleton<FarmLinks>::Dock();
-    if (links.CancelLocalNotification) links.CancelLocalNotification(notificationId);
+    Services::Get<ILocalNotifications>().CancelLocalNotification(notificationId);
     notificationId = 0;
 }
 

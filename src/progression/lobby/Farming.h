@@ -64,9 +64,16 @@ public:
     // Tops the barn up for the time passed; saves when it changed.
     void Refresh();
     const std::vector<HarvestItem>& CheckHarvestBarn();
-    // Pays the barn out and restarts the farm at now. Everything is credited before
-    // this returns; the lobby's display (FarmLinks::ShowHarvest) only shows it.
-    void Submit();
+    // What one harvest paid: the coins of each record type (type, amount) and the unit
+    // cards.
+    struct Harvest {
+        std::vector<std::pair<std::int32_t, std::int32_t>> records;
+        std::int32_t cards = 0;
+    };
+    // Pays the barn out into the records, the level system and the equipment, and
+    // restarts the farm at now; everything is credited and saved before this returns.
+    // Unit cards without a level entry stay in the barn.
+    Harvest Submit();
     void Save();
     // On pause: schedules the reminder for when the first step is done.
     void LocalNotification();
@@ -82,7 +89,7 @@ private:
     void CardStep(const RechargeVO& rates);
     HarvestItem& Item(std::int32_t type, std::int32_t id);
     void SortBarn();
-    // Pays one item; false when it cannot be paid now (kept in the barn).
+    // Pays one item; false when it has nowhere to go (kept in the barn).
     bool PayOut(const HarvestItem& item, std::vector<std::pair<std::int32_t, std::int32_t>>& records,
                 std::int32_t& cards);
     void SaveTimePoint();

@@ -4,17 +4,18 @@
 
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/ILevelEntries.h"
 #include "contracts/ILineUp.h"
 #include "contracts/IRewardComponent.h"
 #include "contracts/IRewardUnit.h"
 #include "contracts/IUnit.h"
 #include "contracts/IUnitComponent.h"
+#include "contracts/IUnitFactory.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
-#include "progression/run/RunLinks.h"
 
 namespace KV {
 namespace {
@@ -71,28 +72,24 @@ std::int32_t RunNeighbours::BattleTag() {
 }
 
 IUnit* RunNeighbours::BuildPlayerUnit(std::int32_t unitId) {
-    ModelLinks* links = ModelLinks::Find();
-    if (!links || !links->BuildUnit) return nullptr;
     UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
     vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-    return links->BuildUnit(vo);
+    return Services::Get<IUnitFactory>().BuildUnit(vo);
 }
 
 void RunNeighbours::RecycleUnit(IUnit* unit) {
     if (!unit) return;
-    if (ModelLinks* links = ModelLinks::Find(); links && links->RecycleUnit) links->RecycleUnit(unit);
+    Services::Get<IUnitFactory>().RecycleUnit(unit);
 }
 
 IUnitComponent* RunNeighbours::BuildComponent(std::int32_t componentId) {
-    ModelLinks* links = ModelLinks::Find();
-    if (!links || !links->BuildComponent) return nullptr;
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(componentId);
-    return vo ? links->BuildComponent(*vo) : nullptr;
+    return vo ? Services::Get<IUnitFactory>().BuildComponent(*vo) : nullptr;
 }
 
 void RunNeighbours::RecycleComponent(IUnitComponent* component) {
     if (!component) return;
-    if (ModelLinks* links = ModelLinks::Find(); links && links->RecycleComponent) links->RecycleComponent(component);
+    Services::Get<IUnitFactory>().RecycleComponent(component);
 }
 
 IRewardUnit* RunNeighbours::RewardSide(IUnit* unit) { return dynamic_cast<IRewardUnit*>(unit); }
@@ -105,14 +102,11 @@ const IRewardComponent* RunNeighbours::RewardSide(const IUnitComponent* componen
 }
 
 bool RunNeighbours::HasLevelEntry(std::int32_t unitId, std::int32_t type) {
-    RunLinks* links = RunLinks::Find();
-    return links && links->HasLevelEntry && links->HasLevelEntry(unitId, type);
+    return Services::Get<ILevelEntries>().HasLevelEntry(unitId, type);
 }
 
 std::optional<std::vector<std::int32_t>> RunNeighbours::RejectionComponents(std::int32_t unitId) {
-    RunLinks* links = RunLinks::Find();
-    if (!links || !links->RejectionComponents) return std::nullopt;
-    return links->RejectionComponents(unitId);
+    return Services::Get<ILevelEntries>().RejectionComponents(unitId);
 }
 
 bool LineUpLists::Holds(const ILineUp& lineUp, std::int32_t unitId) {

@@ -30,8 +30,8 @@ struct RunNeighbours {
     // The current battle's type as the tag of its records (1 outside a battle).
     static std::int32_t BattleTag();
 
-    // A unit built from a fresh copy of the unit record on the player's side; none
-    // when the factory builds nothing.
+    // A unit built by the unit factory (IUnitFactory) from a fresh copy of the unit
+    // record on the player's side; none when the factory builds nothing.
     static IUnit* BuildPlayerUnit(std::int32_t unitId);
     static void RecycleUnit(IUnit* unit);
     // A component built from its record; none when the record is missing.
@@ -42,7 +42,7 @@ struct RunNeighbours {
     static IRewardComponent* RewardSide(IUnitComponent* component);
     static const IRewardComponent* RewardSide(const IUnitComponent* component);
 
-    // The level system's answers (RunLinks); none when it is not linked.
+    // The level system's answers (ILevelEntries).
     static bool HasLevelEntry(std::int32_t unitId, std::int32_t type);
     static std::optional<std::vector<std::int32_t>> RejectionComponents(std::int32_t unitId);
 };

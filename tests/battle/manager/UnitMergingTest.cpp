@@ -14,9 +14,8 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "data/model/ModelLinks.h"
-#include "progression/run/RunLinks.h"
 #include "support/FrameworkTest.h"
+#include "support/NullServices.h"
 #include "support/WaveFile.h"
 #include "support/battle/ManagerTest.h"
 #include "tests/contracts/NullBattleController.h"
@@ -78,7 +77,7 @@ protected:
         worlds.m_MapWorldVO = KV::FileOrderMap<KV::WorldVO>(std::move(records));
 
         controller = &bench;
-        KV::Singleton<KV::ModelLinks>::Dock().MakeBattle = [this](KV::BattleType type) -> std::unique_ptr<KV::IBattleModel> {
+        testing_support::TestBattleModels().make = [this](KV::BattleType type) -> std::unique_ptr<KV::IBattleModel> {
             if (type == KV::BattleType::NormalBattle) return std::make_unique<BenchBattle>(bench);
             return nullptr;
         };
@@ -172,7 +171,7 @@ TEST_F(UnitMergingTest, TroopsWithComponentsKeepTheFirstsTakeTheSecondsUpToEachL
 
 TEST_F(UnitMergingTest, AFirstMergeRollsOneComponentTheUnitCanMountAndThePlayerMayStillTake) {
     // The line-up is 1010, 1030 and 1100; 1030's evolution level rejects 901.
-    KV::Singleton<KV::RunLinks>::Dock().RejectionComponents = [](std::int32_t unitId) -> std::optional<Ids> {
+    testing_support::TestLevelEntries().rejections = [](std::int32_t unitId) -> std::optional<Ids> {
         if (unitId == 1030) return Ids{901};
         return std::nullopt;
     };

@@ -38,7 +38,6 @@
 #include "engine/platform/Paths.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
-#include "progression/lobby/FarmLinks.h"
 #include "progression/lobby/Farming.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
@@ -142,16 +141,6 @@ bool start(const std::string& data, const std::string& content) {
     Singleton<RecordCentre>::Dock().Active();
     Singleton<LevelSystem>::Dock().Active();
     Singleton<EquipSystem>::Dock();
-    // The farm's payouts, as the game links them.
-    FarmLinks& links = Singleton<FarmLinks>::Dock();
-    links.ChangeCard = [](std::int32_t unit, std::int32_t cards, std::int32_t type) {
-        Singleton<LevelSystem>::Dock().ChangeCard(unit, cards, type);
-    };
-    links.PushNewWeapon = [](std::int32_t weapon, std::int32_t quality, std::int32_t count) {
-        for (std::int32_t i = 0; i < count; ++i) Singleton<EquipSystem>::Dock().PushNewWeapon(weapon, quality, 1);
-    };
-    links.SaveEquipment = [] { Singleton<EquipSystem>::Dock().Save(); };
-    links.SaveLevels = [] { Singleton<LevelSystem>::Dock().Save(); };
     // The farm picks the units its cards go to from the level system.
     Singleton<TableLinks>::Dock().GetLevelUpList = [](std::int32_t type) {
         std::vector<LevelEntryInfo> list;

@@ -28,11 +28,12 @@
 
 #include "CrashActions.h"
 #include "contracts/IUnitComponent.h"
-#include "data/model/ModelFakes.h"
+#include "contracts/IUnitFactory.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
+#include "data/model/ModelFakes.h"
 #include "data/store/DataBase.h"
 #include "data/store/PrefCentre.h"
 #include "data/store/RecordCentre.h"
@@ -95,14 +96,19 @@ std::vector<std::unique_ptr<StoredComponent>>& components() {
     return made;
 }
 
-void linkComponents() {
-    ModelLinks& links = Singleton<ModelLinks>::Dock();
-    links.BuildComponent = [](const ComponentVO& vo) -> IUnitComponent* {
+// Components are the test's own; the driver builds no units.
+class StoredComponents final : public IUnitFactory {
+public:
+    IUnit* BuildUnit(const UnitVO&) override { return nullptr; }
+    void RecycleUnit(IUnit*) override {}
+    IUnitComponent* BuildComponent(const ComponentVO& vo) override {
         components().push_back(std::make_unique<StoredComponent>(vo));
         return components().back().get();
-    };
-    links.RecycleComponent = [](IUnitComponent*) {};
-}
+    }
+    void RecycleComponent(IUnitComponent*) override {}
+};
+
+void linkComponents() { Services::Install<IUnitFactory>(std::make_unique<StoredComponents>()); }
 
 std::int32_t cards(std::int32_t unit) {
     LevelStruct* entry = Singleton<LevelSystem>::Dock().GetLevelUpByID(unit, 0);
@@ -164,7 +170,7 @@ void savePoint(std::int64_t n, bool& finished, bool& reached) {
     Model::Bag& bag = Model::BagObj();
     bag.Release();
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(kBagComponent);
-    for (int i = 0; vo && i < bagSize(n); ++i) bag.PushProp(Singleton<ModelLinks>::Dock().BuildComponent(*vo));
+    for (int i = 0; vo && i < bagSize(n); ++i) bag.PushProp(Services::Get<IUnitFactory>().BuildComponent(*vo));
     bag.Save();
     // A key/value entry.
     DataBase::SetInt(kStampKey, static_cast<std::int32_t>(n));

@@ -2,7 +2,6 @@
 
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/ShakeTween.h"
 #include "support/FrameworkTest.h"
+#include "support/NullServices.h"
 
 using namespace KV;
 
@@ -35,7 +35,7 @@ protected:
         distort->SetEnabled(false);
         uiCamera = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
         uiCamera->depth = 100.f;
-        Singleton<ModelLinks>::Dock().UICamera = [this] { return uiCamera; };
+        testing_support::TestUiCamera().camera = uiCamera;
     }
 
     engine::Camera* camera = nullptr;

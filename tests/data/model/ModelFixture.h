@@ -11,7 +11,6 @@
 #include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/combat/BulletVODictionary.h"
 #include "data/tables/drop/DropVODictionary.h"
@@ -20,6 +19,7 @@
 #include "data/tables/unit/UnitVODictionary.h"
 #include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
+#include "support/NullServices.h"
 
 namespace testing_support {
 
@@ -55,23 +55,22 @@ protected:
         KV::Singleton<KV::DropVODictionary>::Dock();
         KV::Singleton<KV::BulletVODictionary>::Dock();
         Frames(2);
-        auto& links = KV::Singleton<KV::ModelLinks>::Dock();
-        links.MakeBattle = [this](KV::BattleType type) {
+        testing_support::TestBattleModels().make = [this](KV::BattleType type) {
             auto battle = std::make_unique<KV::doubles::FakeBattleModel>(type);
             battle->manager = type == KV::BattleType::NormalBattle ? &normalManager : &challengeManager;
             return battle;
         };
-        links.ResetMapData = [this] { ++mapResets; };
-        links.BuildUnit = [this](const KV::UnitVO& vo) -> KV::IUnit* {
+        testing_support::NullUnitFactory& links = testing_support::TestUnitFactory();
+        links.buildUnit = [this](const KV::UnitVO& vo) -> KV::IUnit* {
             units.push_back(std::make_unique<KV::doubles::FakeUnit>(vo));
             return units.back().get();
         };
-        links.RecycleUnit = [this](KV::IUnit* unit) { recycledUnits.push_back(unit); };
-        links.BuildComponent = [this](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
+        links.recycleUnit = [this](KV::IUnit* unit) { recycledUnits.push_back(unit); };
+        links.buildComponent = [this](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
             props.push_back(std::make_unique<KV::doubles::FakeComponent>(vo));
             return props.back().get();
         };
-        links.RecycleComponent = [this](KV::IUnitComponent* prop) { recycledProps.push_back(prop); };
+        links.recycleComponent = [this](KV::IUnitComponent* prop) { recycledProps.push_back(prop); };
     }
 
     // A fake unit of a record of the unit table, owned by the fixture.
@@ -131,7 +130,6 @@ protected:
 
     KV::doubles::FakeBattleManager normalManager;
     KV::doubles::FakeBattleManager challengeManager;
-    int mapResets = 0;
     std::vector<std::unique_ptr<KV::doubles::FakeUnit>> units;
     std::vector<std::unique_ptr<KV::doubles::FakeComponent>> props;
     std::vector<KV::IUnit*> recycledUnits;

@@ -68,7 +68,7 @@ TEST_F(PlayerModelTest, NewNormalRunSetsTheRunRecordsAndStartStarsOfItsWorld) {
         EXPECT_EQ(Record(RecordType::BattleStar, BattleType::NormalBattle), c.stars);
         EXPECT_EQ(Define::Setting::DefaultGameCallStar, c.stars);
     }
-    EXPECT_EQ(mapResets, 2);
+    EXPECT_EQ(testing_support::TestBattleModels().mapResets, 2);
     // The save is written by the battle's next save point, not here.
     EXPECT_EQ(Stored("Save", "NeedStrength"), "1");
 }
@@ -139,7 +139,7 @@ TEST_F(PlayerModelTest, EndingTheChallengeRunLeavesTheNormalPairCurrent) {
     EXPECT_EQ(Model::Battle(), Model::NormalBattle());
     EXPECT_EQ(challengeManager.clearMissions, 1);
     EXPECT_EQ(normalManager.clearMissions, 0);
-    EXPECT_EQ(mapResets, 1);
+    EXPECT_EQ(testing_support::TestBattleModels().mapResets, 1);
     EXPECT_FALSE(Db().IsExitTable(Model::Bag::TableName));
     EXPECT_EQ(Record(RecordType::BattleStar, BattleType::ChallengeBattle), 0);
     EXPECT_EQ(Record(RecordType::BattleCampHP, BattleType::ChallengeBattle), 0);

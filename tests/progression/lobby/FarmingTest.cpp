@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include "LobbyFixture.h"
+#include "contracts/Services.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/drop/DropVODictionary.h"
@@ -11,8 +13,12 @@
 #include "data/tables/recharge/RechargeVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "platform/DesktopDeviceBridge.h"
+#include "platform/DeviceNotifications.h"
 #include "platform/SDK.h"
-#include "progression/lobby/FarmLinks.h"
+#include "progression/levels/EquipObj.h"
+#include "progression/levels/EquipSystem.h"
+#include "progression/levels/LevelStruct.h"
+#include "progression/levels/LevelSystem.h"
 #include "progression/lobby/Farming.h"
 
 using namespace KV;
@@ -28,20 +34,14 @@ constexpr const char* kUnits = R"({"ID": 1010, "FunctionType": 100}, {"ID": 1030
 constexpr const char* kLevelUps = R"({"ID": 1, "Type": 0, "Value": 1010, "UnLockValue": 1},
     {"ID": 2, "Type": 0, "Value": 1030, "UnLockValue": 1}, {"ID": 3, "Type": 0, "Value": 1050, "UnLockValue": 1},
     {"ID": 4, "Type": 0, "Value": 110, "UnLockValue": 1}, {"ID": 5, "Type": 0, "Value": 1060, "IfLevelUp": 1},
-    {"ID": 6, "Type": 0, "Value": 1070, "UnLockValue": 3}, {"ID": 7, "Type": 0, "Value": 2000})";
+    {"ID": 6, "Type": 0, "Value": 1070, "UnLockValue": 3}, {"ID": 7, "Type": 0, "Value": 2000},
+    {"ID": 8, "Type": 1, "Value": 1010})";
 
 class FarmingTest : public testing_support::LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
         Tables();
-        auto& links = Singleton<FarmLinks>::Dock();
-        links.ChangeCard = [this](std::int32_t unit, std::int32_t cards, std::int32_t type) {
-            paidCards[{unit, type}] += cards;
-        };
-        links.PushNewWeapon = [this](std::int32_t weapon, std::int32_t quality, std::int32_t count) {
-            weapons.push_back({weapon, quality, count});
-        };
     }
     // `amount` is the farm offer's card step; `price` its coins and card steps per hour.
     void Tables(const std::string& amount = "[1, 2, 1, 2]", const std::string& price = "[100, 3]") {
@@ -55,6 +55,8 @@ protected:
             {"ID": 80, "GroupID": 8, "Probability": 1, "RewardType": 18, "RewardValue": 2, "RewardValue2": 4},
             {"ID": 81, "GroupID": 8, "Probability": 1, "RewardType": 17, "RewardValue": 1010, "RewardValue2": 3})");
         LoadTables<RechargeVODictionary, UnitVODictionary, LevelUpVODictionary, DropVODictionary>();
+        // The farm pays its cards into the level system's entries.
+        Singleton<LevelSystem>::Dock().Active();
         Singleton<TableLinks>::Dock().GetLevelUpList = [](std::int32_t) {
             std::vector<LevelEntryInfo> list;
             for (auto [unit, level] : std::vector<std::pair<int, int>>{
@@ -83,8 +85,25 @@ protected:
         return 0;
     }
 
-    std::map<std::pair<int, int>, int> paidCards;
-    std::vector<std::array<int, 3>> weapons;
+    // The cards of the level system's entries of one entry type, by unit.
+    static std::map<int, int> EntryCards(std::int32_t type) {
+        std::map<int, int> cards;
+        for (const auto& [key, entry] : Singleton<LevelSystem>::Dock().Entries())
+            if (key.second == type) cards[entry.UnitId] = entry.Card;
+        return cards;
+    }
+    static int Sum(const std::map<int, int>& cards) {
+        int sum = 0;
+        for (const auto& [unit, n] : cards) sum += n;
+        return sum;
+    }
+    // The equipment items as (equipment id, quality, level).
+    static std::vector<std::array<int, 3>> Weapons() {
+        std::vector<std::array<int, 3>> items;
+        for (const EquipSystem::Item& item : Singleton<EquipSystem>::Dock().AllWeapons())
+            items.push_back({item->EquipID, item->Quality, item->Level});
+        return items;
+    }
 };
 
 } // namespace
@@ -184,16 +203,17 @@ TEST_F(FarmingTest, HarvestPaysEverythingAndRestarts) {
     const std::int32_t cards = Cards(farm);
     farm.Save();
     const std::int32_t coinsBefore = RecordCentre::CheckRecord(RecordType::Coin);
+    const int unitCardsBefore = Sum(EntryCards(0));
+    const int evolutionCardsBefore = EntryCards(1)[1010];
 
     Advance(10);
     farm.Submit();
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), coinsBefore + 100);
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::EquipFrag0), 20);
-    int unitCards = 0;
-    for (const auto& [key, n] : paidCards) unitCards += key.second == 0 ? n : 0;
-    EXPECT_EQ(unitCards, cards);
-    EXPECT_EQ((paidCards[{1010, 1}]), 6);
-    EXPECT_EQ(weapons, (std::vector<std::array<int, 3>>{{2, 4, 3}}));
+    EXPECT_EQ(Sum(EntryCards(0)) - unitCardsBefore, cards);
+    EXPECT_EQ(EntryCards(1)[1010] - evolutionCardsBefore, 6);
+    // Three items of equipment 2 at quality 4, each a fresh level-1 item.
+    EXPECT_EQ(Weapons(), (std::vector<std::array<int, 3>>(3, {2, 4, 1})));
     EXPECT_TRUE(farm.HarvestBarn.empty());
     EXPECT_EQ(farm.FarmHarvestTimePoint, Now());
     EXPECT_EQ(farm.CertainCoinGetCount, 0);
@@ -207,15 +227,11 @@ TEST_F(FarmingTest, AHarvestStoppedBeforeItsEffectEndsKeepsTheCoins) {
     Advance(1800);
     farm.Refresh();
     ASSERT_EQ(Coins(farm), 50);
-    bool shown = false;
-    // The lobby's effect starts and the process stops before it arrives.
-    Singleton<FarmLinks>::Dock().ShowHarvest = [&](const auto& records, std::int32_t) {
-        shown = true;
-        EXPECT_EQ(records, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 50}}));
-        EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 50);  // credited before it is shown
-    };
-    farm.Submit();
-    EXPECT_TRUE(shown);
+    // The harvest is credited before the page can show it; the process stops before
+    // any effect arrives.
+    const Farming::Harvest paid = farm.Submit();
+    EXPECT_EQ(paid.records, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2, 50}}));
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 50);
     Restart();
     Tables();
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 50);
@@ -224,16 +240,19 @@ TEST_F(FarmingTest, AHarvestStoppedBeforeItsEffectEndsKeepsTheCoins) {
     EXPECT_EQ(again.FarmHarvestTimePoint, Now());
 }
 
-TEST_F(FarmingTest, ItemsWithoutTheirPayerStayInTheBarn) {
-    Singleton<FarmLinks>::Dock().ChangeCard = nullptr;
+TEST_F(FarmingTest, CardsOfAUnitWithoutALevelEntryStayInTheBarn) {
     Farming& farm = Fresh();
     Advance(1200);
     farm.Refresh();
-    ASSERT_GT(Cards(farm), 0);
+    const std::int32_t cards = Cards(farm);
+    ASSERT_GT(cards, 0);
+    const int before = Sum(EntryCards(0));
+    farm.HarvestBarn.push_back({2, 4040, 3});  // unit 4040 has no level entry
     farm.Submit();
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), 33);
+    EXPECT_EQ(Sum(EntryCards(0)) - before, cards);
     ASSERT_EQ(farm.HarvestBarn.size(), 1u);
-    EXPECT_EQ(farm.HarvestBarn[0].Type, 2);
+    EXPECT_EQ(farm.HarvestBarn[0], (Item{2, 4040, 3}));
     Restart();
     Tables();
     EXPECT_EQ(Singleton<Farming>::Dock().HarvestBarn.size(), 1u);
@@ -277,12 +296,7 @@ TEST_F(FarmingTest, WithoutAFarmOfferNothingAccrues) {
 }
 
 TEST_F(FarmingTest, TheReminderIsADeviceNotificationWithANonNegativeDelay) {
-    auto& links = Singleton<FarmLinks>::Dock();
-    links.SetLocalNotification = [](std::int32_t id, const std::string& title, const std::string& body,
-                                    std::int32_t delay) {
-        Singleton<SDK>::Dock().SetLocalNotification(id, title, body, delay);
-    };
-    links.CancelLocalNotification = [](std::int32_t id) { Singleton<SDK>::Dock().CancelLocalNotification(id); };
+    Services::Install<ILocalNotifications>(std::make_unique<DeviceNotifications>());
     Farming& farm = Fresh();
     DesktopDeviceBridge& device = *Singleton<SDK>::Dock().DesktopBridge();
     Advance(600);

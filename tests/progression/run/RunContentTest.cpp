@@ -8,6 +8,7 @@
 #include "progression/run/Reward.h"
 #include "progression/run/Shop.h"
 #include "progression/run/TreeGenerator.h"
+#include "support/NullServices.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ protected:
         manager.troop.military = KV::Define::Setting::DefaultDeployMilitary;
         manager.troop.buildings = KV::Define::Setting::DefaultDeployBuildings;
         manager.troop.delivers = KV::Define::Setting::DefaultDeploySkillDelivers;
-        auto& levels = KV::Singleton<KV::RunLinks>::Dock();
-        levels.HasLevelEntry = {};
-        levels.RejectionComponents = {};
+        testing_support::NullLevelEntries& levels = testing_support::TestLevelEntries();
+        levels.hasEntry = {};
+        levels.rejections = {};
     }
 };
 

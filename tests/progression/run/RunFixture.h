@@ -18,7 +18,6 @@
 #include "core/hub/SingletonHub.h"
 #include "data/model/MagicObject.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/drop/DropVODictionary.h"
@@ -30,7 +29,7 @@
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "progression/run/NodeTree.h"
-#include "progression/run/RunLinks.h"
+#include "support/NullServices.h"
 
 namespace KV::doubles {
 
@@ -156,27 +155,27 @@ protected:
         manager.troop.military = {1010, 1020};
         manager.troop.buildings = {2001};
         manager.troop.delivers = {3001};
-        auto& links = KV::Singleton<KV::ModelLinks>::Dock();
-        links.MakeBattle = [this](KV::BattleType type) {
+        testing_support::TestBattleModels().make = [this](KV::BattleType type) {
             auto made = std::make_unique<KV::doubles::RunBattle>(type);
             made->manager = &manager;
             if (type == KV::BattleType::NormalBattle) battle = made.get();
             return made;
         };
-        links.BuildUnit = [this](const KV::UnitVO& vo) -> KV::IUnit* {
+        testing_support::NullUnitFactory& links = testing_support::TestUnitFactory();
+        links.buildUnit = [this](const KV::UnitVO& vo) -> KV::IUnit* {
             if (vo.ID == 0) return nullptr;
             units.push_back(std::make_unique<KV::doubles::RunUnit>(vo));
             return units.back().get();
         };
-        links.RecycleUnit = [this](KV::IUnit* unit) { recycledUnits.push_back(unit); };
-        links.BuildComponent = [this](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
+        links.recycleUnit = [this](KV::IUnit* unit) { recycledUnits.push_back(unit); };
+        links.buildComponent = [this](const KV::ComponentVO& vo) -> KV::IUnitComponent* {
             props.push_back(std::make_unique<KV::doubles::RunComponent>(vo));
             return props.back().get();
         };
-        links.RecycleComponent = [this](KV::IUnitComponent* prop) { recycledProps.push_back(prop); };
-        auto& levels = KV::Singleton<KV::RunLinks>::Dock();
-        levels.HasLevelEntry = [](std::int32_t id, std::int32_t type) { return type == 0 && (id == 1030 || id == 1050); };
-        levels.RejectionComponents = [this](std::int32_t id) -> std::optional<std::vector<std::int32_t>> {
+        links.recycleComponent = [this](KV::IUnitComponent* prop) { recycledProps.push_back(prop); };
+        testing_support::NullLevelEntries& levels = testing_support::TestLevelEntries();
+        levels.hasEntry = [](std::int32_t id, std::int32_t type) { return type == 0 && (id == 1030 || id == 1050); };
+        levels.rejections = [this](std::int32_t id) -> std::optional<std::vector<std::int32_t>> {
             if (id != 110 || heroRejects.empty()) return std::nullopt;
             return heroRejects;
         };

@@ -7,26 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/combat/CombatSystems.h"
+#include "battle/combat/bullets/BulletFactory.h"
 #include "battle/manager/BattleManagerNew.h"
 #include "battle/manager/BattleManagerSystems.h"
 #include "battle/manager/BattleModel.h"
+#include "battle/manager/BattleModels.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitSystems.h"
 #include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/drop/DropVODictionary.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/item/MagicVODictionary.h"
 #include "data/tables/map/MapNodeVODictionary.h"
-#include "data/tables/monster/MonsterGroupVODictionary.h"
 #include "data/tables/map/MapVODictionary.h"
+#include "data/tables/monster/MonsterGroupVODictionary.h"
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
@@ -34,6 +34,7 @@
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
 #include "progression/run/TreeGenerator.h"
+#include "support/NullServices.h"
 #include "support/battle/FixtureTables.h"
 #include "support/battle/FixtureUnits.h"
 #include "support/battle/ManualClock.h"
@@ -76,10 +77,7 @@ protected:
         KV::BattleManagerSystems::Register();
         KV::doubles::RegisterFixtureKinds();
         KV::doubles::AddUnitTemplate("FixtureBody");
-        KV::Singleton<KV::ModelLinks>::Dock().MakeBattle = [](KV::BattleType type) -> std::unique_ptr<KV::IBattleModel> {
-            if (type == KV::BattleType::NormalBattle) return std::make_unique<KV::NormalBattle>();
-            return nullptr;
-        };
+        KV::Services::Install<KV::IBattleModels>(std::make_unique<KV::BattleModels>());
     }
     void TearDown() override {
         if (KV::IBattleModel* battle = KV::Model::Battle(); battle && battle->Manager()) battle->End();

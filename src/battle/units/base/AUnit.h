@@ -409,8 +409,8 @@ public:
     Combater ReadSide() const override;
     std::int32_t ReadStarLevel() const override;
     std::int32_t ReadBornPoint() const override;
-    Attributes ReadAttributes() const override;
-    std::optional<Attributes> ReadNextLevelAttributes() const override;
+    IUnitReadout::Attributes ReadAttributes() const override;
+    std::optional<IUnitReadout::Attributes> ReadNextLevelAttributes() const override;
     std::int32_t ReadComponentSlots() const override;
     bool ReadHasTrigger(TriggerType triggerType) const override;
     const std::vector<AUnitComponent*>& ReadMountedComponents() const override;

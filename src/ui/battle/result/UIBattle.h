@@ -77,6 +77,10 @@ public:
     static std::int32_t FailCauseText(std::int32_t cause);
 
     // ---- Troop-assign panel ----
+    // The page shown (built on its first showing), then its assign panel in that mode or
+    // its fail panel for the node's fail cause.
+    static void OpenAssign(std::int32_t state);
+    static void OpenFail(std::int32_t cause);
     void OnAssign(std::int32_t state);
     std::int32_t CurAssignState() const { return curAssignState_; }
     void CurAssignState(std::int32_t state) { curAssignState_ = state; }

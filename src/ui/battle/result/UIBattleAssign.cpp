@@ -8,6 +8,7 @@
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IRunNodePages.h"
 #include "core/helpers/Utils.h"
 #include "core/media/AudioSystem.h"
 #include "core/hub/SingletonHub.h"
@@ -27,8 +28,6 @@
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
 #include "ui/battle/result/UIBattle.h"
-#include "ui/battle/run/RunNodeStart.h"
-#include "ui/battle/run/RunPageLinks.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/battle/run/UIMagic.h"
 #include "ui/battle/run/UINodeTree.h"
@@ -78,15 +77,9 @@ void ShowNodeMap() {
 
 // The reward page rebuilt from the node's recorded offers.
 void ShowRecordedRewards() {
-    IBattleModel* battle = Model::Battle();
-    RunPageLinks& links = Singleton<RunPageLinks>::Dock();
-    if (links.ShowReward) {
-        RunPageLinks::RewardOffer offer;
-        offer.rebuild = true;
-        links.ShowReward(offer);
-    } else if (battle) {
-        RunNodeStart::PassOver(*battle, "UIReward");
-    }
+    IRunNodePages::RewardOffer offer;
+    offer.rebuild = true;
+    Services::Get<IRunNodePages>().ShowReward(offer);
 }
 
 } // namespace
@@ -191,6 +184,14 @@ void UIBattle::ScaleBagTip(float to) {
     if (!AssignBagTipTF) return;
     if (bagTipScale_) bagTipScale_->Kill();
     bagTipScale_ = engine::Tweens::Scale(AssignBagTipTF->transform(), to, TipTime);
+}
+
+void UIBattle::OpenAssign(std::int32_t state) {
+    if (UIBattle* page = WQUIPage::GetOrShow<UIBattle>()) page->OnAssign(state);
+}
+
+void UIBattle::OpenFail(std::int32_t cause) {
+    if (UIBattle* page = WQUIPage::GetOrShow<UIBattle>()) page->OnFail(cause, {});
 }
 
 void UIBattle::OnAssign(std::int32_t state) {
@@ -394,11 +395,8 @@ void UIBattle::FinishReturn() {
     Model::BagObj().Save();
     SaveBattle();
     WQUIPage::ClosePage(this);
-    RunPageLinks& links = Singleton<RunPageLinks>::Dock();
-    IBattleModel* battle = Model::Battle();
     if (stateAtOpening_ == BattleManagerMode::Buying) {
-        if (links.ShowShop) links.ShowShop();
-        else if (battle) RunNodeStart::PassOver(*battle, "UIShop");
+        Services::Get<IRunNodePages>().ShowShop();
     } else if (stateAtOpening_ == BattleManagerMode::Settlement) {
         ShowRecordedRewards();
     } else {

@@ -5,6 +5,8 @@
 
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IRunNodePages.h"
+#include "contracts/Services.h"
 #include "core/hub/qo_Timer.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
@@ -16,8 +18,6 @@
 #include "engine/ui/ToggleGroup.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/Reward.h"
-#include "ui/battle/run/RunPageLinks.h"
-#include "ui/battle/run/RunNodeStart.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
@@ -132,13 +132,8 @@ void UICraftsman::OnRewardOption() {
                      NodeTree* tree = battle ? battle->Tree() : nullptr;
                      const Node* node = tree ? tree->GetCurNode() : nullptr;
                      if (!battle || !node) return;
-                     RunPageLinks& links = Singleton<RunPageLinks>::Dock();
-                     if (!links.ShowReward) {
-                         RunNodeStart::PassOver(*battle, "UIReward");
-                         return;
-                     }
                      IBattleManager* manager = battle->Manager();
-                     RunPageLinks::RewardOffer offer;
+                     IRunNodePages::RewardOffer offer;
                      if (tree->HasRecord()) {
                          offer.rebuild = true;
                      } else {
@@ -159,7 +154,7 @@ void UICraftsman::OnRewardOption() {
                      offer.onTaken = [] {
                          if (UICraftsman* page = WQUIPage::GetPage<UICraftsman>()) page->CompleteNode(false);
                      };
-                     links.ShowReward(offer);
+                     Services::Get<IRunNodePages>().ShowReward(offer);
                  },
                                                   "UICraftsman.RewardOption"));
 }

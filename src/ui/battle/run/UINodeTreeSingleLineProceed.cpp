@@ -6,6 +6,8 @@
 #include "battle/combat/effects/EffectFactory.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IRunNodePages.h"
+#include "contracts/Services.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
@@ -21,8 +23,6 @@
 #include "progression/run/Reward.h"
 #include "progression/run/Shop.h"
 #include "progression/run/TreeGenerator.h"
-#include "ui/battle/run/RunPageLinks.h"
-#include "ui/battle/run/RunNodeStart.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -59,16 +59,14 @@ IBattleManager::RewardList ChallengeRewards(const Node& node, BattleType battleT
 }
 
 void StartFightNode(IBattleModel& battle, Node& node, bool withChallengeRewards) {
-    RunPageLinks& links = Singleton<RunPageLinks>::Dock();
+    IRunNodePages& pages = Services::Get<IRunNodePages>();
     if (node.isFinish <= 0) {
-        if (links.OnAssign) links.OnAssign(4);
-        else RunNodeStart::StartFight(battle);
+        pages.OnAssign(4);
         return;
     }
     if (withChallengeRewards && battle.BattleType() == BattleType::ChallengeBattle)
         if (IBattleManager* manager = battle.Manager()) manager->Rewards(ChallengeRewards(node, battle.BattleType()));
-    if (links.OnFail) links.OnFail(node.isFinish);
-    else RunNodeStart::StartFight(battle);
+    pages.OnFail(node.isFinish);
 }
 
 // A node of no kind the map can start (a tree stored before every node was given one)
@@ -179,7 +177,7 @@ void UINodeTreeSingleLineProceed::NextDoor() {
     if (manager && manager->isRePlay()) save.MapGroup = -1;
     else if (save.MapGroup == 0 && node->nodePhase == NodePhaseType::Prepare) save.MapGroup = node->mapGroup;
     save.MapBirthArea = node->mapBirthArea;
-    RunPageLinks& links = Singleton<RunPageLinks>::Dock();
+    IRunNodePages& pages = Services::Get<IRunNodePages>();
     switch (node->type) {
     case 1: StartFightNode(*battle, *node, true); break;
     case 7: engine::log::Info("打BOSS"); [[fallthrough]];
@@ -194,24 +192,15 @@ void UINodeTreeSingleLineProceed::NextDoor() {
         else Shop::CreateShop(node->reward);
         if (manager) manager->SetState(BattleManagerMode::Buying);
         WQUIPage::ClosePage<UINodeTree>();
-        if (links.ShowShop) links.ShowShop();
-        else RunNodeStart::PassOver(*battle, "UIShop");
+        pages.ShowShop();
         break;
     case 5:
-        if (!links.OnAssign) {
-            RunNodeStart::PassOver(*battle, "UIBattle");
-            break;
-        }
-        links.OnAssign(2);
+        pages.OnAssign(2);
         WQUIPage::ClosePage<UINodeTree>();
         break;
     case 6: {
         if (manager) manager->SetState(BattleManagerMode::Settlement);
-        if (!links.ShowReward) {
-            RunNodeStart::PassOver(*battle, "UIReward");
-            break;
-        }
-        RunPageLinks::RewardOffer offer;
+        IRunNodePages::RewardOffer offer;
         if (tree->HasRecord()) {
             offer.rebuild = true;
         } else {
@@ -221,7 +210,7 @@ void UINodeTreeSingleLineProceed::NextDoor() {
             offer.icons = node->icons;
             if (manager) manager->Rewards(offer.rewards);
         }
-        links.ShowReward(offer);
+        pages.ShowReward(offer);
         WQUIPage::ClosePage<UINodeTree>();
         break;
     }

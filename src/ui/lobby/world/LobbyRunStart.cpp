@@ -1,16 +1,16 @@
 #include "ui/lobby/world/LobbyRunStart.h"
 
-#include "core/define/Define.h"
-#include "core/hub/FlowProcess.h"
 #include "contracts/IBattleModel.h"
-#include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
-#include "data/store/RecordCentre.h"
-#include "data/store/SaveObject.h"
-#include "core/hub/SingletonHub.h"
-#include "engine/core/Log.h"
+#include "contracts/IBattleModels.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
+#include "core/define/Define.h"
+#include "core/hub/FlowProcess.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
+#include "data/store/SaveObject.h"
+#include "engine/core/Log.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
 #include "ui/framework/popup/UIPopUp.h"
@@ -27,10 +27,9 @@ bool LobbyRunStart::OpenDeploy(BattleType type) {
 }
 
 bool LobbyRunStart::HasChallengeBattle() {
-    // Asking the player model for a mode it cannot make is an error there; the link is
-    // asked first and its answer dropped.
-    const auto& make = Singleton<ModelLinks>::Dock().MakeBattle;
-    return make && make(BattleType::ChallengeBattle) != nullptr;
+    // Asking the player model for a mode it cannot make is an error there; the battle
+    // models are asked first and their answer dropped.
+    return Services::Get<IBattleModels>().MakeBattle(BattleType::ChallengeBattle) != nullptr;
 }
 
 bool LobbyRunStart::StartWithoutDeployPage(BattleType type) {

@@ -2,8 +2,7 @@
 
 namespace KV {
 
-// The unlock popups' classes for the page front, and the hero screens' link to the
-// hero unlock announcement.
+// The unlock popups' classes for the page front.
 void RegisterUnlockPages();
 
 } // namespace KV

@@ -6,6 +6,8 @@
 
 #include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
+#include "contracts/IHeroUnlockAnnouncement.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/GameObjectExtension.h"
 #include "data/model/Model.h"
@@ -32,7 +34,6 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/UILobby.h"
-#include "ui/units/hero/HeroScreenLinks.h"
 
 namespace KV {
 namespace {
@@ -306,8 +307,7 @@ void HeroPanel::OnUnlockClick() {
     std::weak_ptr<int> alive = life_;
     entry->Unlock([this, alive, id](bool done) {
         if (!done || alive.expired()) return;
-        if (const auto& announce = Singleton<HeroScreenLinks>::Dock().ShowUnlockHero) announce({id});
-        else HeroScreenLinks::SkipOnce("the hero unlock announcement UIShowUnLockHero");
+        Services::Get<IHeroUnlockAnnouncement>().ShowUnlockHero({id});
         engine::GameObject* view = heroInformationTF.get();
         Show(view, "strengthen/contentItem/Fragments", false);
         Show(view, "Unlock", false);

@@ -36,7 +36,8 @@
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
-#include "ui/units/hero/HeroScreenLinks.h"
+#include "ui/units/equip/UIEquipDoom.h"
+#include "ui/units/weapon/UIEquipInfo.h"
 
 namespace KV {
 namespace {
@@ -56,6 +57,17 @@ std::string NameOf(const UnitVO& vo) {
 }
 
 std::string HeroTag(const UnitVO& vo) { return fmt::format("heroTag_{0}", vo.EquipType); }
+
+// The equipment bag on the hero's equip point. `refresh` runs after an item was put on,
+// or on every close of the bag when `refreshOnClose`.
+void OpenBag(AUnit* hero, std::int32_t point, const std::function<void()>& refresh, bool refreshOnClose) {
+    if (refreshOnClose) {
+        UIEquipDoom* page = UIEquipDoom::OpenEquip(hero, point);
+        if (page && refresh) page->OnClose([refresh](WQUIPage&) { refresh(); });
+        return;
+    }
+    UIEquipDoom::OpenEquip(hero, point, refresh);
+}
 
 } // namespace
 
@@ -195,25 +207,16 @@ void HeroSheet::OnWeaponSlot(std::int32_t heroId, std::int32_t point) {
     const EquipSystem& equips = Singleton<EquipSystem>::Dock();
     const UnitVO hero = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(heroId);
     const EquipSystem::Slots* worn = equips.GetHeroWeaponedWeapons(heroId);
-    HeroScreenLinks& links = Singleton<HeroScreenLinks>::Dock();
     if (worn && point >= 0 && point < static_cast<std::int32_t>(worn->size()) && (*worn)[static_cast<std::size_t>(point)]) {
         const EquipSystem::Item item = (*worn)[static_cast<std::size_t>(point)];
-        if (!links.ShowWeapon) {
-            HeroScreenLinks::SkipOnce("the weapon popup UIEquipInfo");
-            return;
-        }
-        links.ShowWeapon(heroId, item, AfterReplace);
+        UIEquipInfo::OpenReplaceFrom(heroId, item, AfterReplace);
         return;
     }
     if (equips.GetAllPartEquipObj(point, hero.EquipType).empty()) {
         if (UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>()) popup->SetTips(NoWeaponTip);
         return;
     }
-    if (!links.OpenBag) {
-        HeroScreenLinks::SkipOnce("the equipment bag UIEquipDoom");
-        return;
-    }
-    links.OpenBag(BagHero ? BagHero() : nullptr, point, AfterEquip, host_ == Host::Deploy);
+    OpenBag(BagHero ? BagHero() : nullptr, point, AfterEquip, host_ == Host::Deploy);
 }
 
 void HeroSheet::SetHeroAttribute(const IUnitReadout& unit) {

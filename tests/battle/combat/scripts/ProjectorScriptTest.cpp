@@ -2,12 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/battle/combat/ScriptTestSupport.h"
-#include "battle/combat/scripts/CubeProjector.h"
 #include "battle/combat/effects/DistortPostEffect.h"
+#include "battle/combat/scripts/CubeProjector.h"
 #include "battle/combat/scripts/ProjectorShadow.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "engine/core/Application.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
@@ -16,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/battle/combat/ScriptTestSupport.h"
 
 namespace KV {
 namespace {

@@ -10,7 +10,6 @@
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/level/LevelUpVODictionary.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/HeroCardUnlock.h"
+#include "support/NullServices.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/SingleClick.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
@@ -50,7 +50,7 @@ protected:
         Singleton<UnitVODictionary>::Dock();
         Singleton<LevelUpVODictionary>::Dock();
         Frames(2);
-        Singleton<ModelLinks>::Dock().MakeBattle = [](BattleType) -> std::unique_ptr<IBattleModel> {
+        testing_support::TestBattleModels().make = [](BattleType) -> std::unique_ptr<IBattleModel> {
             return std::make_unique<NormalBattle>();
         };
         FlowProcess::RegisterJump(GameState::BattleFlow, [this] { ++battleJumps; });

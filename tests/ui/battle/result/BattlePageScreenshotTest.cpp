@@ -71,7 +71,7 @@ TEST_F(BattlePageScreenshotTest, TheLossWithItsReplayOfferAndTheWin) {
     // The run map would start its node by itself.
     WQUIPage::ClosePage<UINodeTree>();
     ASSERT_EQ(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(940911), "Victory");
-    Singleton<RunPageLinks>::Dock().OnFail(2);
+    UIBattle::OpenFail(2);
     clock.Advance(2.5f);
     UIBattle& page = *WQUIPage::GetPage<UIBattle>();
     ASSERT_TRUE(page.ReplayPanel->activeSelf());

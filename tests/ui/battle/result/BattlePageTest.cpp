@@ -89,7 +89,7 @@ protected:
         ASSERT_FALSE(Shown<UIBattle>());
         Services::Get<IBattleResultPage>().OnBattleUI();
     }
-    void OpenAssign(std::int32_t state) { Singleton<RunPageLinks>::Dock().OnAssign(state); }
+    void OpenAssign(std::int32_t state) { UIBattle::OpenAssign(state); }
     // The fight lost for `cause`, as the manager ends it: the fail panel opens with
     // the manager's callback.
     void Lose(std::int32_t cause) {
@@ -136,14 +136,11 @@ TEST_F(BattlePageTest, ANodeWithRecordedRewardsOpensTheRewardPageOutOfTheSetting
     // One recorded wealth offer: source, record type, amount.
     Current().rewardWealth = {1, static_cast<std::int32_t>(RecordType::Coin), 10};
     ASSERT_TRUE(Tree().HasRecord());
-    std::vector<bool> rebuilt;
-    Singleton<RunPageLinks>::Dock().ShowReward = [&](const RunPageLinks::RewardOffer& offer) {
-        rebuilt.push_back(offer.rebuild);
-    };
+    testing_support::NullRunNodePages& pages = testing_support::TestRunNodePages();
 
     OpenAssign(UIBattle::AssignBattle);
     clock.Advance(1.f);
-    EXPECT_EQ(rebuilt, std::vector<bool>{true});
+    EXPECT_EQ(pages.opened, std::vector<std::string>{"reward rebuilt"});
     EXPECT_EQ(Manager().State(), BattleManagerMode::Settlement);
     EXPECT_EQ(Battle().Controller()->GetControllerMode(), ControllerMode::StandBy);
     EXPECT_EQ(deployed, 0);
@@ -197,7 +194,7 @@ TEST_F(BattlePageTest, TheFailPanelShowsTheCauseOnceItHasFadedIn) {
     for (const Case& c : {Case{1, 940901}, Case{2, 940902}, Case{3, 940903}, Case{4, 940904}, Case{5, 940905},
                           Case{0, -1}, Case{9, -1}}) {
         SCOPED_TRACE(c.cause);
-        Singleton<RunPageLinks>::Dock().OnFail(c.cause);
+        UIBattle::OpenFail(c.cause);
         UIBattle& page = Page();
         EXPECT_TRUE(On(page.FailPanel));
         EXPECT_FALSE(On(page.WinPanel));

@@ -70,15 +70,15 @@ TEST_F(CraftsmanTest, TheRewardOptionRecordsTheOfferOnReturnAndCompletesTheNodeW
     UICraftsman& page = Open(2, 3);
     Click(page.Trigger(E_UITrigger::Content_LevelUpUnit_Content_UICraftsman));
     clock.Advance(0.25f);
-    EXPECT_EQ(opened, (std::vector<std::string>{"reward"}));
+    EXPECT_EQ(Pages().opened, (std::vector<std::string>{"reward"}));
     EXPECT_FALSE(Shown<UICraftsman>());
     // The reward page's offer, left through its return path: recorded on the node, and
     // this page again.
     auto offer = std::make_shared<Reward>(RewardType::Wealth, 0, std::nullopt, std::nullopt, std::nullopt,
                                           std::nullopt, RecordType::Coin, 5);
     Manager().Rewards({offer});
-    ASSERT_TRUE(lastOffer.onReturn);
-    lastOffer.onReturn();
+    ASSERT_TRUE(Pages().lastOffer.onReturn);
+    Pages().lastOffer.onReturn();
     EXPECT_EQ(Phase(), NodePhaseType::Reward);
     EXPECT_TRUE(Tree().HasRecord());
     ASSERT_TRUE(Shown<UICraftsman>());
@@ -86,20 +86,10 @@ TEST_F(CraftsmanTest, TheRewardOptionRecordsTheOfferOnReturnAndCompletesTheNodeW
     // The second visit rebuilds the recorded offer; taking it completes the node.
     Click(page.Trigger(E_UITrigger::Content_LevelUpUnit_Content_UICraftsman));
     clock.Advance(0.25f);
-    EXPECT_EQ(opened, (std::vector<std::string>{"reward", "reward rebuilt"}));
-    ASSERT_TRUE(lastOffer.onTaken);
-    lastOffer.onTaken();
+    EXPECT_EQ(Pages().opened, (std::vector<std::string>{"reward", "reward rebuilt"}));
+    ASSERT_TRUE(Pages().lastOffer.onTaken);
+    Pages().lastOffer.onTaken();
     EXPECT_EQ(Phase(), NodePhaseType::Finish);
-    EXPECT_TRUE(Shown<UINodeTreeSingleLineProceed>());
-    EXPECT_EQ(Life(), 2);
-}
-
-TEST_F(CraftsmanTest, WithoutTheRewardPageTheRewardOptionPassesTheNodeOver) {
-    UICraftsman& page = Open(2, 3);
-    Click(page.Trigger(E_UITrigger::Content_LevelUpUnit_Content_UICraftsman));
-    clock.Advance(0.25f);
-    EXPECT_EQ(Phase(), NodePhaseType::Finish);
-    EXPECT_FALSE(Shown<UICraftsman>());
     EXPECT_TRUE(Shown<UINodeTreeSingleLineProceed>());
     EXPECT_EQ(Life(), 2);
 }

@@ -65,27 +65,27 @@ TEST_F(RunMapTest, ANormalRunMapStartsItsNodeAfterTwoSecondsOrAtOnceOnATap) {
     FakeLaterPages();
     Begin();
     clock.Advance(1.9f);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(Pages().opened.empty());
     clock.Advance(0.2f);
-    EXPECT_EQ(opened, (std::vector<std::string>{"assign 4"}));
+    EXPECT_EQ(Pages().opened, (std::vector<std::string>{"assign 4"}));
     EXPECT_TRUE(Map().isStartedNode);
 
     // A tap starts it at once; the pending start then does nothing, nor does a second tap.
-    opened.clear();
+    Pages().opened.clear();
     Reopen();
     EXPECT_FALSE(Map().isStartedNode);
     TapBackdrop();
     TapBackdrop();
-    EXPECT_EQ(opened, (std::vector<std::string>{"assign 4"}));
+    EXPECT_EQ(Pages().opened, (std::vector<std::string>{"assign 4"}));
     clock.Advance(3.f);
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(Pages().opened.size(), 1u);
 
     // Closing the map while it waits cancels the start.
-    opened.clear();
+    Pages().opened.clear();
     Reopen();
     WQUIPage::ClosePage<UINodeTree>();
     clock.Advance(3.f);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(Pages().opened.empty());
 }
 
 TEST_F(RunMapTest, EveryNodeTypeOpensItsPage) {
@@ -106,15 +106,15 @@ TEST_F(RunMapTest, EveryNodeTypeOpensItsPage) {
     Begin();
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " lost " + std::to_string(c.isFinish));
-        opened.clear();
+        Pages().opened.clear();
         Manager().SetState(BattleManagerMode::Default);
         WQUIPage::ClosePage<UICraftsman>();
         Current().type = c.type;
         Current().isFinish = c.isFinish;
         Reopen();
         TapBackdrop();
-        if (Shown<UICraftsman>()) opened.push_back("craftsman");
-        EXPECT_EQ(opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
+        if (Shown<UICraftsman>()) Pages().opened.push_back("craftsman");
+        EXPECT_EQ(Pages().opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
         EXPECT_EQ(Manager().State(), c.state);
         EXPECT_TRUE(Map().isStartedNode);
         // A page of the node's own closes the run map; a fight's assign panel closes it on deployment.
@@ -191,14 +191,14 @@ TEST_F(RunMapTest, ANodeOfNoKindIsPlayedAsAFightAndStoredSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + " world " + std::to_string(c.world));
         engine::log::Capture log;
-        opened.clear();
+        Pages().opened.clear();
         Save().MapID = c.world;
         Current().type = c.type;
         Current().monsterGroupLevel = 0;
         Reopen();
         EXPECT_EQ(Map().nodeTitle->text(), Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(940003));
         TapBackdrop();
-        EXPECT_EQ(opened, (std::vector<std::string>{"assign 4"}));
+        EXPECT_EQ(Pages().opened, (std::vector<std::string>{"assign 4"}));
         EXPECT_EQ(Current().type, 1);
         EXPECT_EQ(Current().monsterGroupLevel, c.level);
         const auto stored = NodeTreeJson::Parse(Save().NodeTree);
@@ -219,30 +219,8 @@ TEST_F(RunMapTest, ARunWhoseTreeHoldsNoNodeGoesBackToTheLobby) {
     Battle().SetTree(std::make_unique<NodeTree>());
     Reopen();
     TapBackdrop();
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(Pages().opened.empty());
     EXPECT_EQ(lobbyJumps, 1);
-    EXPECT_FALSE(Shown<UINodeTree>());
-}
-
-TEST_F(RunMapTest, WithoutTheLaterPagesAFightNodeIsDeployedAndOtherStopsArePassedOver) {
-    Begin();
-    // A shop without its page: the node is done and the battle stands by at the map again.
-    Current().type = 4;
-    const std::int32_t shop = Tree().progressNode;
-    Reopen();
-    TapBackdrop();
-    EXPECT_EQ(Tree().GetNode(shop)->nodePhase, NodePhaseType::Finish);
-    EXPECT_EQ(Manager().State(), BattleManagerMode::Default);
-    EXPECT_TRUE(Shown<UINodeTreeSingleLineProceed>());
-    EXPECT_FALSE(Map().isStartedNode);
-
-    // A fight without the assign panel is deployed as its go button deploys it.
-    Node& fight = Current();
-    fight.type = 1;
-    Reopen();
-    TapBackdrop();
-    clock.Step(10);
-    EXPECT_EQ(testing_support::InstalledNullFightHud()->Count("OnDeploy"), 1);
     EXPECT_FALSE(Shown<UINodeTree>());
 }
 

@@ -10,11 +10,13 @@
 #include "contracts/Services.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
+#include "contracts/IRunNodePages.h"
+#include "contracts/Services.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "progression/run/NodeTree.h"
 #include "support/battle/ManagerTest.h"
+#include "support/NullServices.h"
 #include "support/PortraitUi.h"
-#include "ui/battle/run/RunPageLinks.h"
 #include "ui/battle/run/RunMapPage.h"
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/run/UINodeTree.h"
@@ -45,17 +47,12 @@ protected:
         testing_support::ClosePortraitUi();
     }
 
-    // The later pages as fakes: what they were asked, in order.
+    // The later pages as fakes, fresh: what they were asked, in order, and the last
+    // reward offer.
     void FakeLaterPages() {
-        KV::RunPageLinks& links = KV::Singleton<KV::RunPageLinks>::Dock();
-        links.OnAssign = [this](std::int32_t mode) { opened.push_back("assign " + std::to_string(mode)); };
-        links.OnFail = [this](std::int32_t cause) { opened.push_back("fail " + std::to_string(cause)); };
-        links.ShowShop = [this] { opened.push_back("shop"); };
-        links.ShowReward = [this](const KV::RunPageLinks::RewardOffer& offer) {
-            opened.push_back(offer.rebuild ? "reward rebuilt" : "reward");
-            lastOffer = offer;
-        };
+        KV::Services::Install<KV::IRunNodePages>(std::make_unique<testing_support::NullRunNodePages>());
     }
+    static testing_support::NullRunNodePages& Pages() { return testing_support::TestRunNodePages(); }
 
     // A player's click on a page control.
     static void Click(KV::UIBaseTrigger* trigger) {
@@ -71,8 +68,6 @@ protected:
         return KV::WQUIPage::GetPageStatus<T>();
     }
 
-    std::vector<std::string> opened;
-    KV::RunPageLinks::RewardOffer lastOffer;
     int lobbyJumps = 0;
 
 private:

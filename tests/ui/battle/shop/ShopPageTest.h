@@ -47,7 +47,17 @@ protected:
         KV::Singleton<KV::StageRewardVODictionary>::Dock().OnInit();
         clock.Step(2);
         KV::RegisterShopPages();
+        KV::Services::Install<KV::IRunNodePages>(std::make_unique<ShopNodePages>());
     }
+
+    // The run's node pages with the real in-run shop; the others open nothing.
+    class ShopNodePages final : public KV::IRunNodePages {
+    public:
+        void OnAssign(std::int32_t) override {}
+        void OnFail(std::int32_t) override {}
+        void ShowShop() override { KV::WQUIPage::ShowPage<KV::UIShop>(); }
+        void ShowReward(const RewardOffer&) override {}
+    };
 
     static std::string Packaged(const char* name) {
         std::ifstream in(testing_support::SourceDir() / "content/Config" / name, std::ios::binary);

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "battle/manager/BattleModel.h"
+#include "battle/manager/BattleModels.h"
+#include "contracts/Services.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
-#include "data/model/ModelLinks.h"
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/NullServices.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/SingleClick.h"
 #include "ui/framework/WidgetRegistration.h"
@@ -33,7 +35,6 @@
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/WealthBar.h"
-#include "contracts/Services.h"
 
 namespace testing_support {
 
@@ -55,11 +56,7 @@ protected:
         KV::Singleton<KV::UnitVODictionary>::Dock();
         KV::Singleton<KV::StageReachRewardVODictionary>::Dock();
         Frames(2);
-        KV::Singleton<KV::ModelLinks>::Dock().MakeBattle =
-            [](KV::BattleType type) -> std::unique_ptr<KV::IBattleModel> {
-            if (type == KV::BattleType::NormalBattle) return std::make_unique<KV::NormalBattle>();
-            return nullptr;
-        };
+        KV::Services::Install<KV::IBattleModels>(std::make_unique<KV::BattleModels>());
         KV::FlowProcess::RegisterJump(KV::GameState::BattleFlow, [this] { ++battleJumps; });
     }
     void TearDown() override {

@@ -11,15 +11,15 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/UnitComponentFactory.h"
+#include "battle/units/base/UnitFactories.h"
 #include "battle/units/base/UnitFactory.h"
-#include "battle/units/base/UnitFactoryLinks.h"
-#include "data/model/ModelLinks.h"
+#include "contracts/Services.h"
+#include "core/define/Define.h"
 #include "core/ecs/Hub.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "data/tables/item/MagicVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
-#include "core/define/Define.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -64,7 +64,7 @@ protected:
         }
         KV::doubles::FixtureTables::Unit(110, KV::UnitVO::FunctionWarrior, 400).Subclass = 4;
         // The offers build their units and components through the model's factory links.
-        KV::UnitFactoryLinks::Register();
+        KV::Services::Install<KV::IUnitFactory>(std::make_unique<KV::UnitFactories>());
         KV::RegisterRewardPages();
     }
     void TearDown() override {

@@ -5,9 +5,9 @@
 #include "data/store/SaveObject.h"
 #include "engine/ui/ToggleGroup.h"
 #include "progression/run/NodeTree.h"
-#include "ui/battle/run/RunPageLinks.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardPageTest.h"
+#include "ui/rewards/reward/RunNodePages.h"
 
 using namespace KV;
 
@@ -23,7 +23,7 @@ protected:
         node->ClearRecords();
         node->rewardWealth = {0, static_cast<std::int32_t>(RecordType::Coin), 1};
         node->rewardFixs = std::move(fixes);
-        Singleton<RunPageLinks>::Dock().ShowReward({true, {}, {}, {}, {}});
+        RunNodePages().ShowReward({true, {}, {}, {}, {}});
         clock.Step(2);
         UIReward& page = *WQUIPage::GetPage<UIReward>();
         repair = Manager().Rewards().back();

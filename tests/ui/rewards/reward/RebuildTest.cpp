@@ -5,8 +5,8 @@
 #include "battle/units/base/AUnitComponent.h"
 #include "progression/run/NodeTree.h"
 #include "support/battle/FixtureTables.h"
-#include "ui/battle/run/RunPageLinks.h"
 #include "ui/rewards/reward/RewardPageTest.h"
+#include "ui/rewards/reward/RunNodePages.h"
 
 using namespace KV;
 
@@ -26,9 +26,9 @@ TEST_F(RewardPageTest, AResumedNodeShowsItsRecordedOffersAgainAndRecordsThemTheS
     node->rewardFixs = {2002, 3, 4, 9001, 0};
     const Node recorded = *node;
     // The run map, the result page and the craftsman ask the page to rebuild.
-    RunPageLinks::RewardOffer offer;
+    IRunNodePages::RewardOffer offer;
     offer.rebuild = true;
-    Singleton<RunPageLinks>::Dock().ShowReward(offer);
+    RunNodePages().ShowReward(offer);
     clock.Step(2);
     UIReward* page = WQUIPage::GetPage<UIReward>();
     ASSERT_TRUE(page && page->isActivated);
@@ -72,7 +72,7 @@ TEST_F(RewardPageTest, ACutRecordIsReadUpToItsEnd) {
     node->rewardWealth = {500, Coin};  // a triple cut short makes no offer
     node->rewardUnits = {501, 1010};   // a group without its end
     node->rewardFixs = {4242, 1, 1, 0, 2002};
-    Singleton<RunPageLinks>::Dock().ShowReward({true, {}, {}, {}, {}});
+    RunNodePages().ShowReward({true, {}, {}, {}, {}});
     clock.Step(2);
     std::vector<RewardType> kinds;
     for (const auto& reward : Manager().Rewards()) kinds.push_back(reward->RewardType);

@@ -1,5 +1,4 @@
 #pragma once
-#include "battle/units/base/UnitFactoryLinks.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +9,8 @@
 
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/UnitFactories.h"
+#include "contracts/Services.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/drop/DropVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
@@ -57,7 +58,7 @@ protected:
         clock.Step(1);
         KV::LanguageVODictionary::Area = KV::LanguageArea::English;
         // The offers build their units and components with the real factories.
-        KV::UnitFactoryLinks::Register();
+        KV::Services::Install<KV::IUnitFactory>(std::make_unique<KV::UnitFactories>());
         KV::RegisterTopPages();
         KV::Services::Install<KV::IWealthBar>(std::make_unique<KV::WealthBar>());
         KV::RegisterRewardPages();

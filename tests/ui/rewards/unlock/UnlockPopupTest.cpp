@@ -16,10 +16,10 @@
 #include "support/lobby/LobbyScreenTest.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/LobbyPages.h"
+#include "ui/rewards/unlock/HeroUnlockAnnouncement.h"
 #include "ui/rewards/unlock/UIShowUnLockHero.h"
 #include "ui/rewards/unlock/UIShowUnLockUnit.h"
 #include "ui/rewards/unlock/UnlockPagesRegistration.h"
-#include "ui/units/hero/HeroScreenLinks.h"
 
 using namespace KV;
 
@@ -141,9 +141,8 @@ TEST_F(UnlockPopupTest, OpenedByTheLobbyItPresentsTheWorldsUnlockedUnitsAndTheOp
 }
 
 TEST_F(UnlockPopupTest, TheHeroPopupShowsTheHeroOnTheNextTickAndEnterGrowsInASecondAfterTheUnlock) {
-    // The hero screens announce through their link.
-    ASSERT_TRUE(Singleton<HeroScreenLinks>::Dock().ShowUnlockHero);
-    Singleton<HeroScreenLinks>::Dock().ShowUnlockHero({110});
+    // The hero screens announce through the service.
+    HeroUnlockAnnouncement().ShowUnlockHero({110});
     auto* page = WQUIPage::GetPage<UIShowUnLockHero>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->curUnLockState, State::NoneStart);

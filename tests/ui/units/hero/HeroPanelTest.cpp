@@ -80,17 +80,14 @@ TEST_F(HeroPanelTest, ALockedHeroShowsItsUnlockPriceByKindAndUnlocksOnlyWhenPaid
 }
 
 TEST_F(HeroPanelTest, TheAnnouncementTellsOfTheUnlockedHero) {
-    std::vector<std::int32_t> announced;
-    Singleton<HeroScreenLinks>::Dock().ShowUnlockHero = [&announced](const std::vector<std::int32_t>& ids) {
-        announced = ids;
-    };
+    const std::vector<std::vector<std::int32_t>>& announced = testing_support::TestHeroUnlockAnnouncement().announced;
     SetUnlockRule(2, 100);
     RecordCentre::SetRecord(RecordType::Coin, 100, 0);
     Evolution().Lock = 1;
     Open();
     Click(Info("Unlock"));
     Seconds(1.f);
-    EXPECT_EQ(announced, std::vector<std::int32_t>{kHero});
+    EXPECT_EQ(announced, std::vector<std::vector<std::int32_t>>{{kHero}});
     EXPECT_EQ(Coin(), 0);
 }
 

@@ -29,6 +29,7 @@
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/HeroCardUnlock.h"
+#include "support/NullServices.h"
 #include "support/battle/FixtureUnits.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/SingleClick.h"
@@ -38,7 +39,6 @@
 #include "ui/framework/root/WQUIRoot.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/hero/HeroPanel.h"
-#include "ui/units/hero/HeroScreenLinks.h"
 
 namespace hero_panel_test {
 
@@ -87,10 +87,6 @@ protected:
     }
     void TearDown() override {
         panel.reset();
-        HeroScreenLinks& links = Singleton<HeroScreenLinks>::Dock();
-        links.ShowWeapon = nullptr;
-        links.OpenBag = nullptr;
-        links.ShowUnlockHero = nullptr;
         UnitFactory::Release();
         Source::Battle::UnitMonsterPrefabs.reset();
         LobbyScreenTest::TearDown();

@@ -8,9 +8,14 @@
 #include "battle/units/base/IHeroReadout.h"
 #include "battle/units/base/IUnitReadout.h"
 #include "data/tables/language/LanguageVODictionary.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/units/equip/EquipBagRegistration.h"
+#include "ui/units/equip/UIEquipDoom.h"
 #include "ui/units/hero/HeroSheet.h"
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 #include "ui/units/levelup/UILevelUp.h"
+#include "ui/units/weapon/UIEquipInfo.h"
+#include "ui/units/weapon/WeaponPagesRegistration.h"
 
 using namespace KV;
 using namespace hero_panel_test;
@@ -174,18 +179,9 @@ TEST_F(HeroPanelTest, WeaponSlotsShowTheWornItemAndTheWayToABetterOne) {
     const EquipSystem::Item worn = equips.PushNewWeapon(1, 1, 1);
     const EquipSystem::Item better = equips.PushNewWeapon(1, 2, 1);
     equips.EquipHero(kHero, worn, false);
-    std::vector<std::int32_t> bagPoints;
-    std::vector<EquipSystem::Item> shownItems;
-    HeroScreenLinks& links = Singleton<HeroScreenLinks>::Dock();
-    links.OpenBag = [&bagPoints](AUnit* hero, std::int32_t point, std::function<void()>, bool onClose) {
-        EXPECT_NE(hero, nullptr);
-        EXPECT_FALSE(onClose);
-        bagPoints.push_back(point);
-    };
-    links.ShowWeapon = [&shownItems](std::int32_t heroId, const EquipSystem::Item& item, std::function<void()>) {
-        EXPECT_EQ(heroId, kHero);
-        shownItems.push_back(item);
-    };
+    // The slots open the real weapon popup and bag of the unit screens.
+    RegisterWeaponPages();
+    RegisterEquipBagPages();
     Evolution().Lock = 0;
     const UnitVO hero = Open();
     engine::GameObject* row = At(panel->heroHeadTF.get(), "weaponry");
@@ -205,15 +201,18 @@ TEST_F(HeroPanelTest, WeaponSlotsShowTheWornItemAndTheWayToABetterOne) {
 
     Click(slot0);
     EXPECT_EQ(TakeTip(), "No equipment for this slot");
+    EXPECT_FALSE(WQUIPage::GetPageStatus<UIEquipInfo>());
     Click(slot1);
-    ASSERT_EQ(shownItems.size(), 1u);
-    EXPECT_EQ(shownItems[0], worn);
+    EXPECT_TRUE(WQUIPage::GetPageStatus<UIEquipInfo>()) << "the worn item's slot opens the weapon popup";
+    EXPECT_FALSE(WQUIPage::GetPageStatus<UIEquipDoom>());
+    WQUIPage::ClosePage<UIEquipInfo>();
     equips.UnPlugEquip(kHero, worn);
     EXPECT_EQ(look(slot1), (std::vector<std::string>{"equitBg_01", "-", "-", "bg", "dot"}))
         << "an empty slot shows the dot for any item of its point";
     Click(slot1);
-    EXPECT_EQ(bagPoints, std::vector<std::int32_t>{1});
+    EXPECT_TRUE(WQUIPage::GetPageStatus<UIEquipDoom>()) << "an empty slot with items for it opens the bag";
     EXPECT_EQ(TakeTip(), "");
+    WQUIPage::ClosePage<UIEquipDoom>();
 }
 
 // The unit sheet's skill list, on the skill panel of the level-up popup's template

@@ -4,7 +4,6 @@
 
 #include "EquipInfoTest.h"
 #include "ui/units/equip/UIEquipDoom.h"
-#include "ui/units/hero/HeroScreenLinks.h"
 
 using namespace KV;
 using namespace testing_support::probe;
@@ -121,9 +120,9 @@ TEST_F(EquipInfoTest, ConfirmingAReplacementPutsTheItemOnTheHeroAndCloses) {
     const EquipSystem::Item better = Make(1, 3, 1);
     Equips().EquipHero(kHero, worn, true);
     int closes = 0;
-    // The hero sheet's way in: the slot's link, with the sheet's refresh.
+    // The hero sheet's way in: the worn item's slot, with the sheet's refresh.
     int refreshed = 0;
-    Singleton<HeroScreenLinks>::Dock().ShowWeapon(kHero, worn, [&refreshed] { ++refreshed; });
+    UIEquipInfo::OpenReplaceFrom(kHero, worn, [&refreshed] { ++refreshed; });
     ASSERT_TRUE(IsOpen());
     // The bag hands the replacement back with its own page data.
     UIEquipInfo* page = WQUIPage::ShowPage<UIEquipInfo>(PageData(std::vector<std::any>{kHero, worn}));
@@ -155,7 +154,7 @@ TEST_F(EquipInfoTest, TheHeroSheetsRefreshRunsOnceWhenThePopupHides) {
     const EquipSystem::Item worn = Make(1, 1, 1);
     Equips().EquipHero(kHero, worn, true);
     int refreshed = 0;
-    Singleton<HeroScreenLinks>::Dock().ShowWeapon(kHero, worn, [&refreshed] { ++refreshed; });
+    UIEquipInfo::OpenReplaceFrom(kHero, worn, [&refreshed] { ++refreshed; });
     Seconds(0.5f);
     ASSERT_TRUE(IsOpen());
     UIEquipInfo* page = WQUIPage::GetPage<UIEquipInfo>();

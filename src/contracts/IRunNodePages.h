@@ -4,17 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/hub/ASingleton.h"
-
 namespace KV {
 
 class Reward;
 
-// What the run pages ask of the result, shop and reward pages, which come later in
-// this library: those pages fill these in when they register. A link left empty is
-// a page not built yet; the run pages then keep the run going on their own (see
-// RunNodeStart) and say so in the log.
-class RunPageLinks : public TSingleton<RunPageLinks> {
+// The pages the run map and its stops open for a node: the battle page's troop-assign
+// and fail panels, the in-run shop and the reward page. The reward page lives in a
+// library above the run pages, so the run reaches all of them through this one service.
+class IRunNodePages {
 public:
     using Action = std::function<void()>;
     using RewardList = std::vector<std::shared_ptr<Reward>>;
@@ -32,15 +29,16 @@ public:
         Action onTaken;
     };
 
-    // UIBattle shown, then its troop-assign panel in that mode (4 a fight, 2 a
-    // terrain change).
-    std::function<void(std::int32_t mode)> OnAssign;
+    virtual ~IRunNodePages() = default;
+    // UIBattle shown, then its troop-assign panel in that mode (4 a fight, 2 a terrain
+    // change).
+    virtual void OnAssign(std::int32_t mode) = 0;
     // UIBattle shown, then its fail panel for the node's fail cause.
-    std::function<void(std::int32_t cause)> OnFail;
+    virtual void OnFail(std::int32_t cause) = 0;
     // UIShop shown for the shop built for the current node.
-    Action ShowShop;
+    virtual void ShowShop() = 0;
     // UIReward shown with the offer.
-    std::function<void(const RewardOffer& offer)> ShowReward;
+    virtual void ShowReward(const RewardOffer& offer) = 0;
 };
 
 } // namespace KV
