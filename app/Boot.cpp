@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <utility>
@@ -9,7 +11,8 @@
 #include "Registrations.h"
 #include "app/boot/BattlefieldCamera.h"
 #include "app/boot/Bootstrap.h"
-#include "app/flows/FlowLinks.h"
+#include "app/flows/FlowHost.h"
+#include "app/flows/GameFlowHost.h"
 #include "data/tables/language/LanguageArea.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "core/helpers/RandomHelper.h"
@@ -28,7 +31,7 @@ std::uint64_t RunSeed(const AppOptions& options) {
     return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
-void PrepareProcess(const AppOptions& options) {
+KV::GameFlowHost& PrepareProcess(const AppOptions& options) {
     const std::uint64_t seed = RunSeed(options);
     KV::RandomHelper::Seed(seed);
     std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
@@ -38,7 +41,7 @@ void PrepareProcess(const AppOptions& options) {
     engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");
     RegisterLibraries();
     // --language holds for this run only: the stored choice is left as it is.
-    KV::FlowLinks::Action applyLanguage;
+    std::function<void()> applyLanguage;
     if (std::optional<KV::LanguageArea> area = KV::LanguageAreaFromCode(options.language)) {
         applyLanguage = [area = *area, code = options.language] {
             KV::LanguageVODictionary::Area = area;
@@ -46,7 +49,7 @@ void PrepareProcess(const AppOptions& options) {
             engine::log::Info("Language: {} for this run", code);
         };
     }
-    KV::Singleton<KV::FlowLinks>::Dock().applyRunOptions = std::move(applyLanguage);
+    return KV::FlowHost::Install(std::make_unique<KV::GameFlowHost>(std::move(applyLanguage)));
 }
 
 bool StartGame(const std::function<void()>& replaceServices) {

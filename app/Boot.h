@@ -4,6 +4,10 @@
 
 #include "AppOptions.h"
 
+namespace KV {
+class GameFlowHost;
+}
+
 namespace app {
 
 // The seed of a run: the one given, else one picked now.
@@ -12,8 +16,9 @@ std::uint64_t RunSeed(const AppOptions& options);
 // Seed, folders, the resource root, the run's language and the registries:
 // everything a run needs before the first service is reached (the options checked,
 // the seed chosen). The seed is the first line of the standard output ("seed N"):
-// `--seed N` plays the run again.
-void PrepareProcess(const AppOptions& options);
+// `--seed N` plays the run again. Installs the game's flow host and returns it: the
+// run reads from it whether the start stopped and whether it checked the tables.
+KV::GameFlowHost& PrepareProcess(const AppOptions& options);
 
 // Links the subsystems above the framework, installs the services and puts the
 // start-up object "Bootstrap" into the first scene; the start-up then runs with the

@@ -12,7 +12,7 @@
 #include "FrameWallClock.h"
 #include "StartChecks.h"
 #include "app/autoplay/AutoPlayer.h"
-#include "app/flows/FlowLinks.h"
+#include "app/flows/GameFlowHost.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/AudioSystem.h"
@@ -72,16 +72,9 @@ int RunGame(const AppOptions& given) {
         std::string why;
         if (!engine::log::AddFileSink(options.logFile, &why)) return Refuse("--log: cannot write \"" + options.logFile + "\": " + why, 2);
     }
-    PrepareProcess(options);
+    const KV::GameFlowHost& host = PrepareProcess(options);
     AddRenderPasses();
     int exitCode = 0;
-    KV::Singleton<KV::FlowLinks>::Dock().stopStart = [&exitCode](const std::string& reason) {
-        engine::log::Error("Bastion cannot start: {} (content folder {})", reason, engine::Paths::PackagedFolder());
-        exitCode = 1;
-        engine::Application::Instance().RequestQuit();
-    };
-    bool tablesChecked = false;
-    KV::Singleton<KV::FlowLinks>::Dock().tablesChecked = [&tablesChecked] { tablesChecked = true; };
 
 #if BASTION_HAS_SDL
     std::unique_ptr<engine::SdlWindow> window;
@@ -141,7 +134,7 @@ int RunGame(const AppOptions& given) {
     constexpr int TableWaitFrames = 60 * 60;
     auto running = [&](int i) {
         if (frames < 0 || i < frames) return true;
-        return !tablesChecked && exitCode == 0 && i < frames + TableWaitFrames;
+        return !host.TablesWereChecked() && exitCode == 0 && !host.Stopped() && i < frames + TableWaitFrames;
     };
     for (int i = 0; running(i) && !application.QuitRequested(); ++i) {
         auto start = Clock::now();
@@ -167,7 +160,9 @@ int RunGame(const AppOptions& given) {
 #endif
         (void)start;
     }
-    if (frames >= 0 && !tablesChecked && exitCode == 0 && !application.QuitRequested()) {
+    // A start that cannot go on has said why and asked to quit.
+    if (host.Stopped()) exitCode = 1;
+    if (frames >= 0 && !host.TablesWereChecked() && exitCode == 0 && !application.QuitRequested()) {
         engine::log::Error("Bastion cannot start: the tables were not checked within {} frames", frames + TableWaitFrames);
         exitCode = 1;
     }

@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/boot/BattlefieldCamera.h"
 #include "app/boot/UIRootCamera.h"
 #include "app/flows/BattleProcess.h"
-#include "app/flows/FlowLinks.h"
-#include "app/flows/FlowPages.h"
 #include "app/flows/InitProcess.h"
 #include "app/flows/LobbyProcess.h"
 #include "battle/combat/CombatSystems.h"
-#include "battle/combat/effects/EffectGOPrefDictionary.h"
 #include "battle/manager/BattleManagerSystems.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
@@ -36,6 +32,7 @@
 #include "battle/combat/CombatSystems.h"
 #include "battle/combat/effects/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
+#include "battle/manager/BattleModels.h"
 #include "battle/map/MapSystems.h"
 #include "battle/map/RunningCellEffectMap.h"
 #include "battle/units/base/UnitFactory.h"
@@ -73,7 +70,6 @@
 #include "engine/ui/UiComponents.h"
 #include "platform/DeviceNotifications.h"
 #include "platform/SDK.h"
-#include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelEntries.h"
 #include "progression/levels/LevelSystem.h"
 #include "progression/levels/ProgressionBonuses.h"
@@ -248,36 +244,10 @@ void LinkUpperSubsystems() {
     KV::AudioSystem::SetVolumeStore(
         {[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
          [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
-    KV::FlowLinks& links = KV::Singleton<KV::FlowLinks>::Dock();
-    if (!links.pages) links.pages = std::make_unique<KV::FlowPages>();
-    // The player model's display environment.
-    if (!links.configGameEnvironment)
-        links.configGameEnvironment = [] {
-            KV::Model::ConfigGameEnvironment();
-            // The placeholder view is fitted to the field and the deploy bench, not
-            // by the size the start-up fits to an authored scene's view.
-            if (engine::Camera* main = KV::Model::MainCamera()) KV::BattlefieldCamera::Fit(*main);
-        };
-    if (!links.cameraReset) links.cameraReset = [] { KV::Model::CameraReset(); };
-    if (!links.setVSyncCount) links.setVSyncCount = [](int level) { KV::Model::SetVSyncCount(level); };
-    // Leaving a flow disposes the units still out before the scene objects go.
-    if (!links.releaseUnitFactories) links.releaseUnitFactories = [] { KV::UnitFactory::Release(); };
-    // The start-up's services of the subsystems above the framework.
-    links.services.try_emplace("MapData", [] {
-        KV::MapData& map = KV::Singleton<KV::MapData>::Dock();
-        if (!map.Host()) map.SetHost(std::make_unique<KV::BattleMapHost>());
-        map.Active();
-    });
-    links.services.try_emplace("EffectGOPrefDictionary",
-                               [] { KV::Singleton<KV::EffectGOPrefDictionary>::Dock().Active(); });
-    // The gifts start once the mall table has loaded and save when the lobby flow ends.
+    // The gifts start once the mall table has loaded (the flow host saves them when the
+    // lobby flow ends).
     KV::TableLinks& tableLinks = KV::Singleton<KV::TableLinks>::Dock();
     if (!tableLinks.ActivateGift) tableLinks.ActivateGift = [] { KV::Singleton<KV::Gift>::Dock().Active(); };
-    if (!links.saveGiftsAndLevels)
-        links.saveGiftsAndLevels = [] {
-            KV::Singleton<KV::Gift>::Dock().Save();
-            KV::Singleton<KV::LevelSystem>::Dock().Save();
-        };
     // The level system starts once the level-up table has loaded; the tables read its
     // entries.
     if (!tableLinks.ActivateLevelSystem)
@@ -290,8 +260,6 @@ void LinkUpperSubsystems() {
                                 entry->isUnlockUsed(), entry->CanUpgradeToLevel()});
             return list;
         };
-    // The equipment service reads its table when the init flow decides where to go.
-    if (!links.activateEquipSystem) links.activateEquipSystem = [] { KV::Singleton<KV::EquipSystem>::Dock().Active(); };
     // Units take their level and equipment rules and bonuses through the contract.
     KV::ProgressionBonuses::Register();
     // The unit kinds the unit factory builds (its table goes with the services of a start).

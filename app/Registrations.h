@@ -7,8 +7,8 @@ namespace app {
 // classes once a process, the pages' links to the battle and the run on each fresh hub.
 void RegisterLibraries();
 
-// Fills the flows' links to the subsystems above the framework with what this build
-// holds (see KV::FlowLinks); a link already set stays. Runs on a fresh hub, before
+// Links the subsystems above the framework to the registries and tables below them
+// with what this build holds; a link already set stays. Runs on a fresh hub, before
 // the start-up.
 void LinkUpperSubsystems();
 

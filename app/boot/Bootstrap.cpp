@@ -1,7 +1,13 @@
 #include "app/boot/Bootstrap.h"
 
-#include "app/flows/FlowLinks.h"
+#include <memory>
+
+#include "app/boot/BattlefieldCamera.h"
+#include "app/flows/FlowHost.h"
 #include "app/flows/InitProcess.h"
+#include "battle/combat/effects/EffectGOPrefDictionary.h"
+#include "battle/manager/BattleMapHost.h"
+#include "battle/map/MapData.h"
 #include "core/define/Define.h"
 #include "core/ecs/EventSystem.h"
 #include "core/ecs/ObjectPool.h"
@@ -14,6 +20,7 @@
 #include "core/media/AudioSystem.h"
 #include "core/media/InputSystem.h"
 #include "core/media/SpriteDictionary.h"
+#include "data/model/Model.h"
 #include "data/store/DataBase.h"
 #include "data/store/PrefCentre.h"
 #include "data/store/RecordCentre.h"
@@ -47,6 +54,7 @@
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "platform/SDK.h"
 #include "tutorial/GuideSystem.h"
 
@@ -58,11 +66,13 @@ Bootstrap::Step Service() {
     return {TypeNameOf<T>(), [] { Singleton<T>::Dock().Active(); }};
 }
 
-// A service of a subsystem above the framework: activated through the app's link.
-Bootstrap::Step Linked(const std::string& name) {
-    FlowLinks& links = Singleton<FlowLinks>::Dock();
-    auto it = links.services.find(name);
-    return {name, it == links.services.end() ? std::function<void()>{} : it->second};
+// The map's data service, over the battle's map host.
+Bootstrap::Step MapService() {
+    return {"MapData", [] {
+                MapData& map = Singleton<MapData>::Dock();
+                if (!map.Host()) map.SetHost(std::make_unique<BattleMapHost>());
+                map.Active();
+            }};
 }
 
 } // namespace
@@ -76,7 +86,7 @@ std::vector<Bootstrap::Step> Bootstrap::FrameworkServices() {
 
 std::vector<Bootstrap::Step> Bootstrap::DataServices() {
     return {
-        Linked("MapData"),
+        MapService(),
         Service<BuffVODictionary>(),
         Service<BulletVODictionary>(),
         Service<ComponentVODictionary>(),
@@ -97,7 +107,7 @@ std::vector<Bootstrap::Step> Bootstrap::DataServices() {
         Service<LevelVODictionary>(),
         Service<LevelUpVODictionary>(),
         Service<ConditionVODictionary>(),
-        Linked("EffectGOPrefDictionary"),
+        Service<EffectGOPrefDictionary>(),
         Service<MagicVODictionary>(),
         Service<RechargeVODictionary>(),
         Service<StageReachRewardVODictionary>(),
@@ -129,7 +139,10 @@ void Bootstrap::Activate(const std::vector<Step>& steps, const char* group) {
 }
 
 void Bootstrap::Awake() {
-    FlowLinks::Run(Singleton<FlowLinks>::Dock().configGameEnvironment, "Bootstrap: the environment set-up");
+    Model::ConfigGameEnvironment();
+    // The placeholder view is fitted to the field and the deploy bench, not by the size
+    // the start-up fits to an authored scene's view.
+    if (engine::Camera* main = Model::MainCamera()) BattlefieldCamera::Fit(*main);
     Singleton<PrefCentre>::Dock().SetInt(Define::PrefName::GuideGateFinish, 1);
     LoadingPage::InitShow(LoadingText);
     Activate(FrameworkServices(), "framework services");
@@ -171,7 +184,7 @@ void Bootstrap::OpenStore() {
 void Bootstrap::OnStoreOpen() {
     engine::log::Info("Bootstrap: store open");
     Activate(DataServices(), "tables and data services");
-    if (const FlowLinks::Action& apply = Singleton<FlowLinks>::Dock().applyRunOptions) apply();
+    FlowHost::Get().ApplyRunOptions();
     stage_ = Stage::Done;
     FlowProcess::On<InitProcess>();
 }

@@ -1,6 +1,8 @@
 #include "app/flows/BattleProcess.h"
 
-#include "app/flows/FlowLinks.h"
+#include "app/flows/FlowHost.h"
+#include "battle/combat/CombatBattle.h"
+#include "battle/map/UnitTileMapManager.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/KVSceneLoader.h"
@@ -69,9 +71,8 @@ void BattleProcess::OnUpdate() {
 void BattleProcess::OnSceneLoaded() {
     loadingOperate.reset();
     engine::log::Info("BattleProcess: scene \"{}\" loaded", SceneName);
-    FlowLinks& links = Singleton<FlowLinks>::Dock();
-    if (links.setVSyncCount) links.setVSyncCount(2);
-    if (IFlowPages* pages = FlowLinks::Pages("BattleProcess")) pages->CloseAllPages();
+    Model::SetVSyncCount(2);
+    FlowHost::Get().Pages().CloseAllPages();
     if (IBattleModel* battle = CurrentBattle()) {
         battle->Init();
     } else {
@@ -89,7 +90,7 @@ void BattleProcess::OnExit() {
     // The units the battle left on the field (the winners, the last monsters) are
     // disposed while the scene objects they move still exist; the pool's release
     // below destroys those objects.
-    FlowLinks::Run(Singleton<FlowLinks>::Dock().releaseUnitFactories, "BattleProcess: the unit factories");
+    FlowHost::Get().ReleaseUnitFactories();
     RecordCentre::Save();
     GOPool::Release();
     Source::Battle::Release(battle ? battle->MassifType() : Source::Battle::curMassifType);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/flows/FlowLinks.h"
+#include "engine/core/Log.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
@@ -11,16 +11,15 @@
 #include "ui/lobby/top/UITop.h"
 
 namespace KV {
-namespace {
-// A lobby page by class name; skipped (said once) while no subsystem registers it.
-void ShowByName(const std::string& className) {
+
+void FlowPages::ShowByName(const std::string& className) {
     if (!WQUIPageRegistry::Find(className)) {
-        FlowLinks::Run({}, ("LobbyProcess: the page " + className).c_str());
+        if (unregistered_.insert(className).second)
+            engine::log::Info("LobbyProcess: the page {}: not in this build, skipped", className);
         return;
     }
     WQUIPage::ShowPageByName(className);
 }
-} // namespace
 
 void FlowPages::CloseAllPages() { WQUIPage::CloseAllPages(); }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include "app/flows/IFlowPages.h"
 
 namespace KV {
@@ -13,6 +16,11 @@ public:
     bool HideStaminaCountdown() override;
     void ShowStaminaCountdown() override;
     void RefreshOnResume() override;
+
+private:
+    // A lobby page by class name; skipped (said once) while no subsystem registers it.
+    void ShowByName(const std::string& className);
+    std::set<std::string> unregistered_;
 };
 
 } // namespace KV

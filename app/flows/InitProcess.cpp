@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/flows/BattleProcess.h"
-#include "app/flows/FlowLinks.h"
+#include "app/flows/FlowHost.h"
 #include "app/flows/LobbyProcess.h"
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
@@ -49,7 +49,7 @@ void InitProcess::OnEnter() {
 void InitProcess::OnSceneLoaded() {
     if (progress_.Active()) progress_.Cancel();
     engine::log::Info("InitProcess: scene \"{}\" loaded", SceneName);
-    FlowLinks::Run(Singleton<FlowLinks>::Dock().cameraReset, "InitProcess: the camera reset");
+    Model::CameraReset();
     rampStart_ = engine::Time::time();
     // The ramp goes on from where the scene load left the bar, so the bar only grows.
     rampFrom_ = std::clamp(sceneProgress_, 0.f, 1.f);
@@ -78,7 +78,7 @@ bool InitProcess::ReadyToDecide() {
             StopForTables(tables.failed);
             return false;
         }
-        if (const FlowLinks::Action& checked = Singleton<FlowLinks>::Dock().tablesChecked) checked();
+        FlowHost::Get().TablesChecked();
         return true;
     }
     if (!waitReported_) {
@@ -107,9 +107,7 @@ void InitProcess::StopForTables(const std::vector<std::string>& failed) {
     stopped_ = true;
     for (const std::string& failure : failed) engine::log::Error("InitProcess: table failed to load: {}", failure);
     const std::string reason = std::to_string(failed.size()) + " configuration table(s) failed to load";
-    FlowLinks& links = Singleton<FlowLinks>::Dock();
-    if (links.stopStart) links.stopStart(reason);
-    else engine::log::Error("InitProcess: {}; the game cannot go on", reason);
+    FlowHost::Get().StopStart(reason);
 }
 
 void InitProcess::Decide() {
@@ -122,7 +120,7 @@ void InitProcess::Decide() {
         }, "InitProcess.Decide"));
         return;
     }
-    FlowLinks::Run(Singleton<FlowLinks>::Dock().activateEquipSystem, "InitProcess: the equipment service");
+    FlowHost::Get().ActivateEquipSystem();
     const std::int32_t firstEnter = DataBase::GetInt(FirstEnterKey, 0);
     IBattleModel* battle = Model::Battle();
     if (firstEnter != 0) {

@@ -1,6 +1,6 @@
 #include "app/flows/LobbyProcess.h"
 
-#include "app/flows/FlowLinks.h"
+#include "app/flows/FlowHost.h"
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
 #include "core/hub/KVSceneLoader.h"
@@ -28,33 +28,31 @@ void LobbyProcess::OnEnter() {
 
 void LobbyProcess::OnSceneLoaded() {
     engine::log::Info("LobbyProcess: scene \"{}\" loaded", SceneName);
-    FlowLinks& links = Singleton<FlowLinks>::Dock();
-    if (links.setVSyncCount) links.setVSyncCount(1);
+    Model::SetVSyncCount(1);
     if (IBattleModel* battle = Model::Battle()) battle->RefreshMapState();
     LoadingPage::Close();
-    if (IFlowPages* pages = FlowLinks::Pages("LobbyProcess")) {
-        pages->CloseAllPages();
-        pages->ShowLobbyPages();
-    }
+    IFlowPages& pages = FlowHost::Get().Pages();
+    pages.CloseAllPages();
+    pages.ShowLobbyPages();
     Singleton<AudioSystem>::Dock().LoadMusicPlay(Define::Setting::DefaultHomeMusic);
 }
 
 void LobbyProcess::OnContinue() {
-    IFlowPages* pages = FlowLinks::Pages("LobbyProcess");
-    bool hidden = pages && pages->HideStaminaCountdown();
+    IFlowPages& pages = FlowHost::Get().Pages();
+    const bool hidden = pages.HideStaminaCountdown();
     Model::PhysTimeSubmit();
-    if (hidden) pages->ShowStaminaCountdown();
-    if (pages) pages->RefreshOnResume();
+    if (hidden) pages.ShowStaminaCountdown();
+    pages.RefreshOnResume();
 }
 
 void LobbyProcess::OnExit() {
     engine::log::Info("LobbyProcess: leaving");
-    if (IFlowPages* pages = FlowLinks::Pages("LobbyProcess")) pages->CloseHud();
+    IFlowHost& host = FlowHost::Get();
+    host.Pages().CloseHud();
     Singleton<AudioSystem>::Dock().StopMusic(1.f);
-    FlowLinks& links = Singleton<FlowLinks>::Dock();
-    FlowLinks::Run(links.saveGiftsAndLevels, "LobbyProcess: the gift and level saves");
+    host.SaveGiftsAndLevels();
     RecordCentre::Save();
-    FlowLinks::Run(links.releaseUnitFactories, "LobbyProcess: the unit factories");
+    host.ReleaseUnitFactories();
     GOPool::Release();
     Source::Lobby::Release();
 }

@@ -9,7 +9,8 @@
 
 #include "Boot.h"
 #include "app/autoplay/AutoPlayer.h"
-#include "app/flows/FlowLinks.h"
+#include "app/flows/FlowHost.h"
+#include "app/flows/GameFlowHost.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
@@ -82,6 +83,21 @@ private:
     CallLog& log_;
 };
 
+// The game's flow host with the pages, the saves, the releases and the equipment
+// service's start recorded in their place.
+class RecordingHost : public KV::GameFlowHost {
+public:
+    explicit RecordingHost(CallLog& log) : pages_(log), log_(log) {}
+    KV::IFlowPages& Pages() override { return pages_; }
+    void ActivateEquipSystem() override { log_.push_back("EquipSystem.Active"); }
+    void SaveGiftsAndLevels() override { log_.push_back("saveGiftsAndLevels"); }
+    void ReleaseUnitFactories() override { log_.push_back("releaseUnitFactories"); }
+
+private:
+    RecordingPages pages_;
+    CallLog& log_;
+};
+
 // Boots of the game on a fresh data folder with the packaged content.
 class BootTest : public FrameworkTest {
 protected:
@@ -120,11 +136,7 @@ protected:
     // Boots with recording doubles for the battle models and the screens.
     void BootWithDoubles() {
         Prepare();
-        auto& links = KV::Singleton<KV::FlowLinks>::Dock();
-        links.pages = std::make_unique<RecordingPages>(calls);
-        links.saveGiftsAndLevels = [this] { calls.push_back("saveGiftsAndLevels"); };
-        links.releaseUnitFactories = [this] { calls.push_back("releaseUnitFactories"); };
-        links.activateEquipSystem = [this] { calls.push_back("EquipSystem.Active"); };
+        KV::FlowHost::Install(std::make_unique<RecordingHost>(calls));
         app::StartGame([this] {
             testing_support::TestBattleModels().make = [this](KV::BattleType type) {
                 return std::make_unique<RecordingBattleModel>(type, calls);

@@ -3,7 +3,6 @@
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
-#include "data/tables/framework/TableLinks.h"
 #include "data/tables/map/MapVODictionary.h"
 #include "data/tables/monster/MonsterAttributeVODictionary.h"
 #include "data/tables/monster/MonsterGroupDataVODictionary.h"
@@ -107,14 +106,13 @@ TEST_F(MonsterTablesTest, AttributesAreLoadedWhenBothFilesAreIn) {
     EXPECT_EQ(attributes.GetMonsterAttributeByLayers(1, 2, 1, 6)->ID, 2);
     EXPECT_EQ(attributes.GetMonsterAttributeByLayers(1, 3, 6, 6), nullptr);
 
-    // The layers come from the current battle's tree when it is linked, else from the stage tree.
+    // The layers come from the world's stage tree.
     Write("Map.json", R"({"Data": [{"ID": 102, "WorldID": 1, "StageTreeID": 2, "Layers": 6}]})");
     Write("MapTile.json", R"({"Data": []})");
     Singleton<MapVODictionary>::Dock();
     Settle();
     EXPECT_EQ(attributes.GetMonsterAttributeByWidPidSid(1, 2, 6)->ID, 1);
-    Singleton<TableLinks>::Dock().CurrentTreeLayers = [] { return 7; };
-    EXPECT_EQ(attributes.GetMonsterAttributeByWidPidSid(1, 2, 2)->ID, 2);
+    EXPECT_EQ(attributes.GetMonsterAttributeByWidPidSid(1, 2, 1)->ID, 2);
 }
 
 } // namespace

@@ -38,8 +38,6 @@ public:
     std::function<void()> ActivateGift;
     // LevelSystem.GetLevelUpList(type).
     std::function<std::vector<LevelEntryInfo>(std::int32_t type)> GetLevelUpList;
-    // The number of layers of the current battle's node tree.
-    std::function<std::int32_t()> CurrentTreeLayers;
 
     // The links when their owners have set any (none otherwise; looking does not
     // register the service).

@@ -1,7 +1,6 @@
 #include "data/tables/monster/MonsterAttributeVODictionary.h"
 
 #include "core/hub/SingletonHub.h"
-#include "data/tables/framework/TableLinks.h"
 #include "data/tables/map/MapVODictionary.h"
 
 namespace KV {
@@ -42,15 +41,10 @@ const MonsterAttributeVO* MonsterAttributeVODictionary::GetMonsterAttributeVOByM
 const MonsterAttributeConfig* MonsterAttributeVODictionary::GetMonsterAttributeByWidPidSid(std::int32_t wid,
                                                                                            std::int32_t pid,
                                                                                            std::int32_t sid) const {
-    // The current battle's node tree tells its layers; without a battle, the stage
-    // tree's own count.
+    // The layers of the world's stage tree (a battle's node tree is made with them).
     std::int32_t layers = 0;
-    const TableLinks* links = TableLinks::Find();
-    if (links && links->CurrentTreeLayers) {
-        layers = links->CurrentTreeLayers();
-    } else if (const auto* maps = SingletonHub::Instance().Find<MapVODictionary>()) {
+    if (const auto* maps = SingletonHub::Instance().Find<MapVODictionary>())
         if (const MapVO* tree = maps->GetMapVOByWidAndSid(wid, pid)) layers = tree->Layers;
-    }
     return GetMonsterAttributeByLayers(wid, pid, sid, layers);
 }
 

@@ -4,7 +4,7 @@
 
 #include "FieldTest.h"
 #include "support/FrameworkTest.h"
-#include "data/tables/framework/TableLinks.h"
+#include "data/tables/map/MapVODictionary.h"
 #include "engine/platform/Paths.h"
 #include "battle/manager/field/MonsterChoice.h"
 #include "core/helpers/RandomHelper.h"
@@ -76,7 +76,13 @@ protected:
         std::filesystem::create_directories(packaged_.Path() / "Config");
         LoadLists({{101, {Entry(1500, 0, 3, 0, {1.f, 2.f}), Entry(1501, 0, 2), Entry(1500, 1, 4, 1), Entry(1502, 2, 1)}},
                    {102, {Entry(1500, 1, 5), Entry(1501, 3, 5, -1), Entry(1500, 4, 1)}}});
-        KV::Singleton<KV::TableLinks>::Dock().CurrentTreeLayers = [] { return 1; };
+        // A one-layer stage tree of world 1.
+        KV::MapVO tree;
+        tree.ID = 101;
+        tree.WorldID = 1;
+        tree.StageTreeID = 1;
+        tree.Layers = 1;
+        KV::Singleton<KV::MapVODictionary>::Dock().m_MapMapVO = KV::FileOrderMap<KV::MapVO>({tree});
 
         auto& strength = KV::Singleton<KV::MonsterAttributeVODictionary>::Dock();
         KV::MonsterAttributeVO set0;

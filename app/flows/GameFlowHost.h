@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/flows/FlowPages.h"
+#include "app/flows/IFlowHost.h"
+
+namespace KV {
+
+// The game's flow host: the page system's pages and the services called directly.
+// A stopped start logs why and asks the application to quit; the run reads the
+// outcome from Stopped and TablesWereChecked.
+class GameFlowHost : public IFlowHost {
+public:
+    // `runOptions` applies the run's command-line settings; empty: nothing to apply.
+    explicit GameFlowHost(std::function<void()> runOptions = {});
+
+    IFlowPages& Pages() override { return pages_; }
+    void ActivateEquipSystem() override;
+    void SaveGiftsAndLevels() override;
+    void ReleaseUnitFactories() override;
+    void ApplyRunOptions() override;
+    void StopStart(const std::string& reason) override;
+    void TablesChecked() override { tablesChecked_ = true; }
+
+    bool Stopped() const { return stopped_; }
+    bool TablesWereChecked() const { return tablesChecked_; }
+
+private:
+    FlowPages pages_;
+    std::function<void()> runOptions_;
+    bool stopped_ = false;
+    bool tablesChecked_ = false;
+};
+
+} // namespace KV
