@@ -428,6 +428,7 @@ public:
     void CommandShowBody(bool shown) override;
     void CommandMoveTo(const glm::vec3& position) override;
     void CommandPark() override;
+    void CommandRedoEdits() override;
 
 protected:
     // A kind with stat rules of its own puts its current attributes in place; they are

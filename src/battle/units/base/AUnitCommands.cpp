@@ -18,5 +18,7 @@ void AUnit::CommandHide() { Hide(); }
 void AUnit::CommandShowBody(bool shown) { SetSceneActive(shown); }
 void AUnit::CommandMoveTo(const glm::vec3& position) { SetActorPosition(position); }
 void AUnit::CommandPark() { SetActorPosition(glm::vec3(FarParking)); }
+// Only creatures carry edit effects (ACreature overrides this).
+void AUnit::CommandRedoEdits() {}
 
 } // namespace KV

@@ -45,6 +45,10 @@ public:
     virtual void CommandMoveTo(const glm::vec3& position) = 0;
     // Stands the unit far off the field (a preview the field must not meet).
     virtual void CommandPark() = 0;
+
+    // --- edits ---
+    // Redoes the edit effects its components grant (a creature's; other units have none).
+    virtual void CommandRedoEdits() = 0;
 };
 
 } // namespace KV

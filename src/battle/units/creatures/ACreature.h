@@ -185,6 +185,7 @@ public:
     // --- ability edits of the mounted components ---
     // Rebuilds the unit record (when a unit edit applies) and the bullet record with every edit.
     virtual void ActiveEditEffect() { edits_.Activate(); }
+    void CommandRedoEdits() override { ActiveEditEffect(); }
     // Each applies the creature's edits of that record's kind to a record copy.
     virtual void EffectEditBulletVO(BulletVO& vo) { edits_.EditBulletVO(vo); }
     void EffectEditSkillVO(SkillVO& vo) override { edits_.EditSkillVO(vo); }

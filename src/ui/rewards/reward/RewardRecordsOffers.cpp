@@ -8,7 +8,6 @@
 #include "battle/units/base/IUnitCommands.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
-#include "battle/units/creatures/ACreature.h"
 #include "contracts/Combater.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/UnitType.h"
@@ -48,8 +47,7 @@ AUnit* RebuildBrokenUnit(std::int32_t id, std::int32_t x, std::int32_t z, const 
         if (AUnitComponent* component = record ? UnitComponentFactory::BuildCannonComponent(*record) : nullptr)
             commands->CommandMount(component, false, false, true);
     }
-    if (unit->UType() == UnitType::Creature)
-        if (auto* creature = dynamic_cast<ACreature*>(unit)) creature->ActiveEditEffect();
+    commands->CommandRedoEdits();
     commands->CommandHide();
     return unit;
 }
