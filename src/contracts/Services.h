@@ -17,6 +17,7 @@ class IDeployHeroSheet;
 class IHeroUnlockAnnouncement;
 class ILevelEntries;
 class ILocalNotifications;
+class IProgressionTables;
 class IRunNodePages;
 class IUiCamera;
 class IUnitFactory;
@@ -64,7 +65,9 @@ private:
                    std::unique_ptr<IDeployHeroSheet>, std::unique_ptr<ILevelEntries>, std::unique_ptr<IUnitFactory>,
                    std::unique_ptr<IBattleModels>, std::unique_ptr<IUiCamera>, std::unique_ptr<ILocalNotifications>,
                    // The run pages' and the hero screens' ways to the pages above them.
-                   std::unique_ptr<IRunNodePages>, std::unique_ptr<IHeroUnlockAnnouncement>>;
+                   std::unique_ptr<IRunNodePages>, std::unique_ptr<IHeroUnlockAnnouncement>,
+                   // What the tables ask of the progression.
+                   std::unique_ptr<IProgressionTables>>;
     static SlotTuple& Slots() { return Singleton<Services>::Dock().slots_; }
     [[noreturn]] static void StopMissing(const std::string& name);
 

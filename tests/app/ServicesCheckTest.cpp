@@ -10,6 +10,7 @@
 #include "contracts/IHeroUnlockAnnouncement.h"
 #include "contracts/ILevelEntries.h"
 #include "contracts/ILocalNotifications.h"
+#include "contracts/IProgressionTables.h"
 #include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
@@ -47,6 +48,7 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "ILocalNotifications") KV::Services::Install<KV::ILocalNotifications>(nullptr);
         if (name == "IRunNodePages") KV::Services::Install<KV::IRunNodePages>(nullptr);
         if (name == "IHeroUnlockAnnouncement") KV::Services::Install<KV::IHeroUnlockAnnouncement>(nullptr);
+        if (name == "IProgressionTables") KV::Services::Install<KV::IProgressionTables>(nullptr);
         ASSERT_EQ(KV::Services::Missing(), std::vector<std::string>{name});
         engine::log::Capture log;
         EXPECT_FALSE(app::CheckServices());

@@ -22,12 +22,12 @@ TEST_F(ServicesTest, AFreshHubHasEveryServiceMissingAndEachInstallFillsItsOwnSlo
     const Names all = Services::Names();
     EXPECT_EQ(all, (Names{"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet", "ILevelEntries",
                           "IUnitFactory", "IBattleModels", "IUiCamera", "ILocalNotifications",
-                          "IRunNodePages", "IHeroUnlockAnnouncement"}));
+                          "IRunNodePages", "IHeroUnlockAnnouncement", "IProgressionTables"}));
     EXPECT_EQ(Services::Missing(), all);
     Services::Install<KV::IChestPage>(std::make_unique<testing_support::NullChestPage>());
     EXPECT_EQ(Services::Missing(), (Names{"IUnitSheets", "IWealthBar", "IDeployHeroSheet", "ILevelEntries",
                                           "IUnitFactory", "IBattleModels", "IUiCamera", "ILocalNotifications",
-                                          "IRunNodePages", "IHeroUnlockAnnouncement"}));
+                                          "IRunNodePages", "IHeroUnlockAnnouncement", "IProgressionTables"}));
     EXPECT_TRUE(Services::Installed<KV::IChestPage>());
     EXPECT_FALSE(Services::Installed<KV::IUnitSheets>());
     testing_support::InstallNullServices();
