@@ -47,6 +47,7 @@
 #include "contracts/IHeroUnlockAnnouncement.h"
 #include "contracts/ILevelEntries.h"
 #include "contracts/ILocalNotifications.h"
+#include "contracts/IProgressionTables.h"
 #include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
@@ -60,7 +61,6 @@
 #include "core/media/AudioSystem.h"
 #include "data/model/Model.h"
 #include "data/store/DataBase.h"
-#include "data/tables/framework/TableLinks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/path/PathComponents.h"
@@ -71,9 +71,8 @@
 #include "platform/DeviceNotifications.h"
 #include "platform/SDK.h"
 #include "progression/levels/LevelEntries.h"
-#include "progression/levels/LevelSystem.h"
 #include "progression/levels/ProgressionBonuses.h"
-#include "progression/lobby/Gift.h"
+#include "progression/levels/ProgressionTables.h"
 #include "progression/run/TreeGenerator.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/battle/result/ResultPagesRegistration.h"
@@ -200,11 +199,12 @@ void InstallServices() {
     // (the battle models, the unit factories, the UI camera, the level entries); and the
     // farm's (its payouts, now direct, and the device notifications); the run pages'
     // links to the battle, shop and reward pages; the hero screens' (the weapon popup and
-    // the bag, now direct, and the unlock announcement); the battle's screen hooks, the
-    // hero's pages and the input controller's screen hooks.
+    // the bag, now direct, and the unlock announcement); the tables' (the current save,
+    // now the model's, the level system's and the gifts' starts and the level entries);
+    // the battle's screen hooks, the hero's pages and the input controller's screen hooks.
     // The start-up draws the ids they drew, so that every unit keeps its unique id and
     // a seed plays the same game.
-    constexpr int FormerServiceIds = 13;
+    constexpr int FormerServiceIds = 14;
     for (int i = 0; i < FormerServiceIds; ++i) KV::IdGenerator::GenerateUniqueID();
     // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
@@ -229,6 +229,10 @@ void InstallServices() {
     KV::Services::Install<KV::IRunNodePages>(std::make_unique<KV::RunNodePages>());
     // The hero unlock announcement of the reward screens, shown by the hero panel.
     KV::Services::Install<KV::IHeroUnlockAnnouncement>(std::make_unique<KV::HeroUnlockAnnouncement>());
+    // The level system starts once the level-up table has loaded and the gifts once the
+    // recharge table has (the flow host saves them when the lobby flow ends); the tables
+    // read the level system's entries.
+    KV::Services::Install<KV::IProgressionTables>(std::make_unique<KV::ProgressionTables>());
     InstallScreenServices();
 }
 
@@ -244,22 +248,6 @@ void LinkUpperSubsystems() {
     KV::AudioSystem::SetVolumeStore(
         {[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
          [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
-    // The gifts start once the mall table has loaded (the flow host saves them when the
-    // lobby flow ends).
-    KV::TableLinks& tableLinks = KV::Singleton<KV::TableLinks>::Dock();
-    if (!tableLinks.ActivateGift) tableLinks.ActivateGift = [] { KV::Singleton<KV::Gift>::Dock().Active(); };
-    // The level system starts once the level-up table has loaded; the tables read its
-    // entries.
-    if (!tableLinks.ActivateLevelSystem)
-        tableLinks.ActivateLevelSystem = [] { KV::Singleton<KV::LevelSystem>::Dock().Active(); };
-    if (!tableLinks.GetLevelUpList)
-        tableLinks.GetLevelUpList = [](std::int32_t type) {
-            std::vector<KV::LevelEntryInfo> list;
-            for (const KV::LevelStruct* entry : KV::Singleton<KV::LevelSystem>::Dock().GetLevelUpList(type))
-                list.push_back({entry->UnitId, entry->Type, entry->Level, entry->Card, entry->Lock != 0,
-                                entry->isUnlockUsed(), entry->CanUpgradeToLevel()});
-            return list;
-        };
     // Units take their level and equipment rules and bonuses through the contract.
     KV::ProgressionBonuses::Register();
     // The unit kinds the unit factory builds (its table goes with the services of a start).

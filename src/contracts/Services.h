@@ -27,6 +27,7 @@ class ISettlementPage;
 class IHeroUnlockAnnouncement;
 class ILevelEntries;
 class ILocalNotifications;
+class IProgressionTables;
 class IRunNodePages;
 class IUiCamera;
 class IUnitFactory;
@@ -81,6 +82,8 @@ private:
                    std::unique_ptr<IBattleModels>, std::unique_ptr<IUiCamera>, std::unique_ptr<ILocalNotifications>,
                    // The run pages' and the hero screens' ways to the pages above them.
                    std::unique_ptr<IRunNodePages>, std::unique_ptr<IHeroUnlockAnnouncement>,
+                   // What the tables ask of the progression.
+                   std::unique_ptr<IProgressionTables>,
                    // What the battle, its input controller and combat ask of the libraries
                    // above them.
                    std::unique_ptr<IFightHud>, std::unique_ptr<IBattleResultPage>, std::unique_ptr<IRunMapPage>,

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "BootFixture.h"
+#include "contracts/IProgressionTables.h"
+#include "contracts/Services.h"
 #include "contracts/UnitProgression.h"
 #include "core/hub/SingletonHub.h"
-#include "data/tables/framework/TableLinks.h"
 #include "progression/levels/LevelSystem.h"
 
 namespace {
@@ -19,9 +20,7 @@ TEST_F(BootTest, TheLevelSystemIsLinkedAtStart) {
     ASSERT_TRUE(levels.IsActive());
     ASSERT_FALSE(levels.Entries().empty());
     const auto& [key, entry] = *levels.Entries().begin();
-    const KV::TableLinks* tables = KV::TableLinks::Find();
-    ASSERT_TRUE(tables && tables->GetLevelUpList);
-    EXPECT_EQ(tables->GetLevelUpList(key.second).front().UnitId, entry.UnitId);
+    EXPECT_EQ(KV::Services::Get<KV::IProgressionTables>().GetLevelUpList(key.second).front().UnitId, entry.UnitId);
     EXPECT_EQ(KV::UnitProgression::Get().UnitLevel(entry.UnitId), levels.GetLevel(entry.UnitId, 0));
 }
 

@@ -20,6 +20,7 @@
 #include "contracts/IHeroUnlockAnnouncement.h"
 #include "contracts/ILevelEntries.h"
 #include "contracts/ILocalNotifications.h"
+#include "contracts/IProgressionTables.h"
 #include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
@@ -57,6 +58,7 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "ILocalNotifications") KV::Services::Install<KV::ILocalNotifications>(nullptr);
         if (name == "IRunNodePages") KV::Services::Install<KV::IRunNodePages>(nullptr);
         if (name == "IHeroUnlockAnnouncement") KV::Services::Install<KV::IHeroUnlockAnnouncement>(nullptr);
+        if (name == "IProgressionTables") KV::Services::Install<KV::IProgressionTables>(nullptr);
         if (name == "IFightHud") KV::Services::Install<KV::IFightHud>(nullptr);
         if (name == "IBattleResultPage") KV::Services::Install<KV::IBattleResultPage>(nullptr);
         if (name == "IRunMapPage") KV::Services::Install<KV::IRunMapPage>(nullptr);

@@ -25,7 +25,7 @@ TEST_F(ServicesTest, AFreshHubHasEveryServiceMissingAndEachInstallFillsItsOwnSlo
                            "IBattleRewardPage", "IHeroPages",      "IRunningCellEffectMap", "IControllerHud",
                            "IAssignPanel",      "ICallPage"};
     const Names links = {"ILevelEntries", "IUnitFactory",  "IBattleModels",          "IUiCamera", "ILocalNotifications",
-                         "IRunNodePages", "IHeroUnlockAnnouncement"};
+                         "IRunNodePages", "IHeroUnlockAnnouncement", "IProgressionTables"};
     Names expected = {"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet"};
     expected.insert(expected.end(), links.begin(), links.end());
     expected.insert(expected.end(), screens.begin(), screens.end());

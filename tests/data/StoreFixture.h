@@ -9,6 +9,7 @@
 #include "data/store/DbConnection.h"
 #include "engine/platform/Paths.h"
 #include "support/FrameworkTest.h"
+#include "support/NullServices.h"
 
 namespace testing_support {
 
@@ -27,6 +28,7 @@ protected:
     // A fresh process over the same folders (the stored progress stays).
     void FreshProcess() {
         ResetProcessState();
+        InstallNullServices();
         engine::Paths::SetPersistentFolder(persistent_.Path());
         engine::Paths::SetPackagedFolder(packaged_.Path());
     }

@@ -34,6 +34,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/Paths.h"
 #include "support/FrameworkTest.h"
+#include "support/NullServices.h"
 
 namespace fuzz {
 namespace {
@@ -160,6 +161,7 @@ std::vector<std::vector<KV::DbParam>> StoreRows(const std::vector<std::vector<st
 
 KV::DataBase& RestartStore(const std::string& what) {
     testing_support::ResetProcessState();
+    testing_support::InstallNullServices();
     const auto folder = Scratch() / "store";
     std::filesystem::create_directories(folder);
     engine::Paths::SetPersistentFolder(folder);
@@ -222,6 +224,7 @@ ContentServices& Base(const std::string& what, bool withContent) {
     static ContentServices content = [&what, withContent] {
         ContentServices made;
         testing_support::ResetProcessState();
+        testing_support::InstallNullServices();
         std::filesystem::create_directories(made.folder);
         engine::Paths::SetPersistentFolder(made.folder);
         engine::Paths::SetPackagedFolder(testing_support::SourceDir() / "content");
@@ -318,6 +321,7 @@ void RestartServices() {
 void FreshTables() {
     TableCopy& tables = Tables();
     testing_support::ResetProcessState();
+    testing_support::InstallNullServices();
     if (!tables.replaced.empty()) {
         auto original = tables.originals.find(tables.replaced);
         if (original != tables.originals.end()) WriteFile(tables.packaged / "Config" / tables.replaced, original->second);

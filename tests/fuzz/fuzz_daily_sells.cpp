@@ -5,7 +5,7 @@
 
 #include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
-#include "data/tables/framework/TableLinks.h"
+#include "data/model/Model.h"
 #include "data/tables/recharge/RechargeVODictionary.h"
 #include "engine/core/WallClock.h"
 #include "fuzz/FuzzSupport.h"
@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::WallClock::Set(std::make_shared<FixedClock>());
     SaveObject save("Save");
     save.DailySellState = std::string(fuzz::Text(data, size));
-    Singleton<TableLinks>::Dock().CurrentSave = [&save] { return &save; };
+    Model::SaveObject(save);
+    Model::LinkCurrentSave();
     auto& recharge = Singleton<RechargeVODictionary>::Dock();
     recharge.Active();
     fuzz::Frames(3);

@@ -149,6 +149,7 @@ void InstallNullServices() {
     KV::Services::Install<KV::ILocalNotifications>(std::make_unique<NullLocalNotifications>());
     KV::Services::Install<KV::IRunNodePages>(std::make_unique<NullRunNodePages>());
     KV::Services::Install<KV::IHeroUnlockAnnouncement>(std::make_unique<NullHeroUnlockAnnouncement>());
+    KV::Services::Install<KV::IProgressionTables>(std::make_unique<NullProgressionTables>());
     InstallNullScreenServices();
 }
 
@@ -189,6 +190,10 @@ NullUiCamera& TestUiCamera() { return TestService<KV::IUiCamera, NullUiCamera>()
 NullRunNodePages& TestRunNodePages() { return TestService<KV::IRunNodePages, NullRunNodePages>(); }
 NullHeroUnlockAnnouncement& TestHeroUnlockAnnouncement() {
     return TestService<KV::IHeroUnlockAnnouncement, NullHeroUnlockAnnouncement>();
+}
+
+NullProgressionTables& TestProgressionTables() {
+    return TestService<KV::IProgressionTables, NullProgressionTables>();
 }
 
 } // namespace testing_support

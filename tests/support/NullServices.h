@@ -13,6 +13,7 @@
 #include "contracts/IHeroUnlockAnnouncement.h"
 #include "contracts/ILevelEntries.h"
 #include "contracts/ILocalNotifications.h"
+#include "contracts/IProgressionTables.h"
 #include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
@@ -193,6 +194,26 @@ public:
     std::vector<std::vector<std::int32_t>> announced;
 };
 
+// The progression the tables reach, in a test without the level system and the gifts:
+// the starts are counted (and the test's hook runs on the level system's), and the
+// level entries are the test's list (none by default).
+class NullProgressionTables final : public KV::IProgressionTables {
+public:
+    void ActivateLevelSystem() override {
+        ++levelSystemStarts;
+        if (onLevelSystemStart) onLevelSystemStart();
+    }
+    void ActivateGift() override { ++giftStarts; }
+    std::vector<KV::LevelEntryInfo> GetLevelUpList(std::int32_t type) override {
+        return levelUpList ? levelUpList(type) : std::vector<KV::LevelEntryInfo>{};
+    }
+
+    int levelSystemStarts = 0;
+    int giftStarts = 0;
+    std::function<void()> onLevelSystemStart;
+    std::function<std::vector<KV::LevelEntryInfo>(std::int32_t type)> levelUpList;
+};
+
 // Fills every slot of the services object with a fresh null object. FrameworkTest does
 // this in its set-up, so a page test reaches the pages above it as nothing happening.
 void InstallNullServices();
@@ -211,5 +232,6 @@ NullBattleModels& TestBattleModels();
 NullUiCamera& TestUiCamera();
 NullRunNodePages& TestRunNodePages();
 NullHeroUnlockAnnouncement& TestHeroUnlockAnnouncement();
+NullProgressionTables& TestProgressionTables();
 
 } // namespace testing_support

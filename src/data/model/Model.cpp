@@ -13,7 +13,6 @@
 #include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
-#include "data/tables/framework/TableLinks.h"
 #include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "data/tables/world/WorldVODictionary.h"
 #include "engine/core/Log.h"
@@ -50,6 +49,8 @@ public:
     IBattleModel* battle = nullptr;
     bool missingBattleReported = false;
     bool IsMapLinked = false;
+    // The tables read the current save (LinkCurrentSave); before, they read start values.
+    bool tablesSaveLinked = false;
     std::unique_ptr<Model::Bag> bagObj;
 };
 
@@ -152,7 +153,18 @@ KV::SaveObject& Model::SaveObject() {
 
 void Model::SaveObject(KV::SaveObject& save) { State().saveObject = &save; }
 
-void Model::LinkCurrentSave() { Singleton<TableLinks>::Dock().CurrentSave = [] { return &Model::SaveObject(); }; }
+void Model::LinkCurrentSave() { State().tablesSaveLinked = true; }
+
+KV::SaveObject* Model::TablesSave() {
+    const ModelState* state = SingletonHub::Instance().Find<ModelState>();
+    return state && state->tablesSaveLinked ? &SaveObject() : nullptr;
+}
+
+const KV::SaveObject& Model::TablesReadSave() {
+    static const KV::SaveObject fresh(Define::TableName::SaveTable);
+    const KV::SaveObject* save = TablesSave();
+    return save ? *save : fresh;
+}
 
 IBattleModel* Model::NormalBattle() { return MakeBattle(State().normalBattle, BattleType::NormalBattle); }
 

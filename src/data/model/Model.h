@@ -77,8 +77,15 @@ public:
     // cameras, sets quality 1 and keeps the camera across scene loads.
     // Also links the tables to the current save (LinkCurrentSave).
     static void ConfigGameEnvironment();
-    // Points the tables' link to the current save (TableLinks::CurrentSave) at this model.
+    // Lets the tables read and write the current save (TablesSave) from now on, until
+    // the hub is dropped.
     static void LinkCurrentSave();
+    // The current save once the tables are linked to it, or none (looking does not
+    // make the model's state).
+    static KV::SaveObject* TablesSave();
+    // The current save for the tables to read: before the link, a save with the start
+    // values.
+    static const KV::SaveObject& TablesReadSave();
     // The quality level and graphics tier; the vignette is on above 0 unless the
     // device needs its frame rate fixed; bloom and outline off.
     static void SetQuality(std::int32_t level);

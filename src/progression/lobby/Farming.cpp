@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "contracts/ILocalNotifications.h"
+#include "contracts/IProgressionTables.h"
 #include "contracts/Services.h"
 #include "core/helpers/TimeHelper.h"
 #include "core/hub/SingletonHub.h"
@@ -16,7 +17,6 @@
 #include "data/store/RecordType.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/drop/DropVODictionary.h"
-#include "data/tables/framework/TableLinks.h"
 #include "data/tables/framework/WeightedDraw.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "data/tables/level/LevelUpVODictionary.h"
@@ -238,17 +238,15 @@ void Farming::CardStep(const RechargeVO& rates) {
     };
     std::vector<Candidate> candidates;
     const std::int32_t maxMap = Model::SaveObject().MaxMap;
-    if (const TableLinks* links = TableLinks::Find(); links && links->GetLevelUpList) {
-        const auto& units = Singleton<UnitVODictionary>::Dock();
-        const auto& levelUps = Singleton<LevelUpVODictionary>::Dock();
-        for (const LevelEntryInfo& entry : links->GetLevelUpList(0)) {
-            const LevelUpVO* levelUp = levelUps.GetLevelUpByUidTid(entry.UnitId, entry.Type);
-            if (!levelUp) continue;
-            const UnitVO unit = units.GetUnitVOByID(levelUp->Value);
-            if (!unit.isWarriorUnitVO() || unit.isHeroCreatureUnitVO()) continue;
-            if (levelUp->IfLevelUp == 1 || levelUp->UnLockValue > maxMap) continue;
-            candidates.push_back({entry.UnitId, entry.CanUpgradeToLevel});
-        }
+    const auto& units = Singleton<UnitVODictionary>::Dock();
+    const auto& levelUps = Singleton<LevelUpVODictionary>::Dock();
+    for (const LevelEntryInfo& entry : Services::Get<IProgressionTables>().GetLevelUpList(0)) {
+        const LevelUpVO* levelUp = levelUps.GetLevelUpByUidTid(entry.UnitId, entry.Type);
+        if (!levelUp) continue;
+        const UnitVO unit = units.GetUnitVOByID(levelUp->Value);
+        if (!unit.isWarriorUnitVO() || unit.isHeroCreatureUnitVO()) continue;
+        if (levelUp->IfLevelUp == 1 || levelUp->UnLockValue > maxMap) continue;
+        candidates.push_back({entry.UnitId, entry.CanUpgradeToLevel});
     }
     std::map<std::int32_t, std::int32_t> chosen;  // unit -> cards
     std::vector<std::size_t> order;               // chosen candidates in the order chosen

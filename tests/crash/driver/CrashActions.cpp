@@ -22,7 +22,7 @@
 #include "data/store/RecordType.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/drop/DropVODictionary.h"
-#include "data/tables/framework/TableLinks.h"
+#include "crash/driver/DriverProgression.h"
 #include "data/tables/item/EquipVODictionary.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "data/tables/level/LevelVODictionary.h"
@@ -118,6 +118,7 @@ bool loadTables() {
 
 // Starts the store and the services the actions go through, the way the game does.
 bool start(const std::string& data, const std::string& content) {
+    DriverProgression* progression = &InstallProgression();
     engine::Paths::SetPersistentFolder(data);
     engine::Paths::SetPackagedFolder(content);
     sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(onOpen));
@@ -142,13 +143,7 @@ bool start(const std::string& data, const std::string& content) {
     Singleton<LevelSystem>::Dock().Active();
     Singleton<EquipSystem>::Dock();
     // The farm picks the units its cards go to from the level system.
-    Singleton<TableLinks>::Dock().GetLevelUpList = [](std::int32_t type) {
-        std::vector<LevelEntryInfo> list;
-        for (const LevelStruct* entry : Singleton<LevelSystem>::Dock().GetLevelUpList(type))
-            list.push_back({entry->UnitId, entry->Type, entry->Level, entry->Card, entry->Lock != 0,
-                            entry->isUnlockUsed(), entry->CanUpgradeToLevel()});
-        return list;
-    };
+    progression->levels = true;
     Singleton<Farming>::Dock();
     Singleton<DataBase>::Dock().Flush();
     return true;

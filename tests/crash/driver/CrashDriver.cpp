@@ -30,6 +30,7 @@
 #include "contracts/IUnitComponent.h"
 #include "contracts/IUnitFactory.h"
 #include "contracts/Services.h"
+#include "crash/driver/DriverProgression.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
@@ -190,6 +191,7 @@ int run(const std::string& data, const std::string& content, long points) {
     engine::Paths::SetPersistentFolder(data);
     engine::Paths::SetPackagedFolder(content);
     linkComponents();
+    crash_driver::InstallProgression();
     bool open = false;
     DataBase::On([&open] { open = true; });
     for (int i = 0; i < 100 && !open; ++i) frames(1);

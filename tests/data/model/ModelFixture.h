@@ -39,6 +39,7 @@ protected:
         units.clear();
         props.clear();
         ResetProcessState();
+        InstallNullServices();
         engine::Paths::SetPersistentFolder(Persistent());
         engine::Paths::SetPackagedFolder(Packaged());
         Start();

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "ModelFixture.h"
+#include "core/define/Define.h"
 #include "data/store/SaveObject.h"
-#include "data/tables/framework/TableLinks.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 
@@ -240,11 +240,17 @@ TEST_F(PlayerModelTest, TablesReadTheStoredSaveFromTheEnvironmentSetUpOn) {
     Db().Flush();
 
     FreshProcess();
+    // Before the link the tables read the start values, and looking does not make the
+    // player model.
+    OpenStore();
+    EXPECT_EQ(Model::TablesSave(), nullptr);
+    EXPECT_EQ(Model::TablesReadSave().MaxMap, SaveObject(Define::TableName::SaveTable).MaxMap);
+    FreshProcess();
     Model::ConfigGameEnvironment();
     OpenStore();
     // Before anything else reached the player model.
-    EXPECT_EQ(TableLinks::ReadSave().MaxMap, 4);
-    EXPECT_EQ(TableLinks::Save(), &Model::SaveObject());
+    EXPECT_EQ(Model::TablesReadSave().MaxMap, 4);
+    EXPECT_EQ(Model::TablesSave(), &Model::SaveObject());
 }
 
 TEST(ScreenFitTest, TallPhoneAndWideScreensFitTheDesignAspect) {

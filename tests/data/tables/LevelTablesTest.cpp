@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "contracts/IProgressionTables.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/TablesFixture.h"
-#include "data/tables/framework/TableLinks.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "data/tables/level/LevelVODictionary.h"
 #include "data/tables/level/PlayerLevelVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
+#include "support/NullServices.h"
 
 using namespace KV;
 
@@ -89,8 +92,7 @@ TEST_F(LevelTablesTest, TheLevelSystemIsActivatedOnceTheUnitTableHasLoadedToo) {
     Write("LevelUp.json", R"({"Data": [{"ID": 1, "Type": 1, "Value": 110, "UnLockType": 1, "UnLockValue": 10}]})");
     int activations = 0;
     bool unitsLoaded = false;
-    auto& links = Singleton<TableLinks>::Dock();
-    links.ActivateLevelSystem = [&] {
+    testing_support::TestProgressionTables().onLevelSystemStart = [&] {
         ++activations;
         unitsLoaded = Singleton<UnitVODictionary>::Dock().IsLoad();
     };
@@ -99,6 +101,23 @@ TEST_F(LevelTablesTest, TheLevelSystemIsActivatedOnceTheUnitTableHasLoadedToo) {
     Settle();  // the unit table it asked for
     EXPECT_EQ(activations, 1);
     EXPECT_TRUE(unitsLoaded);
+}
+
+using LevelTablesDeathTest = LevelTablesTest;
+
+// A process that did not install the progression the tables start: the level-up table's
+// load stops naming it, instead of leaving the level system off.
+TEST_F(LevelTablesDeathTest, LoadingWithoutTheProgressionInstalledStopsNamingIt) {
+    Write("Unit.json", R"({"Data": [{"ID": 110, "FunctionType": 100, "Subclass": 4}]})");
+    Write("LevelUp.json", R"({"Data": [{"ID": 1, "Type": 1, "Value": 110, "UnLockType": 1, "UnLockValue": 10}]})");
+    Services::Install<IProgressionTables>(nullptr);
+    EXPECT_DEATH(
+        {
+            Singleton<LevelUpVODictionary>::Dock();
+            Settle();
+            Settle();
+        },
+        "IProgressionTables is called but not installed");
 }
 
 TEST_F(LevelTablesTest, LevelUpEntriesAndTheNearestUnlock) {
@@ -113,11 +132,11 @@ TEST_F(LevelTablesTest, LevelUpEntriesAndTheNearestUnlock) {
     save.MaxMap = 3;
     bool activatedLoaded = false;
     int activations = 0;
-    auto& links = Singleton<TableLinks>::Dock();
-    links.CurrentSave = [&save] { return &save; };
+    Model::SaveObject(save);
+    Model::LinkCurrentSave();
     Singleton<UnitVODictionary>::Dock();
     auto& levelUps = Singleton<LevelUpVODictionary>::Dock();
-    links.ActivateLevelSystem = [&] {
+    testing_support::TestProgressionTables().onLevelSystemStart = [&] {
         ++activations;
         activatedLoaded = levelUps.IsLoad();
     };

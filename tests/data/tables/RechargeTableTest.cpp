@@ -10,7 +10,8 @@
 #include "data/store/SaveObject.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/drop/DropVODictionary.h"
-#include "data/tables/framework/TableLinks.h"
+#include "data/model/Model.h"
+#include "support/NullServices.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "data/tables/recharge/RechargeVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -32,8 +33,8 @@ protected:
         clock = std::make_shared<engine::ManualWallClock>(kNoon, 0);
         engine::WallClock::Set(clock);
         TimeHelper::ResetCache();
-        auto& links = Singleton<TableLinks>::Dock();
-        links.CurrentSave = [this] { return &save; };
+        Model::SaveObject(save);
+        Model::LinkCurrentSave();
         bool open = false;
         DataBase::On([&open] { open = true; });
         for (int i = 0; i < 10 && !open; ++i) Frames(1);
@@ -239,7 +240,7 @@ TEST_F(RechargeTableTest, CardOffersDrawFromTheOpenUnitsOfTheLevelSystem) {
     Singleton<UnitVODictionary>::Dock();
     Singleton<LevelUpVODictionary>::Dock();
     Settle();
-    Singleton<TableLinks>::Dock().GetLevelUpList = [](std::int32_t type) {
+    testing_support::TestProgressionTables().levelUpList = [](std::int32_t type) {
         EXPECT_EQ(type, 0);
         return std::vector<LevelEntryInfo>{
             {1010, 0, 1, 3, false, true, 2}, {1030, 0, 1, 0, false, true, 4},

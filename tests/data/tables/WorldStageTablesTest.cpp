@@ -4,7 +4,7 @@
 #include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/TablesFixture.h"
-#include "data/tables/framework/TableLinks.h"
+#include "data/model/Model.h"
 #include "data/tables/stage/StageBonusRewardVODictionary.h"
 #include "data/tables/stage/StageReachRewardVODictionary.h"
 #include "data/tables/stage/StageRewardVODictionary.h"
@@ -108,7 +108,8 @@ TEST_F(WorldStageTablesTest, TheNextReachRewardIsReachedByTheSavesProgress) {
     save.LastStageRewardID = 4;
     save.MaxMap = 3;
     save.MaxMission = 7;
-    Singleton<TableLinks>::Dock().CurrentSave = [&save] { return &save; };
+    Model::SaveObject(save);
+    Model::LinkCurrentSave();
     Write("StageReachReward.json", R"({"Data": []})");
     auto& reach = Singleton<StageReachRewardVODictionary>::Dock();
     auto reached = [&](const char* next) {

@@ -11,6 +11,7 @@
 #include "engine/platform/Paths.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/EquipTableLayout.h"
+#include "support/NullServices.h"
 
 using namespace KV;
 using Item = EquipSystem::Item;
@@ -390,6 +391,7 @@ TEST_F(EquipSystemTest, AProcessEndingInsideTheLayoutRewriteLeavesTheOldLayout) 
         // A start over the crashed files migrates them and loses no item.
         Singleton<DataBase>::Dock().Flush();
         testing_support::ResetProcessState();
+        testing_support::InstallNullServices();
         engine::Paths::SetPersistentFolder(crashed.Path());
         engine::Paths::SetPackagedFolder(Packaged());
         OpenStore();

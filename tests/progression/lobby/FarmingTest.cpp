@@ -8,7 +8,7 @@
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/drop/DropVODictionary.h"
-#include "data/tables/framework/TableLinks.h"
+#include "support/NullServices.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "data/tables/recharge/RechargeVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -57,7 +57,7 @@ protected:
         LoadTables<RechargeVODictionary, UnitVODictionary, LevelUpVODictionary, DropVODictionary>();
         // The farm pays its cards into the level system's entries.
         Singleton<LevelSystem>::Dock().Active();
-        Singleton<TableLinks>::Dock().GetLevelUpList = [](std::int32_t) {
+        testing_support::TestProgressionTables().levelUpList = [](std::int32_t) {
             std::vector<LevelEntryInfo> list;
             for (auto [unit, level] : std::vector<std::pair<int, int>>{
                      {1010, 1}, {1030, 3}, {1050, 5}, {110, 1}, {1060, 1}, {1070, 1}, {2000, 1}})

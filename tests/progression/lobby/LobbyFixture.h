@@ -48,6 +48,7 @@ protected:
         const auto persistent = Persistent(), packaged = Packaged();
         const std::int64_t now = clock->UtcMilliseconds();
         ResetProcessState();
+        InstallNullServices();
         engine::Paths::SetPersistentFolder(persistent);
         engine::Paths::SetPackagedFolder(packaged);
         UseClock(now);

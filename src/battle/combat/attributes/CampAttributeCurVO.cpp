@@ -3,7 +3,8 @@
 
 #include <utility>
 
-#include "data/tables/framework/TableLinks.h"
+#include "contracts/IProgressionTables.h"
+#include "contracts/Services.h"
 #include "data/tables/level/LevelVODictionary.h"
 
 namespace KV {
@@ -20,9 +21,8 @@ CampAttributeCurVO::CampAttributeCurVO(UnitVO campVO, UnitVO wallVO, AttributeCh
 
 std::int32_t CampAttributeCurVO::WallLevelHp(std::int32_t wallId) {
     std::int32_t level = 0;
-    if (const TableLinks* links = TableLinks::Find(); links && links->GetLevelUpList)
-        for (const LevelEntryInfo& entry : links->GetLevelUpList(0))
-            if (entry.UnitId == wallId) level = entry.Level;
+    for (const LevelEntryInfo& entry : Services::Get<IProgressionTables>().GetLevelUpList(0))
+        if (entry.UnitId == wallId) level = entry.Level;
     std::int32_t next = 0;
     return Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(1, level, wallId, next);
 }

@@ -1,8 +1,10 @@
 #include "data/tables/level/LevelUpVODictionary.h"
 
+#include "contracts/IProgressionTables.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
 #include "data/store/SaveObject.h"
-#include "data/tables/framework/TableLinks.h"
 #include "data/tables/unit/UnitVODictionary.h"
 
 namespace KV {
@@ -19,8 +21,7 @@ void LevelUpVODictionary::Init(const std::string& path) {
         // The level system makes a hero's evolution entry from the unit's record: it
         // starts once the unit table is in as well.
         Singleton<UnitVODictionary>::Dock().WhenLoaded([] {
-            if (const TableLinks* links = TableLinks::Find(); links && links->ActivateLevelSystem)
-                links->ActivateLevelSystem();
+            Services::Get<IProgressionTables>().ActivateLevelSystem();
         });
     });
 }
@@ -45,7 +46,7 @@ std::vector<std::int32_t> LevelUpVODictionary::GetUnlockInWorldUnit(std::int32_t
 }
 
 std::int32_t LevelUpVODictionary::GetNearestUnlockLevel() const {
-    const std::int32_t maxMap = TableLinks::ReadSave().MaxMap;
+    const std::int32_t maxMap = Model::TablesReadSave().MaxMap;
     std::int32_t nearest = 10000;
     bool found = false;
     for (const LevelUpVO& vo : m_MapLevelUpVO) {

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/IProgressionTables.h"
+#include "contracts/Services.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/helpers/TimeHelper.h"
 #include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/drop/DropVODictionary.h"
-#include "data/tables/framework/TableLinks.h"
 #include "data/tables/framework/WeightedDraw.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -60,7 +62,7 @@ void RechargeVODictionary::OnInit() {
 void RechargeVODictionary::Init(const std::string& path) {
     LoadFile<RechargeVO>(path, [this](const auto&) {
         m_MapRechargeVO = FileOrderMap<RechargeVO>(ConfigLoader<RechargeVO>::data().Data);
-        if (const TableLinks* links = TableLinks::Find(); links && links->ActivateGift) links->ActivateGift();
+        Services::Get<IProgressionTables>().ActivateGift();
         SetIsLoad(true);
     });
 }
@@ -143,7 +145,7 @@ float RechargeVODictionary::GetWorldStrengthCost(std::int32_t world, std::int32_
 
 std::int32_t RechargeVODictionary::GetRechargeFLyNum(std::int32_t amount, RechargeType type,
                                                      std::int32_t order) const {
-    const RechargeVO* vo = GetNearestWorldRecharge(TableLinks::ReadSave().MaxMap, type, order);
+    const RechargeVO* vo = GetNearestWorldRecharge(Model::TablesReadSave().MaxMap, type, order);
     if (!vo) return 0;
     for (std::size_t j = 0; j < vo->Amount.size(); ++j)
         if (vo->Amount[j] >= amount) return std::max(static_cast<std::int32_t>(2 * j), 1);
@@ -169,7 +171,7 @@ void RechargeVODictionary::PutDailySell(DailySellOffer offer) {
 
 void RechargeVODictionary::RestructureDailySells() {
     DailySells.emplace();
-    const std::string state = TableLinks::ReadSave().DailySellState;
+    const std::string state = Model::TablesReadSave().DailySellState;
     if (!state.empty() && ReadSavedDailySells(state)) return;
     DailySells.emplace();
     RollDailySells();
@@ -209,7 +211,7 @@ bool RechargeVODictionary::ReadSavedDailySells(const std::string& state) {
     }
     if (legal) return true;
     engine::log::Warning("Data Not Legal ,Refresh DailySell");
-    if (SaveObject* save = TableLinks::Save()) save->DailySellState.clear();
+    if (SaveObject* save = Model::TablesSave()) save->DailySellState.clear();
     return false;
 }
 
@@ -280,17 +282,14 @@ std::optional<DailySellOffer> RechargeVODictionary::RollCardOffer(const Recharge
         std::int32_t weight = 0;
     };
     std::vector<Candidate> candidates;
-    const TableLinks* links = TableLinks::Find();
-    if (links && links->GetLevelUpList) {
-        const auto& unitTable = Singleton<UnitVODictionary>::Dock();
-        const auto* levelUps = SingletonHub::Instance().Find<LevelUpVODictionary>();
-        for (const LevelEntryInfo& entry : links->GetLevelUpList(0)) {
-            if (entry.Type != 0 || !entry.isUnlockUsed) continue;
-            if (unitTable.GetUnitVOByID(entry.UnitId).isHeroCreatureUnitVO()) continue;
-            const LevelUpVO* levelUp = levelUps ? levelUps->GetLevelUpByUidTid(entry.UnitId, 0) : nullptr;
-            if (levelUp && levelUp->IfLevelUp == 1) continue;
-            candidates.push_back({entry.UnitId, entry.CanUpgradeToLevel});
-        }
+    const auto& unitTable = Singleton<UnitVODictionary>::Dock();
+    const auto* levelUps = SingletonHub::Instance().Find<LevelUpVODictionary>();
+    for (const LevelEntryInfo& entry : Services::Get<IProgressionTables>().GetLevelUpList(0)) {
+        if (entry.Type != 0 || !entry.isUnlockUsed) continue;
+        if (unitTable.GetUnitVOByID(entry.UnitId).isHeroCreatureUnitVO()) continue;
+        const LevelUpVO* levelUp = levelUps ? levelUps->GetLevelUpByUidTid(entry.UnitId, 0) : nullptr;
+        if (levelUp && levelUp->IfLevelUp == 1) continue;
+        candidates.push_back({entry.UnitId, entry.CanUpgradeToLevel});
     }
     if (candidates.empty()) return std::nullopt;
     const auto [low, high] = std::minmax_element(candidates.begin(), candidates.end(),
@@ -349,7 +348,7 @@ void RechargeVODictionary::SaveDailySells() {
             }
         }
     }
-    SaveObject* save = TableLinks::Save();
+    SaveObject* save = Model::TablesSave();
     if (!save) {
         engine::log::Warning("DailySell: no current save object; the daily sells are not saved");
         return;

@@ -1,7 +1,7 @@
 #include "data/tables/stage/StageReachRewardVODictionary.h"
 
 #include "data/store/SaveObject.h"
-#include "data/tables/framework/TableLinks.h"
+#include "data/model/Model.h"
 
 namespace KV {
 
@@ -22,7 +22,7 @@ const StageReachVO* StageReachRewardVODictionary::GetStageRewardByID(std::int32_
 }
 
 bool StageReachRewardVODictionary::GetNextStageReachReward(const StageReachVO*& next) const {
-    const SaveObject& save = TableLinks::ReadSave();
+    const SaveObject& save = Model::TablesReadSave();
     next = m_MapStageReachVO.Find(save.LastStageRewardID + 1);
     if (!next) return false;
     return next->World < save.MaxMap || (next->World == save.MaxMap && save.MaxMission >= next->Stage);

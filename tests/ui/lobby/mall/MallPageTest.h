@@ -10,7 +10,6 @@
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
-#include "data/tables/framework/TableLinks.h"
 #include "data/tables/item/EquipVODictionary.h"
 #include "data/tables/recharge/RechargeVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -21,6 +20,7 @@
 #include "platform/SDK.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
+#include "progression/levels/ProgressionTables.h"
 #include "progression/lobby/Gift.h"
 #include "support/RecordingSdk.h"
 #include "support/lobby/LobbyPage.h"
@@ -48,12 +48,8 @@ protected:
         KV::Singleton<KV::LevelSystem>::Dock().Active();
         KV::Singleton<KV::EquipSystem>::Dock().Active();
         // The daily card offers pick among the level entries, as in the game.
-        KV::Singleton<KV::TableLinks>::Dock().GetLevelUpList = [](std::int32_t type) {
-            std::vector<KV::LevelEntryInfo> list;
-            for (const KV::LevelStruct* entry : KV::Singleton<KV::LevelSystem>::Dock().GetLevelUpList(type))
-                list.push_back({entry->UnitId, entry->Type, entry->Level, entry->Card, entry->Lock != 0,
-                                entry->isUnlockUsed(), entry->CanUpgradeToLevel()});
-            return list;
+        testing_support::TestProgressionTables().levelUpList = [](std::int32_t type) {
+            return KV::ProgressionTables().GetLevelUpList(type);
         };
         auto adapter = std::make_unique<RecordingVideos>();
         videos = adapter.get();

@@ -7,7 +7,6 @@
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
-#include "data/tables/framework/TableLinks.h"
 #include "data/tables/item/EquipVODictionary.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "data/tables/level/LevelVODictionary.h"
@@ -17,7 +16,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIRenderer.h"
 #include "progression/levels/LevelSystem.h"
+#include "progression/levels/ProgressionTables.h"
 #include "progression/lobby/Farming.h"
+#include "support/NullServices.h"
 #include "support/ScreenshotPixels.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "ui/framework/WidgetRegistration.h"
@@ -95,12 +96,8 @@ TEST_F(BarnScreenshotTest, ThePackagedFarmProducesCoinsCardsAndFragments) {
     Frames(2);
     Singleton<LevelSystem>::Dock().Active();
     // The farm picks among the level entries, as in the game.
-    Singleton<TableLinks>::Dock().GetLevelUpList = [](std::int32_t type) {
-        std::vector<LevelEntryInfo> list;
-        for (const LevelStruct* entry : Singleton<LevelSystem>::Dock().GetLevelUpList(type))
-            list.push_back({entry->UnitId, entry->Type, entry->Level, entry->Card, entry->Lock != 0,
-                            entry->isUnlockUsed(), entry->CanUpgradeToLevel()});
-        return list;
+    testing_support::TestProgressionTables().levelUpList = [](std::int32_t type) {
+        return ProgressionTables().GetLevelUpList(type);
     };
     Model::SaveObject().MaxMap = 1;
     Farming& farm = Singleton<Farming>::Dock();
