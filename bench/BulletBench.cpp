@@ -13,6 +13,8 @@
 #include "battle/combat/CombatSystems.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitSystems.h"
+#include "contracts/IRunningCellEffectMap.h"
+#include "contracts/Services.h"
 #include "core/hub/AFlow.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
@@ -41,6 +43,12 @@ public:
     BenchBattleFlow() : AFlow(GameState::BattleFlow) {}
 };
 
+// The bench's fight has no cell-effect map, as a fight whose map is not started.
+class NoCellEffectMap final : public IRunningCellEffectMap {
+public:
+    ICellEffectMap* Current() override { return nullptr; }
+};
+
 struct Field {
     FieldBattleManager manager;
     FakeBattleModel battle{BattleType::NormalBattle};
@@ -53,6 +61,7 @@ struct Field {
         CombatSystems::Register();
         UnitSystems::Register();
         RegisterFixtureKinds();
+        Services::Install<IRunningCellEffectMap>(std::make_unique<NoCellEffectMap>());
         AddUnitTemplate("FixtureBody", glm::vec3(0.6f));
         battle.manager = &manager;
         manager.fighting = true;

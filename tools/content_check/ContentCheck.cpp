@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -19,6 +20,8 @@
 #include "battle/combat/bullets/BulletShape.h"
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
+#include "contracts/NoProgressionTables.h"
+#include "contracts/Services.h"
 #include "data/tables/ConfigSystem.h"
 #include "data/tables/combat/BuffTriggerVODictionary.h"
 #include "data/tables/combat/BuffVODictionary.h"
@@ -642,6 +645,8 @@ Report Check(const std::filesystem::path& contentRoot) {
     ScratchFolder scratch;
     engine::Paths::SetPackagedFolder(contentRoot);
     engine::Paths::SetPersistentFolder(scratch.Path());
+    // The check reads the tables alone: no player's progression starts with them.
+    KV::Services::Install<KV::IProgressionTables>(std::make_unique<KV::NoProgressionTables>());
     Singleton<KV::BuffVODictionary>::Dock();
     Singleton<KV::BulletVODictionary>::Dock();
     Singleton<KV::SkillVODictionary>::Dock();
