@@ -63,6 +63,7 @@
 #include "data/store/DataBase.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
@@ -138,6 +139,7 @@ void RegisterLibraries() {
     done = true;
     engine::RegisterPhysicsComponents();
     engine::RegisterPathComponents();
+    engine::RegisterNavComponents();
     KV::RegisterRelayComponents();
     KV::RegisterMapComponents();
     engine::RegisterRenderComponents();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/path/PathComponents.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/RenderComponents.h"
@@ -15,9 +16,10 @@ using namespace engine;
 // The packaged resources the framework reaches by name load cleanly.
 TEST(ContentResourcesTest, FrameworkResourcesLoad) {
     testing_support::ResetEngineState();
-    // The battle scene carries the path graph, the cannon's aim plane and its line of dots;
-    // the game registers their components at start.
+    // The battle scene carries the path graph, the navigation mesh, the cannon's aim plane
+    // and its line of dots; the game registers their components at start.
     RegisterPathComponents();
+    RegisterNavComponents();
     RegisterPhysicsComponents();
     RegisterRenderComponents();
     log::Capture capture;
