@@ -27,6 +27,8 @@
 #include "battle/manager/controller/BattleControllerNew.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
+#include "battle/units/creatures/ACreature.h"
+#include "battle/units/creatures/NavMover.h"
 #include "contracts/IEvaPlusUnit.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
@@ -38,6 +40,7 @@
 #include "data/store/SaveObject.h"
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMeshService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiSystem.h"
@@ -235,6 +238,30 @@ TEST_F(AutoPlayTest, TheFirstBattleShowsItsStartOnceTheStarsPayForNoFurtherPlace
     EXPECT_EQ(player->Fallbacks(), std::vector<std::string>{});
     Play(120.f, [this] { return !lines.empty(); });
     ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
+}
+
+TEST_F(AutoPlayTest, CreaturesWhoseTemplatesCarryANavigationMeshAgentWalkTheBattlesMeshToTheWin) {
+    Settings settings;
+    settings.navMeshCreatures = true;
+    BootStage(settings);
+    Play(100.f, [this] { return player->Fighting(); });
+    ASSERT_TRUE(player->Fighting());
+    // The battle built the mesh from the field's ground when it set the map.
+    const engine::NavMeshService* service = engine::NavMeshService::Active();
+    ASSERT_NE(service, nullptr);
+    EXPECT_TRUE(service->mesh().built());
+    int navMovers = 0;
+    const auto countMovers = [&] {
+        for (const auto& [id, unit] : Manager()->ActiveUnits())
+            if (const auto* creature = dynamic_cast<const KV::ACreature*>(unit))
+                if (dynamic_cast<const KV::NavMover*>(creature->Mover())) ++navMovers;
+        return navMovers > 0;
+    };
+    Play(30.f, countMovers);
+    EXPECT_GT(navMovers, 0) << "no creature took the navigation-mesh mover";
+    Play(60.f, [this] { return !lines.empty(); });
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
     EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
 }
 

@@ -257,6 +257,27 @@ TEST(CommandLineTest, AutoplayWithTheSameSeedPrintsTheSameLines) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// A world whose creatures walk the navigation mesh is played to its end, and the same
+// seed gives the same lines.
+TEST(CommandLineTest, AWorldOfNavigationMeshCreaturesPlaysToItsEndTheSameWayTwice) {
+    TempDir data;
+    testing_support::TestStage::Settings settings = ShortWorlds();
+    settings.navMeshCreatures = true;
+    testing_support::TestStage stage(data.Path() / "content", settings);
+    std::vector<std::vector<std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+        TempDir folder;
+        GameRun game = Bastion("--autoplay --seconds 600 --seed 3 --content-dir '" + stage.ContentDir().string() + "'",
+                               folder.Path(), folder.Path());
+        EXPECT_EQ(game.status, 0) << game.output;
+        EXPECT_EQ(game.output.find("[error]"), std::string::npos) << game.output;
+        runs.push_back(PlayLines(game.output));
+    }
+    ASSERT_FALSE(runs[0].empty());
+    EXPECT_EQ(runs[0].back().rfind("world 1: ", 0), 0u) << runs[0].back();
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
 // The figures of what the world reached, as the world's line gives them after "; ".
 std::vector<std::pair<std::string, long>> KindCounts(const std::string& worldLine) {
     std::vector<std::pair<std::string, long>> counts;

@@ -73,6 +73,30 @@ void ShortWorlds(const std::filesystem::path& config, std::int32_t stages) {
     Write(config / "MapNode.json", rules);
 }
 
+// Every creature template walks the navigation mesh (see the class note).
+void NavMeshCreatures(const std::filesystem::path& templates) {
+    for (const auto& entry : std::filesystem::directory_iterator(templates)) {
+        nlohmann::json creature = Read(entry.path());
+        nlohmann::json components = nlohmann::json::array();
+        for (nlohmann::json& component : creature["components"])
+            if (component.value("type", std::string()) != "PathAgent") components.push_back(component);
+        components.push_back({{"type", "NavMeshAgent"},
+                              {"radius", 0.3},
+                              {"speed", 1.3},
+                              {"angularSpeed", 360.0},
+                              {"acceleration", 8.0},
+                              {"avoidancePriority", 50}});
+        creature["components"] = components;
+        creature["children"].push_back(
+            {{"name", "NavObstacle"},
+             {"components",
+              nlohmann::json::array({{{"type", "NavMeshObstacle"},
+                                      {"center", {0.0, 0.5, 0.0}},
+                                      {"size", {0.6, 1.0, 0.6}}}})}});
+        Write(entry.path(), creature);
+    }
+}
+
 } // namespace
 
 TestStage::TestStage(const std::filesystem::path& folder, Settings settings) : folder_(folder) {
@@ -115,6 +139,7 @@ TestStage::TestStage(const std::filesystem::path& folder, Settings settings) : f
     Write(config / "MapPackage.json", maps);
 
     if (settings.worldStages > 0) ShortWorlds(config, settings.worldStages);
+    if (settings.navMeshCreatures) NavMeshCreatures(folder_ / "Resources" / "UnitPrefab" / "Monster");
 }
 
 } // namespace testing_support

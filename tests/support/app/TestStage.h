@@ -12,7 +12,10 @@ namespace testing_support {
 // fights the first stage of world 1 with the default line-up to its end in well under
 // a minute of game time. With `worldStages` set, each campaign world is a single
 // stage tree of that many fights in a row (plain battles, the last one its boss), so
-// that a run reaches the world's end in a few fights.
+// that a run reaches the world's end in a few fights. With `navMeshCreatures` set, every
+// creature template walks the navigation mesh: its grid path agent is replaced by a
+// navigation-mesh agent (and a child "NavObstacle" with a navigation-mesh obstacle for
+// the obstacle role), so that the creatures take the navigation-mesh mover.
 class TestStage {
 public:
     struct Settings {
@@ -22,6 +25,7 @@ public:
         bool camps = false;
         // 0: the worlds as packaged.
         std::int32_t worldStages = 0;
+        bool navMeshCreatures = false;
     };
 
     TestStage(const std::filesystem::path& folder, Settings settings);

@@ -5,6 +5,7 @@
 #include "battle/combat/BattleSignals.h"
 #include "battle/manager/BattleGrid.h"
 #include "battle/manager/field/FieldKinds.h"
+#include "battle/map/FieldNavMesh.h"
 #include "battle/manager/field/PresetUnits.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapWeightModifier.h"
@@ -78,7 +79,7 @@ bool IsMapWeightPiece(IUnit* unit) {
 } // namespace
 
 MapView::MapView(IBattleManager& manager, BattleGrid& grid, const PresetUnits& presets, const FieldKinds& kinds)
-    : manager_(manager), grid_(grid), presets_(presets), kinds_(kinds) {}
+    : manager_(manager), grid_(grid), presets_(presets), kinds_(kinds), navMesh_(std::make_unique<FieldNavMesh>()) {}
 
 MapView::~MapView() { mapDelaySetHandle_.Cancel(); }
 
@@ -126,6 +127,20 @@ void MapView::RefreshView() {
     for (const auto& [pair, unitId] : data.CurEvaPlusUnits) EvaPlusList_[pair] = unitId;
     manager_.ReBuildUnitBuildAvailableWeightMap();
     ViewMap(*grid_.Map());
+    BuildNavMesh();
+}
+
+void MapView::BuildNavMesh() {
+    const IntGrid* map = grid_.Map();
+    if (!map || !grid_.Origin()) return;
+    std::vector<FieldNavMesh::PlusPiece> plus;
+    evaPlugUnits_.ForEach([&plus](const EvaPairPtr& pair, IUnit* const& unit) {
+        const auto* u = dynamic_cast<const AUnit*>(unit);
+        const std::optional<EvaPlusType> kind = u ? u->EvaPlusKind() : std::nullopt;
+        if (pair && kind) plus.push_back({pair->Key, u->UnitShape(), *kind});
+    });
+    const IntGrid* water = Singleton<MapData>::Dock().Shape(WaterPiece);
+    navMesh_->Build(FieldNavMesh::WalkableCells(*map, WaterPiece, water, plus), *grid_.Origin());
 }
 
 void MapView::LinkMapData(std::function<void()> callback) {

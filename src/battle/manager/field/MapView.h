@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Transform;
 namespace KV {
 
 class BattleGrid;
+class FieldNavMesh;
 class IUnit;
 class PresetUnits;
 struct FieldKinds;
@@ -62,8 +64,8 @@ public:
     void EarthParent(engine::Transform* parent) { EarthParentTranForm_ = parent; }
     engine::Transform* EarthParent() const { return EarthParentTranForm_; }
 
-    // Copies the linked map service's map and pieces and redraws; nothing while the
-    // map is not linked.
+    // Copies the linked map service's map and pieces, redraws, and brings the navigation
+    // mesh up to the field's ground; nothing while the map is not linked.
     void RefreshView();
     void LinkMapData(std::function<void()> callback);
     // RefreshView, then the map service releases its data.
@@ -100,6 +102,7 @@ private:
     void DrawHandles();
     void DrawPlusUnits();
     void DrawWaterCorners();
+    void BuildNavMesh();
 
     IBattleManager& manager_;
     BattleGrid& grid_;
@@ -115,6 +118,7 @@ private:
     std::vector<EvaPairPtr> EvaList_;
     engine::Transform* EarthParentTranForm_ = nullptr;
     qo_Timer::Handle mapDelaySetHandle_;
+    std::unique_ptr<FieldNavMesh> navMesh_;
     // The ground's lift and widening are looks only: drawn from a generator of the
     // view's own, so redraws never shift the battle's random sequence.
     std::minstd_rand jitterEngine_{20260};

@@ -70,6 +70,7 @@ void ATower::InitView() {
         engine::Transform* point = BuildingParts::FindDescendant(root, fires[i]);
         fireTF_[i] = point ? point : root;
     }
+    navObstacle_.Find(GO());
     // The builder places the tower after its set-up: the cells and the box follow on the
     // next tick, where it stands then.
     qo_Timer::NextFrameExecute(qo_Timer::Callback([this] { PlaceOnField(); }, "ATower.PlaceOnField"), &placeHandle_);
@@ -323,6 +324,7 @@ void ATower::OnDormancy() {
     hpBar_.Recycle(*this);
     ChangeAttr().ViewHPValue.DeBind(Delegate<std::int32_t>(this, &ATower::HpListener));
     bulletVO_ = BulletVO{};
+    navObstacle_.Forget();
     AUnit::OnDormancy();
 }
 

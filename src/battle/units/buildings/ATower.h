@@ -6,6 +6,7 @@
 
 #include "battle/units/base/AUnit.h"
 #include "battle/units/buildings/BuildingHud.h"
+#include "battle/units/buildings/NavObstacleSwitch.h"
 #include "battle/units/buildings/ObstacleBox.h"
 #include "battle/units/buildings/TowerType.h"
 #include "contracts/ShadowCasterMode.h"
@@ -90,9 +91,11 @@ public:
     std::string ToSaveValue() const override;
     void FromSaveValue(const std::string& value) override;
 
-    // The scene has no navigation-mesh obstacles; the path obstacle is the box below.
-    void SetObstacleEnable() override {}
-    void SetObstacleFalse() override {}
+    // The navigation-mesh obstacle of the template, switched on and off; the grid
+    // graphs' obstacle is the box below.
+    void SetObstacleEnable() override { navObstacle_.Switch(true); }
+    void SetObstacleFalse() override { navObstacle_.Switch(false); }
+    const NavObstacleSwitch& NavObstacle() const { return navObstacle_; }
 
     // The tower's path obstacle box (tests and the battle's checks).
     const ObstacleBox& PathObstacle() const { return obstacle_; }
@@ -132,6 +135,7 @@ private:
     std::shared_ptr<engine::Tween> initTween_;
     qo_Timer::Handle dieHandle_;
     ObstacleBox obstacle_;
+    NavObstacleSwitch navObstacle_;
     qo_Timer::Handle placeHandle_;
     bool inHit_ = false;
     std::int32_t shootIdx_ = 1;

@@ -34,6 +34,7 @@ void AWall::Init(UnitVO vo) {
 void AWall::InitView() {
     AUnit::InitView();
     body_ = TF() ? TF()->Find("Body") : nullptr;
+    navObstacle_.Find(GO());
 }
 
 void AWall::OnInited() {
@@ -97,6 +98,7 @@ void AWall::OnDormancy() {
     body_ = nullptr;
     hpBar_.Recycle(*this);
     ChangeAttr().ViewHPValue.DeBind(Delegate<std::int32_t>(this, &AWall::HpListener));
+    navObstacle_.Forget();
     AUnit::OnDormancy();
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/units/base/AUnit.h"
 #include "battle/units/buildings/BuildingHud.h"
+#include "battle/units/buildings/NavObstacleSwitch.h"
 #include "battle/units/buildings/ObstacleBox.h"
 #include "contracts/ShadowCasterMode.h"
 #include "core/hub/qo_Timer.h"
@@ -46,9 +47,11 @@ public:
     void Dead() override;
     std::string ToSaveValue() const override;
     void FromSaveValue(const std::string& value) override;
-    // The scene has no navigation-mesh obstacles; the path obstacle is the box.
-    void SetObstacleEnable() override {}
-    void SetObstacleFalse() override {}
+    // The navigation-mesh obstacle of the template, switched on and off; the grid
+    // graphs' obstacle is the box.
+    void SetObstacleEnable() override { navObstacle_.Switch(true); }
+    void SetObstacleFalse() override { navObstacle_.Switch(false); }
+    const NavObstacleSwitch& NavObstacle() const { return navObstacle_; }
 
     const ObstacleBox& PathObstacle() const { return obstacle_; }
     engine::Transform* Body() const { return body_; }
@@ -68,6 +71,7 @@ private:
     BuildingHud::HpBar hpBar_;
     qo_Timer::Handle dieHandle_;
     ObstacleBox obstacle_;
+    NavObstacleSwitch navObstacle_;
     bool inHit_ = false;
     engine::Vector3 HUDTextOffset_{0.f, 1.1f, 0.f};
 };

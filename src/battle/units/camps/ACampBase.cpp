@@ -31,7 +31,6 @@ namespace KV {
 namespace {
 
 constexpr const char* HealthBarTag = "HudHp";
-constexpr const char* NavObstacleName = "NavObstacle";
 constexpr float TurnHomeTime = 0.5f;
 
 engine::Transform* Descendant(engine::Transform* root, const char* name) {
@@ -82,8 +81,7 @@ void ACampBase::InitView() {
         if (!fireTF_[i]) fireTF_[i] = TF();
     }
     InitPathFindingPoints();
-    engine::Transform* nav = Descendant(TF(), NavObstacleName);
-    navObstacle_ = nav ? &nav->gameObject() : nullptr;
+    navObstacle_.Find(GO());
 }
 
 engine::Transform* ACampBase::FireTF(std::int32_t index) const {
@@ -147,21 +145,16 @@ void ACampBase::OnDormancy() {
     turnHandle_.Cancel();
     animationHandle_.Cancel();
     HandBackHealthBar();
-    SetObstacleEnable();
-    navObstacle_ = nullptr;
+    navObstacle_.Forget();
     BodyLR_ = nullptr;
     gun_.Clear();
     for (engine::Transform*& fire : fireTF_) fire = nullptr;
     AUnit::OnDormancy();
 }
 
-void ACampBase::SetObstacleEnable() {
-    if (navObstacle_) navObstacle_->SetActive(true);
-}
+void ACampBase::SetObstacleEnable() { navObstacle_.Switch(true); }
 
-void ACampBase::SetObstacleFalse() {
-    if (navObstacle_) navObstacle_->SetActive(false);
-}
+void ACampBase::SetObstacleFalse() { navObstacle_.Switch(false); }
 
 void ACampBase::SetState(UnitState unitState) {
     if (unitState == state_) return;

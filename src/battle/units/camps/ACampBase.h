@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/units/base/AUnit.h"
+#include "battle/units/buildings/NavObstacleSwitch.h"
 #include "battle/units/camps/CampType.h"
 #include "core/hub/qo_Timer.h"
 #include "battle/units/camps/UnitGun.h"
@@ -117,7 +118,7 @@ private:
     CampType campType_;
     engine::Transform* fireTF_[3] = {nullptr, nullptr, nullptr};
     UnitGun gun_;
-    engine::GameObject* navObstacle_ = nullptr;
+    NavObstacleSwitch navObstacle_;
     std::optional<std::string> CachedState_;
     engine::Transform* BodyLR_ = nullptr;
     bool HudShow_ = false;

@@ -7,6 +7,7 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/creatures/AstarMover.h"
+#include "battle/units/creatures/NavMover.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitProgression.h"
 #include "core/helpers/TransformExtension.h"
@@ -14,6 +15,8 @@
 #include "data/model/Model.h"
 #include "data/tables/monster/MonsterAttributeVO.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/path/PathAgentComponent.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -110,7 +113,15 @@ void ACreature::OnInited() {
     if (manager && manager->ActiveUnits().contains(UniqueID()) && presentation_.Body()) StartBornAnimation();
 }
 
-std::unique_ptr<MoverExecuter> ACreature::NewMover() { return std::make_unique<AstarMover>(*this); }
+std::unique_ptr<MoverExecuter> ACreature::NewMover() {
+    // The template chooses by the agent it carries: a navigation-mesh agent and no grid
+    // path agent walks the navigation mesh; every other creature walks the grid.
+    if (engine::GameObject* go = GO())
+        if (go->GetComponentInChildren<engine::NavMeshAgent>(true) &&
+            !go->GetComponentInChildren<engine::PathAgentComponent>(true))
+            return std::make_unique<NavMover>(*this);
+    return std::make_unique<AstarMover>(*this);
+}
 
 void ACreature::OnDormancy() {
     health_.Reset();

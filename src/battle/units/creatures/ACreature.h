@@ -71,7 +71,7 @@ public:
     AUnit& MoverUnit() override { return *this; }
     bool IsFlyCreature() const override { return AUnit::IsFlyCreature(); }
     bool IsSearchBreak() const override { return search_.State() == KV::FindState::Break; }
-    bool IsRangeCreature() const { return VO().ID != 0 && !VO().isMeleeCreatureUnitVO(); }
+    bool IsRangeCreature() const override { return VO().ID != 0 && !VO().isMeleeCreatureUnitVO(); }
     void SetPathPriority(std::int32_t pathFindingProperty);
 
     // --- state and target ---
@@ -226,7 +226,8 @@ public:
     bool IsBornAnimating() const { return presentation_.IsBornAnimating(); }
 
 protected:
-    // The mover built at each view set-up: the grid mover.
+    // The mover built at each view set-up: the navigation-mesh mover for a template with a
+    // navigation-mesh agent and no grid path agent, else the grid mover.
     virtual std::unique_ptr<MoverExecuter> NewMover();
     // Length in seconds of the animation clip of that name; 0 without one.
     virtual float AnimationClipLength(const std::string& clip) const;

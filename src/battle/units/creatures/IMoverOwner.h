@@ -15,6 +15,8 @@ public:
     virtual AUnit& MoverUnit() = 0;
     // ACreature.isFlyCreature.
     virtual bool IsFlyCreature() const = 0;
+    // The creature attacks from afar (its record is not a melee one).
+    virtual bool IsRangeCreature() const = 0;
     // The creature's target search is in state Break (it was handed back): answers are dropped.
     virtual bool IsSearchBreak() const = 0;
     // ACreature.IsTargetAttackable(FromPoint, target): the target can be attacked from the point.
