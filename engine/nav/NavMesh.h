@@ -41,7 +41,8 @@ public:
     // Counts the builds that succeeded, so a user of the Detour mesh can tell it changed.
     std::uint32_t generation() const { return generation_; }
 
-    // A box standing on the mesh, turned by yawRadians about the vertical axis. Returns
+    // A box standing on the mesh, turned by yawRadians about the vertical axis; the mesh
+    // keeps the agent radius away from it, as from the ground's edges. Returns
     // kNoObstacle (and logs) when the mesh holds its most obstacles.
     ObstacleId AddBoxObstacle(const glm::vec3& center, const glm::vec3& halfExtents, float yawRadians);
     void RemoveObstacle(ObstacleId id);

@@ -82,7 +82,7 @@ void NavMeshService::Load(const nlohmann::json& p) {
     s.agentMaxClimb = Checked(p, "agentMaxClimb", s.agentMaxClimb, nonNegative, "0 or more");
     s.agentMaxSlope = Checked(p, "agentMaxSlope", s.agentMaxSlope, [](float v) { return v > 0.f && v < 90.f; },
                               "between 0 and 90 degrees");
-    s.tileSize = Checked(p, "tileSize", s.tileSize, [](int v) { return v >= 8 && v <= 1024; }, "from 8 to 1024 cells");
+    s.tileSize = Checked(p, "tileSize", s.tileSize, [](int v) { return v >= 8 && v <= 255; }, "from 8 to 255 cells");
     s.maxObstacles = Checked(p, "maxObstacles", s.maxObstacles, [](int v) { return v > 0 && v <= 65535; },
                              "from 1 to 65535");
     settings_ = s;
@@ -98,7 +98,8 @@ void NavMeshService::OnEnable() {
     if (live_) return;
     live_ = true;
     Living().push_back(this);
-    listener_ = FixedStep::Instance().AddListener(kStepOrder, [this] { Step(Time::fixedDeltaTime()); });
+    clock_ = &FixedStep::Instance();
+    listener_ = clock_->AddListener(kStepOrder, [this] { Step(Time::fixedDeltaTime()); });
     const std::vector<NavMeshMember*> waiting = std::move(Waiting());
     Waiting().clear();
     for (NavMeshMember* m : waiting) {
@@ -114,7 +115,8 @@ void NavMeshService::OnDestroy() { Stop(); }
 void NavMeshService::Stop() {
     if (!live_) return;
     live_ = false;
-    FixedStep::Instance().RemoveListener(listener_);
+    if (clock_ == &FixedStep::Instance()) clock_->RemoveListener(listener_);
+    clock_ = nullptr;
     listener_ = 0;
     auto& living = Living();
     living.erase(std::remove(living.begin(), living.end(), this), living.end());
