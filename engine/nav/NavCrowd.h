@@ -47,6 +47,8 @@ public:
 
     // One step of fixedDt seconds: paths, steering, movement.
     void Update(float fixedDt);
+    // Places the agents on a mesh built since the last step now, rather than at the next.
+    void Refresh() { Sync(); }
 
     glm::vec3 position(AgentId id) const;
     glm::vec3 velocity(AgentId id) const;

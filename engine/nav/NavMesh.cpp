@@ -179,8 +179,10 @@ bool BuildTileLayers(const NavMeshGeometry& g, const std::vector<unsigned char>&
     if (!rcRasterizeTriangles(&ctx, verts, static_cast<int>(g.vertices.size()), g.indices.data(), areas.data(),
                               g.triangleCount(), *solid, cfg.walkableClimb))
         return false;
+    // No ledge filter: the rim of the field is a drop to nothing, and the filter would wear
+    // it back by a voxel more than the agent's radius. Ground at another height is still
+    // joined only where a step is low enough to climb.
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
@@ -464,12 +466,15 @@ NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
 
 bool NavMesh::OnMesh(const glm::vec3& point, float maxDistance) const {
     if (!detour_ || !(maxDistance >= 0.f)) return false;
-    const float ext[3] = {maxDistance, maxDistance, maxDistance};
+    const float up = maxDistance + settings_.agentMaxClimb;
+    const float ext[3] = {maxDistance, up, maxDistance};
     dtPolyRef ref = 0;
     glm::vec3 nearest{0.f};
     if (dtStatusFailed(detour_->query->findNearestPoly(&point.x, ext, &detour_->filter, &ref, &nearest.x)) || !ref)
         return false;
-    return glm::distance(nearest, point) <= maxDistance;
+    const float dx = nearest.x - point.x;
+    const float dz = nearest.z - point.z;
+    return dx * dx + dz * dz <= maxDistance * maxDistance && std::fabs(nearest.y - point.y) <= up;
 }
 
 glm::vec3 NavMesh::Nearest(const glm::vec3& point) const {

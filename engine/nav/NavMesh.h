@@ -55,7 +55,8 @@ public:
 
     // The path between two points, each first moved to the nearest point of the mesh.
     NavPath FindPath(const glm::vec3& from, const glm::vec3& to) const;
-    // Whether a point of the mesh lies within maxDistance of the point.
+    // Whether a point of the mesh lies within maxDistance of the point across, and no
+    // further above or below it than that and a step the agent climbs.
     bool OnMesh(const glm::vec3& point, float maxDistance) const;
     // The nearest point of the mesh (the point itself when there is no mesh near it).
     glm::vec3 Nearest(const glm::vec3& point) const;

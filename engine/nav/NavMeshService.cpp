@@ -56,7 +56,11 @@ NavMeshService* NavMeshService::Active() {
     return living.empty() ? nullptr : living.back();
 }
 
-bool NavMeshService::Build(const NavMeshGeometry& geometry) { return mesh_->Build(geometry, settings_); }
+bool NavMeshService::Build(const NavMeshGeometry& geometry) {
+    const bool built = mesh_->Build(geometry, settings_);
+    crowd_->Refresh();
+    return built;
+}
 
 void NavMeshService::Step(float dt) {
     const std::vector<NavMeshMember*> members = members_;

@@ -37,5 +37,7 @@ inline engine::NavMeshGeometry Field(const std::set<std::pair<int, int>>& water 
 // The half size of a box obstacle over one cell, a unit high.
 inline glm::vec3 CellHalfExtents() { return {kCellWidth * 0.5f, 0.5f, kCellDepth * 0.5f}; }
 inline glm::vec3 OnCell(int column, int row) { return CellCenter(column, row) + glm::vec3(0.f, 0.5f, 0.f); }
+// Where an object standing on the cell has its pivot.
+inline glm::vec3 OnCellFloor(int column, int row) { return CellCenter(column, row); }
 
 } // namespace nav_test
