@@ -20,13 +20,15 @@ constexpr float kArriveTolerance = 0.02f;
 constexpr int kMaxCorners = 256;
 
 dtCrowdAgentParams ToDetour(const NavAgentParams& p) {
+    // Kept within what the crowd's neighbour grid and steering handle.
+    const auto clamp = [](float v, float lo, float hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : lo; };
     dtCrowdAgentParams d{};
-    d.radius = p.radius;
-    d.height = p.height;
-    d.maxAcceleration = p.acceleration;
-    d.maxSpeed = p.speed;
-    d.collisionQueryRange = std::max(p.radius * 12.f, 0.1f);
-    d.pathOptimizationRange = std::max(p.radius * 30.f, 0.1f);
+    d.radius = clamp(p.radius, 0.01f, 10.f);
+    d.height = clamp(p.height, 0.01f, 100.f);
+    d.maxAcceleration = clamp(p.acceleration, 0.f, 1000.f);
+    d.maxSpeed = clamp(p.speed, 0.f, 1000.f);
+    d.collisionQueryRange = std::max(d.radius * 12.f, 0.1f);
+    d.pathOptimizationRange = std::max(d.radius * 30.f, 0.1f);
     // The less important agent (the higher number) keeps further from the others.
     d.separationWeight = 0.5f + 3.f * static_cast<float>(std::clamp(p.avoidancePriority, 0, 99)) / 99.f;
     d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
@@ -88,8 +90,8 @@ void NavCrowd::Place(Agent& a) {
         dtPolyRef ref = 0;
         glm::vec3 at{0.f};
         const dtNavMeshQuery* q = crowd_->getNavMeshQuery();
-        if (dtStatusFailed(q->findNearestPoly(&a.destination.x, crowd_->getQueryHalfExtents(), crowd_->getFilter(0), &ref,
-                                              &at.x)) ||
+        if (dtStatusFailed(q->findNearestPoly(&a.destination.x, crowd_->getQueryHalfExtents(), crowd_->getFilter(0),
+                                              &ref, &at.x)) ||
             !ref || !crowd_->requestMoveTarget(a.index, ref, &at.x))
             a.moving = false;
     }
@@ -228,14 +230,11 @@ bool NavCrowd::hasPath(AgentId id) const {
     if (it == agents_.end() || !it->second.moving || !crowd_ || it->second.index < 0) return false;
     const dtCrowdAgent* ag = crowd_->getAgent(it->second.index);
     switch (ag->targetState) {
-    case DT_CROWDAGENT_TARGET_VALID:
-    case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
-    case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
-        return true;
-    case DT_CROWDAGENT_TARGET_REQUESTING:
-        return ag->targetReplan;
-    default:
-        return false;
+        case DT_CROWDAGENT_TARGET_VALID:
+        case DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE:
+        case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH: return true;
+        case DT_CROWDAGENT_TARGET_REQUESTING: return ag->targetReplan;
+        default: return false;
     }
 }
 
@@ -257,9 +256,8 @@ std::vector<glm::vec3> NavCrowd::corners(AgentId id) const {
     unsigned char flags[kMaxCorners];
     dtPolyRef refs[kMaxCorners];
     int count = 0;
-    if (dtStatusFailed(crowd_->getNavMeshQuery()->findStraightPath(ag->npos, c.getTarget(), c.getPath(),
-                                                                    c.getPathCount(), verts, flags, refs, &count,
-                                                                    kMaxCorners)))
+    if (dtStatusFailed(crowd_->getNavMeshQuery()->findStraightPath(
+            ag->npos, c.getTarget(), c.getPath(), c.getPathCount(), verts, flags, refs, &count, kMaxCorners)))
         return out;
     out.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) out.push_back(Vec(verts + i * 3));

@@ -67,7 +67,7 @@ private:
         glm::vec3 position{0.f};
         glm::vec3 destination{0.f};
         bool moving = false;
-        int index = -1;  // the Detour crowd's index, -1 while not placed
+        int index = -1; // the Detour crowd's index, -1 while not placed
     };
     struct FreeCrowd {
         void operator()(dtCrowd* crowd) const;

@@ -25,6 +25,8 @@ constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxCorners = 256;
 // How far from a point its nearest point of the mesh is looked for.
 constexpr float kQueryHalfExtents[3] = {2.f, 4.f, 2.f};
+// Obstacles stand within this distance of the origin, and are at most twice as big.
+constexpr float kMaxCoordinate = 100000.f;
 // Tile rebuilds the tile cache does in one Update at most (each call rebuilds one tile).
 constexpr int kMaxTileRebuilds = 4096;
 
@@ -267,6 +269,15 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& sett
     cfg.bmax[0] = hi.x;
     cfg.bmax[1] = hi.y;
     cfg.bmax[2] = hi.z;
+    // Grids beyond this many cells a side are refused before they are counted in ints.
+    constexpr double kMaxCells = 65536.0;
+    if (static_cast<double>(hi.x - lo.x) / cfg.cs > kMaxCells ||
+        static_cast<double>(hi.z - lo.z) / cfg.cs > kMaxCells ||
+        static_cast<double>(hi.y - lo.y) / cfg.ch > kMaxCells) {
+        log::Error("Navigation mesh: not built: the ground ({} x {} x {}) is too large for cells of {} x {}",
+                   hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, cfg.cs, cfg.ch);
+        return false;
+    }
     int gw = 0;
     int gh = 0;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gw, &gh);
@@ -369,7 +380,14 @@ NavMesh::ObstacleId NavMesh::AddBoxObstacle(const glm::vec3& center, const glm::
         return kNoObstacle;
     }
     if (!Finite(center) || !Finite(halfExtents) || !std::isfinite(yawRadians)) {
-        log::Error("Navigation mesh: an obstacle with a position, size or turn that is not a finite number is left out");
+        log::Error(
+            "Navigation mesh: an obstacle with a position, size or turn that is not a finite number is left out");
+        return kNoObstacle;
+    }
+    if (glm::any(glm::greaterThan(glm::abs(center), glm::vec3(kMaxCoordinate))) ||
+        glm::any(glm::greaterThan(glm::abs(halfExtents), glm::vec3(kMaxCoordinate)))) {
+        log::Error("Navigation mesh: an obstacle at ({}, {}, {}) half as big as ({}, {}, {}) is left out: beyond {}",
+                   center.x, center.y, center.z, halfExtents.x, halfExtents.y, halfExtents.z, kMaxCoordinate);
         return kNoObstacle;
     }
     const ObstacleId id = nextObstacle_++;
@@ -453,8 +471,8 @@ NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to) const {
     unsigned char flags[kMaxCorners];
     dtPolyRef refs[kMaxCorners];
     int cornerCount = 0;
-    if (dtStatusFailed(q.findStraightPath(&start.x, &goal.x, polys, count, corners, flags, refs, &cornerCount,
-                                          kMaxCorners)) ||
+    if (dtStatusFailed(
+            q.findStraightPath(&start.x, &goal.x, polys, count, corners, flags, refs, &cornerCount, kMaxCorners)) ||
         cornerCount == 0)
         return path;
     path.corners.reserve(static_cast<std::size_t>(cornerCount));
@@ -481,7 +499,8 @@ glm::vec3 NavMesh::Nearest(const glm::vec3& point) const {
     if (!detour_) return point;
     dtPolyRef ref = 0;
     glm::vec3 nearest{0.f};
-    if (dtStatusFailed(detour_->query->findNearestPoly(&point.x, kQueryHalfExtents, &detour_->filter, &ref, &nearest.x)) ||
+    if (dtStatusFailed(
+            detour_->query->findNearestPoly(&point.x, kQueryHalfExtents, &detour_->filter, &ref, &nearest.x)) ||
         !ref)
         return point;
     return nearest;

@@ -71,7 +71,7 @@ private:
         glm::vec3 center{0.f};
         glm::vec3 halfExtents{0.f};
         float yaw = 0.f;
-        std::uint32_t ref = 0;  // the tile cache's reference, 0 while not placed
+        std::uint32_t ref = 0; // the tile cache's reference, 0 while not placed
         bool placed = false;
     };
     struct Detour;

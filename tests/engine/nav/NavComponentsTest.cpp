@@ -54,7 +54,8 @@ protected:
         EXPECT_TRUE(s->Build(nav_test::Field()));
         return s;
     }
-    NavMeshAgent* Agent(const glm::vec3& at, const char* json = R"({"radius": 0.4, "speed": 2.0, "angularSpeed": 360})") {
+    NavMeshAgent* Agent(const glm::vec3& at,
+                        const char* json = R"({"radius": 0.4, "speed": 2.0, "angularSpeed": 360})") {
         auto* a = Made<NavMeshAgent>("NavMeshAgent", json, "creature");
         a->Warp(at);
         return a;
@@ -111,7 +112,9 @@ TEST_F(NavComponentsTest, ValuesOutOfRangeLogAndKeepTheDefault) {
     };
     const std::vector<Case> cases = {
         {"NavMeshAgent", R"({"radius": -1})", "\"radius\" must be above 0",
-         [](engine::Component* c) { return static_cast<NavMeshAgent*>(c)->radius() == engine::NavAgentParams{}.radius; }},
+         [](engine::Component* c) {
+             return static_cast<NavMeshAgent*>(c)->radius() == engine::NavAgentParams{}.radius;
+         }},
         {"NavMeshAgent", R"({"speed": -2})", "\"speed\"",
          [](engine::Component* c) { return static_cast<NavMeshAgent*>(c)->speed() == engine::NavAgentParams{}.speed; }},
         {"NavMeshAgent", R"({"avoidancePriority": 150})", "from 0 to 99",
@@ -126,7 +129,8 @@ TEST_F(NavComponentsTest, ValuesOutOfRangeLogAndKeepTheDefault) {
          }},
         {"NavMeshService", R"({"agentMaxSlope": 95})", "between 0 and 90",
          [](engine::Component* c) {
-             return static_cast<NavMeshService*>(c)->settings().agentMaxSlope == engine::NavMeshSettings{}.agentMaxSlope;
+             return static_cast<NavMeshService*>(c)->settings().agentMaxSlope ==
+                    engine::NavMeshSettings{}.agentMaxSlope;
          }},
         {"NavMeshService", R"({"maxAgents": 0})", "\"maxAgents\"",
          [](engine::Component* c) { return static_cast<NavMeshService*>(c)->maxAgents() > 0; }},

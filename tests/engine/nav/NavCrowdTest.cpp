@@ -115,8 +115,7 @@ TEST_F(NavCrowdTest, AWallAddedOnTheWayIsWalkedAroundAndItsRemovalLetsTheAgentWa
 }
 
 TEST_F(NavCrowdTest, ATargetBehindAClosedWallIsPartialAndTheAgentStopsAtTheWall) {
-    for (int c = 0; c < nav_test::kColumns; ++c)
-        mesh.AddBoxObstacle(OnCell(c, 12), nav_test::CellHalfExtents(), 0.f);
+    for (int c = 0; c < nav_test::kColumns; ++c) mesh.AddBoxObstacle(OnCell(c, 12), nav_test::CellHalfExtents(), 0.f);
     const auto id = crowd.Add(CellCenter(6, 2), Creature());
     Step();
     ASSERT_TRUE(crowd.SetDestination(id, CellCenter(6, 20)));
