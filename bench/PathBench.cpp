@@ -1,6 +1,7 @@
 // Path finding on the battlefield grid (14 x 24 nodes, 30 % random walls): A* from
 // corner to corner beside a breadth-first flow field of the same grid toward the goal
-// (one pass gives every node its step toward the goal, for any number of walkers).
+// (one pass gives every node its step toward the goal, for any number of walkers), and
+// the navigation mesh of the same ground with the same walls as box obstacles.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/nav/NavMesh.h"
 #include "engine/path/AStarSearch.h"
 #include "engine/path/PathService.h"
 #include "engine/path/PhysicsObstacleQuery.h"
@@ -158,6 +160,55 @@ void BM_FullRescanPhysics(benchmark::State& state) {
     for (auto* go : objects) engine::Object::DestroyImmediate(go);
 }
 BENCHMARK(BM_FullRescanPhysics);
+
+// The field's ground as a navigation mesh with every wall of the grid as a box obstacle.
+struct NavField {
+    Field field;
+    engine::NavMesh mesh;
+    glm::vec3 start{0.f}, goal{0.f};
+
+    NavField() {
+        engine::NavMeshGeometry ground;
+        const float w = static_cast<float>(Field::kWidth), d = static_cast<float>(Field::kDepth);
+        ground.AddQuad({glm::vec3(0.f, 0.f, 0.f), glm::vec3(w, 0.f, 0.f), glm::vec3(w, 0.f, d), glm::vec3(0.f, 0.f, d)},
+                       true);
+        // Walls as narrow as the grid's collision test lets the grid's walkers pass.
+        engine::NavMeshSettings settings;
+        settings.agentRadius = 0.f;
+        mesh.Build(ground, settings);
+        for (const auto& b : field.walls->boxes) mesh.AddBoxObstacle(b.center, b.extents, 0.f);
+        mesh.Update(0.f);
+        start = field.graph->NodePosition(field.start);
+        goal = field.graph->NodePosition(field.goal);
+    }
+};
+
+void BM_NavMeshPathQuery(benchmark::State& state) {
+    NavField nav;
+    engine::NavPath path;
+    for (auto _ : state) {
+        path = nav.mesh.FindPath(nav.start, nav.goal);
+        benchmark::DoNotOptimize(path.corners.data());
+    }
+    if (!path.found()) state.SkipWithError("the navigation mesh finds no path");
+    state.counters["complete"] = path.status == engine::NavPathStatus::Complete ? 1 : 0;
+    state.counters["corners"] = static_cast<double>(path.corners.size());
+    state.counters["obstacles"] = nav.mesh.obstacleCount();
+}
+BENCHMARK(BM_NavMeshPathQuery);
+
+// One more wall switched on and off again, each with its tiles rebuilt.
+void BM_NavMeshObstacleSwitch(benchmark::State& state) {
+    NavField nav;
+    const glm::vec3 at = nav.field.graph->NodePosition(nav.field.graph->IndexOf(Field::kWidth / 2, Field::kDepth / 2));
+    for (auto _ : state) {
+        const auto id = nav.mesh.AddBoxObstacle(at + glm::vec3(0.f, 0.5f, 0.f), glm::vec3(0.45f, 0.5f, 0.45f), 0.f);
+        nav.mesh.Update(0.f);
+        nav.mesh.RemoveObstacle(id);
+        nav.mesh.Update(0.f);
+    }
+}
+BENCHMARK(BM_NavMeshObstacleSwitch);
 
 } // namespace
 

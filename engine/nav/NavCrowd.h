@@ -47,6 +47,8 @@ public:
 
     // One step of fixedDt seconds: paths, steering, movement.
     void Update(float fixedDt);
+    // Places the agents on a mesh built since the last step now, rather than at the next.
+    void Refresh() { Sync(); }
 
     glm::vec3 position(AgentId id) const;
     glm::vec3 velocity(AgentId id) const;
@@ -65,7 +67,7 @@ private:
         glm::vec3 position{0.f};
         glm::vec3 destination{0.f};
         bool moving = false;
-        int index = -1;  // the Detour crowd's index, -1 while not placed
+        int index = -1; // the Detour crowd's index, -1 while not placed
     };
     struct FreeCrowd {
         void operator()(dtCrowd* crowd) const;

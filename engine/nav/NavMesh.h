@@ -41,7 +41,8 @@ public:
     // Counts the builds that succeeded, so a user of the Detour mesh can tell it changed.
     std::uint32_t generation() const { return generation_; }
 
-    // A box standing on the mesh, turned by yawRadians about the vertical axis. Returns
+    // A box standing on the mesh, turned by yawRadians about the vertical axis; the mesh
+    // keeps the agent radius away from it, as from the ground's edges. Returns
     // kNoObstacle (and logs) when the mesh holds its most obstacles.
     ObstacleId AddBoxObstacle(const glm::vec3& center, const glm::vec3& halfExtents, float yawRadians);
     void RemoveObstacle(ObstacleId id);
@@ -54,7 +55,8 @@ public:
 
     // The path between two points, each first moved to the nearest point of the mesh.
     NavPath FindPath(const glm::vec3& from, const glm::vec3& to) const;
-    // Whether a point of the mesh lies within maxDistance of the point.
+    // Whether a point of the mesh lies within maxDistance of the point across, and no
+    // further above or below it than that and a step the agent climbs.
     bool OnMesh(const glm::vec3& point, float maxDistance) const;
     // The nearest point of the mesh (the point itself when there is no mesh near it).
     glm::vec3 Nearest(const glm::vec3& point) const;
@@ -69,7 +71,7 @@ private:
         glm::vec3 center{0.f};
         glm::vec3 halfExtents{0.f};
         float yaw = 0.f;
-        std::uint32_t ref = 0;  // the tile cache's reference, 0 while not placed
+        std::uint32_t ref = 0; // the tile cache's reference, 0 while not placed
         bool placed = false;
     };
     struct Detour;

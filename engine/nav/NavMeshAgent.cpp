@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/nav/CheckedValue.h"
 #include "engine/nav/NavMeshService.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Transform.h"
@@ -17,18 +18,14 @@ constexpr float kMoveTolerance = 1e-3f;
 // Slower than this the agent keeps its heading.
 constexpr float kTurnSpeed = 1e-3f;
 
-template <typename T, typename Valid>
-T Checked(const nlohmann::json& p, const char* key, T fallback, Valid valid, const char* rule) {
-    auto it = p.find(key);
-    if (it == p.end()) return fallback;
-    const T value = it->get<T>();
-    if (valid(value)) return value;
-    log::Warning("NavMeshAgent: \"{}\" must be {}, not {}; using {}", key, rule, value, fallback);
-    return fallback;
-}
-
-bool Positive(float v) { return v > 0.f; }
-bool NonNegative(float v) { return v >= 0.f; }
+// The largest length, speed and acceleration an agent takes: far beyond any creature,
+// and small enough for the crowd's neighbour grid.
+constexpr float kMaxLength = 10.f;
+constexpr float kMaxSpeed = 1000.f;
+bool Radius(float v) { return v > 0.f && v <= kMaxLength; }
+bool Height(float v) { return v > 0.f && v <= 10.f * kMaxLength; }
+bool Speed(float v) { return v >= 0.f && v <= kMaxSpeed; }
+bool Distance(float v) { return v >= 0.f && v <= kMaxSpeed; }
 bool Priority(int v) { return v >= 0 && v <= 99; }
 
 // The angle `from` turned toward `to` by at most `step` degrees, the short way round.
@@ -50,25 +47,25 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
 NavMeshAgent::~NavMeshAgent() { Leave(); }
 
 void NavMeshAgent::SetRadius(float radius) {
-    if (!Positive(radius)) return;
+    if (!Radius(radius)) return;
     params_.radius = radius;
     PushParams();
 }
 
 void NavMeshAgent::SetSpeed(float speed) {
-    if (!NonNegative(speed)) return;
+    if (!Speed(speed)) return;
     params_.speed = speed;
     PushParams();
 }
 
 void NavMeshAgent::SetAcceleration(float acceleration) {
-    if (!NonNegative(acceleration)) return;
+    if (!Speed(acceleration)) return;
     params_.acceleration = acceleration;
     PushParams();
 }
 
 void NavMeshAgent::SetAngularSpeed(float degreesPerSecond) {
-    if (NonNegative(degreesPerSecond)) angularSpeed_ = degreesPerSecond;
+    if (degreesPerSecond >= 0.f && degreesPerSecond <= 360.f * kMaxSpeed) angularSpeed_ = degreesPerSecond;
 }
 
 void NavMeshAgent::SetAvoidancePriority(int priority) {
@@ -133,13 +130,18 @@ bool NavMeshAgent::CalculatePath(const glm::vec3& target, NavPath& path) const {
 
 void NavMeshAgent::Load(const nlohmann::json& p) {
     NavAgentParams d;
-    params_.radius = Checked(p, "radius", d.radius, Positive, "above 0");
-    params_.height = Checked(p, "height", d.height, Positive, "above 0");
-    params_.speed = Checked(p, "speed", d.speed, NonNegative, "0 or more");
-    params_.acceleration = Checked(p, "acceleration", d.acceleration, NonNegative, "0 or more");
-    params_.avoidancePriority = Checked(p, "avoidancePriority", d.avoidancePriority, Priority, "from 0 to 99");
-    params_.stoppingDistance = Checked(p, "stoppingDistance", d.stoppingDistance, NonNegative, "0 or more");
-    angularSpeed_ = Checked(p, "angularSpeed", 120.f, NonNegative, "0 or more");
+    params_.radius = nav::CheckedValue(p, "NavMeshAgent", "radius", d.radius, Radius, "above 0 and at most 10");
+    params_.height = nav::CheckedValue(p, "NavMeshAgent", "height", d.height, Height, "above 0 and at most 100");
+    params_.speed = nav::CheckedValue(p, "NavMeshAgent", "speed", d.speed, Speed, "from 0 to 1000");
+    params_.acceleration =
+        nav::CheckedValue(p, "NavMeshAgent", "acceleration", d.acceleration, Speed, "from 0 to 1000");
+    params_.avoidancePriority =
+        nav::CheckedValue(p, "NavMeshAgent", "avoidancePriority", d.avoidancePriority, Priority, "from 0 to 99");
+    params_.stoppingDistance =
+        nav::CheckedValue(p, "NavMeshAgent", "stoppingDistance", d.stoppingDistance, Distance, "from 0 to 1000");
+    angularSpeed_ = nav::CheckedValue(
+        p, "NavMeshAgent", "angularSpeed", 120.f, [](float v) { return v >= 0.f && v <= 360.f * kMaxSpeed; },
+        "from 0 to 360000");
     PushParams();
 }
 

@@ -10,6 +10,15 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
+namespace {
+
+// Larger than any field; the mesh refuses a box beyond its own limit with a log line.
+constexpr float kMaxSize = 1000.f;
+bool GoodSize(const glm::vec3& s) {
+    return s.x > 0.f && s.y > 0.f && s.z > 0.f && s.x <= kMaxSize && s.y <= kMaxSize && s.z <= kMaxSize;
+}
+
+} // namespace
 
 NavMeshObstacle::NavMeshObstacle() = default;
 
@@ -24,7 +33,7 @@ void NavMeshObstacle::SetCenter(const glm::vec3& center) {
 }
 
 void NavMeshObstacle::SetSize(const glm::vec3& size) {
-    if (!(size.x > 0.f && size.y > 0.f && size.z > 0.f)) return;
+    if (!GoodSize(size)) return;
     size_ = size;
     if (placed()) moved_ = true;
 }
@@ -32,11 +41,13 @@ void NavMeshObstacle::SetSize(const glm::vec3& size) {
 void NavMeshObstacle::Load(const nlohmann::json& p) {
     center_ = json::Get(p, "center", glm::vec3(0.f), json::ToVector3);
     const glm::vec3 size = json::Get(p, "size", glm::vec3(1.f), json::ToVector3);
-    if (size.x > 0.f && size.y > 0.f && size.z > 0.f) {
+    if (GoodSize(size)) {
         size_ = size;
     } else {
-        log::Warning("NavMeshObstacle: \"size\" must be above 0 on every axis, not [{}, {}, {}]; using [1, 1, 1]", size.x,
-                     size.y, size.z);
+        log::Warning(
+            "NavMeshObstacle: \"size\" must be above 0 and at most {} on every axis, not [{}, {}, {}]; "
+            "using [1, 1, 1]",
+            kMaxSize, size.x, size.y, size.z);
         size_ = glm::vec3(1.f);
     }
 }

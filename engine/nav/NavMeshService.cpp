@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/nav/CheckedValue.h"
 #include "engine/nav/NavMeshMember.h"
 #include "engine/routine/FixedStep.h"
 
@@ -27,16 +28,6 @@ std::vector<NavMeshMember*>& Waiting() {
     return waiting;
 }
 
-template <typename T, typename Valid>
-T Checked(const nlohmann::json& p, const char* key, T fallback, Valid valid, const char* rule) {
-    auto it = p.find(key);
-    if (it == p.end()) return fallback;
-    const T value = it->get<T>();
-    if (valid(value)) return value;
-    log::Warning("NavMeshService: \"{}\" must be {}, not {}; using {}", key, rule, value, fallback);
-    return fallback;
-}
-
 } // namespace
 
 NavMeshService::NavMeshService()
@@ -56,7 +47,11 @@ NavMeshService* NavMeshService::Active() {
     return living.empty() ? nullptr : living.back();
 }
 
-bool NavMeshService::Build(const NavMeshGeometry& geometry) { return mesh_->Build(geometry, settings_); }
+bool NavMeshService::Build(const NavMeshGeometry& geometry) {
+    const bool built = mesh_->Build(geometry, settings_);
+    crowd_->Refresh();
+    return built;
+}
 
 void NavMeshService::Step(float dt) {
     const std::vector<NavMeshMember*> members = members_;
@@ -72,22 +67,29 @@ void NavMeshService::Step(float dt) {
 }
 
 void NavMeshService::Load(const nlohmann::json& p) {
-    const auto positive = [](float v) { return v > 0.f; };
-    const auto nonNegative = [](float v) { return v >= 0.f; };
+    const auto positive = [](float v) { return v > 0.f && v <= 100.f; };
+    const auto nonNegative = [](float v) { return v >= 0.f && v <= 100.f; };
     NavMeshSettings s;
-    s.cellSize = Checked(p, "cellSize", s.cellSize, positive, "above 0");
-    s.cellHeight = Checked(p, "cellHeight", s.cellHeight, positive, "above 0");
-    s.agentRadius = Checked(p, "agentRadius", s.agentRadius, nonNegative, "0 or more");
-    s.agentHeight = Checked(p, "agentHeight", s.agentHeight, positive, "above 0");
-    s.agentMaxClimb = Checked(p, "agentMaxClimb", s.agentMaxClimb, nonNegative, "0 or more");
-    s.agentMaxSlope = Checked(p, "agentMaxSlope", s.agentMaxSlope, [](float v) { return v > 0.f && v < 90.f; },
-                              "between 0 and 90 degrees");
-    s.tileSize = Checked(p, "tileSize", s.tileSize, [](int v) { return v >= 8 && v <= 1024; }, "from 8 to 1024 cells");
-    s.maxObstacles = Checked(p, "maxObstacles", s.maxObstacles, [](int v) { return v > 0 && v <= 65535; },
-                             "from 1 to 65535");
+    s.cellSize = nav::CheckedValue(p, "NavMeshService", "cellSize", s.cellSize, positive, "above 0 and at most 100");
+    s.cellHeight =
+        nav::CheckedValue(p, "NavMeshService", "cellHeight", s.cellHeight, positive, "above 0 and at most 100");
+    s.agentRadius = nav::CheckedValue(p, "NavMeshService", "agentRadius", s.agentRadius, nonNegative, "from 0 to 100");
+    s.agentHeight =
+        nav::CheckedValue(p, "NavMeshService", "agentHeight", s.agentHeight, positive, "above 0 and at most 100");
+    s.agentMaxClimb =
+        nav::CheckedValue(p, "NavMeshService", "agentMaxClimb", s.agentMaxClimb, nonNegative, "from 0 to 100");
+    s.agentMaxSlope = nav::CheckedValue(
+        p, "NavMeshService", "agentMaxSlope", s.agentMaxSlope, [](float v) { return v > 0.f && v < 90.f; },
+        "between 0 and 90 degrees");
+    s.tileSize = nav::CheckedValue(
+        p, "NavMeshService", "tileSize", s.tileSize, [](int v) { return v >= 8 && v <= 255; }, "from 8 to 255 cells");
+    s.maxObstacles = nav::CheckedValue(
+        p, "NavMeshService", "maxObstacles", s.maxObstacles, [](int v) { return v > 0 && v <= 65535; },
+        "from 1 to 65535");
     settings_ = s;
-    const int agents = Checked(p, "maxAgents", NavCrowd::kDefaultMaxAgents, [](int v) { return v > 0 && v <= 4096; },
-                               "from 1 to 4096");
+    const int agents = nav::CheckedValue(
+        p, "NavMeshService", "maxAgents", NavCrowd::kDefaultMaxAgents, [](int v) { return v > 0 && v <= 4096; },
+        "from 1 to 4096");
     if (agents != maxAgents_) {
         maxAgents_ = agents;
         if (crowd_->agentCount() == 0) crowd_ = std::make_unique<NavCrowd>(*mesh_, maxAgents_);
@@ -98,7 +100,8 @@ void NavMeshService::OnEnable() {
     if (live_) return;
     live_ = true;
     Living().push_back(this);
-    listener_ = FixedStep::Instance().AddListener(kStepOrder, [this] { Step(Time::fixedDeltaTime()); });
+    clock_ = &FixedStep::Instance();
+    listener_ = clock_->AddListener(kStepOrder, [this] { Step(Time::fixedDeltaTime()); });
     const std::vector<NavMeshMember*> waiting = std::move(Waiting());
     Waiting().clear();
     for (NavMeshMember* m : waiting) {
@@ -114,7 +117,8 @@ void NavMeshService::OnDestroy() { Stop(); }
 void NavMeshService::Stop() {
     if (!live_) return;
     live_ = false;
-    FixedStep::Instance().RemoveListener(listener_);
+    if (clock_ == &FixedStep::Instance()) clock_->RemoveListener(listener_);
+    clock_ = nullptr;
     listener_ = 0;
     auto& living = Living();
     living.erase(std::remove(living.begin(), living.end(), this), living.end());

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class FixedStep;
 class NavMeshAgent;
 class NavMeshMember;
 class NavMeshObstacle;
@@ -66,6 +67,8 @@ private:
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavCrowd> crowd_;
     std::vector<NavMeshMember*> members_;
+    // The fixed-step clock the listener was added to (a reset of the clock makes another).
+    FixedStep* clock_ = nullptr;
     int listener_ = 0;
     bool live_ = false;
 };
