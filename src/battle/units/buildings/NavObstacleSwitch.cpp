@@ -14,7 +14,7 @@ void NavObstacleSwitch::Switch(bool on) const {
 }
 
 void NavObstacleSwitch::Forget() {
-    Switch(true);
+    Switch(false);
     obstacle_ = nullptr;
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "battle/map/FieldNavMesh.h"
+#include "battle/units/buildings/ATower.h"
 #include "battle/units/buildings/AWall.h"
 #include "battle/units/creatures/NavMover.h"
 #include "core/helpers/Utils.h"
@@ -302,6 +304,7 @@ TEST_F(NavMoverTest, AWallSwitchedOnIsWalkedAroundAndOnceSwitchedOffWalkedThroug
     engine::NavMeshObstacle* obstacle = walls->NavObstacle().Obstacle();
     ASSERT_NE(obstacle, nullptr) << "the shipped wall carries a navigation-mesh obstacle";
     EXPECT_EQ(obstacle->gameObject().name(), "NavObstacle");
+    EXPECT_FALSE(obstacle->enabled()) << "the template carries it switched off";
 
     WalkingCreature& walker = Creature({2, 6});
     NavMover& mover = Walker(walker);
@@ -323,10 +326,44 @@ TEST_F(NavMoverTest, AWallSwitchedOnIsWalkedAroundAndOnceSwitchedOffWalkedThroug
     EXPECT_LT(VectorExtension::NormalDistance(walker.TF()->position(), west), 0.3f);
     EXPECT_LT(through, 0.1f) << "straight through where the wall's box was";
 
-    // Handed back, the wall switches its obstacle on and forgets it.
+    // Handed back, the wall forgets its obstacle and leaves it off, as the template has it.
+    wall->SetObstacleEnable();
     manager.Remove(*wall);
     UnitFactory::Recycle(wall);
     EXPECT_EQ(walls->NavObstacle().Obstacle(), nullptr);
+    EXPECT_FALSE(obstacle->enabled());
+    EXPECT_FALSE(obstacle->placed());
+}
+
+TEST_F(NavMoverTest, TheShippedTowersAndBasesCarryTheirObstacleOffAndATowersSwitchesStandIt) {
+    const char* shipped[] = {"Tower/Unit_3010", "Tower/Unit_3020", "Tower/Unit_3030", "Tower/Unit_3040",
+                             "Camp/Unit_2000",  "Camp/Unit_2010",  "Camp/Unit_2100",  "Wall/Unit_1"};
+    for (const char* name : shipped) {
+        auto t = engine::TemplateLoader::LoadFile(testing_support::SourceDir() / "content/Resources/UnitPrefab" /
+                                                  (std::string(name) + ".prefab.json"));
+        ASSERT_NE(t, nullptr) << name;
+        const auto* obstacle = t->GetComponentInChildren<engine::NavMeshObstacle>(true);
+        ASSERT_NE(obstacle, nullptr) << name;
+        EXPECT_EQ(obstacle->gameObject().name(), "NavObstacle") << name;
+        EXPECT_FALSE(obstacle->enabled()) << name;
+    }
+    Field();
+    auto tower = engine::TemplateLoader::LoadFile(testing_support::SourceDir() /
+                                                  "content/Resources/UnitPrefab/Tower/Unit_3010.prefab.json");
+    (*Source::Battle::UnitTowerPrefabs)["Unit_3010"] = std::shared_ptr<engine::GameObject>(std::move(tower));
+    Tower(TargetId + 10, 0).Appearance = "Unit_3010";
+    AUnit* built = Place(TargetId + 10, {6, 8});
+    ASSERT_NE(built, nullptr);
+    const engine::NavMeshObstacle* obstacle = dynamic_cast<ATower*>(built)->NavObstacle().Obstacle();
+    ASSERT_NE(obstacle, nullptr);
+    built->SetObstacleEnable();
+    EXPECT_TRUE(obstacle->placed());
+    clock.Step();
+    EXPECT_FALSE(service->mesh().OnMesh(built->TF()->position(), 0.05f)) << "the box stands in the mesh";
+    built->SetObstacleFalse();
+    EXPECT_FALSE(obstacle->placed());
+    clock.Step();
+    EXPECT_TRUE(service->mesh().OnMesh(built->TF()->position(), 0.05f));
 }
 
 TEST_F(NavMoverTest, TheReachQuestionIsAnsweredAtOnceAndATargetBeyondWaterOnlyFromWhereThePathEnds) {
