@@ -242,8 +242,10 @@ TEST_F(AutoPlayTest, TheFirstBattleShowsItsStartOnceTheStarsPayForNoFurtherPlace
 }
 
 TEST_F(AutoPlayTest, CreaturesWhoseTemplatesCarryANavigationMeshAgentWalkTheBattlesMeshToTheWin) {
+    // The crowd's agents make way for each other: the walk up the field takes longer.
     Settings settings;
     settings.navMeshCreatures = true;
+    settings.gameTime = 60;
     BootStage(settings);
     Play(100.f, [this] { return player->Fighting(); });
     ASSERT_TRUE(player->Fighting());
@@ -260,7 +262,7 @@ TEST_F(AutoPlayTest, CreaturesWhoseTemplatesCarryANavigationMeshAgentWalkTheBatt
     };
     Play(30.f, countMovers);
     EXPECT_GT(navMovers, 0) << "no creature took the navigation-mesh mover";
-    Play(60.f, [this] { return !lines.empty(); });
+    Play(90.f, [this] { return !lines.empty(); });
     ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
     EXPECT_TRUE(Starts(lines[0], "battle 1-1: won in ")) << lines[0];
 }

@@ -263,6 +263,7 @@ TEST(CommandLineTest, AWorldOfNavigationMeshCreaturesPlaysToItsEndTheSameWayTwic
     TempDir data;
     testing_support::TestStage::Settings settings = ShortWorlds();
     settings.navMeshCreatures = true;
+    settings.gameTime = 60;
     testing_support::TestStage stage(data.Path() / "content", settings);
     std::vector<std::vector<std::string>> runs;
     for (int run = 0; run < 2; ++run) {
@@ -274,7 +275,7 @@ TEST(CommandLineTest, AWorldOfNavigationMeshCreaturesPlaysToItsEndTheSameWayTwic
         runs.push_back(PlayLines(game.output));
     }
     ASSERT_FALSE(runs[0].empty());
-    EXPECT_EQ(runs[0].back().rfind("world 1: ", 0), 0u) << runs[0].back();
+    EXPECT_EQ(runs[0].back().rfind("world 1: completed, 2 stages won; ", 0), 0u) << runs[0].back();
     EXPECT_EQ(runs[0], runs[1]);
 }
 
