@@ -66,6 +66,12 @@ void NavCrowd::Sync() {
         crowd_->getEditableFilter(0)->setIncludeFlags(mesh_.detourFilter().getIncludeFlags());
         crowd_->getEditableFilter(0)->setExcludeFlags(mesh_.detourFilter().getExcludeFlags());
     }
+    bool placing = false;
+    for (auto& [id, a] : agents_) placing = placing || a.index < 0;
+    if (!placing) return;
+    // An agent takes its place on the mesh as it now stands: an obstacle taken away
+    // where it stands must not push it aside.
+    if (mesh_.HasPendingChanges()) mesh_.Update(0.f);
     for (auto& [id, a] : agents_) {
         if (a.index < 0) Place(a);
     }

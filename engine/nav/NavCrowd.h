@@ -15,9 +15,11 @@ namespace engine {
 class NavMesh;
 
 // The agents that walk a navigation mesh together, steering around each other
-// (DetourCrowd). Update moves them by one fixed step. An agent added before the mesh
-// is built, or kept over a rebuild, is placed on the new mesh at its position at the
-// next Update. Ids are the crowd's own and are never reused.
+// (DetourCrowd). Update moves them by one fixed step. An agent is placed on the mesh
+// at the nearest point to its position; the mesh's pending obstacle changes are
+// applied first. An agent added before the mesh is built, or kept over a rebuild, is
+// placed on the new mesh at the next Update (or Refresh). Ids are the crowd's own and
+// are never reused.
 class NavCrowd {
 public:
     using AgentId = std::int32_t;

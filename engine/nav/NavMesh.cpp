@@ -67,13 +67,13 @@ protected:
     }
 };
 
-struct HeightfieldFree {
+struct FreeSolid {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
 };
-struct CompactFree {
+struct FreeCompact {
     void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
 };
-struct LayerSetFree {
+struct FreeLayers {
     void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
 };
 
@@ -126,7 +126,7 @@ std::string SettingsFault(const NavMeshSettings& s) {
 
 struct NavMesh::Detour {
     CopyCompressor compressor;
-    dtTileCacheAlloc alloc;
+    dtTileCacheAlloc memory;
     WalkableProcess process;
     dtTileCache* cache = nullptr;
     dtNavMesh* mesh = nullptr;
@@ -162,40 +162,43 @@ namespace {
 // Rasterizes the geometry over one tile and hands its ground layers to the tile cache.
 bool BuildTileLayers(const NavMeshGeometry& g, const std::vector<unsigned char>& areas, const rcConfig& base, int tx,
                      int ty, dtTileCache& cache, dtTileCacheCompressor& comp, RecastLog& ctx) {
-    rcConfig cfg = base;
-    const float tcs = static_cast<float>(cfg.tileSize) * cfg.cs;
-    cfg.bmin[0] = base.bmin[0] + static_cast<float>(tx) * tcs;
-    cfg.bmin[2] = base.bmin[2] + static_cast<float>(ty) * tcs;
-    cfg.bmax[0] = cfg.bmin[0] + tcs;
-    cfg.bmax[2] = cfg.bmin[2] + tcs;
-    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
-    cfg.bmin[0] -= border;
-    cfg.bmin[2] -= border;
-    cfg.bmax[0] += border;
-    cfg.bmax[2] += border;
+    rcConfig config = base;
+    const float tcs = static_cast<float>(config.tileSize) * config.cs;
+    config.bmin[0] = base.bmin[0] + static_cast<float>(tx) * tcs;
+    config.bmin[2] = base.bmin[2] + static_cast<float>(ty) * tcs;
+    config.bmax[0] = config.bmin[0] + tcs;
+    config.bmax[2] = config.bmin[2] + tcs;
+    const float border = static_cast<float>(config.borderSize) * config.cs;
+    config.bmin[0] -= border;
+    config.bmin[2] -= border;
+    config.bmax[0] += border;
+    config.bmax[2] += border;
 
-    std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    std::unique_ptr<rcHeightfield, FreeSolid> solid(rcAllocHeightfield());
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, config.width, config.height, config.bmin, config.bmax, config.cs, config.ch))
         return false;
     const float* verts = &g.vertices.front().x;
     if (!rcRasterizeTriangles(&ctx, verts, static_cast<int>(g.vertices.size()), g.indices.data(), areas.data(),
-                              g.triangleCount(), *solid, cfg.walkableClimb))
+                              g.triangleCount(), *solid, config.walkableClimb))
         return false;
     // No ledge filter: the rim of the field is a drop to nothing, and the filter would wear
     // it back by a voxel more than the agent's radius. Ground at another height is still
     // joined only where a step is low enough to climb.
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+    rcFilterLowHangingWalkableObstacles(&ctx, config.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, config.walkableHeight, *solid);
 
-    std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+    std::unique_ptr<rcCompactHeightfield, FreeCompact> compact(rcAllocCompactHeightfield());
+    if (!compact || !rcBuildCompactHeightfield(&ctx, config.walkableHeight, config.walkableClimb, *solid, *compact))
+        return false;
+    if (!rcErodeWalkableArea(&ctx, config.walkableRadius, *compact)) return false;
 
-    std::unique_ptr<rcHeightfieldLayerSet, LayerSetFree> lset(rcAllocHeightfieldLayerSet());
-    if (!lset || !rcBuildHeightfieldLayers(&ctx, *chf, cfg.borderSize, cfg.walkableHeight, *lset)) return false;
+    std::unique_ptr<rcHeightfieldLayerSet, FreeLayers> layers(rcAllocHeightfieldLayerSet());
+    if (!layers || !rcBuildHeightfieldLayers(&ctx, *compact, config.borderSize, config.walkableHeight, *layers))
+        return false;
 
-    for (int i = 0; i < std::min(lset->nlayers, kLayersPerTile); ++i) {
-        const rcHeightfieldLayer& layer = lset->layers[i];
+    for (int i = 0; i < std::min(layers->nlayers, kLayersPerTile); ++i) {
+        const rcHeightfieldLayer& layer = layers->layers[i];
         dtTileCacheLayerHeader header{};
         header.magic = DT_TILECACHE_MAGIC;
         header.version = DT_TILECACHE_VERSION;
@@ -242,47 +245,47 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& sett
     }
 
     const Bounds box = geometry.bounds();
-    rcConfig cfg{};
-    cfg.cs = settings.cellSize;
-    cfg.ch = settings.cellHeight;
-    cfg.walkableSlopeAngle = settings.agentMaxSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(settings.agentMaxClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
-    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.tileSize = settings.tileSize;
-    cfg.borderSize = cfg.walkableRadius + 3;
-    cfg.width = cfg.tileSize + cfg.borderSize * 2;
-    cfg.height = cfg.tileSize + cfg.borderSize * 2;
-    cfg.detailSampleDist = cfg.cs * 6.f;
-    cfg.detailSampleMaxError = cfg.ch;
+    rcConfig config{};
+    config.cs = settings.cellSize;
+    config.ch = settings.cellHeight;
+    config.walkableSlopeAngle = settings.agentMaxSlope;
+    config.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / config.ch));
+    config.walkableClimb = static_cast<int>(std::floor(settings.agentMaxClimb / config.ch));
+    config.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / config.cs));
+    config.maxEdgeLen = static_cast<int>(12.f / config.cs);
+    config.maxSimplificationError = 1.3f;
+    config.minRegionArea = 8 * 8;
+    config.mergeRegionArea = 20 * 20;
+    config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    config.tileSize = settings.tileSize;
+    config.borderSize = config.walkableRadius + 3;
+    config.width = config.tileSize + config.borderSize * 2;
+    config.height = config.tileSize + config.borderSize * 2;
+    config.detailSampleDist = config.cs * 6.f;
+    config.detailSampleMaxError = config.ch;
     const glm::vec3 lo = box.min();
     // Room above the highest point for an agent to stand.
     const glm::vec3 hi = box.max() + glm::vec3(0.f, settings.agentHeight, 0.f);
-    cfg.bmin[0] = lo.x;
-    cfg.bmin[1] = lo.y;
-    cfg.bmin[2] = lo.z;
-    cfg.bmax[0] = hi.x;
-    cfg.bmax[1] = hi.y;
-    cfg.bmax[2] = hi.z;
+    config.bmin[0] = lo.x;
+    config.bmin[1] = lo.y;
+    config.bmin[2] = lo.z;
+    config.bmax[0] = hi.x;
+    config.bmax[1] = hi.y;
+    config.bmax[2] = hi.z;
     // Grids beyond this many cells a side are refused before they are counted in ints.
     constexpr double kMaxCells = 65536.0;
-    if (static_cast<double>(hi.x - lo.x) / cfg.cs > kMaxCells ||
-        static_cast<double>(hi.z - lo.z) / cfg.cs > kMaxCells ||
-        static_cast<double>(hi.y - lo.y) / cfg.ch > kMaxCells) {
+    if (static_cast<double>(hi.x - lo.x) / config.cs > kMaxCells ||
+        static_cast<double>(hi.z - lo.z) / config.cs > kMaxCells ||
+        static_cast<double>(hi.y - lo.y) / config.ch > kMaxCells) {
         log::Error("Navigation mesh: not built: the ground ({} x {} x {}) is too large for cells of {} x {}",
-                   hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, cfg.cs, cfg.ch);
+                   hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, config.cs, config.ch);
         return false;
     }
     int gw = 0;
     int gh = 0;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gw, &gh);
-    const int tw = (gw + cfg.tileSize - 1) / cfg.tileSize;
-    const int th = (gh + cfg.tileSize - 1) / cfg.tileSize;
+    rcCalcGridSize(config.bmin, config.bmax, config.cs, &gw, &gh);
+    const int tw = (gw + config.tileSize - 1) / config.tileSize;
+    const int th = (gh + config.tileSize - 1) / config.tileSize;
 
     const unsigned int tileBits = std::min(Log2(NextPow2(static_cast<unsigned int>(tw * th * kLayersPerTile))), 14u);
     if (tw <= 0 || th <= 0 || tileBits + 10 > 22) {
@@ -304,30 +307,30 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& sett
     }
 
     auto detour = std::make_unique<Detour>();
-    dtTileCacheParams tcp{};
-    tcp.orig[0] = cfg.bmin[0];
-    tcp.orig[1] = cfg.bmin[1];
-    tcp.orig[2] = cfg.bmin[2];
-    tcp.cs = cfg.cs;
-    tcp.ch = cfg.ch;
-    tcp.width = cfg.tileSize;
-    tcp.height = cfg.tileSize;
-    tcp.walkableHeight = settings.agentHeight;
-    tcp.walkableRadius = settings.agentRadius;
-    tcp.walkableClimb = settings.agentMaxClimb;
-    tcp.maxSimplificationError = cfg.maxSimplificationError;
-    tcp.maxTiles = tw * th * kLayersPerTile;
-    tcp.maxObstacles = settings.maxObstacles;
+    dtTileCacheParams cacheParams{};
+    cacheParams.orig[0] = config.bmin[0];
+    cacheParams.orig[1] = config.bmin[1];
+    cacheParams.orig[2] = config.bmin[2];
+    cacheParams.cs = config.cs;
+    cacheParams.ch = config.ch;
+    cacheParams.width = config.tileSize;
+    cacheParams.height = config.tileSize;
+    cacheParams.walkableHeight = settings.agentHeight;
+    cacheParams.walkableRadius = settings.agentRadius;
+    cacheParams.walkableClimb = settings.agentMaxClimb;
+    cacheParams.maxSimplificationError = config.maxSimplificationError;
+    cacheParams.maxTiles = tw * th * kLayersPerTile;
+    cacheParams.maxObstacles = settings.maxObstacles;
     detour->cache = dtAllocTileCache();
     if (!detour->cache ||
-        dtStatusFailed(detour->cache->init(&tcp, &detour->alloc, &detour->compressor, &detour->process))) {
+        dtStatusFailed(detour->cache->init(&cacheParams, &detour->memory, &detour->compressor, &detour->process))) {
         log::Error("Navigation mesh: not built: the tile cache could not be set up");
         return false;
     }
     dtNavMeshParams params{};
-    dtVcopy(params.orig, cfg.bmin);
-    params.tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
-    params.tileHeight = static_cast<float>(cfg.tileSize) * cfg.cs;
+    dtVcopy(params.orig, config.bmin);
+    params.tileWidth = static_cast<float>(config.tileSize) * config.cs;
+    params.tileHeight = static_cast<float>(config.tileSize) * config.cs;
     params.maxTiles = 1 << tileBits;
     params.maxPolys = 1 << (22 - tileBits);
     detour->mesh = dtAllocNavMesh();
@@ -339,7 +342,7 @@ bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshSettings& sett
     RecastLog ctx;
     for (int ty = 0; ty < th; ++ty) {
         for (int tx = 0; tx < tw; ++tx) {
-            if (!BuildTileLayers(geometry, areas, cfg, tx, ty, *detour->cache, detour->compressor, ctx)) {
+            if (!BuildTileLayers(geometry, areas, config, tx, ty, *detour->cache, detour->compressor, ctx)) {
                 log::Error("Navigation mesh: not built: tile ({}, {}) failed", tx, ty);
                 return false;
             }

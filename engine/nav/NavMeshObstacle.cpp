@@ -66,7 +66,7 @@ void NavMeshObstacle::OnDestroy() { Leave(); }
 
 void NavMeshObstacle::OnAttached(NavMeshService& service) { Place(service); }
 
-void NavMeshObstacle::OnDetached(NavMeshService& service) { Unplace(service); }
+void NavMeshObstacle::OnDetached(NavMeshService& service) { TakeOut(service); }
 
 void NavMeshObstacle::Place(NavMeshService& service) {
     const Transform& t = transform();
@@ -77,14 +77,14 @@ void NavMeshObstacle::Place(NavMeshService& service) {
     id_ = service.mesh().AddBoxObstacle(center, half, yaw);
 }
 
-void NavMeshObstacle::Unplace(NavMeshService& service) {
+void NavMeshObstacle::TakeOut(NavMeshService& service) {
     if (id_ != NavMesh::kNoObstacle) service.mesh().RemoveObstacle(id_);
     id_ = NavMesh::kNoObstacle;
 }
 
 void NavMeshObstacle::BeforeStep() {
     if (!moved_ || !service()) return;
-    Unplace(*service());
+    TakeOut(*service());
     Place(*service());
 }
 

@@ -43,7 +43,7 @@ private:
     void OnAttached(NavMeshService& service) override;
     void OnDetached(NavMeshService& service) override;
     void Place(NavMeshService& service);
-    void Unplace(NavMeshService& service);
+    void TakeOut(NavMeshService& service);
     // A moved box is placed again.
     void BeforeStep() override;
 

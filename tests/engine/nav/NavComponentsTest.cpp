@@ -252,3 +252,24 @@ TEST_F(NavComponentsTest, MembersWaitForAServiceAndGoOnWithTheNextOne) {
     EXPECT_TRUE(agent->isOnNavMesh());
     EXPECT_TRUE(obstacle->placed());
 }
+
+TEST_F(NavComponentsTest, AnAgentTakingOverFromItsOwnObstacleStaysWhereItStands) {
+    NavMeshService* service = Service();
+    const glm::vec3 at = CellCenter(6, 10) + glm::vec3(0.f, 0.15f, 0.f);
+    GameObject* creature = GameObject::Create("creature");
+    creature->transform().SetPosition(at);
+    auto* obstacle = creature->AddComponent<NavMeshObstacle>();
+    auto* agent = creature->AddComponent<NavMeshAgent>();
+    agent->SetEnabled(false);
+    Frames(1, kDt);
+    EXPECT_FALSE(service->mesh().OnMesh(at, 0.3f));
+
+    // The obstacle goes and the agent comes in the same frame, before the next step.
+    obstacle->SetEnabled(false);
+    agent->SetEnabled(true);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    Frames(1, kDt);
+    const glm::vec3 now = agent->transform().position();
+    EXPECT_NEAR(now.x, at.x, 1e-3f);
+    EXPECT_NEAR(now.z, at.z, 1e-3f);
+}

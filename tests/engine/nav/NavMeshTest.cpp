@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "NavTestField.h"
@@ -170,7 +171,7 @@ TEST(NavMeshBuildTest, BadGeometryOrSettingsAreRefusedWithALogLine) {
     }
     {
         auto g = nav_test::Field();
-        g.vertices[3].y = std::nanf("");
+        g.vertices[3].y = std::numeric_limits<float>::quiet_NaN();
         cases.push_back({"not a number", g, {}, "not a finite point"});
     }
     {
