@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@
 #include "battle/units/camps/SelfDeliverBase.h"
 #include "battle/units/CampsTest.h"
 #include "contracts/UnitInterActiveObject.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TemplateLoader.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -126,6 +134,33 @@ TEST_F(CampBaseTest, EveryKindOfBaseClearsItsCellMarksAndObstacleWhenHandedBack)
             EXPECT_FALSE(cells.HasCellState(c.x, c.y, MapCellEffectType::Obstacle)) << c.x << "," << c.y;
         EXPECT_EQ(base->ObstacleObject(), nullptr);
     }
+}
+
+TEST_F(CampBaseTest, TheShippedBasesNavigationObstacleIsSwitchedByTheBaseAndLeftOffWhenHandedBack) {
+    engine::RegisterNavComponents();
+    engine::GameObject* meshObject = engine::GameObject::Create("NavMesh");
+    meshObject->AddComponent<engine::NavMeshService>();
+    auto look = engine::TemplateLoader::LoadFile(testing_support::SourceDir() /
+                                                 "content/Resources/UnitPrefab/Camp/Unit_2100.prefab.json");
+    ASSERT_NE(look, nullptr);
+    (*Source::Battle::UnitCampPrefabs)["Unit_2100"] = std::shared_ptr<engine::GameObject>(std::move(look));
+    FixtureTables::Unit(BaseId, UnitVO::FunctionCamp, 850).Appearance = "Unit_2100";
+    EnterBattleFlow();
+    ACampBase* base = Base();
+    ASSERT_NE(base, nullptr);
+    engine::NavMeshObstacle* obstacle = base->NavObstacle().Obstacle();
+    ASSERT_NE(obstacle, nullptr);
+    EXPECT_FALSE(obstacle->enabled());
+    base->SetObstacleEnable();
+    EXPECT_TRUE(obstacle->enabled());
+    EXPECT_TRUE(obstacle->placed());
+    base->SetObstacleFalse();
+    EXPECT_FALSE(obstacle->placed());
+    base->SetObstacleEnable();
+    UnitFactory::Recycle(base);
+    EXPECT_EQ(base->NavObstacle().Obstacle(), nullptr);
+    EXPECT_FALSE(obstacle->enabled());
+    engine::Object::DestroyImmediate(meshObject);
 }
 
 TEST_F(CampBaseTest, AnIdleBaseSearchesInTheSameUpdateTheFightRunsAndIdlesAtSettlement) {

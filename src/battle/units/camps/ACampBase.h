@@ -94,6 +94,7 @@ public:
     bool HudShown() const { return HudShow_; }
     // The path-graph obstacle object, while the base blocks the graph.
     engine::GameObject* ObstacleObject() const { return obstacle_; }
+    const NavObstacleSwitch& NavObstacle() const { return navObstacle_; }
 
 protected:
     void OnHpChanged(std::int32_t hp) override;
