@@ -27,7 +27,7 @@
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
 #include "battle/manager/BattleMapHost.h"
-#include "battle/manager/BattleModel.h"
+#include "battle/field/BattleModel.h"
 #include "battle/map/MapComponents.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/combat/effects/EffectGOPrefDictionary.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/manager/BattleManagerNew.h"
-#include "battle/manager/field/RandomEmptyCells.h"
+#include "battle/field/RandomEmptyCells.h"
 #include "battle/map/MapData.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/buildings/AWall.h"

@@ -1,6 +1,6 @@
 #include "battle/manager/BattleModels.h"
 
-#include "battle/manager/BattleModel.h"
+#include "battle/manager/NormalBattle.h"
 
 namespace KV {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/PresetLineUp.h"
+#include "battle/field/PresetLineUp.h"
 #include "core/define/Define.h"
 #include "data/store/SaveObject.h"
 #include "engine/core/Log.h"

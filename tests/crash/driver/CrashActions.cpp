@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleModel.h"
+#include "battle/manager/NormalBattle.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/DataBase.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/field/controller/BattleControllerNew.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/ecs/ObjectPool.h"
 #include "engine/core/Time.h"
