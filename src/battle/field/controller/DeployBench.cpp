@@ -142,8 +142,9 @@ void DeployBench::ReloadCachedData() {
     }
     for (std::size_t i = kStageCount; i < saved.size(); ++i) AddHolder(saved[i]);
 
-    deployCallUnitsCached_ =
-        std::make_unique<CallUnitList>(BenchText::ReadOffer(Model::SaveObject().TroopDeployControllerCallCache));
+    deployCallUnitsCached_ = rules_.restoresOffer ? std::make_unique<CallUnitList>(BenchText::ReadOffer(
+                                                        Model::SaveObject().TroopDeployControllerCallCache))
+                                                  : std::make_unique<CallUnitList>();
     if (deployCallUnitsCached_->empty()) {
         RefreshCallUnitCached();
         SaveCachedData();
@@ -268,9 +269,13 @@ void DeployBench::RefreshPlace(engine::GameObject* place, const Entry& entry) {
     if (!shown) shown = std::make_shared<CacheUnit>(entry->Key);
 
     if (shown->CacheUnitType == CacheUnitType::Unit) {
-        if (shown->ID == entry->Key && !shown->Units.empty() && shown->Units.front() &&
-            shown->Units.front()->StarLevel == TranslateSaveToLevel(entry->Value))
-            return;
+        if (shown->ID == entry->Key && !shown->Units.empty() && shown->Units.front()) {
+            if (rules_.reappliesSave) {
+                shown->Units.front()->FromSaveValue(entry->Value);
+                return;
+            }
+            if (shown->Units.front()->StarLevel == TranslateSaveToLevel(entry->Value)) return;
+        }
         shown->Clear();
         const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(entry->Key);
         AUnit* unit = vo.ID == entry->Key ? UnitFactory::BuildUnit(vo) : nullptr;
@@ -322,6 +327,7 @@ void DeployBench::RefreshCachedView(bool needReSort) {
     for (auto& [place, entry] : *deployCachedDataDic_) RefreshPlace(place, entry);
 
     ClearCachedCanBeCombinedViewSign();
+    if (!rules_.marksMerges) return;
     auto firstUnit = [this](engine::GameObject* place) -> AUnit* {
         auto found = deployCachedUnitsDic_->find(place);
         if (found == deployCachedUnitsDic_->end() || !found->second) return nullptr;
@@ -463,7 +469,7 @@ void DeployBench::RefreshCallUnitCached() {
         return;
     }
     const SaveObject& save = Model::SaveObject();
-    const bool firstSummon = save.MaxMap <= 1 && save.MaxMission <= 2 &&
+    const bool firstSummon = rules_.firstSummonGuide && save.MaxMap <= 1 && save.MaxMission <= 2 &&
                              DataBase::GetInt(kFirstSummonGuide, 0) < 2;
     while (deployCallUnitsCached_->size() < 3) {
         std::int32_t id = pool[static_cast<std::size_t>(RandomHelper::RandomNumber(0, static_cast<int>(pool.size())))];

@@ -51,10 +51,26 @@ public:
         const PlacedTroop::History& placed;
     };
 
+    // What differs between the battles' benches; the defaults are the normal battle's.
+    struct Rules {
+        // The saved call-unit offer is shown again; otherwise every reload draws a new one.
+        bool restoresOffer = true;
+        // Like troops of the bench and the field get merge marks.
+        bool marksMerges = true;
+        // The first-summon tutorial offers its one unit.
+        bool firstSummonGuide = true;
+        // A figure kept for an entry of the same unit takes the entry's save text again
+        // (so plugged components show); otherwise it is kept while its star level holds.
+        bool reappliesSave = false;
+    };
+
     explicit DeployBench(FieldView field);
     DeployBench(const DeployBench&) = delete;
     DeployBench& operator=(const DeployBench&) = delete;
     ~DeployBench();
+
+    void SetRules(const Rules& rules) { rules_ = rules; }
+    const Rules& GetRules() const { return rules_; }
 
     // ---- Platform ----
     // Clones the platform (a bare one without a template), lays out its stages and
@@ -134,6 +150,7 @@ private:
     void MarkPlacedTroop(engine::GameObject* handle);
 
     FieldView field_;
+    Rules rules_;
     engine::Ref<engine::GameObject> platform_;
     glm::vec3 shownPosition_{-8.17f, 7.19f, -29.96331f};
     // Bench: stage or holder -> entry (none = empty place), in save order.

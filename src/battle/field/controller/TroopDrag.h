@@ -20,6 +20,15 @@ class TroopPlacement;
 // troop or a component) with its unit id, save text and star level, and the stage the
 // pointer is over.
 struct TroopDrag {
+    // What the battle lets a drop do with troops; the defaults are the normal battle's.
+    struct Rules {
+        // A troop dropped on a like troop (same unit, same star level) merges with it.
+        bool mergesTroops = true;
+        // A dragged troop shows its sale on the troop button and is sold over it.
+        bool sellsTroops = true;
+    };
+    Rules rules;
+
     engine::GameObject* pickUnitSelectHandle = nullptr;
     glm::vec3 PickUnitSelectPosition{0.f};
     std::optional<std::string> PickUnitSave;

@@ -145,7 +145,7 @@ void TroopDrops::BackToCache() {
 
 bool TroopDrops::TrySellTroop(bool fromField) {
     const std::int32_t id = drag_.pickUnitId_;
-    if (DropFeedback::IsHero(id) || !PointerOnSellButton()) return false;
+    if (!drag_.rules.sellsTroops || DropFeedback::IsHero(id) || !PointerOnSellButton()) return false;
     IBattleManager* manager = ControllerWorld::Manager();
     if (fromField && manager) {
         const Cell from = CellOf(*manager, drag_.PickUnitSelectPosition);
@@ -177,12 +177,12 @@ void TroopDrops::DropCachedTroop() {
         BackToCache();
     } else if ((stage = CastStage()) && bench_.IsBenchPlace(stage)) {
         const Entry there = bench_.EntryOf(stage);
-        if (there && there->Key == id && DeployBench::TranslateSaveToLevel(there->Value) == drag_.PickUnitStarLevel &&
-            drag_.PickUnitStarLevel < kTopStar) {
+        const bool like = drag_.rules.mergesTroops && there && there->Key == id &&
+                          DeployBench::TranslateSaveToLevel(there->Value) == drag_.PickUnitStarLevel;
+        if (like && drag_.PickUnitStarLevel < kTopStar) {
             MergeIntoStage(stage, there);
         } else {
-            if (there && there->Key == id && DeployBench::TranslateSaveToLevel(there->Value) == drag_.PickUnitStarLevel)
-                DropFeedback::Tip(kTopStarTip);
+            if (like) DropFeedback::Tip(kTopStarTip);
             if (there) bench_.SetEntry(drag_.dragFromCachedStageGO, there);
             bench_.SetEntry(stage, std::make_shared<EntryPair>(id, save));
         }
@@ -218,7 +218,8 @@ void TroopDrops::PlaceCachedTroop(const glm::vec3& point, const Cell& cell, std:
     AUnit* under = n >= 1 ? placement_.FirstUnitOf(handles.front()) : nullptr;
     if (n >= 1) {
         if (under && under->VO().isHeroCreatureUnitVO()) return refuse();
-        if (under && under->VO().ID == id && under->StarLevel == drag_.PickUnitStarLevel) {
+        if (drag_.rules.mergesTroops && under && under->VO().ID == id &&
+            under->StarLevel == drag_.PickUnitStarLevel) {
             if (drag_.PickUnitStarLevel < kTopStar) return MergeOntoFieldTroop(handles.front(), false);
             DropFeedback::Tip(kTopStarTip);
         }
@@ -336,7 +337,8 @@ void TroopDrops::DropFieldTroop() {
                 MoveFieldTroop(point, from, to, handles);
             } else if (!under) {
                 clear ? MoveFieldTroop(point, from, to, handles) : PutBackFieldTroop();
-            } else if (under->VO().ID == id && under->StarLevel == drag_.PickUnitStarLevel) {
+            } else if (drag_.rules.mergesTroops && under->VO().ID == id &&
+                       under->StarLevel == drag_.PickUnitStarLevel) {
                 if (drag_.PickUnitStarLevel < kTopStar) {
                     MergeOntoFieldTroop(handles.front(), true);
                 } else {
@@ -366,8 +368,8 @@ void TroopDrops::DropFieldTroopOnStage(engine::GameObject* stage) {
     const std::string save = drag_.PickUnitSave.value_or("");
     const Cell from = CellOf(*manager, drag_.PickUnitSelectPosition);
     const Entry there = bench_.EntryOf(stage);
-    const bool like =
-        there && there->Key == id && DeployBench::TranslateSaveToLevel(there->Value) == drag_.PickUnitStarLevel;
+    const bool like = drag_.rules.mergesTroops && there && there->Key == id &&
+                      DeployBench::TranslateSaveToLevel(there->Value) == drag_.PickUnitStarLevel;
     manager->RemoveTroopSetPos(id, from.x, from.y);
     manager->PushUnitSetPermission(id, 1);
     if (like && drag_.PickUnitStarLevel < kTopStar) {

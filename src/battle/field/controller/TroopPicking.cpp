@@ -104,7 +104,8 @@ void TroopPicking::StartDragCachedTroop(engine::GameObject* stage, const Entry& 
     drag_.PickUnitStarLevel = DeployBench::TranslateSaveToLevel(entry->Value);
     bench_.SetEntry(stage, nullptr);
     drag_.isDragUnitFromCachedStage = true;
-    ShowSale(!DropFeedback::IsHero(entry->Key), TroopDrops::TroopSaleValue(drag_.PickUnitStarLevel));
+    if (drag_.rules.sellsTroops)
+        ShowSale(!DropFeedback::IsHero(entry->Key), TroopDrops::TroopSaleValue(drag_.PickUnitStarLevel));
 }
 
 void TroopPicking::StartDragFieldTroop() {
@@ -125,7 +126,8 @@ void TroopPicking::StartDragFieldTroop() {
         manager->LocationIndex(drag_.PickUnitSelectPosition, x, z);
         manager->UnViewNewSetPosition(unitId, x, z);
     }
-    ShowSale(!DropFeedback::IsHero(unitId), TroopDrops::TroopSaleValue(drag_.PickUnitStarLevel));
+    if (drag_.rules.sellsTroops)
+        ShowSale(!DropFeedback::IsHero(unitId), TroopDrops::TroopSaleValue(drag_.PickUnitStarLevel));
     Services::Get<IControllerHud>().CloseBufferTips();
 }
 
