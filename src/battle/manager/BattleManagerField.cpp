@@ -161,25 +161,10 @@ void BattleManagerNew::ReBuildMapEffectPlusValue() { field_.view.ReBuildMapEffec
 
 // ---- availability maps ----
 
-void BattleManagerNew::ReBuildUnitBuildAvailableWeightMap() {
-    std::vector<BattleGrid::PlacedUnit> placed;
-    for (const auto& [id, cell] : field_.units.BuildingPositions()) {
-        auto* unit = dynamic_cast<ICombatUnit*>(field_.units.GetActiveUnitByUniqueID(id));
-        if (!unit) continue;
-        placed.push_back({grid_.LocationPosition(cell.x, cell.y), unit->UnitShape()});
-    }
-    std::vector<IntGrid> shapes;
-    if (MapData* map = SingletonHub::Instance().Find<MapData>()) shapes = map->evTypeShapes;
-    grid_.ReBuildUnitBuildAvailableWeightMap(field_.view.EvaPlusList(), shapes, placed);
-}
+void BattleManagerNew::ReBuildUnitBuildAvailableWeightMap() { field_.ReBuildUnitBuildAvailableWeightMap(); }
 
 void BattleManagerNew::ReBuildDynamicBuildAvailableWeight() {
-    std::vector<std::pair<std::uint64_t, glm::vec3>> enemyBases;
-    for (std::uint64_t id : field_.units.enemyBases())
-        if (auto* unit = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id)))
-            enemyBases.push_back({id, unit->Position()});
-    markers_.ShowDenyAreas(
-        grid_, grid_.ReBuildDynamicBuildAvailableWeight(enemyBases, Define::Setting::DefaultEnemyBaseDenyArea));
+    markers_.ShowDenyAreas(grid_, field_.ReBuildDynamicBuildAvailableWeight(Define::Setting::DefaultEnemyBaseDenyArea));
 }
 
 void BattleManagerNew::InitSetObjs() {
