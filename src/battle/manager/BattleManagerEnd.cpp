@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "battle/combat/attributes/AttributeCurVO.h"
+#include "battle/field/FightEnd.h"
+#include "battle/field/NodeRewards.h"
 #include "battle/manager/BattleManagerNew.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
@@ -35,25 +37,6 @@
 #include "progression/run/Reward.h"
 
 namespace KV {
-namespace {
-
-// "{prefix}-id-id..." of the line-up's military, building and deliver ids, ascending.
-std::string LineUpText(const char* prefix, const Troop& troop) {
-    std::vector<std::int32_t> ids;
-    troop.ForEach([&ids](std::int32_t id) { ids.push_back(id); });
-    std::sort(ids.begin(), ids.end());
-    std::string text = prefix;
-    for (std::int32_t id : ids) text += "-" + std::to_string(id);
-    return text;
-}
-
-void SetIdle(const FieldUnits& units, const IBattleManager::IdList& ids) {
-    for (std::uint64_t id : ids)
-        if (auto* unit = dynamic_cast<AUnit*>(units.GetActiveUnitByUniqueID(id))) unit->SetState(UnitState::Idle);
-}
-
-} // namespace
-
 void BattleManagerNew::StopFight() {
     isStartFight_ = false;
     engine::Time::setTimeScale(1.f);
@@ -80,22 +63,9 @@ void BattleManagerNew::WinProcess() {
     Model::BagObj().Init();
     RefreshView();
 
-    RewardList list;
     Node* node = CurNode();
-    if (node) {
-        const StageRewardVODictionary& table = Singleton<StageRewardVODictionary>::Dock();
-        for (std::int32_t id : node->rewardIds)
-            if (auto reward = Reward::InitRewardByRewardID(id, table.GetRewardTypeByDropId(node->reward, id),
-                                                           RewardGetDelay::Delay))
-                list.push_back(std::move(reward));
-    }
-    const std::int32_t missions = Singleton<MapVODictionary>::Dock().GetWorldMissionsNumByWorldID(save.MapID);
-    if (save.CanFixTower == 0 && (battle ? battle->FinishGate() : 0) < missions - 1) {
-        std::vector<IUnit*> rebuilt = RebuiltBrokenBuildings();
-        if (!rebuilt.empty()) list.push_back(std::make_shared<Reward>(RewardType::FixTower, std::move(rebuilt)));
-        ClearBrokenBuildings();
-    }
-    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->ReviseReward(list);
+    RewardList list = NodeRewards::Build(node, {[this] { return RebuiltBrokenBuildings(); },
+                                                [this] { ClearBrokenBuildings(); }});
     rewards_ = std::move(list);
     if (node) loot_.Submit(rewards_, node->icons);
     else loot_.Drop();
@@ -117,12 +87,12 @@ void BattleManagerNew::WinUIEndCallback() {
 }
 
 void BattleManagerNew::FailProcess() {
-    SetIdle(field_.units, field_.units.enemyWarriors());
-    SetIdle(field_.units, field_.units.warriors());
+    FightEnd::SetIdle(field_.units, field_.units.enemyWarriors());
+    FightEnd::SetIdle(field_.units, field_.units.warriors());
     const SaveObject& save = Model::SaveObject();
     IBattleModel* battle = Model::Battle();
     SDK& sdk = Singleton<SDK>::Dock();
-    sdk.Custom("FailDeploy", std::to_string(save.MapID), LineUpText("F", permissions_.PlayerTroop()));
+    sdk.Custom("FailDeploy", std::to_string(save.MapID), FightEnd::LineUpText("F", permissions_.PlayerTroop()));
     sdk.Custom("FailBattle", std::to_string(save.MapID), std::to_string(battle ? battle->ToPlayGate() : 1));
     // The loot of a lost fight is not paid out with a later win.
     loot_.Drop();
@@ -136,8 +106,8 @@ void BattleManagerNew::FailProcess() {
 void BattleManagerNew::Capitulate() {
     if (Node* node = CurNode()) node->isFinish = 1;
     StopFight();
-    SetIdle(field_.units, field_.units.enemyWarriors());
-    SetIdle(field_.units, field_.units.warriors());
+    FightEnd::SetIdle(field_.units, field_.units.enemyWarriors());
+    FightEnd::SetIdle(field_.units, field_.units.warriors());
     view_.terrain.UnCombineObject();
 }
 

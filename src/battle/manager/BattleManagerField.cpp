@@ -26,11 +26,6 @@ void BattleManagerNew::DestroyAllCamps() { field_.units.DestroyAllCamps(); }
 void BattleManagerNew::RegisterHero(Hero* hero) { field_.units.RegisterHero(hero); }
 void BattleManagerNew::UnRegisterHero() { field_.units.UnRegisterHero(); }
 void BattleManagerNew::HeroSkillDeliver() { field_.units.HeroSkillDeliver(); }
-// A hero built in a battle takes the first unit skill of its record as its special skill.
-void BattleManagerNew::WeaponHero(Hero* hero) {
-    if (!hero || hero->VO().UnitSkill.empty()) return;
-    hero->AddSpecialSkill(hero->VO().UnitSkill.front());
-}
 IUnit* BattleManagerNew::GetActiveUnitByUnitID(std::int32_t unitId) const {
     return field_.units.GetActiveUnitByUnitID(unitId);
 }
@@ -82,10 +77,6 @@ IUnit* BattleManagerNew::BuildAvailableBuildingOnMapNoSetWithNoDeny(std::int32_t
     return field_.units.BuildAvailableBuildingOnMapNoSetWithNoDeny(unitId, position, side, save);
 }
 void BattleManagerNew::DestroyBuilding(IUnit* unit) { field_.units.DestroyBuilding(unit); }
-void BattleManagerNew::GameAccelerateTest() { field_.units.GameAccelerateTest(); }
-bool BattleManagerNew::isGameAccelerate() const { return field_.units.isGameAccelerate(); }
-void BattleManagerNew::ChangeGameAccelerate() { field_.units.ChangeGameAccelerate(); }
-void BattleManagerNew::SetGameTimeSpeed(float speed) { field_.units.SetGameTimeSpeed(speed); }
 void BattleManagerNew::DestroyAllDynamicBuildings() { field_.units.DestroyAllDynamicBuildings(); }
 void BattleManagerNew::DestroyAllStaticBuildings() { field_.units.DestroyAllStaticBuildings(); }
 void BattleManagerNew::SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) { field_.units.SetBuilding(unit, x, z); }
@@ -129,27 +120,6 @@ std::optional<std::vector<IBattleManager::Cell>> BattleManagerNew::GetRandomEmpt
 
 // ---- map view ----
 
-IBattleManager::MassifMap& BattleManagerNew::Massifs() { return field_.view.Massifs(); }
-DoubleMap<IBattleManager::EvaPairPtr, IUnit*>& BattleManagerNew::EvaPlugUnits() { return field_.view.EvaPlugUnits(); }
-const std::vector<IUnit*>& BattleManagerNew::WaterCorners() const { return field_.view.WaterCorners(); }
-const std::map<IBattleManager::EvaPairPtr, std::int32_t>& BattleManagerNew::EvaPlusList() const {
-    return field_.view.EvaPlusList();
-}
-const std::vector<IBattleManager::EvaPairPtr>* BattleManagerNew::EvaList() const { return field_.view.EvaList(); }
-void BattleManagerNew::RefreshView() { field_.view.RefreshView(); }
-void BattleManagerNew::LinkMapData(std::function<void()> callback) { field_.view.LinkMapData(std::move(callback)); }
-void BattleManagerNew::ApplyMapData() { field_.view.ApplyMapData(); }
-void BattleManagerNew::ClearViewMap() { field_.view.ClearViewMap(); }
-IUnit* BattleManagerNew::BuildEvaPlusUnit(const EvaPairPtr& pair, std::int32_t unitId, bool addToRegistry) {
-    return field_.view.BuildEvaPlusUnit(pair, unitId, addToRegistry);
-}
-void BattleManagerNew::DestroyEvaPlusUnit(IUnit* unit) { field_.view.DestroyEvaPlusUnit(unit); }
-IUnit* BattleManagerNew::GetEvaPlusUnitByXY(std::int32_t x, std::int32_t y) const {
-    return field_.view.GetEvaPlusUnitByXY(x, y);
-}
-IBattleManager::EvaPairPtr BattleManagerNew::GetCurEvaPair(std::int32_t x, std::int32_t y) const {
-    return field_.view.GetCurEvaPair(x, y);
-}
 void BattleManagerNew::ReScanMapSetMapAndRePath(std::function<void()> action) {
     field_.view.ReScanMapSetMapAndRePath(std::move(action));
 }

@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "battle/field/BattleClock.h"
-#include "battle/field/BattleGrid.h"
-#include "battle/field/BattleMarkers.h"
-#include "battle/field/BrokenBuildings.h"
-#include "battle/field/ConfigModifiers.h"
-#include "battle/field/DeployPermissions.h"
-#include "battle/field/PlacementRules.h"
-#include "battle/field/SaveAccess.h"
-#include "battle/field/TreasureLoot.h"
-#include "battle/field/TroopPositions.h"
 #include "battle/field/BattleField.h"
-#include "battle/field/view/BattleView.h"
-#include "contracts/IBattleManager.h"
+#include "battle/field/BrokenBuildings.h"
+#include "battle/field/SharedBattleManager.h"
+#include "battle/field/TreasureLoot.h"
 #include "core/hub/AObject.h"
 
 namespace KV {
@@ -30,8 +22,9 @@ struct Node;
 // The manager of one normal battle: taken from the object pool when the battle flow
 // sets a battle up and disposed when it leaves. It owns the battle's registries, its
 // state, the placement parts and the field parts, runs deployment, the fight clock
-// and the end of the fight, and writes the battle's save points. Main thread only.
-class BattleManagerNew : public AObject, public IBattleManager {
+// and the end of the fight, and writes the battle's save points. What every battle
+// manager does alike comes with SharedBattleManager. Main thread only.
+class BattleManagerNew : public AObject, public SharedBattleManager {
 public:
     BattleManagerNew();
     ~BattleManagerNew() override;
@@ -47,141 +40,28 @@ public:
     // The manager's save point: node tree, records and save object (and the run bag
     // outside Playing and Finish), all in one store transaction.
     void SaveData();
-    // The placement parts, for the screens and tests that read them.
-    BattleGrid& Grid() { return grid_; }
-    PlacementRules& Rules() { return rules_; }
-    DeployPermissions& Permissions() { return permissions_; }
-    TroopPositions& Positions() { return positions_; }
-    BattleMarkers& Markers() { return markers_; }
     BattleClock& Clock() { return clock_; }
     TreasureLoot& Loot() { return loot_; }
     // The set-up steps that run on the next tick after Init, and after deployment.
     void OnInited();
     void MapWeightReBuildCallback();
     void CombineBattleObject();
-    BattleField& Field() { return field_; }
-    // The look of the battle scene: effects, shadows, markers and merged terrain.
-    BattleView& View() { return view_; }
+    BattleField& Field() override { return field_; }
+    const BattleField& Field() const override { return field_; }
     BrokenBuildings& Broken() { return broken_; }
     // The win test of the battle: every enemy base destroyed where the map has them,
     // else no enemy creature on the field and no spawn still pending.
     bool WinTest() const;
 
-    void WeaponHero(Hero* hero) override;
     ITroop* PlayerTroop() const override;
     void InitPlayerTroops() override;
     BattleManagerMode State() const override;
     void SetState(BattleManagerMode mode) override;
     IUnit* Camp() const override;
-    const UnitMap& ActiveUnits() const override;
-    const UnitMap& ActiveAssistants() const override;
-    const std::map<std::uint64_t, Cell>& BuildingPositions() const override;
     bool IsStartFight() const override;
     bool isRePlay() const override;
     void isRePlay(bool value) override;
-    std::int32_t BattleDamage() const override;
-    std::uint64_t HeroInstanceID() const override;
-    const IdList& staticBuildings() const override;
-    const IdList& dynamicBuildBuildings() const override;
-    const IdList& bases() const override;
-    const IdList& enemyBases() const override;
-    const IdList& walls() const override;
-    const std::map<std::int32_t, std::uint64_t>& enemyBasePointMap() const override;
-    const IdList& enemyWarriors() const override;
-    const IdList& warriors() const override;
-    const DoubleMap<std::int32_t, std::uint64_t>& delivers() const override;
     const std::vector<std::int32_t>& HpLevelVals() const override;
-    const IdLists& troopsDeployPermission() const override;
-    void InitTroopsDeployPermission() override;
-    void RefreshTroopDeploySet() override;
-    void AnalysisTroopsDeployPermission() override;
-    void CodeTroopsDeployPermissionAndSave() override;
-    void PushTroopDeployPermission(std::int32_t unitId, std::int32_t count) override;
-    bool IsUnitInPermission(std::int32_t unitId) const override;
-    const IdLists& unitsPreWeaponComponents() const override;
-    void AnalysisUnitsPreWeaponComponents() override;
-    void CodeUnitsPreWeaponComponentsAndSave() override;
-    void PushComponentToUnitPreSet(std::int32_t unitId, std::int32_t componentId) override;
-    void RemoveComponentFromUnit(std::int32_t unitId, std::int32_t componentId) override;
-    void ReplaceComponentFromUnit(std::int32_t unitId, std::int32_t oldComponentId,
-                                          std::int32_t newComponentId) override;
-    void PreSetUnitComponent(IUnit* unit) override;
-    void PushComponentPreSetProperty(std::int32_t SummonAttributeID, std::int32_t value, std::int32_t id) override;
-    void RemoveComponentPreSetProperty(std::int32_t SummonAttributeID, std::int32_t value,
-                                               std::int32_t id) override;
-    const IdLists& idVOModifies() const override;
-    void AnalysisIdVOModifies() override;
-    void CodeIdVOModifiesAndSave() override;
-    void PushIdVOModifies(std::int32_t unitId, std::int32_t editId) override;
-    void RemoveIdVOModifies(std::int32_t unitId, std::int32_t editId) override;
-    const std::map<std::int32_t, IdLists>& magicTagVOModifies() const override;
-    void AnalysisMagicTagVOModifies() override;
-    void CodeMagicTagVOModifiesAndSave() override;
-    void PushMagicTagVOModifies(std::int32_t magicTag, std::int32_t comp, std::int32_t EditID) override;
-    void RemoveMagicTagVOModifies(std::int32_t magicTag, std::int32_t comp, std::int32_t oEdit) override;
-    void ModifyUnitVO(std::int32_t unitID, Combater identity, UnitVO& vo) override;
-    void ModifyBulletVO(std::int32_t unitID, Combater identity, BulletVO& vo) override;
-    void ModifySkillVO(std::int32_t unitID, Combater identity, SkillVO& vo) override;
-    void ModifyBuffVO(std::int32_t unitID, Combater identity, BuffVO& vo) override;
-    void ModifyBuffTriggerVO(std::int32_t unitID, Combater identity, BuffTriggerVO& vo) override;
-    void ModifyUnitSkillVO(std::int32_t unitID, Combater identity, UnitSkillVO& vo) override;
-    const std::map<std::int32_t, std::int32_t>& unitsSetCount() const override;
-    void InitUnitsSetCount() override;
-    void RestUnitsSetCount() override;
-    void AnalysisUnitsSetCount() override;
-    void CodeUnitsSetCountAndSave() override;
-    void PushUnitSetCount(std::int32_t unitId, std::int32_t amount) override;
-    void RemoveUnitSetCount(std::int32_t unitId, std::int32_t amount) override;
-    std::int32_t QueryUnitSetCount(std::int32_t unitId) const override;
-    const std::map<std::int32_t, std::int32_t>& unitsSetCost() const override;
-    void InitUnitsSetCost() override;
-    void RestUnitsSetCost() override;
-    void AnalysisUnitsSetCost() override;
-    void CodeUnitsSetCostAndSave() override;
-    void PushUnitSetCost(std::int32_t unitId, std::int32_t amount) override;
-    void RemoveUnitSetCost(std::int32_t unitId, std::int32_t amount) override;
-    std::int32_t QueryUnitSetCost(std::int32_t unitId) const override;
-    const std::map<std::int32_t, std::int32_t>& unitsSetTimesLimit() const override;
-    void InitUnitsSetTimesLimit() override;
-    void ResetUnitsSetTimesLimit() override;
-    void AnalysisUnitsSetTimesLimit() override;
-    void CodeUnitsSetTimesLimitAndSave() override;
-    void PushUnitsSetTimesLimit(std::int32_t unitId, std::int32_t amount) override;
-    void RemoveUnitsSetTimesLimit(std::int32_t unitId, std::int32_t amount) override;
-    void ResetUnitsSetTimesSignals() override;
-    void ClearUnitsSetTimesSignals() override;
-    void UpdateUnitsSignalChangeEvent() override;
-    void BindSetTimesSignalAction(const SetTimesSignalAction& action) override;
-    void DeBindSetTimesSignalAction(const SetTimesSignalAction& action) override;
-    void BindSumSetTimesSignalAction(const SumSetTimesSignalAction& action) override;
-    bool HaveUnitInOnField() const override;
-    void UnBindSumSetTimesSignalAction(const SumSetTimesSignalAction& action) override;
-    void PushUnitSetPermission(std::int32_t unitId, std::int32_t amount) override;
-    void SetUnitSetSeparatePermission(std::int32_t unitId, std::int32_t amount) override;
-    bool RequestUnitSetPermission(std::int32_t unitId) const override;
-    bool QueryUnitFirstSetPermission(std::int32_t unitId) const override;
-    std::int32_t QueryUnitSetPermission(std::int32_t unitId) const override;
-    bool GetUnitSetPermission(std::int32_t unitId) override;
-    const std::map<std::int32_t, std::deque<std::string>>& TroopProperties() const override;
-    void CodeAndSaveTroopsPositions() override;
-    void RemoveTroopSetPos(std::int32_t unitId, std::int32_t x, std::int32_t z) override;
-    void AddTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z) override;
-    void ReSetTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z) override;
-    bool QueryTroopSetPos(std::int32_t x, std::int32_t z, std::vector<std::int32_t>& unitIds) const override;
-    void PlugComponentAtSetPos(std::int32_t componentId, std::int32_t unitId, std::int32_t x,
-                                       std::int32_t z) override;
-    std::deque<Cell> GetAutoSetList(std::int32_t count, const DeployAreaItem* area) override;
-    std::deque<Cell> GetNewSetList(std::int32_t count, const DeployAreaItem* area) override;
-    std::string CombineUnit(std::int32_t unitId, const std::string& firstSave,
-                                    const std::string& secondSave) override;
-    void UnViewNewSetPosition(std::int32_t unitId, std::int32_t x, std::int32_t z) override;
-    void SetCameraBlurAndBloom(std::int32_t theme) override;
-    void SetFoodSteps(FootStepsShapeType shapeType, const glm::vec3& position, const glm::quat& rotation,
-                              float size, float life) override;
-    void SetDisappearFoodSteps(FootStepsShapeType shapeType, std::int32_t stage, const glm::vec3& position,
-                                       const glm::quat& rotation, const glm::vec3& scale, float time) override;
-    void ClearAllFootPrints() override;
-    void ReleaseAllFootPrints() override;
     ACampBase* BuildSelfBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
                                      const std::string& save) override;
     void DestroyAllCamps() override;
@@ -213,10 +93,6 @@ public:
     IUnit* BuildAvailableBuildingOnMapNoSetWithNoDeny(std::int32_t unitId, const glm::vec3& position,
                                                              std::int32_t side, const std::string& save) override;
     void DestroyBuilding(IUnit* unit) override;
-    void GameAccelerateTest() override;
-    bool isGameAccelerate() const override;
-    void ChangeGameAccelerate() override;
-    void SetGameTimeSpeed(float speed) override;
     void DestroyAllDynamicBuildings() override;
     void DestroyAllStaticBuildings() override;
     void SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) override;
@@ -261,11 +137,6 @@ public:
     void ClearMission() override;
     float SustainTime() const override;
     const std::string& ObjType() const override;
-    void SetTimeFlix(float timeScaleTarget, const Delegate<>& endFlixAction) override;
-    void ReleaseTimeFlixCallback(const Delegate<>& endFlixAction) override;
-    void SetScreenFlush(float toValue) override;
-    void EndScreenFlush() override;
-    void RefreshUnitsAssignObject() override;
     std::int32_t CurMapPlanGroupLevel() const override;
     std::int32_t CurMapPlanGroupID() const override;
     const MonsterAttributeConfig* CurStageVOLevelConfig() const override;
@@ -284,20 +155,6 @@ public:
     UnitVO GetUnitResetVO(std::int32_t unitId, std::int32_t point) const override;
     void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override;
     void ClearAllUnitBlock() override;
-    MassifMap& Massifs() override;
-    ShadowCasterMode CurUnitShadowCasterMode() const override;
-    DoubleMap<EvaPairPtr, IUnit*>& EvaPlugUnits() override;
-    const std::vector<IUnit*>& WaterCorners() const override;
-    const std::map<EvaPairPtr, std::int32_t>& EvaPlusList() const override;
-    const std::vector<EvaPairPtr>* EvaList() const override;
-    void RefreshView() override;
-    void LinkMapData(std::function<void()> callback) override;
-    void ApplyMapData() override;
-    void ClearViewMap() override;
-    IUnit* BuildEvaPlusUnit(const EvaPairPtr& pair, std::int32_t unitId, bool addToRegistry) override;
-    void DestroyEvaPlusUnit(IUnit* unit) override;
-    IUnit* GetEvaPlusUnitByXY(std::int32_t x, std::int32_t y) const override;
-    EvaPairPtr GetCurEvaPair(std::int32_t x, std::int32_t y) const override;
     void LocationIndex(const glm::vec3& position, std::int32_t& x, std::int32_t& z) const override;
     float SnapMapX(float x) const override;
     float SnapMapZ(float z) const override;
@@ -324,18 +181,6 @@ public:
     void ReScanMapEffectPlusTowers() override;
     void ReBuildMapEffectPlusValue() override;
     void SaveBattle() override;
-    const EffectMap& AttachedPosEffects() const override;
-    void AttachedPosEffects(EffectMap effects) override;
-    void AttachUnitEffectPos(IUnit* unit, AEffect* effect) override;
-    void DetachUnitEffectPosByUnit(IUnit* unit) override;
-    void DetachUnitEffectPosByEffect(AEffect* effect) override;
-    void ClearAllAttachedPosEffects() override;
-    const EffectMap& AttachedRotateEffects() const override;
-    void AttachedRotateEffects(EffectMap effects) override;
-    void AttachUnitEffectRotate(IUnit* unit, AEffect* effect) override;
-    void DetachUnitEffectRotateByUnit(IUnit* unit) override;
-    void DetachUnitEffectRotateByEffect(AEffect* effect) override;
-    void ClearAllAttachedRotateEffects() override;
     RewardList& Rewards() override;
     void Rewards(RewardList rewards) override;
 
@@ -359,24 +204,12 @@ private:
     void FightStart();
     void OnClockTick(std::int32_t remain);
     void OnTimeOver();
-    std::int32_t Tag() const;
-    IBattleController* Controller() const;
-    NodeTree* Tree() const;
-    Node* CurNode() const;
 
     bool active_ = false;
-    SaveAccess save_;
-    BattleGrid grid_;
-    PlacementRules rules_;
-    ConfigModifiers modifiers_;
-    DeployPermissions permissions_;
-    TroopPositions positions_;
-    BattleMarkers markers_;
     BattleClock clock_;
     BattleField field_;
     BrokenBuildings broken_;
     TreasureLoot loot_;
-    BattleView view_{*this};
 
     BattleManagerMode state_ = BattleManagerMode::None;
     BattleManagerMode lastState_ = BattleManagerMode::None;

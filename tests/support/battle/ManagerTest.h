@@ -11,7 +11,7 @@
 #include "battle/combat/bullets/BulletFactory.h"
 #include "battle/manager/BattleManagerNew.h"
 #include "battle/manager/BattleManagerSystems.h"
-#include "battle/field/BattleModel.h"
+#include "battle/manager/NormalBattle.h"
 #include "battle/manager/BattleModels.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"

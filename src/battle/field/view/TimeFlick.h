@@ -30,6 +30,8 @@ public:
     void Update(float dt, bool paused);
 
     bool isSetTimeFix() const { return isSetTimeFix_; }
+    // The time scale a running flick returns to when it ends.
+    void ScaleAfterFlix(float scale) { timeScaleBeforeFlix_ = scale; }
     float timeScaleBeforeFlix() const { return timeScaleBeforeFlix_; }
     float timeScaleTarget() const { return timeScaleTarget_; }
     float timeFlixOffsetSpeed() const { return timeFlixOffsetSpeed_; }
