@@ -17,7 +17,7 @@ void BrokenBuildings::Add(BrokeBuildingConfig building) {
 }
 
 void BrokenBuildings::Add(IUnit& unit, const IBattleManager& manager,
-                          const std::map<std::uint64_t, std::string>& campStates) {
+                          const std::function<std::string(const IUnit&)>& campState) {
     auto* u = dynamic_cast<AUnit*>(&unit);
     if (!u || !open_) return;
     BrokeBuildingConfig entry;
@@ -28,9 +28,8 @@ void BrokenBuildings::Add(IUnit& unit, const IBattleManager& manager,
     };
     if (holds(manager.staticBuildings())) {
         entry.state = unit.ToSaveValue();
-    } else if (holds(manager.bases())) {
-        auto it = campStates.find(u->UniqueID());
-        if (it != campStates.end()) entry.state = it->second;
+    } else if (holds(manager.bases()) && campState) {
+        entry.state = campState(unit);
     }
     Add(std::move(entry));
 }

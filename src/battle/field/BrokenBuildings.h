@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +24,8 @@ public:
     void Add(BrokeBuildingConfig building);
     // Appends a building of the manager's field while a record is open: its record id,
     // its cell and its state: a static building's save text, a player camp's save text
-    // cached when deployment began (`campStates`, empty when unknown), else nothing.
-    void Add(IUnit& unit, const IBattleManager& manager, const std::map<std::uint64_t, std::string>& campStates);
+    // as it stood when deployment began (`campState`), else nothing.
+    void Add(IUnit& unit, const IBattleManager& manager, const std::function<std::string(const IUnit&)>& campState);
     // The open record's JSON (its list then dropped with the record); empty text
     // when none is open.
     std::string Close();

@@ -167,7 +167,11 @@ void BattleManagerNew::EnTreasureBoxTreasure(std::int32_t type, std::int32_t val
 void BattleManagerNew::StartRecordBrokenBuildings() { broken_.Start(); }
 
 void BattleManagerNew::RestoreBrokenBuilding(IUnit* unit) {
-    if (unit) broken_.Add(*unit, *this, campStates_);
+    if (!unit) return;
+    broken_.Add(*unit, *this, [this](const IUnit& camp) {
+        auto it = campStates_.find(dynamic_cast<const AUnit&>(camp).UniqueID());
+        return it == campStates_.end() ? std::string() : it->second;
+    });
 }
 
 void BattleManagerNew::SaveBrokenBuildings() {
