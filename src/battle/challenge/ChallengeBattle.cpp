@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/challenge/BattleManager.h"
-#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/challenge/controller/BattleController.h"
 #include "core/ecs/ObjectPool.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
@@ -28,14 +28,14 @@ void ChallengeBattle::SetWorldVO() {
 void ChallengeBattle::CreateManager() {
     if (manager_) ReleaseManager();
     manager_ = &Singleton<ObjectPool>::Dock().Create<BattleManager>();
-    controller_ = &Singleton<ObjectPool>::Dock().Create<BattleControllerNew>();
+    controller_ = &Singleton<ObjectPool>::Dock().Create<BattleController>();
 }
 
 void ChallengeBattle::ReleaseManager() {
     // The pool owns the manager: when the services are torn down and the pool has gone
     // before the model, the manager went with it and is only forgotten here.
     if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>()) {
-        if (auto* controller = dynamic_cast<BattleControllerNew*>(controller_)) pool->RecycleObj<BattleControllerNew>(*controller);
+        if (auto* controller = dynamic_cast<BattleController*>(controller_)) pool->RecycleObj<BattleController>(*controller);
         if (auto* manager = dynamic_cast<BattleManager*>(manager_)) pool->Release(*manager);
     }
     manager_ = nullptr;

@@ -5,9 +5,9 @@ namespace KV {
 
 // The battle model of the challenge mode (battle type 2): its world record is the
 // challenge world of the challenge save's MapID, its manager a challenge BattleManager
-// from the object pool. The input controller is the shared battle controller until
-// the challenge has one of its own. Its start is the base start: the HUD's start
-// button has checked the stamina, which the manager pays when the fight starts.
+// and its input controller a challenge BattleController, both from the object pool.
+// Its start is the base start: the HUD's start button has checked the stamina, which
+// the manager pays when the fight starts.
 class ChallengeBattle : public BattleModel {
 public:
     ChallengeBattle();

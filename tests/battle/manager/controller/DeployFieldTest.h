@@ -230,18 +230,13 @@ protected:
         KV::CoreSystems::Register();
         KV::AController::RegisterSystems();
         BeforeController();
-        controller = MakeController();
+        controller = &KV::Singleton<KV::ObjectPool>::Dock().Create<Controller>();
         // The deployment runs in the battle flow, where units have their scene objects.
         EnterBattleFlow();
     }
 
     // Scene set-up the controller's awake needs (its camera).
     virtual void BeforeController() {}
-    // The controller under test, from the object pool: the normal battle's unless a
-    // test of another battle's controller makes its own.
-    virtual KV::BattleControllerNew* MakeController() {
-        return &KV::Singleton<KV::ObjectPool>::Dock().Create<Controller>();
-    }
     std::int32_t Qi() const { return KV::RecordCentre::CheckRecord(KV::RecordType::BattleQi, 1); }
     // A field point on the grid corner of the cell.
     glm::vec3 Corner(std::int32_t x, std::int32_t z) const { return field.LocationPosition(x, z); }
@@ -296,6 +291,7 @@ protected:
     }
 
     DeployField field;
+    // The controller under test (a test of another battle's controller puts its own here).
     KV::BattleControllerNew* controller = nullptr;
     std::vector<std::int32_t>& Tips() { return testing_support::InstalledNullFightHud()->tips; }
 };
