@@ -43,6 +43,7 @@ constexpr std::int32_t BonusNode = 8;
 
 BattleManager::BattleManager() : AObject("BattleManager"), field_(*this, grid_, save_, FieldHooks()) {
     hpLevelVals_.reserve(3);
+    ApplyFieldRules();
     clock_.onShow = [](std::int32_t remain) { Services::Get<IFightHud>().SetTimeCount(remain); };
     clock_.onTimeOver = [this] { OnTimeOver(); };
 }

@@ -109,71 +109,19 @@ public:
     void Rewards(RewardList rewards) override;
 
     // --- grid: geometry, deploy areas, build availability, closed rows (BattleManagerGrid.cpp) ---
-    void LocationIndex(const glm::vec3& position, std::int32_t& x, std::int32_t& z) const override;
-    float SnapMapX(float x) const override;
-    float SnapMapZ(float z) const override;
-    glm::vec3 LocationPosition(std::int32_t x, std::int32_t z) const override;
-    glm::vec3 LocationPositionGridCenter(std::int32_t x, std::int32_t z, std::int32_t type) const override;
-    bool InInBattle(const glm::vec3& position) const override;
-    glm::vec3 SnapMapGrid(const glm::vec3& position) const override;
-    bool IsBuildAvailableWithDeny(const glm::vec3& position, const Shape& shape) const override;
-    bool IsBuildAvailableWithNoDeny(const glm::vec3& position, const Shape& shape) const override;
-    void SetUnitBuildAvailable(bool available, std::int32_t x, std::int32_t z, IUnit* unit) override;
-    void ReBuildUnitBuildAvailableWeightMap() override;
-    void SetAllUnitBuildAvailableFalse() override;
-    void SetAllUnitBuildAvailableTrue(std::int32_t x, std::int32_t z, std::int32_t width,
-                                      std::int32_t depth) override;
-    void ReBuildDynamicBuildAvailableWeight() override;
-    bool IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3& position,
-                                                                  const Shape& shape) const override;
-    bool IsBuildAvailableInEnemyBaseDelayAreaWeightMap(const glm::vec3& position, const Shape& shape) const override;
-    void ReScanMapSetMapAndRePath(std::function<void()> action) override;
-    void SetMonsterPreviewGOPath() override;
-    void ClearMonsterPreviewGOPath() override;
-    bool isInScanningMap() const override;
-    void ReScanMapEffectPlusTowers() override;
-    void ReBuildMapEffectPlusValue() override;
+    // Geometry, the placement tests and the availability maps are every battle's
+    // (SharedBattleManager); the challenge grays its deploy markers only once the
+    // fight has started, flashes their highlighters, and rescans only while the
+    // manager is taken from the pool.
     void GrayDeployArea() override;
     void FlashDeployArea() override;
-    std::int32_t upBorderCeiling() const override;
-    std::int32_t bottomModifyForbiddenBorder() const override;
-    std::int32_t upUnControlArea() const override;
+    void ReScanMapSetMapAndRePath(std::function<void()> action) override;
     // --- end grid ---
 
     // --- field units: building, removal, assistants, broken buildings (BattleManagerField.cpp) ---
-    ACampBase* BuildSelfBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                             const std::string& save) override;
-    void DestroyAllCamps() override;
-    void RegisterHero(Hero* hero) override;
-    void UnRegisterHero() override;
-    void HeroSkillDeliver() override;
-    IUnit* GetActiveUnitByUnitID(std::int32_t unitId) const override;
-    IUnit* GetActiveUnitByInstanceID(std::uint64_t instanceId) const override;
-    IUnit* GetActiveUnitByUniqueID(std::uint64_t uniqueId) const override;
-    void DestroyCreature(ACreature* creature) override;
-    void DestroyAllMonsters() override;
-    ADeliverUnit* BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position, std::int32_t side) override;
-    void DestroyDeliver(ADeliverUnit* deliver) override;
-    void DestroyAllDeliver() override;
-    ACreature* BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side) override;
-    IUnit* BuildDynamicBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                const std::string& save, bool canBeDenied) override;
-    IUnit* BuildStaticBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                               const std::string& save) override;
-    IUnit* BuildBuildingNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                              const std::string& save) override;
-    IUnit* BuildAvailableBuildingOnMapNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                           const std::string& save) override;
-    IUnit* BuildAvailableBuildingOnMapNoSetWithNoDeny(std::int32_t unitId, const glm::vec3& position,
-                                                     std::int32_t side, const std::string& save) override;
-    void DestroyBuilding(IUnit* unit) override;
-    void DestroyAllDynamicBuildings() override;
-    void DestroyAllStaticBuildings() override;
-    void SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) override;
-    void UnSetBuilding(IUnit* unit) override;
-    void InitOrRefreshAllBattleAssistants() override;
-    void ClearAllAssistants() override;
-    IUnit* GetAAssistant(Combater side, AssistantType assistantType) const override;
+    // Building, look-up and removal are every battle's (SharedBattleManager) under the
+    // challenge's field rules (ApplyFieldRules); the broken-building record is the
+    // manager's own.
     void StartRecordBrokenBuildings() override;
     void RestoreBrokenBuilding(IUnit* unit) override;
     void SaveBrokenBuildings() override;
@@ -181,34 +129,15 @@ public:
     void RebuildBrokenBuildings() override;
     void RecoverBrokenTowers() override;
     void RecoverBattle() override;
-    void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override;
-    void ClearAllUnitBlock() override;
     // --- end field units ---
 
     // --- waves: the monster plan, born points, the wave schedule (BattleManagerWaves.cpp) ---
-    void SaveBornPointAndMonsterGroup() override;
-    void RecoveryBornPointAndMonsterGroup() override;
-    std::int32_t CurMapPlanGroupLevel() const override;
-    std::int32_t CurMapPlanGroupID() const override;
-    const MonsterAttributeConfig* CurStageVOLevelConfig() const override;
-    const MonsterAttributeVO* GetStageMonsterAttributeVOByNodePoint(std::int32_t point) const override;
-    const std::vector<MonsterObj>* curPlanMonsterObjs() const override;
-    void InitLevelSchedule() override;
-    void ShowMonsterPreview() override;
-    void ClearMonsterPlanPreview() override;
-    glm::vec3 curBirthPoints() const override;
-    std::optional<std::vector<Cell>> GetRandomEmptyLocations(std::int32_t firstColumn, std::int32_t lastColumn,
-                                                             std::int32_t firstRow, std::int32_t lastRow,
-                                                             std::int32_t kind, std::int32_t count) override;
-    UnitVO GetUnitResetVO(std::int32_t unitId, std::int32_t point) const override;
+    // The plan, its sub-schedules and the monsters' strength are every battle's
+    // (SharedBattleManager) under the challenge's wave rules (ApplyFieldRules).
     // --- end waves ---
 
     // --- spawning: map presets, stones, enemy bases, monsters (BattleManagerSpawn.cpp) ---
-    AWall* BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                            const std::string& save) override;
-    ACampBase* BuildEnemyBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                              const std::string& save) override;
-    void BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) override;
+    // Stones, enemy bases and monsters are built as in every battle (SharedBattleManager).
     // --- end spawning ---
 
 private:
@@ -218,12 +147,23 @@ private:
     // --- field units: private helpers and parts ---
     // Builds the recorded broken buildings again (not placed) and returns them.
     std::vector<IUnit*> RebuiltBrokenBuildings();
+    // The rules by which the shared field parts build, count and queue in a challenge
+    // battle: enemy bases counted under tag 2, the line-up's hero, deliver units armed
+    // for the fight, every spawn counted (a spawn without a born area too), the speed-up
+    // test after every creature's removal, presets without environment pieces whose
+    // empty text empties the plans, and one sub-schedule per wave start.
+    void ApplyFieldRules();
     // --- end field units ---
 
     // --- waves: private helpers and parts ---
+    // The wave rules of ApplyFieldRules: one sub-schedule per start, groups in sequence,
+    // previews in their flash look.
+    void ApplyWaveRules();
     // --- end waves ---
 
     // --- spawning: private helpers and parts ---
+    // The preset rules of ApplyFieldRules.
+    void ApplyPresetRules();
     // The deployment step's plans of the map's preset bases and stones, and the
     // building of those plans when the field is deployed.
     void AnalysePresets();

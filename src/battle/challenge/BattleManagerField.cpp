@@ -1,44 +1,54 @@
-// Field units: building and removal, assistants and broken buildings.
+// Field units of a challenge battle: the rules by which the shared field parts build,
+// count and remove, and the broken-building record.
 #include "battle/challenge/BattleManager.h"
+#include "battle/units/camps/ACampBase.h"
+#include "data/model/Model.h"
+#include "data/store/SaveObject.h"
 
 namespace KV {
+namespace {
 
-ACampBase* BattleManager::BuildSelfBase(std::int32_t, const glm::vec3&, std::int32_t, const std::string&) { return nullptr; }
-void BattleManager::DestroyAllCamps() { }
-void BattleManager::RegisterHero(Hero*) { }
-void BattleManager::UnRegisterHero() { }
-void BattleManager::HeroSkillDeliver() { }
-IUnit* BattleManager::GetActiveUnitByUnitID(std::int32_t) const { return nullptr; }
-IUnit* BattleManager::GetActiveUnitByInstanceID(std::uint64_t) const { return nullptr; }
-IUnit* BattleManager::GetActiveUnitByUniqueID(std::uint64_t) const { return nullptr; }
-void BattleManager::DestroyCreature(ACreature*) { }
-void BattleManager::DestroyAllMonsters() { }
-ADeliverUnit* BattleManager::BuildOrGetDeliver(std::int32_t, const glm::vec3&, std::int32_t) { return nullptr; }
-void BattleManager::DestroyDeliver(ADeliverUnit*) { }
-void BattleManager::DestroyAllDeliver() { }
-ACreature* BattleManager::BuildWarrior(std::int32_t, const glm::vec3&, std::int32_t) { return nullptr; }
-IUnit* BattleManager::BuildDynamicBuilding(std::int32_t, const glm::vec3&, std::int32_t, const std::string&, bool) { return nullptr; }
-IUnit* BattleManager::BuildStaticBuilding(std::int32_t, const glm::vec3&, std::int32_t, const std::string&) { return nullptr; }
-IUnit* BattleManager::BuildBuildingNoSet(std::int32_t, const glm::vec3&, std::int32_t, const std::string&) { return nullptr; }
-IUnit* BattleManager::BuildAvailableBuildingOnMapNoSet(std::int32_t, const glm::vec3&, std::int32_t, const std::string&) { return nullptr; }
-IUnit* BattleManager::BuildAvailableBuildingOnMapNoSetWithNoDeny(std::int32_t, const glm::vec3&, std::int32_t, const std::string&) { return nullptr; }
-void BattleManager::DestroyBuilding(IUnit*) { }
-void BattleManager::DestroyAllDynamicBuildings() { }
-void BattleManager::DestroyAllStaticBuildings() { }
-void BattleManager::SetBuilding(IUnit*, std::int32_t, std::int32_t) { }
-void BattleManager::UnSetBuilding(IUnit*) { }
-void BattleManager::InitOrRefreshAllBattleAssistants() { }
-void BattleManager::ClearAllAssistants() { }
-IUnit* BattleManager::GetAAssistant(Combater, AssistantType) const { return nullptr; }
-void BattleManager::StartRecordBrokenBuildings() { }
-void BattleManager::RestoreBrokenBuilding(IUnit*) { }
-void BattleManager::SaveBrokenBuildings() { }
-void BattleManager::ClearBrokenBuildings() { }
-void BattleManager::RebuildBrokenBuildings() { }
-void BattleManager::RecoverBrokenTowers() { }
-void BattleManager::RecoverBattle() { }
-void BattleManager::RefreshBattleCreatureAIMemoryInclude(IUnit*) { }
-void BattleManager::ClearAllUnitBlock() { }
-std::vector<IUnit*> BattleManager::RebuiltBrokenBuildings() { return {}; }
+constexpr std::int32_t ChallengeTag = static_cast<std::int32_t>(BattleType::ChallengeBattle);
+
+} // namespace
+
+void BattleManager::ApplyFieldRules() {
+    FieldUnits::Hooks& hooks = field_.units.GetHooks();
+    hooks.enemyHpTag = ChallengeTag;
+    hooks.accelerateAfterWin = true;
+    hooks.heroByLineUp = true;
+    hooks.armDelivers = true;
+    hooks.countEverySpawn = true;
+    ApplyWaveRules();
+    ApplyPresetRules();
+}
+
+void BattleManager::StartRecordBrokenBuildings() { broken_.Start(); }
+
+void BattleManager::RestoreBrokenBuilding(IUnit* unit) {
+    if (!unit) return;
+    // A player base records the state it cached when deployment began.
+    broken_.Add(*unit, *this, [](const IUnit& base) {
+        const auto* camp = dynamic_cast<const ACampBase*>(&base);
+        return camp && camp->CachedState() ? *camp->CachedState() : std::string();
+    });
+}
+
+void BattleManager::SaveBrokenBuildings() { Model::SaveObject().BrokenBuildings = broken_.Close(); }
+
+void BattleManager::ClearBrokenBuildings() { Model::SaveObject().BrokenBuildings.clear(); }
+
+std::vector<IUnit*> BattleManager::RebuiltBrokenBuildings() {
+    return BrokenBuildings::Rebuild(Model::SaveObject().BrokenBuildings, *this);
+}
+
+void BattleManager::RebuildBrokenBuildings() { RebuiltBrokenBuildings(); }
+
+void BattleManager::RecoverBrokenTowers() {
+    SaveObject& save = Model::SaveObject();
+    if (BrokenBuildings::Recover(save.BrokenBuildings, *this)) save.BrokenBuildings.clear();
+}
+
+void BattleManager::RecoverBattle() { RecoverBrokenTowers(); }
 
 } // namespace KV

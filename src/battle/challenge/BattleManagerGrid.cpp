@@ -1,34 +1,45 @@
-// Grid geometry, deploy areas, build availability and the closed rows of the field.
+// The grid's operations of a challenge battle that differ from every battle's: the
+// deploy-area markers and the rescan of the path weights after the field changed.
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <utility>
+
 #include "battle/challenge/BattleManager.h"
+#include "battle/map/MapWeightModifier.h"
+#include "engine/ui/TextLayout.h"
 
 namespace KV {
+namespace {
 
-void BattleManager::LocationIndex(const glm::vec3&, std::int32_t&, std::int32_t&) const { }
-float BattleManager::SnapMapX(float) const { return 0.f; }
-float BattleManager::SnapMapZ(float) const { return 0.f; }
-glm::vec3 BattleManager::LocationPosition(std::int32_t, std::int32_t) const { return glm::vec3(0.f); }
-glm::vec3 BattleManager::LocationPositionGridCenter(std::int32_t, std::int32_t, std::int32_t) const { return glm::vec3(0.f); }
-bool BattleManager::InInBattle(const glm::vec3&) const { return false; }
-glm::vec3 BattleManager::SnapMapGrid(const glm::vec3&) const { return glm::vec3(0.f); }
-bool BattleManager::IsBuildAvailableWithDeny(const glm::vec3&, const Shape&) const { return false; }
-bool BattleManager::IsBuildAvailableWithNoDeny(const glm::vec3&, const Shape&) const { return false; }
-void BattleManager::SetUnitBuildAvailable(bool, std::int32_t, std::int32_t, IUnit*) { }
-void BattleManager::ReBuildUnitBuildAvailableWeightMap() { }
-void BattleManager::SetAllUnitBuildAvailableFalse() { }
-void BattleManager::SetAllUnitBuildAvailableTrue(std::int32_t, std::int32_t, std::int32_t, std::int32_t) { }
-void BattleManager::ReBuildDynamicBuildAvailableWeight() { }
-bool BattleManager::IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3&, const Shape&) const { return false; }
-bool BattleManager::IsBuildAvailableInEnemyBaseDelayAreaWeightMap(const glm::vec3&, const Shape&) const { return false; }
-void BattleManager::ReScanMapSetMapAndRePath(std::function<void()>) { }
-void BattleManager::SetMonsterPreviewGOPath() { }
-void BattleManager::ClearMonsterPreviewGOPath() { }
-bool BattleManager::isInScanningMap() const { return false; }
-void BattleManager::ReScanMapEffectPlusTowers() { }
-void BattleManager::ReBuildMapEffectPlusValue() { }
-void BattleManager::GrayDeployArea() { }
-void BattleManager::FlashDeployArea() { }
-std::int32_t BattleManager::upBorderCeiling() const { return 0; }
-std::int32_t BattleManager::bottomModifyForbiddenBorder() const { return 0; }
-std::int32_t BattleManager::upUnControlArea() const { return 0; }
+// The flash of the deploy-area markers, from blue to magenta.
+constexpr const char* FlashStart = "#0092FF";
+constexpr const char* FlashEnd = "#FF00CD";
+
+} // namespace
+
+void BattleManager::GrayDeployArea() {
+    // During deployment the markers stay shown: the end of a troop card's drag asks
+    // for gray too.
+    if (isStartFight_) markers_.GrayDeployArea();
+}
+
+void BattleManager::FlashDeployArea() {
+    glm::vec4 start(1.f), end(1.f);
+    engine::ParseTextColor(FlashStart, start);
+    engine::ParseTextColor(FlashEnd, end);
+    markers_.FlashDeployAreaHighlighted(start, end);
+}
+
+void BattleManager::ReScanMapSetMapAndRePath(std::function<void()> action) {
+    // A manager handed back to the pool rescans nothing and runs nothing.
+    if (!Active()) return;
+    std::weak_ptr<char> alive = life_;
+    MapWeightModifier::ReScanAllWeight([this, alive, action = std::move(action)] {
+        if (alive.expired()) return;
+        field_.view.RePathMonsters();
+        if (action) action();
+    });
+}
 
 } // namespace KV

@@ -1,12 +1,30 @@
-// Spawning: the map's preset stones and bases, enemy bases and monsters.
+// Spawning in a challenge battle: the map's preset stones, enemy bases and player
+// bases, read when deployment starts and built when the troops are deployed.
 #include "battle/challenge/BattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "data/model/Model.h"
 
 namespace KV {
 
-AWall* BattleManager::BuildThirdStones(std::int32_t, const glm::vec3&, std::int32_t, const std::string&) { return nullptr; }
-ACampBase* BattleManager::BuildEnemyBase(std::int32_t, const glm::vec3&, std::int32_t, const std::string&) { return nullptr; }
-void BattleManager::BuildEnemyWarrior(const MonsterObj&, std::int32_t, std::int32_t) { }
-void BattleManager::AnalysePresets() { }
-void BattleManager::DeployPresets() { }
+void BattleManager::ApplyPresetRules() {
+    PresetUnits::Rules rules;
+    rules.enemyHpTag = static_cast<std::int32_t>(BattleType::ChallengeBattle);
+    // Only bases, born areas and stones are presets here; a map without units leaves
+    // no plan of the map before it.
+    rules.environmentPieces = false;
+    rules.emptyTextClears = true;
+    field_.presets.SetRules(rules);
+}
+
+void BattleManager::AnalysePresets() {
+    IBattleModel* battle = Model::Battle();
+    field_.presets.BuildPreUnitPlansFromSaveString(battle ? battle->MapPreUnits() : std::string());
+}
+
+void BattleManager::DeployPresets() {
+    field_.presets.BuildStones();
+    field_.presets.BuildEnemyBases();
+    field_.presets.BuildSelfBases();
+}
 
 } // namespace KV

@@ -1,20 +1,17 @@
-// Waves: the monster plan, the born points and the wave schedule.
+// Waves of a challenge battle: the rules by which the shared wave schedule queues and
+// starts the monster plan's sub-schedules.
 #include "battle/challenge/BattleManager.h"
 
 namespace KV {
 
-void BattleManager::SaveBornPointAndMonsterGroup() { }
-void BattleManager::RecoveryBornPointAndMonsterGroup() { }
-std::int32_t BattleManager::CurMapPlanGroupLevel() const { return 0; }
-std::int32_t BattleManager::CurMapPlanGroupID() const { return 0; }
-const MonsterAttributeConfig* BattleManager::CurStageVOLevelConfig() const { return nullptr; }
-const MonsterAttributeVO* BattleManager::GetStageMonsterAttributeVOByNodePoint(std::int32_t) const { return nullptr; }
-const std::vector<MonsterObj>* BattleManager::curPlanMonsterObjs() const { return nullptr; }
-void BattleManager::InitLevelSchedule() { }
-void BattleManager::ShowMonsterPreview() { }
-void BattleManager::ClearMonsterPlanPreview() { }
-glm::vec3 BattleManager::curBirthPoints() const { return glm::vec3(0.f); }
-std::optional<std::vector<IBattleManager::Cell>> BattleManager::GetRandomEmptyLocations(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) { return std::nullopt; }
-UnitVO BattleManager::GetUnitResetVO(std::int32_t, std::int32_t) const { return UnitVO{}; }
+void BattleManager::ApplyWaveRules() {
+    WaveSchedule::Rules rules;
+    // The deployment starts the first sub-schedule only; the later ones stay queued
+    // and their spawns stay counted at their birth points.
+    rules.startEverySubSchedule = false;
+    rules.groupsInSequence = true;
+    rules.flashPreviews = true;
+    field_.waves.SetRules(rules);
+}
 
 } // namespace KV

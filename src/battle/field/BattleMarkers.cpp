@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/map/OutlineHighlighter.h"
 #include "core/hub/Source.h"
 #include "core/media/GameObjectExtension.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,17 @@ void BattleMarkers::GrayDeployArea() {
 void BattleMarkers::FlashDeployArea() {
     if (!areas_) return;
     for (engine::GameObject* marker : *areas_) marker->SetActive(true);
+}
+
+void BattleMarkers::FlashDeployAreaHighlighted(const glm::vec4& start, const glm::vec4& end) {
+    if (!areas_) return;
+    for (engine::GameObject* marker : *areas_) {
+        marker->SetActive(true);
+        OutlineHighlighter* highlighter = marker->GetComponentInChildren<OutlineHighlighter>(true);
+        if (!highlighter) return;
+        highlighter->FlashingParams(start, end);
+        highlighter->FlashingOn();
+    }
 }
 
 void BattleMarkers::ClearDeployArea() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec4.hpp>
+
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -28,6 +30,10 @@ public:
     void GrayDeployArea();
     // Shows every deploy-area marker again.
     void FlashDeployArea();
+    // Shows the deploy-area markers in order and sets the highlighter of each (on the
+    // marker or a child) flashing from `start` to `end`; the pass stops at the first
+    // marker without a highlighter, and the later ones stay as they were.
+    void FlashDeployAreaHighlighted(const glm::vec4& start, const glm::vec4& end);
     void HideDeployArea() { GrayDeployArea(); }
     void ClearDeployArea();
     const std::vector<engine::GameObject*>* DeployAreas() const { return areas_ ? &*areas_ : nullptr; }

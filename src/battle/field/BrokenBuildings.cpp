@@ -2,12 +2,61 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
+#include "battle/units/base/AUnit.h"
+#include "contracts/IBattleManager.h"
+#include "core/hub/SingletonHub.h"
+#include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Log.h"
 
 namespace KV {
 
 void BrokenBuildings::Add(BrokeBuildingConfig building) {
     if (open_) open_->brokenBuildings.push_back(std::move(building));
+}
+
+void BrokenBuildings::Add(IUnit& unit, const IBattleManager& manager,
+                          const std::function<std::string(const IUnit&)>& campState) {
+    auto* u = dynamic_cast<AUnit*>(&unit);
+    if (!u || !open_) return;
+    BrokeBuildingConfig entry;
+    entry.id = unit.VO().ID;
+    manager.LocationIndex(u->Position(), entry.x, entry.z);
+    const auto holds = [id = u->UniqueID()](const IBattleManager::IdList& list) {
+        return std::find(list.begin(), list.end(), id) != list.end();
+    };
+    if (holds(manager.staticBuildings())) {
+        entry.state = unit.ToSaveValue();
+    } else if (holds(manager.bases()) && campState) {
+        entry.state = campState(unit);
+    }
+    Add(std::move(entry));
+}
+
+std::vector<IUnit*> BrokenBuildings::Rebuild(std::string_view text, IBattleManager& manager) {
+    std::vector<IUnit*> built;
+    auto record = Parse(text);
+    if (!record) return built;
+    const auto player = static_cast<std::int32_t>(Combater::Player);
+    for (const BrokeBuildingConfig& b : record->brokenBuildings)
+        if (IUnit* unit = manager.BuildBuildingNoSet(b.id, manager.LocationPosition(b.x, b.z), player, b.state))
+            built.push_back(unit);
+    return built;
+}
+
+bool BrokenBuildings::Recover(std::string_view text, IBattleManager& manager) {
+    auto record = Parse(text);
+    if (!record || record->brokenBuildings.empty()) return false;
+    const auto player = static_cast<std::int32_t>(Combater::Player);
+    for (const BrokeBuildingConfig& b : record->brokenBuildings) {
+        const glm::vec3 position = manager.LocationPosition(b.x, b.z);
+        if (Singleton<UnitVODictionary>::Dock().GetUnitVOByID(b.id).FunctionType == UnitVO::FunctionCamp)
+            manager.BuildSelfBase(b.id, position, player, b.state);
+        else
+            manager.BuildStaticBuilding(b.id, position, player, b.state);
+    }
+    return true;
 }
 
 std::string BrokenBuildings::Close() {

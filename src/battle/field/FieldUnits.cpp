@@ -37,7 +37,6 @@ constexpr std::int32_t NoTroopsLeft = 5;
 constexpr float FlyHeight = 2.3f;
 constexpr float GroundHeight = 0.15f;
 constexpr float RecordViewTime = 0.5f;
-constexpr std::int32_t EnemyHpTag = 1;
 
 AUnit* AsUnit(IUnit* unit) { return dynamic_cast<AUnit*>(unit); }
 
@@ -172,7 +171,7 @@ AUnit* FieldUnits::BuildEnemyBase(std::int32_t unitId, const glm::vec3& position
                                   const std::string& save) {
     AUnit* unit = BuildStageBuilding(unitId, position, side, save, UnitType::Camp, enemyBases_);
     if (!unit) return nullptr;
-    RecordCentre::GetRecord(RecordType::BattleEnemyHp, 1, EnemyHpTag, RecordViewTime);
+    RecordCentre::GetRecord(RecordType::BattleEnemyHp, 1, hooks_.enemyHpTag, RecordViewTime);
     if (IBattleController* controller = Controller()) controller->CreateSetEnemyUnits(PivotAt(*unit), unit);
     return unit;
 }
@@ -270,7 +269,7 @@ AUnit* FieldUnits::BuildWarrior(std::int32_t unitId, const glm::vec3& position, 
     ActiveUnits_[unit->UniqueID()] = unit;
     unit->SetState(UnitState::Idle);
     if (!manager_.IsStartFight()) unit->ShowPlugSlotView();
-    if (vo.isHeroCreatureUnitVO()) HeroInstanceID_ = unit->UniqueID();
+    if (IsHero(vo)) HeroInstanceID_ = unit->UniqueID();
     hooks_.kinds.SetPathPriority(*unit, WarriorBuildCount_++);
     return unit;
 }
@@ -283,22 +282,35 @@ void FieldUnits::BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side,
                                  point);
         else
             engine::log::Warning("Monster {} not spawned: point {} has no born area", monster.UnitID, point);
+        if (hooks_.countEverySpawn) {
+            ++missedSpawns_;
+            if (hooks_.spawnCounted) hooks_.spawnCounted(point);
+        }
         return;
     }
     UnitVO vo = manager_.GetUnitResetVO(monster.UnitID, point);
     vo.CombaterIdentity = side;
     const UnitShape::Mask shape = UnitShape::GetShape(vo);
     const auto width = static_cast<std::int32_t>(shape.size());
+    const auto spawnCount = static_cast<std::int32_t>(monster.WaitTime.size());
+    glm::vec2 offset{0.f, 0.f};
+    const bool countFirst = hooks_.countEverySpawn;
+    if (countFirst) {
+        offset = born_.NextOffset(point, width, spawnCount);
+        if (hooks_.spawnCounted) hooks_.spawnCounted(point);
+    }
     AUnit* unit = ExpectKind(UnitFactory::BuildUnit(vo), UnitType::Creature);
     if (!unit) {
-        // Only monsters that stand on the field are counted in the area and the plan.
+        // Unless every spawn counts, only monsters that stand on the field are counted
+        // in the area and the plan.
         engine::log::Error("Creature 生成操失败 {}", monster.UnitID);
         return;
     }
     const glm::vec3 base = manager_.LocationPosition(born_.Area(point)->x, born_.Area(point)->y);
-    const glm::vec2 offset =
-        born_.NextOffset(point, width, static_cast<std::int32_t>(monster.WaitTime.size()));
-    if (hooks_.spawnCounted) hooks_.spawnCounted(point);
+    if (!countFirst) {
+        offset = born_.NextOffset(point, width, spawnCount);
+        if (hooks_.spawnCounted) hooks_.spawnCounted(point);
+    }
     const float height = vo.isFlyCreatureUnitVO() ? FlyHeight : GroundHeight;
     const glm::vec3 at(base.x + offset.x, height, base.z + offset.y);
     unit->SetActorPosition(at);
@@ -340,8 +352,16 @@ AUnit* FieldUnits::BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& posit
 void FieldUnits::ActiveAllDeliverUnits() {
     const auto* troop = dynamic_cast<const Troop*>(manager_.PlayerTroop());
     if (!troop) return;
-    for (std::int32_t id : troop->Delivers)
-        BuildOrGetDeliver(id, glm::vec3(AUnit::FarParking), static_cast<std::int32_t>(Combater::Player));
+    for (std::int32_t id : troop->Delivers) {
+        AUnit* deliver = BuildOrGetDeliver(id, glm::vec3(AUnit::FarParking), static_cast<std::int32_t>(Combater::Player));
+        if (deliver && hooks_.armDelivers) deliver->ActiveBuffTriggers();
+    }
+}
+
+bool FieldUnits::IsHero(const UnitVO& vo) const {
+    if (!hooks_.heroByLineUp) return vo.isHeroCreatureUnitVO();
+    const auto* troop = dynamic_cast<const Troop*>(manager_.PlayerTroop());
+    return troop && troop->Hero != -1 && troop->Hero == vo.ID;
 }
 
 // --- assistants ---
@@ -406,7 +426,7 @@ void FieldUnits::DestroyBuilding(IUnit* unit) {
         if (hooks_.showCampHp)
             hooks_.showCampHp(RecordCentre::CheckRecord(RecordType::BattleCampHP, BattleType()) - battleSelDamage_);
     } else if (!placed && Erase(enemyBases_, id)) {
-        RecordCentre::ConsumeRecord(RecordType::BattleEnemyHp, 1, EnemyHpTag, RecordViewTime);
+        RecordCentre::ConsumeRecord(RecordType::BattleEnemyHp, 1, hooks_.enemyHpTag, RecordViewTime);
         manager_.ReBuildDynamicBuildAvailableWeight();
     }
     if (manager_.IsStartFight()) BattleSignals::Raise(&BattleSignals::UnitDestroyed, BattleSignals::Of(*u));
@@ -421,7 +441,7 @@ void FieldUnits::DestroyCreature(IUnit* creature) {
         DestroyWarrior(creature);
     else if (u && Holds(enemyWarriors_, u->UniqueID()))
         DestroyEnemyWarrior(creature);
-    if (!TryWin()) GameAccelerateTest();
+    if (!TryWin() || hooks_.accelerateAfterWin) GameAccelerateTest();
 }
 
 void FieldUnits::DestroyWarrior(IUnit* creature) {

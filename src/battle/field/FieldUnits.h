@@ -51,6 +51,18 @@ public:
         // A monster of the birth point was spawned: the wave schedule counts it off.
         std::function<void(std::int32_t point)> spawnCounted;
         FieldKinds kinds = FieldKinds::Standard();
+        // Tag of the record BattleEnemyHp that counts the enemy bases standing.
+        std::int32_t enemyHpTag = 1;
+        // The speed-up test after a creature's removal runs also when it won.
+        bool accelerateAfterWin = false;
+        // The hero is the line-up's hero id (else any creature of a hero record).
+        bool heroByLineUp = false;
+        // Deliver units woken for the fight restart their buff triggers.
+        bool armDelivers = false;
+        // A spawn is counted off its birth point before its monster is built, so a
+        // spawn that builds nothing (no born area for its point, no creature) still
+        // counts; one without a born area is tallied in missedSpawns.
+        bool countEverySpawn = false;
     };
 
     explicit FieldUnits(IBattleManager& manager);
@@ -75,6 +87,8 @@ public:
     // Troops built in this deployment; each new troop takes the value as its path priority.
     std::int32_t WarriorBuildCount() const { return WarriorBuildCount_; }
     void WarriorBuildCount(std::int32_t value) { WarriorBuildCount_ = value; }
+    // Spawns whose birth point has no born area on the grid (counted, not built).
+    std::int32_t missedSpawns() const { return missedSpawns_; }
     // Player camps lost since the fight started (the contract's BattleDamage).
     std::int32_t battleSelDamage() const { return battleSelDamage_; }
     void battleSelDamage(std::int32_t value) { battleSelDamage_ = value; }
@@ -119,7 +133,8 @@ public:
     // A troop; none (logged) when the record builds no creature.
     AUnit* BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side);
     // One spawn of the wave schedule in the born area of the entry's birth point. An
-    // unknown point or an anchor off the grid spawns nothing (logged) and counts nothing.
+    // unknown point or an anchor off the grid spawns nothing (logged) and counts
+    // nothing, unless every spawn counts (Hooks).
     void BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority);
     // The deliver unit of the unit id, moved to the position (built on first use).
     AUnit* BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position, std::int32_t side);
@@ -189,6 +204,7 @@ private:
     void DestroyBuildingList(IdList& list);
     void SetTimeScale(float scale) const;
     std::int32_t BattleType() const;
+    bool IsHero(const UnitVO& vo) const;
 
     IBattleManager& manager_;
     Hooks hooks_;
@@ -202,6 +218,7 @@ private:
     std::uint64_t cannon_ = 0;
     std::int32_t WarriorBuildCount_ = 0;
     std::int32_t battleSelDamage_ = 0;
+    std::int32_t missedSpawns_ = 0;
     bool isGameAccelerate_ = false;
     BornAreas born_;
 };

@@ -368,12 +368,16 @@ void MapView::ReScanMapEffectPlusTowers() {
 void MapView::ReScanMapSetMapAndRePath(std::function<void()> callback) {
     if (!MapWeightModifier::Active()) return;
     MapWeightModifier::ReScanAllWeight([this, callback = std::move(callback)] {
-        for (std::uint64_t id : manager_.enemyWarriors()) {
-            IUnit* unit = manager_.GetActiveUnitByUniqueID(id);
-            if (auto* monster = dynamic_cast<AUnit*>(unit)) kinds_.SearchPath(*monster);
-        }
+        RePathMonsters();
         if (callback) callback();
     });
+}
+
+void MapView::RePathMonsters() {
+    for (std::uint64_t id : manager_.enemyWarriors()) {
+        IUnit* unit = manager_.GetActiveUnitByUniqueID(id);
+        if (auto* monster = dynamic_cast<AUnit*>(unit)) kinds_.SearchPath(*monster);
+    }
 }
 
 void MapView::SetMonsterPreviewGOPath() {

@@ -83,6 +83,8 @@ public:
     void ReBuildMapEffectPlusValue();
     void ReScanMapEffectPlusTowers();
     void ReScanMapSetMapAndRePath(std::function<void()> callback);
+    // Every live monster of the field searches a new path (after a weight rescan).
+    void RePathMonsters();
     void SetMonsterPreviewGOPath();
     void ClearMonsterPreviewGOPath();
     bool isInScanningMap() const;

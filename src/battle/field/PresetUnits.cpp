@@ -17,7 +17,6 @@
 namespace KV {
 namespace {
 
-constexpr std::int32_t EnemyHpTag = 1;
 constexpr std::int32_t Player = static_cast<std::int32_t>(Combater::Player);
 constexpr std::int32_t Enemy = static_cast<std::int32_t>(Combater::Enemy);
 constexpr std::int32_t Third = static_cast<std::int32_t>(Combater::Third);
@@ -58,13 +57,10 @@ PresetUnits::PresetUnits(IBattleManager& manager, BornAreas& born) : manager_(ma
 bool PresetUnits::BuildPreUnitPlansFromSaveString(const std::string& text) {
     if (text.empty()) {
         engine::log::Info("No PreBuildUnit’sConfig");
+        if (rules_.emptyTextClears) ClearPlans();
         return false;
     }
-    born_.ClearAreas();
-    BornEnemyBasePlans_.clear();
-    BornStonePlans_.clear();
-    BornEvaPlusPlans_.clear();
-    BornSelfBasePlans_.clear();
+    ClearPlans();
     for (const MapUnitItem& item : MapSaveStrings::ReadPreUnits(text)) {
         const Cell anchor{item.X, item.Y};
         switch (item.Tile) {
@@ -88,11 +84,20 @@ bool PresetUnits::BuildPreUnitPlansFromSaveString(const std::string& text) {
                 engine::log::Warning("Preset stone at {},{}: no tile record of type {}", item.X, item.Y, item.Tile);
             break;
         default:
+            if (!rules_.environmentPieces) break;
             if (const std::int32_t piece = EvaPlusUnit(item.Tile)) BornEvaPlusPlans_.push_back({piece, anchor, item.Tile});
             break;
         }
     }
     return true;
+}
+
+void PresetUnits::ClearPlans() {
+    born_.ClearAreas();
+    BornEnemyBasePlans_.clear();
+    BornStonePlans_.clear();
+    BornEvaPlusPlans_.clear();
+    BornSelfBasePlans_.clear();
 }
 
 void PresetUnits::BuildStones() {
@@ -114,7 +119,7 @@ void PresetUnits::BuildEvaPluses() {
 }
 
 void PresetUnits::BuildEnemyBases() {
-    RecordCentre::SetRecord(RecordType::BattleEnemyHp, 0, EnemyHpTag);
+    RecordCentre::SetRecord(RecordType::BattleEnemyHp, 0, rules_.enemyHpTag);
     for (const UnitPlan& plan : BornEnemyBasePlans_)
         manager_.BuildEnemyBase(plan.unitId, manager_.LocationPosition(plan.anchor.x, plan.anchor.y), Enemy, "");
 }

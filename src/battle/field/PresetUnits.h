@@ -40,10 +40,23 @@ public:
         std::int32_t tile = 0;
     };
 
-    PresetUnits(IBattleManager& manager, BornAreas& born);
+    // How a battle type reads and builds its presets.
+    struct Rules {
+        // Tag of the record BattleEnemyHp the enemy bases are counted in.
+        std::int32_t enemyHpTag = 1;
+        // Tiles outside the base, born-area and stone types that name a terrain-piece
+        // unit are planned as environment pieces (else they are skipped).
+        bool environmentPieces = true;
+        // An empty preset-unit text empties the plans (else they are kept).
+        bool emptyTextClears = false;
+    };
 
-    // Reads the preset-unit text into the plans and the born areas; false (logged,
-    // plans kept) for an empty text.
+    PresetUnits(IBattleManager& manager, BornAreas& born);
+    void SetRules(const Rules& rules) { rules_ = rules; }
+    const Rules& GetRules() const { return rules_; }
+
+    // Reads the preset-unit text into the plans and the born areas; false (logged) for
+    // an empty text, which keeps the plans or empties them as the rules say.
     bool BuildPreUnitPlansFromSaveString(const std::string& text);
     const std::vector<SelfBasePlan>& BornSelfBasePlans() const { return BornSelfBasePlans_; }
     const std::vector<UnitPlan>& BornEnemyBasePlans() const { return BornEnemyBasePlans_; }
@@ -69,8 +82,11 @@ public:
     std::string CampsToSaveString() const;
 
 private:
+    void ClearPlans();
+
     IBattleManager& manager_;
     BornAreas& born_;
+    Rules rules_;
     std::vector<SelfBasePlan> BornSelfBasePlans_;
     std::vector<UnitPlan> BornEnemyBasePlans_;
     std::vector<UnitPlan> BornStonePlans_;

@@ -187,6 +187,96 @@ public:
     void DetachUnitEffectRotateByEffect(AEffect* effect) override;
     void ClearAllAttachedRotateEffects() override;
 
+    // Grid: geometry, placement tests, availability maps, closed rows, deploy-area markers,
+    // rescans and effect-plus towers (SharedBattleManagerGrid.cpp).
+    void LocationIndex(const glm::vec3& position, std::int32_t& x, std::int32_t& z) const override;
+    float SnapMapX(float x) const override;
+    float SnapMapZ(float z) const override;
+    glm::vec3 LocationPosition(std::int32_t x, std::int32_t z) const override;
+    glm::vec3 LocationPositionGridCenter(std::int32_t x, std::int32_t z, std::int32_t type) const override;
+    bool InInBattle(const glm::vec3& position) const override;
+    glm::vec3 SnapMapGrid(const glm::vec3& position) const override;
+    bool IsBuildAvailableWithDeny(const glm::vec3& position, const Shape& shape) const override;
+    bool IsBuildAvailableWithNoDeny(const glm::vec3& position, const Shape& shape) const override;
+    void SetUnitBuildAvailable(bool available, std::int32_t x, std::int32_t z, IUnit* unit) override;
+    void ReBuildUnitBuildAvailableWeightMap() override;
+    void SetAllUnitBuildAvailableFalse() override;
+    void SetAllUnitBuildAvailableTrue(std::int32_t x, std::int32_t z, std::int32_t width,
+                                      std::int32_t depth) override;
+    void ReBuildDynamicBuildAvailableWeight() override;
+    bool IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3& position,
+                                                                  const Shape& shape) const override;
+    bool IsBuildAvailableInEnemyBaseDelayAreaWeightMap(const glm::vec3& position, const Shape& shape) const override;
+    void ReScanMapSetMapAndRePath(std::function<void()> action) override;
+    void SetMonsterPreviewGOPath() override;
+    void ClearMonsterPreviewGOPath() override;
+    bool isInScanningMap() const override;
+    void ReScanMapEffectPlusTowers() override;
+    void ReBuildMapEffectPlusValue() override;
+    void GrayDeployArea() override;
+    void FlashDeployArea() override;
+    std::int32_t upBorderCeiling() const override;
+    std::int32_t bottomModifyForbiddenBorder() const override;
+    std::int32_t upUnControlArea() const override;
+    // Field units: building, look-up, removal, assistants (SharedBattleManagerField.cpp).
+    ACampBase* BuildSelfBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                             const std::string& save) override;
+    void DestroyAllCamps() override;
+    void RegisterHero(Hero* hero) override;
+    void UnRegisterHero() override;
+    void HeroSkillDeliver() override;
+    IUnit* GetActiveUnitByUnitID(std::int32_t unitId) const override;
+    IUnit* GetActiveUnitByInstanceID(std::uint64_t instanceId) const override;
+    IUnit* GetActiveUnitByUniqueID(std::uint64_t uniqueId) const override;
+    void DestroyCreature(ACreature* creature) override;
+    void DestroyAllMonsters() override;
+    ADeliverUnit* BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position, std::int32_t side) override;
+    void DestroyDeliver(ADeliverUnit* deliver) override;
+    void DestroyAllDeliver() override;
+    ACreature* BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side) override;
+    IUnit* BuildDynamicBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                const std::string& save, bool canBeDenied) override;
+    IUnit* BuildStaticBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                               const std::string& save) override;
+    IUnit* BuildBuildingNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                              const std::string& save) override;
+    IUnit* BuildAvailableBuildingOnMapNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                                           const std::string& save) override;
+    IUnit* BuildAvailableBuildingOnMapNoSetWithNoDeny(std::int32_t unitId, const glm::vec3& position,
+                                                     std::int32_t side, const std::string& save) override;
+    void DestroyBuilding(IUnit* unit) override;
+    void DestroyAllDynamicBuildings() override;
+    void DestroyAllStaticBuildings() override;
+    void SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) override;
+    void UnSetBuilding(IUnit* unit) override;
+    void InitOrRefreshAllBattleAssistants() override;
+    void ClearAllAssistants() override;
+    IUnit* GetAAssistant(Combater side, AssistantType assistantType) const override;
+    void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override;
+    void ClearAllUnitBlock() override;
+    // Waves: the monster plan and the monsters' strength.
+    void SaveBornPointAndMonsterGroup() override;
+    void RecoveryBornPointAndMonsterGroup() override;
+    std::int32_t CurMapPlanGroupLevel() const override;
+    std::int32_t CurMapPlanGroupID() const override;
+    const MonsterAttributeConfig* CurStageVOLevelConfig() const override;
+    const MonsterAttributeVO* GetStageMonsterAttributeVOByNodePoint(std::int32_t point) const override;
+    const std::vector<MonsterObj>* curPlanMonsterObjs() const override;
+    void InitLevelSchedule() override;
+    void ShowMonsterPreview() override;
+    void ClearMonsterPlanPreview() override;
+    glm::vec3 curBirthPoints() const override;
+    std::optional<std::vector<Cell>> GetRandomEmptyLocations(std::int32_t firstColumn, std::int32_t lastColumn,
+                                                             std::int32_t firstRow, std::int32_t lastRow,
+                                                             std::int32_t kind, std::int32_t count) override;
+    UnitVO GetUnitResetVO(std::int32_t unitId, std::int32_t point) const override;
+    // Spawning: preset stones, enemy bases, monsters.
+    AWall* BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                            const std::string& save) override;
+    ACampBase* BuildEnemyBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
+                              const std::string& save) override;
+    void BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) override;
+
 protected:
     // The tag of the battle records: the current battle model's type.
     std::int32_t Tag() const;

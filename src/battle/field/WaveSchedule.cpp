@@ -121,21 +121,33 @@ void WaveSchedule::LevelSchedule() {
         it->second.monsters.push_back(std::move(copy));
     }
     plans_.clear();
-    // Every group number present, in ascending order whatever the gaps (the data
-    // numbers its groups from 1), then the group -1.
-    for (auto& [group, plan] : byGroup)
-        if (group >= 0) plans_.push_back(plan);
+    if (rules_.groupsInSequence) {
+        // The numbers 0 up to the count of sub-schedules, then the group -1.
+        const auto last = static_cast<std::int32_t>(byGroup.size());
+        for (std::int32_t group = 0; group <= last; ++group)
+            if (auto it = byGroup.find(group); it != byGroup.end()) plans_.push_back(it->second);
+    } else {
+        // Every group number present, in ascending order whatever the gaps (the data
+        // numbers its groups from 1).
+        for (auto& [group, plan] : byGroup)
+            if (group >= 0) plans_.push_back(plan);
+    }
     if (auto it = byGroup.find(-1); it != byGroup.end()) plans_.push_back(it->second);
+    const auto queued = [this](std::int32_t group) {
+        return std::any_of(plans_.begin(), plans_.end(), [group](const LevelSubSchedule& plan) {
+            return !plan.monsters.empty() && plan.monsters.front().Group == group;
+        });
+    };
     for (auto& [group, plan] : byGroup)
-        if (group < -1)
-            engine::log::Warning("WaveSchedule: group number {} of unit {} is below -1; its entries are not queued",
+        if (!queued(group))
+            engine::log::Warning("WaveSchedule: group number {} of unit {} is out of sequence; its entries are not queued",
                                  group, plan.monsters.front().UnitID);
 }
 
 void WaveSchedule::StartNextBatchEnemyWarriors() {
-    // Every sub-schedule of the battle starts now: the wait times of the later groups
-    // count from the same start, so the groups follow one another.
-    while (!plans_.empty()) {
+    // In a battle that starts every sub-schedule at once, the wait times of the later
+    // groups count from the same start, so the groups follow one another.
+    for (bool first = true; !plans_.empty() && (first || rules_.startEverySubSchedule); first = false) {
         curSchedule_ = std::move(plans_.front());
         plans_.pop_front();
         for (const MonsterObj& entry : curSchedule_.monsters) {
@@ -316,6 +328,7 @@ void WaveSchedule::ShowMonsterPreview() {
         if (!monster) continue;
         monster->SetAutoBornID(entry.Point);
         monster->SetActorPosition(BirthPoints_->at(entry.Point));
+        if (rules_.flashPreviews) monster->SetFlush(true);
         slot->second = monster;
     }
     RefreshMonsterPointSign();

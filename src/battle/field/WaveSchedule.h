@@ -53,11 +53,23 @@ public:
     };
     // Spawn delays add a draw from 0 to this many seconds.
     static constexpr float SpawnJitter = 0.88f;
+    // How a battle type queues and starts its sub-schedules.
+    struct Rules {
+        // A start runs every queued sub-schedule (else only the next one).
+        bool startEverySubSchedule = true;
+        // The queue takes the group numbers 0, 1, ... up to the number of
+        // sub-schedules, then group -1: a number past that is left out (else every
+        // number present, in ascending order, then -1).
+        bool groupsInSequence = false;
+        // Preview creatures show their flash look.
+        bool flashPreviews = false;
+    };
 
     WaveSchedule(IBattleManager& manager, BattleGrid& grid, SaveAccess save);
     ~WaveSchedule();
     WaveSchedule(const WaveSchedule&) = delete;
     WaveSchedule& operator=(const WaveSchedule&) = delete;
+    void SetRules(const Rules& rules) { rules_ = rules; }
 
     // The stage of the current run: save, node tree and map service.
     Stage CurrentStage() const;
@@ -72,7 +84,8 @@ public:
     void InitLevelSchedule();
     void InitLevelSchedule(const Stage& stage);
     void LevelSchedule();
-    // Starts one timer per wait time of every sub-schedule, in queue order.
+    // Starts one timer per wait time of every entry of the next sub-schedule (of
+    // every one, in queue order, as the rules say).
     void StartNextBatchEnemyWarriors();
     // Called after the battle's last pending spawn has built its monster.
     void OnLastSpawn(std::function<void()> call) { onLastSpawn_ = std::move(call); }
@@ -127,6 +140,7 @@ private:
     IBattleManager& manager_;
     BattleGrid& grid_;
     SaveAccess save_;
+    Rules rules_;
     std::int32_t CurMapPlanGroupID_ = -1;
     std::int32_t CurMapPlanGroupLevel_ = 0;
     std::int32_t curPlanGroupSelectIndex_ = -1;

@@ -167,20 +167,11 @@ void BattleManagerNew::EnTreasureBoxTreasure(std::int32_t type, std::int32_t val
 void BattleManagerNew::StartRecordBrokenBuildings() { broken_.Start(); }
 
 void BattleManagerNew::RestoreBrokenBuilding(IUnit* unit) {
-    auto* u = dynamic_cast<AUnit*>(unit);
-    if (!u || !broken_.IsOpen()) return;
-    BrokeBuildingConfig entry;
-    entry.id = unit->VO().ID;
-    grid_.LocationIndex(u->Position(), entry.x, entry.z);
-    const auto& statics = field_.units.staticBuildings();
-    const auto& camps = field_.units.bases();
-    if (std::find(statics.begin(), statics.end(), u->UniqueID()) != statics.end()) {
-        entry.state = unit->ToSaveValue();
-    } else if (std::find(camps.begin(), camps.end(), u->UniqueID()) != camps.end()) {
-        auto it = campStates_.find(u->UniqueID());
-        if (it != campStates_.end()) entry.state = it->second;
-    }
-    broken_.Add(std::move(entry));
+    if (!unit) return;
+    broken_.Add(*unit, *this, [this](const IUnit& camp) {
+        auto it = campStates_.find(dynamic_cast<const AUnit&>(camp).UniqueID());
+        return it == campStates_.end() ? std::string() : it->second;
+    });
 }
 
 void BattleManagerNew::SaveBrokenBuildings() {
@@ -190,31 +181,14 @@ void BattleManagerNew::SaveBrokenBuildings() {
 void BattleManagerNew::ClearBrokenBuildings() { Model::SaveObject().BrokenBuildings.clear(); }
 
 std::vector<IUnit*> BattleManagerNew::RebuiltBrokenBuildings() {
-    std::vector<IUnit*> built;
-    auto record = BrokenBuildings::Parse(Model::SaveObject().BrokenBuildings);
-    if (!record) return built;
-    const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
-    for (const BrokeBuildingConfig& b : record->brokenBuildings)
-        if (IUnit* unit = BuildBuildingNoSet(b.id, grid_.LocationPosition(b.x, b.z), player, b.state))
-            built.push_back(unit);
-    return built;
+    return BrokenBuildings::Rebuild(Model::SaveObject().BrokenBuildings, *this);
 }
 
 void BattleManagerNew::RebuildBrokenBuildings() { RebuiltBrokenBuildings(); }
 
 void BattleManagerNew::RecoverBrokenTowers() {
     SaveObject& save = Model::SaveObject();
-    auto record = BrokenBuildings::Parse(save.BrokenBuildings);
-    if (!record || record->brokenBuildings.empty()) return;
-    const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
-    for (const BrokeBuildingConfig& b : record->brokenBuildings) {
-        const glm::vec3 position = grid_.LocationPosition(b.x, b.z);
-        if (Singleton<UnitVODictionary>::Dock().GetUnitVOByID(b.id).FunctionType == UnitVO::FunctionCamp)
-            field_.units.BuildSelfBase(b.id, position, player, b.state);
-        else
-            field_.units.BuildStaticBuilding(b.id, position, player, b.state);
-    }
-    save.BrokenBuildings.clear();
+    if (BrokenBuildings::Recover(save.BrokenBuildings, *this)) save.BrokenBuildings.clear();
 }
 
 void BattleManagerNew::RecoverBattle() { RecoverBrokenTowers(); }

@@ -89,49 +89,6 @@ float BattleManagerNew::SustainTime() const { return interTimer_; }
 IBattleManager::RewardList& BattleManagerNew::Rewards() { return rewards_; }
 void BattleManagerNew::Rewards(RewardList rewards) { rewards_ = std::move(rewards); }
 
-// ---- grid ----
-
-void BattleManagerNew::LocationIndex(const glm::vec3& position, std::int32_t& x, std::int32_t& z) const {
-    grid_.LocationIndex(position, x, z);
-}
-float BattleManagerNew::SnapMapX(float x) const { return grid_.SnapMapX(x); }
-float BattleManagerNew::SnapMapZ(float z) const { return grid_.SnapMapZ(z); }
-glm::vec3 BattleManagerNew::LocationPosition(std::int32_t x, std::int32_t z) const {
-    return grid_.LocationPosition(x, z);
-}
-glm::vec3 BattleManagerNew::LocationPositionGridCenter(std::int32_t x, std::int32_t z, std::int32_t type) const {
-    return grid_.LocationPositionGridCenter(x, z, type);
-}
-bool BattleManagerNew::InInBattle(const glm::vec3& position) const { return grid_.InInBattle(position); }
-glm::vec3 BattleManagerNew::SnapMapGrid(const glm::vec3& position) const { return grid_.SnapMapGrid(position); }
-bool BattleManagerNew::IsBuildAvailableWithDeny(const glm::vec3& position, const Shape& shape) const {
-    return grid_.IsBuildAvailableWithDeny(position, shape);
-}
-bool BattleManagerNew::IsBuildAvailableWithNoDeny(const glm::vec3& position, const Shape& shape) const {
-    return grid_.IsBuildAvailableWithNoDeny(position, shape);
-}
-void BattleManagerNew::SetUnitBuildAvailable(bool available, std::int32_t x, std::int32_t z, IUnit* unit) {
-    if (auto* combat = dynamic_cast<ICombatUnit*>(unit)) grid_.SetUnitBuildAvailable(available, x, z, combat->UnitShape());
-}
-void BattleManagerNew::SetAllUnitBuildAvailableFalse() { grid_.SetAllUnitBuildAvailableFalse(); }
-void BattleManagerNew::SetAllUnitBuildAvailableTrue(std::int32_t x, std::int32_t z, std::int32_t width,
-                                                    std::int32_t depth) {
-    grid_.SetAllUnitBuildAvailableTrue(x, z, width, depth);
-}
-bool BattleManagerNew::IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3& position,
-                                                                              const Shape& shape) const {
-    return grid_.IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(position, shape);
-}
-bool BattleManagerNew::IsBuildAvailableInEnemyBaseDelayAreaWeightMap(const glm::vec3& position,
-                                                                    const Shape& shape) const {
-    return grid_.IsBuildAvailableInEnemyBaseDelayAreaWeightMap(position, shape);
-}
-std::int32_t BattleManagerNew::upBorderCeiling() const { return grid_.upBorderCeiling; }
-std::int32_t BattleManagerNew::bottomModifyForbiddenBorder() const { return grid_.bottomModifyForbiddenBorder; }
-std::int32_t BattleManagerNew::upUnControlArea() const { return grid_.upUnControlArea; }
-void BattleManagerNew::GrayDeployArea() { markers_.GrayDeployArea(); }
-void BattleManagerNew::FlashDeployArea() { markers_.FlashDeployArea(); }
-
 // ---- life cycle ----
 
 void BattleManagerNew::OnAwake() {

@@ -62,49 +62,9 @@ public:
     bool isRePlay() const override;
     void isRePlay(bool value) override;
     const std::vector<std::int32_t>& HpLevelVals() const override;
-    ACampBase* BuildSelfBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                     const std::string& save) override;
-    void DestroyAllCamps() override;
-    void RegisterHero(Hero* hero) override;
-    void UnRegisterHero() override;
-    void HeroSkillDeliver() override;
-    IUnit* GetActiveUnitByUnitID(std::int32_t unitId) const override;
-    IUnit* GetActiveUnitByInstanceID(std::uint64_t instanceId) const override;
-    IUnit* GetActiveUnitByUniqueID(std::uint64_t uniqueId) const override;
-    AWall* BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                    const std::string& save) override;
-    ACampBase* BuildEnemyBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                      const std::string& save) override;
-    void BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) override;
-    void DestroyCreature(ACreature* creature) override;
-    void DestroyAllMonsters() override;
-    ADeliverUnit* BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position, std::int32_t side) override;
-    void DestroyDeliver(ADeliverUnit* deliver) override;
-    void DestroyAllDeliver() override;
-    ACreature* BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side) override;
-    IUnit* BuildDynamicBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                        const std::string& save, bool canBeDenied) override;
-    IUnit* BuildStaticBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                       const std::string& save) override;
-    IUnit* BuildBuildingNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                      const std::string& save) override;
-    IUnit* BuildAvailableBuildingOnMapNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                                   const std::string& save) override;
-    IUnit* BuildAvailableBuildingOnMapNoSetWithNoDeny(std::int32_t unitId, const glm::vec3& position,
-                                                             std::int32_t side, const std::string& save) override;
-    void DestroyBuilding(IUnit* unit) override;
-    void DestroyAllDynamicBuildings() override;
-    void DestroyAllStaticBuildings() override;
-    void SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) override;
-    void UnSetBuilding(IUnit* unit) override;
     MonsterFindEnemyTaskQueue* M_targetFinder() const override;
     void HideBattle() override;
     void ShowBattle() override;
-    void GrayDeployArea() override;
-    void FlashDeployArea() override;
-    void InitOrRefreshAllBattleAssistants() override;
-    void ClearAllAssistants() override;
-    IUnit* GetAAssistant(Combater side, AssistantType assistantType) const override;
     void Init() override;
     void StandBy() override;
     void Set() override;
@@ -120,8 +80,6 @@ public:
     void RebuildBrokenBuildings() override;
     void RecoverBrokenTowers() override;
     void RecoverBattle() override;
-    void SaveBornPointAndMonsterGroup() override;
-    void RecoveryBornPointAndMonsterGroup() override;
     void DeployBattleSetTroops() override;
     void StartFight() override;
     bool IsFightPause() const override;
@@ -137,49 +95,7 @@ public:
     void ClearMission() override;
     float SustainTime() const override;
     const std::string& ObjType() const override;
-    std::int32_t CurMapPlanGroupLevel() const override;
-    std::int32_t CurMapPlanGroupID() const override;
-    const MonsterAttributeConfig* CurStageVOLevelConfig() const override;
-    const MonsterAttributeVO* GetStageMonsterAttributeVOByNodePoint(std::int32_t point) const override;
-    const std::vector<MonsterObj>* curPlanMonsterObjs() const override;
-    void InitLevelSchedule() override;
-    void ShowMonsterPreview() override;
-    void ClearMonsterPlanPreview() override;
-    glm::vec3 curBirthPoints() const override;
-    std::int32_t upBorderCeiling() const override;
-    std::int32_t bottomModifyForbiddenBorder() const override;
-    std::int32_t upUnControlArea() const override;
-    std::optional<std::vector<Cell>> GetRandomEmptyLocations(std::int32_t firstColumn, std::int32_t lastColumn,
-                                                                     std::int32_t firstRow, std::int32_t lastRow,
-                                                                     std::int32_t kind, std::int32_t count) override;
-    UnitVO GetUnitResetVO(std::int32_t unitId, std::int32_t point) const override;
-    void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override;
-    void ClearAllUnitBlock() override;
-    void LocationIndex(const glm::vec3& position, std::int32_t& x, std::int32_t& z) const override;
-    float SnapMapX(float x) const override;
-    float SnapMapZ(float z) const override;
-    glm::vec3 LocationPosition(std::int32_t x, std::int32_t z) const override;
-    glm::vec3 LocationPositionGridCenter(std::int32_t x, std::int32_t z, std::int32_t type) const override;
-    bool InInBattle(const glm::vec3& position) const override;
-    glm::vec3 SnapMapGrid(const glm::vec3& position) const override;
-    bool IsBuildAvailableWithDeny(const glm::vec3& position, const Shape& shape) const override;
-    bool IsBuildAvailableWithNoDeny(const glm::vec3& position, const Shape& shape) const override;
-    void SetUnitBuildAvailable(bool available, std::int32_t x, std::int32_t z, IUnit* unit) override;
-    void ReBuildUnitBuildAvailableWeightMap() override;
-    void SetAllUnitBuildAvailableFalse() override;
-    void SetAllUnitBuildAvailableTrue(std::int32_t x, std::int32_t z, std::int32_t width,
-                                              std::int32_t depth) override;
-    void ReBuildDynamicBuildAvailableWeight() override;
-    bool IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3& position,
-                                                                          const Shape& shape) const override;
-    bool IsBuildAvailableInEnemyBaseDelayAreaWeightMap(const glm::vec3& position, const Shape& shape) const override;
     void InitSetObjs() override;
-    void ReScanMapSetMapAndRePath(std::function<void()> action) override;
-    void SetMonsterPreviewGOPath() override;
-    void ClearMonsterPreviewGOPath() override;
-    bool isInScanningMap() const override;
-    void ReScanMapEffectPlusTowers() override;
-    void ReBuildMapEffectPlusValue() override;
     void SaveBattle() override;
     RewardList& Rewards() override;
     void Rewards(RewardList rewards) override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/field/PresetLineUp.h"
+#include "battle/manager/NormalBattle.h"
 #include "core/define/Define.h"
 #include "data/store/SaveObject.h"
 #include "engine/core/Log.h"
