@@ -9,11 +9,11 @@
 #include "battle/map/MapData.h"
 #include "battle/units/base/AUnit.h"
 #include "core/helpers/RandomHelper.h"
+#include "core/hub/FlowProcess.h"
 #include "data/tables/unit/UnitVO.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
 #include "progression/run/TreeGenerator.h"
-#include "core/hub/FlowProcess.h"
 #include "support/battle/UnitsTest.h"
 #include "tests/battle/challenge/ChallengeTest.h"
 
@@ -63,14 +63,17 @@ protected:
         const std::string area = R"([{"X":0,"Y":0,"Width":14,"Length":8,"MapGroupID":0}])";
         Write("MapPackage.json", R"({"Data":[
             {"ID":9,"MapGroup":31,"Probability":1,"Theme":3,"GroundGroup":0,"GameTime":0,"MapTile":[],
-             "MapUnit":[)" + units + R"(],"BirthArea":)" + area + R"(,"MonsterGroup":[301]},
+             "MapUnit":[)" + units + R"(],"BirthArea":)" +
+                                     area + R"(,"MonsterGroup":[301]},
             {"ID":11,"MapGroup":33,"Probability":1,"Theme":3,"GroundGroup":0,"GameTime":0,"MapTile":[],
-             "MapUnit":[)" + units + R"(,{"X":2,"Y":19,"Tile":7,"Point":0}],"BirthArea":)" + area +
-                                    R"(,"MonsterGroup":[301]},
+             "MapUnit":[)" + units + R"(,{"X":2,"Y":19,"Tile":7,"Point":0}],"BirthArea":)" +
+                                     area +
+                                     R"(,"MonsterGroup":[301]},
             {"ID":12,"MapGroup":34,"Probability":1,"Theme":3,"GroundGroup":0,"GameTime":0,"MapTile":[],
              "MapUnit":[],"BirthArea":[],"MonsterGroup":[301]},
             {"ID":13,"MapGroup":35,"Probability":1,"Theme":3,"GroundGroup":0,"GameTime":0,"MapTile":[],
-             "MapUnit":[)" + units + R"(],"BirthArea":)" + area + R"(,"MonsterGroup":[309]}]})");
+             "MapUnit":[)" + units + R"(],"BirthArea":)" +
+                                     area + R"(,"MonsterGroup":[309]}]})");
         Write("MonsterGroup.json", R"({"Data":[
             {"ID":31,"GroupID":301,"MonsterGroupLevel":1,"Probability":3,"MonsterNum":40,"PointNum":2,
              "Monster":3011,"Num":2,"Level":1,"Monster2":3012,"Num2":1,"Level2":1,"Monster3":0,"Num3":0,"Level3":1},

@@ -58,8 +58,8 @@ TEST_F(GridTest, TheEdgeCasesOfTheGrid) {
     struct Case {
         const char* name;
         glm::vec3 position;
-        glm::ivec2 cell;        // LocationIndex
-        bool block;             // a 2 x 2 footprint passes IsBuildAvailableWithDeny there
+        glm::ivec2 cell; // LocationIndex
+        bool block;      // a 2 x 2 footprint passes IsBuildAvailableWithDeny there
     };
     const Case cases[] = {
         {"on a column line", World(3.f, 0.f), {3, 0}, true},
@@ -136,10 +136,10 @@ TEST_F(GridTest, AnEnemyBaseClosesItsSurroundingsInTheDynamicMap) {
     for (std::int32_t x = 0; x <= 5; ++x) {
         for (std::int32_t z = 17; z <= 22; ++z) {
             const bool closed = x >= 1 && x <= 4 && z >= 18 && z <= 21;
-            const bool nearFirst = x >= 5 && z >= 21;  // the base at (6, 22) closes (5..9, 21..24)
-            EXPECT_EQ(manager.IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(
-                          manager.LocationPosition(x, z), kOne),
-                      !closed && !nearFirst)
+            const bool nearFirst = x >= 5 && z >= 21; // the base at (6, 22) closes (5..9, 21..24)
+            EXPECT_EQ(
+                manager.IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(manager.LocationPosition(x, z), kOne),
+                !closed && !nearFirst)
                 << x << "," << z;
         }
     }

@@ -37,8 +37,8 @@ TEST_F(PresetsTest, ThePresetTextBuildsStonesEnemyBasesAndSelfBases) {
             EXPECT_EQ(unit->Side(), e.side);
             // On the grid at its cell, its footprint closed to building.
             EXPECT_EQ(CellOf(e.list[i]), e.cells[i]);
-            EXPECT_FALSE(manager.IsBuildAvailableWithNoDeny(manager.LocationPosition(e.cells[i].x, e.cells[i].y),
-                                                           {{1}}));
+            EXPECT_FALSE(
+                manager.IsBuildAvailableWithNoDeny(manager.LocationPosition(e.cells[i].x, e.cells[i].y), {{1}}));
         }
     }
     // The player's base is built with full life from its record and its cell from the

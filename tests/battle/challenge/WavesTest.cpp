@@ -60,7 +60,8 @@ TEST_F(WavesTest, OneSubScheduleStartsAndTheLaterOnesStayQueuedAndCounted) {
     ASSERT_FALSE(waves.plans().empty());
     for (const KV::MonsterObj& m : waves.curSchedule().monsters) EXPECT_EQ(m.Group, 1);
     std::int32_t started = 0, queued = 0;
-    for (const KV::MonsterObj& m : waves.curSchedule().monsters) started += static_cast<std::int32_t>(m.WaitTime.size());
+    for (const KV::MonsterObj& m : waves.curSchedule().monsters)
+        started += static_cast<std::int32_t>(m.WaitTime.size());
     for (const auto& plan : waves.plans())
         for (const KV::MonsterObj& m : plan.monsters) queued += static_cast<std::int32_t>(m.WaitTime.size());
     std::int32_t counted = 0;
