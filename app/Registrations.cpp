@@ -26,7 +26,7 @@
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
-#include "battle/manager/BattleMapHost.h"
+#include "battle/field/BattleMapHost.h"
 #include "battle/field/BattleModel.h"
 #include "battle/map/MapComponents.h"
 #include "battle/combat/CombatSystems.h"

@@ -155,11 +155,9 @@ void BattleManager::WinUIEndCallback() {
     // the page then completes the node.
     Node* node = CurNode();
     Services::Get<IBattleRewardPage>().ShowRewards(rewards_, node ? node->icons : std::vector<std::int32_t>{});
-    if (IUnit* camp = Camp()) {
-        if (auto* unit = dynamic_cast<AUnit*>(camp))
-            RecordCentre::SetRecord(RecordType::BattleCampHP, unit->CurHP(), Tag());
-        RecordCentre::SetRecord(RecordType::BattleCampBullet, remainAmmo_, Tag());
-    }
+    // The run's lives are the map's player bases: the cannon's own hit points stay its
+    // own, its shots left carry over to the next node.
+    if (Camp()) RecordCentre::SetRecord(RecordType::BattleCampBullet, remainAmmo_, Tag());
 }
 
 void BattleManager::FailProcess() {

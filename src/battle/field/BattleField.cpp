@@ -6,6 +6,7 @@
 #include "battle/units/base/AUnit.h"
 #include "contracts/ICombatUnit.h"
 #include "core/hub/SingletonHub.h"
+#include "engine/scene/Transform.h"
 
 namespace KV {
 
@@ -32,9 +33,10 @@ void BattleField::ReBuildUnitBuildAvailableWeightMap() {
 
 std::vector<BattleGrid::DenyArea> BattleField::ReBuildDynamicBuildAvailableWeight(std::int32_t denyCells) {
     std::vector<std::pair<std::uint64_t, glm::vec3>> enemyBases;
+    // Where each base stands now: its cached position follows only on the next update.
     for (std::uint64_t id : units.enemyBases())
         if (auto* unit = dynamic_cast<AUnit*>(units.GetActiveUnitByUniqueID(id)))
-            enemyBases.push_back({id, unit->Position()});
+            enemyBases.push_back({id, unit->TF() ? unit->TF()->position() : unit->Position()});
     return grid_.ReBuildDynamicBuildAvailableWeight(enemyBases, denyCells);
 }
 

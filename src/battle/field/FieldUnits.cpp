@@ -353,7 +353,8 @@ void FieldUnits::ActiveAllDeliverUnits() {
     const auto* troop = dynamic_cast<const Troop*>(manager_.PlayerTroop());
     if (!troop) return;
     for (std::int32_t id : troop->Delivers) {
-        AUnit* deliver = BuildOrGetDeliver(id, glm::vec3(AUnit::FarParking), static_cast<std::int32_t>(Combater::Player));
+        AUnit* deliver =
+            BuildOrGetDeliver(id, glm::vec3(AUnit::FarParking), static_cast<std::int32_t>(Combater::Player));
         if (deliver && hooks_.armDelivers) deliver->ActiveBuffTriggers();
     }
 }

@@ -13,7 +13,7 @@
 namespace KV {
 
 ACampBase* SharedBattleManager::BuildSelfBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                           const std::string& save) {
+                                              const std::string& save) {
     return dynamic_cast<ACampBase*>(Field().units.BuildSelfBase(unitId, position, side, save));
 }
 void SharedBattleManager::DestroyAllCamps() { Field().units.DestroyAllCamps(); }
@@ -30,11 +30,11 @@ IUnit* SharedBattleManager::GetActiveUnitByUniqueID(std::uint64_t uniqueId) cons
     return Field().units.GetActiveUnitByUniqueID(uniqueId);
 }
 AWall* SharedBattleManager::BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                          const std::string& save) {
+                                             const std::string& save) {
     return dynamic_cast<AWall*>(Field().units.BuildThirdStones(unitId, position, side, save));
 }
 ACampBase* SharedBattleManager::BuildEnemyBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                            const std::string& save) {
+                                               const std::string& save) {
     return dynamic_cast<ACampBase*>(Field().units.BuildEnemyBase(unitId, position, side, save));
 }
 void SharedBattleManager::BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) {
@@ -42,7 +42,8 @@ void SharedBattleManager::BuildEnemyWarrior(const MonsterObj& monster, std::int3
 }
 void SharedBattleManager::DestroyCreature(ACreature* creature) { Field().units.DestroyCreature(creature); }
 void SharedBattleManager::DestroyAllMonsters() { Field().units.DestroyAllMonsters(); }
-ADeliverUnit* SharedBattleManager::BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position, std::int32_t side) {
+ADeliverUnit* SharedBattleManager::BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position,
+                                                     std::int32_t side) {
     return dynamic_cast<ADeliverUnit*>(Field().units.BuildOrGetDeliver(unitId, position, side));
 }
 void SharedBattleManager::DestroyDeliver(ADeliverUnit* deliver) { Field().units.DestroyDeliver(deliver); }
@@ -51,29 +52,31 @@ ACreature* SharedBattleManager::BuildWarrior(std::int32_t unitId, const glm::vec
     return dynamic_cast<ACreature*>(Field().units.BuildWarrior(unitId, position, side));
 }
 IUnit* SharedBattleManager::BuildDynamicBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                              const std::string& save, bool canBeDenied) {
+                                                 const std::string& save, bool canBeDenied) {
     return Field().units.BuildDynamicBuilding(unitId, position, side, save, canBeDenied);
 }
 IUnit* SharedBattleManager::BuildStaticBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                             const std::string& save) {
+                                                const std::string& save) {
     return Field().units.BuildStaticBuilding(unitId, position, side, save);
 }
 IUnit* SharedBattleManager::BuildBuildingNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                            const std::string& save) {
+                                               const std::string& save) {
     return Field().units.BuildBuildingNoSet(unitId, position, side, save);
 }
 IUnit* SharedBattleManager::BuildAvailableBuildingOnMapNoSet(std::int32_t unitId, const glm::vec3& position,
-                                                          std::int32_t side, const std::string& save) {
+                                                             std::int32_t side, const std::string& save) {
     return Field().units.BuildAvailableBuildingOnMapNoSet(unitId, position, side, save);
 }
 IUnit* SharedBattleManager::BuildAvailableBuildingOnMapNoSetWithNoDeny(std::int32_t unitId, const glm::vec3& position,
-                                                                    std::int32_t side, const std::string& save) {
+                                                                       std::int32_t side, const std::string& save) {
     return Field().units.BuildAvailableBuildingOnMapNoSetWithNoDeny(unitId, position, side, save);
 }
 void SharedBattleManager::DestroyBuilding(IUnit* unit) { Field().units.DestroyBuilding(unit); }
 void SharedBattleManager::DestroyAllDynamicBuildings() { Field().units.DestroyAllDynamicBuildings(); }
 void SharedBattleManager::DestroyAllStaticBuildings() { Field().units.DestroyAllStaticBuildings(); }
-void SharedBattleManager::SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) { Field().units.SetBuilding(unit, x, z); }
+void SharedBattleManager::SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) {
+    Field().units.SetBuilding(unit, x, z);
+}
 void SharedBattleManager::UnSetBuilding(IUnit* unit) { Field().units.UnSetBuilding(unit); }
 void SharedBattleManager::InitOrRefreshAllBattleAssistants() { Field().units.InitOrRefreshAllBattleAssistants(); }
 void SharedBattleManager::ClearAllAssistants() { Field().units.ClearAllAssistants(); }
@@ -95,7 +98,9 @@ const MonsterAttributeConfig* SharedBattleManager::CurStageVOLevelConfig() const
 const MonsterAttributeVO* SharedBattleManager::GetStageMonsterAttributeVOByNodePoint(std::int32_t point) const {
     return Field().waves.GetStageMonsterAttributeVOByNodePoint(point);
 }
-const std::vector<MonsterObj>* SharedBattleManager::curPlanMonsterObjs() const { return Field().waves.curPlanMonsterObjs(); }
+const std::vector<MonsterObj>* SharedBattleManager::curPlanMonsterObjs() const {
+    return Field().waves.curPlanMonsterObjs();
+}
 void SharedBattleManager::InitLevelSchedule() { Field().waves.InitLevelSchedule(); }
 void SharedBattleManager::ShowMonsterPreview() { Field().waves.ShowMonsterPreview(); }
 void SharedBattleManager::ClearMonsterPlanPreview() { Field().waves.ClearMonsterPlanPreview(); }

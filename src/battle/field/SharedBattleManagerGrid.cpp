@@ -30,19 +30,20 @@ bool SharedBattleManager::IsBuildAvailableWithNoDeny(const glm::vec3& position, 
     return grid_.IsBuildAvailableWithNoDeny(position, shape);
 }
 void SharedBattleManager::SetUnitBuildAvailable(bool available, std::int32_t x, std::int32_t z, IUnit* unit) {
-    if (auto* combat = dynamic_cast<ICombatUnit*>(unit)) grid_.SetUnitBuildAvailable(available, x, z, combat->UnitShape());
+    if (auto* combat = dynamic_cast<ICombatUnit*>(unit))
+        grid_.SetUnitBuildAvailable(available, x, z, combat->UnitShape());
 }
 void SharedBattleManager::SetAllUnitBuildAvailableFalse() { grid_.SetAllUnitBuildAvailableFalse(); }
 void SharedBattleManager::SetAllUnitBuildAvailableTrue(std::int32_t x, std::int32_t z, std::int32_t width,
-                                                    std::int32_t depth) {
+                                                       std::int32_t depth) {
     grid_.SetAllUnitBuildAvailableTrue(x, z, width, depth);
 }
 bool SharedBattleManager::IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3& position,
-                                                                              const Shape& shape) const {
+                                                                                   const Shape& shape) const {
     return grid_.IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(position, shape);
 }
 bool SharedBattleManager::IsBuildAvailableInEnemyBaseDelayAreaWeightMap(const glm::vec3& position,
-                                                                    const Shape& shape) const {
+                                                                        const Shape& shape) const {
     return grid_.IsBuildAvailableInEnemyBaseDelayAreaWeightMap(position, shape);
 }
 std::int32_t SharedBattleManager::upBorderCeiling() const { return grid_.upBorderCeiling; }
@@ -67,8 +68,8 @@ void SharedBattleManager::ReBuildMapEffectPlusValue() { Field().view.ReBuildMapE
 void SharedBattleManager::ReBuildUnitBuildAvailableWeightMap() { Field().ReBuildUnitBuildAvailableWeightMap(); }
 
 void SharedBattleManager::ReBuildDynamicBuildAvailableWeight() {
-    markers_.ShowDenyAreas(grid_, Field().ReBuildDynamicBuildAvailableWeight(Define::Setting::DefaultEnemyBaseDenyArea));
+    markers_.ShowDenyAreas(grid_,
+                           Field().ReBuildDynamicBuildAvailableWeight(Define::Setting::DefaultEnemyBaseDenyArea));
 }
-
 
 } // namespace KV

@@ -140,8 +140,9 @@ void WaveSchedule::LevelSchedule() {
     };
     for (auto& [group, plan] : byGroup)
         if (!queued(group))
-            engine::log::Warning("WaveSchedule: group number {} of unit {} is out of sequence; its entries are not queued",
-                                 group, plan.monsters.front().UnitID);
+            engine::log::Warning(
+                "WaveSchedule: group number {} of unit {} is out of sequence; its entries are not queued", group,
+                plan.monsters.front().UnitID);
 }
 
 void WaveSchedule::StartNextBatchEnemyWarriors() {

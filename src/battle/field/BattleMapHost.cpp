@@ -1,4 +1,4 @@
-#include "battle/manager/BattleMapHost.h"
+#include "battle/field/BattleMapHost.h"
 
 #include "battle/units/base/AUnit.h"
 #include "contracts/IBattleManager.h"
