@@ -14,7 +14,7 @@ namespace testing_support {
 // A challenge battle with its real model and manager over the shared battle tables: the
 // challenge world 1001 (stage number 40, its own stage trees as world 1's), the challenge
 // save current, the manager systems marked and the battle models making the challenge
-// model. The controller is the shared battle controller the model takes from the pool.
+// model. The controller is the challenge's own, which the model takes from the pool.
 class ChallengeTest : public BattleTablesTest {
 protected:
     void SetUp() override {

@@ -120,6 +120,34 @@ TEST_F(ChallengeHudTest, AComponentSoldOverTheTroopButtonGrantsTheValueItShows) 
     EXPECT_FALSE(page->isTroopSellable);
 }
 
+// A component dropped on a bench troop with a slot of its kind is written into the
+// troop's save text ("^SP," and then the ids), which the one plug reader reads back.
+TEST_F(ChallengeHudTest, AComponentDroppedOnABenchTroopIsPluggedIntoItsSaveText) {
+    KV::doubles::FixtureTables::Component(40, {}).Type = 5;
+    KV::UnitVO& record = KV::Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO[1010];
+    record.ComponentSlot = {5};
+    record.ComponentMax = 2;
+    Deploy();
+    PutOnStage(1, 1010, "1");
+    for (const char* expected : {"1010:1^SP,40", "1010:1^SP,40,40"}) {
+        controller->Bench().SetEntry(stages[0], Troop(-40, "0"));
+        controller->RefreshCachedView(false);
+        Drag(StagePoint(0), StagePoint(1));
+        EXPECT_EQ(Stage(0), "");
+        EXPECT_EQ(Stage(1), expected);
+    }
+    const auto entry = controller->Bench().EntryOf(stages[1]);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(KV::BattleControllerNew::GetPluggedComponents(entry->Value), (std::vector<std::int32_t>{40, 40}));
+    // The slots are full: the component and the troop change stages, with the tip.
+    controller->Bench().SetEntry(stages[0], Troop(-40, "0"));
+    controller->RefreshCachedView(false);
+    Drag(StagePoint(0), StagePoint(1));
+    EXPECT_EQ(Tips(), std::vector<std::int32_t>{940212});
+    EXPECT_EQ(Stage(0), "1010:1^SP,40,40");
+    EXPECT_EQ(Stage(1), "-40:0");
+}
+
 TEST_F(ChallengeHudTest, BattleStarChecksAlwaysPassAndTheBenchTakesAnyTroop) {
     KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 0, kTag);
     EXPECT_TRUE(controller->InFinishTempBattleStar(1000));
