@@ -12,6 +12,7 @@
 #include "data/store/SaveObject.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
+#include "progression/run/TreeGenerator.h"
 #include "platform/SDK.h"
 #include "support/RecordingSdk.h"
 #include "tests/battle/challenge/ChallengeTest.h"
@@ -170,6 +171,32 @@ TEST_F(EndTest, TheClockAndAWinInOneFrameEndTheFightOnce) {
     clock.Step(3);
     EXPECT_EQ(Outcomes(), (std::vector<std::string>{"win"}));
     EXPECT_EQ(Node().isFinish, 0);
+}
+
+// A tree whose progress points at no node (a stored tree of an older build): the clock's
+// end and the win each end the fight as their own, with no node to write into or offer.
+TEST_F(EndTest, WithoutACurrentNodeTheFightStillEndsOnce) {
+    for (const bool win : {false, true}) {
+        SCOPED_TRACE(win);
+        Outcomes().clear();
+        KV::NodeTree tree = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 1);
+        tree.progressNode = 9999;
+        Save().NodeTree = KV::NodeTreeJson::Write(tree);
+        KV::BattleManager& manager = StartBattle();
+        ASSERT_EQ(Tree().GetCurNode(), nullptr);
+        monster = manager.Field().units.BuildWarrior(5001, manager.Grid().LocationPosition(5, 22), 1);
+        Battle().SetGameTime(2);
+        manager.SetState(BattleManagerMode::Playing);
+        manager.DefineWinCondition();
+        manager.StartFight();
+        if (win) manager.Field().units.DestroyCreature(monster);
+        clock.Advance(2.5f);
+        clock.Step(2);
+        EXPECT_EQ(Outcomes(), (std::vector<std::string>{win ? "win" : "fail"}));
+        EXPECT_TRUE(manager.Rewards().empty());
+        Battle().End();
+        KV::Model::ContinuePlayBattleWorld(KV::BattleType::ChallengeBattle);
+    }
 }
 
 } // namespace
