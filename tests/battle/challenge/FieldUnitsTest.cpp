@@ -67,17 +67,25 @@ TEST_F(FieldUnitsTest, ADragBeforeTheFightOrAfterAWinTestsNoWin) {
     ASSERT_TRUE(manager.enemyBases().empty());
     DragATower(manager);
     EXPECT_FALSE(manager.Ended());
-
-    // The fight is won; a drag on the next node's deploy field wins nothing again.
     Troop(manager);
     manager.StartFight();
     manager.DestroyCreature(nullptr);
     ASSERT_TRUE(manager.Ended());
     clock.Step(3);
-    DeployAgain(manager, 34);
+
+    // The next fight is won by its enemy base: the enemy's life record stays at 0, yet a
+    // drag while the next node's assign panel is open wins nothing again.
+    DeployAgain(manager, 31);
+    Troop(manager);
+    manager.StartFight();
+    manager.DestroyBuilding(Unit(manager.enemyBases().front()));
+    ASSERT_TRUE(manager.Ended());
+    clock.Step(3);
+    ASSERT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::BattleEnemyHp, Tag), 0);
+    Battle().Set();
     DragATower(manager);
     clock.Step(3);
-    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"win"}));
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{"win", "win"}));
 }
 
 TEST_F(FieldUnitsTest, ASpawnWithoutABornAreaIsSkippedLoggedAndCounted) {

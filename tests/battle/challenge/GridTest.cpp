@@ -154,4 +154,16 @@ TEST_F(GridTest, AnEnemyBaseClosesItsSurroundingsInTheDynamicMap) {
             manager.LocationPosition(cell.x, cell.y), kOne));
 }
 
+TEST_F(GridTest, ARescanRunsItsStepOnlyWhileTheManagerIsTakenFromThePool) {
+    KV::BattleManager& manager = Deploy(31);
+    int runs = 0;
+    // The path weights are not modified in this battle: the rescan's step runs at once.
+    manager.ReScanMapSetMapAndRePath([&runs] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    manager.SetActive(false);
+    manager.ReScanMapSetMapAndRePath([&runs] { ++runs; });
+    EXPECT_EQ(runs, 1);
+    manager.SetActive(true);
+}
+
 } // namespace
