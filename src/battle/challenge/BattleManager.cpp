@@ -6,13 +6,13 @@
 #include "battle/map/MapWeightModifier.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/IUnitHud.h"
+#include "battle/units/camps/ACampBase.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IFightHud.h"
 #include "contracts/IRunMapPage.h"
-#include "battle/units/base/IUnitHud.h"
-#include "battle/units/camps/ACampBase.h"
 #include "contracts/Services.h"
 #include "core/define/Define.h"
 #include "core/ecs/ObjectPool.h"
@@ -181,7 +181,8 @@ void BattleManager::NextRebuild() {
     if (!toRebuildStaticBuilding_ && !toRebuildCamps_) return;
     const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
     if (toRebuildStaticBuilding_)
-        for (const auto& [id, entry] : *toRebuildStaticBuilding_) BuildStaticBuilding(id, entry.first, player, entry.second);
+        for (const auto& [id, entry] : *toRebuildStaticBuilding_)
+            BuildStaticBuilding(id, entry.first, player, entry.second);
     if (toRebuildCamps_)
         for (const auto& [id, entry] : *toRebuildCamps_) BuildSelfBase(id, entry.first, player, entry.second);
     toRebuildStaticBuilding_.reset();
@@ -193,8 +194,10 @@ void BattleManager::StartDeploy() {
     auto link = [this, setUp = WhileAlive(&BattleManager::DeploySetUp)] { LinkMapData(setUp); };
     auto monsters = [link] { Singleton<MonsterGroupDataVODictionary>::Dock().Load(link); };
     Node* node = CurNode();
-    if (node && node->type == BonusNode) Singleton<StageBonusRewardVODictionary>::Dock().Load(monsters);
-    else monsters();
+    if (node && node->type == BonusNode)
+        Singleton<StageBonusRewardVODictionary>::Dock().Load(monsters);
+    else
+        monsters();
 }
 
 void BattleManager::DeploySetUp() {
@@ -240,7 +243,8 @@ void BattleManager::MapWeightReBuildCallback() {
     for (std::uint64_t id : field_.units.bases())
         if (auto* camp = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id))) camp->SetObstacleFalse();
     for (std::uint64_t id : field_.units.staticBuildings())
-        if (auto* unit = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id))) unit->SetState(UnitState::Idle);
+        if (auto* unit = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id)))
+            unit->SetState(UnitState::Idle);
     NextTick(&BattleManager::CombineBattleObject, "BattleManager.CombineBattleObject");
 }
 

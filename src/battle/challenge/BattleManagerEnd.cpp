@@ -48,8 +48,10 @@ FieldUnits::Hooks BattleManager::FieldHooks() {
     hooks.showAccelerateButton = [] { Services::Get<IFightHud>().ShowAccelerate(); };
     // During a slow-motion flick the scale waits for the flick's end.
     hooks.setTimeScale = [this](float scale) {
-        if (view_.flick.isSetTimeFix()) view_.flick.ScaleAfterFlix(scale);
-        else engine::Time::setTimeScale(scale);
+        if (view_.flick.isSetTimeFix())
+            view_.flick.ScaleAfterFlix(scale);
+        else
+            engine::Time::setTimeScale(scale);
     };
     return hooks;
 }
@@ -133,10 +135,12 @@ std::string BattleManager::StageKey() const {
 
 void BattleManager::BuildNodeRewards() {
     Node* node = CurNode();
-    rewards_ = NodeRewards::Build(node, {[this] { return RebuiltBrokenBuildings(); },
-                                         [this] { ClearBrokenBuildings(); }});
-    if (node) loot_.Submit(rewards_, node->icons);
-    else loot_.Drop();
+    rewards_ =
+        NodeRewards::Build(node, {[this] { return RebuiltBrokenBuildings(); }, [this] { ClearBrokenBuildings(); }});
+    if (node)
+        loot_.Submit(rewards_, node->icons);
+    else
+        loot_.Drop();
 }
 
 void BattleManager::WinProcess() {

@@ -21,7 +21,8 @@ ChallengeBattle::~ChallengeBattle() {
 // The world part of the challenge row; the challenge's own fields are read from the
 // challenge table where they are needed.
 void ChallengeBattle::SetWorldVO() {
-    const CampaignWorldVO& row = Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(Model::SaveObject().MapID);
+    const CampaignWorldVO& row =
+        Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(Model::SaveObject().MapID);
     world_ = std::make_unique<KV::WorldVO>(static_cast<const KV::WorldVO&>(row));
 }
 
@@ -35,7 +36,8 @@ void ChallengeBattle::ReleaseManager() {
     // The pool owns the manager: when the services are torn down and the pool has gone
     // before the model, the manager went with it and is only forgotten here.
     if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>()) {
-        if (auto* controller = dynamic_cast<BattleController*>(controller_)) pool->RecycleObj<BattleController>(*controller);
+        if (auto* controller = dynamic_cast<BattleController*>(controller_))
+            pool->RecycleObj<BattleController>(*controller);
         if (auto* manager = dynamic_cast<BattleManager*>(manager_)) pool->Release(*manager);
     }
     manager_ = nullptr;

@@ -37,7 +37,8 @@ protected:
         TestBattleModels().make = nullptr;
     }
     void WriteMoreTables() override {
-        Write("Campaign.json", R"({"Data":[{"ID":1001,"DefaultStage":40,"HPLevel":[40,80,120],"MilitaryPermission":3}]})");
+        Write("Campaign.json",
+              R"({"Data":[{"ID":1001,"DefaultStage":40,"HPLevel":[40,80,120],"MilitaryPermission":3}]})");
         // The challenge world's stage trees, beside world 1's.
         std::string maps, nodes;
         for (std::int32_t world : {1, 1001}) {

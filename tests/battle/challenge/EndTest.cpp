@@ -10,10 +10,10 @@
 
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
+#include "platform/SDK.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
 #include "progression/run/TreeGenerator.h"
-#include "platform/SDK.h"
 #include "support/RecordingSdk.h"
 #include "tests/battle/challenge/ChallengeTest.h"
 
@@ -158,8 +158,9 @@ TEST_F(EndTest, TheLastEnemyCreatureGoneWinsOnceAndOpensTheRewardPage) {
     auto* results = testing_support::InstalledNullBattleResultPage();
     ASSERT_TRUE(results->lastCallback);
     results->lastCallback();
-    EXPECT_EQ(dynamic_cast<testing_support::NullBattleRewardPage&>(KV::Services::Get<KV::IBattleRewardPage>()).shown.size(),
-              1u);
+    EXPECT_EQ(
+        dynamic_cast<testing_support::NullBattleRewardPage&>(KV::Services::Get<KV::IBattleRewardPage>()).shown.size(),
+        1u);
 }
 
 // The clock and the last removal in the same frame: the fight ends once, as the first

@@ -31,11 +31,11 @@
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
 #include "progression/run/TreeGenerator.h"
+#include "support/NullScreenServices.h"
 #include "support/NullServices.h"
 #include "support/battle/FixtureTables.h"
 #include "support/battle/FixtureUnits.h"
 #include "support/battle/ManualClock.h"
-#include "support/NullScreenServices.h"
 #include "tests/data/StoreFixture.h"
 
 namespace testing_support {
@@ -128,9 +128,7 @@ protected:
     }
     // The battle's end pages as the outcomes they would show: "win" or "fail", in order,
     // on a fresh null result page (Outcomes).
-    void RecordOutcomes() {
-        KV::Services::Install<KV::IBattleResultPage>(std::make_unique<NullBattleResultPage>());
-    }
+    void RecordOutcomes() { KV::Services::Install<KV::IBattleResultPage>(std::make_unique<NullBattleResultPage>()); }
     std::vector<std::string>& Outcomes() { return InstalledNullBattleResultPage()->outcomes; }
     // The battle model's Init, then the manager's next-tick set-up.
     void InitBattle() {

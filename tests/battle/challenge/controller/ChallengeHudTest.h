@@ -110,7 +110,8 @@ protected:
     using Troops = std::vector<std::pair<std::int32_t, glm::ivec2>>;
     Troops Placed() const {
         Troops troops;
-        for (const auto& [handle, troop] : controller->SetTroopsHistory()) troops.emplace_back(troop.UnitId, troop.Cell);
+        for (const auto& [handle, troop] : controller->SetTroopsHistory())
+            troops.emplace_back(troop.UnitId, troop.Cell);
         return troops;
     }
 

@@ -100,8 +100,7 @@ TEST_F(SetStateTest, ATerrainPieceIsPaidOnlyWhenCoveredAndRefundedWhenItGoesBack
     box->SetLayer(engine::LayerMask::NameToLayer("EvaObjBox"));
     box->transform().SetPosition(At(4, 6) + centre + glm::vec3(0.f, 0.5f, 0.f));
     box->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.9f, 1.f, 1.4f));
-    const std::vector<glm::vec3> path = {At(4, 6) + centre, At(5, 7) + centre, At(8, 10) + centre,
-                                         At(8, 11) + centre};
+    const std::vector<glm::vec3> path = {At(4, 6) + centre, At(5, 7) + centre, At(8, 10) + centre, At(8, 11) + centre};
 
     // Short of stars: nothing made anew, nothing paid, the piece back where it was.
     KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 3, 1);
