@@ -9,6 +9,7 @@
 #include "battle/map/MapWeightModifier.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
+#include "battle/units/camps/Camp.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/IBattleResultPage.h"
@@ -123,6 +124,7 @@ void BattleManager::End(bool isSucceed) {
     Model::SaveObject().MapGroup = 0;
     StopFight();
     Services::Get<IFightHud>().CloseFightPages();
+    if (auto* cannon = dynamic_cast<KV::Camp*>(Camp())) cannon->HideLine();
     NextTick(isSucceed ? &BattleManager::WinProcess : &BattleManager::FailProcess, "BattleManager.Outcome");
 }
 
