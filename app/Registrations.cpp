@@ -26,12 +26,14 @@
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
-#include "battle/manager/BattleMapHost.h"
-#include "battle/manager/BattleModel.h"
+#include "battle/field/BattleMapHost.h"
+#include "battle/field/BattleModel.h"
 #include "battle/map/MapComponents.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/combat/effects/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
+#include "battle/challenge/ChallengeBattle.h"
+#include "battle/challenge/ChallengeManagerSystems.h"
 #include "battle/manager/BattleModels.h"
 #include "battle/map/MapSystems.h"
 #include "battle/map/RunningCellEffectMap.h"
@@ -160,6 +162,7 @@ void RegisterLibraries() {
     KV::UnitHud::InstallForUnits();
     KV::AController::RegisterSystems();
     KV::BattleManagerSystems::Register();
+    KV::ChallengeManagerSystems::Register();
     // Screens and battle code jump between the flows by state.
     KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });
     KV::FlowProcess::RegisterJump(KV::GameState::LobbyFlow, [] { KV::FlowProcess::Jump<KV::LobbyProcess>(); });
@@ -221,8 +224,10 @@ void InstallServices() {
     // The unit factories, through which the run's offers, the shop, the reward page and
     // the bag build their units and components.
     KV::Services::Install<KV::IUnitFactory>(std::make_unique<KV::UnitFactories>());
-    // The normal campaign's battle model; the challenge battle comes with its own library.
-    KV::Services::Install<KV::IBattleModels>(std::make_unique<KV::BattleModels>());
+    // The battle models: the normal campaign's and the challenge mode's.
+    auto models = std::make_unique<KV::BattleModels>();
+    models->Add(KV::BattleType::ChallengeBattle, [] { return std::make_unique<KV::ChallengeBattle>(); });
+    KV::Services::Install<KV::IBattleModels>(std::move(models));
     // The UI root's camera for the display environment.
     KV::Services::Install<KV::IUiCamera>(std::make_unique<KV::UIRootCamera>());
     // The device's local notifications (the farm's reminder).

@@ -24,7 +24,7 @@
 #include "app/autoplay/FieldMove.h"
 #include "app/autoplay/FieldPlacement.h"
 #include "app/autoplay/ScreenTapper.h"
-#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/field/controller/BattleControllerNew.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/creatures/ACreature.h"

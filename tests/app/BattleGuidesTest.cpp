@@ -11,7 +11,7 @@
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/ScreenTapper.h"
-#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/field/controller/BattleControllerNew.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/creatures/Hero.h"
 #include "contracts/IBattleController.h"

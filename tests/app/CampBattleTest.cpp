@@ -12,7 +12,7 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/camps/Camp.h"
-#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/field/controller/BattleControllerNew.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"

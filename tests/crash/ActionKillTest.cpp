@@ -99,8 +99,8 @@ TEST(ActionCrashTest, EveryPaidActionKilledBetweenItsWritesIsFoundWholeOrNotDone
     ASSERT_EQ(status, 0) << ready["error"];
     ASSERT_TRUE(ready.count("ready"));
 
-    const std::vector<std::string> actions = {"stage-end",      "decompose",   "harvest",        "unit-level-up",
-                                              "hero-evolution", "hero-unlock", "weapon-level-up"};
+    const std::vector<std::string> actions = {"stage-end",      "decompose",   "harvest",         "unit-level-up",
+                                              "hero-evolution", "hero-unlock", "weapon-level-up", "challenge-fight-start"};
     std::vector<std::thread> workers;
     for (const std::string& action : actions)
         workers.emplace_back([&, action] { killBetweenWrites(prepared, root.Path(), action); });

@@ -7,13 +7,13 @@
 // empty, which reads as nothing saved yet). No text may throw.
 #include <string>
 
-#include "battle/manager/BattleGrid.h"
-#include "battle/manager/BrokenBuildings.h"
-#include "battle/manager/ConfigModifiers.h"
-#include "battle/manager/DeployPermissions.h"
-#include "battle/manager/PlacementRules.h"
-#include "battle/manager/SaveAccess.h"
-#include "battle/manager/TroopPositions.h"
+#include "battle/field/BattleGrid.h"
+#include "battle/field/BrokenBuildings.h"
+#include "battle/field/ConfigModifiers.h"
+#include "battle/field/DeployPermissions.h"
+#include "battle/field/PlacementRules.h"
+#include "battle/field/SaveAccess.h"
+#include "battle/field/TroopPositions.h"
 #include "contracts/NullBattleController.h"
 #include "data/store/SaveObject.h"
 #include "fuzz/FuzzSupport.h"

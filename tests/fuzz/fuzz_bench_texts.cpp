@@ -4,8 +4,8 @@
 // written again, and the two written texts must be equal. No text may throw.
 #include <string>
 
-#include "battle/manager/controller/BattleControllerNew.h"
-#include "battle/manager/controller/BenchText.h"
+#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/field/controller/BenchText.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace KV;

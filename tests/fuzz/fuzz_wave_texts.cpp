@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/manager/field/BornPointsText.h"
-#include "battle/manager/field/MonsterChoice.h"
+#include "battle/field/BornPointsText.h"
+#include "battle/field/MonsterChoice.h"
 #include "fuzz/FuzzSupport.h"
 
 using KV::BornPointsText;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "battle/combat/attributes/AttributeCurVO.h"
+#include "battle/field/FightEnd.h"
+#include "battle/field/NodeRewards.h"
 #include "battle/manager/BattleManagerNew.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
@@ -35,25 +37,6 @@
 #include "progression/run/Reward.h"
 
 namespace KV {
-namespace {
-
-// "{prefix}-id-id..." of the line-up's military, building and deliver ids, ascending.
-std::string LineUpText(const char* prefix, const Troop& troop) {
-    std::vector<std::int32_t> ids;
-    troop.ForEach([&ids](std::int32_t id) { ids.push_back(id); });
-    std::sort(ids.begin(), ids.end());
-    std::string text = prefix;
-    for (std::int32_t id : ids) text += "-" + std::to_string(id);
-    return text;
-}
-
-void SetIdle(const FieldUnits& units, const IBattleManager::IdList& ids) {
-    for (std::uint64_t id : ids)
-        if (auto* unit = dynamic_cast<AUnit*>(units.GetActiveUnitByUniqueID(id))) unit->SetState(UnitState::Idle);
-}
-
-} // namespace
-
 void BattleManagerNew::StopFight() {
     isStartFight_ = false;
     engine::Time::setTimeScale(1.f);
@@ -80,22 +63,9 @@ void BattleManagerNew::WinProcess() {
     Model::BagObj().Init();
     RefreshView();
 
-    RewardList list;
     Node* node = CurNode();
-    if (node) {
-        const StageRewardVODictionary& table = Singleton<StageRewardVODictionary>::Dock();
-        for (std::int32_t id : node->rewardIds)
-            if (auto reward = Reward::InitRewardByRewardID(id, table.GetRewardTypeByDropId(node->reward, id),
-                                                           RewardGetDelay::Delay))
-                list.push_back(std::move(reward));
-    }
-    const std::int32_t missions = Singleton<MapVODictionary>::Dock().GetWorldMissionsNumByWorldID(save.MapID);
-    if (save.CanFixTower == 0 && (battle ? battle->FinishGate() : 0) < missions - 1) {
-        std::vector<IUnit*> rebuilt = RebuiltBrokenBuildings();
-        if (!rebuilt.empty()) list.push_back(std::make_shared<Reward>(RewardType::FixTower, std::move(rebuilt)));
-        ClearBrokenBuildings();
-    }
-    if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->ReviseReward(list);
+    RewardList list = NodeRewards::Build(node, {[this] { return RebuiltBrokenBuildings(); },
+                                                [this] { ClearBrokenBuildings(); }});
     rewards_ = std::move(list);
     if (node) loot_.Submit(rewards_, node->icons);
     else loot_.Drop();
@@ -117,12 +87,12 @@ void BattleManagerNew::WinUIEndCallback() {
 }
 
 void BattleManagerNew::FailProcess() {
-    SetIdle(field_.units, field_.units.enemyWarriors());
-    SetIdle(field_.units, field_.units.warriors());
+    FightEnd::SetIdle(field_.units, field_.units.enemyWarriors());
+    FightEnd::SetIdle(field_.units, field_.units.warriors());
     const SaveObject& save = Model::SaveObject();
     IBattleModel* battle = Model::Battle();
     SDK& sdk = Singleton<SDK>::Dock();
-    sdk.Custom("FailDeploy", std::to_string(save.MapID), LineUpText("F", permissions_.PlayerTroop()));
+    sdk.Custom("FailDeploy", std::to_string(save.MapID), FightEnd::LineUpText("F", permissions_.PlayerTroop()));
     sdk.Custom("FailBattle", std::to_string(save.MapID), std::to_string(battle ? battle->ToPlayGate() : 1));
     // The loot of a lost fight is not paid out with a later win.
     loot_.Drop();
@@ -136,8 +106,8 @@ void BattleManagerNew::FailProcess() {
 void BattleManagerNew::Capitulate() {
     if (Node* node = CurNode()) node->isFinish = 1;
     StopFight();
-    SetIdle(field_.units, field_.units.enemyWarriors());
-    SetIdle(field_.units, field_.units.warriors());
+    FightEnd::SetIdle(field_.units, field_.units.enemyWarriors());
+    FightEnd::SetIdle(field_.units, field_.units.warriors());
     view_.terrain.UnCombineObject();
 }
 
@@ -197,20 +167,11 @@ void BattleManagerNew::EnTreasureBoxTreasure(std::int32_t type, std::int32_t val
 void BattleManagerNew::StartRecordBrokenBuildings() { broken_.Start(); }
 
 void BattleManagerNew::RestoreBrokenBuilding(IUnit* unit) {
-    auto* u = dynamic_cast<AUnit*>(unit);
-    if (!u || !broken_.IsOpen()) return;
-    BrokeBuildingConfig entry;
-    entry.id = unit->VO().ID;
-    grid_.LocationIndex(u->Position(), entry.x, entry.z);
-    const auto& statics = field_.units.staticBuildings();
-    const auto& camps = field_.units.bases();
-    if (std::find(statics.begin(), statics.end(), u->UniqueID()) != statics.end()) {
-        entry.state = unit->ToSaveValue();
-    } else if (std::find(camps.begin(), camps.end(), u->UniqueID()) != camps.end()) {
-        auto it = campStates_.find(u->UniqueID());
-        if (it != campStates_.end()) entry.state = it->second;
-    }
-    broken_.Add(std::move(entry));
+    if (!unit) return;
+    broken_.Add(*unit, *this, [this](const IUnit& camp) {
+        auto it = campStates_.find(dynamic_cast<const AUnit&>(camp).UniqueID());
+        return it == campStates_.end() ? std::string() : it->second;
+    });
 }
 
 void BattleManagerNew::SaveBrokenBuildings() {
@@ -220,31 +181,14 @@ void BattleManagerNew::SaveBrokenBuildings() {
 void BattleManagerNew::ClearBrokenBuildings() { Model::SaveObject().BrokenBuildings.clear(); }
 
 std::vector<IUnit*> BattleManagerNew::RebuiltBrokenBuildings() {
-    std::vector<IUnit*> built;
-    auto record = BrokenBuildings::Parse(Model::SaveObject().BrokenBuildings);
-    if (!record) return built;
-    const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
-    for (const BrokeBuildingConfig& b : record->brokenBuildings)
-        if (IUnit* unit = BuildBuildingNoSet(b.id, grid_.LocationPosition(b.x, b.z), player, b.state))
-            built.push_back(unit);
-    return built;
+    return BrokenBuildings::Rebuild(Model::SaveObject().BrokenBuildings, *this);
 }
 
 void BattleManagerNew::RebuildBrokenBuildings() { RebuiltBrokenBuildings(); }
 
 void BattleManagerNew::RecoverBrokenTowers() {
     SaveObject& save = Model::SaveObject();
-    auto record = BrokenBuildings::Parse(save.BrokenBuildings);
-    if (!record || record->brokenBuildings.empty()) return;
-    const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
-    for (const BrokeBuildingConfig& b : record->brokenBuildings) {
-        const glm::vec3 position = grid_.LocationPosition(b.x, b.z);
-        if (Singleton<UnitVODictionary>::Dock().GetUnitVOByID(b.id).FunctionType == UnitVO::FunctionCamp)
-            field_.units.BuildSelfBase(b.id, position, player, b.state);
-        else
-            field_.units.BuildStaticBuilding(b.id, position, player, b.state);
-    }
-    save.BrokenBuildings.clear();
+    if (BrokenBuildings::Recover(save.BrokenBuildings, *this)) save.BrokenBuildings.clear();
 }
 
 void BattleManagerNew::RecoverBattle() { RecoverBrokenTowers(); }

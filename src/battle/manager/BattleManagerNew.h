@@ -6,19 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleClock.h"
-#include "battle/manager/BattleGrid.h"
-#include "battle/manager/BattleMarkers.h"
-#include "battle/manager/BrokenBuildings.h"
-#include "battle/manager/ConfigModifiers.h"
-#include "battle/manager/DeployPermissions.h"
-#include "battle/manager/PlacementRules.h"
-#include "battle/manager/SaveAccess.h"
-#include "battle/manager/TreasureLoot.h"
-#include "battle/manager/TroopPositions.h"
-#include "battle/manager/field/BattleField.h"
-#include "battle/manager/view/BattleView.h"
-#include "contracts/IBattleManager.h"
+#include "battle/field/BattleClock.h"
+#include "battle/field/BattleField.h"
+#include "battle/field/BrokenBuildings.h"
+#include "battle/field/SharedBattleManager.h"
+#include "battle/field/TreasureLoot.h"
 #include "core/hub/AObject.h"
 
 namespace KV {
@@ -30,8 +22,9 @@ struct Node;
 // The manager of one normal battle: taken from the object pool when the battle flow
 // sets a battle up and disposed when it leaves. It owns the battle's registries, its
 // state, the placement parts and the field parts, runs deployment, the fight clock
-// and the end of the fight, and writes the battle's save points. Main thread only.
-class BattleManagerNew : public AObject, public IBattleManager {
+// and the end of the fight, and writes the battle's save points. What every battle
+// manager does alike comes with SharedBattleManager. Main thread only.
+class BattleManagerNew : public AObject, public SharedBattleManager {
 public:
     BattleManagerNew();
     ~BattleManagerNew() override;
@@ -47,188 +40,31 @@ public:
     // The manager's save point: node tree, records and save object (and the run bag
     // outside Playing and Finish), all in one store transaction.
     void SaveData();
-    // The placement parts, for the screens and tests that read them.
-    BattleGrid& Grid() { return grid_; }
-    PlacementRules& Rules() { return rules_; }
-    DeployPermissions& Permissions() { return permissions_; }
-    TroopPositions& Positions() { return positions_; }
-    BattleMarkers& Markers() { return markers_; }
     BattleClock& Clock() { return clock_; }
     TreasureLoot& Loot() { return loot_; }
     // The set-up steps that run on the next tick after Init, and after deployment.
     void OnInited();
     void MapWeightReBuildCallback();
     void CombineBattleObject();
-    BattleField& Field() { return field_; }
-    // The look of the battle scene: effects, shadows, markers and merged terrain.
-    BattleView& View() { return view_; }
+    BattleField& Field() override { return field_; }
+    const BattleField& Field() const override { return field_; }
     BrokenBuildings& Broken() { return broken_; }
     // The win test of the battle: every enemy base destroyed where the map has them,
     // else no enemy creature on the field and no spawn still pending.
     bool WinTest() const;
 
-    void WeaponHero(Hero* hero) override;
     ITroop* PlayerTroop() const override;
     void InitPlayerTroops() override;
     BattleManagerMode State() const override;
     void SetState(BattleManagerMode mode) override;
     IUnit* Camp() const override;
-    const UnitMap& ActiveUnits() const override;
-    const UnitMap& ActiveAssistants() const override;
-    const std::map<std::uint64_t, Cell>& BuildingPositions() const override;
     bool IsStartFight() const override;
     bool isRePlay() const override;
     void isRePlay(bool value) override;
-    std::int32_t BattleDamage() const override;
-    std::uint64_t HeroInstanceID() const override;
-    const IdList& staticBuildings() const override;
-    const IdList& dynamicBuildBuildings() const override;
-    const IdList& bases() const override;
-    const IdList& enemyBases() const override;
-    const IdList& walls() const override;
-    const std::map<std::int32_t, std::uint64_t>& enemyBasePointMap() const override;
-    const IdList& enemyWarriors() const override;
-    const IdList& warriors() const override;
-    const DoubleMap<std::int32_t, std::uint64_t>& delivers() const override;
     const std::vector<std::int32_t>& HpLevelVals() const override;
-    const IdLists& troopsDeployPermission() const override;
-    void InitTroopsDeployPermission() override;
-    void RefreshTroopDeploySet() override;
-    void AnalysisTroopsDeployPermission() override;
-    void CodeTroopsDeployPermissionAndSave() override;
-    void PushTroopDeployPermission(std::int32_t unitId, std::int32_t count) override;
-    bool IsUnitInPermission(std::int32_t unitId) const override;
-    const IdLists& unitsPreWeaponComponents() const override;
-    void AnalysisUnitsPreWeaponComponents() override;
-    void CodeUnitsPreWeaponComponentsAndSave() override;
-    void PushComponentToUnitPreSet(std::int32_t unitId, std::int32_t componentId) override;
-    void RemoveComponentFromUnit(std::int32_t unitId, std::int32_t componentId) override;
-    void ReplaceComponentFromUnit(std::int32_t unitId, std::int32_t oldComponentId,
-                                          std::int32_t newComponentId) override;
-    void PreSetUnitComponent(IUnit* unit) override;
-    void PushComponentPreSetProperty(std::int32_t SummonAttributeID, std::int32_t value, std::int32_t id) override;
-    void RemoveComponentPreSetProperty(std::int32_t SummonAttributeID, std::int32_t value,
-                                               std::int32_t id) override;
-    const IdLists& idVOModifies() const override;
-    void AnalysisIdVOModifies() override;
-    void CodeIdVOModifiesAndSave() override;
-    void PushIdVOModifies(std::int32_t unitId, std::int32_t editId) override;
-    void RemoveIdVOModifies(std::int32_t unitId, std::int32_t editId) override;
-    const std::map<std::int32_t, IdLists>& magicTagVOModifies() const override;
-    void AnalysisMagicTagVOModifies() override;
-    void CodeMagicTagVOModifiesAndSave() override;
-    void PushMagicTagVOModifies(std::int32_t magicTag, std::int32_t comp, std::int32_t EditID) override;
-    void RemoveMagicTagVOModifies(std::int32_t magicTag, std::int32_t comp, std::int32_t oEdit) override;
-    void ModifyUnitVO(std::int32_t unitID, Combater identity, UnitVO& vo) override;
-    void ModifyBulletVO(std::int32_t unitID, Combater identity, BulletVO& vo) override;
-    void ModifySkillVO(std::int32_t unitID, Combater identity, SkillVO& vo) override;
-    void ModifyBuffVO(std::int32_t unitID, Combater identity, BuffVO& vo) override;
-    void ModifyBuffTriggerVO(std::int32_t unitID, Combater identity, BuffTriggerVO& vo) override;
-    void ModifyUnitSkillVO(std::int32_t unitID, Combater identity, UnitSkillVO& vo) override;
-    const std::map<std::int32_t, std::int32_t>& unitsSetCount() const override;
-    void InitUnitsSetCount() override;
-    void RestUnitsSetCount() override;
-    void AnalysisUnitsSetCount() override;
-    void CodeUnitsSetCountAndSave() override;
-    void PushUnitSetCount(std::int32_t unitId, std::int32_t amount) override;
-    void RemoveUnitSetCount(std::int32_t unitId, std::int32_t amount) override;
-    std::int32_t QueryUnitSetCount(std::int32_t unitId) const override;
-    const std::map<std::int32_t, std::int32_t>& unitsSetCost() const override;
-    void InitUnitsSetCost() override;
-    void RestUnitsSetCost() override;
-    void AnalysisUnitsSetCost() override;
-    void CodeUnitsSetCostAndSave() override;
-    void PushUnitSetCost(std::int32_t unitId, std::int32_t amount) override;
-    void RemoveUnitSetCost(std::int32_t unitId, std::int32_t amount) override;
-    std::int32_t QueryUnitSetCost(std::int32_t unitId) const override;
-    const std::map<std::int32_t, std::int32_t>& unitsSetTimesLimit() const override;
-    void InitUnitsSetTimesLimit() override;
-    void ResetUnitsSetTimesLimit() override;
-    void AnalysisUnitsSetTimesLimit() override;
-    void CodeUnitsSetTimesLimitAndSave() override;
-    void PushUnitsSetTimesLimit(std::int32_t unitId, std::int32_t amount) override;
-    void RemoveUnitsSetTimesLimit(std::int32_t unitId, std::int32_t amount) override;
-    void ResetUnitsSetTimesSignals() override;
-    void ClearUnitsSetTimesSignals() override;
-    void UpdateUnitsSignalChangeEvent() override;
-    void BindSetTimesSignalAction(const SetTimesSignalAction& action) override;
-    void DeBindSetTimesSignalAction(const SetTimesSignalAction& action) override;
-    void BindSumSetTimesSignalAction(const SumSetTimesSignalAction& action) override;
-    bool HaveUnitInOnField() const override;
-    void UnBindSumSetTimesSignalAction(const SumSetTimesSignalAction& action) override;
-    void PushUnitSetPermission(std::int32_t unitId, std::int32_t amount) override;
-    void SetUnitSetSeparatePermission(std::int32_t unitId, std::int32_t amount) override;
-    bool RequestUnitSetPermission(std::int32_t unitId) const override;
-    bool QueryUnitFirstSetPermission(std::int32_t unitId) const override;
-    std::int32_t QueryUnitSetPermission(std::int32_t unitId) const override;
-    bool GetUnitSetPermission(std::int32_t unitId) override;
-    const std::map<std::int32_t, std::deque<std::string>>& TroopProperties() const override;
-    void CodeAndSaveTroopsPositions() override;
-    void RemoveTroopSetPos(std::int32_t unitId, std::int32_t x, std::int32_t z) override;
-    void AddTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z) override;
-    void ReSetTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z) override;
-    bool QueryTroopSetPos(std::int32_t x, std::int32_t z, std::vector<std::int32_t>& unitIds) const override;
-    void PlugComponentAtSetPos(std::int32_t componentId, std::int32_t unitId, std::int32_t x,
-                                       std::int32_t z) override;
-    std::deque<Cell> GetAutoSetList(std::int32_t count, const DeployAreaItem* area) override;
-    std::deque<Cell> GetNewSetList(std::int32_t count, const DeployAreaItem* area) override;
-    std::string CombineUnit(std::int32_t unitId, const std::string& firstSave,
-                                    const std::string& secondSave) override;
-    void UnViewNewSetPosition(std::int32_t unitId, std::int32_t x, std::int32_t z) override;
-    void SetCameraBlurAndBloom(std::int32_t theme) override;
-    void SetFoodSteps(FootStepsShapeType shapeType, const glm::vec3& position, const glm::quat& rotation,
-                              float size, float life) override;
-    void SetDisappearFoodSteps(FootStepsShapeType shapeType, std::int32_t stage, const glm::vec3& position,
-                                       const glm::quat& rotation, const glm::vec3& scale, float time) override;
-    void ClearAllFootPrints() override;
-    void ReleaseAllFootPrints() override;
-    ACampBase* BuildSelfBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                     const std::string& save) override;
-    void DestroyAllCamps() override;
-    void RegisterHero(Hero* hero) override;
-    void UnRegisterHero() override;
-    void HeroSkillDeliver() override;
-    IUnit* GetActiveUnitByUnitID(std::int32_t unitId) const override;
-    IUnit* GetActiveUnitByInstanceID(std::uint64_t instanceId) const override;
-    IUnit* GetActiveUnitByUniqueID(std::uint64_t uniqueId) const override;
-    AWall* BuildThirdStones(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                    const std::string& save) override;
-    ACampBase* BuildEnemyBase(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                      const std::string& save) override;
-    void BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) override;
-    void DestroyCreature(ACreature* creature) override;
-    void DestroyAllMonsters() override;
-    ADeliverUnit* BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& position, std::int32_t side) override;
-    void DestroyDeliver(ADeliverUnit* deliver) override;
-    void DestroyAllDeliver() override;
-    ACreature* BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side) override;
-    IUnit* BuildDynamicBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                        const std::string& save, bool canBeDenied) override;
-    IUnit* BuildStaticBuilding(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                       const std::string& save) override;
-    IUnit* BuildBuildingNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                      const std::string& save) override;
-    IUnit* BuildAvailableBuildingOnMapNoSet(std::int32_t unitId, const glm::vec3& position, std::int32_t side,
-                                                   const std::string& save) override;
-    IUnit* BuildAvailableBuildingOnMapNoSetWithNoDeny(std::int32_t unitId, const glm::vec3& position,
-                                                             std::int32_t side, const std::string& save) override;
-    void DestroyBuilding(IUnit* unit) override;
-    void GameAccelerateTest() override;
-    bool isGameAccelerate() const override;
-    void ChangeGameAccelerate() override;
-    void SetGameTimeSpeed(float speed) override;
-    void DestroyAllDynamicBuildings() override;
-    void DestroyAllStaticBuildings() override;
-    void SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) override;
-    void UnSetBuilding(IUnit* unit) override;
     MonsterFindEnemyTaskQueue* M_targetFinder() const override;
     void HideBattle() override;
     void ShowBattle() override;
-    void GrayDeployArea() override;
-    void FlashDeployArea() override;
-    void InitOrRefreshAllBattleAssistants() override;
-    void ClearAllAssistants() override;
-    IUnit* GetAAssistant(Combater side, AssistantType assistantType) const override;
     void Init() override;
     void StandBy() override;
     void Set() override;
@@ -244,8 +80,6 @@ public:
     void RebuildBrokenBuildings() override;
     void RecoverBrokenTowers() override;
     void RecoverBattle() override;
-    void SaveBornPointAndMonsterGroup() override;
-    void RecoveryBornPointAndMonsterGroup() override;
     void DeployBattleSetTroops() override;
     void StartFight() override;
     bool IsFightPause() const override;
@@ -261,81 +95,8 @@ public:
     void ClearMission() override;
     float SustainTime() const override;
     const std::string& ObjType() const override;
-    void SetTimeFlix(float timeScaleTarget, const Delegate<>& endFlixAction) override;
-    void ReleaseTimeFlixCallback(const Delegate<>& endFlixAction) override;
-    void SetScreenFlush(float toValue) override;
-    void EndScreenFlush() override;
-    void RefreshUnitsAssignObject() override;
-    std::int32_t CurMapPlanGroupLevel() const override;
-    std::int32_t CurMapPlanGroupID() const override;
-    const MonsterAttributeConfig* CurStageVOLevelConfig() const override;
-    const MonsterAttributeVO* GetStageMonsterAttributeVOByNodePoint(std::int32_t point) const override;
-    const std::vector<MonsterObj>* curPlanMonsterObjs() const override;
-    void InitLevelSchedule() override;
-    void ShowMonsterPreview() override;
-    void ClearMonsterPlanPreview() override;
-    glm::vec3 curBirthPoints() const override;
-    std::int32_t upBorderCeiling() const override;
-    std::int32_t bottomModifyForbiddenBorder() const override;
-    std::int32_t upUnControlArea() const override;
-    std::optional<std::vector<Cell>> GetRandomEmptyLocations(std::int32_t firstColumn, std::int32_t lastColumn,
-                                                                     std::int32_t firstRow, std::int32_t lastRow,
-                                                                     std::int32_t kind, std::int32_t count) override;
-    UnitVO GetUnitResetVO(std::int32_t unitId, std::int32_t point) const override;
-    void RefreshBattleCreatureAIMemoryInclude(IUnit* unit) override;
-    void ClearAllUnitBlock() override;
-    MassifMap& Massifs() override;
-    ShadowCasterMode CurUnitShadowCasterMode() const override;
-    DoubleMap<EvaPairPtr, IUnit*>& EvaPlugUnits() override;
-    const std::vector<IUnit*>& WaterCorners() const override;
-    const std::map<EvaPairPtr, std::int32_t>& EvaPlusList() const override;
-    const std::vector<EvaPairPtr>* EvaList() const override;
-    void RefreshView() override;
-    void LinkMapData(std::function<void()> callback) override;
-    void ApplyMapData() override;
-    void ClearViewMap() override;
-    IUnit* BuildEvaPlusUnit(const EvaPairPtr& pair, std::int32_t unitId, bool addToRegistry) override;
-    void DestroyEvaPlusUnit(IUnit* unit) override;
-    IUnit* GetEvaPlusUnitByXY(std::int32_t x, std::int32_t y) const override;
-    EvaPairPtr GetCurEvaPair(std::int32_t x, std::int32_t y) const override;
-    void LocationIndex(const glm::vec3& position, std::int32_t& x, std::int32_t& z) const override;
-    float SnapMapX(float x) const override;
-    float SnapMapZ(float z) const override;
-    glm::vec3 LocationPosition(std::int32_t x, std::int32_t z) const override;
-    glm::vec3 LocationPositionGridCenter(std::int32_t x, std::int32_t z, std::int32_t type) const override;
-    bool InInBattle(const glm::vec3& position) const override;
-    glm::vec3 SnapMapGrid(const glm::vec3& position) const override;
-    bool IsBuildAvailableWithDeny(const glm::vec3& position, const Shape& shape) const override;
-    bool IsBuildAvailableWithNoDeny(const glm::vec3& position, const Shape& shape) const override;
-    void SetUnitBuildAvailable(bool available, std::int32_t x, std::int32_t z, IUnit* unit) override;
-    void ReBuildUnitBuildAvailableWeightMap() override;
-    void SetAllUnitBuildAvailableFalse() override;
-    void SetAllUnitBuildAvailableTrue(std::int32_t x, std::int32_t z, std::int32_t width,
-                                              std::int32_t depth) override;
-    void ReBuildDynamicBuildAvailableWeight() override;
-    bool IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(const glm::vec3& position,
-                                                                          const Shape& shape) const override;
-    bool IsBuildAvailableInEnemyBaseDelayAreaWeightMap(const glm::vec3& position, const Shape& shape) const override;
     void InitSetObjs() override;
-    void ReScanMapSetMapAndRePath(std::function<void()> action) override;
-    void SetMonsterPreviewGOPath() override;
-    void ClearMonsterPreviewGOPath() override;
-    bool isInScanningMap() const override;
-    void ReScanMapEffectPlusTowers() override;
-    void ReBuildMapEffectPlusValue() override;
     void SaveBattle() override;
-    const EffectMap& AttachedPosEffects() const override;
-    void AttachedPosEffects(EffectMap effects) override;
-    void AttachUnitEffectPos(IUnit* unit, AEffect* effect) override;
-    void DetachUnitEffectPosByUnit(IUnit* unit) override;
-    void DetachUnitEffectPosByEffect(AEffect* effect) override;
-    void ClearAllAttachedPosEffects() override;
-    const EffectMap& AttachedRotateEffects() const override;
-    void AttachedRotateEffects(EffectMap effects) override;
-    void AttachUnitEffectRotate(IUnit* unit, AEffect* effect) override;
-    void DetachUnitEffectRotateByUnit(IUnit* unit) override;
-    void DetachUnitEffectRotateByEffect(AEffect* effect) override;
-    void ClearAllAttachedRotateEffects() override;
     RewardList& Rewards() override;
     void Rewards(RewardList rewards) override;
 
@@ -359,24 +120,12 @@ private:
     void FightStart();
     void OnClockTick(std::int32_t remain);
     void OnTimeOver();
-    std::int32_t Tag() const;
-    IBattleController* Controller() const;
-    NodeTree* Tree() const;
-    Node* CurNode() const;
 
     bool active_ = false;
-    SaveAccess save_;
-    BattleGrid grid_;
-    PlacementRules rules_;
-    ConfigModifiers modifiers_;
-    DeployPermissions permissions_;
-    TroopPositions positions_;
-    BattleMarkers markers_;
     BattleClock clock_;
     BattleField field_;
     BrokenBuildings broken_;
     TreasureLoot loot_;
-    BattleView view_{*this};
 
     BattleManagerMode state_ = BattleManagerMode::None;
     BattleManagerMode lastState_ = BattleManagerMode::None;

@@ -1,12 +1,19 @@
 #include "battle/manager/BattleModels.h"
 
-#include "battle/manager/BattleModel.h"
+#include <utility>
+
+#include "battle/manager/NormalBattle.h"
 
 namespace KV {
 
+void BattleModels::Add(BattleType type, Maker maker) {
+    if (type != BattleType::NormalBattle) makers_[type] = std::move(maker);
+}
+
 std::unique_ptr<IBattleModel> BattleModels::MakeBattle(BattleType type) {
     if (type == BattleType::NormalBattle) return std::make_unique<NormalBattle>();
-    return nullptr;
+    auto it = makers_.find(type);
+    return it != makers_.end() && it->second ? it->second() : nullptr;
 }
 
 // The game has always kept the battle map here: the map view releases the loaded map

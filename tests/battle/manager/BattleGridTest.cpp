@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/manager/BattleGrid.h"
+#include "battle/field/BattleGrid.h"
 #include "engine/core/Log.h"
 
 namespace {

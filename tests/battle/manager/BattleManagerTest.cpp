@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/manager/BrokenBuildings.h"
+#include "battle/field/BrokenBuildings.h"
 #include "battle/units/base/AUnit.h"
 #include "data/tables/monster/MonsterGroupDataVODictionary.h"
 #include "data/tables/monster/MonsterGroupVODictionary.h"

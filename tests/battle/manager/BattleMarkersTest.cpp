@@ -1,6 +1,6 @@
 #include "ManagerPartsTest.h"
 
-#include "battle/manager/BattleMarkers.h"
+#include "battle/field/BattleMarkers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleGrid.h"
-#include "battle/manager/ConfigModifiers.h"
-#include "battle/manager/DeployPermissions.h"
-#include "battle/manager/PlacementRules.h"
-#include "battle/manager/SaveAccess.h"
-#include "battle/manager/TroopPositions.h"
+#include "battle/field/BattleGrid.h"
+#include "battle/field/ConfigModifiers.h"
+#include "battle/field/DeployPermissions.h"
+#include "battle/field/PlacementRules.h"
+#include "battle/field/SaveAccess.h"
+#include "battle/field/TroopPositions.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/modify/ModifyVODictionary.h"
 #include "support/battle/FixtureTables.h"

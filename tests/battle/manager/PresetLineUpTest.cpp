@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/PresetLineUp.h"
+#include "battle/field/PresetLineUp.h"
+#include "battle/manager/NormalBattle.h"
 #include "core/define/Define.h"
 #include "data/store/SaveObject.h"
 #include "engine/core/Log.h"

@@ -17,6 +17,7 @@
 #include "support/FrameworkTest.h"
 #include "support/NullServices.h"
 #include "support/WaveFile.h"
+#include "battle/manager/NormalBattle.h"
 #include "support/battle/ManagerTest.h"
 #include "tests/contracts/NullBattleController.h"
 

@@ -14,7 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleModel.h"
+#include "battle/challenge/BattleManager.h"
+#include "battle/challenge/ChallengeBattle.h"
+#include "battle/manager/BattleModels.h"
+#include "battle/manager/NormalBattle.h"
+#include "contracts/IBattleModels.h"
+#include "contracts/IBattleResultPage.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
+#include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/DataBase.h"
@@ -42,6 +50,7 @@
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
 #include "progression/run/TreeGenerator.h"
+#include "support/NullScreenServices.h"
 
 namespace crash_driver {
 namespace {
@@ -58,6 +67,10 @@ constexpr std::int32_t kHeroPrice = 10;
 constexpr std::int32_t kEquipKind = 1;
 constexpr std::int32_t kDecomposeQuality = 1;
 constexpr std::int32_t kLevelUpQuality = 2;
+// The challenge world of the challenge fight's start, and a stale troop record that the
+// start writes over.
+constexpr std::int32_t kChallengeWorld = 1001;
+constexpr const char* kStaleTroops = "PT|1010>3>4";
 
 // ---------------------------------------------------------------- the kill
 
@@ -180,6 +193,8 @@ std::string state() {
     if (auto tree = NodeTreeJson::Parse(save.NodeTree)) node = tree->progressNode;
     add("stage=" + std::to_string(save.MapID) + "-" + std::to_string(save.Level) + "/" + std::to_string(node));
     add("reward=" + std::to_string(save.LastStageRewardID));
+    const SaveObject& challenge = Model::ChallengeSave();
+    add("challenge=" + std::to_string(challenge.MapID) + "/troops:" + challenge.TroopDeployPositions);
     return line;
 }
 
@@ -207,6 +222,12 @@ void prepare(engine::ManualWallClock& clock) {
     tree.progressNode = 1;
     save.NodeTree = NodeTreeJson::Write(tree);
     save.Save();
+    // A challenge run waits on its deploy field with a troop record of an earlier fight.
+    RecordCentre::SetRecord(RecordType::Physical, 10);
+    SaveObject& challenge = Model::ChallengeSave();
+    challenge.MapID = kChallengeWorld;
+    challenge.TroopDeployPositions = kStaleTroops;
+    challenge.Save();
     // The farm grows.
     clock.SetUtcMilliseconds(kPrepared + kFarmGrows);
     Singleton<Farming>::Dock().CheckHarvestBarn();
@@ -224,6 +245,27 @@ const LevelVO& nextLevel(std::int32_t unit, std::int32_t type) {
     const std::int32_t group = type == LevelStruct::EvolutionLevel ? record.EvolutionLevelGroup : record.LevelGroup;
     return Singleton<LevelVODictionary>::Dock().GetLevelVOByGroupIdAndLevel(
         group, Singleton<LevelSystem>::Dock().GetLevel(unit, type));
+}
+
+// A challenge fight started on its deploy field, as the controller starts it: the
+// fight's stamina is paid with the start's troop record and save object.
+bool challengeFightStart() {
+    auto models = std::make_unique<BattleModels>();
+    models->Add(BattleType::ChallengeBattle, [] { return std::make_unique<ChallengeBattle>(); });
+    Services::Install<IBattleModels>(std::move(models));
+    Services::Install<IFightHud>(std::make_unique<testing_support::NullFightHud>());
+    Services::Install<IBattleResultPage>(std::make_unique<testing_support::NullBattleResultPage>());
+    Model::ContinuePlayBattleWorld(BattleType::ChallengeBattle);
+    const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
+    BattleManager manager;
+    manager.SetState(BattleManagerMode::Playing);
+    manager.StartFight();
+    // A second start of the same fight pays nothing.
+    manager.StartFight();
+    const bool started = manager.IsStartFight();
+    Model::OutPlayBattleWorld();
+    return started && RecordCentre::CheckRecord(RecordType::Physical, 0) ==
+                          stamina - Define::Setting::SpeceMissionPhysicalCost;
 }
 
 bool levelUp(std::int32_t unit, std::int32_t type) {
@@ -266,6 +308,7 @@ const std::map<std::string, std::function<bool()>>& actions() {
              if (entry) entry->Unlock([&paid](bool ok) { paid = ok; });
              return paid;
          }},
+        {"challenge-fight-start", [] { return challengeFightStart(); }},
         {"weapon-level-up",
          [] {
              auto it = item(kLevelUpQuality);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleGrid.h"
-#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/field/BattleGrid.h"
+#include "battle/field/controller/BattleControllerNew.h"
 #include "core/ecs/AController.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/Source.h"

@@ -488,7 +488,10 @@ void UIBattleSetter::FightClick() {
         if (GuideKey::Get(GuideKey::FirstBattle) != 1) GuideKey::Set(GuideKey::FirstBattle, 1);
         CloseGuidePage();
     } else if (IsChallenge()) {
-        if (!RecordCentre::ConsumeRecord(RecordType::Physical, Define::Setting::SpeceMissionPhysicalCost, 0)) {
+        // The fight's stamina is paid by the battle when the fight starts, in the save
+        // point that records the start: once per fight, whatever taps or camera moves
+        // come before it, and never for a start that does not happen.
+        if (RecordCentre::CheckRecord(RecordType::Physical, 0) < Define::Setting::SpeceMissionPhysicalCost) {
             Services::Get<IWealthBar>().OpenShortcut(RecordType::Physical, true);
             return;
         }

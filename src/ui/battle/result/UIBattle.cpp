@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/combat/effects/EffectFactory.h"
-#include "battle/manager/BattleModel.h"
+#include "battle/field/BattleModel.h"
 #include "contracts/IBattleRewardPage.h"
 #include "contracts/ISettlementPage.h"
 #include "contracts/IBattleManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/manager/controller/BenchText.h"
+#include "battle/field/controller/BenchText.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/controller/DeployBench.h"
-#include "battle/manager/controller/TroopPlacement.h"
+#include "battle/field/controller/DeployBench.h"
+#include "battle/field/controller/TroopPlacement.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitFactory.h"
 #include "core/define/Define.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/manager/controller/BattleControllerNew.h"
+#include "battle/field/controller/BattleControllerNew.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/ecs/ObjectPool.h"
 #include "engine/core/Time.h"
@@ -291,7 +291,8 @@ protected:
     }
 
     DeployField field;
-    Controller* controller = nullptr;
+    // The controller under test (a test of another battle's controller puts its own here).
+    KV::BattleControllerNew* controller = nullptr;
     std::vector<std::int32_t>& Tips() { return testing_support::InstalledNullFightHud()->tips; }
 };
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "battle/manager/BattleGrid.h"
-#include "battle/manager/SaveAccess.h"
-#include "battle/manager/field/BattleField.h"
+#include "battle/field/BattleGrid.h"
+#include "battle/field/SaveAccess.h"
+#include "battle/field/BattleField.h"
 #include "contracts/ICombatUnit.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/monster/MonsterObj.h"

@@ -6,7 +6,7 @@
 #include "support/FrameworkTest.h"
 #include "data/tables/map/MapVODictionary.h"
 #include "engine/platform/Paths.h"
-#include "battle/manager/field/MonsterChoice.h"
+#include "battle/field/MonsterChoice.h"
 #include "core/helpers/RandomHelper.h"
 #include "data/tables/monster/MonsterAttributeVODictionary.h"
 #include "data/tables/monster/MonsterGroupDataVODictionary.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/manager/view/ScreenFlash.h"
-#include "battle/manager/view/TimeFlick.h"
+#include "battle/field/view/ScreenFlash.h"
+#include "battle/field/view/TimeFlick.h"
 #include "engine/core/Time.h"
 #include "engine/render/PostEffects.h"
 #include "engine/scene/GameObject.h"

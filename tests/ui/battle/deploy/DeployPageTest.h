@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/BattleModel.h"
+#include "battle/manager/NormalBattle.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"

@@ -310,7 +310,7 @@ TEST_F(BattleHudTest, SurrenderAsksFirstAndOnConfirmationFailsTheNode) {
     EXPECT_FALSE(popup->isActive());
 }
 
-TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndChargesStaminaInAChallenge) {
+TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndAChallengeOnlyWithItsStamina) {
     UIBattleSetter& page = Deploy();
     Click(page.FightButton.get());
     EXPECT_EQ(battle->starts, 1);
@@ -334,11 +334,14 @@ TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndChargesStaminaInAChall
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 1);
     EXPECT_EQ(shortcuts(), (std::vector<std::pair<RecordType, bool>>{{RecordType::Physical, true}}));
 
+    // Enough stamina starts the fight; the battle pays it when the fight starts, so a
+    // start that is only asked for pays nothing here.
     RecordCentre::SetRecord(RecordType::Physical, 5, 0);
     Click(page.FightButton.get());
     EXPECT_EQ(battle->starts, 1);
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 3);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 5);
     EXPECT_EQ(shortcuts().size(), 1u);
+    RecordCentre::ConsumeRecord(RecordType::Physical, 2, 0);
     Frames(30);
     EXPECT_EQ(Label(page, "bottom/challengeContent/Record/Count"), "3");
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/manager/BattleModel.h"
+#include "battle/field/BattleModel.h"
 #include "battle/manager/BattleModels.h"
 #include "contracts/Services.h"
 #include "core/hub/FlowProcess.h"

@@ -1,0 +1,30 @@
+// Spawning in a challenge battle: the map's preset stones, enemy bases and player
+// bases, read when deployment starts and built when the troops are deployed.
+#include "battle/challenge/BattleManager.h"
+#include "contracts/IBattleModel.h"
+#include "data/model/Model.h"
+
+namespace KV {
+
+void BattleManager::ApplyPresetRules() {
+    PresetUnits::Rules rules;
+    rules.enemyHpTag = static_cast<std::int32_t>(BattleType::ChallengeBattle);
+    // Only bases, born areas and stones are presets here; a map without units leaves
+    // no plan of the map before it.
+    rules.environmentPieces = false;
+    rules.emptyTextClears = true;
+    field_.presets.SetRules(rules);
+}
+
+void BattleManager::AnalysePresets() {
+    IBattleModel* battle = Model::Battle();
+    field_.presets.BuildPreUnitPlansFromSaveString(battle ? battle->MapPreUnits() : std::string());
+}
+
+void BattleManager::DeployPresets() {
+    field_.presets.BuildStones();
+    field_.presets.BuildEnemyBases();
+    field_.presets.BuildSelfBases();
+}
+
+} // namespace KV

@@ -1,0 +1,47 @@
+#include "battle/challenge/ChallengeBattle.h"
+
+#include <memory>
+
+#include "battle/challenge/BattleManager.h"
+#include "battle/challenge/controller/BattleController.h"
+#include "core/ecs/ObjectPool.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/world/ChallengeWorldVODictionary.h"
+
+namespace KV {
+
+ChallengeBattle::ChallengeBattle() : BattleModel(KV::BattleType::ChallengeBattle) {}
+
+ChallengeBattle::~ChallengeBattle() {
+    if (manager_) ReleaseManager();
+}
+
+// The world part of the challenge row; the challenge's own fields are read from the
+// challenge table where they are needed.
+void ChallengeBattle::SetWorldVO() {
+    const CampaignWorldVO& row =
+        Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(Model::SaveObject().MapID);
+    world_ = std::make_unique<KV::WorldVO>(static_cast<const KV::WorldVO&>(row));
+}
+
+void ChallengeBattle::CreateManager() {
+    if (manager_) ReleaseManager();
+    manager_ = &Singleton<ObjectPool>::Dock().Create<BattleManager>();
+    controller_ = &Singleton<ObjectPool>::Dock().Create<BattleController>();
+}
+
+void ChallengeBattle::ReleaseManager() {
+    // The pool owns the manager: when the services are torn down and the pool has gone
+    // before the model, the manager went with it and is only forgotten here.
+    if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>()) {
+        if (auto* controller = dynamic_cast<BattleController*>(controller_))
+            pool->RecycleObj<BattleController>(*controller);
+        if (auto* manager = dynamic_cast<BattleManager*>(manager_)) pool->Release(*manager);
+    }
+    manager_ = nullptr;
+    controller_ = nullptr;
+}
+
+} // namespace KV

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "battle/field/BattleGrid.h"
+#include "battle/field/SaveAccess.h"
+#include "battle/field/FieldUnits.h"
+#include "battle/field/MapView.h"
+#include "battle/field/PresetUnits.h"
+#include "battle/field/WaveSchedule.h"
+
+namespace KV {
+
+class IBattleManager;
+
+// The field parts of a battle manager, wired to each other: the units on the field,
+// the wave schedule, the map's preset units and the map view. The manager owns one
+// and delegates its contract's members to the parts.
+class BattleField {
+public:
+    BattleField(IBattleManager& manager, BattleGrid& grid, SaveAccess save, FieldUnits::Hooks hooks = {});
+
+    // The grid's static availability map anew: the view map's ground, the map view's
+    // terrain-plus pieces (with the map service's piece shapes) and every building on
+    // the grid.
+    void ReBuildUnitBuildAvailableWeightMap();
+    // The dynamic availability map anew around the enemy bases standing, `denyCells`
+    // cells around each; the areas closed, for their markers.
+    std::vector<BattleGrid::DenyArea> ReBuildDynamicBuildAvailableWeight(std::int32_t denyCells);
+
+    FieldUnits units;
+    WaveSchedule waves;
+    PresetUnits presets;
+    MapView view;
+
+private:
+    BattleGrid& grid_;
+};
+
+} // namespace KV

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+
+#include "battle/field/view/EffectAttachments.h"
+#include "battle/field/view/FootPrints.h"
+#include "battle/field/view/GrassPress.h"
+#include "battle/field/view/PlacementMarkers.h"
+#include "battle/field/view/ScreenFlash.h"
+#include "battle/field/view/ShadowStyle.h"
+#include "battle/field/view/TerrainCombiner.h"
+#include "battle/field/view/ThemeLook.h"
+#include "battle/field/view/TimeFlick.h"
+
+namespace KV {
+
+class IBattleManager;
+
+// The look of a normal battle's scene, owned by its manager: the theme's camera and
+// light, shadows, the time flick and the screen flash, footprints, placement markers,
+// bending grass, the effects that follow units and the merged terrain meshes.
+class BattleView {
+public:
+    explicit BattleView(IBattleManager& manager) : terrain(manager, grass), manager_(manager) {}
+    BattleView(const BattleView&) = delete;
+    BattleView& operator=(const BattleView&) = delete;
+
+    // Set-up: the main camera's bloom and vignette with their resting values, the
+    // projector shadow "Projector" and the scene roots.
+    void SetUp();
+    // The theme's camera look and ambient light.
+    void ApplyTheme(std::int32_t theme);
+    // Only the theme's camera look.
+    void SetCameraBlurAndBloom(std::int32_t theme);
+    // One frame of `dt` scaled seconds: footprints, the time flick, then (state not
+    // None) placement markers and grass.
+    void Update(float dt, bool fightPaused);
+    // The field laid out: the quality level's shadow style, the terrain units merged,
+    // the ground merged.
+    void CombineField(std::int32_t qualityLevel);
+    // Disposal: the flash off, the flick released, footprints and markers removed, all
+    // merging undone.
+    void Dispose();
+
+    TimeFlick flick;
+    ScreenFlash flash;
+    ShadowStyle shadows;
+    FootPrints footPrints;
+    PlacementMarkers markers;
+    GrassPress grass;
+    EffectAttachments attachments;
+    TerrainCombiner terrain;
+
+private:
+    IBattleManager& manager_;
+};
+
+} // namespace KV
