@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/levelup/LobbyLevelUp.h"
 #include "ui/lobby/reach/RewardBox.h"
 #include "ui/lobby/shell/UILobby.h"
@@ -36,12 +37,19 @@ bool Usable(const engine::GameObject* go) {
     return !button || button->interactable();
 }
 
+bool Clicked(const engine::Transform* button) {
+    const auto* trigger = button ? button->gameObject().GetComponent<UIBaseTrigger>() : nullptr;
+    return trigger && trigger->OnClickTime != UIBaseTrigger::NeverClicked;
+}
+
 } // namespace
 
 PageTurn LobbyHandler::Next(WQUIPage& page) {
     auto& lobby = static_cast<UILobby&>(page);
     engine::GameObject* continueButton = lobby.frontContinueTF ? &lobby.frontContinueTF->gameObject() : nullptr;
     const bool newRun = !PageControls::Shown(continueButton);
+    // The start taken (also by the tutorial's hand): the lobby shows on while it leaves.
+    starting_ = starting_ || Clicked(lobby.frontStartButtonTF.get()) || Clicked(lobby.frontContinueTF.get());
     // A unit's detail panel (the level-up guide ends on it): raised again while its
     // button takes it before a new run, else closed.
     engine::GameObject* close = PageControls::TriggerObject(page, E_UITrigger::CloseLevelUp_Container_UILobby);
@@ -61,8 +69,6 @@ PageTurn LobbyHandler::Next(WQUIPage& page) {
     for (engine::Transform* button : {lobby.frontContinueTF.get(), lobby.frontStartButtonTF.get()}) {
         engine::GameObject* go = button ? &button->gameObject() : nullptr;
         if (!PageControls::Shown(go)) continue;
-        // The lobby goes on showing while it leaves: nothing else is begun meanwhile.
-        starting_ = true;
         return PageControls::TapClick(page, go, go->name());
     }
     return PageTurn::Wait();

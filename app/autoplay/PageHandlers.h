@@ -170,7 +170,7 @@ private:
     // A tap on the lobby's bottom tab `index`.
     static PageTurn Tab(UILobby& lobby, int index);
 
-    // The run's start was tapped: the lobby is leaving.
+    // The run's start or continue was clicked: the lobby is leaving.
     bool starting_ = false;
     // Units whose detail panel was closed because its button took no more this start.
     std::set<std::int32_t> spent_;
