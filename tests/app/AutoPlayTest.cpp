@@ -98,6 +98,16 @@ TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {
     Settings settings;
     settings.worldStages = 2;
     BootStage(settings);
+    const auto settlementShown = [] {
+        const auto& pages = KV::WQUIPage::allPages();
+        auto page = pages.find("UISettlement");
+        return page != pages.end() && page->second && page->second->isActivated;
+    };
+    Play(400.f, settlementShown);
+    ASSERT_TRUE(settlementShown());
+    // Two stages of world 1 pay less silver than its stage chest costs; a player who saved
+    // some is offered the chest.
+    KV::RecordCentre::SetRecord(KV::RecordType::Silver, 100);
     Play(400.f);
     ASSERT_TRUE(player->Done()) << testing::PrintToString(lines) << testing::PrintToString(player->Taps());
     ASSERT_EQ(lines.size(), 3u) << testing::PrintToString(lines);

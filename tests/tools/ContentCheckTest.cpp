@@ -66,7 +66,7 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"AbilityEdit.json", [](Json& d) { d["Data"][0]["Phrase"] = 4030; }, "edit 1: phrase 4030 names no field"},
         {"Effect.json", nullptr, "/Effect.json"},
         {"Unit.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "the game's constants: unit 1 does not resolve"},
-        {"World.json", [](Json& d) { d["Data"][1]["ID"] = 3; }, "world ids must run from 1 without gaps; 2 is missing"},
+        {"World.json", [](Json& d) { d["Data"][1]["ID"] = 7; }, "world ids must run from 1 without gaps; 2 is missing"},
         {"MapNode.json", [](Json& d) { d["Data"][0]["MonsterGroupLevel"] = 9; },
          "monster group 101 of package 1 has no composition of level 9"},
         {"MapNode.json", [](Json& d) { d["Data"][0]["LayerMax"] = 40; }, "node rule 1: layers 1 to 40 are outside its tree"},
