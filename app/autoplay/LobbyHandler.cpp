@@ -49,7 +49,9 @@ PageTurn LobbyHandler::Next(WQUIPage& page) {
     engine::GameObject* continueButton = lobby.frontContinueTF ? &lobby.frontContinueTF->gameObject() : nullptr;
     const bool newRun = !PageControls::Shown(continueButton);
     // The start taken (also by the tutorial's hand): the lobby shows on while it leaves.
-    starting_ = starting_ || Clicked(lobby.frontStartButtonTF.get()) || Clicked(lobby.frontContinueTF.get());
+    engine::GameObject* challenge = PageControls::TriggerObject(page, E_UITrigger::StartChallenge_Container_UILobby);
+    starting_ = starting_ || Clicked(lobby.frontStartButtonTF.get()) || Clicked(lobby.frontContinueTF.get()) ||
+                Clicked(challenge ? &challenge->transform() : nullptr);
     // A unit's detail panel (the level-up guide ends on it): raised again while its
     // button takes it before a new run, else closed.
     engine::GameObject* close = PageControls::TriggerObject(page, E_UITrigger::CloseLevelUp_Container_UILobby);
@@ -68,8 +70,7 @@ PageTurn LobbyHandler::Next(WQUIPage& page) {
     if (lobby.curMenu != UILobby::WorldTab) return Tab(lobby, UILobby::WorldTab);
     for (engine::Transform* button : {lobby.frontContinueTF.get(), lobby.frontStartButtonTF.get()}) {
         engine::GameObject* go = button ? &button->gameObject() : nullptr;
-        if (!PageControls::Shown(go)) continue;
-        return PageControls::TapClick(page, go, go->name());
+        if (PageControls::Shown(go)) return PageControls::TapClick(page, go, go->name());
     }
     return PageTurn::Wait();
 }
