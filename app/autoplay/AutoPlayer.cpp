@@ -58,7 +58,7 @@ std::string TopmostAt(const engine::GameObject* target) {
     if (!target || !target->activeInHierarchy()) return "hidden";
     if (!ScreenTapper::Centre(*target, centre)) return "not on the UI";
     const auto names = engine::EventSystem::Instance().RaycastNames(centre);
-    return fmt::format("({:.0f}, {:.0f}) {}", centre.x, centre.y, names.empty() ? std::string("nothing") : names.front());
+    return fmt::format("({:.0f}, {:.0f}) {}", centre.x, centre.y, names.empty() ? std::string("nothing") : ScreenTapper::CoverAt(centre));
 }
 
 } // namespace
@@ -136,7 +136,7 @@ void AutoPlayer::Act(PageTurn turn) {
     }
     if (now - lastTry_ < RepeatGap) return;
     lastTry_ = now;
-    const bool reachable = ScreenTapper::Reachable(turn.target);
+    const bool reachable = ScreenTapper::Reachable(turn.target, turn.anyPart);
     if (!reachable && CloseCoveringGuide(turn.target)) return;
     // Out of reach for too long, or tapped again and again without the page moving on.
     if (reachable ? streakTaps_ >= RepeatLimit : now - streakStart_ >= FallbackAfter) {
@@ -155,7 +155,7 @@ void AutoPlayer::Act(PageTurn turn) {
     if (turn.kind == PageTurn::Kind::Tap && ScreenTapper::InDoubleClickWindow(turn.target)) return;
     if (turn.before) turn.before();
     if (turn.kind == PageTurn::Kind::Drag) tapper_.Drag(turn.target, turn.to, turn.label);
-    else tapper_.Tap(turn.target, turn.label);
+    else tapper_.Tap(turn.target, turn.label, turn.anyPart);
     ++streakTaps_;
 }
 

@@ -13,6 +13,7 @@ std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper)
     handlers.push_back(std::make_unique<CraftsmanHandler>());
     handlers.push_back(std::make_unique<SettlementHandler>());
     handlers.push_back(std::make_unique<TreasureHandler>());
+    handlers.push_back(std::make_unique<WorldRewardHandler>());
     handlers.push_back(std::make_unique<BattlePageHandler>());
     handlers.push_back(std::make_unique<HudHandler>(tapper, callPage));
     handlers.push_back(std::make_unique<RunMapHandler>());

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@ namespace KV {
 class IBattleManager;
 class ScreenTapper;
 class UIBattleSetter;
+class UILobby;
 
 // The run map: its start is a tap on the backdrop.
 class RunMapHandler final : public PageHandler {
@@ -147,11 +150,39 @@ public:
     PageTurn Next(WQUIPage& page) override;
 };
 
-// The lobby: an open unit level-up panel closed, then its continue of the run, else its
-// start of the next stage.
+// The lobby. Before a new world's run (the lobby offers its start, not a run to
+// continue) a player first claims the reached stage-reach rewards through the reward
+// box, then spends the cards and coins in the unit level-up: while the level-up tab
+// shows its red dot, every troop or special card whose dot shows is opened and raised
+// through the detail panel's upgrade button as long as the button takes it. Then the
+// world tab again and its start; once the challenge tab is open and the game can make
+// a challenge battle, the challenge start instead. A detail panel left open (the
+// level-up guide ends on it) is used the same way, or closed.
 class LobbyHandler final : public PageHandler {
 public:
     std::string_view PageName() const override { return "UILobby"; }
+    PageTurn Next(WQUIPage& page) override;
+
+private:
+    // The steps before a new world's run; Pass when none is left.
+    PageTurn BeforeRun(UILobby& lobby);
+    PageTurn LevelUpCards(UILobby& lobby);
+    // A tap on the lobby's bottom tab `index`.
+    static PageTurn Tab(UILobby& lobby, int index);
+
+    // The run's start or continue was clicked: the lobby is leaving.
+    bool starting_ = false;
+    // Units whose detail panel was closed because its button took no more this start.
+    std::set<std::int32_t> spent_;
+    // Whether the game makes a challenge battle: asked once the challenge tab is open.
+    std::optional<bool> challengePlayable_;
+};
+
+// The stage-reach reward page the reward box opens: the shown reward claimed while it
+// is reached, then the backdrop that closes the page.
+class WorldRewardHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIWorldReward"; }
     PageTurn Next(WQUIPage& page) override;
 };
 

@@ -30,6 +30,8 @@ struct PageTurn {
     std::function<void()> fallback;
     // What the player does just before the gesture (run also before the fallback).
     std::function<void()> before;
+    // A tap may touch any open part of the control, not only its centre.
+    bool anyPart = false;
 
     static PageTurn Pass() { return PageTurn(); }
     static PageTurn Wait() {

@@ -1,6 +1,9 @@
 #include "app/autoplay/ScreenTapper.h"
 
 #include <utility>
+#include <vector>
+
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -70,14 +73,29 @@ bool ScreenTapper::PivotPoint(const engine::GameObject& target, engine::Vector2&
     return true;
 }
 
-bool ScreenTapper::Reachable(const engine::GameObject* target) {
+bool ScreenTapper::TouchPoint(const engine::GameObject& target, bool anyPart, engine::Vector2& out) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&target.transform());
+    if (!rect) return false;
+    const auto c = rect->GetScreenCorners();
+    std::vector<engine::Vector2> points{(c[0] + c[2]) * 0.5f};
+    if (anyPart)
+        for (const auto& [u, v] : {std::pair{0.1f, 0.1f}, {0.9f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}})
+            points.push_back(c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v);
+    for (const engine::Vector2& point : points) {
+        // Off the screen (still sliding in, or laid out outside it): no finger gets there.
+        if (!OnScreen(point)) continue;
+        const auto hits = engine::EventSystem::Instance().RaycastAll(point);
+        if (hits.empty() || !Within(hits.front().gameObject, &target)) continue;
+        out = point;
+        return true;
+    }
+    return false;
+}
+
+bool ScreenTapper::Reachable(const engine::GameObject* target, bool anyPart) {
     if (!target || !target->activeInHierarchy() || !engine::CanvasGroup::GroupsAllowInteraction(*target)) return false;
-    engine::Vector2 centre;
-    if (!Centre(*target, centre)) return false;
-    // Off the screen (still sliding in, or laid out outside it): no finger gets there.
-    if (!OnScreen(centre)) return false;
-    const auto hits = engine::EventSystem::Instance().RaycastAll(centre);
-    return !hits.empty() && Within(hits.front().gameObject, target);
+    engine::Vector2 point;
+    return TouchPoint(*target, anyPart, point);
 }
 
 bool ScreenTapper::InDoubleClickWindow(const engine::GameObject* target) {
@@ -95,10 +113,10 @@ bool ScreenTapper::Busy() const {
     return !feed_->Finished() || lastEnd_ >= engine::Time::unscaledTime() - 1e-5f;
 }
 
-bool ScreenTapper::Tap(const engine::GameObject* target, std::string label) {
-    if (Busy() || !Reachable(target) || InDoubleClickWindow(target)) return false;
+bool ScreenTapper::Tap(const engine::GameObject* target, std::string label, bool anyPart) {
+    if (Busy() || !Reachable(target, anyPart) || InDoubleClickWindow(target)) return false;
     engine::Vector2 centre;
-    Centre(*target, centre);
+    TouchPoint(*target, anyPart, centre);
     const float now = engine::Time::unscaledTime();
     feed_->Tap(now, centre, Hold);
     lastEnd_ = now + Hold;

@@ -39,8 +39,13 @@ public:
     static bool Centre(const engine::GameObject& target, engine::Vector2& out);
     // The screen point of the object's pivot (where a pointing hand's tip sits).
     static bool PivotPoint(const engine::GameObject& target, engine::Vector2& out);
-    // A touch at the object's centre now would reach it or one of its children.
-    static bool Reachable(const engine::GameObject* target);
+    // A touch at the object's centre now would reach it or one of its children; with
+    // `anyPart`, a touch at its centre or near one of its corners (a backdrop whose
+    // middle a panel covers).
+    static bool Reachable(const engine::GameObject* target, bool anyPart = false);
+    // Where a touch reaches the object: its centre, or with `anyPart` the first corner
+    // point that does; false when none does.
+    static bool TouchPoint(const engine::GameObject& target, bool anyPart, engine::Vector2& out);
 
     // A tap on the object now would come within the double-click window of the last
     // click of its trigger: the trigger takes it for a double click, and a control
@@ -50,7 +55,7 @@ public:
     // Taps the object when it is reachable, outside its double-click window, and no
     // gesture is under way; `label` names the tap in the record. False when the tap
     // cannot be made now.
-    bool Tap(const engine::GameObject* target, std::string label);
+    bool Tap(const engine::GameObject* target, std::string label, bool anyPart = false);
     // Presses on `from`, drags in even steps to the screen point and lifts there.
     bool Drag(const engine::GameObject* from, engine::Vector2 to, std::string label);
     // Where the main camera shows a point of the world, in screen pixels; false

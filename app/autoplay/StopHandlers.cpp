@@ -7,7 +7,6 @@
 #include "tutorial/UIGuide.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/framework/page/WQUIPage.h"
-#include "ui/lobby/shell/UILobby.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
 
@@ -69,19 +68,6 @@ PageTurn TreasureHandler::Next(WQUIPage& page) {
     engine::Transform* back = page.transform() ? page.transform()->Find("Treasure/Back") : nullptr;
     engine::GameObject* go = back ? &back->gameObject() : nullptr;
     return PageControls::Shown(go) ? PageControls::TapClick(page, go, go->name()) : PageTurn::Wait();
-}
-
-PageTurn LobbyHandler::Next(WQUIPage& page) {
-    auto& lobby = static_cast<UILobby&>(page);
-    // A unit's level-up panel (the level-up guide ends on it) is closed first.
-    if (PageTurn close = PageControls::TapTrigger(page, E_UITrigger::CloseLevelUp_Container_UILobby);
-        close.kind != PageTurn::Kind::Pass)
-        return close;
-    for (engine::Transform* button : {lobby.frontContinueTF.get(), lobby.frontStartButtonTF.get()}) {
-        engine::GameObject* go = button ? &button->gameObject() : nullptr;
-        if (PageControls::Shown(go)) return PageControls::TapClick(page, go, go->name());
-    }
-    return PageTurn::Wait();
 }
 
 PageTurn DeployHandler::Next(WQUIPage& page) {

@@ -44,6 +44,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiSystem.h"
+#include "progression/levels/LevelStruct.h"
+#include "progression/levels/LevelSystem.h"
 #include "support/app/TestStage.h"
 #include "ui/framework/root/WQUIRoot.h"
 
@@ -99,6 +101,16 @@ TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {
     Settings settings;
     settings.worldStages = 2;
     BootStage(settings);
+    const auto settlementShown = [] {
+        const auto& pages = KV::WQUIPage::allPages();
+        auto page = pages.find("UISettlement");
+        return page != pages.end() && page->second && page->second->isActivated;
+    };
+    Play(400.f, settlementShown);
+    ASSERT_TRUE(settlementShown());
+    // Two stages of world 1 pay less silver than its stage chest costs; a player who saved
+    // some is offered the chest.
+    KV::RecordCentre::SetRecord(KV::RecordType::Silver, 100);
     Play(400.f);
     ASSERT_TRUE(player->Done()) << testing::PrintToString(lines) << testing::PrintToString(player->Taps());
     ASSERT_EQ(lines.size(), 3u) << testing::PrintToString(lines);
@@ -281,6 +293,43 @@ TEST_F(AutoPlayTest, ASecondStartInTheSameProcessShowsItsPagesAndFights) {
     Play(100.f, [this] { return player->Fighting(); });
     EXPECT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
     EXPECT_TRUE(Tapped("UIBattle/GO_Assign_UIBattle")) << testing::PrintToString(player->Taps());
+}
+
+TEST_F(AutoPlayTest, BeforeANewWorldTheReachedRewardsAreClaimedAndTheirCardsSpentThroughTheLobby) {
+    Settings settings;
+    settings.worldStages = 2;
+    settings.gameTime = 90;
+    BootStage(settings);
+    Play(400.f);
+    ASSERT_TRUE(player->WorldCompleted()) << testing::PrintToString(lines);
+    const auto lineUpLevels = [] {
+        int levels = 0;
+        for (std::int32_t unit : {1010, 1030, 1100, 3010, 3020})
+            levels += KV::Singleton<KV::LevelSystem>::Dock().GetLevel(unit, KV::LevelStruct::UnitLevel);
+        return levels;
+    };
+    const int before = lineUpLevels();
+    ASSERT_EQ(KV::Model::NormalSave().LastStageRewardID, 0);
+    player.reset();
+    QuitAndRestart();
+    BootStage(settings);
+    Play(100.f, [this] { return player->Fighting(); });
+    ASSERT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
+    // The three rewards of world 1 were claimed on the reward page, which then closed by a
+    // tap beside its panel; the cards went into the level-up through its buttons.
+    EXPECT_EQ(KV::Model::NormalSave().LastStageRewardID, 3);
+    for (const char* label : {"UILobby/Reward", "UIWorldReward/NormalBtn", "UIWorldReward/BG", "UILobby/LevelUp",
+                              "UILobby/LevelUpCard", "UILobby/Upgrade_Container_UILobby", "UILobby/World"})
+        EXPECT_TRUE(Tapped(label)) << label << " in " << testing::PrintToString(player->Taps());
+    EXPECT_GT(lineUpLevels(), before);
+    EXPECT_TRUE(player->Fallbacks().empty()) << testing::PrintToString(player->Fallbacks());
+    // Nothing was begun in the lobby once the start was taken.
+    const auto& taps = player->Taps();
+    const auto start = std::find(taps.begin(), taps.end(), "UILobby/Start_Container_UILobby");
+    ASSERT_NE(start, taps.end());
+    EXPECT_TRUE(std::none_of(start + 1, taps.end(), [](const std::string& tap) {
+        return tap.rfind("UILobby/", 0) == 0 || tap.rfind("UIWorldReward/", 0) == 0;
+    })) << testing::PrintToString(taps);
 }
 
 // The troops waiting on the deploy bench: the short world's first battle deploys with

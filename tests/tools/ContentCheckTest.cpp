@@ -66,7 +66,7 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"AbilityEdit.json", [](Json& d) { d["Data"][0]["Phrase"] = 4030; }, "edit 1: phrase 4030 names no field"},
         {"Effect.json", nullptr, "/Effect.json"},
         {"Unit.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "the game's constants: unit 1 does not resolve"},
-        {"World.json", [](Json& d) { d["Data"][1]["ID"] = 3; }, "world ids must run from 1 without gaps; 2 is missing"},
+        {"World.json", [](Json& d) { d["Data"][1]["ID"] = 7; }, "world ids must run from 1 without gaps; 2 is missing"},
         {"MapNode.json", [](Json& d) { d["Data"][0]["MonsterGroupLevel"] = 9; },
          "monster group 101 of package 1 has no composition of level 9"},
         {"MapNode.json", [](Json& d) { d["Data"][0]["LayerMax"] = 40; }, "node rule 1: layers 1 to 40 are outside its tree"},
@@ -83,6 +83,19 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"MonsterGroup.json", [](Json& d) { d["Data"][0]["Monster2"] = 999; }, "monster list 999 does not resolve"},
         {"DropDetail.json", [](Json& d) { d["Data"][6]["RewardValue"] = 4242; }, "unit 4242 does not resolve"},
         {"Drop.json", [](Json& d) { d["Data"][0]["Detail"][0]["GroupID"] = 99; }, "drop 3001: detail group 99 does not resolve"},
+        // The reach rewards' unit cards go to a level entry the unit has, at least one at a time.
+        {"DropDetail.json", [](Json& d) { record(d, 43)["RewardValue"] = 5001; },
+         "DropDetail.json: outcome 43: cards of unit 5001 for level entry 0, which no level-up record gives it"},
+        {"DropDetail.json", [](Json& d) { record(d, 43)["RewardValue2"] = 0; },
+         "DropDetail.json: outcome 43: 0 cards; a card reward needs at least one"},
+        // Every stage of a tree, the later worlds' as the first ones', gives its monsters their strength.
+        {"MonsterAttributeConfig.json", [](Json& d) { auto& rows = d["Data"];
+             rows.erase(std::find_if(rows.begin(), rows.end(), [](const Json& r) {
+                 return r.value("World", 0) == 4 && r.value("StageTree", 0) == 2 && r.value("Stage", 0) == 6;
+             })); },
+         "Map.json: stage tree 402: stage 6 has no monster attribute config"},
+        {"MapPackage.json", [](Json& d) { d["Data"][0]["MapUnit"][3]["Point"] = 1; },
+         "MapPackage.json: package 1: two born areas share point 1"},
         {"StageReward.json", [](Json& d) { d["Data"][0]["DropID"] = 1; }, "reward 1: drop 1 does not resolve"},
         {"StageReward.json", [](Json& d) { d["Data"][0]["Type"] = 7; }, "reward 1: reward type 7 is unknown"},
         {"Level.json", [](Json& d) { d["Data"].erase(d["Data"].end() - 3, d["Data"].end()); }, "level group 30003 does not resolve"},

@@ -398,7 +398,9 @@ private:
             for (const auto& u : p.MapUnit) {
                 if (!onGrid(u.X, u.Y)) Problem(at + ": unit off the grid");
                 Ref(at, "tile kind", u.Tile, tileKinds);
-                if (u.Tile == 8) points.insert(u.Point);
+                // A monster's point names one born area.
+                if (u.Tile == 8 && !points.insert(u.Point).second)
+                    Problem(at + ": two born areas share point " + std::to_string(u.Point));
             }
             for (const auto& a : p.BirthArea) {
                 if (!onGrid(a.X, a.Y) || !onGrid(a.X + a.Width - 1, a.Y + a.Length - 1) || a.Width < 1 || a.Length < 1)
@@ -460,6 +462,16 @@ private:
             if (c.MonsterAttributeIds.empty()) Problem(at + ": no attribute set");
             for (int aid : c.MonsterAttributeIds) Ref(at, "attribute set", aid, attributes.m_MapMonsterAttributeVOs);
         }
+        // Every stage of every stage tree gives its monsters their strength.
+        for (const auto& t : maps.m_MapMapVO)
+            for (std::int32_t stage = 1; stage <= t.Layers; ++stage) {
+                const bool configured = std::any_of(
+                    attributes.m_MapMonsterAttributeConfigs.begin(), attributes.m_MapMonsterAttributeConfigs.end(),
+                    [&](const auto& c) { return c.World == t.WorldID && c.StageTree == t.StageTreeID && c.Stage == stage; });
+                if (!configured)
+                    Problem(Where("Map.json", "stage tree", t.ID) + ": stage " + std::to_string(stage) +
+                            " has no monster attribute config");
+            }
         for (const auto& [id, u] : units)
             if (u.isTreasureCreatureUnitVO()) Ref(Where("Unit.json", "unit", id), "treasure bonus", u.ATK, bonuses);
         // Drops.
@@ -487,6 +499,18 @@ private:
                     default: break;
                 }
                 for (int u : d.UnlockUnit) Ref(at, "unit", u, units);
+                // Unit cards (6) and evolution cards (17) go to a level entry of the unit.
+                if (d.RewardType == 6 || d.RewardType == 17) {
+                    const std::int32_t entry = d.RewardType == 6 ? 0 : 1;
+                    const bool listed = std::any_of(levelUps.begin(), levelUps.end(), [&](const auto& l) {
+                        return l.Value == d.RewardValue && l.Type == entry;
+                    });
+                    if (!listed)
+                        Problem(at + ": cards of unit " + std::to_string(d.RewardValue) + " for level entry " +
+                                std::to_string(entry) + ", which no level-up record gives it");
+                    if (d.RewardValue2 <= 0)
+                        Problem(at + ": " + std::to_string(d.RewardValue2) + " cards; a card reward needs at least one");
+                }
             }
         }
         // Levels: every group a unit or equipment names, every player unit listed.

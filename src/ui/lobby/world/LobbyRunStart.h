@@ -22,10 +22,12 @@ struct LobbyRunStart {
     static void JumpToBattle();
     // The shortcut popup on stamina, with its hint; skipped while it is not built.
     static void OpenStaminaShortcut();
+    // Whether this build makes a challenge battle (the battle models are asked; their
+    // answer is dropped).
+    static bool HasChallengeBattle();
 
 private:
     static bool StartWithoutDeployPage(BattleType type);
-    static bool HasChallengeBattle();
 };
 
 } // namespace KV

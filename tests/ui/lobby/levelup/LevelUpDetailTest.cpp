@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(LevelUpDetailTest, AnUpgradePaysRaisesStoresAndAnimates) {
-    Prepare(2, 1010, 4, 25, 1000);
+    Prepare(4, 1010, 4, 25, 1000);
     OpenDetail(1010);
     EXPECT_EQ(CardCounter(), "25/10");
     EXPECT_FLOAT_EQ(CardFill(), 1.f);
@@ -71,7 +71,7 @@ TEST_F(LevelUpDetailTest, AnUpgradePaysRaisesStoresAndAnimates) {
     EXPECT_TRUE(Close().gameObject().activeSelf());
     EXPECT_TRUE(Upgrade().gameObject().activeSelf());
     EXPECT_EQ(Body("Main/Sign/LevelText"), "5");
-    // Level 5 is world 2's cap, and world 2 is the last.
+    // Level 5 is world 4's cap, and world 4 is the last.
     EXPECT_FALSE(Usable());
     EXPECT_EQ(TextOf(&Upgrade(), "Text1"), "Max level reached");
 }
@@ -104,7 +104,8 @@ TEST_F(LevelUpDetailTest, TheUpgradeButtonFollowsCostsAndTheWorldCap) {
              Case{"cards short", 1, 1010, 2, 1, 1000, false, false, "", "100"},
              Case{"a camp ignores cards", 1, 2000, 2, 0, 1000, true, false, "", "100"},
              Case{"at the cap of world 1", 1, 1010, 3, 50, 1000, false, true, "Reach world 2", "300"},
-             Case{"at the cap of the last world", 2, 1010, 5, 50, 5000, false, true, "Max level reached", "1000"},
+             Case{"at the cap of a world before the last", 2, 1010, 5, 50, 5000, false, true, "Reach world 3", "1000"},
+             Case{"at the cap of the last world", 4, 1010, 5, 50, 5000, false, true, "Max level reached", "1000"},
              Case{"no step for the level", 2, 1010, 6, 50, 5000, false, true, "Max level reached", "0"},
          }) {
         SCOPED_TRACE(c.what);

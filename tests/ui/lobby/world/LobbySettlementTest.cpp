@@ -39,7 +39,7 @@ protected:
     void StartInWorldTwo() {
         Open();
         page->OnWorldBeginDrag();
-        dynamic_cast<engine::RectTransform*>(Part(Strip))->SetAnchoredPosition({-275.f, 0.f});
+        dynamic_cast<engine::RectTransform*>(Part(Strip))->SetAnchoredPosition({static_cast<float>(page->worldPosition[1]), 0.f});
         page->OnWorldDrag();
         page->OnWorldValueChanged();
         page->OnWorldEndDrag({0.f, 0.f});

@@ -70,11 +70,11 @@ TEST_F(WorldMapTest, TheCampaignsWorldsMakeOneCardEachAroundTheCurrentWorld) {
     Normal().MaxMission = 4;
     Open();
     const auto worlds = KV::Singleton<KV::WorldVODictionary>::Dock().GetAllWorldInfo();
-    ASSERT_EQ(worlds.size(), 2u);
-    ASSERT_EQ(Part(Strip)->childCount(), 3);
+    ASSERT_EQ(worlds.size(), 4u);
+    ASSERT_EQ(Part(Strip)->childCount(), 5);
     EXPECT_FALSE(Part(Strip)->GetChild(0)->gameObject().activeSelf()) << "the template stays hidden";
-    EXPECT_EQ(page->worldPosition, (std::vector<int>{275, -275}));
-    EXPECT_FLOAT_EQ(StripX(), 275.f);
+    EXPECT_EQ(page->worldPosition, (std::vector<int>{825, 275, -275, -825}));
+    EXPECT_FLOAT_EQ(StripX(), 825.f);
     auto& maps = KV::Singleton<KV::MapVODictionary>::Dock();
     const std::int32_t missions1 = maps.GetWorldMissionsNumByWorldID(1);
     const std::int32_t missions2 = maps.GetWorldMissionsNumByWorldID(2);
@@ -246,7 +246,7 @@ TEST_F(WorldMapTest, StartingElsewhereAfterClearedGatesSettlesTheRunAndStaysInTh
     StoredRun(1, 2);
     Normal().MapFinishNodeCount = 2;
     Open();
-    DragTo(-275.f, {0.f, 0.f});
+    DragTo(275.f, {0.f, 0.f});
     EXPECT_EQ(page->normalWorldId, 2);
     ASSERT_TRUE(Shown(Start));
     Click(Start);
@@ -266,7 +266,7 @@ TEST_F(WorldMapTest, TheButtonsFollowTheCardAtTheCentre) {
     Open();
     ASSERT_TRUE(Shown(Continue));
     // Onto the locked second world: nothing to start, no unlock panel.
-    DragTo(-275.f, {-50.f, 0.f});
+    DragTo(275.f, {-50.f, 0.f});
     EXPECT_EQ(page->normalWorldId, 2);
     EXPECT_FALSE(Shown(Start));
     EXPECT_FALSE(Shown(Restart));
@@ -274,16 +274,16 @@ TEST_F(WorldMapTest, TheButtonsFollowTheCardAtTheCentre) {
     EXPECT_FALSE(Shown("World/UnlockItems"));
     EXPECT_FALSE(Shown("World/Map_Container_UILobby/Name/Slider"));
     // A fling back that ends near the start card moves one card.
-    DragTo(-200.f, {300.f, 20.f});
+    DragTo(350.f, {300.f, 20.f});
     EXPECT_EQ(page->normalWorldId, 1);
-    EXPECT_FLOAT_EQ(StripX(), 275.f);
+    EXPECT_FLOAT_EQ(StripX(), 825.f);
     EXPECT_FALSE(Shown(Start));
     EXPECT_TRUE(Shown(Restart));
     EXPECT_TRUE(Shown(Continue));
 
     // With both worlds open and the run in world 1, world 2 offers a fresh start.
     Normal().MaxMap = 2;
-    DragTo(-275.f, {0.f, 0.f});
+    DragTo(275.f, {0.f, 0.f});
     EXPECT_TRUE(Shown(Start));
     EXPECT_FALSE(Shown(Restart));
     EXPECT_FALSE(Shown(Continue));

@@ -144,7 +144,8 @@ TEST_F(WorldRewardTest, ThePanelShowsTheNextRewardOfTheChainAndTheLobbyMarkerFol
         {0, 1, 2, "world 1, stage 2 /9, claimable", true},
         {3, 2, 2, "world 2, stage 3 /11, not reached", false},
         {3, 3, 0, "world 2, stage 3 /11, claimable", true},
-        {5, 2, 99, "empty", false},
+        {5, 2, 99, "world 3, stage 3 /11, not reached", false},
+        {9, 4, 99, "empty", false},
     };
     Open();
     for (const Case& c : cases) {
@@ -156,7 +157,8 @@ TEST_F(WorldRewardTest, ThePanelShowsTheNextRewardOfTheChainAndTheLobbyMarkerFol
         EXPECT_EQ(Panel(), c.panel);
         EXPECT_EQ(static_cast<bool>(page->RewardBoxShake), c.marker);
         EXPECT_EQ(Shown(Marker), c.marker);
-        if (c.panel != "empty") EXPECT_EQ(reward->drops.size(), c.lastClaimed == 4 ? 2u : 1u);
+        // Every reward also gives a draw of the line-up's unit cards.
+        if (c.panel != "empty") EXPECT_EQ(reward->drops.size(), c.lastClaimed == 4 ? 3u : 2u);
         else EXPECT_TRUE(reward->drops.empty());
         WQUIPage::ClosePage(reward);
     }
@@ -170,7 +172,7 @@ TEST_F(WorldRewardTest, AClaimGrantsTheItemsOnScreenOnceSavesAtOnceAndMovesTheCh
     for (int claim = 0; claim < 2; ++claim) {
         SCOPED_TRACE(claim);
         const std::vector<DropDetailVO> shown = reward->drops;
-        ASSERT_EQ(shown.size(), claim == 0 ? 1u : 2u) << "reward 5 has two items";
+        ASSERT_EQ(shown.size(), claim == 0 ? 2u : 3u) << "reward 5 has three items";
         const Holdings expected = Expected(Held(), shown, 1);
         Tap("RewardPanel/Content/Button/NormalBtn");
         EXPECT_EQ(Held(), expected);
@@ -180,7 +182,8 @@ TEST_F(WorldRewardTest, AClaimGrantsTheItemsOnScreenOnceSavesAtOnceAndMovesTheCh
             EXPECT_TRUE(page->RewardBoxShake);
         }
     }
-    EXPECT_EQ(Panel(), "empty");
+    // The next reward lies in world 3, which is not reached.
+    EXPECT_EQ(Panel(), "world 3, stage 3 /11, not reached");
     EXPECT_FALSE(page->RewardBoxShake);
     EXPECT_FALSE(Shown(Marker));
     // Nothing is claimable any more, whatever is tapped.
@@ -336,7 +339,7 @@ TEST_F(WorldRewardTest, TheVideoButtonFollowsTheAdvertsAvailabilityAndTheBackgro
     EXPECT_TRUE(top->gameObject()->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
     // Reopened, it grows in again with a fresh roll.
     ShowReward();
-    EXPECT_EQ(reward->drops.size(), 1u);
+    EXPECT_EQ(reward->drops.size(), 2u);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(At("RewardPanel")->localScale().x, 1.f);
     EXPECT_FLOAT_EQ(At("RewardPanel/Content/Button/NormalBtn")->localScale().x, 1.f);

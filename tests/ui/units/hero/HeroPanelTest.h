@@ -117,7 +117,7 @@ protected:
         std::vector<WorldVO> records = worlds.m_MapWorldVO.Records();
         for (WorldVO& world : records) {
             if (world.ID == 1) world.MaxHeroLv = first;
-            if (world.ID == 2) world.MaxHeroLv = second;
+            if (world.ID >= 2) world.MaxHeroLv = second;
         }
         worlds.m_MapWorldVO = FileOrderMap<WorldVO>(std::move(records));
     }

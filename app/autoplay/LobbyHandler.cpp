@@ -1,0 +1,127 @@
+#include "app/autoplay/PageControls.h"
+#include "app/autoplay/PageHandlers.h"
+#include "core/define/Define.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
+#include "data/store/SaveObject.h"
+#include "data/tables/unit/UnitVODictionary.h"
+#include "progression/levels/LevelStruct.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "ui/framework/page/WQUIPage.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/lobby/levelup/LobbyLevelUp.h"
+#include "ui/lobby/reach/RewardBox.h"
+#include "ui/lobby/shell/UILobby.h"
+#include "ui/lobby/world/LobbyRunStart.h"
+
+namespace KV {
+namespace {
+
+bool ChildShown(const engine::Transform* root, const char* path) {
+    const engine::Transform* at = root ? root->Find(path) : nullptr;
+    return at && PageControls::Shown(&at->gameObject());
+}
+
+// The dot of a card is set whether or not its list is on the screen.
+bool DotOn(const engine::GameObject& card) {
+    const engine::Transform* dot = card.transform().Find("Dot");
+    return dot && dot->gameObject().activeSelf();
+}
+
+// A shown button that takes a tap (a greyed one does nothing).
+bool Usable(const engine::GameObject* go) {
+    if (!PageControls::Shown(go)) return false;
+    const auto* button = go->GetComponent<engine::Button>();
+    return !button || button->interactable();
+}
+
+bool Clicked(const engine::Transform* button) {
+    const auto* trigger = button ? button->gameObject().GetComponent<UIBaseTrigger>() : nullptr;
+    return trigger && trigger->OnClickTime != UIBaseTrigger::NeverClicked;
+}
+
+} // namespace
+
+PageTurn LobbyHandler::Next(WQUIPage& page) {
+    auto& lobby = static_cast<UILobby&>(page);
+    engine::GameObject* continueButton = lobby.frontContinueTF ? &lobby.frontContinueTF->gameObject() : nullptr;
+    const bool newRun = !PageControls::Shown(continueButton);
+    // The start taken (also by the tutorial's hand): the lobby shows on while it leaves.
+    engine::GameObject* challenge = PageControls::TriggerObject(page, E_UITrigger::StartChallenge_Container_UILobby);
+    starting_ = starting_ || Clicked(lobby.frontStartButtonTF.get()) || Clicked(lobby.frontContinueTF.get()) ||
+                Clicked(challenge ? &challenge->transform() : nullptr);
+    // A unit's detail panel (the level-up guide ends on it): raised again while its
+    // button takes it before a new run, else closed.
+    engine::GameObject* close = PageControls::TriggerObject(page, E_UITrigger::CloseLevelUp_Container_UILobby);
+    if (PageControls::Shown(close)) {
+        engine::GameObject* upgrade = PageControls::TriggerObject(page, E_UITrigger::Upgrade_Container_UILobby);
+        if (newRun && Usable(upgrade)) return PageControls::TapClick(page, upgrade, upgrade->name());
+        // Raised as far as it goes: its card is not opened again this start.
+        if (lobby.levelUp && lobby.levelUp->currentLevelUpStruct)
+            spent_.insert(lobby.levelUp->currentLevelUpStruct->UnitId);
+        return PageControls::TapClick(page, close, close->name());
+    }
+    // The panel still shows while its upgrade plays or it shrinks away.
+    if (lobby.levelUpT && PageControls::Shown(&lobby.levelUpT->gameObject())) return PageTurn::Wait();
+    if (newRun && !starting_)
+        if (PageTurn turn = BeforeRun(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
+    if (lobby.curMenu != UILobby::WorldTab) return Tab(lobby, UILobby::WorldTab);
+    for (engine::Transform* button : {lobby.frontContinueTF.get(), lobby.frontStartButtonTF.get()}) {
+        engine::GameObject* go = button ? &button->gameObject() : nullptr;
+        if (PageControls::Shown(go)) return PageControls::TapClick(page, go, go->name());
+    }
+    return PageTurn::Wait();
+}
+
+PageTurn LobbyHandler::BeforeRun(UILobby& lobby) {
+    // The reward box marks a reached reward on the world tab.
+    engine::Transform* box = lobby.mapContainerT ? lobby.mapContainerT->Find(RewardBox::ButtonPath) : nullptr;
+    const engine::Transform* marker = box ? box->Find("HaveReword") : nullptr;
+    if (lobby.curMenu == UILobby::WorldTab && marker && marker->gameObject().activeSelf())
+        return PageControls::TapClick(lobby, &box->gameObject(), "Reward");
+    if (PageTurn turn = LevelUpCards(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
+    // The challenge tab opens with the furthest normal world; a run there is played
+    // once the game can make a challenge battle.
+    if (Model::NormalSave().MaxMap >= Define::Setting::DefaultUnlockChallengeStage) {
+        if (!challengePlayable_) challengePlayable_ = LobbyRunStart::HasChallengeBattle();
+        if (*challengePlayable_) {
+            if (lobby.curMenu != UILobby::ChallengeTab) return Tab(lobby, UILobby::ChallengeTab);
+            PageTurn start = PageControls::TapTrigger(lobby, E_UITrigger::StartChallenge_Container_UILobby);
+            return start.kind == PageTurn::Kind::Pass ? PageTurn::Wait() : start;
+        }
+    }
+    return PageTurn::Pass();
+}
+
+PageTurn LobbyHandler::LevelUpCards(UILobby& lobby) {
+    if (!lobby.levelUp || !lobby.menuT || lobby.menuT->childCount() <= UILobby::LevelUpTab)
+        return PageTurn::Pass();
+    const bool menuDot = ChildShown(lobby.menuT->GetChild(UILobby::LevelUpTab), "Dot");
+    engine::GameObject* card = nullptr;
+    for (const auto& [unitId, go] : lobby.levelUpUnitGoes) {
+        engine::GameObject* candidate = go.get();
+        // A hero's card opens the hero's own sheet, not this panel.
+        if (!candidate || !DotOn(*candidate) || spent_.count(unitId)) continue;
+        if (Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId).isHeroCreatureUnitVO()) continue;
+        card = candidate;
+        break;
+    }
+    if (!menuDot || !card) return PageTurn::Pass();
+    if (lobby.curMenu != UILobby::LevelUpTab) return Tab(lobby, UILobby::LevelUpTab);
+    // The troop and special lists lie beside the hero list.
+    if (lobby.showHeroView) {
+        engine::GameObject* troops = lobby.levelUp->troopBtn.get();
+        return PageControls::Shown(troops) ? PageControls::TapClick(lobby, troops, "troop") : PageTurn::Wait();
+    }
+    return PageControls::TapClick(lobby, card, "LevelUpCard");
+}
+
+PageTurn LobbyHandler::Tab(UILobby& lobby, int index) {
+    if (!lobby.menuT || lobby.menuT->childCount() <= index) return PageTurn::Wait();
+    engine::GameObject& tab = lobby.menuT->GetChild(index)->gameObject();
+    return PageControls::TapClick(lobby, &tab, tab.name());
+}
+
+} // namespace KV
