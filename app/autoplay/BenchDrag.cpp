@@ -57,17 +57,29 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
             return true;
         }
         ++pending_->tries;
-        // The same troop where it is now: back on its stage, or on another one.
+        // The same troop where it is now: back on its own stage, or on another one. A like
+        // troop already given up is another troop, not this one come back: taking it for
+        // this one would try the given-up troop for ever and never give this one up.
         IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic();
         IBattleController::CachedEntry again;
         engine::GameObject* stage = nullptr;
-        if (bench)
-            for (auto& [place, entry] : *bench)
-                if (HoldsTroop(entry) && entry->Key == pending_->entry->Key && entry->Value == pending_->entry->Value) {
-                    stage = place;
-                    again = entry;
-                    break;
-                }
+        const auto same = [this](const IBattleController::CachedEntry& entry) {
+            return HoldsTroop(entry) && entry->Key == pending_->entry->Key && entry->Value == pending_->entry->Value &&
+                   std::find(givenUp_.begin(), givenUp_.end(), entry) == givenUp_.end();
+        };
+        if (bench) {
+            if (const IBattleController::CachedEntry* own = bench->get(pending_->stage); own && same(*own)) {
+                stage = pending_->stage;
+                again = *own;
+            } else {
+                for (auto& [place, entry] : *bench)
+                    if (same(entry)) {
+                        stage = place;
+                        again = entry;
+                        break;
+                    }
+            }
+        }
         if (!again) {
             engine::log::Info("AutoPlayer: troop {} left the bench but is not on the field", pending_->entry->Key);
             pending_.reset();

@@ -24,6 +24,8 @@ bool WantsCall(UIBattleSetter& hud, IBattleController& controller, IBattleManage
     // The tutorial's finger points at the call button: a player follows it.
     if (GuideSystem::Running() == GuideCode::SummonBeginGuide && PageControls::Shown(hud.CallTroopGO.get()))
         return true;
+    // A person calls only through a call button the HUD shows (a challenge's HUD hides it).
+    if (!PageControls::Shown(hud.CallTroopGO.get())) return false;
     if (!controller.InFinishTempBattleStar(Define::Setting::DefaultCallTroopCost)) return false;
     const bool placement = manager.RequestUnitSetPermission(0);
     if (!placement && !controller.RequestUnitCachePermission()) return false;

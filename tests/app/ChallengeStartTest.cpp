@@ -81,6 +81,10 @@ TEST_F(ChallengeStartTest, TheLobbysChallengeStartEntersAChallengeBattleAndItsFi
     EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::Physical, 0),
               10 - KV::Define::Setting::SpeceMissionPhysicalCost);
     EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::err), std::vector<std::string>{});
+    // The challenge's HUD hides the call button: a person makes no call, so the player
+    // never calls through the game behind a hidden button.
+    for (const std::string& fallback : player->Fallbacks())
+        EXPECT_EQ(fallback.find("CallOrSellTroop"), std::string::npos) << fallback;
 }
 
 } // namespace
