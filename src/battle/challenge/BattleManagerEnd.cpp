@@ -26,6 +26,7 @@
 #include "data/tables/world/ChallengeWorldVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "platform/CustomData.h"
 #include "platform/SDK.h"
 #include "progression/run/NodeTree.h"
 
@@ -146,7 +147,7 @@ void BattleManager::BuildNodeRewards() {
 }
 
 void BattleManager::WinProcess() {
-    Singleton<SDK>::Dock().Custom("ChanllengeLevel", "SuccessBattle", StageKey());
+    Singleton<SDK>::Dock().Custom(CustomData::Level::ChallengeMainKey, CustomData::Level::SuccessCount, StageKey());
     Model::BagObj().Init();
     RefreshView();
     BuildNodeRewards();
@@ -171,8 +172,8 @@ void BattleManager::FailProcess() {
     FightEnd::SetIdle(field_.units, field_.units.warriors());
     const std::string stage = StageKey();
     SDK& sdk = Singleton<SDK>::Dock();
-    sdk.Custom("FailDeploy", stage, FightEnd::LineUpText("F", permissions_.PlayerTroop()));
-    sdk.Custom("ChanllengeLevel", "ChanllengeFailBattle", stage);
+    sdk.Custom(CustomData::FailDeploy::MainKey, stage, FightEnd::LineUpText("F", permissions_.PlayerTroop()));
+    sdk.Custom(CustomData::Level::ChallengeMainKey, CustomData::Level::ChallengeFailureCount, stage);
     // A lost node keeps its offers (the repair offer among them) for the replay choices.
     BuildNodeRewards();
     SaveData();

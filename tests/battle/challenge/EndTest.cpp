@@ -84,7 +84,7 @@ TEST_F(EndTest, TheClockRunningOutFailsTheNodeWithCauseThreeAndStoresIt) {
     EXPECT_NE(std::find_if(Events().begin(), Events().end(),
                            [&stage](const std::string& e) { return e.rfind("FailDeploy/" + stage + "/F", 0) == 0; }),
               Events().end());
-    EXPECT_NE(std::find(Events().begin(), Events().end(), "ChanllengeLevel/ChanllengeFailBattle/" + stage),
+    EXPECT_NE(std::find(Events().begin(), Events().end(), "ChallengeLevel/ChallengeFailBattle/" + stage),
               Events().end());
     // The fail process is a save point: the node's cause is in the stored tree.
     EXPECT_EQ(StoredNode().isFinish, 3);
@@ -150,7 +150,7 @@ TEST_F(EndTest, TheLastEnemyCreatureGoneWinsOnceAndOpensTheRewardPage) {
     clock.Step(2);
     EXPECT_EQ(Outcomes(), (std::vector<std::string>{"win"}));
     EXPECT_EQ(StoredNode().isFinish, 0);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"ChanllengeLevel/SuccessBattle/" +
+    EXPECT_EQ(Events(), (std::vector<std::string>{"ChallengeLevel/SuccessBattle/" +
                                                   std::to_string(40 + Battle().ToPlayGate())}));
     EXPECT_EQ(Stored("NodeTree"), KV::NodeTreeJson::Write(Tree()));
 
