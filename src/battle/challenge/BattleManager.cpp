@@ -50,37 +50,12 @@ BattleManager::BattleManager() : AObject("BattleManager"), field_(*this, grid_, 
 
 BattleManager::~BattleManager() { clock_.Cancel(); }
 
-void BattleManager::NextTick(void (BattleManager::*step)(), const char* name) {
-    qo_Timer::NextFrameExecute(qo_Timer::Callback(WhileAlive(step), name));
-}
-
-std::function<void()> BattleManager::WhileAlive(void (BattleManager::*step)()) {
-    std::weak_ptr<char> alive = life_;
-    return [this, alive, step] {
-        if (!alive.expired()) (this->*step)();
-    };
-}
-
 // ---- identity, state, registries ----
 
 const std::string& BattleManager::ObjType() const { return AObject::ObjType(); }
-BattleManagerMode BattleManager::State() const { return state_; }
-void BattleManager::SetState(BattleManagerMode mode) {
-    lastState_ = state_;
-    state_ = mode;
-}
-ITroop* BattleManager::PlayerTroop() const { return const_cast<Troop*>(&permissions_.PlayerTroop()); }
-void BattleManager::InitPlayerTroops() { permissions_.InitTroopsDeployPermission(); }
 IUnit* BattleManager::Camp() const { return field_.units.Cannon(); }
-bool BattleManager::IsStartFight() const { return isStartFight_; }
-bool BattleManager::isRePlay() const { return isRePlay_; }
-void BattleManager::isRePlay(bool value) { isRePlay_ = value; }
-const std::vector<std::int32_t>& BattleManager::HpLevelVals() const { return hpLevelVals_; }
-float BattleManager::SustainTime() const { return interTimer_; }
 // Nothing assigns a target search to a challenge battle: every use of it is skipped.
 MonsterFindEnemyTaskQueue* BattleManager::M_targetFinder() const { return nullptr; }
-UnitTileMapManager* BattleManager::UnitEffectMapManager() const { return cellEffects_; }
-bool BattleManager::IsFightPause() const { return isFightPause_; }
 
 void BattleManager::HideBattle() {
     if (engine::Camera* camera = Model::MainCamera()) camera->SetEnabled(false);

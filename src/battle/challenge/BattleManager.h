@@ -64,15 +64,7 @@ public:
     bool Ended() const { return ended_; }
 
     // 1. State and registries.
-    ITroop* PlayerTroop() const override;
-    void InitPlayerTroops() override;
-    BattleManagerMode State() const override;
-    void SetState(BattleManagerMode mode) override;
     IUnit* Camp() const override;
-    bool IsStartFight() const override;
-    bool isRePlay() const override;
-    void isRePlay(bool value) override;
-    const std::vector<std::int32_t>& HpLevelVals() const override;
     MonsterFindEnemyTaskQueue* M_targetFinder() const override;
     void HideBattle() override;
     void ShowBattle() override;
@@ -82,16 +74,13 @@ public:
     void StandBy() override;
     void Set() override;
     void UnSet() override;
-    UnitTileMapManager* UnitEffectMapManager() const override;
     void DeployBattleSetTroops() override;
     void StartFight() override;
-    bool IsFightPause() const override;
     void PauseFight() override;
     void ContinueFight() override;
     void StartDeploy() override;
     void RefreshTowers() override;
     void ClearMission() override;
-    float SustainTime() const override;
     const std::string& ObjType() const override;
     void InitSetObjs() override;
 
@@ -105,8 +94,6 @@ public:
     void Capitulate() override;
     void WinProcess() override;
     void SaveBattle() override;
-    RewardList& Rewards() override;
-    void Rewards(RewardList rewards) override;
 
     // --- grid: geometry, deploy areas, build availability, closed rows (BattleManagerGrid.cpp) ---
     // Geometry, the placement tests and the availability maps are every battle's
@@ -172,10 +159,6 @@ private:
 
     // What the field asks of the manager: the win test, the HUD's camp life and speed-up button.
     FieldUnits::Hooks FieldHooks();
-    // Runs the step on the next timer tick while the manager lives.
-    void NextTick(void (BattleManager::*step)(), const char* name);
-    // A callback that runs the step while the manager lives.
-    std::function<void()> WhileAlive(void (BattleManager::*step)());
     // What ends a fight whatever the outcome: time back to normal, the placement
     // signals cleared and reset, the deploy areas shown, broken buildings stored, map
     // obstacles removed and the fight's objects torn down.
@@ -202,23 +185,11 @@ private:
     BrokenBuildings broken_;
     TreasureLoot loot_;
 
-    BattleManagerMode state_ = BattleManagerMode::None;
-    BattleManagerMode lastState_ = BattleManagerMode::None;
-    std::vector<std::int32_t> hpLevelVals_;
-    bool isStartFight_ = false;
-    bool isRePlay_ = false;
     // End (or Capitulate) ran for this fight; the next deployment opens a new one.
     bool ended_ = false;
-    float interTimer_ = 0.f;
-    RewardList rewards_;
-    std::int32_t remainAmmo_ = 0;
-    bool isFightPause_ = false;
-    float timeScaleBeforePause_ = 1.f;
     std::function<bool()> winCondition_;
     std::optional<std::vector<std::pair<std::int32_t, std::pair<glm::vec3, std::string>>>> toRebuildStaticBuilding_;
     std::optional<std::vector<std::pair<std::int32_t, std::pair<glm::vec3, std::string>>>> toRebuildCamps_;
-    UnitTileMapManager* cellEffects_ = nullptr;
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 
 } // namespace KV

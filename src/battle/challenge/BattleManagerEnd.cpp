@@ -61,8 +61,6 @@ FieldUnits::Hooks BattleManager::FieldHooks() {
 std::int32_t BattleManager::RemainAmmo() const { return remainAmmo_; }
 void BattleManager::RemainAmmo(std::int32_t value) { remainAmmo_ = value; }
 std::int32_t BattleManager::RemainTime() const { return clock_.Remain(); }
-IBattleManager::RewardList& BattleManager::Rewards() { return rewards_; }
-void BattleManager::Rewards(RewardList rewards) { rewards_ = std::move(rewards); }
 // The troop-assign panel and the unit pages call it; a challenge battle saves at its own points.
 void BattleManager::SaveBattle() {}
 

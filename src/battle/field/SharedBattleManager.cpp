@@ -1,5 +1,7 @@
 #include "battle/field/SharedBattleManager.h"
 
+#include <utility>
+
 #include "battle/field/BattleField.h"
 #include "battle/field/UnitMerging.h"
 #include "battle/units/base/AUnit.h"
@@ -20,6 +22,23 @@ ConfigModifiers::Adjust<VO> Through(void (IUnitProgression::*edit)(std::int32_t,
 }
 
 } // namespace
+
+ITroop* SharedBattleManager::PlayerTroop() const { return const_cast<Troop*>(&permissions_.PlayerTroop()); }
+void SharedBattleManager::InitPlayerTroops() { permissions_.InitTroopsDeployPermission(); }
+BattleManagerMode SharedBattleManager::State() const { return state_; }
+void SharedBattleManager::SetState(BattleManagerMode mode) {
+    lastState_ = state_;
+    state_ = mode;
+}
+bool SharedBattleManager::IsStartFight() const { return isStartFight_; }
+bool SharedBattleManager::isRePlay() const { return isRePlay_; }
+void SharedBattleManager::isRePlay(bool value) { isRePlay_ = value; }
+const std::vector<std::int32_t>& SharedBattleManager::HpLevelVals() const { return hpLevelVals_; }
+UnitTileMapManager* SharedBattleManager::UnitEffectMapManager() const { return cellEffects_; }
+bool SharedBattleManager::IsFightPause() const { return isFightPause_; }
+float SharedBattleManager::SustainTime() const { return interTimer_; }
+IBattleManager::RewardList& SharedBattleManager::Rewards() { return rewards_; }
+void SharedBattleManager::Rewards(RewardList rewards) { rewards_ = std::move(rewards); }
 
 SharedBattleManager::SharedBattleManager()
     : save_(SaveAccess::Current()),

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "battle/field/TroopPositions.h"
 #include "battle/field/view/BattleView.h"
 #include "contracts/IBattleManager.h"
+#include "core/hub/qo_Timer.h"
 
 namespace KV {
 
@@ -37,6 +39,21 @@ public:
     // The field parts of the battle: units, waves, preset units, map view.
     virtual BattleField& Field() = 0;
     virtual const BattleField& Field() const = 0;
+
+    // The battle's state and the records every manager keeps alike.
+    ITroop* PlayerTroop() const override;
+    void InitPlayerTroops() override;
+    BattleManagerMode State() const override;
+    void SetState(BattleManagerMode mode) override;
+    bool IsStartFight() const override;
+    bool isRePlay() const override;
+    void isRePlay(bool value) override;
+    const std::vector<std::int32_t>& HpLevelVals() const override;
+    UnitTileMapManager* UnitEffectMapManager() const override;
+    bool IsFightPause() const override;
+    float SustainTime() const override;
+    RewardList& Rewards() override;
+    void Rewards(RewardList rewards) override;
     // The placement and view parts, for the screens and tests that read them.
     BattleGrid& Grid() { return grid_; }
     PlacementRules& Rules() { return rules_; }
@@ -284,6 +301,20 @@ protected:
     NodeTree* Tree() const;
     // The current node of the run's tree; none without a tree or a current node.
     Node* CurNode() const;
+    // A callback that runs a manager's step while the manager lives.
+    template <typename Manager>
+    std::function<void()> WhileAlive(void (Manager::*step)()) {
+        auto* self = static_cast<Manager*>(this);
+        std::weak_ptr<char> alive = life_;
+        return [self, alive, step] {
+            if (!alive.expired()) (self->*step)();
+        };
+    }
+    // Runs a manager's step on the next timer tick while the manager lives.
+    template <typename Manager>
+    void NextTick(void (Manager::*step)(), const char* name) {
+        qo_Timer::NextFrameExecute(qo_Timer::Callback(WhileAlive(step), name));
+    }
 
     SaveAccess save_;
     BattleGrid grid_;
@@ -293,6 +324,19 @@ protected:
     TroopPositions positions_;
     BattleMarkers markers_;
     BattleView view_{*this};
+
+    BattleManagerMode state_ = BattleManagerMode::None;
+    BattleManagerMode lastState_ = BattleManagerMode::None;
+    std::vector<std::int32_t> hpLevelVals_;
+    bool isStartFight_ = false;
+    bool isRePlay_ = false;
+    float interTimer_ = 0.f;
+    RewardList rewards_;
+    std::int32_t remainAmmo_ = 0;
+    bool isFightPause_ = false;
+    float timeScaleBeforePause_ = 1.f;
+    UnitTileMapManager* cellEffects_ = nullptr;
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 
 } // namespace KV

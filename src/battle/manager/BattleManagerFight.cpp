@@ -167,7 +167,6 @@ void BattleManagerNew::OnTimeOver() {
     End(false);
 }
 
-bool BattleManagerNew::IsFightPause() const { return isFightPause_; }
 
 void BattleManagerNew::PauseFight() {
     // A second pause keeps the scale of the first: resuming returns to it.

@@ -58,36 +58,11 @@ FieldUnits::Hooks BattleManagerNew::FieldHooks() {
     return hooks;
 }
 
-void BattleManagerNew::NextTick(void (BattleManagerNew::*step)(), const char* name) {
-    qo_Timer::NextFrameExecute(qo_Timer::Callback(WhileAlive(step), name));
-}
-
-std::function<void()> BattleManagerNew::WhileAlive(void (BattleManagerNew::*step)()) {
-    std::weak_ptr<char> alive = life_;
-    return [this, alive, step] {
-        if (!alive.expired()) (this->*step)();
-    };
-}
-
 // ---- identity, state, registries ----
 
 const std::string& BattleManagerNew::ObjType() const { return AObject::ObjType(); }
-BattleManagerMode BattleManagerNew::State() const { return state_; }
-void BattleManagerNew::SetState(BattleManagerMode mode) {
-    lastState_ = state_;
-    state_ = mode;
-}
-ITroop* BattleManagerNew::PlayerTroop() const { return const_cast<Troop*>(&permissions_.PlayerTroop()); }
-void BattleManagerNew::InitPlayerTroops() { permissions_.InitTroopsDeployPermission(); }
 // Only the cannon fills the slot; the map's plain bases are lives, not the gun.
 IUnit* BattleManagerNew::Camp() const { return field_.units.Cannon(); }
-bool BattleManagerNew::IsStartFight() const { return isStartFight_; }
-bool BattleManagerNew::isRePlay() const { return isRePlay_; }
-void BattleManagerNew::isRePlay(bool value) { isRePlay_ = value; }
-const std::vector<std::int32_t>& BattleManagerNew::HpLevelVals() const { return hpLevelVals_; }
-float BattleManagerNew::SustainTime() const { return interTimer_; }
-IBattleManager::RewardList& BattleManagerNew::Rewards() { return rewards_; }
-void BattleManagerNew::Rewards(RewardList rewards) { rewards_ = std::move(rewards); }
 
 // ---- life cycle ----
 
@@ -215,7 +190,6 @@ void BattleManagerNew::HideBattle() {}
 void BattleManagerNew::ShowBattle() {}
 void BattleManagerNew::SaveBattle() {}
 MonsterFindEnemyTaskQueue* BattleManagerNew::M_targetFinder() const { return nullptr; }
-UnitTileMapManager* BattleManagerNew::UnitEffectMapManager() const { return cellEffects_; }
 std::int32_t BattleManagerNew::RemainAmmo() const { return remainAmmo_; }
 void BattleManagerNew::RemainAmmo(std::int32_t value) { remainAmmo_ = value; }
 

@@ -53,15 +53,7 @@ public:
     // else no enemy creature on the field and no spawn still pending.
     bool WinTest() const;
 
-    ITroop* PlayerTroop() const override;
-    void InitPlayerTroops() override;
-    BattleManagerMode State() const override;
-    void SetState(BattleManagerMode mode) override;
     IUnit* Camp() const override;
-    bool IsStartFight() const override;
-    bool isRePlay() const override;
-    void isRePlay(bool value) override;
-    const std::vector<std::int32_t>& HpLevelVals() const override;
     MonsterFindEnemyTaskQueue* M_targetFinder() const override;
     void HideBattle() override;
     void ShowBattle() override;
@@ -69,7 +61,6 @@ public:
     void StandBy() override;
     void Set() override;
     void UnSet() override;
-    UnitTileMapManager* UnitEffectMapManager() const override;
     std::int32_t RemainAmmo() const override;
     void RemainAmmo(std::int32_t value) override;
     std::int32_t RemainTime() const override;
@@ -82,7 +73,6 @@ public:
     void RecoverBattle() override;
     void DeployBattleSetTroops() override;
     void StartFight() override;
-    bool IsFightPause() const override;
     void PauseFight() override;
     void ContinueFight() override;
     void DefineWinCondition() override;
@@ -93,19 +83,12 @@ public:
     void Capitulate() override;
     void WinProcess() override;
     void ClearMission() override;
-    float SustainTime() const override;
     const std::string& ObjType() const override;
     void InitSetObjs() override;
     void SaveBattle() override;
-    RewardList& Rewards() override;
-    void Rewards(RewardList rewards) override;
 
 private:
     FieldUnits::Hooks FieldHooks();
-    // Runs the step on the next timer tick while the manager lives.
-    void NextTick(void (BattleManagerNew::*step)(), const char* name);
-    // A callback that runs the step while the manager lives.
-    std::function<void()> WhileAlive(void (BattleManagerNew::*step)());
     // What ends a fight, whatever the outcome: time back to normal, the placement
     // signals cleared, broken buildings stored, the fight's objects removed, state
     // Settlement and the fight pages closed.
@@ -127,25 +110,13 @@ private:
     BrokenBuildings broken_;
     TreasureLoot loot_;
 
-    BattleManagerMode state_ = BattleManagerMode::None;
-    BattleManagerMode lastState_ = BattleManagerMode::None;
-    std::vector<std::int32_t> hpLevelVals_;
-    bool isStartFight_ = false;
     // StartFight ran and its fight start waits for the next tick.
     bool fightStarting_ = false;
-    bool isRePlay_ = false;
-    float interTimer_ = 0.f;
-    RewardList rewards_;
-    std::int32_t remainAmmo_ = 0;
-    bool isFightPause_ = false;
-    float timeScaleBeforePause_ = 1.f;
     std::function<bool()> winCondition_;
     std::optional<std::vector<std::pair<std::int32_t, std::pair<glm::vec3, std::string>>>> toRebuildStaticBuilding_;
     std::optional<std::vector<std::pair<std::int32_t, std::pair<glm::vec3, std::string>>>> toRebuildCamps_;
     // The save text of each player camp when deployment began (its cached state).
     std::map<std::uint64_t, std::string> campStates_;
-    UnitTileMapManager* cellEffects_ = nullptr;
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 
 } // namespace KV
