@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/challenge/view/ChallengeView.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapWeightModifier.h"
 #include "battle/map/UnitTileMapManager.h"
@@ -43,6 +44,7 @@ constexpr std::int32_t BonusNode = 8;
 
 BattleManager::BattleManager() : AObject("BattleManager"), field_(*this, grid_, save_, FieldHooks()) {
     hpLevelVals_.reserve(3);
+    ChallengeView::Adapt(view_);
     ApplyFieldRules();
     clock_.onShow = [](std::int32_t remain) { Services::Get<IFightHud>().SetTimeCount(remain); };
     clock_.onTimeOver = [this] { OnTimeOver(); };

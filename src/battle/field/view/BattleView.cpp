@@ -29,7 +29,8 @@ void BattleView::ApplyTheme(std::int32_t theme) {
 }
 
 void BattleView::SetCameraBlurAndBloom(std::int32_t theme) {
-    ThemeLook::SetCameraBlurAndBloom(theme, CameraEffect<engine::BloomEffect>(), CameraEffect<engine::VignetteEffect>());
+    ThemeLook::SetCameraBlurAndBloom(theme, CameraEffect<engine::BloomEffect>(), CameraEffect<engine::VignetteEffect>(),
+                                     *look_);
 }
 
 void BattleView::Update(float dt, bool fightPaused) {

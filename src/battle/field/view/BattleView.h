@@ -31,6 +31,9 @@ public:
     void ApplyTheme(std::int32_t theme);
     // Only the theme's camera look.
     void SetCameraBlurAndBloom(std::int32_t theme);
+    // The table the theme's camera look is read from (a normal battle's by default).
+    void UseLook(const ThemeLook::Table& table) { look_ = &table; }
+    const ThemeLook::Table& Look() const { return *look_; }
     // One frame of `dt` scaled seconds: footprints, the time flick, then (state not
     // None) placement markers and grass.
     void Update(float dt, bool fightPaused);
@@ -52,6 +55,7 @@ public:
 
 private:
     IBattleManager& manager_;
+    const ThemeLook::Table* look_ = &ThemeLook::Normal;
 };
 
 } // namespace KV

@@ -75,7 +75,9 @@ void FootPrints::Update(float dt) {
     if (!Define::Setting::SetFootSteps) return;
     std::deque<std::unique_ptr<FoodStep>> aging;
     aging.swap(steps_);
-    for (auto& step : aging) {
+    while (!aging.empty()) {
+        std::unique_ptr<FoodStep> step = std::move(aging.front());
+        aging.pop_front();
         step->Life -= dt;
         if (step->Life > 0.f) {
             kept_.push_back(std::move(step));
@@ -90,6 +92,10 @@ void FootPrints::Update(float dt) {
             }
         }
         FoodStep::In(std::move(step));
+        if (ageNewStagesAtOnce_) {
+            for (auto& placed : steps_) aging.push_back(std::move(placed));
+            steps_.clear();
+        }
     }
     // Stages placed during the pass are new marks of this frame.
     for (auto& step : steps_) kept_.push_back(std::move(step));

@@ -24,8 +24,11 @@ public:
                       float life);
     void SetDisappearFoodSteps(FootStepsShapeType shapeType, std::int32_t stage, const glm::vec3& position,
                                const glm::quat& rotation, const glm::vec3& scale, float time);
-    // Ages every mark by `dt`; expired marks place their next fade stage.
+    // Ages every mark by `dt`; expired marks place their next fade stage. A stage placed
+    // during the pass waits for the next frame, unless stages age at once: then it is
+    // aged in the same pass, so a long frame runs several stages.
     void Update(float dt);
+    void AgeNewStagesAtOnce(bool atOnce) { ageNewStagesAtOnce_ = atOnce; }
     void ClearAllFootPrints();
     void ReleaseAllFootPrints();
 
@@ -34,6 +37,7 @@ public:
 private:
     std::deque<std::unique_ptr<FoodStep>> steps_;
     std::deque<std::unique_ptr<FoodStep>> kept_;
+    bool ageNewStagesAtOnce_ = false;
 };
 
 } // namespace KV

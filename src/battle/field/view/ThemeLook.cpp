@@ -39,18 +39,18 @@ const std::map<AmbientColorMode, glm::vec4>& ThemeLook::equatorAmbientColors() {
     return colors;
 }
 
-void ThemeLook::SetCameraBlurAndBloom(std::int32_t theme, engine::BloomEffect* bloom,
-                                      engine::VignetteEffect* vignette) {
+void ThemeLook::SetCameraBlurAndBloom(std::int32_t theme, engine::BloomEffect* bloom, engine::VignetteEffect* vignette,
+                                      const Table& table) {
     if (!InRange(theme, "camera look")) return;
     const auto i = static_cast<std::size_t>(theme);
     if (bloom) {
-        bloom->threshold = bloomSetting[i];
-        bloom->intensity = bloomIntensity[i];
-        bloom->blurSize = bloomSize[i];
+        bloom->threshold = table.bloomSetting[i];
+        bloom->intensity = table.bloomIntensity[i];
+        bloom->blurSize = table.bloomSize[i];
     }
     if (vignette) {
-        vignette->blur = blurCorners[i];
-        vignette->intensity = blurVignettins[i];
+        vignette->blur = table.blurCorners[i];
+        vignette->intensity = table.blurVignettins[i];
     }
 }
 

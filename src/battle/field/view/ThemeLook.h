@@ -28,20 +28,30 @@ enum class AmbientColorMode : std::int32_t {
 struct ThemeLook {
     static constexpr std::size_t ThemeCount = 7;
     using Row = std::array<float, ThemeCount>;
-    static constexpr Row bloomSetting{0.8f, 1.1f, 0.95f, 0.45f, 0.8f, 0.95f, 1.1f};
-    static constexpr Row bloomIntensity{1.2f, 0.87f, 1.65f, 0.9f, 1.2f, 1.65f, 0.87f};
-    static constexpr Row bloomSize{2.f, 2.5f, 1.8f, 1.5f, 2.f, 2.5f, 2.25f};
-    static constexpr Row blurVignettins{2.2f, 0.8f, 1.3f, 2.f, 3.5f, 1.3f, 0.8f};
-    static constexpr Row blurCorners{0.2f, 0.3f, 0.3f, 0.2f, 0.5f, 0.3f, 0.3f};
+    // The camera's image-effect values of each theme, one row per value.
+    struct Table {
+        Row bloomSetting;    // bloom threshold
+        Row bloomIntensity;  // bloom intensity
+        Row bloomSize;       // bloom blur size
+        Row blurVignettins;  // vignette intensity
+        Row blurCorners;     // vignette blur
+    };
+    // A normal battle's values.
+    static constexpr Table Normal{{0.8f, 1.1f, 0.95f, 0.45f, 0.8f, 0.95f, 1.1f},
+                                  {1.2f, 0.87f, 1.65f, 0.9f, 1.2f, 1.65f, 0.87f},
+                                  {2.f, 2.5f, 1.8f, 1.5f, 2.f, 2.5f, 2.25f},
+                                  {2.2f, 0.8f, 1.3f, 2.f, 3.5f, 1.3f, 0.8f},
+                                  {0.2f, 0.3f, 0.3f, 0.2f, 0.5f, 0.3f, 0.3f}};
 
     // The ambient colours of each theme (from the tuning values).
     static const std::map<AmbientColorMode, glm::vec4>& skyAmbientColors();
     static const std::map<AmbientColorMode, glm::vec4>& equatorAmbientColors();
 
     // The camera's bloom threshold, intensity and blur size and its vignette intensity
-    // and blur from the theme's column; a missing effect is skipped. A theme out of
-    // range changes nothing (logged).
-    static void SetCameraBlurAndBloom(std::int32_t theme, engine::BloomEffect* bloom, engine::VignetteEffect* vignette);
+    // and blur from the theme's column of the table; a missing effect is skipped. A
+    // theme out of range changes nothing (logged).
+    static void SetCameraBlurAndBloom(std::int32_t theme, engine::BloomEffect* bloom, engine::VignetteEffect* vignette,
+                                      const Table& table = Normal);
     // The scene's ambient sky and equator colours of the theme; nothing for a theme
     // out of range (logged).
     static void SetRenderSittingLight(std::int32_t theme);
