@@ -45,6 +45,7 @@ BattleController::BattleController() {
     Bench().SetRules(bench);
     Drag().rules.mergesTroops = false;
     Drag().rules.sellsTroops = false;
+    AimRoutine().FireOnlyOnTheField(true);
 }
 
 BattleController::~BattleController() = default;

@@ -14,7 +14,9 @@ namespace KV {
 // the challenge's rules: troops neither merge nor sell, every deployment draws a new
 // call-unit offer and fills the bench up to each unit's placement limit of the
 // challenge world and the node, no battle-star change waits for confirmation (every
-// price check passes) and the bench takes any number of troops. Main thread only.
+// price check passes) and the bench takes any number of troops. The cannon's aim, where a
+// battle stands a cannon, fires only when the finger is lifted on the open field (not
+// over a UI object, not off the aim plane). Main thread only.
 class BattleController : public BattleControllerNew {
 public:
     KV_FRAMEWORK_PARENT(BattleController, BattleControllerNew)

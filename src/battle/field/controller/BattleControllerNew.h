@@ -190,6 +190,7 @@ public:
     DeployBench& Bench() { return bench_; }
     TroopPlacement& Placement() { return placement_; }
     TroopDrag& Drag() { return drag_; }
+    CannonAim& AimRoutine() { return aim_; }
     TroopDrops& Drops() { return drops_; }
     ComponentDrops& Components() { return components_; }
     TroopPicking& Picking() { return picking_; }

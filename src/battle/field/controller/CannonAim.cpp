@@ -92,7 +92,13 @@ void CannonAim::AimUpdate(float deltaTime) {
 void CannonAim::EndAim() {
     Camp* camp = PlayerCamp();
     if (camp) {
-        if (isAttackable && camp->CDCheck()) camp->Attack();
+        bool fires = isAttackable && camp->CDCheck();
+        if (fires && fireOnlyOnTheField_) {
+            engine::RaycastHit hit;
+            // A lift over the UI is no up of the field's.
+            fires = InputSystem::sIsPointerUp() && ControllerWorld::Cast(host_.PointerRay(), hit, AmiLayer);
+        }
+        if (fires) camp->Attack();
         else camp->HideLine();
     }
     IsAiming = false;

@@ -37,6 +37,9 @@ public:
     }
     // The pointer moved during the aim.
     void MarkMoved() { isAimMoved = true; }
+    // With this rule a release fires only on the open field: over a UI object, or where
+    // the pointer's ray misses the aim plane, the aim ends without a shot.
+    void FireOnlyOnTheField(bool on) { fireOnlyOnTheField_ = on; }
 
 private:
     ControllerHost& host_;
@@ -54,6 +57,7 @@ private:
     bool AimUnableAttackableToAimAttackable = false;
     bool isAimMoved = false;
     bool aimGuideRaised_ = false;
+    bool fireOnlyOnTheField_ = false;
 };
 
 } // namespace KV
