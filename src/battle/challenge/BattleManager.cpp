@@ -43,21 +43,20 @@ SharedBattleManager::Lifecycle ChallengeLifecycle() {
     lifecycle.lineUpOnInit = false;
     lifecycle.cannonBehindCamps = false;
     lifecycle.basesWalkable = true;
+    lifecycle.closePagesOnDispose = true;
     return lifecycle;
 }
 
 } // namespace
 
 BattleManager::BattleManager()
-    : AObject("BattleManager"), SharedBattleManager(ChallengeLifecycle()), field_(*this, grid_, save_, FieldHooks()) {
+    : SharedBattleManager("BattleManager", ChallengeLifecycle()), field_(*this, grid_, save_, FieldHooks()) {
     ApplyFieldRules();
 }
 
 BattleManager::~BattleManager() = default;
 
-// ---- identity and the world ----
-
-const std::string& BattleManager::ObjType() const { return AObject::ObjType(); }
+// ---- the world and the camera ----
 
 std::vector<std::int32_t> BattleManager::WorldHpLevels(std::int32_t mapId) const {
     return Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(mapId).HPLevel;
@@ -71,11 +70,6 @@ void BattleManager::ShowBattle() {
 }
 
 // ---- life cycle ----
-
-void BattleManager::OnAwake() {
-    UpdateUniqueID();
-    Init();
-}
 
 void BattleManager::InitSetObjs() {
     MapData* map = SingletonHub::Instance().Find<MapData>();
@@ -123,12 +117,6 @@ void BattleManager::StartFight() {
         Model::SaveObject().Save();
     }
     markers_.ClearAllNewSetViews();
-}
-
-void BattleManager::OnDispose() {
-    Services::Get<IFightHud>().CloseFightPages();
-    DisposeBattle();
-    AObject::OnDispose();
 }
 
 } // namespace KV

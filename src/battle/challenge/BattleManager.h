@@ -6,7 +6,6 @@
 
 #include "battle/field/BattleField.h"
 #include "battle/field/SharedBattleManager.h"
-#include "core/hub/AObject.h"
 
 namespace KV {
 
@@ -22,31 +21,28 @@ namespace KV {
 // Invariants: State changes only through the lifecycle operations and SetState, each
 // change keeping the previous value in lastState; a fight ends once (End is latched
 // until the next deployment).
-class BattleManager : public AObject, public SharedBattleManager {
+class BattleManager : public SharedBattleManager {
 public:
     BattleManager();
     ~BattleManager() override;
 
-    // Pool and framework hooks.
-    void OnAwake();
-    void OnDispose() override;
-
     BattleField& Field() override { return field_; }
     const BattleField& Field() const override { return field_; }
-    // The win test chosen by DefineWinCondition: only during a fight that has not ended.
-    bool WinTest() const override;
     // True once End ran for the current fight (until the next deployment).
     bool Ended() const { return ended_; }
 
-    const std::string& ObjType() const override;
+    // The camera, the map's set objects, the automatic placement and the fight start
+    // with its stamina (BattleManager.cpp).
     void HideBattle() override;
     void ShowBattle() override;
     void InitSetObjs() override;
     void DeployBattleSetTroops() override;
     void StartFight() override;
 
-    // The end of a fight: win test, win, fail and surrender.
+    // The end of a fight: win test, win, fail and surrender (BattleManagerEnd.cpp).
     void DefineWinCondition() override;
+    // The win test chosen by DefineWinCondition: only during a fight that has not ended.
+    bool WinTest() const override;
     void End(bool isSucceed) override;
     void Capitulate() override;
     void WinProcess() override;

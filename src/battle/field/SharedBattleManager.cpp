@@ -42,10 +42,9 @@ float SharedBattleManager::SustainTime() const { return interTimer_; }
 IBattleManager::RewardList& SharedBattleManager::Rewards() { return rewards_; }
 void SharedBattleManager::Rewards(RewardList rewards) { rewards_ = std::move(rewards); }
 
-SharedBattleManager::SharedBattleManager() : SharedBattleManager(Lifecycle{}) {}
-
-SharedBattleManager::SharedBattleManager(Lifecycle lifecycle)
-    : lifecycle_(std::move(lifecycle)),
+SharedBattleManager::SharedBattleManager(std::string objType, Lifecycle lifecycle)
+    : AObject(std::move(objType)),
+      lifecycle_(std::move(lifecycle)),
       save_(SaveAccess::Current()),
       rules_(save_),
       modifiers_(save_),

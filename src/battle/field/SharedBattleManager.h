@@ -22,6 +22,7 @@
 #include "battle/field/TroopPositions.h"
 #include "battle/field/view/BattleView.h"
 #include "contracts/IBattleManager.h"
+#include "core/hub/AObject.h"
 #include "core/hub/qo_Timer.h"
 
 namespace KV {
@@ -37,11 +38,12 @@ struct Node;
 // flicks, flashes, markers, attached effects), the map view, the read side of the
 // field's registries, and the battle's life cycle: Init, the deployment's steps in
 // their order, the fight clock, the save point, the broken-building record, the
-// clean-up after a fight and the disposal (SharedBattleManagerLife.cpp). A manager
-// derives from it, owns the field and answers Field(); where its battle type differs
-// it sets the Lifecycle rules and answers the hooks (the world's life-bar levels, the
-// time-out, the per-fight latches, the win test). Main thread only.
-class SharedBattleManager : public IBattleManager {
+// clean-up after a fight and the disposal (SharedBattleManagerLife.cpp). It is the
+// pooled object the framework systems run (ManagerSystems). A manager derives from it,
+// owns the field and answers Field(); where its battle type differs it sets the
+// Lifecycle rules and answers the hooks (the world's life-bar levels, the time-out,
+// the per-fight latches, the win test). Main thread only.
+class SharedBattleManager : public AObject, public IBattleManager {
 public:
     // The steps of the life cycle that differ between battle types.
     struct Lifecycle {
@@ -54,18 +56,22 @@ public:
         bool cannonBehindCamps = true;
         // Once the path weights are rebuilt the player's bases stop blocking paths.
         bool basesWalkable = false;
+        // The disposal closes the fight pages first.
+        bool closePagesOnDispose = false;
     };
 
-    // The normal battle's rules, or a battle type's own.
-    SharedBattleManager();
-    explicit SharedBattleManager(Lifecycle lifecycle);
+    // A pooled object of the type name `objType`, under its battle type's rules.
+    SharedBattleManager(std::string objType, Lifecycle lifecycle);
     ~SharedBattleManager() override;
 
     // Pool and framework hooks.
+    const std::string& ObjType() const override;
     bool Active() const { return active_; }
     void SetActive(bool active) { active_ = active; }
+    void OnAwake();
     void OnUpdate();
     void OnAppPause();
+    void OnDispose() override;
 
     // The battle's save point: rewards into the current node, node tree, records and
     // save object (and the run bag outside Playing and Finish), in one store transaction.
@@ -387,8 +393,6 @@ protected:
     void NextRebuild();
     // The fight's objects, markers, waves, weights and cell effects torn down.
     void ClearTemp();
-    // The disposal's steps shared by every manager (from its OnDispose).
-    void DisposeBattle();
     // Builds the recorded broken buildings again (not placed) and returns them.
     std::vector<IUnit*> RebuiltBrokenBuildings();
 

@@ -51,6 +51,8 @@ FieldUnits::Hooks SharedBattleManager::SharedFieldHooks() {
 
 // ---- identity and parts of no battle behaviour ----
 
+const std::string& SharedBattleManager::ObjType() const { return AObject::ObjType(); }
+
 // Only the cannon fills the slot; the map's plain bases are lives, not the gun.
 IUnit* SharedBattleManager::Camp() const { return Field().units.Cannon(); }
 // Nothing assigns a target search to a battle: every use of it is skipped.
@@ -62,6 +64,11 @@ void SharedBattleManager::RemainAmmo(std::int32_t value) { remainAmmo_ = value; 
 std::int32_t SharedBattleManager::RemainTime() const { return clock_.Remain(); }
 
 // ---- Init and the states of deployment ----
+
+void SharedBattleManager::OnAwake() {
+    UpdateUniqueID();
+    Init();
+}
 
 void SharedBattleManager::Init() {
     grid_.SetOrigin(BattleGrid::DefaultOrigin);
@@ -361,7 +368,8 @@ void SharedBattleManager::ClearTemp() {
     markers_.ClearAllNewSetViews();
 }
 
-void SharedBattleManager::DisposeBattle() {
+void SharedBattleManager::OnDispose() {
+    if (lifecycle_.closePagesOnDispose) Services::Get<IFightHud>().CloseFightPages();
     rules_.Reset(PlacementRules::Kind::Count);
     rules_.Reset(PlacementRules::Kind::Times);
     if (MapData* map = SingletonHub::Instance().Find<MapData>()) map->Release();
@@ -375,6 +383,7 @@ void SharedBattleManager::DisposeBattle() {
     ClearAllAssistants();
     MapWeightModifier::Stop();
     SetState(BattleManagerMode::None);
+    AObject::OnDispose();
 }
 
 } // namespace KV

@@ -29,7 +29,7 @@
 
 namespace KV {
 BattleManagerNew::BattleManagerNew()
-    : AObject("BattleManagerNew"), field_(*this, grid_, save_, FieldHooks()) {
+    : SharedBattleManager("BattleManagerNew", Lifecycle{}), field_(*this, grid_, save_, FieldHooks()) {
     // The wave's last monster may not stand (or falls at once): the fight is decided here.
     field_.waves.OnLastSpawn([this] {
         if (isStartFight_) field_.units.TryWin();
@@ -48,24 +48,10 @@ FieldUnits::Hooks BattleManagerNew::FieldHooks() {
     return hooks;
 }
 
-// ---- identity and the world ----
-
-const std::string& BattleManagerNew::ObjType() const { return AObject::ObjType(); }
+// ---- the world ----
 
 std::vector<std::int32_t> BattleManagerNew::WorldHpLevels(std::int32_t mapId) const {
     return Singleton<WorldVODictionary>::Dock().GetWorldInfoById(mapId).HPLevel;
-}
-
-// ---- life cycle ----
-
-void BattleManagerNew::OnAwake() {
-    UpdateUniqueID();
-    Init();
-}
-
-void BattleManagerNew::OnDispose() {
-    DisposeBattle();
-    AObject::OnDispose();
 }
 
 // ---- parts of no normal-battle behaviour ----

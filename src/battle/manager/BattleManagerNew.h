@@ -5,7 +5,6 @@
 
 #include "battle/field/BattleField.h"
 #include "battle/field/SharedBattleManager.h"
-#include "core/hub/AObject.h"
 
 namespace KV {
 
@@ -16,28 +15,28 @@ namespace KV {
 // (units, waves, preset units) is its own BattleField; what it adds is the normal
 // battle's fight start (on the tick after the tap), its win test and its end. Main
 // thread only.
-class BattleManagerNew : public AObject, public SharedBattleManager {
+class BattleManagerNew : public SharedBattleManager {
 public:
     BattleManagerNew();
     ~BattleManagerNew() override;
 
-    // Pool and framework hooks.
-    void OnAwake();
-    void OnDispose() override;
-
     BattleField& Field() override { return field_; }
     const BattleField& Field() const override { return field_; }
-    // The win test of the battle: every enemy base destroyed where the map has them,
-    // else no enemy creature on the field and no spawn still pending.
-    bool WinTest() const override;
-
-    const std::string& ObjType() const override;
+    // No camera switch in a normal battle (BattleManagerNew.cpp).
     void HideBattle() override;
     void ShowBattle() override;
+    // The map's settable objects are dropped, not built (BattleManagerField.cpp).
     void InitSetObjs() override;
+
+    // The saved troops' placement and the fight start on the tick after the tap
+    // (BattleManagerFight.cpp).
     void DeployBattleSetTroops() override;
     void StartFight() override;
     void DefineWinCondition() override;
+    // The win test of the battle: every enemy base destroyed where the map has them,
+    // else no enemy creature on the field and no spawn still pending.
+    bool WinTest() const override;
+    // The end of a fight: win, fail and surrender (BattleManagerEnd.cpp).
     void End(bool isSucceed) override;
     void Capitulate() override;
     void WinProcess() override;
