@@ -44,6 +44,10 @@ SharedBattleManager::Lifecycle ChallengeLifecycle() {
     lifecycle.cannonBehindCamps = false;
     lifecycle.basesWalkable = true;
     lifecycle.closePagesOnDispose = true;
+    lifecycle.hidesCamera = true;
+    lifecycle.buildsSetObjects = true;
+    // Placement is automatic in a challenge battle (CombineBattleObject).
+    lifecycle.placesOnCall = false;
     return lifecycle;
 }
 
@@ -56,38 +60,13 @@ BattleManager::BattleManager()
 
 BattleManager::~BattleManager() = default;
 
-// ---- the world and the camera ----
+// ---- the world ----
 
 std::vector<std::int32_t> BattleManager::WorldHpLevels(std::int32_t mapId) const {
     return Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(mapId).HPLevel;
 }
 
-void BattleManager::HideBattle() {
-    if (engine::Camera* camera = Model::MainCamera()) camera->SetEnabled(false);
-}
-void BattleManager::ShowBattle() {
-    if (engine::Camera* camera = Model::MainCamera()) camera->SetEnabled(true);
-}
-
 // ---- life cycle ----
-
-void BattleManager::InitSetObjs() {
-    MapData* map = SingletonHub::Instance().Find<MapData>();
-    if (!map) return;
-    const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
-    map->SettableUnits.ForeachValue(
-        [&](const std::int32_t& x, const std::int32_t& z, std::shared_ptr<MapData::SetObjs>& entries) {
-            if (!entries) return;
-            entries->ForeachValue([&](const std::int32_t& kind, const std::int32_t& unitId, std::string& save) {
-                if (kind == 2) BuildStaticBuilding(unitId, LocationPosition(x, z), player, save);
-            });
-            entries->Clear();
-        });
-    map->ClearSetObjs();
-}
-
-// Placement is automatic in a challenge battle (CombineBattleObject).
-void BattleManager::DeployBattleSetTroops() {}
 
 void BattleManager::StartFight() {
     // One start per deployment: a second call (a double tap, a second camera arrival)

@@ -28,15 +28,8 @@ public:
 
     BattleField& Field() override { return field_; }
     const BattleField& Field() const override { return field_; }
-    // True once End ran for the current fight (until the next deployment).
-    bool Ended() const { return ended_; }
 
-    // The camera, the map's set objects, the automatic placement and the fight start
-    // with its stamina (BattleManager.cpp).
-    void HideBattle() override;
-    void ShowBattle() override;
-    void InitSetObjs() override;
-    void DeployBattleSetTroops() override;
+    // The fight start with its stamina paid once (BattleManager.cpp).
     void StartFight() override;
 
     // The end of a fight: win test, win, fail and surrender (BattleManagerEnd.cpp).
@@ -44,6 +37,8 @@ public:
     // The win test chosen by DefineWinCondition: only during a fight that has not ended.
     bool WinTest() const override;
     void End(bool isSucceed) override;
+    // True once End ran for the current fight (until the next deployment).
+    bool Ended() const { return ended_; }
     void Capitulate() override;
     void WinProcess() override;
 

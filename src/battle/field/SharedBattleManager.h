@@ -58,6 +58,14 @@ public:
         bool basesWalkable = false;
         // The disposal closes the fight pages first.
         bool closePagesOnDispose = false;
+        // Hiding the battle turns the main camera off, showing it turns it on again.
+        bool hidesCamera = false;
+        // The map's settable static buildings are built when Init's next tick runs;
+        // else they are dropped.
+        bool buildsSetObjects = false;
+        // DeployBattleSetTroops places the saved troops again and reopens the HUD's
+        // deployment; else placement happens only when the field is handed over.
+        bool placesOnCall = true;
     };
 
     // A pooled object of the type name `objType`, under its battle type's rules.
@@ -88,6 +96,10 @@ public:
     virtual bool WinTest() const = 0;
 
     // The life cycle every battle runs alike.
+    void HideBattle() override;
+    void ShowBattle() override;
+    void InitSetObjs() override;
+    void DeployBattleSetTroops() override;
     IUnit* Camp() const override;
     MonsterFindEnemyTaskQueue* M_targetFinder() const override;
     void SaveBattle() override;

@@ -30,6 +30,7 @@
 #include "data/tables/stage/StageBonusRewardVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "platform/SDK.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
@@ -62,6 +63,15 @@ void SharedBattleManager::SaveBattle() {}
 std::int32_t SharedBattleManager::RemainAmmo() const { return remainAmmo_; }
 void SharedBattleManager::RemainAmmo(std::int32_t value) { remainAmmo_ = value; }
 std::int32_t SharedBattleManager::RemainTime() const { return clock_.Remain(); }
+
+void SharedBattleManager::HideBattle() {
+    if (!lifecycle_.hidesCamera) return;
+    if (engine::Camera* camera = Model::MainCamera()) camera->SetEnabled(false);
+}
+void SharedBattleManager::ShowBattle() {
+    if (!lifecycle_.hidesCamera) return;
+    if (engine::Camera* camera = Model::MainCamera()) camera->SetEnabled(true);
+}
 
 // ---- Init and the states of deployment ----
 
@@ -101,6 +111,23 @@ void SharedBattleManager::OnInited() {
         qo_Timer::In(0.f, qo_Timer::Callback([nodeId] { Services::Get<IRunMapPage>().SelectNode(nodeId); },
                                              ObjType() + ".SelectNode"));
     }
+}
+
+void SharedBattleManager::InitSetObjs() {
+    MapData* map = SingletonHub::Instance().Find<MapData>();
+    if (!map) return;
+    if (lifecycle_.buildsSetObjects) {
+        const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
+        map->SettableUnits.ForeachValue(
+            [&](const std::int32_t& x, const std::int32_t& z, std::shared_ptr<MapData::SetObjs>& entries) {
+                if (!entries) return;
+                entries->ForeachValue([&](const std::int32_t& kind, const std::int32_t& unitId, std::string& save) {
+                    if (kind == 2) BuildStaticBuilding(unitId, LocationPosition(x, z), player, save);
+                });
+                entries->Clear();
+            });
+    }
+    map->ClearSetObjs();
 }
 
 void SharedBattleManager::StandBy() { SetState(BattleManagerMode::Default); }
@@ -235,6 +262,12 @@ void SharedBattleManager::CombineBattleObject() {
     Services::Get<IFightHud>().OnDeploy();
     SaveData();
     if (IBattleController* controller = Controller()) controller->SetMode(ControllerMode::Deploy);
+}
+
+void SharedBattleManager::DeployBattleSetTroops() {
+    if (!lifecycle_.placesOnCall) return;
+    PlaceSavedTroops();
+    Services::Get<IFightHud>().OnDeploy();
 }
 
 void SharedBattleManager::PlaceSavedTroops() {

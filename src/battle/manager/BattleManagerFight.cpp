@@ -34,11 +34,6 @@ constexpr std::int32_t BonusNode = 8;
 
 } // namespace
 
-void BattleManagerNew::DeployBattleSetTroops() {
-    PlaceSavedTroops();
-    Services::Get<IFightHud>().OnDeploy();
-}
-
 void BattleManagerNew::StartFight() {
     // Once per deployment: a second call would write the emptied troop record.
     if (isStartFight_ || fightStarting_) return;

@@ -54,9 +54,4 @@ std::vector<std::int32_t> BattleManagerNew::WorldHpLevels(std::int32_t mapId) co
     return Singleton<WorldVODictionary>::Dock().GetWorldInfoById(mapId).HPLevel;
 }
 
-// ---- parts of no normal-battle behaviour ----
-
-void BattleManagerNew::HideBattle() {}
-void BattleManagerNew::ShowBattle() {}
-
 } // namespace KV

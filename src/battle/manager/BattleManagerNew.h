@@ -22,15 +22,7 @@ public:
 
     BattleField& Field() override { return field_; }
     const BattleField& Field() const override { return field_; }
-    // No camera switch in a normal battle (BattleManagerNew.cpp).
-    void HideBattle() override;
-    void ShowBattle() override;
-    // The map's settable objects are dropped, not built (BattleManagerField.cpp).
-    void InitSetObjs() override;
-
-    // The saved troops' placement and the fight start on the tick after the tap
-    // (BattleManagerFight.cpp).
-    void DeployBattleSetTroops() override;
+    // The fight start on the tick after the tap (BattleManagerFight.cpp).
     void StartFight() override;
     void DefineWinCondition() override;
     // The win test of the battle: every enemy base destroyed where the map has them,
