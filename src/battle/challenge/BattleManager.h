@@ -1,101 +1,48 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "battle/field/BattleClock.h"
 #include "battle/field/BattleField.h"
-#include "battle/field/BrokenBuildings.h"
 #include "battle/field/SharedBattleManager.h"
-#include "battle/field/TreasureLoot.h"
-#include "core/hub/AObject.h"
 
 namespace KV {
 
-class IBattleController;
-class NodeTree;
-struct Node;
-
 // The manager of one challenge battle: taken from the object pool when the battle
-// flow is entered for a challenge world and disposed when it is left. It owns the
-// battle's state and lifecycle (deployment, the fight, its clock and its end) and
-// composes the parts every battle manager shares: the placement parts, the view parts
-// and the map view come with SharedBattleManager, the field (units, waves, preset
-// units) is its own BattleField. The save is the challenge save and every battle
-// record it reads or writes carries tag 2. Main thread only.
+// flow is entered for a challenge world and disposed when it is left. The parts and
+// the life cycle every battle manager shares (placement, view, map view, Init, the
+// deployment's steps, the clock, the save point, the clean-up) come with
+// SharedBattleManager under the challenge's Lifecycle rules; the field (units, waves,
+// preset units) is its own BattleField; what it adds is the challenge's fight start
+// (its stamina paid once), its win test and its end. The save is the challenge save
+// and every battle record it reads or writes carries tag 2. Main thread only.
 //
 // Invariants: State changes only through the lifecycle operations and SetState, each
 // change keeping the previous value in lastState; a fight ends once (End is latched
 // until the next deployment).
-class BattleManager : public AObject, public SharedBattleManager {
+class BattleManager : public SharedBattleManager {
 public:
     BattleManager();
     ~BattleManager() override;
 
-    // Pool and framework hooks.
-    bool Active() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
-    void OnAwake();
-    void OnUpdate();
-    void OnAppPause();
-    void OnDispose() override;
-
-    // The battle's save point: rewards into the current node, node tree, records and
-    // save object (and the run bag outside Playing and Finish), in one store transaction.
-    void SaveData();
-    // The steps that run on later timer ticks: after Init, after the deployment's
-    // weight rebuild, and the merge that hands the field to the controller.
-    void OnInited();
-    void MapWeightReBuildCallback();
-    void CombineBattleObject();
-    BattleClock& Clock() { return clock_; }
-    TreasureLoot& Loot() { return loot_; }
-    BrokenBuildings& Broken() { return broken_; }
     BattleField& Field() override { return field_; }
     const BattleField& Field() const override { return field_; }
-    // The win test chosen by DefineWinCondition; false while none is chosen.
-    bool WinTest() const;
-    // True once End ran for the current fight (until the next StartFight).
-    bool Ended() const { return ended_; }
 
-    // 1. State and registries.
-    IUnit* Camp() const override;
-    MonsterFindEnemyTaskQueue* M_targetFinder() const override;
-    void HideBattle() override;
-    void ShowBattle() override;
-
-    // 11. Life cycle.
-    void Init() override;
-    void StandBy() override;
-    void Set() override;
-    void UnSet() override;
-    void DeployBattleSetTroops() override;
+    // The fight start with its stamina paid once (BattleManager.cpp).
     void StartFight() override;
-    void PauseFight() override;
-    void ContinueFight() override;
-    void StartDeploy() override;
-    void RefreshTowers() override;
-    void ClearMission() override;
-    const std::string& ObjType() const override;
-    void InitSetObjs() override;
 
-    // The end of a fight: clock, ammunition, speed-up, win, fail and surrender, loot, rewards.
-    std::int32_t RemainAmmo() const override;
-    void RemainAmmo(std::int32_t value) override;
-    std::int32_t RemainTime() const override;
+    // The end of a fight: win test, win, fail and surrender (BattleManagerEnd.cpp).
     void DefineWinCondition() override;
-    void EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& position) override;
+    // The win test chosen by DefineWinCondition: only during a fight that has not ended.
+    bool WinTest() const override;
     void End(bool isSucceed) override;
+    // True once End ran for the current fight (until the next deployment).
+    bool Ended() const { return ended_; }
     void Capitulate() override;
     void WinProcess() override;
-    void SaveBattle() override;
 
-    // --- grid: geometry, deploy areas, build availability, closed rows (BattleManagerGrid.cpp) ---
+    // --- grid: deploy areas and the rescan (BattleManagerGrid.cpp) ---
     // Geometry, the placement tests and the availability maps are every battle's
     // (SharedBattleManager); the challenge grays its deploy markers only once the
     // fight has started, flashes their highlighters, and rescans only while the
@@ -105,59 +52,23 @@ public:
     void ReScanMapSetMapAndRePath(std::function<void()> action) override;
     // --- end grid ---
 
-    // --- field units: building, removal, assistants, broken buildings (BattleManagerField.cpp) ---
-    // Building, look-up and removal are every battle's (SharedBattleManager) under the
-    // challenge's field rules (ApplyFieldRules); the broken-building record is the
-    // manager's own.
-    void StartRecordBrokenBuildings() override;
-    void RestoreBrokenBuilding(IUnit* unit) override;
-    void SaveBrokenBuildings() override;
-    void ClearBrokenBuildings() override;
-    void RebuildBrokenBuildings() override;
-    void RecoverBrokenTowers() override;
-    void RecoverBattle() override;
-    // --- end field units ---
-
-    // --- waves: the monster plan, born points, the wave schedule (BattleManagerWaves.cpp) ---
-    // The plan, its sub-schedules and the monsters' strength are every battle's
-    // (SharedBattleManager) under the challenge's wave rules (ApplyFieldRules).
-    // --- end waves ---
-
-    // --- spawning: map presets, stones, enemy bases, monsters (BattleManagerSpawn.cpp) ---
-    // Stones, enemy bases and monsters are built as in every battle (SharedBattleManager).
-    // --- end spawning ---
-
 private:
-    // --- grid: private helpers and parts ---
-    // --- end grid ---
+    std::vector<std::int32_t> WorldHpLevels(std::int32_t mapId) const override;
+    void OnTimeOver() override;
+    void ResetFightLatches() override { ended_ = false; }
 
-    // --- field units: private helpers and parts ---
-    // Builds the recorded broken buildings again (not placed) and returns them.
-    std::vector<IUnit*> RebuiltBrokenBuildings();
     // The rules by which the shared field parts build, count and queue in a challenge
     // battle: enemy bases counted under tag 2, the line-up's hero, deliver units armed
     // for the fight, every spawn counted (a spawn without a born area too), the speed-up
     // test after every creature's removal, presets without environment pieces whose
-    // empty text empties the plans, and one sub-schedule per wave start.
+    // empty text empties the plans, and one sub-schedule per wave start
+    // (BattleManagerField.cpp, BattleManagerWaves.cpp, BattleManagerSpawn.cpp).
     void ApplyFieldRules();
-    // --- end field units ---
-
-    // --- waves: private helpers and parts ---
-    // The wave rules of ApplyFieldRules: one sub-schedule per start, groups in sequence,
-    // previews in their flash look.
     void ApplyWaveRules();
-    // --- end waves ---
-
-    // --- spawning: private helpers and parts ---
-    // The preset rules of ApplyFieldRules.
     void ApplyPresetRules();
-    // The deployment step's plans of the map's preset bases and stones, and the
-    // building of those plans when the field is deployed.
-    void AnalysePresets();
-    void DeployPresets();
-    // --- end spawning ---
 
-    // What the field asks of the manager: the win test, the HUD's camp life and speed-up button.
+    // What the field asks of the manager: the shared hooks, and the time scale that
+    // waits for a slow-motion flick's end.
     FieldUnits::Hooks FieldHooks();
     // What ends a fight whatever the outcome: time back to normal, the placement
     // signals cleared and reset, the deploy areas shown, broken buildings stored, map
@@ -168,28 +79,15 @@ private:
     void FailFallBack();
     // The node's offers, the camp repair offer and the magics' revision, then the loot.
     void BuildNodeRewards();
-    void ClearTemp();
-    void NextRebuild();
-    void DeploySetUp();
-    void DeployAllTroops();
-    void OnTimeOver();
     // The fight is over with no counted player creature left (or the clock ran out):
     // a win on a bonus node, else a fail with the cause written into the node.
     void LoseOrBonusWin(std::int32_t cause);
     // The challenge world's stage number of the node in play, for the analytics texts.
     std::string StageKey() const;
 
-    bool active_ = false;
-    BattleClock clock_;
     BattleField field_;
-    BrokenBuildings broken_;
-    TreasureLoot loot_;
-
     // End (or Capitulate) ran for this fight; the next deployment opens a new one.
     bool ended_ = false;
-    std::function<bool()> winCondition_;
-    std::optional<std::vector<std::pair<std::int32_t, std::pair<glm::vec3, std::string>>>> toRebuildStaticBuilding_;
-    std::optional<std::vector<std::pair<std::int32_t, std::pair<glm::vec3, std::string>>>> toRebuildCamps_;
 };
 
 } // namespace KV

@@ -1,5 +1,5 @@
-// The end of a challenge fight: its clock, its win test, win, fail and surrender, the
-// node's rewards and the loot of treasure units.
+// The end of a challenge fight: its time-out, its win test, win, fail and surrender,
+// and the node's rewards.
 #include <memory>
 #include <utility>
 
@@ -44,10 +44,7 @@ constexpr float RecordViewTime = 0.5f;
 } // namespace
 
 FieldUnits::Hooks BattleManager::FieldHooks() {
-    FieldUnits::Hooks hooks;
-    hooks.winCondition = [this] { return WinTest(); };
-    hooks.showCampHp = [](std::int32_t life) { Services::Get<IFightHud>().ShowCampHp(life); };
-    hooks.showAccelerateButton = [] { Services::Get<IFightHud>().ShowAccelerate(); };
+    FieldUnits::Hooks hooks = SharedFieldHooks();
     // During a slow-motion flick the scale waits for the flick's end.
     hooks.setTimeScale = [this](float scale) {
         if (view_.flick.isSetTimeFix())
@@ -57,12 +54,6 @@ FieldUnits::Hooks BattleManager::FieldHooks() {
     };
     return hooks;
 }
-
-std::int32_t BattleManager::RemainAmmo() const { return remainAmmo_; }
-void BattleManager::RemainAmmo(std::int32_t value) { remainAmmo_ = value; }
-std::int32_t BattleManager::RemainTime() const { return clock_.Remain(); }
-// The troop-assign panel and the unit pages call it; a challenge battle saves at its own points.
-void BattleManager::SaveBattle() {}
 
 void BattleManager::DefineWinCondition() {
     if (field_.presets.BornEnemyBasePlans().empty()) {
@@ -189,43 +180,6 @@ void BattleManager::Capitulate() {
     FightEnd::SetIdle(field_.units, field_.units.enemyWarriors());
     FightEnd::SetIdle(field_.units, field_.units.warriors());
     view_.terrain.UnCombineObject();
-}
-
-void BattleManager::EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& position) {
-    loot_.Add(type, value);
-    // Unit and battle-star loot also fly to the HUD's tally: one unit, or the stars' value.
-    if (type == TreasureLoot::RewardGroupKind || type == TreasureLoot::BattleStarKind)
-        Services::Get<IFightHud>().ShowTreasureLoot(type, type == TreasureLoot::RewardGroupKind ? 1 : value, position);
-}
-
-void BattleManager::ClearTemp() {
-    ClearAllAttachedPosEffects();
-    ClearAllAttachedRotateEffects();
-    Singleton<StageBonusRewardVODictionary>::Dock().Release();
-    if (IBattleController* controller = Controller()) controller->CancelSelectTroop();
-    markers_.ClearDenyAreas();
-    markers_.ClearDeployArea();
-    grid_.ClearDeployArea();
-    clock_.Cancel();
-    field_.waves.CancelSpawns();
-    field_.units.DestroyAllMonsters();
-    field_.units.DestroyAllWarriors();
-    field_.units.DestroyAllDeliver();
-    field_.units.DestroyAllDynamicBuildings();
-    field_.units.DestroyAllCamps();
-    field_.units.DestroyAllStones();
-    field_.units.DestroyAllStaticBuildings();
-    for (const auto& [id, unit] : field_.units.ActiveUnits())
-        if (auto* u = dynamic_cast<AUnit*>(unit)) engine::log::Info("BattleManager: still active: {}", u->ObjType());
-    field_.waves.Reset();
-    field_.view.ClearSelectedHandles();
-    MapWeightModifier::Clear();
-    MapWeightModifier::ResetMapWeight();
-    if (cellEffects_) {
-        Singleton<ObjectPool>::Dock().RecycleObj(*cellEffects_);
-        cellEffects_ = nullptr;
-    }
-    markers_.ClearAllNewSetViews();
 }
 
 } // namespace KV

@@ -1,8 +1,6 @@
-// Spawning in a challenge battle: the map's preset stones, enemy bases and player
-// bases, read when deployment starts and built when the troops are deployed.
+// Spawning in a challenge battle: the rules of the map's presets (stones, enemy bases
+// and player bases, read when deployment starts and built when the troops are deployed).
 #include "battle/challenge/BattleManager.h"
-#include "contracts/IBattleModel.h"
-#include "data/model/Model.h"
 
 namespace KV {
 
@@ -14,17 +12,6 @@ void BattleManager::ApplyPresetRules() {
     rules.environmentPieces = false;
     rules.emptyTextClears = true;
     field_.presets.SetRules(rules);
-}
-
-void BattleManager::AnalysePresets() {
-    IBattleModel* battle = Model::Battle();
-    field_.presets.BuildPreUnitPlansFromSaveString(battle ? battle->MapPreUnits() : std::string());
-}
-
-void BattleManager::DeployPresets() {
-    field_.presets.BuildStones();
-    field_.presets.BuildEnemyBases();
-    field_.presets.BuildSelfBases();
 }
 
 } // namespace KV

@@ -26,22 +26,8 @@ void ChallengeBattle::SetWorldVO() {
     world_ = std::make_unique<KV::WorldVO>(static_cast<const KV::WorldVO&>(row));
 }
 
-void ChallengeBattle::CreateManager() {
-    if (manager_) ReleaseManager();
-    manager_ = &Singleton<ObjectPool>::Dock().Create<BattleManager>();
-    controller_ = &Singleton<ObjectPool>::Dock().Create<BattleController>();
-}
+void ChallengeBattle::CreateManager() { TakePooled<BattleManager, BattleController>(); }
 
-void ChallengeBattle::ReleaseManager() {
-    // The pool owns the manager: when the services are torn down and the pool has gone
-    // before the model, the manager went with it and is only forgotten here.
-    if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>()) {
-        if (auto* controller = dynamic_cast<BattleController*>(controller_))
-            pool->RecycleObj<BattleController>(*controller);
-        if (auto* manager = dynamic_cast<BattleManager*>(manager_)) pool->Release(*manager);
-    }
-    manager_ = nullptr;
-    controller_ = nullptr;
-}
+void ChallengeBattle::ReleaseManager() { HandBackPooled<BattleManager, BattleController>(); }
 
 } // namespace KV

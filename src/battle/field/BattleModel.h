@@ -4,6 +4,8 @@
 #include <string>
 
 #include "contracts/IBattleModel.h"
+#include "core/ecs/ObjectPool.h"
+#include "core/hub/SingletonHub.h"
 
 namespace engine {
 class Transform;
@@ -69,6 +71,25 @@ protected:
     virtual void SetWorldVO() = 0;
     virtual void CreateManager() = 0;
     virtual void ReleaseManager() = 0;
+    // The battle type's manager and controller taken from the object pool (a pair
+    // still held is handed back first), and handed back to it. When the services are
+    // torn down and the pool has gone before the model, the pair went with it and is
+    // only forgotten.
+    template <typename Manager, typename Control>
+    void TakePooled() {
+        if (manager_) ReleaseManager();
+        manager_ = &Singleton<ObjectPool>::Dock().Create<Manager>();
+        controller_ = &Singleton<ObjectPool>::Dock().Create<Control>();
+    }
+    template <typename Manager, typename Control>
+    void HandBackPooled() {
+        if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>()) {
+            if (auto* controller = dynamic_cast<Control*>(controller_)) pool->RecycleObj<Control>(*controller);
+            if (auto* manager = dynamic_cast<Manager*>(manager_)) pool->Release(*manager);
+        }
+        manager_ = nullptr;
+        controller_ = nullptr;
+    }
 
     IBattleManager* manager_ = nullptr;
     // Taken from the object pool with the manager and handed back with it.

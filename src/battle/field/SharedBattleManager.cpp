@@ -8,6 +8,8 @@
 #include "battle/units/creatures/Hero.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IFightHud.h"
+#include "contracts/Services.h"
 #include "contracts/UnitProgression.h"
 #include "data/model/Model.h"
 #include "data/tables/world/WorldVO.h"
@@ -40,8 +42,10 @@ float SharedBattleManager::SustainTime() const { return interTimer_; }
 IBattleManager::RewardList& SharedBattleManager::Rewards() { return rewards_; }
 void SharedBattleManager::Rewards(RewardList rewards) { rewards_ = std::move(rewards); }
 
-SharedBattleManager::SharedBattleManager()
-    : save_(SaveAccess::Current()),
+SharedBattleManager::SharedBattleManager(std::string objType, Lifecycle lifecycle)
+    : AObject(std::move(objType)),
+      lifecycle_(std::move(lifecycle)),
+      save_(SaveAccess::Current()),
       rules_(save_),
       modifiers_(save_),
       permissions_(save_, rules_, modifiers_),
@@ -51,9 +55,12 @@ SharedBattleManager::SharedBattleManager()
     modifiers_.adjustBuff = Through<BuffVO>(&IUnitProgression::EditBuffVO);
     modifiers_.adjustBuffTrigger = Through<BuffTriggerVO>(&IUnitProgression::EditBuffTriggerVO);
     modifiers_.adjustUnitSkill = Through<UnitSkillVO>(&IUnitProgression::EditUnitSkillVO);
+    hpLevelVals_.reserve(3);
+    clock_.onShow = [](std::int32_t remain) { Services::Get<IFightHud>().SetTimeCount(remain); };
+    clock_.onTimeOver = [this] { OnTimeOver(); };
 }
 
-SharedBattleManager::~SharedBattleManager() = default;
+SharedBattleManager::~SharedBattleManager() { clock_.Cancel(); }
 
 std::int32_t SharedBattleManager::Tag() const {
     IBattleModel* battle = Model::Battle();

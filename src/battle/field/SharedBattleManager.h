@@ -4,18 +4,25 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/field/BattleClock.h"
 #include "battle/field/BattleGrid.h"
 #include "battle/field/BattleMarkers.h"
+#include "battle/field/BrokenBuildings.h"
 #include "battle/field/ConfigModifiers.h"
 #include "battle/field/DeployPermissions.h"
+#include "battle/field/FieldUnits.h"
 #include "battle/field/PlacementRules.h"
 #include "battle/field/SaveAccess.h"
+#include "battle/field/TreasureLoot.h"
 #include "battle/field/TroopPositions.h"
 #include "battle/field/view/BattleView.h"
 #include "contracts/IBattleManager.h"
+#include "core/hub/AObject.h"
 #include "core/hub/qo_Timer.h"
 
 namespace KV {
@@ -28,13 +35,95 @@ struct Node;
 // The part of a battle manager that every battle type has alike: the placement parts
 // (deploy permissions, preset components, configuration modifiers, placement rules
 // and their signals, troop positions), the view parts (camera looks, footprints,
-// flicks, flashes, markers, attached effects), the map view and the read side of the
-// field's registries. A manager derives from it, owns the field and answers Field();
-// whatever its battle type does differently it overrides. Main thread only.
-class SharedBattleManager : public IBattleManager {
+// flicks, flashes, markers, attached effects), the map view, the read side of the
+// field's registries, and the battle's life cycle: Init, the deployment's steps in
+// their order, the fight clock, the save point, the broken-building record, the
+// clean-up after a fight and the disposal (SharedBattleManagerLife.cpp). It is the
+// pooled object the framework systems run (ManagerSystems). A manager derives from it,
+// owns the field and answers Field(); where its battle type differs it sets the
+// Lifecycle rules and answers the hooks (the world's life-bar levels, the time-out,
+// the per-fight latches, the win test). Main thread only.
+class SharedBattleManager : public AObject, public IBattleManager {
 public:
-    SharedBattleManager();
+    // The steps of the life cycle that differ between battle types.
+    struct Lifecycle {
+        // The name of the battle's save point in the store's log.
+        std::string savePoint = "battle save point";
+        // Init also lays out the line-up's deploy set (the controller's bench reads it
+        // before the first deployment).
+        bool lineUpOnInit = true;
+        // A map that stands camps stands the player's cannon behind the player's end.
+        bool cannonBehindCamps = true;
+        // Once the path weights are rebuilt the player's bases stop blocking paths.
+        bool basesWalkable = false;
+        // The disposal closes the fight pages first.
+        bool closePagesOnDispose = false;
+        // Hiding the battle turns the main camera off, showing it turns it on again.
+        bool hidesCamera = false;
+        // The map's settable static buildings are built when Init's next tick runs;
+        // else they are dropped.
+        bool buildsSetObjects = false;
+        // DeployBattleSetTroops places the saved troops again and reopens the HUD's
+        // deployment; else placement happens only when the field is handed over.
+        bool placesOnCall = true;
+    };
+
+    // A pooled object of the type name `objType`, under its battle type's rules.
+    SharedBattleManager(std::string objType, Lifecycle lifecycle);
     ~SharedBattleManager() override;
+
+    // Pool and framework hooks.
+    const std::string& ObjType() const override;
+    bool Active() const { return active_; }
+    void SetActive(bool active) { active_ = active; }
+    void OnAwake();
+    void OnUpdate();
+    void OnAppPause();
+    void OnDispose() override;
+
+    // The battle's save point: rewards into the current node, node tree, records and
+    // save object (and the run bag outside Playing and Finish), in one store transaction.
+    void SaveData();
+    // The steps that run on later timer ticks: after Init, after the deployment's
+    // weight rebuild, and the merge that hands the field to the controller.
+    void OnInited();
+    void MapWeightReBuildCallback();
+    void CombineBattleObject();
+    BattleClock& Clock() { return clock_; }
+    TreasureLoot& Loot() { return loot_; }
+    BrokenBuildings& Broken() { return broken_; }
+    // The battle's win test (the field asks it after every removal).
+    virtual bool WinTest() const = 0;
+
+    // The life cycle every battle runs alike.
+    void HideBattle() override;
+    void ShowBattle() override;
+    void InitSetObjs() override;
+    void DeployBattleSetTroops() override;
+    IUnit* Camp() const override;
+    MonsterFindEnemyTaskQueue* M_targetFinder() const override;
+    void SaveBattle() override;
+    void Init() override;
+    void StandBy() override;
+    void Set() override;
+    void UnSet() override;
+    void StartDeploy() override;
+    void RefreshTowers() override;
+    void PauseFight() override;
+    void ContinueFight() override;
+    void ClearMission() override;
+    std::int32_t RemainAmmo() const override;
+    void RemainAmmo(std::int32_t value) override;
+    std::int32_t RemainTime() const override;
+    void EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& position) override;
+    // The broken-building record: opened at deployment, closed when the fight stops.
+    void StartRecordBrokenBuildings() override;
+    void RestoreBrokenBuilding(IUnit* unit) override;
+    void SaveBrokenBuildings() override;
+    void ClearBrokenBuildings() override;
+    void RebuildBrokenBuildings() override;
+    void RecoverBrokenTowers() override;
+    void RecoverBattle() override;
 
     // The field parts of the battle: units, waves, preset units, map view.
     virtual BattleField& Field() = 0;
@@ -295,7 +384,30 @@ public:
     void BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side, std::int32_t priority) override;
 
 protected:
-    // The tag of the battle records: the current battle model's type.
+    // The hooks of the life cycle. The world's life-bar levels of the map (Init).
+    virtual std::vector<std::int32_t> WorldHpLevels(std::int32_t mapId) const = 0;
+    // The fight clock ran out.
+    virtual void OnTimeOver() = 0;
+    // Deployment opens a new fight: the manager's latches of the last one are reset.
+    virtual void ResetFightLatches() {}
+
+    // What the field asks of every manager: the win test, the HUD's camp life and
+    // speed-up button.
+    FieldUnits::Hooks SharedFieldHooks();
+    // The deployment's steps, in order: the map's data linked, the field laid out, the
+    // path weights rebuilt, the troops and presets deployed.
+    void DeploySetUp();
+    void DeployAllTroops();
+    // The saved or preset troops placed on the field by the controller.
+    void PlaceSavedTroops();
+    // The fight's buff triggers on: the cannon's first, then every other unit's.
+    void ActivateBuffTriggers();
+    void NextRebuild();
+    // The fight's objects, markers, waves, weights and cell effects torn down.
+    void ClearTemp();
+    // Builds the recorded broken buildings again (not placed) and returns them.
+    std::vector<IUnit*> RebuiltBrokenBuildings();
+
     std::int32_t Tag() const;
     IBattleController* Controller() const;
     NodeTree* Tree() const;
@@ -312,10 +424,12 @@ protected:
     }
     // Runs a manager's step on the next timer tick while the manager lives.
     template <typename Manager>
-    void NextTick(void (Manager::*step)(), const char* name) {
-        qo_Timer::NextFrameExecute(qo_Timer::Callback(WhileAlive(step), name));
+    void NextTick(void (Manager::*step)(), std::string name) {
+        qo_Timer::NextFrameExecute(qo_Timer::Callback(WhileAlive(step), std::move(name)));
     }
 
+    Lifecycle lifecycle_;
+    bool active_ = false;
     SaveAccess save_;
     BattleGrid grid_;
     PlacementRules rules_;
@@ -336,6 +450,13 @@ protected:
     bool isFightPause_ = false;
     float timeScaleBeforePause_ = 1.f;
     UnitTileMapManager* cellEffects_ = nullptr;
+    BattleClock clock_;
+    BrokenBuildings broken_;
+    TreasureLoot loot_;
+    std::function<bool()> winCondition_;
+    using Rebuilds = std::vector<std::pair<std::int32_t, std::pair<glm::vec3, std::string>>>;
+    std::optional<Rebuilds> toRebuildStaticBuilding_;
+    std::optional<Rebuilds> toRebuildCamps_;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };
 

@@ -1,4 +1,4 @@
-// The end of a fight, the battle's save point, the loot and the broken buildings.
+// The end of a normal fight: win, fail and surrender.
 #include <algorithm>
 #include <memory>
 
@@ -110,87 +110,5 @@ void BattleManagerNew::Capitulate() {
     FightEnd::SetIdle(field_.units, field_.units.warriors());
     view_.terrain.UnCombineObject();
 }
-
-void BattleManagerNew::SaveData() {
-    // The tree, the bag, the records and the save object reach the store together.
-    DataBase::SavePoint point("battle save point");
-    SaveObject& save = Model::SaveObject();
-    if (NodeTree* tree = Tree()) {
-        if (!rewards_.empty()) tree->RecordRewards(rewards_);
-        save.NodeTree = NodeTreeJson::Write(*tree);
-    }
-    if (state_ != BattleManagerMode::Playing && state_ != BattleManagerMode::Finish) Model::BagObj().Save();
-    if (state_ == BattleManagerMode::Finish) save.Reset();
-    RecordCentre::Save();
-    save.Save();
-}
-
-void BattleManagerNew::ClearTemp() {
-    ClearAllAttachedPosEffects();
-    ClearAllAttachedRotateEffects();
-    Singleton<StageBonusRewardVODictionary>::Dock().Release();
-    if (IBattleController* controller = Controller()) controller->CancelSelectTroop();
-    markers_.ClearDenyAreas();
-    markers_.ClearDeployArea();
-    grid_.ClearDeployArea();
-    clock_.Cancel();
-    field_.waves.CancelSpawns();
-    field_.units.DestroyAllMonsters();
-    field_.units.DestroyAllWarriors();
-    field_.units.DestroyAllDeliver();
-    field_.units.DestroyAllDynamicBuildings();
-    field_.units.DestroyAllCamps();
-    field_.units.DestroyAllStones();
-    field_.units.DestroyAllStaticBuildings();
-    for (const auto& [id, unit] : field_.units.ActiveUnits())
-        if (auto* u = dynamic_cast<AUnit*>(unit)) engine::log::Info("BattleManagerNew: still active: {}", u->ObjType());
-    field_.waves.Reset();
-    field_.view.ClearSelectedHandles();
-    MapWeightModifier::Clear();
-    MapWeightModifier::ResetMapWeight();
-    if (cellEffects_) {
-        Singleton<ObjectPool>::Dock().RecycleObj(*cellEffects_);
-        cellEffects_ = nullptr;
-    }
-    markers_.ClearAllNewSetViews();
-}
-
-void BattleManagerNew::EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& position) {
-    loot_.Add(type, value);
-    // Unit and battle-star loot also fly to the HUD's tally: one unit, or the stars' value.
-    if (type == 99 || type == 2)
-        Services::Get<IFightHud>().ShowTreasureLoot(type, type == 99 ? 1 : value, position);
-}
-
-// ---- broken buildings ----
-
-void BattleManagerNew::StartRecordBrokenBuildings() { broken_.Start(); }
-
-void BattleManagerNew::RestoreBrokenBuilding(IUnit* unit) {
-    if (!unit) return;
-    broken_.Add(*unit, *this, [this](const IUnit& camp) {
-        auto it = campStates_.find(dynamic_cast<const AUnit&>(camp).UniqueID());
-        return it == campStates_.end() ? std::string() : it->second;
-    });
-}
-
-void BattleManagerNew::SaveBrokenBuildings() {
-    if (broken_.IsOpen()) Model::SaveObject().BrokenBuildings = broken_.Close();
-}
-
-void BattleManagerNew::ClearBrokenBuildings() { Model::SaveObject().BrokenBuildings.clear(); }
-
-std::vector<IUnit*> BattleManagerNew::RebuiltBrokenBuildings() {
-    return BrokenBuildings::Rebuild(Model::SaveObject().BrokenBuildings, *this);
-}
-
-void BattleManagerNew::RebuildBrokenBuildings() { RebuiltBrokenBuildings(); }
-
-void BattleManagerNew::RecoverBrokenTowers() {
-    SaveObject& save = Model::SaveObject();
-    if (BrokenBuildings::Recover(save.BrokenBuildings, *this)) save.BrokenBuildings.clear();
-}
-
-void BattleManagerNew::RecoverBattle() { RecoverBrokenTowers(); }
 
 } // namespace KV

@@ -1,4 +1,5 @@
-// Deployment, the fight and its clock.
+// The normal battle's fight: the placement of the saved troops, the fight start on the
+// tick after the tap, the time-out and the win test.
 #include <memory>
 
 #include "battle/manager/BattleManagerNew.h"
@@ -33,87 +34,6 @@ constexpr std::int32_t BonusNode = 8;
 
 } // namespace
 
-void BattleManagerNew::StartDeploy() {
-    auto link = [this, setUp = WhileAlive(&BattleManagerNew::DeploySetUp)] { LinkMapData(setUp); };
-    auto monsters = [link] { Singleton<MonsterGroupDataVODictionary>::Dock().Load(link); };
-    Node* node = CurNode();
-    if (node && node->type == BonusNode) Singleton<StageBonusRewardVODictionary>::Dock().Load(monsters);
-    else monsters();
-}
-
-void BattleManagerNew::DeploySetUp() {
-    IBattleModel* battle = Model::Battle();
-    if (battle) battle->SetGameTime(Singleton<MapData>::Dock().CurMagGameTime);
-    if (battle) view_.ApplyTheme(battle->MassifType());
-    grid_.AnalyzeDeployArea(battle ? battle->PlayerDeployArea() : std::string());
-    field_.presets.BuildPreUnitPlansFromSaveString(battle ? battle->MapPreUnits() : std::string());
-    DefineWinCondition();
-    ApplyMapData();
-    isStartFight_ = false;
-    fightStarting_ = false;
-    RefreshTroopDeploySet();
-    ResetUnitsSetTimesSignals();
-    InitLevelSchedule();
-    Singleton<MonsterGroupDataVODictionary>::Dock().Release();
-    markers_.ShowDeployArea(grid_);
-    field_.units.WarriorBuildCount(0);
-    InitOrRefreshAllBattleAssistants();
-    field_.presets.BuildCampsFromSaveString(battle ? battle->TileList() : std::string());
-    SaveBornPointAndMonsterGroup();
-    clock_.StartQi(Tag());
-    StartRecordBrokenBuildings();
-    for (std::uint64_t id : field_.units.bases())
-        if (IUnit* camp = field_.units.GetActiveUnitByUniqueID(id)) campStates_[id] = camp->ToSaveValue();
-    if (!cellEffects_) cellEffects_ = &Singleton<ObjectPool>::Dock().Create<UnitTileMapManager>();
-    MapWeightModifier::MapWeightReBuild(WhileAlive(&BattleManagerNew::MapWeightReBuildCallback));
-    isRePlay_ = false;
-    const SaveObject& save = Model::SaveObject();
-    Singleton<SDK>::Dock().Custom("BeforeBattleingDeploy", std::to_string(save.MapID), save.PreSetDeployTroops);
-}
-
-void BattleManagerNew::MapWeightReBuildCallback() {
-    field_.view.MapObstacleSet();
-    SetState(BattleManagerMode::Playing);
-    DeployAllTroops();
-    interTimer_ = 0.f;
-    ReScanMapEffectPlusTowers();
-    ReBuildMapEffectPlusValue();
-    ReBuildDynamicBuildAvailableWeight();
-    for (std::uint64_t id : field_.units.staticBuildings())
-        if (auto* unit = dynamic_cast<AUnit*>(field_.units.GetActiveUnitByUniqueID(id))) unit->SetState(UnitState::Idle);
-    NextTick(&BattleManagerNew::CombineBattleObject, "BattleManagerNew.CombineBattleObject");
-}
-
-void BattleManagerNew::DeployAllTroops() {
-    field_.units.Born().ClearCounts();
-    field_.presets.BuildStones();
-    field_.presets.BuildEvaPluses();
-    field_.presets.BuildEnemyBases();
-    field_.presets.BuildSelfBases();
-    // A map that stands camps stands the player's cannon behind the player's end.
-    if (!field_.presets.BornSelfBasePlans().empty() || !field_.presets.BornEnemyBasePlans().empty())
-        field_.units.BuildCannon(Model::SaveObject().CampCannon);
-    field_.waves.StartNextBatchEnemyWarriors();
-}
-
-void BattleManagerNew::CombineBattleObject() {
-    view_.CombineField(Model::QualityLevel());
-    DeployBattleSetTroops();
-    SaveData();
-    if (IBattleController* controller = Controller()) controller->SetMode(ControllerMode::Deploy);
-}
-
-void BattleManagerNew::DeployBattleSetTroops() {
-    if (IBattleController* controller = Controller()) {
-        IBattleModel* battle = Model::Battle();
-        const SaveObject& save = Model::SaveObject();
-        positions_.AnalyseTroopsPositions(
-            *controller, TroopPositions::IsFirstBattle(static_cast<BattleType>(Tag()), permissions_.PlayerTroop(),
-                                                       save.MaxMap, battle ? battle->ToPlayGate() : 1));
-    }
-    Services::Get<IFightHud>().OnDeploy();
-}
-
 void BattleManagerNew::StartFight() {
     // Once per deployment: a second call would write the emptied troop record.
     if (isStartFight_ || fightStarting_) return;
@@ -146,15 +66,10 @@ void BattleManagerNew::FightStart() {
     isStartFight_ = true;
     field_.units.battleSelDamage(0);
     field_.units.ActiveAllDeliverUnits();
-    IUnit* cannon = Camp();
-    if (auto* camp = dynamic_cast<AUnit*>(cannon)) camp->ActiveBuffTriggers();
-    for (const auto& [id, unit] : field_.units.ActiveUnits())
-        if (auto* u = dynamic_cast<AUnit*>(unit); u && unit != cannon) u->ActiveBuffTriggers();
+    ActivateBuffTriggers();
     // Nothing to come and nothing standing: the fight is won at once, not lost on time.
     if (!field_.waves.HasPendingSpawn()) field_.units.TryWin();
 }
-
-std::int32_t BattleManagerNew::RemainTime() const { return clock_.Remain(); }
 
 void BattleManagerNew::OnTimeOver() {
     RecordCentre::ConsumeRecord(RecordType::BattleCampHP, field_.units.battleSelDamage(), Tag());
@@ -167,18 +82,6 @@ void BattleManagerNew::OnTimeOver() {
     End(false);
 }
 
-
-void BattleManagerNew::PauseFight() {
-    // A second pause keeps the scale of the first: resuming returns to it.
-    if (!isFightPause_) timeScaleBeforePause_ = engine::Time::timeScale();
-    engine::Time::setTimeScale(0.f);
-    isFightPause_ = true;
-}
-
-void BattleManagerNew::ContinueFight() {
-    isFightPause_ = false;
-    engine::Time::setTimeScale(timeScaleBeforePause_);
-}
 
 void BattleManagerNew::DefineWinCondition() {
     if (!field_.presets.BornEnemyBasePlans().empty()) {

@@ -23,22 +23,9 @@ void NormalBattle::SetWorldVO() {
     world_ = std::make_unique<KV::WorldVO>(Singleton<WorldVODictionary>::Dock().GetWorldInfoById(Model::SaveObject().MapID));
 }
 
-void NormalBattle::CreateManager() {
-    if (manager_) ReleaseManager();
-    manager_ = &Singleton<ObjectPool>::Dock().Create<BattleManagerNew>();
-    controller_ = &Singleton<ObjectPool>::Dock().Create<BattleControllerNew>();
-}
+void NormalBattle::CreateManager() { TakePooled<BattleManagerNew, BattleControllerNew>(); }
 
-void NormalBattle::ReleaseManager() {
-    // The pool owns the manager: when the services are torn down and the pool has gone
-    // before the model, the manager went with it and is only forgotten here.
-    if (ObjectPool* pool = SingletonHub::Instance().Find<ObjectPool>()) {
-        if (auto* controller = dynamic_cast<BattleControllerNew*>(controller_)) pool->RecycleObj<BattleControllerNew>(*controller);
-        if (auto* manager = dynamic_cast<BattleManagerNew*>(manager_)) pool->Release(*manager);
-    }
-    manager_ = nullptr;
-    controller_ = nullptr;
-}
+void NormalBattle::ReleaseManager() { HandBackPooled<BattleManagerNew, BattleControllerNew>(); }
 
 void NormalBattle::Start() {
     if (!manager_) return;

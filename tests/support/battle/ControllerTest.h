@@ -21,6 +21,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "support/battle/ManagerTest.h"
+#include "support/battle/TouchPath.h"
 #include "support/battle/UnitsTest.h"
 #include "support/NullScreenServices.h"
 
@@ -89,13 +90,7 @@ protected:
     // A touch that goes down at the first world point, moves through the others one
     // frame apart and lifts at the last; runs the frames until it is over.
     void Touch(const std::vector<glm::vec3>& path) {
-        const float frame = clock.Frame();
-        float at = engine::Time::unscaledTime() + frame;
-        feed->Down(at, ScreenOf(path.front()));
-        for (std::size_t i = 1; i < path.size(); ++i) feed->Move(at += frame, ScreenOf(path[i]));
-        feed->Up(at += frame, ScreenOf(path.back()));
-        while (!feed->Finished()) clock.Step();
-        clock.Step();
+        TouchPath(*feed, clock, path, [](const glm::vec3& world) { return ScreenOf(world); });
     }
 
     std::shared_ptr<engine::ScriptedInput> feed = std::make_shared<engine::ScriptedInput>();

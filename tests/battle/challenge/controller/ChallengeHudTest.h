@@ -8,6 +8,7 @@
 #include "battle/challenge/controller/BattleController.h"
 #include "core/hub/Source.h"
 #include "core/media/ResourceMgr.h"
+#include "support/battle/TouchPath.h"
 #include "tests/ui/battle/hud/HudButtonsTest.h"
 
 namespace challenge_test {
@@ -92,13 +93,7 @@ protected:
     // A finger down on the first world point, through the others a frame apart, lifted
     // on the last; the frames run until it is over.
     void Touch(const std::vector<glm::vec3>& path) {
-        const float frame = clock.Frame();
-        float at = engine::Time::unscaledTime() + frame;
-        feed->Down(at, ScreenOf(path.front()));
-        for (std::size_t i = 1; i < path.size(); ++i) feed->Move(at += frame, ScreenOf(path[i]));
-        feed->Up(at += frame, ScreenOf(path.back()));
-        while (!feed->Finished()) clock.Step();
-        clock.Step();
+        testing_support::TouchPath(*feed, clock, path, [this](const glm::vec3& world) { return ScreenOf(world); });
     }
     // A drag from one world point to another in four steps.
     void Drag(const glm::vec3& from, const glm::vec3& to) {

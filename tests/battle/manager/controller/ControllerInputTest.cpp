@@ -7,6 +7,7 @@
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "progression/run/Node.h"
 #include "support/battle/ControllerTest.h"
+#include "support/battle/TerrainPieceOffer.h"
 #include "support/battle/UnitsTest.h"
 
 namespace {
@@ -187,23 +188,9 @@ TEST_F(ControllerInputTest, ThePlatformGoesWithTheControllerAtTheEndOfTheBattle)
 TEST_F(ControllerInputTest, ATerrainPieceIsNotMadeAnewWhenStarsAreShortAndARefusedDropKeepsNoStars) {
     SetUpField();
     KV::MapData& map = KV::Singleton<KV::MapData>::Dock();
-    auto piece = std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2);
-    map.EvaModifyList.push_back(piece);
-    ASSERT_NE(Tree().layerIndex.get(Tree().layerCnt), nullptr);
-    Tree().progressNode = *Tree().layerIndex.get(Tree().layerCnt);
-    const KV::Node* node = Tree().GetCurNode();
-    ASSERT_NE(node, nullptr);
-    KV::StageRewardVO row;
-    row.ID = 1;
-    row.RewardGroup = node->reward;
-    row.DropID = 2;
-    row.Price = 5;
-    KV::Singleton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs = KV::FileOrderMap<KV::StageRewardVO>({row});
     const glm::vec3 centre(0.5f, 0.f, 0.75f);
-    engine::GameObject* box = engine::GameObject::Create("Piece");
-    box->SetLayer(engine::LayerMask::NameToLayer("EvaObjBox"));
-    box->transform().SetPosition(At(4, 6) + centre + glm::vec3(0.f, 0.5f, 0.f));
-    box->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.9f, 1.f, 1.4f));
+    auto piece = testing_support::OfferTerrainPiece(Tree(), {4, 6}, At(4, 6) + centre);
+    ASSERT_NE(piece, nullptr);
     // Off the ground (beyond the last column) and back, twice.
     const glm::vec3 off(9.f, 0.f, -2.f);
     const std::vector<glm::vec3> path = {At(4, 6) + centre, At(5, 7) + centre, off, At(8, 10) + centre, off,
