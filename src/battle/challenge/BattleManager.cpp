@@ -44,6 +44,8 @@ constexpr std::int32_t BonusNode = 8;
 BattleManager::BattleManager() : AObject("BattleManager"), field_(*this, grid_, save_, FieldHooks()) {
     hpLevelVals_.reserve(3);
     ApplyFieldRules();
+    // The line-up is the run's, chosen before the battle: troops leaving the field keep it.
+    positions_.rules.followsLineUp = false;
     clock_.onShow = [](std::int32_t remain) { Services::Get<IFightHud>().SetTimeCount(remain); };
     clock_.onTimeOver = [this] { OnTimeOver(); };
 }
@@ -232,12 +234,7 @@ void BattleManager::DeployAllTroops() {
 void BattleManager::CombineBattleObject() {
     view_.CombineField(Model::QualityLevel());
     // The saved or preset troops are placed automatically.
-    if (IBattleController* controller = Controller()) {
-        IBattleModel* battle = Model::Battle();
-        positions_.AnalyseTroopsPositions(
-            *controller, TroopPositions::IsFirstBattle(BattleType::ChallengeBattle, permissions_.PlayerTroop(),
-                                                       Model::SaveObject().MaxMap, battle ? battle->ToPlayGate() : 1));
-    }
+    AnalyseTroopsPositions();
     SaveData();
     Services::Get<IFightHud>().OnDeploy();
     if (IBattleController* controller = Controller()) controller->SetMode(ControllerMode::Deploy);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/challenge/UnitSetPermissions.h"
 #include "battle/field/BattleClock.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/BrokenBuildings.h"
@@ -127,6 +128,36 @@ public:
     // Stones, enemy bases and monsters are built as in every battle (SharedBattleManager).
     // --- end spawning ---
 
+    // --- placement permissions: per unit id beside the total (BattleManagerPermissions.cpp) ---
+    // A placement needs a placement left in total and one of its unit id: the battle
+    // starts every id of the line-up at its times limit, and the controller's entry
+    // into deployment sets the ids of the world's and the node's soldier limits. The
+    // per-unit listeners hear (unit id, placements of it left).
+    const UnitSetPermissions::Entries& unitsSetTimesSignals() const { return unitPermissions_.Signals(); }
+    std::int32_t UnitAllPermittedSignal() const { return unitPermissions_.Total(); }
+    void ResetUnitsSetTimesSignals() override;
+    void ClearUnitsSetTimesSignals() override;
+    void UpdateUnitsSignalChangeEvent() override;
+    void BindSetTimesSignalAction(const SetTimesSignalAction& action) override;
+    void DeBindSetTimesSignalAction(const SetTimesSignalAction& action) override;
+    void PushUnitSetPermission(std::int32_t unitId, std::int32_t amount) override;
+    void SetUnitSetSeparatePermission(std::int32_t unitId, std::int32_t amount) override;
+    bool RequestUnitSetPermission(std::int32_t unitId) const override;
+    bool QueryUnitFirstSetPermission(std::int32_t unitId) const override;
+    std::int32_t QueryUnitSetPermission(std::int32_t unitId) const override;
+    bool GetUnitSetPermission(std::int32_t unitId) override;
+    // --- end placement permissions ---
+
+    // --- troop positions and automatic deployment (BattleManagerDeploy.cpp) ---
+    // Each deployment places one troop per occurrence of a unit id in the line-up's
+    // sequence on the first saved cell of that id ("PT"); the first battle of a run,
+    // with nothing saved, takes proposed cells of the first deploy area for as many
+    // troops as placements are left, benches the unlocked troops the cells do not
+    // hold and places the rest (deliver units are never placed).
+    void AnalyseTroopsPositions();
+    void AutoDeployPresetUnits();
+    // --- end troop positions ---
+
 private:
     // --- grid: private helpers and parts ---
     // --- end grid ---
@@ -180,6 +211,7 @@ private:
     std::string StageKey() const;
 
     bool active_ = false;
+    UnitSetPermissions unitPermissions_{rules_};
     BattleClock clock_;
     BattleField field_;
     BrokenBuildings broken_;

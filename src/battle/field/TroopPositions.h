@@ -29,6 +29,13 @@ public:
     template <typename T>
     using Queues = std::map<std::int32_t, std::deque<T>>;
 
+    // What a battle's troop records do beside recording. The defaults are the normal
+    // battle's: the line-up follows the field, a unit id being granted with its first
+    // recorded troop and withdrawn (its cells forgotten) with its last.
+    struct Rules {
+        bool followsLineUp = true;
+    };
+
     TroopPositions(SaveAccess save, const BattleGrid& grid, DeployPermissions& permissions, PlacementRules& rules);
 
     const Queues<Cell>& Positions() const { return positions_; }
@@ -40,6 +47,9 @@ public:
     // Forgets the first troop of the id at the cell; the id's last troop takes its permission back.
     void RemoveTroopSetPos(std::int32_t unitId, std::int32_t x, std::int32_t z);
     void ReSetTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z);
+    // Appends cells to the unit id's queue, making the queue (also for no cells), each
+    // cell with an empty save text and no components of its own.
+    void RecordCells(std::int32_t unitId, const std::vector<Cell>& cells);
     bool QueryTroopSetPos(std::int32_t x, std::int32_t z, std::vector<std::int32_t>& unitIds) const;
     bool IsTroopsPositionsContain(std::int32_t x, std::int32_t z) const;
     void CodeAndSaveTroopsPositions();
@@ -56,6 +66,8 @@ public:
     // Proposed cells of the area (the first deploy area when none); none without areas.
     std::deque<Cell> GetNewSetList(std::int32_t count, const DeployAreaItem* area) const;
     std::deque<Cell> GetAutoSetList(std::int32_t count, const DeployAreaItem* area) const;
+
+    Rules rules;
 
 private:
     void RefreshPermissionOf(std::int32_t unitId, std::int32_t count);
