@@ -20,11 +20,13 @@ bool IsDeliver(std::int32_t unitId) {
     return Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId).isDeliverUnitVO();
 }
 
-// Sets one troop of the id at the cell through the controller, taking a placement.
+// Sets one troop of the id at the cell through the controller, taking a placement. The
+// line-up's troops are the player's before the battle: their automatic placement is
+// not bought with the deploy resource, which has not grown yet when it runs.
 void PlaceAt(IBattleController& controller, const glm::vec3& position, std::int32_t unitId) {
     controller.SelectTroopIdToSet(unitId);
     controller.ShowSelectToSet(position, ControllerShowUnitFor::Set, std::nullopt);
-    controller.SetSelectTroop(position, true, std::nullopt);
+    controller.SetPlacedTroop(position, true, std::nullopt);
 }
 
 } // namespace
@@ -57,10 +59,10 @@ void BattleManager::AnalyseTroopsPositions() {
     if (!controller) return;
     // Each occurrence of an id in the sequence places the next of its saved cells; the
     // record keeps every saved cell, placed or not.
-    auto unplaced = positions_.Positions();
+    auto toPlace = positions_.Positions();
     for (std::int32_t id : permissions_.PlayerTroop().GetAllTroopSequences()) {
-        auto queue = unplaced.find(id);
-        if (queue == unplaced.end() || queue->second.empty()) continue;
+        auto queue = toPlace.find(id);
+        if (queue == toPlace.end() || queue->second.empty()) continue;
         const Cell cell = queue->second.front();
         queue->second.pop_front();
         PlaceAt(*controller, grid_.LocationPosition(cell.x, cell.y), id);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/IBattleController.h"
+#include "core/define/Define.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "progression/levels/LevelSystem.h"
@@ -194,7 +195,11 @@ TEST_F(PlacementTest, AWithdrawnComponentLeavesNothingOfItsEffectsInTheTexts) {
 }
 
 TEST_F(PlacementTest, TheRunsFirstBattleDeploysTheLineUpOnProposedCellsAndBenchesTheRest) {
+    // The deployment starts without deploy resource: the line-up is placed all the same.
+    const std::int32_t startQi = KV::Define::Setting::DefaultQi;
+    KV::Define::Setting::DefaultQi = 0;
     KV::BattleManager& manager = Deploy();
+    KV::Define::Setting::DefaultQi = startQi;
     // Six placements and the line-up's sequence 1010 x5, 1030 x5, 1100 x3 (each id's
     // times): the walk proposes six cells from the top of the deploy area, so the first
     // seven of the sequence go to the bench, the locked 1030 left out, and 1030 x3 and
@@ -232,7 +237,7 @@ TEST_F(PlacementTest, ALaterBattlePlacesOneTroopPerOccurrenceOnTheFirstSavedCell
     const auto field = OnField(manager);
     EXPECT_EQ(field.at(1100), 3) << "one placement of 1100";
     EXPECT_EQ(field.at(1010), 5) << "one placement of 1010";
-    // Confirming writes every saved cell back, the unplaced one too.
+    // Confirming writes every saved cell back, the one not placed too.
     manager.CodeAndSaveTroopsPositions();
     EXPECT_EQ(Save().TroopDeployPositions, "PT|1010>5>5|1100>7>7>9>7");
 }
