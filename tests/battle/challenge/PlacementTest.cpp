@@ -5,6 +5,7 @@
 // withdrawals, and the automatic deployment of the run's first battle and of the next.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -240,6 +241,21 @@ TEST_F(PlacementTest, ALaterBattlePlacesOneTroopPerOccurrenceOnTheFirstSavedCell
     // Confirming writes every saved cell back, the one not placed too.
     manager.CodeAndSaveTroopsPositions();
     EXPECT_EQ(Save().TroopDeployPositions, "PT|1010>5>5|1100>7>7>9>7");
+
+    // A component mounted on a placed troop moves its cell to the end of the queue.
+    KV::IUnit* troop = nullptr;
+    for (const auto& [uid, unit] : manager.ActiveUnits())
+        if (unit && unit->Side() == KV::Combater::Player && unit->VO().ID == 1100) troop = unit;
+    ASSERT_NE(troop, nullptr);
+    manager.ReSetTroopSetPos(troop, 7, 7);
+    EXPECT_EQ(manager.Positions().Positions().at(1100), (std::deque<KV::IBattleManager::Cell>{{9, 7}, {7, 7}}));
+    // Troops leaving the field leave the run's line-up as it is, and their emptied queue.
+    manager.RemoveTroopSetPos(1100, 7, 7);
+    manager.RemoveTroopSetPos(1100, 9, 7);
+    EXPECT_TRUE(manager.Positions().Positions().at(1100).empty());
+    EXPECT_TRUE(manager.IsUnitInPermission(1100));
+    manager.CodeAndSaveTroopsPositions();
+    EXPECT_EQ(Save().TroopDeployPositions, "PT|1010>5>5|1100");
 }
 
 } // namespace
