@@ -42,9 +42,11 @@ public:
     const Queues<std::string>& Properties() const { return properties_; }
     const Queues<std::vector<std::int32_t>>& Components() const { return components_; }
 
-    // Records a placed troop (not deliver units); a unit id not yet permitted is granted.
+    // Records a placed troop (not deliver units); when the line-up follows the field, a
+    // unit id not yet permitted is granted.
     void AddTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z);
-    // Forgets the first troop of the id at the cell; the id's last troop takes its permission back.
+    // Forgets the first troop of the id at the cell; when the line-up follows the field,
+    // the id's last troop takes its permission back and its queue goes.
     void RemoveTroopSetPos(std::int32_t unitId, std::int32_t x, std::int32_t z);
     void ReSetTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z);
     // Appends cells to the unit id's queue, making the queue (also for no cells), each
