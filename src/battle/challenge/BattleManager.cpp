@@ -58,6 +58,8 @@ BattleManager::BattleManager()
     : SharedBattleManager("BattleManager", ChallengeLifecycle()), field_(*this, grid_, save_, FieldHooks()) {
     ChallengeView::Adapt(view_);
     ApplyFieldRules();
+    // The line-up is the run's, chosen before the battle: troops leaving the field keep it.
+    positions_.rules.followsLineUp = false;
 }
 
 BattleManager::~BattleManager() = default;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/challenge/UnitSetPermissions.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/SharedBattleManager.h"
 
@@ -52,10 +53,42 @@ public:
     void ReScanMapSetMapAndRePath(std::function<void()> action) override;
     // --- end grid ---
 
+    // --- placement permissions: per unit id beside the total (BattleManagerPermissions.cpp) ---
+    // A placement needs a placement left in total and one of its unit id: the battle
+    // starts every id of the line-up at its times limit, and the controller's entry
+    // into deployment sets the ids of the world's and the node's soldier limits. The
+    // per-unit listeners hear (unit id, placements of it left).
+    const UnitSetPermissions::Entries& unitsSetTimesSignals() const { return unitPermissions_.Signals(); }
+    std::int32_t UnitAllPermittedSignal() const { return unitPermissions_.Total(); }
+    void ResetUnitsSetTimesSignals() override;
+    void ClearUnitsSetTimesSignals() override;
+    void UpdateUnitsSignalChangeEvent() override;
+    void BindSetTimesSignalAction(const SetTimesSignalAction& action) override;
+    void DeBindSetTimesSignalAction(const SetTimesSignalAction& action) override;
+    void PushUnitSetPermission(std::int32_t unitId, std::int32_t amount) override;
+    void SetUnitSetSeparatePermission(std::int32_t unitId, std::int32_t amount) override;
+    bool RequestUnitSetPermission(std::int32_t unitId) const override;
+    bool QueryUnitFirstSetPermission(std::int32_t unitId) const override;
+    std::int32_t QueryUnitSetPermission(std::int32_t unitId) const override;
+    bool GetUnitSetPermission(std::int32_t unitId) override;
+    // --- end placement permissions ---
+
+    // --- troop positions and automatic deployment (BattleManagerDeploy.cpp) ---
+    // Each deployment places one troop per occurrence of a unit id in the line-up's
+    // sequence on the first saved cell of that id ("PT"); the first battle of a run,
+    // with nothing saved, takes proposed cells of the first deploy area for as many
+    // troops as placements are left, benches the unlocked troops the cells do not
+    // hold and places the rest (deliver units are never placed).
+    void AnalyseTroopsPositions();
+    void AutoDeployPresetUnits();
+    // --- end troop positions ---
+
 private:
     std::vector<std::int32_t> WorldHpLevels(std::int32_t mapId) const override;
     void OnTimeOver() override;
     void ResetFightLatches() override { ended_ = false; }
+    // The challenge places its saved troops by its own positions (AnalyseTroopsPositions).
+    void PlaceSavedTroops() override { AnalyseTroopsPositions(); }
 
     // The rules by which the shared field parts build, count and queue in a challenge
     // battle: enemy bases counted under tag 2, the line-up's hero, deliver units armed
@@ -85,6 +118,7 @@ private:
     // The challenge world's stage number of the node in play, for the analytics texts.
     std::string StageKey() const;
 
+    UnitSetPermissions unitPermissions_{rules_};
     BattleField field_;
     // End (or Capitulate) ran for this fight; the next deployment opens a new one.
     bool ended_ = false;

@@ -399,7 +399,7 @@ protected:
     void DeploySetUp();
     void DeployAllTroops();
     // The saved or preset troops placed on the field by the controller.
-    void PlaceSavedTroops();
+    virtual void PlaceSavedTroops();
     // The fight's buff triggers on: the cannon's first, then every other unit's.
     void ActivateBuffTriggers();
     void NextRebuild();

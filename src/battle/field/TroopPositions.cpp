@@ -54,7 +54,7 @@ void TroopPositions::AddTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z)
     positions_[id].push_back(Cell(x, z));
     properties_[id].push_back(unit->ToSaveValue());
     components_[id].push_back(std::move(own));
-    if (!permissions_.IsUnitInPermission(id)) RefreshPermissionOf(id, 1);
+    if (rules.followsLineUp && !permissions_.IsUnitInPermission(id)) RefreshPermissionOf(id, 1);
 }
 
 void TroopPositions::RemoveTroopSetPos(std::int32_t unitId, std::int32_t x, std::int32_t z) {
@@ -67,7 +67,7 @@ void TroopPositions::RemoveTroopSetPos(std::int32_t unitId, std::int32_t x, std:
         properties_[unitId].erase(properties_[unitId].begin() + index);
         components_[unitId].erase(components_[unitId].begin() + index);
     }
-    if (!cells->second.empty()) return;
+    if (!cells->second.empty() || !rules.followsLineUp) return;
     positions_.erase(unitId);
     properties_.erase(unitId);
     components_.erase(unitId);
@@ -78,6 +78,17 @@ void TroopPositions::ReSetTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t 
     if (!unit) return;
     RemoveTroopSetPos(unit->VO().ID, x, z);
     AddTroopSetPos(unit, x, z);
+}
+
+void TroopPositions::RecordCells(std::int32_t unitId, const std::vector<Cell>& cells) {
+    std::deque<Cell>& queue = positions_[unitId];
+    std::deque<std::string>& texts = properties_[unitId];
+    std::deque<std::vector<std::int32_t>>& lists = components_[unitId];
+    for (const Cell& cell : cells) {
+        queue.push_back(cell);
+        texts.emplace_back();
+        lists.emplace_back();
+    }
 }
 
 bool TroopPositions::QueryTroopSetPos(std::int32_t x, std::int32_t z, std::vector<std::int32_t>& unitIds) const {

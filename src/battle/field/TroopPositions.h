@@ -29,17 +29,29 @@ public:
     template <typename T>
     using Queues = std::map<std::int32_t, std::deque<T>>;
 
+    // What a battle's troop records do beside recording. The defaults are the normal
+    // battle's: the line-up follows the field, a unit id being granted with its first
+    // recorded troop and withdrawn (its cells forgotten) with its last.
+    struct Rules {
+        bool followsLineUp = true;
+    };
+
     TroopPositions(SaveAccess save, const BattleGrid& grid, DeployPermissions& permissions, PlacementRules& rules);
 
     const Queues<Cell>& Positions() const { return positions_; }
     const Queues<std::string>& Properties() const { return properties_; }
     const Queues<std::vector<std::int32_t>>& Components() const { return components_; }
 
-    // Records a placed troop (not deliver units); a unit id not yet permitted is granted.
+    // Records a placed troop (not deliver units); when the line-up follows the field, a
+    // unit id not yet permitted is granted.
     void AddTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z);
-    // Forgets the first troop of the id at the cell; the id's last troop takes its permission back.
+    // Forgets the first troop of the id at the cell; when the line-up follows the field,
+    // the id's last troop takes its permission back and its queue goes.
     void RemoveTroopSetPos(std::int32_t unitId, std::int32_t x, std::int32_t z);
     void ReSetTroopSetPos(IUnit* unit, std::int32_t x, std::int32_t z);
+    // Appends cells to the unit id's queue, making the queue (also for no cells), each
+    // cell with an empty save text and no components of its own.
+    void RecordCells(std::int32_t unitId, const std::vector<Cell>& cells);
     bool QueryTroopSetPos(std::int32_t x, std::int32_t z, std::vector<std::int32_t>& unitIds) const;
     bool IsTroopsPositionsContain(std::int32_t x, std::int32_t z) const;
     void CodeAndSaveTroopsPositions();
@@ -56,6 +68,8 @@ public:
     // Proposed cells of the area (the first deploy area when none); none without areas.
     std::deque<Cell> GetNewSetList(std::int32_t count, const DeployAreaItem* area) const;
     std::deque<Cell> GetAutoSetList(std::int32_t count, const DeployAreaItem* area) const;
+
+    Rules rules;
 
 private:
     void RefreshPermissionOf(std::int32_t unitId, std::int32_t count);
