@@ -11,9 +11,12 @@
 
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
+#include "contracts/IBattleModel.h"
 #include "core/hub/FlowProcess.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
+#include "data/tables/map/MapVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -84,12 +87,17 @@ void AutoPlayer::Step() {
         // The world's last node won: the settlement page follows. On the last world the
         // save stays on it (marked over), so the world's change does not tell it.
         if (result->lastNode) worldCompleted_ = true;
+        const SaveObject& save = Model::SaveObject();
+        const IBattleModel* battle = Model::Battle();
+        if (result->lastNode && battle && battle->BattleType() == BattleType::ChallengeBattle &&
+            Singleton<MapVODictionary>::Dock().IsCurrentWorldFinish(save.MapID, save.Level + 1))
+            challengeWorldWon_ = true;
     }
     if (!world_ && watch_.InBattle()) world_ = Model::SaveObject().MapID;
     // The world's last node taken: the save has moved on to the next world and the
     // settlement page shows. Its tap leaves the battle flow; the run ends in the lobby.
     if (world_ && !worldCompleted_ && stagesWon_ > 0 && Model::SaveObject().MapID != world_) worldCompleted_ = true;
-    if (worldCompleted_ && InLobby()) {
+    if (worldCompleted_ && (InLobby() || LeftChallengeWorld())) {
         EndRun("completed");
         return;
     }
@@ -111,6 +119,25 @@ void AutoPlayer::Step() {
         Act(std::move(turn));
         return;
     }
+}
+
+namespace {
+
+bool PageShown(std::string_view name) {
+    const auto& pages = WQUIPage::allPages();
+    auto page = pages.find(std::string(name));
+    return page != pages.end() && page->second && page->second->isActivated;
+}
+
+} // namespace
+
+bool AutoPlayer::LeftChallengeWorld() {
+    // A challenge world's end goes on into a new challenge run, not to the lobby: once
+    // the last node's reward page has been left and the settlement (shown when the run
+    // earned coins) and the chest it may offer are gone, the world is done.
+    if (!challengeWorldWon_) return false;
+    if (PageShown("UIReward")) lastRewardSeen_ = true;
+    return lastRewardSeen_ && !PageShown("UIReward") && !PageShown("UISettlement") && !PageShown("UITreasure");
 }
 
 bool AutoPlayer::InLobby() {

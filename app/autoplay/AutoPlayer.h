@@ -20,7 +20,7 @@ class HudHandler;
 // stays out of a finger's reach for FallbackAfter seconds is worked by the game's own
 // call instead, counted and logged. One line per battle; the run ends with a line for
 // the world when the world is completed (once the lobby shows after the settlement
-// page), when a battle is lost, or (ReportUnfinished) when the loop runs out; after
+// page, or a challenge world's last reward page and settlement have been left), when a battle is lost, or (ReportUnfinished) when the loop runs out; after
 // the player's own figures it gives what the world reached by kind (KindTally).
 // Stepped once after every frame; it reads game time only.
 class AutoPlayer {
@@ -65,6 +65,9 @@ private:
     void LogShownPages();
     // The lobby flow runs with its main page shown.
     static bool InLobby();
+    // The challenge world's last node was won and its reward page, settlement and
+    // chest have been left.
+    bool LeftChallengeWorld();
     void EndRun(const std::string& how);
     std::string Tally() const;
 
@@ -86,6 +89,8 @@ private:
     int stagesWon_ = 0;
     bool lastWon_ = false;
     bool worldCompleted_ = false;
+    bool challengeWorldWon_ = false;
+    bool lastRewardSeen_ = false;
     bool done_ = false;
 };
 

@@ -34,6 +34,14 @@ glm::vec3 DropPoint(const IBattleManager& manager, const IBattleManager::Cell& c
 
 bool HoldsTroop(const IBattleController::CachedEntry& entry) { return entry && entry->Key >= 1; }
 
+// No building stands on the cell and no troop is recorded there.
+bool FreeCell(const IBattleManager& manager, const IBattleManager::Cell& cell) {
+    for (const auto& [id, at] : manager.BuildingPositions())
+        if (at == cell) return false;
+    std::vector<std::int32_t> ids;
+    return !manager.QueryTroopSetPos(cell.x, cell.y, ids);
+}
+
 } // namespace
 
 bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper) {
@@ -123,7 +131,11 @@ bool BenchDrag::Step(IBattleController& controller, IBattleManager& manager, Scr
     engine::Vector2 to;
     const bool shown = ScreenTapper::WorldPoint(troop.stage->transform().position(), from) &&
                        ScreenTapper::WorldPoint(DropPoint(manager, troop.cell), to);
-    // The bench slides in at the start: the press waits until the stage stays put.
+    // The bench slides in at the start: the press waits until the stage stays put. The
+    // wait counts only while this troop is looked at: time the finger spent on other
+    // gestures (the unit buttons' drags) is no time the bench failed to settle in.
+    if (now - troop.lookedAt > SettleTime) troop.since = now;
+    troop.lookedAt = now;
     const engine::Vector2 moved = from - troop.seen;
     if (!shown || moved.x * moved.x + moved.y * moved.y > 0.25f) {
         troop.seen = shown ? from : engine::Vector2(-1.f);
@@ -207,10 +219,17 @@ bool BenchDrag::Choose(IBattleController& controller, IBattleManager& manager) {
             troop.merge = true;
             troop.star = BattleControllerNew::TranslateSaveToLevel(entry->Value);
         } else {
-            // Otherwise the cells as the game's placement proposes them, one troop at a time.
+            // Otherwise the cells as the game's placement proposes them, one troop at a
+            // time: the first one a person sees free (no building and no troop on it).
             std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(1, nullptr);
             if (cells.empty()) return false;
             troop.cell = cells.front();
+            if (!FreeCell(manager, troop.cell))
+                for (const IBattleManager::Cell& cell : manager.GetNewSetList(ProposedCells, nullptr))
+                    if (FreeCell(manager, cell)) {
+                        troop.cell = cell;
+                        break;
+                    }
         }
         pending_ = troop;
         return true;

@@ -45,6 +45,8 @@ public:
         givenUp_.clear();
     }
 
+    // Cells of the game's proposal looked through for a free one.
+    static constexpr std::int32_t ProposedCells = 8;
     // Merges stop at this star level.
     static constexpr std::int32_t MergeTopStar = 4;
 
@@ -62,6 +64,8 @@ private:
         engine::Vector2 seen{-1.f};
         float steadySince = 0.f;
         float since = 0.f;
+        // When the troop's stage was last looked at.
+        float lookedAt = 0.f;
         int tries = 0;
         bool sent = false;
         // Dropped onto the like troop at `cell` (of star level `star`) to merge with it.

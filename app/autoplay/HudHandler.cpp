@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "app/autoplay/ScreenTapper.h"
@@ -7,6 +9,7 @@
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
 #include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "tutorial/GuideCode.h"
@@ -105,6 +108,16 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     }
     // Once a deployment, a placed troop is picked up and dropped on another free cell.
     if (controller && move_.Step(*controller, *manager, tapper_)) return PageTurn::Wait();
+    // A challenge fight pays its stamina at the start: without it the start button only
+    // offers the stamina shop, and a player who does not buy stops here.
+    if (battle->BattleType() == BattleType::ChallengeBattle) {
+        const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
+        if (stamina < Define::Setting::SpeceMissionPhysicalCost) {
+            blocked_ = fmt::format("no stamina for the challenge fight (it costs {}, the player holds {})",
+                                   Define::Setting::SpeceMissionPhysicalCost, stamina);
+            return PageTurn::Wait();
+        }
+    }
     PageTurn turn = PageTurn::Tap(hud.FightButton.get(), "UIBattleSetter/StartFight", [battle, manager] {
         // As the start button and, when that does not reach the fight, the controller's
         // play view start it.

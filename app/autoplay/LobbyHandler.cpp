@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "progression/levels/LevelStruct.h"
@@ -70,9 +73,22 @@ PageTurn LobbyHandler::Next(WQUIPage& page) {
     if (lobby.curMenu != UILobby::WorldTab) return Tab(lobby, UILobby::WorldTab);
     for (engine::Transform* button : {lobby.frontContinueTF.get(), lobby.frontStartButtonTF.get()}) {
         engine::GameObject* go = button ? &button->gameObject() : nullptr;
-        if (PageControls::Shown(go)) return PageControls::TapClick(page, go, go->name());
+        if (!PageControls::Shown(go)) continue;
+        // A new world's run pays its stamina at the start; a run under way goes on free.
+        if (button == lobby.frontStartButtonTF.get() &&
+            ShortOfStamina(Define::Setting::MissionPhysicalCost, "a new world's run"))
+            return PageTurn::Wait();
+        return PageControls::TapClick(page, go, go->name());
     }
     return PageTurn::Wait();
+}
+
+bool LobbyHandler::ShortOfStamina(std::int32_t cost, std::string_view what) {
+    // The start would only open the stamina shop; a player who does not buy stops.
+    const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
+    if (stamina >= cost) return false;
+    blocked_ = fmt::format("no stamina for {} (it costs {}, the player holds {})", what, cost, stamina);
+    return true;
 }
 
 PageTurn LobbyHandler::BeforeRun(UILobby& lobby) {
@@ -88,6 +104,7 @@ PageTurn LobbyHandler::BeforeRun(UILobby& lobby) {
         if (!challengePlayable_) challengePlayable_ = LobbyRunStart::HasChallengeBattle();
         if (*challengePlayable_) {
             if (lobby.curMenu != UILobby::ChallengeTab) return Tab(lobby, UILobby::ChallengeTab);
+            if (ShortOfStamina(Define::Setting::SpeceMissionPhysicalCost, "a challenge run")) return PageTurn::Wait();
             PageTurn start = PageControls::TapTrigger(lobby, E_UITrigger::StartChallenge_Container_UILobby);
             return start.kind == PageTurn::Kind::Pass ? PageTurn::Wait() : start;
         }

@@ -61,13 +61,15 @@ private:
 // call-troop popup opened when a call would do something, one placed troop moved, the
 // start button; once the fight runs the hero's skill cast whenever it is ready while
 // the hero fights, the deliverers' skills dragged from their buttons and the stage
-// skill taken, the cannon aimed and fired whenever it is ready, and the speed-up.
+// skill taken, the cannon aimed and fired whenever it is ready, and the speed-up. A
+// challenge fight the player's stamina does not pay for stops the run.
 class HudHandler final : public PageHandler {
 public:
     // The finger that drags the bench's and the field's troops.
     HudHandler(ScreenTapper& tapper, CallPageHandler& call) : tapper_(tapper), call_(call) {}
     std::string_view PageName() const override { return "UIBattleSetter"; }
     PageTurn Next(WQUIPage& page) override;
+    std::optional<std::string> Blocked() const override { return blocked_; }
     // Over the whole run: troops dragged from the bench by a finger (merged ones among
     // them), placed troops moved by a finger, and bench troops the controller's
     // placement put on the field where no finger could.
@@ -97,6 +99,7 @@ private:
     bool fightSeen_ = false;
     bool stageSkillTaken_ = false;
     int skillTaps_ = 0;
+    std::optional<std::string> blocked_;
 };
 
 
@@ -157,13 +160,17 @@ public:
 // through the detail panel's upgrade button as long as the button takes it. Then the
 // world tab again and its start; once the challenge tab is open and the game can make
 // a challenge battle, the challenge start instead. A detail panel left open (the
-// level-up guide ends on it) is used the same way, or closed.
+// level-up guide ends on it) is used the same way, or closed. A start the stamina does
+// not cover stops the run.
 class LobbyHandler final : public PageHandler {
 public:
     std::string_view PageName() const override { return "UILobby"; }
     PageTurn Next(WQUIPage& page) override;
+    std::optional<std::string> Blocked() const override { return blocked_; }
 
 private:
+    // The stamina does not cover a start of `cost`: the run stops (Blocked).
+    bool ShortOfStamina(std::int32_t cost, std::string_view what);
     // The steps before a new world's run; Pass when none is left.
     PageTurn BeforeRun(UILobby& lobby);
     PageTurn LevelUpCards(UILobby& lobby);
@@ -176,6 +183,7 @@ private:
     std::set<std::int32_t> spent_;
     // Whether the game makes a challenge battle: asked once the challenge tab is open.
     std::optional<bool> challengePlayable_;
+    std::optional<std::string> blocked_;
 };
 
 // The stage-reach reward page the reward box opens: the shown reward claimed while it

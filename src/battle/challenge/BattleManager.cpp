@@ -76,6 +76,14 @@ void BattleManager::StartFight() {
     // One start per deployment: a second call (a double tap, a second camera arrival)
     // would pay and write the troop record again.
     if (isStartFight_ || state_ != BattleManagerMode::Playing) return;
+    // The start button refuses a fight the stamina does not pay for; no other way in
+    // starts one.
+    if (const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
+        stamina < Define::Setting::SpeceMissionPhysicalCost) {
+        engine::log::Warning("BattleManager: the fight does not start: it costs {} stamina and the player holds {}",
+                             Define::Setting::SpeceMissionPhysicalCost, stamina);
+        return;
+    }
     if (IBattleController* controller = Controller()) controller->ReleaseSetUnitCache();
     if (IUnitHud* hud = IUnitHud::Installed()) hud->ReleaseUnitViews();
     remainAmmo_ = RecordCentre::CheckRecord(RecordType::BattleCampBullet, Tag());
@@ -91,10 +99,7 @@ void BattleManager::StartFight() {
         // The fight's stamina, the troop positions and the save object reach the store
         // together: a fight that is on record has been paid, once.
         DataBase::SavePoint point("challenge fight start");
-        if (!RecordCentre::ConsumeRecord(RecordType::Physical, Define::Setting::SpeceMissionPhysicalCost, 0))
-            engine::log::Warning("BattleManager: the fight starts without its {} stamina (the player holds {})",
-                                 Define::Setting::SpeceMissionPhysicalCost,
-                                 RecordCentre::CheckRecord(RecordType::Physical, 0));
+        RecordCentre::ConsumeRecord(RecordType::Physical, Define::Setting::SpeceMissionPhysicalCost, 0);
         CodeAndSaveTroopsPositions();
         RecordCentre::Save();
         Model::SaveObject().Save();

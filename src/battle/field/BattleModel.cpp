@@ -245,20 +245,14 @@ void BattleModel::SetCurNodeComplete() {
     std::string text = "S";
     for (std::int32_t id : ids) text += "-" + std::to_string(id);
     Singleton<SDK>::Dock().Custom("SuccesDeploy", std::to_string(save.MapID), text);
-    if (maps.GetNextMapID(save.MapID) > 0 || type_ == BattleType::NormalBattle) {
-        tree_->SetCurNodeComplete();
-        RefreshGateCount();
-        CheckToSetNextMap();
-        const Node* node = tree_->GetCurNode();
-        Services::Get<ISettlementPage>().ShowSettlement(!node || node->isFinish == 0);
-        Model::EndCurBattle(type_);
-        return;
-    }
+    // The world's last node: the run is settled and ended, the last challenge world's
+    // as every other (its last node is not played again and again).
+    tree_->SetCurNodeComplete();
+    RefreshGateCount();
     CheckToSetNextMap();
-    if (Node* node = tree_->GetCurNode()) {
-        node->RecoverPlayResult();
-        node->nodePhase = NodePhaseType::Finish;
-    }
+    const Node* node = tree_->GetCurNode();
+    Services::Get<ISettlementPage>().ShowSettlement(!node || node->isFinish == 0);
+    Model::EndCurBattle(type_);
 }
 
 void BattleModel::CheckToSetNextMap() {

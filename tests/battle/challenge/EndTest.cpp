@@ -14,6 +14,9 @@
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
 #include "progression/run/TreeGenerator.h"
+#include "contracts/ISettlementPage.h"
+#include "contracts/Services.h"
+#include "support/NullScreenServices.h"
 #include "support/RecordingSdk.h"
 #include "tests/battle/challenge/ChallengeTest.h"
 
@@ -198,6 +201,27 @@ TEST_F(EndTest, WithoutACurrentNodeTheFightStillEndsOnce) {
         Battle().End();
         KV::Model::ContinuePlayBattleWorld(KV::BattleType::ChallengeBattle);
     }
+}
+
+// The last world's last node (no challenge world follows 1001 here) completes the run as
+// every world's last node does: the settlement page shows once, won, and the run ends
+// (a new run is asked for) instead of the node being played again.
+TEST_F(EndTest, TheLastNodeOfTheLastChallengeWorldSettlesAndEndsTheRun) {
+    auto settlement = std::make_unique<testing_support::NullSettlementPage>();
+    testing_support::NullSettlementPage* page = settlement.get();
+    KV::Services::Install<KV::ISettlementPage>(std::move(settlement));
+    KV::NodeTree tree = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1001, 2);
+    tree.progressNode = 1;
+    ASSERT_NE(tree.GetCurNode(), nullptr);
+    ASSERT_TRUE(tree.IsInLastNode());
+    Save().Level = 2;
+    Save().NodeTree = KV::NodeTreeJson::Write(tree);
+    StartBattle();
+    Battle().SetCurNodeComplete();
+    EXPECT_EQ(page->settled, std::vector<bool>{true});
+    EXPECT_TRUE(Save().NodeTree.empty());
+    EXPECT_EQ(Save().NeedStrength, 1);
+    EXPECT_EQ(Save().MapID, 1001);
 }
 
 } // namespace

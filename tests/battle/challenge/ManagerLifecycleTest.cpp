@@ -112,6 +112,26 @@ TEST_F(ManagerLifecycleTest, TheFightPaysItsStaminaOnceWhenItStarts) {
     EXPECT_EQ(manager.RemainTime(), Battle().GameTime());
 }
 
+// A fight the stamina does not pay for does not start, whoever asks: nothing is paid,
+// no clock runs, and the fight starts once the stamina is there.
+TEST_F(ManagerLifecycleTest, AFightWithoutItsStaminaDoesNotStart) {
+    Save().NodeTree = StoredTree(1);
+    KV::BattleManager& manager = StartBattle();
+    const std::int32_t cost = KV::Define::Setting::SpeceMissionPhysicalCost;
+    RecordCentre::SetRecord(RecordType::Physical, cost - 1, 0);
+    manager.SetState(BattleManagerMode::Playing);
+    manager.DefineWinCondition();
+    manager.StartFight();
+    clock.Step(2);
+    EXPECT_FALSE(manager.IsStartFight());
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), cost - 1);
+
+    RecordCentre::SetRecord(RecordType::Physical, cost, 0);
+    manager.StartFight();
+    EXPECT_TRUE(manager.IsStartFight());
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 0);
+}
+
 TEST_F(ManagerLifecycleTest, PausePauseContinueResumesAtTheEarlierScale) {
     KV::BattleManager& manager = StartBattle();
     engine::Time::setTimeScale(2.f);

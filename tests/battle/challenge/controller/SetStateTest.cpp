@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/challenge/controller/BattleController.h"
+#include "battle/field/BattleMapHost.h"
 #include "battle/map/MapData.h"
 #include "battle/units/base/AUnit.h"
 #include "core/ecs/ObjectPool.h"
@@ -99,8 +100,8 @@ TEST_F(SetStateTest, ATerrainPieceIsPaidOnlyWhenCoveredAndRefundedWhenItGoesBack
     EXPECT_FALSE(controller->IsSelectEvaObj());
     EXPECT_EQ(controller->EvaObjPrice(), 0);
 
-    // With the stars: this field's edit refuses every drop (no path test passes on
-    // it), so the piece goes back and no star is kept for it.
+    // With the stars: with no host linking the map to the battle, this field's edit
+    // refuses every drop, so the piece goes back and no star is kept for it.
     Tips().clear();
     map.EvaModifyList = {std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2)};
     map.HoldEvaPair = nullptr;
@@ -109,6 +110,39 @@ TEST_F(SetStateTest, ATerrainPieceIsPaidOnlyWhenCoveredAndRefundedWhenItGoesBack
     EXPECT_EQ(Stars(), 20);
     EXPECT_FALSE(Tips().empty());
     EXPECT_FALSE(controller->IsSelectEvaObj());
+}
+
+// On a map linked to the battle as in the game (through its host), a piece dragged over
+// open ground and dropped is committed at the new cell with no tip; it stayed in the
+// hand all the way, so the map made nothing anew and no star is paid.
+TEST_F(SetStateTest, ATerrainPieceDroppedOnOpenGroundIsCommittedAtItsNewCell) {
+    KV::MapData& map = KV::Singleton<KV::MapData>::Dock();
+    map.SetHost(std::make_unique<KV::BattleMapHost>());
+    Tree().progressNode = *Tree().layerIndex.get(Tree().layerCnt);
+    const KV::Node* node = Tree().GetCurNode();
+    ASSERT_NE(node, nullptr);
+    KV::StageRewardVO row;
+    row.ID = 1;
+    row.RewardGroup = node->reward;
+    row.DropID = 2;
+    row.Price = 5;
+    KV::Singleton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs = KV::FileOrderMap<KV::StageRewardVO>({row});
+    const glm::vec3 centre(0.5f, 0.f, 0.75f);
+    engine::GameObject* box = engine::GameObject::Create("Piece");
+    box->SetLayer(engine::LayerMask::NameToLayer("EvaObjBox"));
+    box->transform().SetPosition(At(4, 6) + centre + glm::vec3(0.f, 0.5f, 0.f));
+    box->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.9f, 1.f, 1.4f));
+    map.EvaModifyList = {std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2)};
+    map.HoldEvaPair = nullptr;
+    KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 20, 1);
+    Touch({At(4, 6) + centre, At(5, 7) + centre, At(8, 10) + centre, At(8, 11) + centre});
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_FALSE(controller->IsSelectEvaObj());
+    ASSERT_EQ(map.EvaModifyList.size(), 1u);
+    EXPECT_EQ(map.EvaModifyList.front()->Key, glm::ivec2(8, 11));
+    EXPECT_EQ(map.EvaModifyList.front()->Value, 2);
+    EXPECT_EQ(Stars(), 20);
+    map.SetHost(nullptr);
 }
 
 } // namespace
