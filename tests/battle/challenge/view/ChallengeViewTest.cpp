@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/Material.h"
 #include "engine/scene/GameObject.h"
+#include "support/battle/FootprintTemplates.h"
 #include "tests/battle/challenge/ChallengeFieldTest.h"
 
 namespace {
@@ -47,24 +48,11 @@ protected:
         engine::RenderSettings::Reset();
     }
     void TearDown() override {
-        KV::Define::Setting::SetFootSteps = false;
-        KV::Source::Battle::FootPointPrefabs.reset();
-        KV::FoodStep::ReleasePool();
+        testing_support::ReleaseFootprintTemplates();
         engine::Time::setTimeScale(1.f);
         ChallengeFieldTest::TearDown();
     }
-    // The footprint templates ("Foot", "FootDis1" to "FootDis5", each with a renderer)
-    // and the tuning switch on.
-    static void FootprintsOn() {
-        KV::Define::Setting::SetFootSteps = true;
-        KV::Source::Battle::FootPointPrefabs.emplace();
-        for (int stage = 0; stage <= 5; ++stage) {
-            const std::string name = stage == 0 ? "Foot" : "FootDis" + std::to_string(stage);
-            auto t = engine::GameObject::CreateTemplate(name);
-            t->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>(name));
-            (*KV::Source::Battle::FootPointPrefabs)[name] = std::move(t);
-        }
-    }
+    static void FootprintsOn() { testing_support::InstallFootprintTemplates(); }
     static std::size_t Marks(KV::BattleManager& manager) { return manager.View().footPrints.Count(); }
 
     engine::BloomEffect* bloom = nullptr;

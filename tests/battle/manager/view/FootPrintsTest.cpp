@@ -9,6 +9,7 @@
 #include "engine/resources/Material.h"
 #include "engine/scene/GameObject.h"
 #include "support/FrameworkTest.h"
+#include "support/battle/FootprintTemplates.h"
 
 namespace {
 
@@ -21,20 +22,10 @@ class FootPrintsTest : public testing_support::FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        KV::Define::Setting::SetFootSteps = true;
-        KV::Source::Battle::FootPointPrefabs.emplace();
-        for (int stage = 0; stage <= 5; ++stage) {
-            const std::string name = stage == 0 ? "Foot" : "FootDis" + std::to_string(stage);
-            auto t = engine::GameObject::CreateTemplate(name);
-            t->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>(name));
-            (*KV::Source::Battle::FootPointPrefabs)[name] = std::move(t);
-        }
-        KV::FoodStep::ReleasePool();
+        testing_support::InstallFootprintTemplates();
     }
     void TearDown() override {
-        KV::Define::Setting::SetFootSteps = false;
-        KV::Source::Battle::FootPointPrefabs.reset();
-        KV::FoodStep::ReleasePool();
+        testing_support::ReleaseFootprintTemplates();
         FrameworkTest::TearDown();
     }
     static int Shown(const char* name) {
