@@ -10,6 +10,7 @@
 #include "battle/field/PlacementRules.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/AUnitComponent.h"
+#include "battle/units/base/UnitSaveText.h"
 #include "contracts/ControllerShowUnitFor.h"
 #include "contracts/IBattleController.h"
 #include "contracts/SaveText.h"
@@ -137,6 +138,11 @@ void TroopPositions::ReadProperties(const std::string& text) {
             texts.emplace_back(fields[f]);
             std::vector<std::int32_t>& list = lists.emplace_back();
             if (fields[f].empty()) continue;
+            // Towers and walls save the "props" text: ids, then their hit points.
+            if (SaveText::Split(fields[f], ',').front() == UnitSaveText::Head) {
+                list = UnitSaveText::ComponentIds(fields[f], fmt::format("PT save text of unit {}", id));
+                continue;
+            }
             for (std::string_view section : SaveText::Split(fields[f], '^')) {
                 const auto pieces = SaveText::Split(section, ',');
                 for (std::size_t i = 1; i < pieces.size(); ++i) {

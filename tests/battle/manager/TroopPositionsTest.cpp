@@ -1,5 +1,7 @@
 #include "ManagerPartsTest.h"
 
+#include "engine/core/Log.h"
+
 namespace testing_support {
 namespace {
 
@@ -86,6 +88,38 @@ TEST_F(TroopPositionsTest, ComponentListsReadFromTheSavedStates) {
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_EQ(lists[0], (std::vector<std::int32_t>{31, 32, 40}));
     EXPECT_TRUE(lists[1].empty());
+}
+
+// A tower taken from the bench stands in the record with its building text ("props",
+// its component ids, its hit points, as a tower writes it): the next deployment reads
+// its components, takes the hit points for no component and keeps the text whole.
+TEST_F(TroopPositionsTest, ATowersBuildingTextReadsBackWithoutComplaint) {
+    const struct {
+        const char* what;
+        std::string tower;
+        std::vector<std::int32_t> components;
+    } cases[] = {
+        {"a tower without components", "props,hp:350", {}},
+        {"a tower with components", "props,3101,3102,hp:350", {3101, 3102}},
+        {"a tower that lost its hit points", "props,3101", {3101}},
+    };
+    engine::log::SetLevel(spdlog::level::info);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        save.TroopDeployPositions = "PT|1010>7>1|3030>5>1";
+        save.TroopDeployProperties = "PT|1010>2,31|3030>" + c.tower;
+        engine::log::Capture log;
+        KV::TroopPositions next(access, grid, permissions, rules);
+        next.AnalyseTroopsPositions(controller, false);
+        EXPECT_EQ(log.Count("does not read"), 0);
+        ASSERT_EQ(next.Components().at(3030).size(), 1u);
+        EXPECT_EQ(next.Components().at(3030)[0], c.components);
+        EXPECT_EQ(next.Components().at(1010)[0], std::vector<std::int32_t>{31});
+        EXPECT_EQ(next.Properties().at(3030).front(), c.tower);
+        next.CodeAndSaveTroopsPositions();
+        EXPECT_EQ(save.TroopDeployProperties, "PT|1010>2,31|3030>" + c.tower);
+    }
+    engine::log::SetLevel(spdlog::level::off);
 }
 
 TEST_F(TroopPositionsTest, BrokenSavedTextsAreReadAsFarAsTheyGo) {

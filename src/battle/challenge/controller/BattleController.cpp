@@ -45,6 +45,7 @@ BattleController::BattleController() {
     Bench().SetRules(bench);
     Drag().rules.mergesTroops = false;
     Drag().rules.sellsTroops = false;
+    Placement().rules.testsBuildingWhereItStands = true;
     AimRoutine().FireOnlyOnTheField(true);
 }
 

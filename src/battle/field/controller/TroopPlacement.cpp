@@ -376,10 +376,15 @@ AUnit* TroopPlacement::SetSelectUnitAtPos(const glm::vec3& p, bool HasDenyPreSta
         return creature;
     }
     const glm::vec3 s = tests.BuildingPoint(p);
-    const bool available = HasDenyPreState ? manager->IsBuildAvailableWithDeny(p, tests.shape) &&
-                                                 manager->IsBuildAvailableInEnemyBaseDelayAreaWeightMap(s, tests.shape)
-                                           : manager->IsBuildAvailableWithNoDeny(p, tests.shape);
-    if (!available) return nullptr;
+    if (rules.testsBuildingWhereItStands) {
+        if (!tests.T(s.x, s.y, s.z)) return nullptr;
+    } else {
+        const bool available = HasDenyPreState
+                                   ? manager->IsBuildAvailableWithDeny(p, tests.shape) &&
+                                         manager->IsBuildAvailableInEnemyBaseDelayAreaWeightMap(s, tests.shape)
+                                   : manager->IsBuildAvailableWithNoDeny(p, tests.shape);
+        if (!available) return nullptr;
+    }
     return dynamic_cast<AUnit*>(manager->BuildDynamicBuilding(toSetUnitID, s, kPlayer, "", HasDenyPreState));
 }
 

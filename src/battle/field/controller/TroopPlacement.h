@@ -39,6 +39,14 @@ public:
         AUnit* Unit = nullptr;
     };
     using EnemyHandles = OrderedMap<engine::GameObject*, EnemyHandle>;
+    // What the battle's placement tests; the defaults are the normal battle's.
+    struct Rules {
+        // A building's ground is tested where the building stands (its footprint's
+        // lower-left corner, as the settable test and the preview test it) when it is
+        // built, not at the drop point.
+        bool testsBuildingWhereItStands = false;
+    };
+    Rules rules;
 
     // ---- Selection ----
     void SelectTroopIdToSet(std::int32_t set);

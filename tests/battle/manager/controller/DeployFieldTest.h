@@ -50,7 +50,11 @@ public:
         const Cell c = CellOf(p);
         return c.x >= 0 && c.x < 14 && c.y >= 0 && c.y < 24;
     }
-    glm::vec3 SnapMapGrid(const glm::vec3& p) const override { return {SnapMapX(p.x), p.y, SnapMapZ(p.z)}; }
+    // As the battle's grid snaps: the corner of the cell the point lies in, nudged inside it.
+    glm::vec3 SnapMapGrid(const glm::vec3& p) const override {
+        const Cell c = CellOf(p);
+        return LocationPosition(c.x, c.y) + glm::vec3(0.01f, p.y, 0.01f);
+    }
     bool IsBuildAvailableWithDeny(const glm::vec3& p, const Shape&) const override {
         tested.push_back(p);
         return Open(p) && !denied(CellOf(p));

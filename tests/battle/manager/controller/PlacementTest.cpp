@@ -175,6 +175,44 @@ TEST_F(PlacementTest, NothingBuiltIsNotPaid) {
     EXPECT_EQ(controller->SetTroopsHistory().size(), 0u);
 }
 
+// A building stands with its footprint's lower-left corner a cell below and left of the
+// drop point. The settable test looks at the ground there; the normal battle builds
+// only where the ground under the drop point is free as well, the challenge battle
+// (its rule) builds wherever the settable test lets the drop through.
+TEST_F(PlacementTest, ABuildingIsTestedWhereItStandsUnderTheChallengeRule) {
+    const glm::vec3 point = Corner(5, 3);
+    const glm::vec3 stands = field.SnapMapGrid(point - glm::vec3(0.5f, 0.f, 0.75f));
+    const glm::ivec2 footprint = field.CellOf(stands);
+    const glm::ivec2 dropped = field.CellOf(point);
+    ASSERT_NE(footprint, dropped);
+    const KV::UnitVO tower = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(3001);
+    const struct {
+        const char* what;
+        bool whereItStands;
+        std::vector<glm::ivec2> open;
+        bool settable;
+        bool builds;
+    } cases[] = {
+        {"challenge: free where it stands", true, {footprint}, true, true},
+        {"challenge: free only under the drop point", true, {dropped}, false, false},
+        {"normal: free where it stands", false, {footprint}, true, false},
+        {"normal: free there and under the drop point", false, {footprint, dropped}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        controller->Placement().rules.testsBuildingWhereItStands = c.whereItStands;
+        field.open = [&](glm::ivec2 cell) { return std::find(c.open.begin(), c.open.end(), cell) != c.open.end(); };
+        field.built.clear();
+        EXPECT_EQ(controller->IsSelectedTroopSettable(point, true, &tower, 1, 1), c.settable);
+        const auto units = Place(3001, point);
+        ASSERT_EQ(units.has_value() && !units->empty(), c.builds);
+        EXPECT_EQ(field.built.size(), c.builds ? 1u : 0u);
+        if (!c.builds) continue;
+        const glm::vec3 at = dynamic_cast<KV::AUnit*>(units->front())->TF()->position();
+        EXPECT_EQ(glm::vec2(at.x, at.z), glm::vec2(stands.x, stands.z));
+    }
+}
+
 TEST_F(PlacementTest, WithoutAPreviewTheSelectionIsDeniable) {
     // Open ground, but an enemy base's deny area over the point.
     field.denied = [](glm::ivec2 cell) { return cell.x >= 4 && cell.x <= 5; };
