@@ -1,0 +1,88 @@
+#include "tests/battle/challenge/controller/ChallengeFieldHudTest.h"
+
+#include "battle/field/controller/BattleControllerNew.h"
+#include "data/tables/item/ComponentVODictionary.h"
+#include "support/NullServices.h"
+#include "ui/battle/hud/UIBattleSetter.h"
+
+namespace {
+
+using challenge_test::ChallengeFieldHudTest;
+
+// The deployment gives every troop of the world's table its own placements, and a tap
+// on a bench troop opens its sheet without placing it.
+TEST_F(ChallengeFieldHudTest, TheWorldsTableGivesEachTroopItsPlacementsAndABenchTapOpensTheSheet) {
+    Deploy();
+    EXPECT_EQ(Permissions(1010), 3);
+    EXPECT_EQ(Permissions(1030), 3);
+    EXPECT_EQ(Manager().QueryUnitSetCount(1010), 5);
+    PutOnStage(0, 1010, "1");
+    Touch({StagePoint(0)});
+    EXPECT_EQ(testing_support::InstalledNullUnitSheets()->Names(), std::vector<std::string>{"ShowUnitSheet"});
+    EXPECT_EQ(Stage(0), "1010:1");
+    EXPECT_TRUE(controller->SetTroopsHistory().empty());
+    EXPECT_EQ(Permissions(1010), 3);
+}
+
+// Decided: a component sold over the troop button is paid for, as the button shows:
+// 6 x 2^quality battle stars, granted at once with the bench's confirmation.
+TEST_F(ChallengeFieldHudTest, AComponentSoldOverTheTroopButtonGrantsTheValueItShows) {
+    KV::doubles::FixtureTables::Component(40, {}).Quality = 2;
+    Deploy();
+    KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 0, kTag);
+    PutOnStage(0, -40, "0");
+    engine::GameObject* call = page->CallTroopGO.get();
+    ASSERT_NE(call, nullptr);
+    const float frame = clock.Frame();
+    float at = engine::Time::unscaledTime() + frame;
+    feed->Down(at, ScreenOf(StagePoint(0)));
+    feed->Move(at += frame, ScreenOf(OnCorner(6, 6)));
+    feed->Move(at += frame, ScreenCentre(call));
+    feed->Up(at += frame, ScreenCentre(call));
+    while (!feed->Finished()) clock.Step();
+    clock.Step();
+    EXPECT_EQ(Stage(0), "");
+    EXPECT_EQ(Stars(), 24);
+    EXPECT_FALSE(page->isTroopSellable);
+}
+
+// A component dropped on a bench troop with a slot of its kind is written into the
+// troop's save text ("^SP," and then the ids), which the one plug reader reads back.
+TEST_F(ChallengeFieldHudTest, AComponentDroppedOnABenchTroopIsPluggedIntoItsSaveText) {
+    KV::doubles::FixtureTables::Component(40, {}).Type = 5;
+    KV::UnitVO& record = KV::Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO[1010];
+    record.ComponentSlot = {5};
+    record.ComponentMax = 2;
+    Deploy();
+    PutOnStage(1, 1010, "1");
+    for (const char* expected : {"1010:1^SP,40", "1010:1^SP,40,40"}) {
+        PutOnStage(0, -40, "0");
+        Drag(StagePoint(0), StagePoint(1));
+        EXPECT_EQ(Stage(0), "");
+        EXPECT_EQ(Stage(1), expected);
+    }
+    const auto entry = controller->Bench().EntryOf(stages[1]);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(KV::BattleControllerNew::GetPluggedComponents(entry->Value), (std::vector<std::int32_t>{40, 40}));
+    // The slots are full: the component and the troop change stages, with the tip.
+    PutOnStage(0, -40, "0");
+    Drag(StagePoint(0), StagePoint(1));
+    EXPECT_EQ(Tips(), std::vector<std::int32_t>{940212});
+    EXPECT_EQ(Stage(0), "1010:1^SP,40,40");
+    EXPECT_EQ(Stage(1), "-40:0");
+}
+
+TEST_F(ChallengeFieldHudTest, BattleStarChecksAlwaysPassAndTheBenchTakesAnyTroop) {
+    Deploy();
+    KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 0, kTag);
+    EXPECT_TRUE(controller->InFinishTempBattleStar(1000));
+    controller->ChangeTempBattleStar(-50);
+    EXPECT_EQ(controller->CheckTempBattleStar(), 0);
+    controller->ClearTempBattleStar();
+    EXPECT_EQ(Stars(), 0);
+    for (std::size_t i = 0; i < stages.size(); ++i) PutOnStage(i, 1010, "1");
+    EXPECT_TRUE(controller->RequestUnitCachePermission());
+    EXPECT_EQ(controller->DeployPlatformFirstGO(), nullptr);
+}
+
+} // namespace
