@@ -1,4 +1,5 @@
 #pragma once
+#include "support/battle/FixtureCreatures.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,7 +54,12 @@ protected:
             KV::UnitVO& vo = KV::doubles::FixtureTables::Unit(id, 100);
             vo.Cost = cost;
             vo.CostNum = 5;
+            vo.Appearance = "FixtureCreature";
         }
+        // The troops are creatures, as the game's warrior kind builds them.
+        KV::UnitFactory::RegisterKind(KV::UnitKind::Warrior,
+                                      std::make_unique<KV::doubles::FixtureKindFactory<KV::doubles::ScriptedCreature>>());
+        KV::doubles::AddCreatureTemplate("FixtureCreature", 2.f);
         // The systems the controller runs on, as the start-up registers them.
         KV::CoreSystems::Register();
         KV::AController::RegisterSystems();
@@ -171,6 +177,42 @@ protected:
         for (int i = 1; i <= 4; ++i) path.push_back(from + (to - from) * (static_cast<float>(i) / 4.f));
         Touch(path);
     }
+    // Selects the unit, shows its preview at the point and places it, as the HUD's button does.
+    bool Place(std::int32_t unitId, const glm::vec3& point, const std::string& save) {
+        controller->SelectTroopIdToSet(unitId);
+        controller->ShowSelectToSet(point, KV::ControllerShowUnitFor::Set, save);
+        const auto units = controller->SetSelectTroop(point, true, save);
+        return units && !units->empty();
+    }
+    // The handle of the placed troop recorded at the cell, or none.
+    engine::GameObject* HandleAt(glm::ivec2 cell) const {
+        for (const auto& [handle, troop] : controller->SetTroopsHistory())
+            if (troop.Cell == cell) return handle;
+        return nullptr;
+    }
+    // A troop placed at the corner of the cell as the HUD's button places it, with its cell
+    // queued in the manager's troop positions.
+    void PlaceAt(std::int32_t unitId, glm::ivec2 cell, const std::string& save = "1") {
+        ASSERT_TRUE(Place(unitId, Corner(cell.x, cell.y), save));
+        Manager().AddTroopSetPos(controller->Placement().FirstUnitOf(HandleAt(cell)), cell.x, cell.y);
+    }
+    // Placed troops: (unit id, cell), in registry order.
+    using Troops = std::vector<std::pair<std::int32_t, glm::ivec2>>;
+    Troops Placed() const {
+        Troops troops;
+        for (const auto& [handle, troop] : controller->SetTroopsHistory())
+            troops.emplace_back(troop.UnitId, troop.Cell);
+        return troops;
+    }
+    // The manager's queued troop cells: (unit id, cell), by unit id.
+    Troops Positions() {
+        Troops cells;
+        for (const auto& [id, queue] : Manager().Positions().Positions())
+            for (const auto& cell : queue) cells.emplace_back(id, cell);
+        return cells;
+    }
+    // Placements left in total.
+    std::int32_t Total() { return Manager().UnitAllPermittedSignal(); }
     std::vector<std::int32_t>& Tips() { return testing_support::InstalledNullFightHud()->tips; }
 
     std::shared_ptr<engine::ScriptedInput> feed = std::make_shared<engine::ScriptedInput>();

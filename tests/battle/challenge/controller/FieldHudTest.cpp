@@ -86,3 +86,93 @@ TEST_F(ChallengeFieldHudTest, BattleStarChecksAlwaysPassAndTheBenchTakesAnyTroop
 }
 
 } // namespace
+
+namespace {
+
+using Troops = std::vector<std::pair<std::int32_t, glm::ivec2>>;
+
+TEST_F(ChallengeFieldHudTest, ABenchDragPlacesOnceForOneChargeAndOnePermissionAndBackGivesItBack) {
+    Deploy();
+    PutOnStage(0, 1010, "1");
+    Drag(StagePoint(0), OnCorner(5, 3));
+    EXPECT_EQ(Placed(), (Troops{{1010, {5, 3}}}));
+    EXPECT_EQ(Stage(0), "");
+    EXPECT_EQ(Qi(), 17) << "one charge of 3";
+    EXPECT_EQ(Permissions(1010), 2) << "one of the unit's own placements";
+    EXPECT_EQ(Total(), 5) << "and one of the battle's";
+    EXPECT_EQ(Positions(), (Troops{{1010, {5, 3}}}));
+
+    // Back onto a stage: the permission comes back and nothing is refunded or charged.
+    Drag(OnCorner(5, 3), StagePoint(1));
+    EXPECT_TRUE(Placed().empty());
+    EXPECT_EQ(Stage(1).rfind("1010:", 0), 0u) << Stage(1);
+    EXPECT_EQ(Permissions(1010), 3);
+    EXPECT_EQ(Total(), 6);
+    EXPECT_EQ(Qi(), 17);
+    EXPECT_TRUE(Positions().empty());
+    EXPECT_TRUE(Tips().empty());
+}
+
+TEST_F(ChallengeFieldHudTest, AGroupMovesSwapsAndSwapsBackWithoutChargesOrPermissions) {
+    Deploy();
+    PlaceAt(1010, {2, 2});
+    PlaceAt(1030, {8, 4});
+    const std::int32_t qi = Qi();
+    ASSERT_EQ(Total(), 4);
+
+    Drag(OnCorner(2, 2), OnCorner(11, 6));
+    EXPECT_EQ(Placed(), (Troops{{1030, {8, 4}}, {1010, {11, 6}}}));
+    Drag(OnCorner(11, 6), OnCorner(8, 4));
+    EXPECT_EQ(Placed(), (Troops{{1010, {8, 4}}, {1030, {11, 6}}})) << "swapped";
+    Drag(OnCorner(8, 4), OnCorner(11, 6));
+    EXPECT_EQ(Placed(), (Troops{{1010, {11, 6}}, {1030, {8, 4}}})) << "and back";
+    EXPECT_EQ(Qi(), qi);
+    EXPECT_EQ(Total(), 4);
+    EXPECT_EQ(Permissions(1010), 2);
+    EXPECT_EQ(Permissions(1030), 2);
+    EXPECT_EQ(Positions(), (Troops{{1010, {11, 6}}, {1030, {8, 4}}}));
+}
+
+// A like troop (same unit, same star level) is another troop in a challenge battle:
+// a bench troop dropped on it swaps with it, and a dragged troop shows no sale.
+TEST_F(ChallengeFieldHudTest, LikeTroopsSwapInsteadOfMergingAndNoTroopShowsASale) {
+    Deploy();
+    PlaceAt(1010, {5, 3});
+    PutOnStage(0, 1010, "1");
+    const std::int32_t qi = Qi();
+    Drag(StagePoint(0), OnCorner(5, 3));
+    ASSERT_EQ(Placed().size(), 1u);
+    EXPECT_EQ(Placed().front().second, glm::ivec2(5, 3));
+    EXPECT_EQ(Stage(0).rfind("1010:", 0), 0u) << "the field's troop went to the stage";
+    EXPECT_EQ(Qi(), qi - 3) << "the bench troop placed is paid once";
+    EXPECT_EQ(Permissions(1010), 2);
+
+    PutOnStage(1, 1030, "1");
+    feed->Down(engine::Time::unscaledTime() + clock.Frame(), ScreenOf(StagePoint(1)));
+    feed->Move(engine::Time::unscaledTime() + 2 * clock.Frame(), ScreenOf(OnCorner(9, 3)));
+    clock.Step(3);
+    EXPECT_NE(page->CurTroopButtonState, KV::UIBattleSetter::TroopButtonState::Sell);
+    EXPECT_FALSE(page->isTroopSellable);
+    feed->Up(engine::Time::unscaledTime() + clock.Frame(), ScreenOf(OnCorner(9, 3)));
+    clock.Step(2);
+    EXPECT_EQ(Placed().size(), 2u);
+}
+
+// A placed group dragged onto a stage whose troop cannot be built (a unit id without a
+// record or a placement) keeps its place: it is built again where it came from, with its
+// permission, and the stage keeps its entry.
+TEST_F(ChallengeFieldHudTest, AGroupSwappedWithABenchTroopThatCannotBeBuiltGoesBackWhereItCameFrom) {
+    Deploy();
+    PlaceAt(1010, {5, 3});
+    const std::int32_t qi = Qi();
+    PutOnStage(0, 1999, "1");
+    Drag(OnCorner(5, 3), StagePoint(0));
+    EXPECT_EQ(Placed(), (Troops{{1010, {5, 3}}}));
+    EXPECT_EQ(Stage(0), "1999:1");
+    EXPECT_EQ(Stage(1), "");
+    EXPECT_EQ(Permissions(1010), 2);
+    EXPECT_EQ(Qi(), qi);
+    EXPECT_EQ(Positions(), (Troops{{1010, {5, 3}}}));
+}
+
+} // namespace
