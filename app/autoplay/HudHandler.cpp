@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "app/autoplay/ScreenTapper.h"
@@ -9,7 +7,6 @@
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
 #include "data/model/Model.h"
-#include "data/store/RecordCentre.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "tutorial/GuideCode.h"
@@ -111,10 +108,8 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     // A challenge fight pays its stamina at the start: without it the start button only
     // offers the stamina shop, and a player who does not buy stops here.
     if (battle->BattleType() == BattleType::ChallengeBattle) {
-        const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
-        if (stamina < Define::Setting::SpeceMissionPhysicalCost) {
-            blocked_ = fmt::format("no stamina for the challenge fight (it costs {}, the player holds {})",
-                                   Define::Setting::SpeceMissionPhysicalCost, stamina);
+        if (auto why = PageControls::ShortOfStamina(Define::Setting::SpeceMissionPhysicalCost, "the challenge fight")) {
+            blocked_ = std::move(why);
             return PageTurn::Wait();
         }
     }

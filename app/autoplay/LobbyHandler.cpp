@@ -1,11 +1,8 @@
-#include <fmt/format.h>
-
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
-#include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "progression/levels/LevelStruct.h"
@@ -84,10 +81,9 @@ PageTurn LobbyHandler::Next(WQUIPage& page) {
 }
 
 bool LobbyHandler::ShortOfStamina(std::int32_t cost, std::string_view what) {
-    // The start would only open the stamina shop; a player who does not buy stops.
-    const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
-    if (stamina >= cost) return false;
-    blocked_ = fmt::format("no stamina for {} (it costs {}, the player holds {})", what, cost, stamina);
+    auto why = PageControls::ShortOfStamina(cost, what);
+    if (!why) return false;
+    blocked_ = std::move(why);
     return true;
 }
 

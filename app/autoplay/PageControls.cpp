@@ -1,5 +1,9 @@
 #include "app/autoplay/PageControls.h"
 
+#include <fmt/format.h>
+
+#include "data/store/RecordCentre.h"
+
 #include "engine/scene/GameObject.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
@@ -30,6 +34,12 @@ PageTurn TapTrigger(const WQUIPage& page, E_UITrigger name) {
     engine::GameObject* go = TriggerObject(page, name);
     if (!Shown(go)) return PageTurn::Pass();
     return TapClick(page, go, go->name());
+}
+
+std::optional<std::string> ShortOfStamina(std::int32_t cost, std::string_view what) {
+    const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
+    if (stamina >= cost) return std::nullopt;
+    return fmt::format("no stamina for {} (it costs {}, the player holds {})", what, cost, stamina);
 }
 
 } // namespace KV::PageControls

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/autoplay/PageTurn.h"
 #include "ui/framework/page/E_UITrigger.h"
@@ -27,6 +30,10 @@ void Click(const engine::GameObject* go);
 PageTurn TapClick(const WQUIPage& page, const engine::GameObject* go, const std::string& name);
 // The same for a bound trigger of the page; Pass when the page has none shown.
 PageTurn TapTrigger(const WQUIPage& page, E_UITrigger name);
+// Why a start that pays `cost` stamina is out of reach ("no stamina for <what> …"), or
+// nothing when the stamina the player holds covers it: such a start only offers the
+// stamina shop, and a player who does not buy stops there.
+std::optional<std::string> ShortOfStamina(std::int32_t cost, std::string_view what);
 
 } // namespace PageControls
 } // namespace KV

@@ -18,10 +18,10 @@
 
 namespace testing_support {
 
-// A terrain piece of kind 2 on offer at `cell`: in the map's edit list, with its pick
-// box on the "EvaObjBox" layer standing over the ground point `over`, and the stage
-// shop's row that prices it at 5 stars in the reward group of the tree's last node,
-// which becomes the current one. Returns the piece; none when the tree has no last node.
+// Puts a terrain piece (kind 2) at `cell` for the player to move: it joins the map's
+// list of movable pieces, its pick box stands on the "EvaObjBox" layer over the ground
+// point `over`, and the shop prices it at 5 stars for the tree's last node, which becomes
+// the node in play. Gives the piece, or nothing when the tree has no last node.
 inline std::shared_ptr<KV::IBattleManager::EvaPair> OfferTerrainPiece(KV::NodeTree& tree, glm::ivec2 cell,
                                                                       const glm::vec3& over) {
     if (!tree.layerIndex.get(tree.layerCnt)) return nullptr;

@@ -118,21 +118,9 @@ TEST_F(SetStateTest, ATerrainPieceIsPaidOnlyWhenCoveredAndRefundedWhenItGoesBack
 TEST_F(SetStateTest, ATerrainPieceDroppedOnOpenGroundIsCommittedAtItsNewCell) {
     KV::MapData& map = KV::Singleton<KV::MapData>::Dock();
     map.SetHost(std::make_unique<KV::BattleMapHost>());
-    Tree().progressNode = *Tree().layerIndex.get(Tree().layerCnt);
-    const KV::Node* node = Tree().GetCurNode();
-    ASSERT_NE(node, nullptr);
-    KV::StageRewardVO row;
-    row.ID = 1;
-    row.RewardGroup = node->reward;
-    row.DropID = 2;
-    row.Price = 5;
-    KV::Singleton<KV::StageRewardVODictionary>::Dock().m_StageShopVOs = KV::FileOrderMap<KV::StageRewardVO>({row});
+    map.EvaModifyList.clear();
     const glm::vec3 centre(0.5f, 0.f, 0.75f);
-    engine::GameObject* box = engine::GameObject::Create("Piece");
-    box->SetLayer(engine::LayerMask::NameToLayer("EvaObjBox"));
-    box->transform().SetPosition(At(4, 6) + centre + glm::vec3(0.f, 0.5f, 0.f));
-    box->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.9f, 1.f, 1.4f));
-    map.EvaModifyList = {std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2)};
+    ASSERT_NE(testing_support::OfferTerrainPiece(Tree(), {4, 6}, At(4, 6) + centre), nullptr);
     map.HoldEvaPair = nullptr;
     KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 20, 1);
     Touch({At(4, 6) + centre, At(5, 7) + centre, At(8, 10) + centre, At(8, 11) + centre});
