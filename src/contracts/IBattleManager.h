@@ -347,6 +347,9 @@ public:
     virtual glm::vec3 SnapMapGrid(const glm::vec3& position) const = 0;
     virtual bool IsBuildAvailableWithDeny(const glm::vec3& position, const Shape& shape) const = 0;
     virtual bool IsBuildAvailableWithNoDeny(const glm::vec3& position, const Shape& shape) const = 0;
+    // Whether the monsters keep a way from their birth points to the player's end with
+    // one more building of that footprint anchored at the position.
+    virtual bool LeavesMonstersAWay(const glm::vec3& position, const Shape& shape) const = 0;
     virtual void SetUnitBuildAvailable(bool available, std::int32_t x, std::int32_t z, IUnit* unit) = 0;
     virtual void ReBuildUnitBuildAvailableWeightMap() = 0;
     virtual void SetAllUnitBuildAvailableFalse() = 0;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,19 @@
 #include "battle/combat/BattleSignals.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/UnitShape.h"
 #include "battle/units/camps/Camp.h"
+#include "battle/field/SharedBattleManager.h"
 #include "battle/field/controller/BattleControllerNew.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
+#include "data/tables/unit/UnitVODictionary.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/path/PathService.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiSystem.h"
@@ -56,6 +61,25 @@ protected:
             Frames(1);
             player->Step();
         }
+    }
+    // To the first battle's deployment: the birth points laid out, the fight not begun.
+    void PlayToTheDeployment() {
+        Boot();
+        player = std::make_unique<KV::AutoPlayer>([this](const std::string& line) { lines.push_back(line); });
+        auto deploying = [] {
+            auto* manager = dynamic_cast<KV::SharedBattleManager*>(Manager());
+            KV::IBattleModel* battle = KV::Model::Battle();
+            return manager && battle && battle->Controller() && !manager->IsStartFight() &&
+                   manager->State() == KV::BattleManagerMode::Playing &&
+                   battle->Controller()->GetControllerMode() == KV::ControllerMode::Deploy &&
+                   !manager->Field().units.Born().Areas().empty();
+        };
+        for (int i = 0; i < 60 * 200 && !deploying(); ++i) {
+            Frames(1);
+            player->Step();
+        }
+        player.reset();
+        Frames(3);
     }
     static bool ScreenPoint(const glm::vec3& world, engine::Vector2& out) {
         engine::Camera* camera = KV::Model::MainCamera();
@@ -203,6 +227,65 @@ TEST_F(CampBattleTest, APressADragAndAReleaseOnTheAimPlaneFireTheCannon) {
     for (int i = 0; i < 30 && !feed->Finished(); ++i) Frames(1);
     Frames(2);
     EXPECT_EQ(manager->RemainAmmo(), ammo - 1);
+}
+
+// The first battle's deployment on the shipped map and the shipped battle scene's path
+// graph: a horizontal wall the battle builds across the ground way from a birth point to
+// the player's base makes that way go round it: the way keeps off every cell of the wall
+// and grows longer, and the monsters still have one.
+TEST_F(CampBattleTest, AWallAcrossTheMonstersWayMakesTheirWayGoRoundIt) {
+    PlayToTheDeployment();
+    auto* manager = dynamic_cast<KV::SharedBattleManager*>(Manager());
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(manager->IsStartFight());
+    engine::PathService* paths = engine::PathService::Active();
+    ASSERT_NE(paths, nullptr);
+    const glm::ivec2 born = manager->Field().units.Born().Areas().begin()->second;
+    const auto bases = Units(manager->bases());
+    ASSERT_FALSE(bases.empty());
+    glm::ivec2 base{0, 0};
+    manager->LocationIndex(bases.front()->Position() + glm::vec3(0.1f, 0.f, 0.1f), base.x, base.y);
+    const glm::vec3 from = manager->LocationPosition(born.x, born.y) + glm::vec3(1.f, 0.f, 1.5f);
+    const glm::vec3 to = manager->LocationPosition(base.x, base.y + 3) + glm::vec3(1.f, 0.f, 0.75f);
+    auto way = [&] {
+        engine::PathRequest request;
+        request.start = from;
+        request.end = to;
+        request.graphMask = 1u;
+        return paths->ComputePath(request);
+    };
+    const engine::Path before = way();
+    ASSERT_TRUE(before.IsValid()) << before.errorLog;
+    // Across the way, in a row half-way between the birth point and the base, where a
+    // three-cell wall may stand.
+    const KV::UnitVO wallRecord = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(2200);
+    ASSERT_EQ(wallRecord.FunctionType, KV::UnitVO::FunctionWall);
+    const KV::IBattleManager::Shape shape = KV::UnitShape::GetShape(wallRecord);
+    std::optional<glm::ivec2> anchor;
+    for (const glm::vec3& p : before.vectorPath) {
+        glm::ivec2 cell{0, 0};
+        manager->LocationIndex(p, cell.x, cell.y);
+        if (cell.y < (born.y + base.y) / 2 || cell.y > born.y - 2) continue;
+        const glm::ivec2 at{cell.x - 1, cell.y};
+        if (manager->IsBuildAvailableWithNoDeny(manager->LocationPosition(at.x, at.y), shape) &&
+            manager->LeavesMonstersAWay(manager->LocationPosition(at.x, at.y), shape)) {
+            anchor = at;
+            break;
+        }
+    }
+    ASSERT_TRUE(anchor) << "no row of the way takes a wall";
+    ASSERT_NE(manager->BuildDynamicBuilding(2200, manager->LocationPosition(anchor->x, anchor->y),
+                                            static_cast<std::int32_t>(Combater::Player), "", false),
+              nullptr);
+    Frames(4);
+    const engine::Path after = way();
+    ASSERT_TRUE(after.IsValid()) << after.errorLog;
+    const glm::vec3 low = manager->LocationPosition(anchor->x, anchor->y) - glm::vec3(0.01f, 0.f, 0.01f);
+    const glm::vec3 high = low + glm::vec3(3.f, 0.f, 1.5f);
+    for (const glm::vec3& p : after.vectorPath)
+        EXPECT_FALSE(p.x > low.x && p.x < high.x && p.z > low.z && p.z < high.z)
+            << "the way crosses the wall at " << p.x << "," << p.z;
+    EXPECT_GT(after.cost, before.cost) << "the way round the wall is longer";
 }
 
 } // namespace

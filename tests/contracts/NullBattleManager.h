@@ -282,6 +282,7 @@ public:
     bool InInBattle(const glm::vec3& /*position*/) const override { return {}; }
     glm::vec3 SnapMapGrid(const glm::vec3& /*position*/) const override { return {}; }
     bool IsBuildAvailableWithDeny(const glm::vec3& /*position*/, const Shape& /*shape*/) const override { return {}; }
+    bool LeavesMonstersAWay(const glm::vec3& /*position*/, const Shape& /*shape*/) const override { return true; }
     bool IsBuildAvailableWithNoDeny(const glm::vec3& /*position*/, const Shape& /*shape*/) const override { return {}; }
     void SetUnitBuildAvailable(bool /*available*/, std::int32_t /*x*/, std::int32_t /*z*/, IUnit* /*unit*/) override {}
     void ReBuildUnitBuildAvailableWeightMap() override {}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content_check/ContentCheck.h"
+#include "core/define/Define.h"
 #include "support/FrameworkTest.h"
 
 namespace {
@@ -181,19 +182,26 @@ TEST_P(BrokenContentTest, IsReported) {
 
 // The tables of a content set in which no tower, wall, deliver unit or camp ever reached
 // a battle (its base tiles named no unit) and the player's perks named the enemy's side:
-// each gap is reported.
+// each gap is reported. Deliver units count only while the tuning switch StageSkillTurn
+// is on: with it off no battle lets them deliver, so none needs to reach one.
 TEST_F(ContentCheckTest, TheTablesOfUnitKindsThatNeverReachedABattleAreReportedGapByGap) {
     testing_support::TempDir copy;
     std::filesystem::copy(testing_support::SourceDir() / "content", copy.Path(), std::filesystem::copy_options::recursive);
     std::filesystem::copy(testing_support::SourceDir() / "tests" / "fixtures" / "content_gaps" / "Config",
                           copy.Path() / "Config",
                           std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    const char* deliverGap = "Unit.json: no deliver unit (function type 1000) reaches a battle";
+    for (bool deliverers : {false, true}) {
+        KV::Define::Setting::StageSkillTurn = deliverers;
+        const content_check::Report report = content_check::Check(copy.Path());
+        KV::Define::Setting::StageSkillTurn = false;
+        EXPECT_EQ(joined(report.problems).find(deliverGap) != std::string::npos, deliverers) << deliverers;
+    }
     const content_check::Report report = content_check::Check(copy.Path());
     const std::string all = joined(report.problems);
     for (const char* gap : {
              "Unit.json: no tower (function type 1) reaches a battle",
              "Unit.json: no wall (function type 2) reaches a battle",
-             "Unit.json: no deliver unit (function type 1000) reaches a battle",
              "Unit.json: no camp (function type 10) reaches a battle",
              "MapTile.json: tile kind 6 names unit 0, which does not resolve; it needs a camp (function type 10)",
              "MapTile.json: tile kind 7 names unit 0, which does not resolve; it needs a camp (function type 10)",

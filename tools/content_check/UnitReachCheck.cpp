@@ -73,8 +73,11 @@ public:
 
         const auto& units = Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO;
         // Camps reach a battle through the maps' base tiles, like every other kind
-        // through what a world brings into play.
+        // through what a world brings into play. Deliver units reach none while the
+        // tuning switch StageSkillTurn is off: no battle then lets them deliver, and the
+        // offers and the line-up leave them out.
         for (const auto& [type, word] : kKinds) {
+            if (type == UnitVO::FunctionDeliver && !KV::Define::Setting::StageSkillTurn) continue;
             const bool any = std::any_of(reached.begin(), reached.end(), [&, type = type](std::int32_t id) {
                 auto u = units.find(id);
                 return u != units.end() && u->second.FunctionType == type;

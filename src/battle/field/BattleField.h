@@ -27,6 +27,12 @@ public:
     // The dynamic availability map anew around the enemy bases standing, `denyCells`
     // cells around each; the areas closed, for their markers.
     std::vector<BattleGrid::DenyArea> ReBuildDynamicBuildAvailableWeight(std::int32_t denyCells);
+    // Whether the monsters would keep a way across the field with one more footprint
+    // anchored at the position: from some cell of a birth point's born area to the
+    // player's end (a cell beside one of the player's bases, or the first row), over
+    // walkable ground that no building covers, by side steps. A field that gives them no
+    // way already, or has no view map or no birth point, is not held to it: true.
+    bool LeavesMonstersAWay(const glm::vec3& position, const BattleGrid::Shape& shape) const;
 
     FieldUnits units;
     WaveSchedule waves;

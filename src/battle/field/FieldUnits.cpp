@@ -433,16 +433,20 @@ void FieldUnits::DestroyBuilding(IUnit* unit) {
     if (manager_.IsStartFight()) BattleSignals::Raise(&BattleSignals::UnitDestroyed, BattleSignals::Of(*u));
     UnSetBuilding(unit);
     UnitFactory::Recycle(u);
-    if (!TryWin()) GameAccelerateTest();
+    // A building's loss takes no creature: it never ends the fight as "no creature left".
+    if (!TryWin()) FightEndTest(false);
 }
 
 void FieldUnits::DestroyCreature(IUnit* creature) {
     AUnit* u = AsUnit(creature);
-    if (u && Holds(warriors_, u->UniqueID()))
+    const bool playerCreature = u && Holds(warriors_, u->UniqueID());
+    if (playerCreature)
         DestroyWarrior(creature);
     else if (u && Holds(enemyWarriors_, u->UniqueID()))
         DestroyEnemyWarrior(creature);
-    if (!TryWin() || hooks_.accelerateAfterWin) GameAccelerateTest();
+    // Only the fall of the player's own creature can leave the player without one: a
+    // monster killed by a tower on a field of buildings loses nothing.
+    if (!TryWin() || hooks_.accelerateAfterWin) FightEndTest(playerCreature);
 }
 
 void FieldUnits::DestroyWarrior(IUnit* creature) {
@@ -529,7 +533,9 @@ void FieldUnits::DestroyAllCamps() {
     cannon_ = 0;
 }
 
-void FieldUnits::GameAccelerateTest() {
+void FieldUnits::GameAccelerateTest() { FightEndTest(true); }
+
+void FieldUnits::FightEndTest(bool playerCreatureFell) {
     if (!manager_.IsStartFight()) return;
     std::int32_t enemies = 0;
     std::int32_t players = 0;
@@ -550,6 +556,7 @@ void FieldUnits::GameAccelerateTest() {
         if (enemies >= 1 && players >= 1) break;
     }
     if (players == 0) {
+        if (!playerCreatureFell) return;
         Node* node = CurrentNode();
         if (node && node->type == BonusNodeType) {
             manager_.End(true);

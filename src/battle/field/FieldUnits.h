@@ -166,6 +166,9 @@ public:
     // The fight-end test: no counting player creature ends the battle, no monster
     // shows the speed-up button.
     void GameAccelerateTest();
+    // The same test after a death: the "no creature left" loss applies only when the
+    // death was one of the player's creatures (the last of them fell).
+    void FightEndTest(bool playerCreatureFell);
 
     // --- reactions to a death ---
     void RefreshBattleCreatureAIMemoryInclude(IUnit* dead);

@@ -130,9 +130,9 @@ void MapView::RefreshView() {
     BuildNavMesh();
 }
 
-void MapView::BuildNavMesh() {
+std::optional<IntGrid> MapView::WalkableGround() const {
     const IntGrid* map = grid_.Map();
-    if (!map || !grid_.Origin()) return;
+    if (!map) return std::nullopt;
     std::vector<FieldNavMesh::PlusPiece> plus;
     evaPlugUnits_.ForEach([&plus](const EvaPairPtr& pair, IUnit* const& unit) {
         const auto* u = dynamic_cast<const AUnit*>(unit);
@@ -140,7 +140,12 @@ void MapView::BuildNavMesh() {
         if (pair && kind) plus.push_back({pair->Key, u->UnitShape(), *kind});
     });
     const IntGrid* water = Singleton<MapData>::Dock().Shape(WaterPiece);
-    navMesh_->Build(FieldNavMesh::WalkableCells(*map, WaterPiece, water, plus), *grid_.Origin());
+    return FieldNavMesh::WalkableCells(*map, WaterPiece, water, plus);
+}
+
+void MapView::BuildNavMesh() {
+    if (!grid_.Origin()) return;
+    if (const std::optional<IntGrid> ground = WalkableGround()) navMesh_->Build(*ground, *grid_.Origin());
 }
 
 void MapView::LinkMapData(std::function<void()> callback) {

@@ -96,6 +96,11 @@ public:
     void MapObstacleSet();
     void MapObstacleUnSet();
 
+    // The cells a walking creature may stand on as the ground lies now (the view map's
+    // ground, water left out unless ice covers it, stones left out), as the battle's
+    // navigation mesh is built from them; none before the first view map.
+    std::optional<IntGrid> WalkableGround() const;
+
     // Which corners a water piece at `anchor` gets among the other water anchors.
     static Corners WaterCornerFlags(glm::ivec2 anchor, const std::vector<glm::ivec2>& others);
 

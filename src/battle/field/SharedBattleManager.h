@@ -303,6 +303,7 @@ public:
     bool InInBattle(const glm::vec3& position) const override;
     glm::vec3 SnapMapGrid(const glm::vec3& position) const override;
     bool IsBuildAvailableWithDeny(const glm::vec3& position, const Shape& shape) const override;
+    bool LeavesMonstersAWay(const glm::vec3& position, const Shape& shape) const override;
     bool IsBuildAvailableWithNoDeny(const glm::vec3& position, const Shape& shape) const override;
     void SetUnitBuildAvailable(bool available, std::int32_t x, std::int32_t z, IUnit* unit) override;
     void ReBuildUnitBuildAvailableWeightMap() override;

@@ -23,6 +23,10 @@ glm::vec3 SharedBattleManager::LocationPositionGridCenter(std::int32_t x, std::i
 }
 bool SharedBattleManager::InInBattle(const glm::vec3& position) const { return grid_.InInBattle(position); }
 glm::vec3 SharedBattleManager::SnapMapGrid(const glm::vec3& position) const { return grid_.SnapMapGrid(position); }
+bool SharedBattleManager::LeavesMonstersAWay(const glm::vec3& position, const Shape& shape) const {
+    return Field().LeavesMonstersAWay(position, shape);
+}
+
 bool SharedBattleManager::IsBuildAvailableWithDeny(const glm::vec3& position, const Shape& shape) const {
     return grid_.IsBuildAvailableWithDeny(position, shape);
 }

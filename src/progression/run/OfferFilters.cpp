@@ -7,6 +7,7 @@
 #include "contracts/ILineUp.h"
 #include "contracts/IRewardUnit.h"
 #include "contracts/IUnit.h"
+#include "core/define/Define.h"
 #include "core/helpers/Log.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/drop/DropDetailVO.h"
@@ -38,6 +39,14 @@ void OfferFilters::RemoveLocked(Candidates& candidates, const ILineUp& lineUp) {
         return std::none_of(c->UnlockUnit.begin(), c->UnlockUnit.end(),
                             [&](std::int32_t id) { return LineUpLists::Holds(lineUp, id); });
     });
+}
+
+bool OfferFilters::UnusableUnit(std::int32_t unitId) {
+    return !Define::Setting::StageSkillTurn && Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId).isDeliverUnitVO();
+}
+
+void OfferFilters::RemoveUnusableUnits(Candidates& candidates) {
+    std::erase_if(candidates, [](const DropDetailVO* c) { return !c || UnusableUnit(c->RewardValue); });
 }
 
 bool OfferFilters::HasFreeComponentSlot(std::int32_t unitId) {

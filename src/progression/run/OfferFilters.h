@@ -14,6 +14,11 @@ struct OfferFilters {
 
     // Removes the outcomes whose UnlockUnit list names units and none of the line-up.
     static void RemoveLocked(Candidates& candidates, const ILineUp& lineUp);
+    // A unit the battle cannot use: a skill deliverer while the tuning switch
+    // StageSkillTurn is off (no battle then lets it deliver).
+    static bool UnusableUnit(std::int32_t unitId);
+    // Removes the outcomes that hand out a unit the battle cannot use.
+    static void RemoveUnusableUnits(Candidates& candidates);
     // A temporary unit of the id, with its preset components mounted, has fewer
     // preset components than component slots (a unit without slots has none free).
     static bool HasFreeComponentSlot(std::int32_t unitId);

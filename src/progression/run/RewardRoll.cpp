@@ -162,6 +162,7 @@ struct Roll {
     void FilterByKind(Candidates& candidates, int drawIndex) {
         switch (kind) {
         case RewardType::UnitPackage: {
+            OfferFilters::RemoveUnusableUnits(candidates);
             const std::int32_t maxMap = Model::SaveObject().MaxMap;
             auto& levels = Singleton<LevelUpVODictionary>::Dock();
             std::erase_if(candidates, [&](const DropDetailVO* c) {

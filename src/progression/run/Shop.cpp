@@ -148,6 +148,7 @@ struct SlotRoll {
             return Choose(candidates, -1);
         }
         case ShopType::ShopUnit: {
+            OfferFilters::RemoveUnusableUnits(candidates);
             const DropDetailVO* chosen = candidates.empty() ? nullptr : ChooseFromZero(candidates);
             if (!chosen) return Result::Failed;
             const std::int32_t id = chosen->RewardValue;

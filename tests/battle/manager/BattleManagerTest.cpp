@@ -233,6 +233,47 @@ TEST_F(BattleEndTest, OnTheBonusNodeTimeOverAndNoTroopsLeftWin) {
     }
 }
 
+// "No creature left" loses the fight only when the player's last creature falls: a
+// monster that falls, or a building that is lost, on a field where the player has no
+// creature leaves the fight running.
+TEST_F(BattleEndTest, OnlyTheFallOfThePlayersLastCreatureLosesTheFight) {
+    enum class Falls { Monster, Troop, PlayerBase };
+    struct Case {
+        bool troop;
+        Falls falls;
+        bool lost;
+    };
+    for (const Case& c : {Case{false, Falls::Monster, false}, Case{false, Falls::PlayerBase, false},
+                          Case{true, Falls::Monster, false}, Case{true, Falls::Troop, true}}) {
+        Outcomes().clear();
+        KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|6>6>2>0", 60, c.troop);
+        const int label = static_cast<int>(c.falls) + (c.troop ? 10 : 0);
+        ASSERT_EQ(manager.enemyWarriors().size(), 1u);
+        switch (c.falls) {
+            case Falls::Monster:
+                manager.DestroyCreature(manager.GetActiveUnitByUniqueID(manager.enemyWarriors()[0]));
+                break;
+            case Falls::Troop:
+                manager.DestroyCreature(manager.GetActiveUnitByUniqueID(manager.warriors()[0]));
+                break;
+            case Falls::PlayerBase:
+                ASSERT_EQ(manager.bases().size(), 1u);
+                manager.DestroyBuilding(manager.GetActiveUnitByUniqueID(manager.bases()[0]));
+                break;
+        }
+        clock.Step(2);
+        if (c.lost) {
+            EXPECT_EQ(Outcomes(), (std::vector<std::string>{"fail"})) << label;
+            EXPECT_EQ(Node().isFinish, 5) << label;
+        } else {
+            EXPECT_TRUE(Outcomes().empty()) << label;
+            EXPECT_TRUE(manager.IsStartFight()) << label;
+            EXPECT_EQ(Node().isFinish, 0) << label;
+        }
+        Battle().End();
+    }
+}
+
 // Without enemy bases the fight is won once no spawn is pending and no enemy stands;
 // a fight with nothing to fight is won as it starts, and a wave whose last monster
 // cannot stand is won when that spawn fires: neither waits for the clock to run out.

@@ -9,6 +9,8 @@
 #include "battle/units/buildings/ASpecialTower.h"
 #include "battle/units/buildings/TowerFactory.h"
 #include "engine/physics/Physics.h"
+#include "data/tables/combat/BuffVODictionary.h"
+#include "data/tables/combat/SkillVODictionary.h"
 #include "tests/battle/units/BuildingsTest.h"
 
 namespace {
@@ -208,6 +210,74 @@ TEST_F(TowerTest, AnInvincibleAuraFiresItsCircleAtItselfOnceASecond) {
     EXPECT_EQ(aura->Target(), aura);
     EXPECT_TRUE(aura->AttackLock);
     EXPECT_NEAR(aura->CD(), 1.f, 0.05f);
+}
+
+// The cure and aura towers with the shapes of the shipped ones: the crystal's bullet
+// (its side, creatures and towers) carries a skill of negative damage, the aura's circle
+// around itself a skill that lays a buff of -40 % damage taken. The heal is the HP that
+// comes back to the hurt friend; the buff lands on the friend in the circle's reach and
+// on no enemy there, and the aura deals no damage to its side.
+TEST_F(TowerTest, TheCureTowerHealsAHurtFriendAndTheAuraShieldsItsSideOnly) {
+    SkillVO& heal = Singleton<SkillVODictionary>::Dock().m_MapSkillVO[902];
+    heal.ID = 902;
+    heal.Type = 0;
+    heal.Value = -10000;
+    BulletVO& cure = FixtureTables::Bullet(903);
+    cure.Type = 5;
+    cure.Camp = 2;
+    cure.Object = 7;
+    cure.Skill = {902};
+    UnitVO& crystal = Tower(2, 1);
+    crystal.Camp = 2;
+    crystal.ATK = 12;
+    crystal.SearchSequence = crystal.TargetSequence = {1, 2, 4};
+    crystal.Bullet = 903;
+    MonsterRecord(60, 100).CombaterIdentity = 2;
+    AUnit* tower = Place(2, {5, 7});
+    AUnit* friendly = Monster(60, Beside(*tower, 1.f));
+    friendly->Damage(50, nullptr, nullptr);
+    ASSERT_EQ(friendly->CurHP(), 50);
+    clock.Advance(2.5f);
+    EXPECT_GT(friendly->CurHP(), 50);
+    EXPECT_EQ((friendly->CurHP() - 50) % 12, 0) << "heals of the crystal's attack";
+    clock.Advance(5.f);
+    EXPECT_EQ(friendly->CurHP(), 100) << "healed up to its maximum, no more";
+    for (AUnit* unit : {tower, friendly}) {
+        manager.Remove(*unit);
+        UnitFactory::Recycle(unit);
+    }
+
+    BuffVO& shield = FixtureTables::Buff(904, 1);
+    shield.Value = {16, -40.f};
+    shield.Time = 1500;
+    SkillVO& lay = Singleton<SkillVODictionary>::Dock().m_MapSkillVO[905];
+    lay.ID = 905;
+    lay.Type = 1;
+    lay.Value = 904;
+    BulletVO& circle = FixtureTables::Bullet(906);
+    circle.Type = 4;
+    circle.RangeType = 1;
+    circle.Camp = 2;
+    circle.Object = 7;
+    circle.Skill = {905};
+    UnitVO& aura = Tower(3, 2);
+    aura.Camp = 2;
+    aura.RangeMax = 2.5f;
+    aura.Type = 4;
+    aura.SearchSequence = aura.TargetSequence = {4};
+    aura.Bullet = 906;
+    MonsterRecord(61, 100);
+    AUnit* shielding = Place(3, {5, 12});
+    AUnit* inReach = Monster(60, Beside(*shielding, 1.f));
+    AUnit* enemy = Monster(61, Beside(*shielding, -1.f));
+    AUnit* outOfReach = Monster(60, Beside(*shielding, 6.f));
+    // Built in the fight, the monsters stand ready after a second; the next pulses reach them.
+    clock.Advance(3.f);
+    EXPECT_FLOAT_EQ(inReach->CurAttr().DamageCorrect(), -40.f) << "the friend in reach is shielded";
+    EXPECT_FLOAT_EQ(enemy->CurAttr().DamageCorrect(), 0.f) << "no enemy is";
+    EXPECT_FLOAT_EQ(outOfReach->CurAttr().DamageCorrect(), 0.f) << "nor a friend out of reach";
+    EXPECT_EQ(inReach->CurHP(), 100);
+    EXPECT_EQ(shielding->CurHP(), shielding->CurAttr().HP());
 }
 
 TEST_F(TowerTest, AnAuraWhoseOwnTypeIsNotWantedNeverAttacks) {

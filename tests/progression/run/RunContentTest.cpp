@@ -148,4 +148,35 @@ TEST_F(RunContentTest, WorldOnesShopHasNoUnitToSellYetAndThatIsNoFault) {
     KV::Shop::Clear();
 }
 
+// A deliverer cannot deliver while the tuning switch StageSkillTurn is off, so no unit
+// package and no shop hands one out then; with the switch on the same rolls offer it
+// (the shipped unit drop 4002 holds the deliverer 4001 among its cards).
+TEST_F(RunContentTest, NoUnitPackageOrShopOffersADelivererWhileTheSwitchIsOff) {
+    constexpr std::int32_t Deliverer = 4001, UnitDrop = 4002, UnitShop = 110;
+    KV::Model::SaveObject().MaxMap = 3;
+    KV::RandomHelper::Seed(1);
+    Tree() = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 2);
+    Tree().SelectFirstNode();
+    for (bool on : {false, true}) {
+        KV::Define::Setting::StageSkillTurn = on;
+        bool inPackage = false, inShop = false;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            KV::RandomHelper::Seed(seed);
+            if (auto offer = KV::Reward::InitRewardByRewardID(UnitDrop, static_cast<std::int32_t>(KV::RewardType::UnitPackage),
+                                                              KV::RewardGetDelay::Delay)) {
+                for (const KV::IUnit* unit : offer->RewardedUnits.value_or(KV::Reward::Units{}))
+                    inPackage = inPackage || (unit && unit->VO().ID == Deliverer);
+                offer->Clear();
+            }
+            KV::Shop::CreateShop(UnitShop);
+            ASSERT_NE(KV::Shop::Obj(), nullptr);
+            for (const KV::ShopVo& slot : KV::Shop::Obj()->shops) inShop = inShop || slot.uid == Deliverer;
+        }
+        KV::Define::Setting::StageSkillTurn = false;
+        EXPECT_EQ(inPackage, on) << "switch " << on;
+        EXPECT_EQ(inShop, on) << "switch " << on;
+    }
+    KV::Shop::Clear();
+}
+
 } // namespace

@@ -1,21 +1,30 @@
 #pragma once
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/map/UnitTileMapManager.h"
 #include "engine/path/PathService.h"
+#include "engine/path/PathServiceComponent.h"
 #include "engine/path/PhysicsObstacleQuery.h"
 #include "engine/scene/LayerMask.h"
+#include "support/EngineTest.h"
 #include "support/battle/FieldBattleManager.h"
 
 namespace testing_support {
 
 // The ground of a field battle: a path service with one ground graph over the 14 x 24
-// cells (nodes half a world unit apart, blocked by the ground obstacle layer) and the
-// fight's cell-effect map without its worker thread, both linked to the manager.
+// cells (by default nodes half a world unit apart, blocked by the ground obstacle
+// layer; or the graph of the shipped battle scene) and the fight's cell-effect map
+// without its worker thread, both linked to the manager.
 class BattleGround {
 public:
-    explicit BattleGround(KV::doubles::FieldBattleManager& manager) : manager_(manager) {
+    explicit BattleGround(KV::doubles::FieldBattleManager& manager,
+                          std::optional<engine::GridGraphSettings> graphSettings = std::nullopt)
+        : manager_(manager) {
         engine::LayerMask::SetLayerName(14, "ObstacleUnitMask");
         engine::LayerMask::SetLayerName(15, "AirObstacleUnitMask");
         path = std::make_unique<engine::PathService>();
@@ -27,7 +36,7 @@ public:
         settings.center = manager.origin + glm::vec3(7.f, 0.f, 18.f);
         settings.collision.diameter = 0.3f;
         settings.collision.mask = engine::LayerMask::GetMask({"ObstacleUnitMask"});
-        graph = &path->AddGridGraph(settings);
+        graph = &path->AddGridGraph(graphSettings ? *graphSettings : settings);
         path->Scan();
         map = std::make_unique<KV::UnitTileMapManager>();
         map->SetBattleSource([&manager] { return &manager; });
@@ -41,6 +50,22 @@ public:
         map.reset();
         path.reset();
         engine::LayerMask::ResetNames();
+    }
+
+    // The ground graph of the shipped battle scene (content/Resources/Scenes/
+    // Battle.prefab.json) as the scene's path service reads it, over the battle's
+    // layer names.
+    static engine::GridGraphSettings ShippedGraph() {
+        engine::LayerMask::SetLayerName(14, "ObstacleUnitMask");
+        engine::LayerMask::SetLayerName(15, "AirObstacleUnitMask");
+        std::ifstream in(SourceDir() / "content/Resources/Scenes/Battle.prefab.json");
+        const nlohmann::json scene = nlohmann::json::parse(in);
+        engine::PathServiceComponent reader;
+        for (const auto& child : scene.at("children"))
+            for (const auto& component : child.value("components", nlohmann::json::array()))
+                if (component.value("type", std::string()) == "PathService") reader.Load(component);
+        if (reader.service().graphCount() == 0) return {};
+        return reader.service().graph(0)->settings();
     }
 
     bool Blocked(const glm::vec3& at) const { return !graph->node(graph->NearestNodeIndex(at)).walkable; }

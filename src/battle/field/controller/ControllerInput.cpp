@@ -300,6 +300,11 @@ void ControllerInput::DropBuilding() {
             pickUnit->SetActorPosition(pickObjOriginPos);
             position = pickObjOriginPos;
             ShowTip(kTipBuildingRefused);
+        } else if (!manager->LeavesMonstersAWay(position, pickUnit->UnitShape())) {
+            // Moved there it would leave the monsters no way across the field.
+            pickUnit->SetActorPosition(pickObjOriginPos);
+            position = pickObjOriginPos;
+            ShowTip(kTipPiecePathBlocked);
         }
         const std::int32_t id = pickUnit->VO().ID;
         const std::string save = pickUnit->ToSaveValue();

@@ -78,6 +78,10 @@ engine::GameObject* TroopDrops::CastTroopHandle() {
 
 // ---- shared steps ----
 
+bool TroopDrops::Merges(std::int32_t unitId) const {
+    return drag_.rules.mergesTroops && DropFeedback::SetTypeOf(unitId) == 0;
+}
+
 std::int32_t TroopDrops::TroopSaleValue(std::int32_t starLevel) {
     return static_cast<std::int32_t>(Define::Setting::DefaultCallTroopSellPriceForEveryStar *
                                      std::pow(2.0, static_cast<double>(starLevel)));
@@ -177,7 +181,7 @@ void TroopDrops::DropCachedTroop() {
         BackToCache();
     } else if ((stage = CastStage()) && bench_.IsBenchPlace(stage)) {
         const Entry there = bench_.EntryOf(stage);
-        const bool like = drag_.rules.mergesTroops && there && there->Key == id &&
+        const bool like = Merges(id) && there && there->Key == id &&
                           DeployBench::TranslateSaveToLevel(there->Value) == drag_.PickUnitStarLevel;
         if (like && drag_.PickUnitStarLevel < kTopStar) {
             MergeIntoStage(stage, there);
@@ -218,8 +222,9 @@ void TroopDrops::PlaceCachedTroop(const glm::vec3& point, const Cell& cell, std:
     AUnit* under = n >= 1 ? placement_.FirstUnitOf(handles.front()) : nullptr;
     if (n >= 1) {
         if (under && under->VO().isHeroCreatureUnitVO()) return refuse();
-        if (drag_.rules.mergesTroops && under && under->VO().ID == id &&
-            under->StarLevel == drag_.PickUnitStarLevel) {
+        // A building onto a like building is no merge and no swap: it stays on the bench.
+        if (under && under->VO().ID == id && !Merges(id)) return BackToCache();
+        if (Merges(id) && under && under->VO().ID == id && under->StarLevel == drag_.PickUnitStarLevel) {
             if (drag_.PickUnitStarLevel < kTopStar) return MergeOntoFieldTroop(handles.front(), false);
             DropFeedback::Tip(kTopStarTip);
         }
@@ -337,8 +342,10 @@ void TroopDrops::DropFieldTroop() {
                 MoveFieldTroop(point, from, to, handles);
             } else if (!under) {
                 clear ? MoveFieldTroop(point, from, to, handles) : PutBackFieldTroop();
-            } else if (drag_.rules.mergesTroops && under->VO().ID == id &&
-                       under->StarLevel == drag_.PickUnitStarLevel) {
+            } else if (under->VO().ID == id && !Merges(id)) {
+                // A building onto a like building is no merge and no swap: it goes back.
+                PutBackFieldTroop();
+            } else if (Merges(id) && under->VO().ID == id && under->StarLevel == drag_.PickUnitStarLevel) {
                 if (drag_.PickUnitStarLevel < kTopStar) {
                     MergeOntoFieldTroop(handles.front(), true);
                 } else {
@@ -368,7 +375,7 @@ void TroopDrops::DropFieldTroopOnStage(engine::GameObject* stage) {
     const std::string save = drag_.PickUnitSave.value_or("");
     const Cell from = CellOf(*manager, drag_.PickUnitSelectPosition);
     const Entry there = bench_.EntryOf(stage);
-    const bool like = drag_.rules.mergesTroops && there && there->Key == id &&
+    const bool like = Merges(id) && there && there->Key == id &&
                       DeployBench::TranslateSaveToLevel(there->Value) == drag_.PickUnitStarLevel;
     manager->RemoveTroopSetPos(id, from.x, from.y);
     manager->PushUnitSetPermission(id, 1);

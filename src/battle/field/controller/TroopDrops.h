@@ -64,6 +64,9 @@ public:
     std::vector<IUnit*> PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save,
                                    bool giveBack, bool charge);
 
+    // Whether like units of that id merge: troops do (when the rules let them);
+    // buildings and skill deliverers never.
+    bool Merges(std::int32_t unitId) const;
     // Sale value of a troop: 6 x 2^star.
     static std::int32_t TroopSaleValue(std::int32_t starLevel);
     // First UI object under the pointer is the deploy page's call-or-sell button.

@@ -3,6 +3,7 @@
 // the tap handles of placed troops and enemy units.
 #include "battle/field/controller/TroopPlacement.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -38,6 +39,8 @@ constexpr float kGroundHeight = 0.12f;
 // Hit radius from which one passing corner of a pair is enough.
 constexpr float kLargeRadius = 0.51f;
 constexpr std::int32_t kUnsettableTip = 910007;
+// "That would block the monsters' path".
+constexpr std::int32_t kSealsTheWayTip = 910006;
 const glm::vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 const glm::vec4 kRed{1.f, 0.f, 0.f, 1.f};
 const glm::vec4 kMagenta{1.f, 0.f, 1.f, 1.f};
@@ -316,6 +319,19 @@ std::optional<std::vector<IUnit*>> TroopPlacement::PlaceSelection(const glm::vec
         DropFeedback::Tip(kUnsettableTip);
         EndSelection();
         return std::nullopt;
+    }
+    // A building that would leave the monsters no way across the field would make the
+    // battle one that cannot be won: it is refused.
+    if (toSetType == 1) {
+        const CornerTests tests = TestsFor(*manager, *toSetUnitVO, deniable);
+        const bool seals = std::any_of(positions->begin(), positions->end(), [&](const glm::vec3& at) {
+            return !manager->LeavesMonstersAWay(tests.BuildingPoint(at), tests.shape);
+        });
+        if (seals) {
+            DropFeedback::Tip(kSealsTheWayTip);
+            EndSelection();
+            return std::nullopt;
+        }
     }
     // A new placement is checked before anything is built and paid once; a troop that
     // already stood on the field is placed again without paying.

@@ -85,9 +85,6 @@ public:
 class Stone : public AEvaPlus {
 public:
     KV_FRAMEWORK_PARENT(Stone, AEvaPlus)
-    static constexpr engine::Vector3 BoxCentre{0.f, 1.f, 0.f};
-    static constexpr engine::Vector3 BoxSize{0.2f, 1.f, 1.1f};
-    static constexpr engine::Vector3 BoxRemovedSize{1.f, 1.f, 1.5f};
 
     Stone();
     void OnInited() override;

@@ -60,7 +60,7 @@ void ATower::Init(UnitVO vo) {
 void ATower::InitView() {
     // A second view set-up (a level-up) gives back the box of the first before it takes
     // a new one, so the graphs never keep an obstacle nobody holds.
-    obstacle_.Remove(BoxRemovedSize);
+    obstacle_.Remove();
     AUnit::InitView();
     engine::Transform* root = TF();
     bodyLR_ = BuildingParts::FindDescendant(root, "LR");
@@ -80,7 +80,7 @@ void ATower::PlaceOnField() {
     if (!TF()) return;
     RefreshPositions();
     BuildingParts::MarkFootprint(*this, MapCellEffectType::Obstacle, -1.f, 0, 2, 7);
-    obstacle_.Place(PivotPosition(), BoxCentre, BoxSize);
+    obstacle_.Place(BuildingParts::FootprintBounds(*this));
 }
 
 engine::Transform* ATower::FireTF(std::int32_t index) const {
@@ -312,7 +312,7 @@ void ATower::OnDormancy() {
     BuildingParts::MarkFootprint(*this, MapCellEffectType::Obstacle, -10.f, 0, 0, 0);
     dieHandle_.Cancel();
     placeHandle_.Cancel();
-    obstacle_.Remove(BoxRemovedSize);
+    obstacle_.Remove();
     shootIdx_ = -1;
     AttackLock = false;
     StopTimers();

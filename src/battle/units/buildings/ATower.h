@@ -33,10 +33,6 @@ class ATower : public AUnit {
 public:
     KV_FRAMEWORK_PARENT(ATower, AUnit)
 
-    // The size of a tower's obstacle box, and of the graph update when it goes.
-    static constexpr engine::Vector3 BoxCentre{0.f, 0.5f, 0.f};
-    static constexpr engine::Vector3 BoxSize{1.1f, 1.f, 2.2f};
-    static constexpr engine::Vector3 BoxRemovedSize{2.f, 1.f, 3.f};
     static constexpr float TurnBackTime = 0.5f;
     static constexpr float DieDelay = 0.2f;
 

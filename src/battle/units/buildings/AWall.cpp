@@ -42,7 +42,7 @@ void AWall::OnInited() {
     if (!FlowProcess::IsIn(GameState::BattleFlow) || !TF()) return;
     RefreshPositions();
     BuildingParts::MarkFootprint(*this, MapCellEffectType::Obstacle, -1.f, 0, 2, 7);
-    obstacle_.Place(PivotPosition(), BoxCentre, BoxSize);
+    obstacle_.Place(BuildingParts::FootprintBounds(*this));
 }
 
 void WallSquare::OnInited() {
@@ -94,7 +94,7 @@ void AWall::FromSaveValue(const std::string& value) { UnitSaveText::MountCompone
 void AWall::OnDormancy() {
     BuildingParts::MarkFootprint(*this, MapCellEffectType::Obstacle, -10.f, 0, 0, 0);
     dieHandle_.Cancel();
-    obstacle_.Remove(BoxRemovedSize);
+    obstacle_.Remove();
     body_ = nullptr;
     hpBar_.Recycle(*this);
     ChangeAttr().ViewHPValue.DeBind(Delegate<std::int32_t>(this, &AWall::HpListener));

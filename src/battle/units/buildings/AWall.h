@@ -21,9 +21,6 @@ class AWall : public AUnit {
 public:
     KV_FRAMEWORK_PARENT(AWall, AUnit)
 
-    static constexpr engine::Vector3 BoxCentre{0.f, 1.f, 0.f};
-    static constexpr engine::Vector3 BoxSize{0.2f, 1.f, 1.1f};
-    static constexpr engine::Vector3 BoxRemovedSize{1.f, 1.f, 1.5f};
     static constexpr float DieDelay = 0.2f;
 
     AWall(KV::WallType type, std::int32_t width, std::int32_t height, std::string objType);

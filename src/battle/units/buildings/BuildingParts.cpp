@@ -1,5 +1,6 @@
 #include "battle/units/buildings/BuildingParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -34,6 +35,23 @@ void BuildingParts::MarkFootprint(const AUnit& unit, MapCellEffectType effect, f
             if (shape[i][j] == 1)
                 map->SetCellState(ox + static_cast<int>(i), oy + static_cast<int>(j), effect, time, value, identify,
                                   camp);
+}
+
+engine::Bounds BuildingParts::FootprintBounds(const AUnit& unit) {
+    constexpr float CellWidth = 1.f, CellDepth = 1.5f;
+    const AUnit::Shape& shape = unit.UnitShape();
+    std::size_t rows = 0;
+    for (const auto& column : shape) rows = std::max(rows, column.size());
+    glm::vec3 low = unit.Position();
+    if (const IBattleManager* manager = CombatBattle::Manager()) {
+        std::int32_t ox = 0, oy = 0;
+        manager->LocationIndex(unit.Position() + glm::vec3(0.1f, 0.f, 0.1f), ox, oy);
+        // The cell position stands 0.01 inside the cell's low corner.
+        low = manager->LocationPosition(ox, oy) - glm::vec3(0.01f, 0.f, 0.01f);
+    }
+    low.y = 0.f;
+    const glm::vec3 size{CellWidth * static_cast<float>(shape.size()), 1.f, CellDepth * static_cast<float>(rows)};
+    return engine::Bounds(low + 0.5f * size, size);
 }
 
 engine::Vector3 BuildingParts::Flat(const engine::Vector3& from, const engine::Vector3& to) {

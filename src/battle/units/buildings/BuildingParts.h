@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "contracts/MapCellEffectType.h"
+#include "engine/scene/Bounds.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ struct BuildingParts {
     // and cell-effect map.
     static void MarkFootprint(const AUnit& unit, MapCellEffectType effect, float time, std::int32_t value,
                               std::int32_t identify, std::int32_t camp);
+    // The ground area (world bounds, one unit high) of the cells of the unit's
+    // footprint, anchored as `MarkFootprint` anchors it; without a battle manager the
+    // footprint's low corner is the unit's position.
+    static engine::Bounds FootprintBounds(const AUnit& unit);
     // The ground direction from one point to another (y set to 0).
     static engine::Vector3 Flat(const engine::Vector3& from, const engine::Vector3& to);
     // Turns the transform so that its forward axis looks along the ground direction.

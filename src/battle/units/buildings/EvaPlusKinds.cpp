@@ -102,11 +102,11 @@ void Stone::OnInited() {
     }
     if (!TF()) return;
     RefreshPositions();
-    obstacle_.Place(PivotPosition(), BoxCentre, BoxSize);
+    obstacle_.Place(BuildingParts::FootprintBounds(*this));
 }
 
 void Stone::OnDormancy() {
-    obstacle_.Remove(BoxRemovedSize);
+    obstacle_.Remove();
     AEvaPlus::OnDormancy();
 }
 

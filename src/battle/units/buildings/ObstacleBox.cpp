@@ -1,5 +1,7 @@
 #include "battle/units/buildings/ObstacleBox.h"
 
+#include <algorithm>
+
 #include "battle/map/UnitTileMapManager.h"
 #include "core/hub/qo_Timer.h"
 #include "core/media/GOPool.h"
@@ -15,30 +17,28 @@ ObstacleBox::~ObstacleBox() {
     if (engine::GameObject* go = box_.get()) engine::Object::Destroy(go);
 }
 
-void ObstacleBox::Place(const engine::Vector3& pivot, const engine::Vector3& centre, const engine::Vector3& size) {
-    if (engine::GameObject* held = box_.get()) {
-        const auto* box = held->GetComponent<engine::BoxCollider>();
-        Remove(box ? box->size() : size);
-    }
+void ObstacleBox::Place(const engine::Bounds& footprint) {
+    Remove();
     engine::GameObject* go = GOPool::Create(std::string(UnitTileMapManager::ObstacleName));
     if (!go) return;
     const int layer = engine::LayerMask::NameToLayer(Layer);
     if (layer >= 0) go->SetLayer(layer);
-    go->transform().SetPosition({pivot.x, 0.f, pivot.z});
+    const engine::Vector3 centre = footprint.center;
+    const engine::Vector3 size = footprint.size();
+    go->transform().SetPosition({centre.x, 0.f, centre.z});
     auto* collider = go->GetOrAddComponent<engine::BoxCollider>();
-    collider->SetCenter(centre);
-    collider->SetSize(size);
+    collider->SetCenter({0.f, 0.5f, 0.f});
+    collider->SetSize({std::max(size.x - 2.f * EdgeInset, 0.01f), 1.f, std::max(size.z - 2.f * EdgeInset, 0.01f)});
     collider->SetEnabled(true);
     box_ = engine::Ref<engine::GameObject>(go);
     UpdateGraphsNextTick(collider->bounds());
 }
 
-void ObstacleBox::Remove(const engine::Vector3& updateSize) {
+void ObstacleBox::Remove() {
     engine::GameObject* go = box_.get();
     box_ = {};
     if (!go) return;
-    if (const auto* collider = go->GetComponent<engine::BoxCollider>())
-        UpdateGraphsNextTick(engine::Bounds(collider->bounds().center, updateSize));
+    if (const auto* collider = go->GetComponent<engine::BoxCollider>()) UpdateGraphsNextTick(collider->bounds());
     engine::Object::Destroy(go);
 }
 

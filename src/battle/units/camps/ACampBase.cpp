@@ -13,16 +13,14 @@
 #include "battle/units/base/HudNumber.h"
 #include "battle/units/base/IUnitHud.h"
 #include "battle/units/base/UnitSaveText.h"
+#include "battle/units/buildings/BuildingParts.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/AudioSystem.h"
-#include "core/media/GOPool.h"
 #include "engine/core/Log.h"
-#include "engine/path/PathService.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -35,18 +33,6 @@ constexpr float TurnHomeTime = 0.5f;
 
 engine::Transform* Descendant(engine::Transform* root, const char* name) {
     return root ? root->FindDeep(name) : nullptr;
-}
-
-// The path graph is brought up to date over the box on the next frame.
-void UpdateGraphNextFrame(const engine::Bounds& bounds) {
-    qo_Timer::NextFrameExecute(qo_Timer::Callback(
-        [bounds] {
-            if (engine::PathService* path = engine::PathService::Active()) {
-                path->UpdateGraphs(bounds);
-                path->FlushGraphUpdates();
-            }
-        },
-        "ACampBase.UpdateGraph"));
 }
 
 } // namespace
@@ -108,29 +94,9 @@ void ACampBase::MarkCells(float time, std::int32_t value, std::int32_t identity,
                                   time, value, identity, targetCamp);
 }
 
-void ACampBase::PlaceObstacle() {
-    if (obstacle_) RemoveObstacle();
-    obstacle_ = GOPool::Create(std::string(ObstacleObjectName));
-    if (!obstacle_) return;
-    const int layer = engine::LayerMask::NameToLayer(ObstacleLayer);
-    if (layer >= 0) obstacle_->SetLayer(layer);
-    const glm::vec3 pivot = PivotPosition();
-    obstacle_->transform().SetPosition({pivot.x, 0.f, pivot.z});
-    auto* box = obstacle_->GetOrAddComponent<engine::BoxCollider>();
-    box->SetCenter(ObstacleCenter);
-    box->SetSize(ObstacleSize);
-    UpdateGraphNextFrame(box->bounds());
-}
+void ACampBase::PlaceObstacle() { obstacle_.Place(BuildingParts::FootprintBounds(*this)); }
 
-void ACampBase::RemoveObstacle() {
-    if (!obstacle_) return;
-    engine::Bounds bounds;
-    if (auto* box = obstacle_->GetComponent<engine::BoxCollider>()) bounds = box->bounds();
-    bounds = engine::Bounds(bounds.center, ObstacleClearSize);
-    GOPool::Recycle(obstacle_);
-    obstacle_ = nullptr;
-    UpdateGraphNextFrame(bounds);
-}
+void ACampBase::RemoveObstacle() { obstacle_.Remove(); }
 
 void ACampBase::OnDormancy() {
     dieHandle_.Cancel();

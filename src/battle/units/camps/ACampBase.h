@@ -6,6 +6,7 @@
 
 #include "battle/units/base/AUnit.h"
 #include "battle/units/buildings/NavObstacleSwitch.h"
+#include "battle/units/buildings/ObstacleBox.h"
 #include "battle/units/camps/CampType.h"
 #include "core/hub/qo_Timer.h"
 #include "battle/units/camps/UnitGun.h"
@@ -29,12 +30,6 @@ class ACampBase : public AUnit {
 public:
     KV_FRAMEWORK_PARENT(ACampBase, AUnit)
 
-    // The box of the path-graph obstacle under a base, and the box its removal updates.
-    static constexpr const char* ObstacleObjectName = "CampObstacle";
-    static constexpr const char* ObstacleLayer = "ObstacleUnitMask";
-    static inline const glm::vec3 ObstacleCenter{0.f, 0.5f, 0.f};
-    static inline const glm::vec3 ObstacleSize{1.1f, 1.f, 2.2f};
-    static inline const glm::vec3 ObstacleClearSize{2.f, 1.f, 3.f};
     // From Die to Dead.
     static constexpr float DieDelay = 0.2f;
 
@@ -93,7 +88,7 @@ public:
     // The health bar is shown.
     bool HudShown() const { return HudShow_; }
     // The path-graph obstacle object, while the base blocks the graph.
-    engine::GameObject* ObstacleObject() const { return obstacle_; }
+    engine::GameObject* ObstacleObject() const { return obstacle_.Object(); }
     const NavObstacleSwitch& NavObstacle() const { return navObstacle_; }
 
 protected:
@@ -124,7 +119,7 @@ private:
     engine::Transform* BodyLR_ = nullptr;
     bool HudShow_ = false;
     qo_Timer::Handle dieHandle_;
-    engine::GameObject* obstacle_ = nullptr;
+    ObstacleBox obstacle_;
     std::int32_t shootIdx_ = 1;
     qo_Timer::Handle attackHandle_, turnHandle_, animationHandle_;
     float animationAttackPoint_ = 0.1f;

@@ -5,6 +5,7 @@
 #include "data/store/SaveObject.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "progression/levels/LevelSystem.h"
+#include "progression/run/OfferFilters.h"
 
 namespace KV {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr std::int32_t HelperFunction = 300;
 
 bool StaysOffLineUp(const UnitVO& vo) {
+    // A unit the battle cannot use is not taken into it.
+    if (OfferFilters::UnusableUnit(vo.ID)) return true;
     switch (vo.FunctionType) {
     case UnitVO::FunctionTower:
     case UnitVO::FunctionWall:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -52,11 +53,15 @@ TEST_F(DeployTextsTest, LineUpIsTheHeroTheUnlockedBenchUnitsInListOrderAndTheHer
         {"towers, walls, camps and helpers stay off", 11, {{40, true}, {41, true}, {42, true}, {43, true}, {21, true}},
          "11_21_11"},
         {"heroes, the chosen one too, stay off", 11, {{11, true}, {12, true}, {35, true}}, "11_35_11"},
-        {"deliver units go along", 11, {{50, true}}, "11_50_11"},
+        {"deliver units stay off while they cannot deliver", 11, {{50, true}, {21, true}}, "11_21_11"},
         {"no hero", -1, {{21, true}}, "-1_21_-1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DeployLineUp::Text(c.hero, DeployLineUp::Units(c.entries)), c.text) << c.what;
+    // With the tuning switch StageSkillTurn on, deliver units deliver and go along.
+    Define::Setting::StageSkillTurn = true;
+    EXPECT_EQ(DeployLineUp::Text(11, DeployLineUp::Units({{50, true}, {21, true}})), "11_50_21_11");
+    Define::Setting::StageSkillTurn = false;
 }
 
 TEST_F(DeployTextsTest, ChosenHeroTakesTheRunningHerosPlaceInTheRunTexts) {
