@@ -20,6 +20,7 @@ BattleField::BattleField(IBattleManager& manager, BattleGrid& grid, SaveAccess s
       view(manager, grid, presets, units.GetHooks().kinds),
       grid_(grid) {
     units.GetHooks().spawnCounted = [this](std::int32_t point) { waves.CountSpawn(point); };
+    units.GetHooks().buildingsChanged = [this] { view.RefreshNavMesh(); };
 }
 
 void BattleField::ReBuildUnitBuildAvailableWeightMap() {

@@ -238,6 +238,7 @@ void FieldUnits::SetBuilding(IUnit* unit, std::int32_t x, std::int32_t z) {
     MapWeightModifier::RegisterMapWeightUnit(unit);
     BuildingPositions_[u->UniqueID()] = Cell(x, z);
     ActiveUnits_[u->UniqueID()] = unit;
+    if (hooks_.buildingsChanged) hooks_.buildingsChanged();
 }
 
 void FieldUnits::UnSetBuilding(IUnit* unit) {
@@ -252,6 +253,7 @@ void FieldUnits::UnSetBuilding(IUnit* unit) {
     BuildingPositions_.erase(it);
     ActiveUnits_.erase(u->UniqueID());
     if (manager_.State() == BattleManagerMode::Buying) manager_.ReBuildMapEffectPlusValue();
+    if (hooks_.buildingsChanged) hooks_.buildingsChanged();
 }
 
 AUnit* FieldUnits::BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side) {
@@ -439,8 +441,8 @@ void FieldUnits::DestroyBuilding(IUnit* unit) {
 
 void FieldUnits::DestroyCreature(IUnit* creature) {
     AUnit* u = AsUnit(creature);
-    const bool playerCreature = u && Holds(warriors_, u->UniqueID());
-    if (playerCreature)
+    const bool playerCreature = u && u->Side() == Combater::Player && u->UType() == UnitType::Creature;
+    if (u && Holds(warriors_, u->UniqueID()))
         DestroyWarrior(creature);
     else if (u && Holds(enemyWarriors_, u->UniqueID()))
         DestroyEnemyWarrior(creature);

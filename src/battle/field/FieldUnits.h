@@ -50,6 +50,8 @@ public:
         std::function<void(float scale)> setTimeScale;
         // A monster of the birth point was spawned: the wave schedule counts it off.
         std::function<void(std::int32_t point)> spawnCounted;
+        // A building came onto the grid or left it.
+        std::function<void()> buildingsChanged;
         FieldKinds kinds = FieldKinds::Standard();
         // Tag of the record BattleEnemyHp that counts the enemy bases standing.
         std::int32_t enemyHpTag = 1;

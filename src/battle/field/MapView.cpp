@@ -130,7 +130,7 @@ void MapView::RefreshView() {
     BuildNavMesh();
 }
 
-std::optional<IntGrid> MapView::WalkableGround() const {
+std::optional<IntGrid> MapView::WalkableGround(const std::vector<FieldNavMesh::Footprint>& walls) const {
     const IntGrid* map = grid_.Map();
     if (!map) return std::nullopt;
     std::vector<FieldNavMesh::PlusPiece> plus;
@@ -140,13 +140,24 @@ std::optional<IntGrid> MapView::WalkableGround() const {
         if (pair && kind) plus.push_back({pair->Key, u->UnitShape(), *kind});
     });
     const IntGrid* water = Singleton<MapData>::Dock().Shape(WaterPiece);
-    return FieldNavMesh::WalkableCells(*map, WaterPiece, water, plus);
+    return FieldNavMesh::WalkableCells(*map, WaterPiece, water, plus, walls);
 }
 
 void MapView::BuildNavMesh() {
     if (!grid_.Origin()) return;
-    if (const std::optional<IntGrid> ground = WalkableGround()) navMesh_->Build(*ground, *grid_.Origin());
+    // The walls standing close their cells, as their obstacle boxes close the grid's.
+    std::vector<FieldNavMesh::Footprint> walls;
+    for (const auto& [id, unit] : manager_.ActiveUnits()) {
+        const auto* wall = dynamic_cast<const AUnit*>(unit);
+        if (!wall || wall->UType() != UnitType::Wall || !wall->TF()) continue;
+        glm::ivec2 anchor{0};
+        grid_.LocationIndex(wall->Position() + glm::vec3(0.1f, 0.f, 0.1f), anchor.x, anchor.y);
+        walls.push_back({anchor, wall->UnitShape()});
+    }
+    if (const std::optional<IntGrid> ground = WalkableGround(walls)) navMesh_->Build(*ground, *grid_.Origin());
 }
+
+void MapView::RefreshNavMesh() { BuildNavMesh(); }
 
 void MapView::LinkMapData(std::function<void()> callback) {
     EvaPlusList_.clear();

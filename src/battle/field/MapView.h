@@ -6,9 +6,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "battle/map/FieldNavMesh.h"
 #include "battle/map/IntGrid.h"
 #include "contracts/IBattleManager.h"
 #include "core/collections/DoubleMap.h"
@@ -22,7 +24,6 @@ class Transform;
 namespace KV {
 
 class BattleGrid;
-class FieldNavMesh;
 class IUnit;
 class PresetUnits;
 struct FieldKinds;
@@ -97,9 +98,12 @@ public:
     void MapObstacleUnSet();
 
     // The cells a walking creature may stand on as the ground lies now (the view map's
-    // ground, water left out unless ice covers it, stones left out), as the battle's
-    // navigation mesh is built from them; none before the first view map.
-    std::optional<IntGrid> WalkableGround() const;
+    // ground, water left out unless ice covers it, stones and the given walls left out),
+    // as the battle's navigation mesh is built from them; none before the first view map.
+    std::optional<IntGrid> WalkableGround(const std::vector<FieldNavMesh::Footprint>& walls = {}) const;
+    // The navigation mesh anew when the walkable cells changed: the ground and the walls
+    // standing now.
+    void RefreshNavMesh();
 
     // Which corners a water piece at `anchor` gets among the other water anchors.
     static Corners WaterCornerFlags(glm::ivec2 anchor, const std::vector<glm::ivec2>& others);

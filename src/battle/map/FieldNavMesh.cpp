@@ -18,13 +18,12 @@ void Mark(IntGrid& cells, glm::ivec2 anchor, const Footprint& inFootprint, int c
             if (inFootprint(i, j) && cells.InBounds(anchor.x + i, anchor.y + j)) cells(anchor.x + i, anchor.y + j) = value;
 }
 
-void MarkUnitShape(IntGrid& cells, const FieldNavMesh::PlusPiece& piece, std::int32_t value) {
-    const auto& shape = piece.shape;
+void MarkUnitShape(IntGrid& cells, glm::ivec2 anchor, const FieldNavMesh::Shape& shape, std::int32_t value) {
     const int columns = static_cast<int>(shape.size());
     int rows = 0;
     for (const auto& column : shape) rows = std::max(rows, static_cast<int>(column.size()));
     Mark(
-        cells, piece.anchor,
+        cells, anchor,
         [&shape](int i, int j) {
             const auto& column = shape[static_cast<std::size_t>(i)];
             return j < static_cast<int>(column.size()) && column[static_cast<std::size_t>(j)] == 1;
@@ -35,7 +34,7 @@ void MarkUnitShape(IntGrid& cells, const FieldNavMesh::PlusPiece& piece, std::in
 } // namespace
 
 IntGrid FieldNavMesh::WalkableCells(const IntGrid& map, std::int32_t waterPiece, const IntGrid* water,
-                                    const std::vector<PlusPiece>& plus) {
+                                    const std::vector<PlusPiece>& plus, const std::vector<Footprint>& walls) {
     const int columns = map.Length(0), rows = map.Length(1);
     IntGrid cells(columns, rows, NotWalkable);
     // Ground: plain cells, the cells a piece covers (marked below its anchor) and anchors.
@@ -52,9 +51,10 @@ IntGrid FieldNavMesh::WalkableCells(const IntGrid& map, std::int32_t waterPiece,
     }
     // Ice first, so that a stone on ice still blocks.
     for (const PlusPiece& piece : plus)
-        if (piece.kind == EvaPlusType::Ice) MarkUnitShape(cells, piece, Walkable);
+        if (piece.kind == EvaPlusType::Ice) MarkUnitShape(cells, piece.anchor, piece.shape, Walkable);
     for (const PlusPiece& piece : plus)
-        if (piece.kind == EvaPlusType::Stone) MarkUnitShape(cells, piece, NotWalkable);
+        if (piece.kind == EvaPlusType::Stone) MarkUnitShape(cells, piece.anchor, piece.shape, NotWalkable);
+    for (const Footprint& wall : walls) MarkUnitShape(cells, wall.anchor, wall.shape, NotWalkable);
     return cells;
 }
 

@@ -19,8 +19,8 @@ namespace KV {
 // The battlefield's ground as the navigation mesh of the battle scene's service: one
 // quad per cell of the field (1.0 along x, 1.5 along z from the map origin, at ground
 // height), walkable where a creature may walk. A cell is walkable where the view map has
-// ground (plain ground or a terrain piece), except under water (unless ice covers it) and
-// under a stone. The mesh is built again only when the walkable cells changed, or when
+// ground (plain ground or a terrain piece), except under water (unless ice covers it),
+// under a stone and under a wall, as the grid graphs block the same cells. The mesh is built again only when the walkable cells changed, or when
 // the active service is another one or holds no mesh, so redraws of an unchanged field
 // cost nothing. The mesh is plain data of the service: building it makes no unit and no
 // scene object, and the grid graphs never see it. Main thread only.
@@ -40,10 +40,16 @@ public:
         EvaPlusType kind = EvaPlusType::Ice;
     };
 
+    // A wall standing on the field: its anchor cell and footprint.
+    struct Footprint {
+        glm::ivec2 anchor{0};
+        Shape shape;
+    };
+
     // The walkable cells of a view map (see the class note): `water` is the footprint of
     // a water piece, anchored at each cell that holds WaterPiece; none leaves water out.
     static IntGrid WalkableCells(const IntGrid& map, std::int32_t waterPiece, const IntGrid* water,
-                                 const std::vector<PlusPiece>& plus);
+                                 const std::vector<PlusPiece>& plus, const std::vector<Footprint>& walls = {});
     // The quads of the cells, walkable or not.
     static engine::NavMeshGeometry Geometry(const IntGrid& walkable, const glm::vec3& origin);
 

@@ -248,14 +248,16 @@ TEST_F(BattleEndTest, OnlyTheFallOfThePlayersLastCreatureLosesTheFight) {
         Outcomes().clear();
         KV::BattleManagerNew& manager = Fight(1, "U|7>2>18>0|6>6>2>0", 60, c.troop);
         const int label = static_cast<int>(c.falls) + (c.troop ? 10 : 0);
-        ASSERT_EQ(manager.enemyWarriors().size(), 1u);
+        // The creature of that side on the field.
+        const auto creature = [&manager](KV::Combater side) -> KV::IUnit* {
+            for (const auto& [id, unit] : manager.ActiveUnits())
+                if (unit->UType() == KV::UnitType::Creature && unit->Side() == side) return unit;
+            return nullptr;
+        };
+        ASSERT_NE(creature(KV::Combater::Enemy), nullptr);
         switch (c.falls) {
-            case Falls::Monster:
-                manager.DestroyCreature(manager.GetActiveUnitByUniqueID(manager.enemyWarriors()[0]));
-                break;
-            case Falls::Troop:
-                manager.DestroyCreature(manager.GetActiveUnitByUniqueID(manager.warriors()[0]));
-                break;
+            case Falls::Monster: manager.Field().units.DestroyCreature(creature(KV::Combater::Enemy)); break;
+            case Falls::Troop: manager.Field().units.DestroyCreature(creature(KV::Combater::Player)); break;
             case Falls::PlayerBase:
                 ASSERT_EQ(manager.bases().size(), 1u);
                 manager.DestroyBuilding(manager.GetActiveUnitByUniqueID(manager.bases()[0]));

@@ -65,6 +65,15 @@ TEST_F(FieldNavMeshTest, GroundIsWalkableAndWaterOnlyUnderIceWhileStonesBlock) {
         for (glm::ivec2 b : c.blocked) expected(b.x, b.y) = FieldNavMesh::NotWalkable;
         EXPECT_EQ(cells, expected) << c.what;
     }
+    // A horizontal wall and a one-cell wall close their cells, as their obstacle boxes
+    // close the grid's nodes.
+    const FieldNavMesh::Shape row{{1}, {1}, {1}};
+    const IntGrid walled =
+        FieldNavMesh::WalkableCells(map, WaterPiece, &water, {}, {{{5, 10}, row}, {{12, 20}, one}});
+    IntGrid expected(Columns, Rows, FieldNavMesh::Walkable);
+    for (glm::ivec2 b : {glm::ivec2{0, 0}, {3, 4}, {4, 4}, {3, 5}, {4, 5}, {5, 10}, {6, 10}, {7, 10}, {12, 20}})
+        expected(b.x, b.y) = FieldNavMesh::NotWalkable;
+    EXPECT_EQ(walled, expected);
     // Without a water shape the water piece's anchor is ground like any piece.
     EXPECT_EQ(FieldNavMesh::WalkableCells(map, WaterPiece, nullptr, {})(3, 4), FieldNavMesh::Walkable);
 }

@@ -152,7 +152,8 @@ TEST_F(RunContentTest, WorldOnesShopHasNoUnitToSellYetAndThatIsNoFault) {
 // package and no shop hands one out then; with the switch on the same rolls offer it
 // (the shipped unit drop 4002 holds the deliverer 4001 among its cards).
 TEST_F(RunContentTest, NoUnitPackageOrShopOffersADelivererWhileTheSwitchIsOff) {
-    constexpr std::int32_t Deliverer = 4001, UnitDrop = 4002, UnitShop = 110;
+    // The drop's slot type in the stage rewards is 1, a unit package.
+    constexpr std::int32_t Deliverer = 4001, UnitDrop = 4002, UnitPackageSlot = 1, UnitShop = 110;
     KV::Model::SaveObject().MaxMap = 3;
     KV::RandomHelper::Seed(1);
     Tree() = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 2);
@@ -162,8 +163,7 @@ TEST_F(RunContentTest, NoUnitPackageOrShopOffersADelivererWhileTheSwitchIsOff) {
         bool inPackage = false, inShop = false;
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             KV::RandomHelper::Seed(seed);
-            if (auto offer = KV::Reward::InitRewardByRewardID(UnitDrop, static_cast<std::int32_t>(KV::RewardType::UnitPackage),
-                                                              KV::RewardGetDelay::Delay)) {
+            if (auto offer = KV::Reward::InitRewardByRewardID(UnitDrop, UnitPackageSlot, KV::RewardGetDelay::Delay)) {
                 for (const KV::IUnit* unit : offer->RewardedUnits.value_or(KV::Reward::Units{}))
                     inPackage = inPackage || (unit && unit->VO().ID == Deliverer);
                 offer->Clear();

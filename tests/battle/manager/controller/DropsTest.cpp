@@ -318,6 +318,40 @@ TEST_F(PointerDropsTest, APlacedTroopDraggedToFreeGroundMoves) {
     ExpectInvariant();
 }
 
+// Like buildings never merge: a building dragged from the field onto a like one goes
+// back where it stood, one dragged from the bench goes back to its stage; both placed
+// buildings stand as before, nothing is merged, and no placement is spent or given back.
+TEST_F(PointerDropsTest, ABuildingDroppedOnALikeBuildingGoesBackWhereItCameFrom) {
+    PlaceAt(3001, {2, 2}, "");
+    PlaceAt(3001, {8, 4}, "");
+    controller->Bench().SetEntry(stages[0], Troop(3001, ""));
+    field.mode = KV::BattleManagerMode::Playing;
+    // The placed buildings by cell: one put back is filed again, after the other.
+    const auto byCell = [this] {
+        Troops troops = FieldTroops();
+        std::sort(troops.begin(), troops.end(), [](const auto& a, const auto& b) {
+            return std::tie(std::get<2>(a).x, std::get<2>(a).y) < std::tie(std::get<2>(b).x, std::get<2>(b).y);
+        });
+        return troops;
+    };
+    const Troops placed = byCell();
+    ASSERT_EQ(placed.size(), 2u);
+    const std::int32_t pool = field.pool;
+    struct Case {
+        const char* from;
+        glm::vec3 at;
+    };
+    for (const Case& c : {Case{"the field", In(2, 2)}, Case{"the bench", stages[0]->transform().position()}}) {
+        SCOPED_TRACE(c.from);
+        DragPointer(c.at, In(8, 4));
+        EXPECT_EQ(byCell(), placed);
+        EXPECT_TRUE(field.merges.empty());
+        EXPECT_EQ(field.pool, pool);
+        EXPECT_EQ(Stage(0), "3001:");
+        ExpectInvariant();
+    }
+}
+
 TEST_F(PointerDropsTest, ABenchTroopDraggedOntoTheFieldIsPlacedAndATapOnlyShowsIt) {
     controller->Bench().SetEntry(stages[0], Troop(1030, "2"));
     field.mode = KV::BattleManagerMode::Playing;

@@ -306,4 +306,40 @@ TEST_F(BattlePlacementTest, TheDeployResourceIsPaidForEachBuildingBuiltAndShortQ
     EXPECT_TRUE(Tips().empty());
 }
 
+// Towers laid in a row across the field, between the monsters' birth point and the
+// player's end, where a hole in the ground closes the two last columns: each tower that
+// leaves the monsters a way stands; the one that would close the last gap is refused
+// with its tip and costs nothing, so the battle stays one the monsters can walk and the
+// player can win. The same tower stands elsewhere.
+TEST_F(BattlePlacementTest, ABuildingThatWouldSealTheMonstersWayIsRefusedWithATip) {
+    KV::BattleManagerNew& manager = SetUpField();
+    KV::IntGrid ground(14, 24, 1);
+    for (glm::ivec2 hole : {glm::ivec2{12, 9}, {13, 9}, {12, 10}, {13, 10}}) ground(hole.x, hole.y) = 0;
+    manager.Grid().SetMap(ground);
+    manager.Grid().ReBuildUnitBuildAvailableWeightMap({}, {}, {});
+    KV::RecordCentre::SetRecordLimit(KV::RecordType::BattleQi, 100, kTag);
+    KV::RecordCentre::SetRecord(KV::RecordType::BattleQi, 100, kTag);
+    manager.PushUnitSetPermission(kTower, 10);
+    manager.Field().units.Born().SetArea(1, {6, 21});
+    const std::size_t before = manager.dynamicBuildBuildings().size();
+    // A placement point stands its tower one cell down and to the left: the towers of
+    // points 1, 3, ..., 9 cover the columns 0 to 9 of rows 9 and 10.
+    for (std::int32_t x = 1; x < 11; x += 2) {
+        SCOPED_TRACE(x);
+        const auto built = PlaceTower(x, 10);
+        ASSERT_TRUE(built);
+        EXPECT_EQ(built->size(), 1u);
+    }
+    EXPECT_TRUE(Tips().empty());
+    const std::int32_t qi = Qi();
+    const auto sealing = PlaceTower(11, 10);
+    EXPECT_FALSE(sealing && !sealing->empty());
+    EXPECT_EQ(Tips(), std::vector<std::int32_t>{910006});
+    EXPECT_EQ(manager.dynamicBuildBuildings().size(), before + 5);
+    EXPECT_EQ(Qi(), qi);
+    const auto elsewhere = PlaceTower(11, 4);
+    EXPECT_TRUE(elsewhere && !elsewhere->empty());
+    EXPECT_EQ(manager.dynamicBuildBuildings().size(), before + 6);
+}
+
 } // namespace
