@@ -193,13 +193,13 @@ std::string BattleWatch::LossCause() const {
     const Node* node = tree ? tree->GetNode(nodeId_) : nullptr;
     const std::int32_t cause = node ? node->isFinish : 0;
     switch (cause) {
-    case 1: return "given up";
-    case 2: return "base";
-    case 3:
-        if (creaturesLeft_ == 1 && heroLeft_) return "time; the hero alone";
-        return fmt::format("time; {} creature{} left", creaturesLeft_, creaturesLeft_ == 1 ? "" : "s");
-    case 5: return "no creature";
-    default: return fmt::format("cause {}", cause);
+        case 1: return "given up";
+        case 2: return "base";
+        case 3:
+            if (creaturesLeft_ == 1 && heroLeft_) return "time; the hero alone";
+            return fmt::format("time; {} creature{} left", creaturesLeft_, creaturesLeft_ == 1 ? "" : "s");
+        case 5: return "no creature";
+        default: return fmt::format("cause {}", cause);
     }
 }
 
@@ -222,10 +222,10 @@ BattleWatch::Result BattleWatch::Finish() {
     result.won = won_;
     result.world = mapId_;
     result.lastNode = tree && tree->GetCurNode() && tree->GetCurNode()->nodeId == nodeId_ && tree->IsInLastNode();
-    result.line = fmt::format("battle {}: {} in {:.1f} s{}, {} unit{} lost, save point: {}", result.stage,
-                              won_ ? "won" : "lost", fightEnd_ - fightStart_,
-                              won_ ? std::string() : " (" + LossCause() + ")", unitsLost_, unitsLost_ == 1 ? "" : "s",
-                              SavePoint());
+    result.line =
+        fmt::format("battle {}: {} in {:.1f} s{}, {} unit{} lost, save point: {}", result.stage, won_ ? "won" : "lost",
+                    fightEnd_ - fightStart_, won_ ? std::string() : " (" + LossCause() + ")", unitsLost_,
+                    unitsLost_ == 1 ? "" : "s", SavePoint());
     engine::log::Info("AutoPlayer: {}", result.line);
     deployed_ = false;
     ended_ = false;

@@ -5,8 +5,8 @@
 
 #include "app/autoplay/RouteProbe.h"
 #include "app/autoplay/ScreenTapper.h"
-#include "battle/units/base/UnitShape.h"
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/UnitShape.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/ILineUp.h"
 #include "core/define/Define.h"
@@ -31,7 +31,9 @@ glm::vec3 FingerPoint(const IBattleManager& manager, const IBattleManager::Cell&
 // A tower whose record aims at the other side (the side bit 1 of its Camp).
 bool FacesEnemies(const UnitVO& vo) { return vo.FunctionType == UnitVO::FunctionTower && (vo.Camp & 1) != 0; }
 // A tower whose record serves its own side (the side bit 2 of its Camp): cure, aura.
-bool ServesAllies(const UnitVO& vo) { return vo.FunctionType == UnitVO::FunctionTower && !FacesEnemies(vo) && (vo.Camp & 2) != 0; }
+bool ServesAllies(const UnitVO& vo) {
+    return vo.FunctionType == UnitVO::FunctionTower && !FacesEnemies(vo) && (vo.Camp & 2) != 0;
+}
 
 // The cells a unit of that record would stand on from `cell`.
 std::vector<IBattleManager::Cell> Footprint(const UnitVO& vo, const IBattleManager::Cell& cell) {
@@ -39,7 +41,8 @@ std::vector<IBattleManager::Cell> Footprint(const UnitVO& vo, const IBattleManag
     const UnitShape::Mask shape = UnitShape::GetShape(vo);
     for (std::size_t i = 0; i < shape.size(); ++i)
         for (std::size_t j = 0; j < shape[i].size(); ++j)
-            if (shape[i][j] == 1) cells.push_back(cell + IBattleManager::Cell(static_cast<int>(i), static_cast<int>(j)));
+            if (shape[i][j] == 1)
+                cells.push_back(cell + IBattleManager::Cell(static_cast<int>(i), static_cast<int>(j)));
     if (cells.empty()) cells.push_back(cell);
     return cells;
 }
@@ -118,14 +121,16 @@ std::optional<IBattleManager::Cell> ButtonDrag::ChooseCell(IBattleManager& manag
     const bool front = FacesEnemies(vo);
     const bool allies = ServesAllies(vo);
     const bool wall = vo.FunctionType == UnitVO::FunctionWall;
-    std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(front ? FrontChoices : (allies || wall) ? FieldChoices : 1, nullptr);
+    std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(front              ? FrontChoices
+                                                                   : (allies || wall) ? FieldChoices
+                                                                                      : 1,
+                                                                   nullptr);
     if (cells.empty()) return std::nullopt;
     // A cell where a drop of this unit came to nothing this deployment is not tried
     // again (for a tower that shoots at the enemy, no cell of that row).
     const auto refused = [this, &vo, front](const IBattleManager::Cell& c) {
-        return std::any_of(refused_.begin(), refused_.end(), [&](const Refusal& r) {
-            return r.unitId == vo.ID && r.y == c.y && (front || r.x == c.x);
-        });
+        return std::any_of(refused_.begin(), refused_.end(),
+                           [&](const Refusal& r) { return r.unitId == vo.ID && r.y == c.y && (front || r.x == c.x); });
     };
     if (front) {
         // A tower that shoots at the enemy goes where the enemy comes: the proposed cell
@@ -140,7 +145,8 @@ std::optional<IBattleManager::Cell> ButtonDrag::ChooseCell(IBattleManager& manag
     if (allies) {
         // A cure or aura tower goes where the most of the player's creatures stand in its reach.
         const auto most = std::max_element(cells.begin(), cells.end(), [&](const auto& a, const auto& b) {
-            return AlliesInReach(manager, Footprint(vo, a), vo.RangeMax) < AlliesInReach(manager, Footprint(vo, b), vo.RangeMax);
+            return AlliesInReach(manager, Footprint(vo, a), vo.RangeMax) <
+                   AlliesInReach(manager, Footprint(vo, b), vo.RangeMax);
         });
         return *most;
     }

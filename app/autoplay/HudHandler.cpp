@@ -96,7 +96,8 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     // With every placement taken and a hero or building waiting, two like troops on the
     // field are merged into one: the army keeps its strength and a placement comes free.
     // (Not under a tutorial's guidance: its steps wait for the merges it asks for.)
-    if (controller && (move_.Merging() || (GuideSystem::Running() == GuideCode::None && buttons_.WantsPlacement(hud, *manager))) &&
+    if (controller &&
+        (move_.Merging() || (GuideSystem::Running() == GuideCode::None && buttons_.WantsPlacement(hud, *manager))) &&
         move_.MergeStep(*controller, *manager, tapper_))
         return PageTurn::Wait();
     if (buttons_.Step(hud, *manager, tapper_, false)) return PageTurn::Wait();

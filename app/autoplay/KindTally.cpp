@@ -63,8 +63,10 @@ void KindTally::Placed(const Unit& unit) {
 
 void KindTally::Destroyed(const Unit& unit) {
     if (unit.type != UnitType::Camp) return;
-    if (unit.side == Combater::Player) ++ownBasesLost;
-    else ++enemyBasesDestroyed;
+    if (unit.side == Combater::Player)
+        ++ownBasesLost;
+    else
+        ++enemyBasesDestroyed;
 }
 
 void KindTally::Shot(const Unit& unit) {
@@ -84,7 +86,8 @@ void KindTally::TriggerFired(const Unit& unit, std::int32_t) {
 }
 
 void KindTally::Hit(const Unit& unit, const Unit& attacker, std::int32_t) {
-    if (attacker.type == UnitType::Tower && attacker.side == Combater::Player && unit.side == Combater::Enemy) ++towerHits;
+    if (attacker.type == UnitType::Tower && attacker.side == Combater::Player && unit.side == Combater::Enemy)
+        ++towerHits;
     if (unit.type == UnitType::Wall && unit.side == Combater::Player) ++wallHits;
 }
 
@@ -97,14 +100,15 @@ void KindTally::BuffGiven(const Unit& unit, const Unit& giver, std::int32_t) {
 }
 
 std::string KindTally::Line() const {
-    return fmt::format("{} towers built, {} tower shots, {} tower hits on enemies, {} tower heals on allies, "
-                       "{} aura buffs on allies, {} cannon shots, {} walls built, {} wall hits, "
-                       "{} routes lengthened by walls and stones, {} enemy bases destroyed, {} own bases lost, "
-                       "{} environment pieces placed, {} deliver units used, {} hero skills cast, {} buffs applied, "
-                       "{} buff triggers fired",
-                       towersBuilt, towerShots, towerHits, towerHeals, auraBuffs, cannonShots, wallsBuilt, wallHits,
-                       routesLengthened, enemyBasesDestroyed, ownBasesLost, environmentPieces, DeliversUsed(),
-                       heroSkillsCast, buffsApplied, buffTriggersFired);
+    return fmt::format(
+        "{} towers built, {} tower shots, {} tower hits on enemies, {} tower heals on allies, "
+        "{} aura buffs on allies, {} cannon shots, {} walls built, {} wall hits, "
+        "{} routes lengthened by walls and stones, {} enemy bases destroyed, {} own bases lost, "
+        "{} environment pieces placed, {} deliver units used, {} hero skills cast, {} buffs applied, "
+        "{} buff triggers fired",
+        towersBuilt, towerShots, towerHits, towerHeals, auraBuffs, cannonShots, wallsBuilt, wallHits, routesLengthened,
+        enemyBasesDestroyed, ownBasesLost, environmentPieces, DeliversUsed(), heroSkillsCast, buffsApplied,
+        buffTriggersFired);
 }
 
 } // namespace KV

@@ -75,7 +75,8 @@ std::vector<IBattleManager::Cell> RouteProbe::WallAndStoneCells(const IBattleMan
         for (std::int32_t y = 0; y < Rows; ++y)
             if (IUnit* piece = manager.GetEvaPlusUnitByXY(x, y); IsStone(piece))
                 if (const auto* u = dynamic_cast<const AUnit*>(piece)) AddFootprint(manager, *u, cells);
-    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+    std::sort(cells.begin(), cells.end(),
+              [](const auto& a, const auto& b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
 }
@@ -136,7 +137,8 @@ int RouteProbe::Lengthened() const {
 
 int RouteProbe::BlockedNodes() const {
     const std::vector<int> nodes = NodesOn(WallAndStoneCells(manager_));
-    return static_cast<int>(std::count_if(nodes.begin(), nodes.end(), [this](int index) { return !graph_.node(index).walkable; }));
+    return static_cast<int>(
+        std::count_if(nodes.begin(), nodes.end(), [this](int index) { return !graph_.node(index).walkable; }));
 }
 
 std::optional<std::uint64_t> RouteProbe::GainOfBlocking(const std::vector<IBattleManager::Cell>& cells) const {

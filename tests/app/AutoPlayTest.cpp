@@ -529,7 +529,8 @@ TEST_F(AutoPlayTest, MakingRoomForBuildingsNeverTakesACreatureOffTheField) {
         if (manager->IsStartFight()) {
             if (!fighting) {
                 const std::set<std::int32_t> now = kinds();
-                for (std::int32_t kind : seen) EXPECT_TRUE(now.contains(kind)) << kind << " left the field in deployment " << deployments;
+                for (std::int32_t kind : seen)
+                    EXPECT_TRUE(now.contains(kind)) << kind << " left the field in deployment " << deployments;
                 EXPECT_EQ(benched(), 0) << "deployment " << deployments;
                 mostBuildings = std::max(mostBuildings, buildings());
             }

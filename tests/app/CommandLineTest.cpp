@@ -323,21 +323,31 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
         const fs::path folder = folders[i].Path();
         std::string starts;
         for (int start = 0; start < Starts; ++start)
-            starts += (start ? "; '" : "'") + std::string(BASTION_EXECUTABLE) + "' --headless --autoplay --seconds 1200 --seed " +
-                      std::to_string(seeds[i]) + " --data-dir '" + folder.string() + "' > '" +
-                      (folder / ("start" + std::to_string(start) + ".txt")).string() + "' 2>&1";
+            starts += (start ? "; '" : "'") + std::string(BASTION_EXECUTABLE) +
+                      "' --headless --autoplay --seconds 1200 --seed " + std::to_string(seeds[i]) + " --data-dir '" +
+                      folder.string() + "' > '" + (folder / ("start" + std::to_string(start) + ".txt")).string() +
+                      "' 2>&1";
         script += "(" + starts + ") & ";
     }
     script += "wait";
     ASSERT_EQ(std::system(script.c_str()), 0);
 
-    const std::vector<std::string> kinds{
-        "towers built",          "tower shots",        "tower hits on enemies",
-        "tower heals on allies", "aura buffs on allies", "cannon shots",
-        "walls built",           "wall hits",          "routes lengthened by walls and stones",
-        "enemy bases destroyed", "own bases lost",     "environment pieces placed",
-        "deliver units used",    "hero skills cast",   "buffs applied",
-        "buff triggers fired"};
+    const std::vector<std::string> kinds{"towers built",
+                                         "tower shots",
+                                         "tower hits on enemies",
+                                         "tower heals on allies",
+                                         "aura buffs on allies",
+                                         "cannon shots",
+                                         "walls built",
+                                         "wall hits",
+                                         "routes lengthened by walls and stones",
+                                         "enemy bases destroyed",
+                                         "own bases lost",
+                                         "environment pieces placed",
+                                         "deliver units used",
+                                         "hero skills cast",
+                                         "buffs applied",
+                                         "buff triggers fired"};
     // Left out: the shipped tuning keeps the stage skill off, so deliverers get no
     // button; and a base of the player's falls only in a battle going badly.
     // For now also the walls' hits and the routes walls and stones lengthen: the shipped

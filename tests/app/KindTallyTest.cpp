@@ -53,18 +53,18 @@ TEST_F(KindTallyTest, EachSignalCountsForItsKind) {
     const auto wall = Unit(3, UnitType::Wall, Combater::Player);
     const BattleSignals::Unit unknown;
     BattleSignals::Raise(&BattleSignals::Hit, monster, tower, 30);
-    BattleSignals::Raise(&BattleSignals::Hit, monster, soldier, 30);       // not a tower's hit
+    BattleSignals::Raise(&BattleSignals::Hit, monster, soldier, 30); // not a tower's hit
     BattleSignals::Raise(&BattleSignals::Hit, soldier, Unit(13, UnitType::Tower, Combater::Enemy), 30);
     BattleSignals::Raise(&BattleSignals::Hit, wall, monster, 12);
-    BattleSignals::Raise(&BattleSignals::Hit, wall, unknown, 12);           // a wall hit by whatever
+    BattleSignals::Raise(&BattleSignals::Hit, wall, unknown, 12); // a wall hit by whatever
     BattleSignals::Raise(&BattleSignals::Hit, Unit(14, UnitType::Wall, Combater::Enemy), soldier, 12);
     BattleSignals::Raise(&BattleSignals::Healed, soldier, tower, 40);
-    BattleSignals::Raise(&BattleSignals::Healed, tower, tower, 40);         // itself: no ally
-    BattleSignals::Raise(&BattleSignals::Healed, monster, tower, 40);       // the other side
-    BattleSignals::Raise(&BattleSignals::Healed, soldier, unknown, 40);     // no healer known
+    BattleSignals::Raise(&BattleSignals::Healed, tower, tower, 40);     // itself: no ally
+    BattleSignals::Raise(&BattleSignals::Healed, monster, tower, 40);   // the other side
+    BattleSignals::Raise(&BattleSignals::Healed, soldier, unknown, 40); // no healer known
     BattleSignals::Raise(&BattleSignals::BuffGiven, soldier, tower, 7);
     BattleSignals::Raise(&BattleSignals::BuffGiven, wall, tower, 7);
-    BattleSignals::Raise(&BattleSignals::BuffGiven, tower, tower, 7);       // itself: no ally
+    BattleSignals::Raise(&BattleSignals::BuffGiven, tower, tower, 7); // itself: no ally
     BattleSignals::Raise(&BattleSignals::BuffGiven, monster, tower, 7);
     BattleSignals::Raise(&BattleSignals::BuffGiven, soldier, Unit(8, UnitType::Creature, Combater::Player), 7);
     // Bases count by side: an enemy base destroyed, the player's own base lost.

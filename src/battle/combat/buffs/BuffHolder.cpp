@@ -59,7 +59,9 @@ void BuffHolder::AddBuff(std::int32_t buffId, ICombatUnit* atker) {
     }
     if (buff) {
         BattleSignals::Raise(&BattleSignals::BuffApplied, BattleSignals::Of(owner_), vo.ID);
-        if (atker) BattleSignals::Raise(&BattleSignals::BuffGiven, BattleSignals::Of(owner_), BattleSignals::Of(*atker), vo.ID);
+        if (atker)
+            BattleSignals::Raise(&BattleSignals::BuffGiven, BattleSignals::Of(owner_), BattleSignals::Of(*atker),
+                                 vo.ID);
     }
     AddTrigger(buff, vo);
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "battle/combat/BattleSignals.h"
-#include "battle/combat/attributes/AttributeCurVO.h"
 #include "battle/combat/CombatBattle.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
 
 namespace KV {
 

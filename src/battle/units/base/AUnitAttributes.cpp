@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "battle/combat/skills/ASkill.h"
 #include "battle/combat/BattleSignals.h"
 #include "battle/combat/CombatBattle.h"
+#include "battle/combat/skills/ASkill.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitInterActiveObject.h"
