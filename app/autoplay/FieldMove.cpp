@@ -23,7 +23,7 @@ bool RecordedAt(const IBattleManager& manager, const IBattleManager::Cell& cell,
 }
 
 // A soldier below the top star level: the hero and the buildings do not merge.
-bool Mergeable(const PlacedTroop& troop) {
+bool CanMerge(const PlacedTroop& troop) {
     if (troop.Units.empty() || !troop.Units.front()) return false;
     const AUnit& unit = *troop.Units.front();
     const UnitVO& vo = unit.VO();
@@ -86,10 +86,10 @@ bool FieldMove::MergeStep(IBattleController& controller, IBattleManager& manager
     const auto& troops = placed->SetTroopsHistory();
     for (auto a = troops.begin(); a != troops.end(); ++a) {
         const auto& [handleA, troopA] = *a;
-        if (!Mergeable(troopA) || !handleA) continue;
+        if (!CanMerge(troopA) || !handleA) continue;
         for (auto b = std::next(a); b != troops.end(); ++b) {
             const auto& [handleB, troopB] = *b;
-            if (!handleB || !Mergeable(troopB) || troopB.UnitId != troopA.UnitId ||
+            if (!handleB || !CanMerge(troopB) || troopB.UnitId != troopA.UnitId ||
                 troopB.Units.front()->StarLevel != troopA.Units.front()->StarLevel)
                 continue;
             engine::Vector2 from;

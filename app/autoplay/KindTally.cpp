@@ -95,8 +95,8 @@ void KindTally::Healed(const Unit& unit, const Unit& healer, std::int32_t) {
     if (healer.type == UnitType::Tower && OnAnAlly(unit, healer)) ++towerHeals;
 }
 
-void KindTally::BuffGiven(const Unit& unit, const Unit& giver, std::int32_t) {
-    if (giver.type == UnitType::Tower && OnAnAlly(unit, giver)) ++auraBuffs;
+void KindTally::BuffGiven(const Unit& unit, const Unit& donor, std::int32_t) {
+    if (donor.type == UnitType::Tower && OnAnAlly(unit, donor)) ++auraBuffs;
 }
 
 std::string KindTally::Line() const {

@@ -63,7 +63,7 @@ private:
     void TriggerFired(const Unit& unit, std::int32_t buffId);
     void Hit(const Unit& unit, const Unit& attacker, std::int32_t hp);
     void Healed(const Unit& unit, const Unit& healer, std::int32_t hp);
-    void BuffGiven(const Unit& unit, const Unit& giver, std::int32_t buffId);
+    void BuffGiven(const Unit& unit, const Unit& donor, std::int32_t buffId);
 
     // The deliverers seen at work, by unique id (a deliverer built again is a new one).
     std::set<std::uint64_t> delivers_;
