@@ -28,6 +28,11 @@ glm::vec3 FingerPoint(const IBattleManager& manager, const IBattleManager::Cell&
     return manager.LocationPosition(cell.x, cell.y) + glm::vec3(0.25f, 0.f, -0.15f);
 }
 
+// The cell a building dropped at the finger point of `cell` stands on: the HUD's drop
+// lies half a cell deeper than the finger, and a building stands from half a cell left
+// and three quarters of a cell below that point, so one cell left of and below `cell`.
+IBattleManager::Cell Landing(const IBattleManager::Cell& cell) { return cell - IBattleManager::Cell(1, 1); }
+
 // A tower whose record aims at the other side (the side bit 1 of its Camp).
 bool FacesEnemies(const UnitVO& vo) { return vo.FunctionType == UnitVO::FunctionTower && (vo.Camp & 1) != 0; }
 // A tower whose record serves its own side (the side bit 2 of its Camp): cure, aura.
@@ -145,8 +150,8 @@ std::optional<IBattleManager::Cell> ButtonDrag::ChooseCell(IBattleManager& manag
     if (allies) {
         // A cure or aura tower goes where the most of the player's creatures stand in its reach.
         const auto most = std::max_element(cells.begin(), cells.end(), [&](const auto& a, const auto& b) {
-            return AlliesInReach(manager, Footprint(vo, a), vo.RangeMax) <
-                   AlliesInReach(manager, Footprint(vo, b), vo.RangeMax);
+            return AlliesInReach(manager, Footprint(vo, Landing(a)), vo.RangeMax) <
+                   AlliesInReach(manager, Footprint(vo, Landing(b)), vo.RangeMax);
         });
         return *most;
     }
@@ -158,7 +163,7 @@ std::optional<IBattleManager::Cell> ButtonDrag::ChooseCell(IBattleManager& manag
         std::optional<IBattleManager::Cell> best;
         std::uint64_t bestGain = 0;
         for (const IBattleManager::Cell& c : cells) {
-            const std::optional<std::uint64_t> gain = routes->GainOfBlocking(Footprint(vo, c));
+            const std::optional<std::uint64_t> gain = routes->GainOfBlocking(Footprint(vo, Landing(c)));
             if (!gain) continue;
             if (!best || *gain > bestGain) {
                 best = c;
