@@ -14,6 +14,7 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitShape.h"
 #include "battle/units/camps/Camp.h"
+#include "battle/field/BattleField.h"
 #include "battle/field/SharedBattleManager.h"
 #include "battle/field/controller/BattleControllerNew.h"
 #include "contracts/IBattleManager.h"

@@ -23,6 +23,8 @@ BattleField::BattleField(IBattleManager& manager, BattleGrid& grid, SaveAccess s
     units.GetHooks().buildingsChanged = [this] { view.RefreshNavMesh(); };
 }
 
+BattleField::~BattleField() { units.GetHooks().buildingsChanged = nullptr; }
+
 void BattleField::ReBuildUnitBuildAvailableWeightMap() {
     std::vector<BattleGrid::PlacedUnit> placed;
     for (const auto& [id, cell] : units.BuildingPositions()) {

@@ -19,6 +19,10 @@ class IBattleManager;
 class BattleField {
 public:
     BattleField(IBattleManager& manager, BattleGrid& grid, SaveAccess save, FieldUnits::Hooks hooks = {});
+    // The units go last: they no longer tell the map view, gone before them, of buildings.
+    ~BattleField();
+    BattleField(const BattleField&) = delete;
+    BattleField& operator=(const BattleField&) = delete;
 
     // The grid's static availability map anew: the view map's ground, the map view's
     // terrain-plus pieces (with the map service's piece shapes) and every building on

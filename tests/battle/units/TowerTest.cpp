@@ -218,20 +218,27 @@ TEST_F(TowerTest, AnInvincibleAuraFiresItsCircleAtItselfOnceASecond) {
 // comes back to the hurt friend; the buff lands on the friend in the circle's reach and
 // on no enemy there, and the aura deals no damage to its side.
 TEST_F(TowerTest, TheCureTowerHealsAHurtFriendAndTheAuraShieldsItsSideOnly) {
-    SkillVO& heal = Singleton<SkillVODictionary>::Dock().m_MapSkillVO[902];
-    heal.ID = 902;
-    heal.Type = 0;
-    heal.Value = -10000;
-    BulletVO& cure = FixtureTables::Bullet(903);
-    cure.Type = 5;
-    cure.Camp = 2;
-    cure.Object = 7;
-    cure.Skill = {902};
-    UnitVO& crystal = Tower(2, 1);
-    crystal.Camp = 2;
+    // A tower of the player's side whose bullet of that type carries one skill, and
+    // reaches its own side's creatures, flyers and towers.
+    const auto sideTower = [](std::int32_t id, std::int32_t subclass, std::int32_t bulletType, std::int32_t skillType,
+                              std::int32_t skillValue) -> UnitVO& {
+        SkillVO& skill = Singleton<SkillVODictionary>::Dock().m_MapSkillVO[id + 800];
+        skill.ID = id + 800;
+        skill.Type = skillType;
+        skill.Value = skillValue;
+        BulletVO& bullet = FixtureTables::Bullet(id + 900);
+        bullet.Type = bulletType;
+        bullet.Camp = 2;
+        bullet.Object = 7;
+        bullet.Skill = {id + 800};
+        UnitVO& tower = Tower(id, subclass);
+        tower.Camp = 2;
+        tower.Bullet = id + 900;
+        return tower;
+    };
+    UnitVO& crystal = sideTower(2, 1, 5, 0, -10000);
     crystal.ATK = 12;
     crystal.SearchSequence = crystal.TargetSequence = {1, 2, 4};
-    crystal.Bullet = 903;
     MonsterRecord(60, 100).CombaterIdentity = 2;
     AUnit* tower = Place(2, {5, 7});
     AUnit* friendly = Monster(60, Beside(*tower, 1.f));
@@ -250,22 +257,11 @@ TEST_F(TowerTest, TheCureTowerHealsAHurtFriendAndTheAuraShieldsItsSideOnly) {
     BuffVO& shield = FixtureTables::Buff(904, 1);
     shield.Value = {16, -40.f};
     shield.Time = 1500;
-    SkillVO& lay = Singleton<SkillVODictionary>::Dock().m_MapSkillVO[905];
-    lay.ID = 905;
-    lay.Type = 1;
-    lay.Value = 904;
-    BulletVO& circle = FixtureTables::Bullet(906);
-    circle.Type = 4;
-    circle.RangeType = 1;
-    circle.Camp = 2;
-    circle.Object = 7;
-    circle.Skill = {905};
-    UnitVO& aura = Tower(3, 2);
-    aura.Camp = 2;
+    UnitVO& aura = sideTower(3, 2, 4, 1, 904);
+    FixtureTables::Bullet(903).RangeType = 1;
     aura.RangeMax = 2.5f;
     aura.Type = 4;
     aura.SearchSequence = aura.TargetSequence = {4};
-    aura.Bullet = 906;
     MonsterRecord(61, 100);
     AUnit* shielding = Place(3, {5, 12});
     AUnit* inReach = Monster(60, Beside(*shielding, 1.f));

@@ -223,7 +223,7 @@ void TroopDrops::PlaceCachedTroop(const glm::vec3& point, const Cell& cell, std:
     if (n >= 1) {
         if (under && under->VO().isHeroCreatureUnitVO()) return refuse();
         // A building onto a like building is no merge and no swap: it stays on the bench.
-        if (under && under->VO().ID == id && !Merges(id)) return BackToCache();
+        if (under && under->VO().ID == id && DropFeedback::SetTypeOf(id) == 1) return BackToCache();
         if (Merges(id) && under && under->VO().ID == id && under->StarLevel == drag_.PickUnitStarLevel) {
             if (drag_.PickUnitStarLevel < kTopStar) return MergeOntoFieldTroop(handles.front(), false);
             DropFeedback::Tip(kTopStarTip);
@@ -342,7 +342,7 @@ void TroopDrops::DropFieldTroop() {
                 MoveFieldTroop(point, from, to, handles);
             } else if (!under) {
                 clear ? MoveFieldTroop(point, from, to, handles) : PutBackFieldTroop();
-            } else if (under->VO().ID == id && !Merges(id)) {
+            } else if (under->VO().ID == id && DropFeedback::SetTypeOf(id) == 1) {
                 // A building onto a like building is no merge and no swap: it goes back.
                 PutBackFieldTroop();
             } else if (Merges(id) && under->VO().ID == id && under->StarLevel == drag_.PickUnitStarLevel) {
