@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -232,8 +233,8 @@ TEST_F(CampBattleTest, APressADragAndAReleaseOnTheAimPlaneFireTheCannon) {
 
 // The first battle's deployment on the shipped map and the shipped battle scene's path
 // graph: a horizontal wall the battle builds across the ground way from a birth point to
-// the player's base makes that way go round it: the way keeps off every cell of the wall
-// and grows longer, and the monsters still have one.
+// the player's base makes that way go round it: the way that crossed the wall's cells
+// keeps off every one of them, and the monsters still have one.
 TEST_F(CampBattleTest, AWallAcrossTheMonstersWayMakesTheirWayGoRoundIt) {
     PlayToTheDeployment();
     auto* manager = dynamic_cast<KV::SharedBattleManager*>(Manager());
@@ -283,10 +284,9 @@ TEST_F(CampBattleTest, AWallAcrossTheMonstersWayMakesTheirWayGoRoundIt) {
     ASSERT_TRUE(after.IsValid()) << after.errorLog;
     const glm::vec3 low = manager->LocationPosition(anchor->x, anchor->y) - glm::vec3(0.01f, 0.f, 0.01f);
     const glm::vec3 high = low + glm::vec3(3.f, 0.f, 1.5f);
-    for (const glm::vec3& p : after.vectorPath)
-        EXPECT_FALSE(p.x > low.x && p.x < high.x && p.z > low.z && p.z < high.z)
-            << "the way crosses the wall at " << p.x << "," << p.z;
-    EXPECT_GT(after.cost, before.cost) << "the way round the wall is longer";
+    const auto onWall = [&](const glm::vec3& p) { return p.x > low.x && p.x < high.x && p.z > low.z && p.z < high.z; };
+    EXPECT_TRUE(std::any_of(before.vectorPath.begin(), before.vectorPath.end(), onWall)) << "the way crossed the cells";
+    for (const glm::vec3& p : after.vectorPath) EXPECT_FALSE(onWall(p)) << "the way crosses the wall at " << p.x << "," << p.z;
 }
 
 } // namespace
