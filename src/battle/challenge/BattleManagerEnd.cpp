@@ -112,6 +112,8 @@ void BattleManager::End(bool isSucceed) {
     }
     ended_ = true;
     Model::SaveObject().MapGroup = 0;
+    // The next fight of the node (a replay) is paid anew; written with the outcome.
+    Model::ChallengeSave().FightPaid = 0;
     StopFight();
     Services::Get<IFightHud>().CloseFightPages();
     if (auto* cannon = dynamic_cast<KV::Camp*>(Camp())) cannon->HideLine();

@@ -194,9 +194,6 @@ void Model::StartNewBattleWorld(BattleType toBattleMode) {
     Battle(challenge ? ChallengeBattle() : NormalBattle());
     KV::SaveObject& save = challenge ? ChallengeSave() : NormalSave();
     SaveObject(save);
-    const WorldVO& world =
-        challenge ? static_cast<const WorldVO&>(Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(save.MapID))
-                  : Singleton<WorldVODictionary>::Dock().GetWorldInfoById(save.MapID);
 
     BagObj().Reset();
     ResetMapData();
@@ -206,7 +203,15 @@ void Model::StartNewBattleWorld(BattleType toBattleMode) {
     // A run is under way: the reset leaves NeedStrength 1, which asks for a new run.
     save.NodeTree.clear();
     save.NeedStrength = 0;
+    StartRunRecords(toBattleMode);
+}
 
+void Model::StartRunRecords(BattleType toBattleMode) {
+    const bool challenge = toBattleMode == BattleType::ChallengeBattle;
+    const KV::SaveObject& save = challenge ? ChallengeSave() : NormalSave();
+    const WorldVO& world =
+        challenge ? static_cast<const WorldVO&>(Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(save.MapID))
+                  : Singleton<WorldVODictionary>::Dock().GetWorldInfoById(save.MapID);
     const std::int32_t tag = Tag(toBattleMode);
     RecordCentre::SetRecord(RecordType::BattleCampHP, 3, tag);
     RecordCentre::SetRecord(RecordType::BattleCampHPMax, 3, tag);
@@ -235,6 +240,20 @@ void Model::ContinuePlayBattleWorld(BattleType toBattleMode) {
     } else if (toBattleMode == BattleType::NormalBattle) {
         Battle(NormalBattle());
         SaveObject(NormalSave());
+    } else {
+        return;
+    }
+    // A run on record whose own records are gone (a lost "Record" table) would go on
+    // without lives or placements, stuck in its deployment: it goes on from the
+    // world's start values instead, its tree and line-up kept.
+    const KV::SaveObject& save = SaveObject();
+    const std::int32_t tag = Tag(toBattleMode);
+    if (!save.NodeTree.empty() && RecordCentre::CheckRecord(RecordType::BattleCampHPMax, tag) == 0) {
+        engine::log::Error("Model: the run under way in world {} has lost its records (lives, placements, battle "
+                           "stars); it goes on with the world's start values",
+                           save.MapID);
+        StartRunRecords(toBattleMode);
+        RecordCentre::Save();
     }
 }
 

@@ -169,7 +169,23 @@ void DataBase::OpenConnect(std::function<void()> callBack) {
 
 void DataBase::SeedFromPackage() {
     std::error_code ec;
-    if (fs::exists(appDBPath, ec)) return;
+    if (fs::exists(appDBPath, ec)) {
+        // A file of 0 bytes (a copy or a disk that stopped before its first page) holds
+        // nothing, unless its write-ahead log does: it is kept aside, said, and the game
+        // starts as on a first run.
+        std::error_code logEc;
+        const bool logHolds = fs::file_size(appDBPath + "-wal", logEc) > 0 && !logEc;
+        if (fs::file_size(appDBPath, ec) != 0 || ec || logHolds) return;
+        std::string error;
+        fs::path aside = engine::SetAside::Move(appDBPath, error, {"-wal", "-shm"});
+        if (aside.empty()) {
+            engine::log::Error("DataBase: {} is empty (0 bytes) and cannot be moved aside ({}); a new game starts in it",
+                               appDBPath, error);
+            return;
+        }
+        engine::log::Error("DataBase: {} is empty (0 bytes): it holds no progress; kept it as {} and a new game starts",
+                           appDBPath, aside.string());
+    }
     engine::Paths::EnsurePersistentFolder();
     fs::path packaged = fs::path(engine::Paths::PackagedFolder()) / (dbName + ".db");
     if (!fs::exists(packaged, ec) || fs::file_size(packaged, ec) == 0 || ec) {
@@ -295,6 +311,7 @@ void DataBase::Connect() {
         engine::log::Error("DataBase: cannot list the tables of {}: {}", appDBPath, e.what());
     }
     connection = std::make_unique<DbWriter>(std::move(opened));
+    connection->GroupWrites(groupWrites);
     isConnected = true;
     knownTables.clear();
     StartHooks();
@@ -353,6 +370,11 @@ bool DataBase::IsInMemory() const { return connection && connection->IsInMemory(
 
 int DataBase::AsyncTaskProcessCount() const { return connection ? connection->Pending() : 0; }
 
+void DataBase::GroupWrites(bool on) {
+    groupWrites = on;
+    if (connection) connection->GroupWrites(on);
+}
+
 DbWriter& DataBase::SchemaWriter() {
     if (!connection) throw DbError("the database is not open");
     return *connection;
@@ -410,6 +432,7 @@ DataBase::SavePoint::~SavePoint() {
 void DataBase::PostGathered(const std::string& name, Done done) {
     std::vector<Gathered> parts = std::move(gathered);
     gathered.clear();
+    droppedInPoint.clear();
     std::shared_ptr<bool> reached = pointReached ? pointReached : std::make_shared<bool>(true);
     if (savePointDepth == 0) pointReached.reset();
     if (parts.empty() && !done) return;
@@ -474,6 +497,7 @@ void DataBase::TryReachFile() {
     toldStillUnwritable = false;
     connection->Close();
     connection = std::make_unique<DbWriter>(std::move(file));
+    connection->GroupWrites(groupWrites);
     knownTables.clear();
     engine::log::Info("DataBase: the data folder can be written again; the progress of this run is saved in {}",
                       appDBPath);
@@ -746,6 +770,7 @@ std::int64_t keepOneRowPerKey(DbConnection& c, const std::string& table) {
 DbRows DataBase::CreateTable(const std::string& tableName, const std::vector<std::string>& colNames,
                              const std::vector<std::string>& colTypes) {
     DbSql sql = DbStatements::CreateTable(tableName, colNames, colTypes);
+    if (droppedInPoint.count(tableName)) PostGathered("save point", {});
     DbRows rows = SchemaWriter().Run([&](DbConnection& c) {
         DbRows made = c.Query(sql.text, sql.params);
         keepOneRowPerKey(c, tableName);
@@ -757,6 +782,8 @@ DbRows DataBase::CreateTable(const std::string& tableName, const std::vector<std
 
 bool DataBase::IsExitTable(const std::string& tableName) {
     if (knownTables.count(tableName)) return true;
+    // A drop gathered by the open save point goes first: the answer is the file's after it.
+    if (droppedInPoint.count(tableName)) PostGathered("save point", {});
     DbSql sql = DbStatements::IsExitTable(tableName);
     DbRows rows = SchemaWriter().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
     bool exists = !rows.empty() && rows[0][0].ToInt64().value_or(0) != 0;
@@ -778,9 +805,19 @@ bool DataBase::IsExitTable(const std::string& tableName) {
     return exists;
 }
 
+bool DataBase::GatherWrite(std::string label, DbWriter::Work work) {
+    if (savePointDepth == 0 || !connection) return false;
+    gathered.push_back({std::move(label), std::move(work), {}});
+    return true;
+}
+
 DbRows DataBase::DeleteTable(const std::string& tableName) {
     DbSql sql = DbStatements::DeleteTable(tableName);
     knownTables.erase(tableName);
+    if (GatherWrite("drop " + tableName, [sql](DbConnection& c) { c.Query(sql.text, sql.params); })) {
+        droppedInPoint.insert(tableName);
+        return {};
+    }
     return Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
 }
 
@@ -795,6 +832,8 @@ void clearRows(DbConnection& c, const DbSql& rows, const DbSql& sequence) {
 DbRows DataBase::ClearTable(const std::string& tableName) {
     DbSql rows = DbStatements::ClearRows(tableName);
     DbSql sequence = DbStatements::ResetSequence(tableName);
+    if (GatherWrite("clear " + tableName, [rows, sequence](DbConnection& c) { clearRows(c, rows, sequence); }))
+        return {};
     Writer().Run([&](DbConnection& c) { c.Transaction([&] { clearRows(c, rows, sequence); }); });
     return {};
 }
@@ -839,6 +878,7 @@ bool DataBase::IsExitData(const std::string& tableName, const std::vector<std::s
 
 DbRows DataBase::DeleteData(const std::string& tableName, const std::vector<std::string>& conditions) {
     DbSql sql = DbStatements::DeleteData(tableName, Row(conditions.begin(), conditions.end()));
+    if (GatherWrite("delete " + tableName, [sql](DbConnection& c) { c.Query(sql.text, sql.params); })) return {};
     return Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
 }
 
@@ -855,6 +895,11 @@ void DataBase::InsertBatchValues(const std::string& tableName, std::vector<Row>&
     std::vector<RowWrite> rows;
     rows.reserve(values.size());
     for (const Row& row : values) rows.push_back(RowWrite::Insert(tableName, row));
+    if (GatherWrite("insert batch " + tableName,
+                    [tableName, rows](DbConnection& c) { writeRows(c, tableName, rows); })) {
+        values.clear();
+        return;
+    }
     Writer().Run([&](DbConnection& c) { c.Transaction([&] { writeRows(c, tableName, rows); }); });
     values.clear();
 }

@@ -83,6 +83,11 @@ std::unique_ptr<DbConnection> DbConnection::Open(const std::string& path, std::s
             }
             connection->Query("PRAGMA journal_mode=WAL");
             connection->Execute("PRAGMA synchronous=FULL");
+            // The write-ahead log stays small beside a small database: it is written
+            // back into the file once it holds LogCheckpointPages pages, and cut back
+            // to LogSizeLimit bytes after that (a nearly full disk keeps its room).
+            connection->Query("PRAGMA wal_autocheckpoint=" + std::to_string(LogCheckpointPages));
+            connection->Query("PRAGMA journal_size_limit=" + std::to_string(LogSizeLimit));
         }
     } catch (const DbError& e) {
         return fail(failureOf(sqlite3_extended_errcode(db)), e.what());
@@ -122,7 +127,7 @@ std::string errorOf(sqlite3* db, int rc) {
 } // namespace
 
 std::unique_ptr<DbConnection> DbConnection::OpenReadOnly(const std::string& path, std::string& error,
-                                                         bool* withLog) {
+                                                         bool* withLog, bool cutShort) {
     namespace fs = std::filesystem;
     if (withLog) *withLog = false;
     std::error_code ec;
@@ -149,6 +154,9 @@ std::unique_ptr<DbConnection> DbConnection::OpenReadOnly(const std::string& path
         std::unique_ptr<DbConnection> connection(new DbConnection(db, path, false));
         connection->madeBeside_ = made;
         try {
+            // SQLite refuses a file whose header counts more pages than it holds unless
+            // the schema is marked writable; the connection is read-only all the same.
+            if (cutShort) connection->Execute("PRAGMA writable_schema = ON");
             connection->Query("SELECT count(*) FROM sqlite_master");
         } catch (const DbError& e) {
             error = e.what();

@@ -135,6 +135,9 @@ bool start(const std::string& data, const std::string& content) {
     engine::Paths::SetPersistentFolder(data);
     engine::Paths::SetPackagedFolder(content);
     sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(onOpen));
+    // Each background write commits alone: an action's writes reach the file in one
+    // transaction only when its own save point makes them one.
+    Singleton<DataBase>::Dock().GroupWrites(false);
     bool open = false;
     DataBase::On([&open] { open = true; });
     for (int i = 0; i < 100 && !open; ++i) frames(1);

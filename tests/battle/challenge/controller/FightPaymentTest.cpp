@@ -1,0 +1,109 @@
+// A challenge fight's stamina, paid where the controller leaves deployment, on the real
+// challenge model, manager and controller under the battle HUD: once per fight, never
+// for a deployment that is not left, and not again for a fight taken up after leaving it.
+#include "tests/battle/challenge/controller/ChallengeFieldHudTest.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/units/base/AUnit.h"
+#include "core/define/Define.h"
+#include "data/model/Model.h"
+#include "data/store/RecordCentre.h"
+#include "data/store/SaveObject.h"
+#include "support/NullServices.h"
+#include "ui/battle/hud/UIBattleSetter.h"
+
+namespace {
+
+using challenge_test::ChallengeFieldHudTest;
+using KV::RecordCentre;
+using KV::RecordType;
+
+class FightPaymentTest : public ChallengeFieldHudTest {
+protected:
+    static std::int32_t Stamina() { return RecordCentre::CheckRecord(RecordType::Physical, 0); }
+    static void SetStamina(std::int32_t n) { RecordCentre::SetRecord(RecordType::Physical, n, 0); }
+    // A finger on the HUD's start button; the frames run until the camera has reached
+    // the fight view.
+    void TapStart() {
+        engine::GameObject* button = page->FightButton.get();
+        ASSERT_NE(button, nullptr);
+        const float frame = clock.Frame();
+        float at = engine::Time::unscaledTime() + frame;
+        feed->Down(at, ScreenCentre(button));
+        feed->Up(at += frame, ScreenCentre(button));
+        while (!feed->Finished()) clock.Step();
+        clock.Step(120);
+    }
+    // A placed troop hit before the fight, as a monster's early shot or a skill hits it.
+    void HitTroop() {
+        if (!HandleAt({5, 4}) && !LeftDeployment()) PlaceAt(1010, {5, 4});
+        engine::GameObject* handle = HandleAt({5, 4});
+        if (!handle) return;  // none placed before the fight
+        auto* unit = dynamic_cast<KV::AUnit*>(controller->Placement().FirstUnitOf(handle));
+        ASSERT_NE(unit, nullptr);
+        unit->ApplyHit(1, nullptr, nullptr);
+        clock.Step(120);
+    }
+    bool LeftDeployment() { return controller->GetControllerMode() == KV::ControllerMode::Playing; }
+    int Shortcuts() { return testing_support::InstalledNullWealthBar()->Count("OpenShortcut"); }
+
+    // Short of stamina, the way out of deployment leaves nothing: the stamina shortcut
+    // opens, nothing is paid and no clock runs. Once the player holds the stamina, the
+    // start button starts the fight and pays it, once, with the mark in the store.
+    void ShortThenBought(const std::function<void()>& leave) {
+        const std::int32_t cost = KV::Define::Setting::SpeceMissionPhysicalCost;
+        Deploy();
+        SetStamina(cost - 1);
+        const int shortcuts = Shortcuts();
+        leave();
+        EXPECT_FALSE(LeftDeployment());
+        EXPECT_FALSE(Manager().IsStartFight());
+        EXPECT_EQ(Stamina(), cost - 1);
+        EXPECT_EQ(Shortcuts(), shortcuts + 1);
+        EXPECT_EQ(KV::Model::ChallengeSave().FightPaid, 0);
+
+        SetStamina(cost + 3);
+        TapStart();
+        EXPECT_TRUE(LeftDeployment());
+        EXPECT_TRUE(Manager().IsStartFight());
+        EXPECT_EQ(Stamina(), 3);
+        EXPECT_EQ(Stored("FightPaid"), "1");
+        EXPECT_EQ(StoredRecord(RecordType::Physical, 0), 3);
+        // Another tap or hit during the fight pays nothing more.
+        TapStart();
+        HitTroop();
+        EXPECT_EQ(Stamina(), 3);
+    }
+};
+
+TEST_F(FightPaymentTest, ShortOfStaminaTheStartButtonOpensTheShortcutAndBoughtItStartsAndPaysOnce) {
+    ShortThenBought([this] { TapStart(); });
+}
+
+TEST_F(FightPaymentTest, ShortOfStaminaAHitTroopLeavesDeploymentAsItIsAndBoughtTheFightIsPaidOnce) {
+    ShortThenBought([this] { HitTroop(); });
+}
+
+// A fight left before its end (the pause button's Leave, or a kill after its payment
+// reached the store) is taken up again without paying: even with no stamina left the
+// start goes on to the fight.
+TEST_F(FightPaymentTest, AFightTakenUpAgainAfterLeavingItIsNotPaidAgain) {
+    const std::int32_t cost = KV::Define::Setting::SpeceMissionPhysicalCost;
+    Deploy();
+    SetStamina(cost);
+    TapStart();
+    ASSERT_TRUE(Manager().IsStartFight());
+    EXPECT_EQ(Stamina(), 0);
+    LeaveAndReenter();
+    ChallengeFieldHudTest::Deploy();
+    const int shortcuts = Shortcuts();
+    TapStart();
+    EXPECT_TRUE(LeftDeployment());
+    EXPECT_TRUE(Manager().IsStartFight());
+    EXPECT_EQ(Stamina(), 0);
+    EXPECT_EQ(Shortcuts(), shortcuts);
+}
+
+} // namespace
