@@ -34,7 +34,7 @@ void ChallengeBattle::SetWorldVO() {
 }
 
 std::int32_t ChallengeBattle::StaminaDue() {
-    return Model::ChallengeSave().FightPaid == 1 ? 0 : Define::Setting::SpeceMissionPhysicalCost;
+    return DataBase::GetInt(PaidKey, 0) == 1 ? 0 : Define::Setting::SpeceMissionPhysicalCost;
 }
 
 void ChallengeBattle::Start() {
@@ -55,12 +55,10 @@ bool ChallengeBattle::PayFight(bool offerShortcut) {
         Services::Get<IWealthBar>().OpenShortcut(RecordType::Physical, true);
         return false;
     }
-    SaveObject& save = Model::ChallengeSave();
     DataBase::SavePoint point("challenge fight paid");
     if (!RecordCentre::ConsumeRecord(RecordType::Physical, due, 0)) return false;
-    save.FightPaid = 1;
+    DataBase::SetInt(PaidKey, 1);
     RecordCentre::Save();
-    save.Save();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "battle/field/BattleModel.h"
 
@@ -25,6 +26,9 @@ public:
     // point; false when the player holds too little (the stamina shortcut opens when
     // `offerShortcut`).
     static bool PayFight(bool offerShortcut);
+    // The stored mark (integer key/value entry, 1 once paid) that the fight under way
+    // is paid; the fight's end clears it.
+    static inline const std::string PaidKey = "ChallengeFightPaid";
 
 protected:
     void SetWorldVO() override;

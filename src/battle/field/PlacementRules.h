@@ -31,8 +31,6 @@ public:
     void Init(Kind kind);
     // Clears the map and the save text without writing the save.
     void Reset(Kind kind);
-    // Clears the map; the save text stays.
-    void Forget(Kind kind) { values_[Index(kind)].clear(); }
     // Reads the save text; an empty text starts from the records and writes the text.
     void Analysis(Kind kind);
     // The text of the additions above the records; an empty map writes the empty text

@@ -404,9 +404,7 @@ void SharedBattleManager::ClearTemp() {
 void SharedBattleManager::OnDispose() {
     if (lifecycle_.closePagesOnDispose) Services::Get<IFightHud>().CloseFightPages();
     // The run's placement bonuses stay in the save ("BUC", "BUT", as "BUCS"): the next
-    // manager of the run reads them back.
-    rules_.Forget(PlacementRules::Kind::Count);
-    rules_.Forget(PlacementRules::Kind::Times);
+    // manager of the run reads them back at its Init.
     if (MapData* map = SingletonHub::Instance().Find<MapData>()) map->Release();
     Model::BagObj().Release();
     interTimer_ = 0.f;

@@ -188,27 +188,11 @@ Model::Bag& Model::BagObj() {
     return *state.bagObj;
 }
 
-void Model::StartNewBattleWorld(BattleType toBattleMode) {
-    if (!KnownType(toBattleMode, "StartNewBattleWorld")) return;
+namespace {
+// The run's own records at its start, from the mode's current world.
+void StartRunRecords(BattleType toBattleMode) {
     const bool challenge = toBattleMode == BattleType::ChallengeBattle;
-    Battle(challenge ? ChallengeBattle() : NormalBattle());
-    KV::SaveObject& save = challenge ? ChallengeSave() : NormalSave();
-    SaveObject(save);
-
-    BagObj().Reset();
-    ResetMapData();
-    ClearMission(Battle());
-
-    save.Reset();
-    // A run is under way: the reset leaves NeedStrength 1, which asks for a new run.
-    save.NodeTree.clear();
-    save.NeedStrength = 0;
-    StartRunRecords(toBattleMode);
-}
-
-void Model::StartRunRecords(BattleType toBattleMode) {
-    const bool challenge = toBattleMode == BattleType::ChallengeBattle;
-    const KV::SaveObject& save = challenge ? ChallengeSave() : NormalSave();
+    const KV::SaveObject& save = challenge ? Model::ChallengeSave() : Model::NormalSave();
     const WorldVO& world =
         challenge ? static_cast<const WorldVO&>(Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(save.MapID))
                   : Singleton<WorldVODictionary>::Dock().GetWorldInfoById(save.MapID);
@@ -231,6 +215,26 @@ void Model::StartRunRecords(BattleType toBattleMode) {
                            save.MapID, world.InitStar.size(), Define::Setting::DefaultGameCallStar);
     }
     RecordCentre::SetRecord(RecordType::BattleStar, Define::Setting::DefaultGameCallStar, tag);
+}
+
+} // namespace
+
+void Model::StartNewBattleWorld(BattleType toBattleMode) {
+    if (!KnownType(toBattleMode, "StartNewBattleWorld")) return;
+    const bool challenge = toBattleMode == BattleType::ChallengeBattle;
+    Battle(challenge ? ChallengeBattle() : NormalBattle());
+    KV::SaveObject& save = challenge ? ChallengeSave() : NormalSave();
+    SaveObject(save);
+
+    BagObj().Reset();
+    ResetMapData();
+    ClearMission(Battle());
+
+    save.Reset();
+    // A run is under way: the reset leaves NeedStrength 1, which asks for a new run.
+    save.NodeTree.clear();
+    save.NeedStrength = 0;
+    StartRunRecords(toBattleMode);
 }
 
 void Model::ContinuePlayBattleWorld(BattleType toBattleMode) {

@@ -123,12 +123,8 @@ public:
 
     // Makes the mode's battle model and save current and starts a new run in it.
     static void StartNewBattleWorld(BattleType toBattleMode);
-    // Makes the mode's battle model and save current. A run on record that has lost
-    // its own records (lives, placements, battle stars) gets the world's start values
-    // again, with a log line.
+    // Makes the mode's battle model and save current; nothing else changes.
     static void ContinuePlayBattleWorld(BattleType toBattleMode);
-    // The run's own records at its start, from the mode's current world.
-    static void StartRunRecords(BattleType toBattleMode);
     // Makes the normal battle model and save current.
     static void OutPlayBattleWorld();
     // Ends the run of that mode: its save and run records are reset and the save

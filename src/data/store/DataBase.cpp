@@ -311,7 +311,6 @@ void DataBase::Connect() {
         engine::log::Error("DataBase: cannot list the tables of {}: {}", appDBPath, e.what());
     }
     connection = std::make_unique<DbWriter>(std::move(opened));
-    connection->GroupWrites(groupWrites);
     isConnected = true;
     knownTables.clear();
     StartHooks();
@@ -370,11 +369,6 @@ bool DataBase::IsInMemory() const { return connection && connection->IsInMemory(
 
 int DataBase::AsyncTaskProcessCount() const { return connection ? connection->Pending() : 0; }
 
-void DataBase::GroupWrites(bool on) {
-    groupWrites = on;
-    if (connection) connection->GroupWrites(on);
-}
-
 DbWriter& DataBase::SchemaWriter() {
     if (!connection) throw DbError("the database is not open");
     return *connection;
@@ -432,7 +426,6 @@ DataBase::SavePoint::~SavePoint() {
 void DataBase::PostGathered(const std::string& name, Done done) {
     std::vector<Gathered> parts = std::move(gathered);
     gathered.clear();
-    droppedInPoint.clear();
     std::shared_ptr<bool> reached = pointReached ? pointReached : std::make_shared<bool>(true);
     if (savePointDepth == 0) pointReached.reset();
     if (parts.empty() && !done) return;
@@ -497,7 +490,6 @@ void DataBase::TryReachFile() {
     toldStillUnwritable = false;
     connection->Close();
     connection = std::make_unique<DbWriter>(std::move(file));
-    connection->GroupWrites(groupWrites);
     knownTables.clear();
     engine::log::Info("DataBase: the data folder can be written again; the progress of this run is saved in {}",
                       appDBPath);
@@ -770,7 +762,6 @@ std::int64_t keepOneRowPerKey(DbConnection& c, const std::string& table) {
 DbRows DataBase::CreateTable(const std::string& tableName, const std::vector<std::string>& colNames,
                              const std::vector<std::string>& colTypes) {
     DbSql sql = DbStatements::CreateTable(tableName, colNames, colTypes);
-    if (droppedInPoint.count(tableName)) PostGathered("save point", {});
     DbRows rows = SchemaWriter().Run([&](DbConnection& c) {
         DbRows made = c.Query(sql.text, sql.params);
         keepOneRowPerKey(c, tableName);
@@ -782,8 +773,6 @@ DbRows DataBase::CreateTable(const std::string& tableName, const std::vector<std
 
 bool DataBase::IsExitTable(const std::string& tableName) {
     if (knownTables.count(tableName)) return true;
-    // A drop gathered by the open save point goes first: the answer is the file's after it.
-    if (droppedInPoint.count(tableName)) PostGathered("save point", {});
     DbSql sql = DbStatements::IsExitTable(tableName);
     DbRows rows = SchemaWriter().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
     bool exists = !rows.empty() && rows[0][0].ToInt64().value_or(0) != 0;
@@ -805,17 +794,12 @@ bool DataBase::IsExitTable(const std::string& tableName) {
     return exists;
 }
 
-bool DataBase::GatherWrite(std::string label, DbWriter::Work work) {
-    if (savePointDepth == 0 || !connection) return false;
-    gathered.push_back({std::move(label), std::move(work), {}});
-    return true;
-}
-
 DbRows DataBase::DeleteTable(const std::string& tableName) {
     DbSql sql = DbStatements::DeleteTable(tableName);
     knownTables.erase(tableName);
-    if (GatherWrite("drop " + tableName, [sql](DbConnection& c) { c.Query(sql.text, sql.params); })) {
-        droppedInPoint.insert(tableName);
+    // Inside a save point the drop is one of its writes (and reaches the file with them).
+    if (savePointDepth > 0 && connection) {
+        Background("drop " + tableName, [sql](DbConnection& c) { c.Query(sql.text, sql.params); }, {});
         return {};
     }
     return Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
@@ -832,8 +816,10 @@ void clearRows(DbConnection& c, const DbSql& rows, const DbSql& sequence) {
 DbRows DataBase::ClearTable(const std::string& tableName) {
     DbSql rows = DbStatements::ClearRows(tableName);
     DbSql sequence = DbStatements::ResetSequence(tableName);
-    if (GatherWrite("clear " + tableName, [rows, sequence](DbConnection& c) { clearRows(c, rows, sequence); }))
+    if (savePointDepth > 0 && connection) {
+        Background("clear " + tableName, [rows, sequence](DbConnection& c) { clearRows(c, rows, sequence); }, {});
         return {};
+    }
     Writer().Run([&](DbConnection& c) { c.Transaction([&] { clearRows(c, rows, sequence); }); });
     return {};
 }
@@ -878,7 +864,10 @@ bool DataBase::IsExitData(const std::string& tableName, const std::vector<std::s
 
 DbRows DataBase::DeleteData(const std::string& tableName, const std::vector<std::string>& conditions) {
     DbSql sql = DbStatements::DeleteData(tableName, Row(conditions.begin(), conditions.end()));
-    if (GatherWrite("delete " + tableName, [sql](DbConnection& c) { c.Query(sql.text, sql.params); })) return {};
+    if (savePointDepth > 0 && connection) {
+        Background("delete " + tableName, [sql](DbConnection& c) { c.Query(sql.text, sql.params); }, {});
+        return {};
+    }
     return Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
 }
 
@@ -895,8 +884,9 @@ void DataBase::InsertBatchValues(const std::string& tableName, std::vector<Row>&
     std::vector<RowWrite> rows;
     rows.reserve(values.size());
     for (const Row& row : values) rows.push_back(RowWrite::Insert(tableName, row));
-    if (GatherWrite("insert batch " + tableName,
-                    [tableName, rows](DbConnection& c) { writeRows(c, tableName, rows); })) {
+    if (savePointDepth > 0 && connection) {
+        Background(
+            "insert batch " + tableName, [tableName, rows](DbConnection& c) { writeRows(c, tableName, rows); }, {});
         values.clear();
         return;
     }

@@ -50,9 +50,8 @@ public:
     // One save of the game: the background writes made while it is open (by any
     // store, in nested save points too) become one background write. `done` hears
     // whether they reached the file; it runs on the main thread after the write, also
-    // when nothing was written. The at-once writes (drops, clears, deletes, batch
-    // inserts) made while it is open are gathered with them: they report a failure
-    // in the log instead of throwing. Reads hand in the writes gathered so far first.
+    // when nothing was written. At-once operations that must see the writes (reads,
+    // deletes, clears) hand in the writes gathered so far first.
     class SavePoint {
     public:
         explicit SavePoint(std::string name, Done done = {});
@@ -101,9 +100,6 @@ public:
     const std::string& AppDBPath() const { return appDBPath; }
     // Background writes handed in and not yet finished.
     int AsyncTaskProcessCount() const;
-    // Whether queued background writes may share a transaction (DbWriter::GroupWrites);
-    // the crash tests turn it off to see each save's own transaction.
-    void GroupWrites(bool on);
 
     // Key/value entries. Before the store is open the getters answer from the device
     // preference store and the setters write there; an entry found in the device
@@ -181,8 +177,6 @@ private:
     // are handed in first, so that it follows them.
     DbWriter& Writer();
     void Background(std::string label, DbWriter::Work work, Done done);
-    // Gathers an at-once write into the open save point; false when none is open.
-    bool GatherWrite(std::string label, DbWriter::Work work);
     void UpsertKeyValue(const std::string& table, const std::string& key, const std::string& text);
     void RetryUnsavedKeyValues();
     // Hands the writes gathered by the open save points to the writer as one write.
@@ -218,8 +212,6 @@ private:
         Done done;
     };
     std::vector<Gathered> gathered;
-    // Tables whose drop the open save point has gathered.
-    std::set<std::string> droppedInPoint;
     int savePointDepth = 0;
     // Whether every write of the open save point handed in so far reached the file.
     std::shared_ptr<bool> pointReached;
@@ -229,7 +221,6 @@ private:
     // The file could not be written when the folder last could; said once until it can.
     bool toldStillUnwritable = false;
     bool opening = false;
-    bool groupWrites = true;
     std::vector<std::function<void()>> openCallbacks;
     // Completion callbacks and timer steps check it before touching the service.
     std::shared_ptr<int> life = std::make_shared<int>(0);

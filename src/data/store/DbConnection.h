@@ -34,10 +34,6 @@ public:
         Other,
     };
     static constexpr int DefaultBusyTimeoutMs = 5000;
-    // Pages in the write-ahead log at which it is written back into the file, and the
-    // size in bytes the log is cut back to afterwards.
-    static constexpr int LogCheckpointPages = 64;
-    static constexpr int LogSizeLimit = 256 * 1024;
 
     // Opens (creating when missing) the database at `path` in WAL mode and checks that
     // it reads and passes SQLite's integrity check; none, with `error` and `failure`
@@ -58,10 +54,8 @@ public:
     // Nothing is written to the file; the log and shared-memory files that opening
     // makes beside it are removed again when the connection closes. None, with
     // `error` set, when the file is missing or does not read as a database.
-    // `cutShort` also reads a file shorter than its header says (cut off at its end):
-    // the pages that are there read, the missing ones fail as damaged pages do.
     static std::unique_ptr<DbConnection> OpenReadOnly(const std::string& path, std::string& error,
-                                                      bool* withLog = nullptr, bool cutShort = false);
+                                                      bool* withLog = nullptr);
     // Replaces the content of `target` with this database's, in one transaction of
     // `target`. False, with `error` set, when that fails (`target` is unchanged).
     bool CopyInto(DbConnection& target, std::string& error);

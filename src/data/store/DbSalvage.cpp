@@ -147,7 +147,7 @@ private:
 
 DbSalvage::Result DbSalvage::Read(const std::string& path) {
     Result result;
-    std::unique_ptr<DbConnection> source = DbConnection::OpenReadOnly(path, result.error, nullptr, true);
+    std::unique_ptr<DbConnection> source = DbConnection::OpenReadOnly(path, result.error);
     if (!source) return result;
     std::set<std::string> held;
     try {

@@ -59,7 +59,7 @@ void DbWriter::Loop() {
             do {
                 group.push_back(std::move(jobs_.front()));
                 jobs_.pop_front();
-            } while (grouped_ && !group.front().waited && !jobs_.empty() && !jobs_.front().waited &&
+            } while (!group.front().waited && !jobs_.empty() && !jobs_.front().waited &&
                      group.size() < kGroupLimit);
         }
         std::vector<Result> results;

@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -52,10 +51,6 @@ public:
     void DeliverCompletions();
     // Jobs handed in and not yet finished.
     int Pending() const;
-    // Whether background jobs queued one after another share one transaction (the
-    // default: one sync to disk for them all). Off, each job commits alone, so that
-    // the transactions a test counts are the writes' own.
-    void GroupWrites(bool on) { grouped_ = on; }
     // Flushes, stops the thread and closes the connection. Later jobs fail.
     void Close();
     bool IsClosed() const;
@@ -87,7 +82,6 @@ private:
     std::condition_variable idle_;
     std::deque<Job> jobs_;
     int pending_ = 0;
-    std::atomic<bool> grouped_{true};
     bool stopping_ = false;
     bool closed_ = false;
     std::vector<Result> results_;

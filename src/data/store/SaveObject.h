@@ -49,7 +49,6 @@
     PROPERTY(std::int32_t, NeedStrength, 1, 1)                                                                \
     PROPERTY(std::int32_t, CanFixTower, 0, 0)                                                                 \
     PROPERTY(std::int32_t, CanRePlayState, 0, 0)                                                              \
-    PROPERTY(std::int32_t, FightPaid, 0, 0)                                                                   \
     PROPERTY(std::int64_t, PhysicalTime, 0, Kept)                                                             \
     PROPERTY(std::int32_t, LastStageRewardID, 0, Kept)                                                        \
     PROPERTY(std::string, BornPoints, "", "")                                                                 \

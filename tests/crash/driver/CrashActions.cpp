@@ -135,9 +135,6 @@ bool start(const std::string& data, const std::string& content) {
     engine::Paths::SetPersistentFolder(data);
     engine::Paths::SetPackagedFolder(content);
     sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(onOpen));
-    // Each background write commits alone: an action's writes reach the file in one
-    // transaction only when its own save point makes them one.
-    Singleton<DataBase>::Dock().GroupWrites(false);
     bool open = false;
     DataBase::On([&open] { open = true; });
     for (int i = 0; i < 100 && !open; ++i) frames(1);
@@ -209,6 +206,9 @@ void prepare(engine::ManualWallClock& clock) {
     RecordCentre::Save();
     LevelSystem& levels = Singleton<LevelSystem>::Dock();
     levels.ChangeCard(kUnit, 100, LevelStruct::UnitLevel);
+    // At level 2 the unit's next level costs coins as well as cards, as the shipped
+    // level table has it (the first level is free of coins).
+    levels.SetUnitLevel(kUnit, 2, LevelStruct::UnitLevel);
     levels.ChangeCard(kHero, 100, LevelStruct::EvolutionLevel);
     if (LevelStruct* hero = levels.GetLevelUpByID(kHero, LevelStruct::EvolutionLevel)) hero->Lock = 1;
     levels.Save();

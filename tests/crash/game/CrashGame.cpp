@@ -1,8 +1,8 @@
 // The real game (the same boot, flows, pages and automatic player as bastion) with one
 // more option for the crash tests: --kill-at-commit N kills the process with SIGKILL
 // just before the Nth transaction of this run would be committed to the database, so
-// that the file holds exactly the first N-1. Every background write commits alone.
-// Every run ends its output with a line "commits C": the transactions it committed.
+// that the file holds exactly the first N-1. Every run ends its output with a line
+// "commits C": the transactions it committed.
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -15,9 +15,6 @@
 
 #include "AppOptions.h"
 #include "GameMain.h"
-#include "core/hub/SingletonHub.h"
-#include "data/store/DataBase.h"
-#include "engine/core/Application.h"
 
 namespace {
 
@@ -53,13 +50,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(onOpen));
-    // Each background write commits alone, so that the commits are the game's own save
-    // points: writes that belong together reach the file together only when a save
-    // point makes them one, not because they happened to be queued together.
-    engine::Application::Instance().AddUpdate(engine::FrameOrder::Input - 1, [] {
-        if (!KV::SingletonHub::HasInstance()) return;
-        if (KV::DataBase* db = KV::SingletonHub::Instance().Find<KV::DataBase>()) db->GroupWrites(false);
-    });
     const int status = app::RunGame(parsed.options);
     std::printf("commits %ld\n", commits.load());
     std::fflush(stdout);

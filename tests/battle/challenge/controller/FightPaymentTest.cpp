@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/challenge/ChallengeBattle.h"
 #include "battle/units/base/AUnit.h"
 #include "core/define/Define.h"
 #include "data/model/Model.h"
@@ -22,6 +23,12 @@ using KV::RecordType;
 
 class FightPaymentTest : public ChallengeFieldHudTest {
 protected:
+    // An entry of the integer key/value table as the file holds it.
+    std::int32_t StoredInt(const std::string& key) {
+        KV::Singleton<KV::DataBase>::Dock().Flush();
+        auto rows = Peek(DbFile())->Query("SELECT VALUE FROM ikv WHERE KEY = ?", {key});
+        return rows.empty() ? -1 : rows[0][0].ToInt32().value_or(-1);
+    }
     static std::int32_t Stamina() { return RecordCentre::CheckRecord(RecordType::Physical, 0); }
     static void SetStamina(std::int32_t n) { RecordCentre::SetRecord(RecordType::Physical, n, 0); }
     // A finger on the HUD's start button; the frames run until the camera has reached
@@ -62,14 +69,14 @@ protected:
         EXPECT_FALSE(Manager().IsStartFight());
         EXPECT_EQ(Stamina(), cost - 1);
         EXPECT_EQ(Shortcuts(), shortcuts + 1);
-        EXPECT_EQ(KV::Model::ChallengeSave().FightPaid, 0);
+        EXPECT_EQ(KV::DataBase::GetInt(KV::ChallengeBattle::PaidKey, 0), 0);
 
         SetStamina(cost + 3);
         TapStart();
         EXPECT_TRUE(LeftDeployment());
         EXPECT_TRUE(Manager().IsStartFight());
         EXPECT_EQ(Stamina(), 3);
-        EXPECT_EQ(Stored("FightPaid"), "1");
+        EXPECT_EQ(StoredInt(KV::ChallengeBattle::PaidKey), 1);
         EXPECT_EQ(StoredRecord(RecordType::Physical, 0), 3);
         // Another tap or hit during the fight pays nothing more.
         TapStart();
