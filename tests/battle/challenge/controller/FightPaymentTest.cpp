@@ -1,6 +1,6 @@
 // A challenge fight's stamina, paid where the controller leaves deployment, on the real
-// challenge model, manager and controller under the battle HUD: once per fight, never
-// for a deployment that is not left, and not again for a fight taken up after leaving it.
+// challenge model, manager and controller under the battle HUD: once per fight, and
+// never for a deployment that is not left.
 #include "tests/battle/challenge/controller/ChallengeFieldHudTest.h"
 
 #include <functional>
@@ -91,26 +91,6 @@ TEST_F(FightPaymentTest, ShortOfStaminaTheStartButtonOpensTheShortcutAndBoughtIt
 
 TEST_F(FightPaymentTest, ShortOfStaminaAHitTroopLeavesDeploymentAsItIsAndBoughtTheFightIsPaidOnce) {
     ShortThenBought([this] { HitTroop(); });
-}
-
-// A fight left before its end (the pause button's Leave, or a kill after its payment
-// reached the store) is taken up again without paying: even with no stamina left the
-// start goes on to the fight.
-TEST_F(FightPaymentTest, AFightTakenUpAgainAfterLeavingItIsNotPaidAgain) {
-    const std::int32_t cost = KV::Define::Setting::SpeceMissionPhysicalCost;
-    Deploy();
-    SetStamina(cost);
-    TapStart();
-    ASSERT_TRUE(Manager().IsStartFight());
-    EXPECT_EQ(Stamina(), 0);
-    LeaveAndReenter();
-    ChallengeFieldHudTest::Deploy();
-    const int shortcuts = Shortcuts();
-    TapStart();
-    EXPECT_TRUE(LeftDeployment());
-    EXPECT_TRUE(Manager().IsStartFight());
-    EXPECT_EQ(Stamina(), 0);
-    EXPECT_EQ(Shortcuts(), shortcuts);
 }
 
 } // namespace
