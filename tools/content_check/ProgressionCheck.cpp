@@ -129,12 +129,18 @@ public:
 
     // Every level that has a next step costs the equipment fragments of the item's slot
     // (slot 0, 1, 2: card type 12, 13, 14), the ones its level-up screen shows and counts,
-    // and the item fits a hero's slot.
+    // the item fits a hero's slot and is of a hero's kind.
     void Equipment() {
         const auto& levels = Singleton<KV::LevelVODictionary>::Dock();
-        std::set<std::int32_t> reported;
+        std::set<std::int32_t> reported, heroKinds;
+        for (const auto& [id, u] : Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO)
+            if (u.isHeroCreatureUnitVO()) heroKinds.insert(u.EquipType);
         for (const auto& [equipId, qualities] : Singleton<KV::EquipVODictionary>::Dock().m_MapBuffVO) {
             for (const auto& [quality, e] : qualities) {
+                // The hero sheet and the bag offer a hero the items of exactly its kind.
+                if (!heroKinds.count(e.EquipType))
+                    Problem(At("Equip.json", "equipment", e.ID) + ": kind " + std::to_string(e.EquipType) +
+                            " is no hero's kind; no hero sheet offers it");
                 if (e.EquipPoint < 0 || e.EquipPoint > 2) {
                     Problem(At("Equip.json", "equipment", e.ID) + ": equip point " + std::to_string(e.EquipPoint) +
                             " is none of a hero's slots 0 to 2");
