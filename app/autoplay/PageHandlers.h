@@ -162,9 +162,10 @@ public:
 // The lobby. Before a new world's run (the lobby offers its start, not a run to
 // continue) a player first claims the reached stage-reach rewards through the reward
 // box, harvests the farm when its barn can be taken, opens the hero's panel when the
-// hero can evolve or has an item to put on or raise, then spends the cards and coins in the unit level-up: while the
-// level-up tab shows its red dot, every troop or special card whose dot shows is opened
-// and raised through the detail panel's upgrade button as long as the button takes it. Then the
+// hero can evolve or has an item to put on or raise, then spends the cards and coins
+// in the unit level-up: while the level-up tab shows its red dot, every troop or
+// special card whose dot shows is opened and raised through the detail panel's upgrade
+// button as long as the button takes it. Then the
 // world tab again and its start; once the challenge tab is open and the game can make
 // a challenge battle, the challenge start instead. A detail panel left open (the
 // level-up guide ends on it) is used the same way, or closed. A start the stamina does

@@ -65,7 +65,7 @@ bool FitHandler::HasWork(std::int32_t heroId) {
     const UnitVO record = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(heroId);
     for (std::int32_t point = 0; point < 3; ++point) {
         const EquipSystem::Item worn = Worn(heroId, point);
-        if (worn ? worn->CanBeLevelUp() : !Singleton<EquipSystem>::Dock().GetAllPartEquipObj(point, record.EquipType).empty())
+        if (worn ? worn->CanBeLevelUp() : !Singleton<EquipSystem>::Dock().GetWearableEquipObj(point, record.EquipType).empty())
             return true;
     }
     return false;
@@ -95,7 +95,7 @@ PageTurn FitHandler::Next(WQUIPage& page) {
             if (!slot || opened_.count(point)) continue;
             const EquipSystem::Item worn = Worn(heroId, point);
             const bool wanted = worn ? worn->CanBeLevelUp()
-                                     : !Singleton<EquipSystem>::Dock().GetAllPartEquipObj(point, record.EquipType).empty();
+                                     : !Singleton<EquipSystem>::Dock().GetWearableEquipObj(point, record.EquipType).empty();
             if (!wanted) continue;
             if (hero->showEvolutionView) {
                 engine::GameObject* tab = hero->informationTab.get();
