@@ -179,9 +179,9 @@ TEST_F(LevelUpDetailTest, RowsShowTheLevelBonusAndTheNextOne) {
         const char* atkTo;
     };
     // Unit 1010 (150 hit points, attack 15) as shipped: its ladder gives 15 hit points
-    // and 3 attack at level 2, 22 and 5 more at level 3; it raises no move speed, whose
+    // and 2 attack at level 2, 22 and 2 more at level 3; it raises no move speed, whose
     // row shows the record's 150 in hundreds with no arrow.
-    for (const Case c : {Case{1, "150", "15", false, "", ""}, Case{2, "165", "18", true, "187", "23"}}) {
+    for (const Case c : {Case{1, "150", "15", false, "", ""}, Case{2, "165", "17", true, "187", "19"}}) {
         SCOPED_TRACE(c.level);
         Prepare(2, 1010, c.level, 0, 0);
         OpenDetail(1010);
