@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -318,6 +319,11 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
         ASSERT_FALSE(lines.empty()) << run.output;
         ASSERT_EQ(lines.back().rfind("world " + std::to_string(start + 1) + ": ", 0), 0u) << lines.back();
         worlds.push_back(lines.back());
+        // The log of an English start is English: a line in another script is a
+        // debugging line left at a level a player sees.
+        std::istringstream log(run.output);
+        for (std::string line; std::getline(log, line);)
+            EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; })) << line;
     }
     const std::vector<std::string> kinds{"towers built",        "tower shots",          "cannon shots",
                                          "walls built",          "camp bases destroyed", "environment pieces placed",

@@ -82,7 +82,7 @@ TEST_F(GOPoolTest, UnknownObjectsAreDestroyedAndLogged) {
     EXPECT_TRUE(Ref<GameObject>(lookalike).Exists());
     EXPECT_FALSE(GOPool::Recycle(nullptr));
     EXPECT_EQ(GOPool::Create(static_cast<const GameObject*>(nullptr)), nullptr);
-    EXPECT_TRUE(capture.Contains("模板模型为空"));
+    EXPECT_TRUE(capture.Contains("Object pool: the template is empty"));
 }
 
 TEST_F(GOPoolTest, DoubleHandBackParksOnce) {
