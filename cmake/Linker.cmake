@@ -46,6 +46,22 @@ endif()
 if(DEFINED BASTION_LINK_JOBS AND NOT BASTION_LINK_JOBS STREQUAL "")
   set(_bastion_link_jobs ${BASTION_LINK_JOBS})
 endif()
+# mold and lld link on every core by default, and as many links at once would run
+# several times as many threads as there are cores (on a shared machine, every other
+# build's too). Each link takes twice its share of the cores instead: a full pool keeps
+# to about twice the cores, and a lone relink still runs on several.
+cmake_host_system_information(RESULT _bastion_cores QUERY NUMBER_OF_LOGICAL_CORES)
+math(EXPR _bastion_link_threads "2 * ${_bastion_cores} / ${_bastion_link_jobs}")
+if(_bastion_link_threads LESS 1)
+  set(_bastion_link_threads 1)
+elseif(_bastion_link_threads GREATER _bastion_cores)
+  set(_bastion_link_threads ${_bastion_cores})
+endif()
+if(_bastion_linker_used STREQUAL "mold")
+  add_link_options(-Wl,--thread-count=${_bastion_link_threads})
+elseif(_bastion_linker_used STREQUAL "lld")
+  add_link_options(-Wl,--threads=${_bastion_link_threads})
+endif()
 set_property(GLOBAL PROPERTY JOB_POOLS bastion_link=${_bastion_link_jobs})
 set(CMAKE_JOB_POOL_LINK bastion_link)
-message(STATUS "Linker: ${_bastion_linker_used}; links at once: ${_bastion_link_jobs}")
+message(STATUS "Linker: ${_bastion_linker_used}; links at once: ${_bastion_link_jobs}, ${_bastion_link_threads} threads each")
