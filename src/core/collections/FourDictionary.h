@@ -30,7 +30,7 @@ public:
         auto& l2 = (*l1)[subKey];
         if (!l2) l2 = std::make_shared<Level2>();
         if (l2->try_emplace(subKey2, value).second) return true;
-        engine::log::Debug("Not added, the key is taken");
+        engine::log::Info("添加失败");
         return false;
     }
 

@@ -42,7 +42,7 @@ public:
         auto& slot = m_Dic[key];
         if (!slot) slot = std::make_shared<Inner>();
         if (slot->try_emplace(subKey, subValue).second) return true;
-        engine::log::Debug("Not added, the key is taken: {} -> {} {}", ValueText(key), ValueText(subKey), ValueText(subValue));
+        engine::log::Info("无法添加{} -> {} {}", ValueText(key), ValueText(subKey), ValueText(subValue));
         return false;
     }
 
