@@ -31,12 +31,16 @@ endif()
 # Links run in a pool of their own, as many at once as the memory available at
 # configure time allows (BASTION_LINK_JOBS sets the number); the build's job count
 # (scripts/jobs) stays the bound of all jobs together. A link of the largest test
-# program with debug information peaks at about 2.5 GB (lld, gold and bfd alike); the
-# sanitizers' check data makes their programs about twice as large.
+# program with debug information peaks at about 2.5 GB (mold, lld, gold and bfd alike),
+# and the sanitizers' check data makes their programs about twice as large; the
+# compiles beside the links need their memory too, and on a machine several builds
+# share, what is available at configure time is gone by the end of the build (three
+# links per build there made the machine run out of memory). One link per 8 GB
+# available, per 12 GB in the sanitizer and fuzz builds.
 if(BASTION_SANITIZE OR BASTION_TSAN OR BASTION_FUZZ)
-  set(_bastion_link_mib 6144)
+  set(_bastion_link_mib 12288)
 else()
-  set(_bastion_link_mib 3072)
+  set(_bastion_link_mib 8192)
 endif()
 cmake_host_system_information(RESULT _bastion_avail_mib QUERY AVAILABLE_PHYSICAL_MEMORY)
 math(EXPR _bastion_link_jobs "${_bastion_avail_mib} / ${_bastion_link_mib}")
