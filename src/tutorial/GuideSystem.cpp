@@ -55,12 +55,12 @@ void GuideSystem::Watch(GuideCode guideCode, GuideWatchObject::Ptr swapObject) {
     GuideSystem* self = Find();
     if (!self || !self->IsOn) return;
     if (self->CurGuide && self->CurGuide->GuideCode() == guideCode && swapObject != self->SwapObject) {
-        engine::log::Debug("Guide {} is already running", GuideCodeName(guideCode));
+        engine::log::Info("Guide {} is already running", GuideCodeName(guideCode));
         return;
     }
     auto it = self->triggers.find(guideCode);
     if (it == self->triggers.end()) {
-        engine::log::Debug("Guide {} is not registered", GuideCodeName(guideCode));
+        engine::log::Info("Guide {} is not registered", GuideCodeName(guideCode));
         return;
     }
     self->SwapObject = std::move(swapObject);

@@ -73,7 +73,7 @@ TEST_F(GOPoolTest, UnknownObjectsAreDestroyedAndLogged) {
     Ref<GameObject> ref(stray);
     EXPECT_FALSE(GOPool::Recycle(stray));
     EXPECT_FALSE(ref.Exists());
-    EXPECT_TRUE(capture.Contains("回收物品不在GO对象池内 name: Stray; --> 已直接删除"));
+    EXPECT_TRUE(capture.Contains("Object pool: a returned object is not in the pool, name: Stray; destroyed at once"));
 
     // A known name, but an object the pool did not make: left alone.
     GOPool::Create(bullet.get());

@@ -316,7 +316,7 @@ bool MapData::ApplyModify() {
         OldMap.reset();
         OldEvaList.reset();
         OldEvaPlusUnits.reset();
-        engine::log::Debug("Map cells changed");
+        engine::log::Info("Map cells changed");
     } else {
         CancelModify();
     }

@@ -21,7 +21,7 @@ ICombatUnit* ASkill::Attacker() const { return CombatBattle::UnitByUniqueID(atta
 
 bool ASkill::CanApply(ICombatUnit* unit, bool logMissing, const char* failLine) {
     if (!unit || !unit->IsAlive()) {
-        if (logMissing) engine::log::Debug("Single-target damage skill: no target, or the target is dead");
+        if (logMissing) engine::log::Info("Single-target damage skill: no target, or the target is dead");
         return false;
     }
     if (!JudgeCondition(*unit)) {

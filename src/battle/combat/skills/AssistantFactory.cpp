@@ -21,7 +21,7 @@ std::optional<std::pair<AssistantType, std::int32_t>> AssistantFactory::KindOf(s
 IUnit* AssistantFactory::BuildAssistant(UnitVO& unitVO) {
     const auto kind = KindOf(unitVO.ID);
     if (!kind) {
-        engine::log::Debug("No assistant made: unknown id");
+        engine::log::Info("No assistant made: unknown id");
         return nullptr;
     }
     unitVO.CombaterIdentity = kind->second;

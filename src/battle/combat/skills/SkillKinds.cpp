@@ -40,7 +40,7 @@ void ChangeTargetCDSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, c
 
 void RemoveBuffTargetSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject*) {
     if (!unit || !unit->IsAlive()) {
-        engine::log::Debug("Single-target damage skill: no target, or the target is dead");
+        engine::log::Info("Single-target damage skill: no target, or the target is dead");
         return;
     }
     if (!JudgeCondition(*unit)) {
@@ -59,7 +59,7 @@ void ModifyCDAttackPercentSkill::CalculateDamage(ICombatUnit* unit, const glm::v
     if (!CanApply(unit, true, nullptr)) return;
     std::int32_t v = Value();
     if (v > 1000) {
-        engine::log::Debug("Cooldown not reduced: a share above 1");
+        engine::log::Info("Cooldown not reduced: a share above 1");
         v = 1000;
     }
     unit->CD(unit->CD() * (1.f - static_cast<float>(v) / 1000.f));
@@ -74,7 +74,7 @@ void ModifyHeroSkillCDPercent::CalculateDamage(ICombatUnit* unit, const glm::vec
     if (!CanApply(unit, true, nullptr)) return;
     ICombatHero* hero = unit->AsHero();
     if (!hero) return;
-    if (Value() > 1000) engine::log::Debug("Cooldown not reduced: a share above 1");
+    if (Value() > 1000) engine::log::Info("Cooldown not reduced: a share above 1");
     hero->HandSkillCDPercent(static_cast<float>(Value()) / 1000.f);
 }
 

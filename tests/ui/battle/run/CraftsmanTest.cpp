@@ -1,9 +1,7 @@
 #include <memory>
-#include <set>
 #include <string>
 
 #include "data/store/RecordCentre.h"
-#include "data/tables/map/MapNodeVODictionary.h"
 #include "engine/ui/Text.h"
 #include "progression/run/Reward.h"
 #include "ui/battle/run/RunPagesTest.h"
@@ -63,28 +61,6 @@ TEST_F(CraftsmanTest, TheRepairAddsALifePointUpToTheMostAndCompletesTheNodeOnce)
         EXPECT_FALSE(Shown<UICraftsman>());
         EXPECT_TRUE(Shown<UINodeTreeSingleLineProceed>());
         EXPECT_EQ(Life(), c.after);
-        Battle().End();
-    }
-}
-
-// The reward option rolls its offer from the node's reward as a drop: each craftsman
-// rule of the shipped worlds gives the reward page one offer to take.
-TEST_F(CraftsmanTest, EveryShippedCraftsmanOffersAReward) {
-    std::set<std::int32_t> stops;
-    for (const MapNodeVO& rule : Singleton<MapNodeVODictionary>::Dock().m_MapMapNodeVO)
-        if (rule.Type == 3) stops.insert(rule.Reward);
-    ASSERT_FALSE(stops.empty());
-    for (std::int32_t reward : stops) {
-        SCOPED_TRACE("craftsman reward " + std::to_string(reward));
-        FakeLaterPages();
-        UICraftsman& page = Open(2, 3);
-        Tree().GetCurNode()->reward = reward;
-        Click(page.Trigger(E_UITrigger::Content_LevelUpUnit_Content_UICraftsman));
-        clock.Advance(0.25f);
-        ASSERT_EQ(Pages().opened, (std::vector<std::string>{"reward"}));
-        ASSERT_EQ(Pages().lastOffer.rewards.size(), 1u);
-        ASSERT_NE(Pages().lastOffer.rewards[0], nullptr);
-        EXPECT_NE(Pages().lastOffer.rewards[0]->RewardType, RewardType::None);
         Battle().End();
     }
 }

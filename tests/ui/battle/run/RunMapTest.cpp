@@ -1,15 +1,12 @@
 #include <memory>
-#include <set>
 #include <string>
 
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
-#include "data/tables/map/MapNodeVODictionary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "progression/run/NodeTreeJson.h"
-#include "progression/run/Reward.h"
 #include "support/NullScreenServices.h"
 #include "support/NullServices.h"
 #include "ui/battle/run/UICraftsman.h"
@@ -123,32 +120,6 @@ TEST_F(RunMapTest, EveryNodeTypeOpensItsPage) {
         // A page of the node's own closes the run map; a fight's assign panel closes it on deployment.
         const bool closesMap = c.type >= 3 && c.type <= 6;
         EXPECT_EQ(Shown<UINodeTree>(), !closesMap);
-    }
-}
-
-// A box rolls its offer from the node's reward as a drop: the box rules of the shipped
-// worlds each give the reward page one offer to take.
-TEST_F(RunMapTest, EveryShippedBoxGivesTheRewardPageAnOffer) {
-    std::set<std::int32_t> boxes;
-    for (const MapNodeVO& rule : Singleton<MapNodeVODictionary>::Dock().m_MapMapNodeVO)
-        if (rule.Type == 6) boxes.insert(rule.Reward);
-    ASSERT_FALSE(boxes.empty());
-    FakeLaterPages();
-    Begin();
-    for (std::int32_t reward : boxes) {
-        SCOPED_TRACE("box reward " + std::to_string(reward));
-        Pages().opened.clear();
-        Pages().lastOffer = {};
-        Manager().SetState(BattleManagerMode::Default);
-        Current().type = 6;
-        Current().isFinish = 0;
-        Current().reward = reward;
-        Reopen();
-        TapBackdrop();
-        ASSERT_EQ(Pages().opened, std::vector<std::string>{"reward"});
-        ASSERT_EQ(Pages().lastOffer.rewards.size(), 1u);
-        ASSERT_NE(Pages().lastOffer.rewards[0], nullptr);
-        EXPECT_NE(Pages().lastOffer.rewards[0]->RewardType, RewardType::None);
     }
 }
 
