@@ -6,13 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/sdl/Screenshot.h"
-#include "engine/sdl/SdlFont.h"
-#include "engine/sdl/SdlPainter.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/sdl/SdlTextMeasurer.h"
 
 namespace testing_support {
 
@@ -57,29 +54,6 @@ inline SDL_Surface* ShotScreen(const std::filesystem::path& dir, const std::stri
 
 // While it lives, the pages measure their texts with the window's font (a player's
 // screen), not by their length: a text that fits by its length may not fit as drawn.
-class WindowFont {
-public:
-    WindowFont() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-        EXPECT_NE(renderer_, nullptr) << SDL_GetError();
-        if (!renderer_) return;
-        painter_ = std::make_unique<engine::SdlPainter>(renderer_, std::make_shared<engine::SdlFont>());
-        engine::UiSystem::Instance().SetTextMeasurer(painter_.get());
-    }
-    ~WindowFont() {
-        if (painter_) engine::UiSystem::Instance().SetTextMeasurer(nullptr);
-        painter_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    WindowFont(const WindowFont&) = delete;
-    WindowFont& operator=(const WindowFont&) = delete;
-
-private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<engine::SdlPainter> painter_;
-};
+using WindowFont = engine::SdlTextMeasurer;
 
 } // namespace testing_support
