@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -14,14 +15,11 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutCheck.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/page/WQUIPage.h"
 
 #if BASTION_HAS_SDL
-#include <SDL.h>
-
-#include "engine/sdl/SdlFont.h"
-#include "engine/sdl/SdlPainter.h"
+#include "engine/sdl/SdlTextMeasurer.h"
 #endif
 
 namespace app {
@@ -29,34 +27,26 @@ namespace {
 
 // A page is looked at once its opening tweens are done, and again while it stays open.
 constexpr int FirstLook = 36;
-constexpr int LookAgain = 300;
+constexpr int LookAgain = 60;
+
+// Where the page's visible boxes stand on the screen, in whole pixels: a page whose
+// boxes still move (a panel sliding in, a row scaling up) is looked at once they rest.
+std::size_t Placement(engine::Transform& t) {
+    if (!t.gameObject().activeInHierarchy()) return 0;
+    std::size_t hash = 0;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&t))
+        for (const auto& corner : rt->GetScreenCorners())
+            hash = hash * 1000003u + static_cast<std::size_t>(std::lround(corner.x) * 7919 + std::lround(corner.y));
+    for (int i = 0; i < t.childCount(); ++i) hash = hash * 31u + Placement(*t.GetChild(i));
+    return hash;
+}
 
 } // namespace
 
-// The font a player's window measures texts with, on a software renderer of its own.
+// Texts measured with the window's font, as a player sees them.
 struct PageCheck::Measurer {
 #if BASTION_HAS_SDL
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::SdlPainter> painter;
-
-    Measurer() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (!renderer) {
-            engine::log::Warning("page check: no software renderer ({}); texts are measured by their length",
-                                 SDL_GetError());
-            return;
-        }
-        painter = std::make_unique<engine::SdlPainter>(renderer, std::make_shared<engine::SdlFont>());
-        engine::UiSystem::Instance().SetTextMeasurer(painter.get());
-    }
-    ~Measurer() {
-        if (painter) engine::UiSystem::Instance().SetTextMeasurer(nullptr);
-        painter.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
+    engine::SdlTextMeasurer font;
 #endif
 };
 
@@ -67,7 +57,9 @@ PageCheck::~PageCheck() = default;
 const nlohmann::json* PageCheck::Layout(const std::string& templatePath) {
     auto it = layouts_.find(templatePath);
     if (it == layouts_.end()) {
-        std::ifstream in(engine::Resources::Root() / (templatePath + ".prefab.json"));
+        // "UIPrefab/UILobby" or, once the page was built, "UIPrefab/UILobby.prefab".
+        const bool named = templatePath.size() > 7 && templatePath.ends_with(".prefab");
+        std::ifstream in(engine::Resources::Root() / (templatePath + (named ? ".json" : ".prefab.json")));
         nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
         it = layouts_.emplace(templatePath, doc.is_discarded() ? nlohmann::json() : std::move(doc)).first;
     }
@@ -92,9 +84,13 @@ void PageCheck::Step() {
             showing = Showing{};
             continue;
         }
-        if (!showing.open) showing = Showing{true, 0};
-        const int frames = ++showing.frames;
-        if (frames != FirstLook && (frames < FirstLook || (frames - FirstLook) % LookAgain != 0)) continue;
+        if (!showing.open) showing = Showing{true, 0, FirstLook, 0};
+        if (++showing.frames < showing.nextLook) continue;
+        const std::size_t placement = Placement(root->transform());
+        const bool resting = placement == showing.placement;
+        showing.placement = placement;
+        if (!resting) continue;
+        showing.nextLook = showing.frames + LookAgain;
         seen_.insert(name);
         engine::LayoutCheckInput in;
         in.page = root;

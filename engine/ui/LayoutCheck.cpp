@@ -179,11 +179,14 @@ bool HoldsCjk(const std::string& utf8) {
     return false;
 }
 
-std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::string& field) {
-    std::set<std::string> out;
+namespace {
+
+// Every object under the template's root with its path ("a/b/c").
+void EachObject(const nlohmann::json& layout,
+                const std::function<void(const nlohmann::json&, const std::string&)>& visit) {
     std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
                                                                                 const std::string& path) {
-        if (!path.empty() && node.value(field, false)) out.insert(path);
+        if (!path.empty()) visit(node, path);
         if (!node.contains("children")) return;
         for (const auto& child : node["children"]) {
             const std::string name = child.value("name", "");
@@ -191,22 +194,23 @@ std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::strin
         }
     };
     walk(layout, "");
+}
+
+} // namespace
+
+std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::string& field) {
+    std::set<std::string> out;
+    EachObject(layout, [&](const nlohmann::json& node, const std::string& path) {
+        if (node.value(field, false)) out.insert(path);
+    });
     return out;
 }
 
 std::map<std::string, std::string> StatePaths(const nlohmann::json& layout) {
     std::map<std::string, std::string> out;
-    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
-                                                                                const std::string& path) {
-        if (!path.empty() && node.contains("state") && node["state"].is_string())
-            out[path] = node["state"].get<std::string>();
-        if (!node.contains("children")) return;
-        for (const auto& child : node["children"]) {
-            const std::string name = child.value("name", "");
-            walk(child, path.empty() ? name : path + "/" + name);
-        }
-    };
-    walk(layout, "");
+    EachObject(layout, [&](const nlohmann::json& node, const std::string& path) {
+        if (node.contains("state") && node["state"].is_string()) out[path] = node["state"].get<std::string>();
+    });
     return out;
 }
 
@@ -217,6 +221,17 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
     const std::map<std::string, std::string> states = in.layout ? StatePaths(*in.layout) : std::map<std::string, std::string>{};
     const std::set<std::string> itemTemplates =
         in.layout ? MarkedPaths(*in.layout, "itemTemplate") : std::set<std::string>{};
+    const std::set<std::string> plains = in.layout ? MarkedPaths(*in.layout, "plain") : std::set<std::string>{};
+    const std::set<std::string> floaters =
+        in.layout ? MarkedPaths(*in.layout, "floating") : std::set<std::string>{};
+    auto floating = [&](std::string path) {
+        for (;;) {
+            if (floaters.count(path)) return true;
+            const auto cut = path.rfind('/');
+            if (cut == std::string::npos) return false;
+            path.resize(cut);
+        }
+    };
     auto itemTemplateOf = [&](std::string path) {
         for (;;) {
             if (itemTemplates.count(path)) return path;
@@ -309,8 +324,8 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
                 w.box = rect;
                 shown = true;
                 const Vector4& c = image->color();
-                if (in.pictures && !image->sprite() && c.r > 0.98f && c.g > 0.98f && c.b > 0.98f &&
-                    !backgrounds.count(w.path))
+                if (in.pictures && !image->sprite() && c.r > 0.98f && c.g > 0.98f && c.b > 0.98f && c.a > 0.95f &&
+                    !backgrounds.count(w.path) && !plains.count(w.path))
                     fault(fmt::format("image {} shows no picture", w.path),
                           fmt::format("image {} is drawn as a white square: its picture does not resolve", w.path));
             } else if (auto* raw = go.GetComponent<engine::RawImage>(); raw && Shows(*raw)) {
@@ -323,7 +338,7 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
                 w.background = backgrounds.count(w.path) > 0;
                 w.states = statesOf(w.path);
                 w.itemTemplate = itemTemplateOf(w.path);
-                if (!w.box.empty()) {
+                if (!w.box.empty() && !floating(w.path)) {
                     const Box screen{0.f, 0.f, in.screenWidth, in.screenHeight};
                     const Box on = Meet(w.box, screen);
                     const float off = std::max({screen.x0 - w.box.x0, w.box.x1 - screen.x1, screen.y0 - w.box.y0,
