@@ -3,6 +3,7 @@
 #include "content_check/BattleTemplateCheck.h"
 #include "content_check/EffectTemplateCheck.h"
 #include "content_check/ProgressionCheck.h"
+#include "content_check/SpriteCheck.h"
 #include "content_check/UnitReachCheck.h"
 
 #include <algorithm>
@@ -723,6 +724,7 @@ Report Check(const std::filesystem::path& contentRoot) {
     report.tables += 2;
     checker.Run();
     CheckProgression(contentRoot / "Resources", report.problems);
+    CheckSprites(contentRoot / "Resources", report.problems);
     CheckUnitReach(checker.packages, report.problems);
     CheckEffectTemplates(contentRoot, Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);
     std::set<std::int32_t> themes;
