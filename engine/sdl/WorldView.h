@@ -29,7 +29,7 @@ public:
     // A particle's dot is at most this wide (world units, a third of a cell) and this
     // opaque, so that effects never hide the units they play on.
     static constexpr float ParticleMaxRadius = 0.17f;
-    static constexpr float ParticleMaxAlpha = 0.6f;
+    static constexpr float ParticleMaxAlpha = 0.4f;
 
     // A field of cells on the ground: drawn in its own colour with its cell lines in
     // place of the one-unit grid.
