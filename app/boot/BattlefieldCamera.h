@@ -24,7 +24,7 @@ struct BattlefieldCamera {
     static constexpr float CellDepth = MapData::MapCellHeight;
     // Degrees below the horizon: steep enough that the raised bench leaves the
     // field's near rows in view.
-    static constexpr float Pitch = 30.f;
+    static constexpr float Pitch = 32.f;
     // From the camera to the ground point at the centre of the screen.
     static constexpr float Distance = 50.f;
     // The bottom share of the screen the HUD keeps for its card bar and call button.
