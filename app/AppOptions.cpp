@@ -99,16 +99,20 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             r.options.seed = s;
         } else if (a == "--data-dir") {
             if (!value(r.options.dataDir)) return missing("--data-dir needs a folder");
+            if (r.options.dataDir.empty()) return fail("--data-dir: an empty value names no folder");
         } else if (a == "--content-dir") {
             if (!value(r.options.contentDir)) return missing("--content-dir needs a folder");
+            if (r.options.contentDir.empty()) return fail("--content-dir: an empty value names no folder");
         } else if (a == "--screenshot") {
             if (!value(r.options.screenshot)) return missing("--screenshot needs a file name");
+            if (r.options.screenshot.empty()) return fail("--screenshot: an empty value names no file");
         } else if (a == "--language") {
             if (!value(r.options.language)) return missing(std::string("--language needs a code: ") + LanguageCodes);
             if (!KV::LanguageAreaFromCode(r.options.language))
                 return fail("--language: unknown code \"" + r.options.language + "\" (known: " + LanguageCodes + ")");
         } else if (a == "--log") {
             if (!value(r.options.logFile)) return missing("--log needs a file name");
+            if (r.options.logFile.empty()) return fail("--log: an empty value names no file");
         } else {
             return fail("unknown option: " + a);
         }

@@ -32,7 +32,8 @@ struct ParseResult {
     std::string error;
 };
 
-// Refuses unknown options, missing values (an option in a value's place is none),
+// Refuses unknown options, missing values (an option in a value's place is none), empty
+// paths (an empty folder or file would fall back to the default one),
 // numbers out of range or not numbers, unknown language codes, and --frames with
 // --seconds (both bound the run), with a message naming the option.
 ParseResult ParseArguments(const std::vector<std::string>& args);
