@@ -47,6 +47,9 @@ std::string Usage() {
          "                        the executable, else the source tree's content/\n"
          "  --autoplay            play the current world by itself through its pages, print\n"
          "                        a line per battle and one for the world, then exit\n"
+         "  --check-pages         check every page and popup as it stands on the screen\n"
+         "                        (texts, copies, pictures, numbers); a fault ends the run\n"
+         "                        with status 1\n"
          "  --screenshot FILE     render the last frame to FILE (.png, .jpg or .bmp)\n"
          "  --language CODE       the language of this run: "
       << LanguageCodes
@@ -80,6 +83,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             r.options.headless = true;
         } else if (a == "--autoplay") {
             r.options.autoplay = true;
+        } else if (a == "--check-pages") {
+            r.options.checkPages = true;
         } else if (a == "--help" || a == "-h") {
             r.options.help = true;
         } else if (a == "--frames") {

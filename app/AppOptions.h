@@ -10,6 +10,9 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     bool autoplay = false;
+    // Checks every page and popup as it stands on the screen while the run goes on;
+    // each fault is a line of the log, and a run with a fault ends with status 1.
+    bool checkPages = false;
     std::optional<int> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;

@@ -115,7 +115,7 @@ TEST(CommandLineTest, HelpListsEveryOption) {
     GameRun run = Bastion("--help", data.Path(), data.Path());
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--content-dir",
-                               "--autoplay", "--screenshot", "--language", "--log", "--help"})
+                               "--autoplay", "--check-pages", "--screenshot", "--language", "--log", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
