@@ -11,7 +11,8 @@ namespace KV {
 
 // What the running battle reaches, told as it happens to whoever listens (the
 // automatic player's tally, tests): units placed on the field and destroyed, shots,
-// hero skills, deliveries, buffs and buff triggers. The battle's combat links hold
+// the hit points hits took and heals gave back, hero skills, deliveries, buffs (and who
+// gave them) and buff triggers. The battle's combat links hold
 // them (CombatBattle::Signals), so that listening makes no object of its own and
 // changes nothing of how the game plays; the battle never reads them back.
 class BattleSignals {
@@ -26,6 +27,9 @@ public:
     using UnitEvent = MulticastDelegate<const Unit&>;
     // With the id of the skill, buff or buff record the signal is about.
     using UnitIdEvent = MulticastDelegate<const Unit&, std::int32_t>;
+    // About a unit and the unit that acted on it (an empty Unit, type None, when that
+    // one is not known or no longer on the field), with an amount.
+    using UnitPairEvent = MulticastDelegate<const Unit&, const Unit&, std::int32_t>;
 
     // A placement the player paid for stood a unit on the field; the map laid an
     // environment piece on its cell.
@@ -42,6 +46,14 @@ public:
     UnitIdEvent BuffApplied;
     // A buff trigger of a unit fired (the id of the buff that registered it).
     UnitIdEvent BuffTriggerFired;
+    // A hit took hit points from a unit: the unit, its attacker, the hit points taken.
+    UnitPairEvent Hit;
+    // A heal gave hit points back to a unit: the unit, its healer, the hit points that
+    // came back (a heal of a unit at full health gives none and is not told).
+    UnitPairEvent Healed;
+    // A buff a unit gave took hold on a unit, new, stacked or refreshed: the unit, the
+    // giver, the buff id (told after BuffApplied, only when the giver is known).
+    UnitPairEvent BuffGiven;
 
     static Unit Of(const ICombatUnit& unit) {
         return Unit{unit.UniqueID(), unit.VO().ID, unit.UType(), unit.CombatIdentify()};

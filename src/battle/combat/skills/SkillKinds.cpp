@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/combat/BattleSignals.h"
+#include "battle/combat/CombatBattle.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
+
 namespace KV {
 
 namespace {
@@ -11,8 +15,18 @@ constexpr const char* kNoDamage = "条件不满足，无法触发伤害";
 
 void DamageOrHeal(ICombatUnit& unit, float amountF, const UnitInterActiveObject* attach, const ASkill& skill) {
     const auto amount = static_cast<std::int32_t>(std::trunc(amountF));
-    if (amount < 0) unit.RecoverHP(std::abs(amount));
-    else unit.Damage(amount, attach, &skill);
+    if (amount >= 0) {
+        unit.Damage(amount, attach, &skill);
+        return;
+    }
+    const std::int32_t before = unit.CurAttr().CurHP();
+    unit.RecoverHP(std::abs(amount));
+    const std::int32_t restored = unit.CurAttr().CurHP() - before;
+    if (restored <= 0) return;
+    const ICombatUnit* healer = attach ? CombatBattle::UnitByUniqueID(attach->AttackerUniqueId) : nullptr;
+    if (!healer) healer = skill.Attacker();
+    BattleSignals::Raise(&BattleSignals::Healed, BattleSignals::Of(unit),
+                         healer ? BattleSignals::Of(*healer) : BattleSignals::Unit{}, restored);
 }
 } // namespace
 
