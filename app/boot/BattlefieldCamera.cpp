@@ -24,7 +24,7 @@ engine::Vector3 BattlefieldCamera::CellCentre(int x, int z) {
 }
 
 engine::Vector3 BattlefieldCamera::StartPosition() {
-    return {0.f, Distance * PitchSin(), BestLookZ() - Distance * PitchCos()};
+    return {0.f, Distance * PitchSin(), LookZ - Distance * PitchCos()};
 }
 
 engine::Camera* BattlefieldCamera::Create() {
@@ -40,7 +40,7 @@ engine::Camera* BattlefieldCamera::Create() {
 #endif
     go->transform().SetPosition(StartPosition());
     // Facing the field's far end, the far rows at the top of the screen.
-    go->transform().LookAt(engine::Vector3(0.f, 0.f, BestLookZ()), engine::Vector3(0.f, 1.f, 0.f));
+    go->transform().LookAt(engine::Vector3(0.f, 0.f, LookZ), engine::Vector3(0.f, 1.f, 0.f));
     Fit(*camera);
 #if BASTION_HAS_SDL
     engine::WorldView::SetField(engine::WorldView::Field{Origin(), CellWidth, CellDepth, Columns, Rows});
@@ -48,22 +48,12 @@ engine::Camera* BattlefieldCamera::Create() {
     return camera;
 }
 
-float BattlefieldCamera::BestLookZ() {
-    // With the camera where deploying puts it, a ground point rises on the screen by its
-    // depth times the sine of the pitch, a raised one also by its height times the
-    // cosine. The far edge's room below the top grows and the bench's above the HUD's
-    // share shrinks as the look point moves forward: they meet at the best point.
-    const float s = PitchSin(), c = PitchCos();
-    const float k = 1.f - 2.f * HudShare;
-    const float far = Rows * CellDepth * 0.5f;
-    const float deployLook = (k * far * s + k * Margin - Margin + BenchHeight * c + BenchNearZ * s) / (s * (1.f + k));
-    return deployLook + DeployStep;
-}
-
 void BattlefieldCamera::Fit(engine::Camera& camera) {
+    // Heights on the screen, in world units from its centre, with the camera where
+    // deploying puts it: a point rises by its height times the cosine and by its depth
+    // times the sine of the pitch.
     const float s = PitchSin(), c = PitchCos();
-    const float look = BestLookZ();
-    const float deployLook = look - DeployStep;
+    const float deployLook = LookZ - DeployStep;
     const float farEdge = (Rows * CellDepth * 0.5f - deployLook) * s;
     const float benchBottom = BenchHeight * c + (BenchNearZ - deployLook) * s;
     const float aspect = std::max(camera.aspect(), 1e-3f);
@@ -73,9 +63,6 @@ void BattlefieldCamera::Fit(engine::Camera& camera) {
     const float byBottom = (Margin - benchBottom) / (1.f - 2.f * HudShare);
     const float bySides = (std::max(Columns * CellWidth * 0.5f, BenchHalfWidth) + Margin) / aspect;
     camera.orthographicSize = std::max({byTop, byBottom, bySides});
-    engine::Transform& tf = camera.transform();
-    tf.SetPosition({0.f, Distance * s, look - Distance * c});
-    tf.LookAt(engine::Vector3(0.f, 0.f, look), engine::Vector3(0.f, 1.f, 0.f));
 }
 
 } // namespace KV

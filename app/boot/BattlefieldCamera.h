@@ -14,9 +14,7 @@ namespace KV {
 // behind the player's end. It is slanted so that the deploy bench, which hangs above
 // the ground in front of the field's near end while deploying, shows between the
 // field and the HUD's bottom bar, and it is fitted so that every column and row and
-// the whole bench are on screen whatever the screen's aspect. The slant is as low as
-// leaves the bench clear of the field, and the point it looks at is the one that needs
-// the least height: on a portrait screen the field then takes most of its width.
+// the whole bench are on screen whatever the screen's aspect.
 struct BattlefieldCamera {
     static constexpr int Columns = UnitTileMapManager::Columns;
     static constexpr int Rows = UnitTileMapManager::Rows;
@@ -24,9 +22,12 @@ struct BattlefieldCamera {
     static constexpr float CellDepth = MapData::MapCellHeight;
     // Degrees below the horizon: steep enough that the raised bench leaves the
     // field's near rows in view.
-    static constexpr float Pitch = 32.f;
+    static constexpr float Pitch = 40.f;
     // From the camera to the ground point at the centre of the screen.
     static constexpr float Distance = 50.f;
+    // The ground point at the centre of the screen at the start of a battle; deploying
+    // moves the camera 3 units back from there.
+    static constexpr float LookZ = -13.7f;
     // The bottom share of the screen the HUD keeps for its card bar and call button.
     static constexpr float HudShare = 0.36f;
     // Room kept around the field and the bench, in world units.
@@ -50,14 +51,9 @@ struct BattlefieldCamera {
 
     // Makes the tagged main camera and tells the world view where the field lies.
     static engine::Camera* Create();
-    // The ground point the camera looks at and the orthographic size at which the
-    // field, and the bench above the HUD's bar while deploying, fit the camera's
-    // aspect; moves the camera there.
+    // The orthographic size at which the field, and the bench above the HUD's bar
+    // while deploying, fit the camera's aspect.
     static void Fit(engine::Camera& camera);
-    // The depth of the ground point at the centre of the screen at the start of a
-    // battle (deploying moves the camera 3 units back from there): the one that needs
-    // the least height, where the field's far edge and the bench's bottom need the same.
-    static float BestLookZ();
 };
 
 } // namespace KV
