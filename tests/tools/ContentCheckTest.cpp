@@ -73,6 +73,13 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"Effect.json", nullptr, "/Effect.json"},
         {"Unit.json", [](Json& d) { d["Data"].erase(d["Data"].begin()); }, "the game's constants: unit 1 does not resolve"},
         {"World.json", [](Json& d) { d["Data"][1]["ID"] = 7; }, "world ids must run from 1 without gaps; 2 is missing"},
+        // The box and the craftsman roll their offers from their node's reward as a drop.
+        {"Drop.json", [](Json& d) { auto& rows = d["Data"];
+             rows.erase(std::find_if(rows.begin(), rows.end(), [](const Json& r) { return r.value("DropID", 0) == 103; })); },
+         "MapNode.json: node rule 4: box drop 103 does not resolve"},
+        {"Drop.json", [](Json& d) { auto& rows = d["Data"];
+             rows.erase(std::find_if(rows.begin(), rows.end(), [](const Json& r) { return r.value("DropID", 0) == 104; })); },
+         "craftsman drop 104 does not resolve"},
         {"MapNode.json", [](Json& d) { d["Data"][0]["MonsterGroupLevel"] = 9; },
          "monster group 101 of package 1 has no composition of level 9"},
         {"MapNode.json", [](Json& d) { d["Data"][0]["LayerMax"] = 40; }, "node rule 1: layers 1 to 40 are outside its tree"},

@@ -365,6 +365,10 @@ private:
                 Problem(at + ": layers " + std::to_string(n.LayerMin) + " to " + std::to_string(n.LayerMax) + " are outside its tree");
             Kind(at, "node type", n.Type, 1, 8);
             Ref(at, "reward group", n.Reward, rewardGroups, true);
+            // A box (type 6) and the craftsman's reward option (type 3) roll their offer from
+            // the reward as a drop id as well (the run map and the craftsman's page).
+            if (n.Type == 6) Ref(at, "box drop", n.Reward, dropIds, true);
+            if (n.Type == 3) Ref(at, "craftsman drop", n.Reward, dropIds, true);
             for (int u : n.UnitUnlockPermission.UnitPermission) Ref(at, "unit", u, units);
             if (n.MapGroup == 0) continue;
             if (packageWeight[n.MapGroup] <= 0) {

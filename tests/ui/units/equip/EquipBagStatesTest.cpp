@@ -171,7 +171,7 @@ TEST_F(BagStatesTest, WrongPageDataClosesTheBag) {
         UIEquipDoom* page = WQUIPage::ShowPage<UIEquipDoom>(data);
         ASSERT_NE(page, nullptr);
         page->SetState(state, false);
-        EXPECT_TRUE(log.Contains("要挂载到的UNIT 参数 不对")) << static_cast<int>(state);
+        EXPECT_TRUE(log.Contains("the unit to mount on is not the right one")) << static_cast<int>(state);
         EXPECT_FALSE(BagOpen()) << static_cast<int>(state);
     }
     EXPECT_EQ(Equips().GetHeroWeaponedWeapons(kHero), nullptr);
