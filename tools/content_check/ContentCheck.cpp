@@ -2,6 +2,7 @@
 
 #include "content_check/BattleTemplateCheck.h"
 #include "content_check/EffectTemplateCheck.h"
+#include "content_check/LadderCheck.h"
 #include "content_check/PageContentCheck.h"
 #include "content_check/ProgressionCheck.h"
 #include "content_check/SpriteCheck.h"
@@ -730,6 +731,7 @@ Report Check(const std::filesystem::path& contentRoot) {
     checker.Run();
     CheckProgression(contentRoot / "Resources", report.problems);
     CheckSprites(contentRoot / "Resources", report.problems);
+    CheckLadders(report.problems);
     CheckUnitReach(checker.packages, report.problems);
     CheckPageContents(contentRoot / "Resources", report.problems);
     CheckEffectTemplates(contentRoot, Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);

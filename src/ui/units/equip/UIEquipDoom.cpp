@@ -367,7 +367,9 @@ void UIEquipDoom::UpdateBagController(EquipDoomState state, Filter filter) {
         }
         removeIf([hero, point](const Item& item) {
             const EquipVO* vo = item ? item->GetVO() : nullptr;
-            return !vo || !hero || vo->EquipType != IUnitReadout::Of(hero)->ReadRecord().EquipType || vo->EquipPoint != point;
+            // The items the hero can put on (EquipHero's test): a kind it shares.
+            return !vo || !hero || (vo->EquipType & IUnitReadout::Of(hero)->ReadRecord().EquipType) == 0 ||
+                   vo->EquipPoint != point;
         });
         break;
     }
