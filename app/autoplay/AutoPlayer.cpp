@@ -255,7 +255,8 @@ std::string AutoPlayer::Tally() const {
 
 void AutoPlayer::EndRun(const std::string& how) {
     const std::int32_t world = world_ ? world_ : Model::SaveObject().MapID;
-    const std::string line = fmt::format("world {}: {}, {}; {}", world, how, Tally(), kinds_.Line());
+    const std::string line =
+        fmt::format("world {}: {}, {}; {}; {}", world, how, Tally(), effects_.Line(), kinds_.Line());
     engine::log::Info("AutoPlayer: {}", line);
     report_(line);
     done_ = true;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -318,6 +319,23 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
                                          "walls built",          "camp bases destroyed", "environment pieces placed",
                                          "deliver units used",   "hero skills cast",     "buffs applied",
                                          "buff triggers fired"};
+    // What the attacks did, over both worlds: the first troop of the line-up and the
+    // hero's normal attack took hit points off, a freeze slowed and ice reacted.
+    const std::vector<std::pair<std::string, std::string>> effects = {
+        {"damage by warrior 1010", R"(by troops \d+ \([^)]*\b1010: (\d+))"},
+        {"the hero's normal attack", R"(normal attack (\d+)\))"},
+        {"slows", R"((\d+) slows)"},
+        {"ice reactions", R"((\d+) ice reactions)"},
+    };
+    for (const auto& [what, pattern] : effects) {
+        long sum = 0;
+        for (const std::string& world : worlds) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(world, m, std::regex(pattern))) << what << " in " << world;
+            sum += std::stol(m[1]);
+        }
+        EXPECT_GT(sum, 0) << what << " in " << worlds[0] << "\n" << worlds[1];
+    }
     // Left out: the shipped tuning keeps the stage skill off, so deliverers get no button.
     const std::string leftOut = "deliver units used";
     for (const std::string& world : worlds) {

@@ -4,15 +4,28 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/combat/BattleSignals.h"
+#include "battle/combat/attributes/AttributeCurVO.h"
+
 namespace KV {
 
 namespace {
 constexpr const char* kNoDamage = "条件不满足，无法触发伤害";
 
+// Damages or heals the unit and tells the battle's listeners the hit points that moved.
 void DamageOrHeal(ICombatUnit& unit, float amountF, const UnitInterActiveObject* attach, const ASkill& skill) {
     const auto amount = static_cast<std::int32_t>(std::trunc(amountF));
+    BattleSignals::Hit hit;
+    hit.target = BattleSignals::Of(unit);
+    if (const ICombatUnit* attacker = skill.Attacker()) hit.attacker = BattleSignals::Of(*attacker);
+    hit.skillId = skill.VO() ? skill.VO()->ID : 0;
+    const std::int32_t before = unit.CurAttr().CurHP();
     if (amount < 0) unit.RecoverHP(std::abs(amount));
     else unit.Damage(amount, attach, &skill);
+    const std::int32_t after = unit.IsAlive() ? unit.CurAttr().CurHP() : 0;
+    hit.amount = std::abs(after - before);
+    if (hit.amount == 0) return;
+    BattleSignals::Raise(after < before ? &BattleSignals::Damaged : &BattleSignals::Healed, hit);
 }
 } // namespace
 
