@@ -47,6 +47,9 @@ std::string Usage() {
          "                        the executable, else the source tree's content/\n"
          "  --autoplay            play the current world by itself through its pages, print\n"
          "                        a line per battle and one for the world, then exit\n"
+         "  --check-pages         check every page and popup as it stands on the screen\n"
+         "                        (texts, copies, pictures, numbers); a fault ends the run\n"
+         "                        with status 1\n"
          "  --screenshot FILE     render the last frame to FILE (.png, .jpg or .bmp)\n"
          "  --language CODE       the language of this run: "
       << LanguageCodes
@@ -80,6 +83,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             r.options.headless = true;
         } else if (a == "--autoplay") {
             r.options.autoplay = true;
+        } else if (a == "--check-pages") {
+            r.options.checkPages = true;
         } else if (a == "--help" || a == "-h") {
             r.options.help = true;
         } else if (a == "--frames") {
@@ -99,16 +104,20 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             r.options.seed = s;
         } else if (a == "--data-dir") {
             if (!value(r.options.dataDir)) return missing("--data-dir needs a folder");
+            if (r.options.dataDir.empty()) return fail("--data-dir: an empty value names no folder");
         } else if (a == "--content-dir") {
             if (!value(r.options.contentDir)) return missing("--content-dir needs a folder");
+            if (r.options.contentDir.empty()) return fail("--content-dir: an empty value names no folder");
         } else if (a == "--screenshot") {
             if (!value(r.options.screenshot)) return missing("--screenshot needs a file name");
+            if (r.options.screenshot.empty()) return fail("--screenshot: an empty value names no file");
         } else if (a == "--language") {
             if (!value(r.options.language)) return missing(std::string("--language needs a code: ") + LanguageCodes);
             if (!KV::LanguageAreaFromCode(r.options.language))
                 return fail("--language: unknown code \"" + r.options.language + "\" (known: " + LanguageCodes + ")");
         } else if (a == "--log") {
             if (!value(r.options.logFile)) return missing("--log needs a file name");
+            if (r.options.logFile.empty()) return fail("--log: an empty value names no file");
         } else {
             return fail("unknown option: " + a);
         }

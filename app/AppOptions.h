@@ -10,6 +10,9 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     bool autoplay = false;
+    // Checks every page and popup as it stands on the screen while the run goes on;
+    // each fault is a line of the log, and a run with a fault ends with status 1.
+    bool checkPages = false;
     std::optional<int> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
@@ -32,7 +35,8 @@ struct ParseResult {
     std::string error;
 };
 
-// Refuses unknown options, missing values (an option in a value's place is none),
+// Refuses unknown options, missing values (an option in a value's place is none), empty
+// paths (an empty folder or file would fall back to the default one),
 // numbers out of range or not numbers, unknown language codes, and --frames with
 // --seconds (both bound the run), with a message naming the option.
 ParseResult ParseArguments(const std::vector<std::string>& args);

@@ -12,6 +12,7 @@
 #include "FrameWallClock.h"
 #include "StartChecks.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/checks/PageCheck.h"
 #include "app/flows/GameFlowHost.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
@@ -125,6 +126,10 @@ int RunGame(const AppOptions& given) {
             std::fflush(stdout);
         });
 
+    // --check-pages: every page and popup that opens is checked as it stands.
+    std::unique_ptr<PageCheck> pageCheck;
+    if (options.checkPages) pageCheck = std::make_unique<PageCheck>();
+
     engine::log::Info("Bastion starting ({}, {} frames of {:.4f} s, seed {})", windowed ? "window" : "headless",
                       frames < 0 ? std::string("unbounded") : std::to_string(frames), step, *options.seed);
     using Clock = std::chrono::steady_clock;
@@ -147,6 +152,7 @@ int RunGame(const AppOptions& given) {
             autoPlayer->Step();
             if (autoPlayer->Done()) application.RequestQuit();
         }
+        if (pageCheck) pageCheck->Step();
         if (i < 3) {
             engine::log::Debug("frame {}: before-update pass {} services, update pass {} services",
                               engine::Time::frameCount(), hub.LastBeforeUpdateCount(), hub.LastUpdateCount());
@@ -173,6 +179,11 @@ int RunGame(const AppOptions& given) {
         autoPlayer->ReportUnfinished();
         exitCode = 1;
     }
+    if (pageCheck && !pageCheck->Report([](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        }))
+        exitCode = 1;
     if (!options.screenshot.empty() && healthy) {
 #if BASTION_HAS_SDL
         if (!engine::SaveScreenshot(options.screenshot, engine::Screen::Width(), engine::Screen::Height())) exitCode = 1;
@@ -184,6 +195,7 @@ int RunGame(const AppOptions& given) {
     application.Quit();
     engine::log::Info("Bastion stopped after {} frames", engine::Time::frameCount());
     autoPlayer.reset();
+    pageCheck.reset();
     // The battle's unit templates hold path agents hooked into the application loop:
     // they go while the loop still stands (a battle left running at quit keeps them).
     KV::Source::Battle::Release(KV::Source::Battle::curMassifType);

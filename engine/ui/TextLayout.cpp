@@ -49,6 +49,24 @@ std::uint32_t CodePoint(std::string_view s, std::size_t at, std::size_t len) {
 // Characters after which a line may break without a space.
 bool BreaksAnywhere(std::uint32_t cp) { return cp >= 0x2E80 && !(cp >= 0xFE50 && cp <= 0xFE6F); }
 
+// Punctuation that never starts a line: it stays with the character before it.
+bool ClosesLine(std::uint32_t cp) {
+    static constexpr std::u32string_view closing =
+        U"!%),.:;?]}\u00BB\u2019\u201D\u2026\u2025\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017"
+        U"\u3019\u301B\u301E\u30FB\u30FC\u3005\u309D\u309E\u30FD\u30FE\u3041\u3043\u3045\u3047\u3049"
+        U"\u3063\u3083\u3085\u3087\u308E\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE"
+        U"\u30F5\u30F6\uFF01\uFF05\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF60\uFF61\uFF63";
+    return closing.find(static_cast<char32_t>(cp)) != std::u32string_view::npos;
+}
+
+// Punctuation that never ends a line: it stays with the character after it.
+bool OpensLine(std::uint32_t cp) {
+    static constexpr std::u32string_view opening =
+        U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301A\u301D\uFF08"
+        U"\uFF3B\uFF5B\uFF5F\uFF62";
+    return opening.find(static_cast<char32_t>(cp)) != std::u32string_view::npos;
+}
+
 struct Token {
     std::size_t run;
     std::string text;
@@ -56,30 +74,55 @@ struct Token {
     bool space = false;
 };
 
+// Words, single Chinese and Japanese characters, spaces and line breaks. Closing
+// punctuation joins the token before it and opening punctuation the one after it, so
+// that no line starts with "！" or "，" and none ends with "（" or "“".
 std::vector<Token> Tokens(const std::vector<TextRun>& runs) {
     std::vector<Token> out;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         std::string_view s = runs[r].text;
         std::string word;
+        bool opened = false;  // the word ends with opening punctuation
         auto flush = [&] {
             if (!word.empty()) out.push_back({r, std::move(word), false, false});
             word.clear();
+            opened = false;
         };
         for (std::size_t i = 0; i < s.size();) {
             std::size_t len = std::min(SeqLength(static_cast<unsigned char>(s[i])), s.size() - i);
             std::uint32_t cp = CodePoint(s, i, len);
+            const std::string_view piece = s.substr(i, len);
             if (cp == '\n') {
                 flush();
                 out.push_back({r, "", true, false});
             } else if (cp == ' ' || cp == '\t') {
-                word += s.substr(i, len);
+                word += piece;
                 flush();
                 if (!out.empty()) out.back().space = true;
+            } else if (ClosesLine(cp)) {
+                if (!word.empty()) {
+                    word += piece;
+                    opened = false;
+                } else if (!out.empty() && out.back().run == r && !out.back().newline && !out.back().space) {
+                    out.back().text += piece;
+                } else {
+                    word += piece;
+                }
+            } else if (OpensLine(cp)) {
+                if (BreaksAnywhere(cp)) flush();
+                word += piece;
+                opened = true;
             } else if (BreaksAnywhere(cp)) {
-                flush();
-                out.push_back({r, std::string(s.substr(i, len)), false, false});
+                if (opened) {
+                    word += piece;
+                    flush();
+                } else {
+                    flush();
+                    out.push_back({r, std::string(piece), false, false});
+                }
             } else {
-                word += s.substr(i, len);
+                word += piece;
+                opened = false;
             }
             i += len;
         }

@@ -27,7 +27,8 @@ std::string StripRichText(std::string_view text);
 bool ParseTextColor(std::string_view value, Vector4& out);
 
 // Runs laid out into lines within a width: words wrap at spaces, Chinese and Japanese
-// text between any two characters; "\n" breaks a line.
+// text between any two characters (never before closing punctuation such as "！" or
+// after opening punctuation such as "（"); "\n" breaks a line.
 struct TextLine {
     struct Piece {
         TextRun run;

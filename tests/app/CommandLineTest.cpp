@@ -76,6 +76,11 @@ const Refusal kRefused[] = {
     {"--frames 5 --seconds 2", "--frames and --seconds both bound the run: give one of them"},
     {"--content-dir run.txt", "--content-dir: \"run.txt\" is a file, not a folder"},
     {"--data-dir run.txt", "--data-dir: \"run.txt\" is a file, not a folder"},
+    // An empty path is no path: none of these falls back to the default folder or file.
+    {"--data-dir ''", "--data-dir: an empty value names no folder"},
+    {"--content-dir ''", "--content-dir: an empty value names no folder"},
+    {"--log ''", "--log: an empty value names no file"},
+    {"--screenshot ''", "--screenshot: an empty value names no file"},
 };
 
 TEST(CommandLineTest, RefusesBadValuesWithStatusTwo) {
@@ -111,7 +116,7 @@ TEST(CommandLineTest, HelpListsEveryOption) {
     GameRun run = Bastion("--help", data.Path(), data.Path());
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--content-dir",
-                               "--autoplay", "--screenshot", "--language", "--log", "--help"})
+                               "--autoplay", "--check-pages", "--screenshot", "--language", "--log", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 

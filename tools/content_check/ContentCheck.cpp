@@ -2,6 +2,7 @@
 
 #include "content_check/BattleTemplateCheck.h"
 #include "content_check/EffectTemplateCheck.h"
+#include "content_check/PageContentCheck.h"
 #include "content_check/ProgressionCheck.h"
 #include "content_check/UnitReachCheck.h"
 
@@ -618,7 +619,7 @@ private:
         for (const auto& r : recharges) {
             const std::string at = Where("Recharge.json", "offer", r.ID);
             Ref(at, "text", r.Name, texts);
-            static const std::set<std::int32_t> kTypes = {0, 1, 2, 3, 4, 5, 100, 200, 300, 1001};
+            static const std::set<std::int32_t> kTypes = {0, 1, 2, 3, 4, 5, 100, 200, 300, 1001, 1002, 1100};
             if (!kTypes.count(r.Type)) Problem(at + ": offer type " + std::to_string(r.Type) + " is unknown");
             if (r.Amount.empty()) Problem(at + ": no amount");
             if (r.Type == static_cast<std::int32_t>(KV::RechargeType::DailySell) && !r.Amount.empty()) {
@@ -736,6 +737,7 @@ Report Check(const std::filesystem::path& contentRoot) {
     checker.Run();
     CheckProgression(contentRoot / "Resources", report.problems);
     CheckUnitReach(checker.packages, report.problems);
+    CheckPageContents(contentRoot / "Resources", report.problems);
     CheckEffectTemplates(contentRoot, Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);
     std::set<std::int32_t> themes;
     for (const KV::MapVO& map : Singleton<KV::MapVODictionary>::Dock().m_MapMapVO) themes.insert(map.Theme);

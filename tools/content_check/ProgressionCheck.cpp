@@ -73,7 +73,8 @@ public:
         for (const auto& r : Singleton<KV::RechargeVODictionary>::Dock().m_MapRechargeVO) {
             const auto type = static_cast<KV::RechargeType>(r.Type);
             const bool chest = type == KV::RechargeType::Card || type == KV::RechargeType::Frag ||
-                               type == KV::RechargeType::Equip || type == KV::RechargeType::StageTreasure;
+                               type == KV::RechargeType::Equip || type == KV::RechargeType::StageTreasure ||
+                               type == KV::RechargeType::GiftContents;
             const bool farm = type == KV::RechargeType::Farming;
             if (!chest && !farm) continue;
             const std::string at = At("Recharge.json", "offer", r.ID);

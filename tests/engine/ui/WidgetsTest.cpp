@@ -117,6 +117,34 @@ TEST_F(UiTest, RichTextRunsAndWrapping) {
     EXPECT_FLOAT_EQ(block.height, 20.f);
 }
 
+TEST_F(UiTest, ChineseLinesNeitherStartWithClosingNorEndWithOpeningPunctuation) {
+    RecordingPainter measure;  // 15 pixels a Chinese character or punctuation mark at size 10
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"守住城！堡吧", 45.f, {"守住", "城！堡", "吧"}},
+        {"守住城，堡吧。", 45.f, {"守住", "城，堡", "吧。"}},
+        {"守住（城堡）吧", 45.f, {"守住", "（城", "堡）吧"}},
+        {"守住“城堡”", 45.f, {"守住", "“城", "堡”"}},
+        {"Take 5!", 30.f, {"Take", "5!"}},
+        {"守住城堡吧", 50.f, {"守住城", "堡吧"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextBlock block = LayoutText(ParseRichText(c.text, Vector4(1.f), 10, true), c.width, 1.f, measure);
+        std::vector<std::string> lines;
+        for (const TextLine& line : block.lines) {
+            std::string text;
+            for (const auto& piece : line.pieces) text += piece.run.text;
+            lines.push_back(text);
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST_F(UiTest, TextAlignsAndTruncatesInItsRectangle) {
     auto* canvas = MakeCanvas();
     auto* go = MakeRect("Label", canvas, {100.f, 25.f}, {0.f, 0.f});

@@ -15,6 +15,8 @@ enum class RechargeType : std::int32_t {
     Farming = 200,
     Strength = 300,
     DailyGift = 1001,
+    // Contents a gift names by recharge id (cards to roll, drops to roll); no page lists them.
+    GiftContents = 1100,
 };
 
 } // namespace KV

@@ -81,7 +81,6 @@ public:
     void UpgradeCurrentUnit();
     void CheckCanUpgrade();
     void Upgrade(const LevelVO& paid);
-    float Match(std::int32_t type) const;
     void RefreshChangeNode();
     void CloseDetail();
     // Whether a card is open in the detail panel (its object still exists).

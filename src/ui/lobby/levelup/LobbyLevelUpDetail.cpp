@@ -31,6 +31,7 @@
 #include "ui/framework/effect/UIGradientExtension.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/popup/UIPopUp.h"
+#include "ui/framework/text/ShownNumber.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/levelup/LevelUpRules.h"
 #include "ui/lobby/levelup/LevelUpWidgets.h"
@@ -44,14 +45,44 @@ namespace KV {
 namespace {
 
 using W = LevelUpWidgets;
-using Type = ComponentEffectiveType;
-
 // The rows in the order of the value labels (`Fit`).
 enum Row { HPRow, AttackRow, RangeRow, IntervalRow, MoveSpeedRow, BulletRangeRow, TargetRow, RowCount };
 const char* const RowNames[RowCount] = {"HP", "AttakPower", "Range", "AttackInterval", "MoveSpeed", "BulletRange",
                                         "Target"};
-// The attribute counted on each animated row.
-const Type RowTypes[6] = {Type::HP, Type::Atk, Type::RangeMax, Type::AtkSpeed, Type::MoveSpeed, Type::RangeValue};
+
+std::string Whole(double value) { return ShownNumber::Count(value); }
+std::string Decimals(double value) { return ShownNumber::Measure(value); }
+// Move speeds show in hundreds, to one decimal place (halves to even).
+std::string Speed(double value) { return ShownNumber::Measure(value / 100.0, 1); }
+
+// How a counted row reads: the attribute whose level bonus it adds, the record's base
+// value and the text of a value. The animation counts in the same units and text, so
+// that it ends on what the row shows afterwards. Index: the unit's attribute code - 1.
+struct RowRule {
+    Row row;
+    ComponentEffectiveType type;
+    double (*base)(const UnitVO&);
+    std::string (*text)(double);
+};
+const RowRule RowRules[6] = {
+    {HPRow, ComponentEffectiveType::HP, [](const UnitVO& u) { return static_cast<double>(u.HP); }, Whole},
+    {AttackRow, ComponentEffectiveType::Atk, [](const UnitVO& u) { return static_cast<double>(u.ATK); }, Whole},
+    {RangeRow, ComponentEffectiveType::RangeMax, [](const UnitVO& u) { return static_cast<double>(u.RangeMax); },
+     Decimals},
+    {IntervalRow, ComponentEffectiveType::AtkSpeed, [](const UnitVO& u) { return static_cast<double>(u.Cooldown); },
+     Decimals},
+    {MoveSpeedRow, ComponentEffectiveType::MoveSpeed, [](const UnitVO& u) { return static_cast<double>(u.Mobility); },
+     Speed},
+    {BulletRangeRow, ComponentEffectiveType::RangeValue,
+     [](const UnitVO& u) { return static_cast<double>(u.RangeValue); }, Decimals},
+};
+
+// The level bonus of a row at a level (the sum of the steps up to it) and, in `next`,
+// what the following level adds.
+std::int32_t Bonus(const RowRule& rule, std::int32_t level, std::int32_t unitId, std::int32_t& next) {
+    return Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(static_cast<std::int32_t>(rule.type),
+                                                                           level, unitId, next);
+}
 const engine::Vector4 ToValueColour{15.f / 255.f, 213.f / 255.f, 16.f / 255.f, 1.f};
 const engine::Vector4 White{1.f, 1.f, 1.f, 1.f};
 const engine::Vector4 Red{1.f, 0.f, 0.f, 1.f};
@@ -74,11 +105,6 @@ engine::ParticleSystem* ParticlesOf(engine::Text* label) {
     engine::GameObject* go = W::Part(RowOf(label), "Particle System");
     return go ? go->GetComponent<engine::ParticleSystem>() : nullptr;
 }
-
-// Move speeds show in hundreds, to one decimal place (halves to even).
-std::string Speed(double value) { return fmt::format("{}", std::nearbyint(value / 10.0) / 10.0); }
-
-std::string Plain(double value) { return fmt::format("{}", value); }
 
 } // namespace
 
@@ -167,10 +193,11 @@ void LobbyLevelUp::ShowLevelUpUnit(const LevelUpVO& cur, const LevelStruct& vo, 
     W::SetText(FitUnitName.get(), W::Language(unit.Name));
     W::SetText(FitUnitTypeName.get(), W::Language(unit.TypeName));
     W::SetText(FitUnitDis1.get(), W::Language(unit.Describe));
-    W::SetText(FitUnitDis2.get(), "描述2");
+    // The record has no second description: the line stays hidden and empty.
+    W::SetText(FitUnitDis2.get(), std::string());
     W::Show(FitCardFace.get(), false);
     W::SetText(FitUnitLevel.get(),
-               fmt::format("{}", Singleton<LevelSystem>::Dock().GetLevel(unit.ID, LevelStruct::UnitLevel)));
+               ShownNumber::Count(Singleton<LevelSystem>::Dock().GetLevel(unit.ID, LevelStruct::UnitLevel)));
     if (engine::Text* level = FitUnitLevel.get()) {
         engine::Transform* badge = level->transform().parent();
         const char* sprite = cur.Tab == LevelUpRules::HeroTab      ? "gongyongi-icon-dengjidiban3"
@@ -191,28 +218,18 @@ void LobbyLevelUp::AttributeShow(const UnitVO& unit) {
     }
     const std::int32_t level = currentLevelUpStruct ? currentLevelUpStruct->Level : 0;
     const std::int32_t unitId = currentLevelUpStruct ? currentLevelUpStruct->UnitId : unit.ID;
-    auto fill = [&](Row row, Type type, double base, auto format) {
-        std::int32_t next = 0;
-        const std::int32_t bonus = Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(
-            static_cast<std::int32_t>(type), level, unitId, next);
-        engine::Text* label = Fit[row].get();
-        if (engine::Transform* r = RowOf(label)) W::Show(&r->gameObject(), true);
-        W::SetText(label, format(base + bonus));
-        W::Show(FitArrows[row].get(), bonus != 0);
-        W::Show(FitTos[row] ? &FitTos[row]->gameObject() : nullptr, bonus != 0);
-        if (bonus != 0) W::SetText(FitTos[row].get(), format(base + bonus + next));
-    };
-    auto integer = [](double v) { return fmt::format("{}", static_cast<std::int64_t>(std::llround(v))); };
     for (std::int32_t code : unit.AttributeShow) {
-        switch (code) {
-        case 1: fill(HPRow, Type::HP, unit.HP, integer); break;
-        case 2: fill(AttackRow, Type::Atk, unit.ATK, integer); break;
-        case 3: fill(RangeRow, Type::RangeMax, unit.RangeMax, Plain); break;
-        case 4: fill(IntervalRow, Type::AtkSpeed, unit.Cooldown, Plain); break;
-        case 5: fill(MoveSpeedRow, Type::MoveSpeed, unit.Mobility, Speed); break;
-        case 6: fill(BulletRangeRow, Type::RangeValue, unit.RangeValue, Plain); break;
-        default: break;
-        }
+        if (code < 1 || code > 6) continue;
+        const RowRule& rule = RowRules[code - 1];
+        std::int32_t next = 0;
+        const std::int32_t bonus = Bonus(rule, level, unitId, next);
+        const double value = rule.base(unit) + bonus;
+        engine::Text* label = Fit[rule.row].get();
+        if (engine::Transform* r = RowOf(label)) W::Show(&r->gameObject(), true);
+        W::SetText(label, rule.text(value));
+        W::Show(FitArrows[rule.row].get(), bonus != 0);
+        W::Show(FitTos[rule.row] ? &FitTos[rule.row]->gameObject() : nullptr, bonus != 0);
+        if (bonus != 0) W::SetText(FitTos[rule.row].get(), rule.text(value + next));
     }
     if (unit.FunctionType == UnitVO::FunctionCamp) {
         if (engine::Transform* r = RowOf(Fit[HPRow].get())) W::Show(&r->gameObject(), true);
@@ -339,20 +356,6 @@ void LobbyLevelUp::CheckCanUpgrade() {
     page_.RefreshLevelUp();
 }
 
-float LobbyLevelUp::Match(std::int32_t type) const {
-    if (!currentLevelUpStruct) return 0.f;
-    const UnitVO unit = Unit(currentLevelUpStruct->UnitId);
-    switch (static_cast<Type>(type)) {
-    case Type::HP: return static_cast<float>(unit.HP);
-    case Type::MoveSpeed: return static_cast<float>(unit.Mobility);
-    case Type::Atk: return static_cast<float>(unit.ATK);
-    case Type::RangeMax: return unit.RangeMax;
-    case Type::AtkSpeed: return unit.ActionSpeed;
-    case Type::RangeValue: return unit.RangeValue;
-    default: return 0.f;
-    }
-}
-
 void LobbyLevelUp::Upgrade(const LevelVO& paid) {
     const float d = page_.dura;
     UIBaseTrigger* upgrade = page_.Trigger(E_UITrigger::Upgrade_Container_UILobby);
@@ -379,33 +382,36 @@ void LobbyLevelUp::Upgrade(const LevelVO& paid) {
     upgradeSequence_->InsertCallback(0.f, [this, alive] {
         if (!alive.expired() && HasCurrentCard()) UpdateLevelUpSlider(*currentLevelUpStruct);
     });
+    // The level was raised before the animation: each row counts from its value at the
+    // level left to its value at the new one, written as the row writes it.
     const std::int32_t level = currentLevelUpStruct->Level;
     const std::int32_t unitId = currentLevelUpStruct->UnitId;
+    const UnitVO unit = Unit(unitId);
     for (int i = 0; i < 6; ++i) {
-        engine::Text* label = Fit[i].get();
+        const RowRule& rule = RowRules[i];
+        engine::Text* label = Fit[rule.row].get();
         std::int32_t next = 0;
-        const auto type = static_cast<std::int32_t>(RowTypes[i]);
-        const std::int32_t gain =
-            Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(type, level, unitId, next);
+        const std::int32_t gain = Bonus(rule, level, unitId, next);
         if (!label || gain <= 0) continue;
-        const float from = Match(type);
-        const float to = from + static_cast<float>(gain);
+        const double from = rule.base(unit) + Bonus(rule, level - 1, unitId, next);
+        const double to = rule.base(unit) + gain;
+        const auto text = rule.text;
         engine::Ref<engine::Text> ref = label;
         auto grow = engine::Tweens::Scale(label->transform(), 1.5f, d);
         grow->SetEase(engine::Ease::OutCirc);
-        grow->OnStart([ref, from, to, d] {
-            engine::Text* text = ref.get();
-            if (!text) return;
-            if (engine::ParticleSystem* particles = ParticlesOf(text)) particles->Play();
-            engine::Tweens::Float(from, to, d, [ref](float v) {
-                if (engine::Text* t = ref.get()) t->SetText(fmt::format("{:.0f}", v));
+        grow->OnStart([ref, from, to, d, text] {
+            engine::Text* shown = ref.get();
+            if (!shown) return;
+            if (engine::ParticleSystem* particles = ParticlesOf(shown)) particles->Play();
+            engine::Tweens::Float(static_cast<float>(from), static_cast<float>(to), d, [ref, text](float v) {
+                if (engine::Text* t = ref.get()) t->SetText(text(v));
             });
         });
         upgradeSequence_->Insert(0.3f + 0.15f * static_cast<float>(i), grow);
         auto shrink = engine::Tweens::Scale(label->transform(), 1.f, d / 3.f);
         shrink->SetEase(engine::Ease::InCirc);
-        shrink->OnComplete([ref, to] {
-            if (engine::Text* t = ref.get()) t->SetText(fmt::format("{}", to));
+        shrink->OnComplete([ref, to, text] {
+            if (engine::Text* t = ref.get()) t->SetText(text(to));
         });
         upgradeSequence_->Insert(d + 0.3f + 0.15f * static_cast<float>(i), shrink);
     }

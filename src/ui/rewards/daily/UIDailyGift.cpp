@@ -32,6 +32,7 @@
 #include "progression/levels/LevelSystem.h"
 #include "progression/lobby/Farming.h"
 #include "ui/framework/language/UILanguageChange.h"
+#include "ui/framework/text/ShownNumber.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/rewards/daily/DailyGiftCountdown.h"
@@ -193,20 +194,30 @@ void UIDailyGift::FillItems(engine::GameObject* itemTemplate, const RechargeVO& 
                             std::vector<engine::Ref<engine::GameObject>>* made) {
     if (!itemTemplate) return;
     itemTemplate->SetActive(false);
-    for (std::size_t i = 0; i < offer.Amount.size(); i += 3) {
+    if (offer.Amount.size() % 3 != 0)
+        engine::log::Warning("[UI] UIDailyGift: gift {} holds {} contents, not whole (kind, count, offer) triples; "
+                             "the last {} are not shown",
+                             offer.ID, offer.Amount.size(), offer.Amount.size() % 3);
+    for (std::size_t i = 0; i + 2 < offer.Amount.size(); i += 3) {
         const std::int32_t kind = offer.Amount[i];
-        const std::int32_t count = i + 1 < offer.Amount.size() ? offer.Amount[i + 1] : 0;
+        const std::int32_t count = offer.Amount[i + 1];
+        // A kind that grants nothing shows nothing: a row never shows what Take does not give.
+        const std::string icon = ItemIcon(kind);
+        if (icon.empty()) {
+            engine::log::Warning("[UI] UIDailyGift: gift {} names the content kind {}, which grants nothing; it is "
+                                 "not shown",
+                                 offer.ID, kind);
+            continue;
+        }
         engine::GameObject* item = GameObjectExtension::Clone(itemTemplate, true);
         if (!item) continue;
         item->SetActive(true);
         if (made) made->push_back(item);
-        const std::string icon = ItemIcon(kind);
-        if (icon.empty()) continue;
         engine::Transform& t = item->transform();
         if (t.childCount() > 0)
             if (auto* image = t.GetChild(0)->gameObject().GetComponent<engine::Image>())
                 image->SetSprite(SpriteDictionary::GetUISprite(icon));
-        if (t.childCount() > 1) SetText(t.GetChild(1), std::to_string(count));
+        if (t.childCount() > 1) SetText(t.GetChild(1), ShownNumber::Count(count));
     }
 }
 

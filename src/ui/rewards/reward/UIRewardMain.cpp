@@ -97,12 +97,18 @@ IconLook LookOf(std::int32_t icon, const Reward& reward) {
     case 13: return {UnitPackageText, "reward_icon_unit"};
     case 14:
     case 15: return {ComponentPackageText, "reward_icon_unit_comp"};
-    case GenericIcon:
-        if (reward.RewardedUnits) return {UnitPackageText, "icon_Reward_Troops"};
-        if (reward.RewardedUnitComponents) return {ComponentPackageText, "icon_Reward_Troops"};
-        return {0, "icon_Reward_Troops"};
-    default: return {};
+    case GenericIcon: break;
+    default:
+        // A number the table does not hold would leave the option blank: it reads as
+        // the generic package instead.
+        engine::log::Warning("[UI] UIReward: icon {} of the offer of drop {} is none of the page's icons; the "
+                             "default icon shows",
+                             icon, reward.SourceID);
+        break;
     }
+    if (reward.RewardedUnits) return {UnitPackageText, "icon_Reward_Troops"};
+    if (reward.RewardedUnitComponents) return {ComponentPackageText, "icon_Reward_Troops"};
+    return {0, "icon_Reward_Troops"};
 }
 
 void SetLabel(engine::GameObject* option, const std::string& text) {

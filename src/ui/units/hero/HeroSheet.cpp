@@ -35,6 +35,7 @@
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/framework/root/WQUIRoot.h"
+#include "ui/framework/text/ShownNumber.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/units/equip/UIEquipDoom.h"
 #include "ui/units/weapon/UIEquipInfo.h"
@@ -241,12 +242,13 @@ void HeroSheet::SetHeroAttribute(const IUnitReadout& unit) {
                 break;
             }
             case 3:
-                fill("RangeMax", attr.RangeMin > 0.01f ? fmt::format("{0}-{1}", attr.RangeMin, attr.RangeMax)
-                                                       : fmt::format("{0}", attr.RangeMax));
+                fill("RangeMax", attr.RangeMin > 0.01f ? fmt::format("{0}-{1}", ShownNumber::Measure(attr.RangeMin),
+                                                                     ShownNumber::Measure(attr.RangeMax))
+                                                       : ShownNumber::Measure(attr.RangeMax));
                 break;
-            case 4: fill("AtkSpeed", fmt::format("{0}", attr.AtkCD) + Text(IntervalSuffix)); break;
-            case 5: fill("MoveSpeed", fmt::format("{0}", static_cast<float>(attr.MoveSpeed) / 100.f)); break;
-            case 6: fill("RangeValue", fmt::format("{0}", attr.RangeValue)); break;
+            case 4: fill("AtkSpeed", ShownNumber::Measure(attr.AtkCD) + Text(IntervalSuffix)); break;
+            case 5: fill("MoveSpeed", ShownNumber::Measure(attr.MoveSpeed / 100.0)); break;
+            case 6: fill("RangeValue", ShownNumber::Measure(attr.RangeValue)); break;
             default: break;
         }
     }

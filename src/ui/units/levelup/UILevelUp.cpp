@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cfenv>
 #include <cmath>
 
 #include "core/helpers/SmoothHelper.h"
@@ -27,6 +26,7 @@
 #include "progression/levels/LevelStruct.h"
 #include "progression/levels/LevelSystem.h"
 #include "ui/battle/call/CallPageParts.h"
+#include "ui/framework/text/ShownNumber.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
 namespace KV {
@@ -43,15 +43,6 @@ std::string Text(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock
 
 void ShowAt(engine::GameObject* parent, std::string_view path, bool on) {
     if (engine::GameObject* go = PP::Find(parent, path)) go->SetActive(on);
-}
-
-// One decimal place, a midpoint to the even neighbour.
-double OneDecimal(double value) {
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(value * 10.0) / 10.0;
-    std::fesetround(mode);
-    return r;
 }
 
 std::string CardLabel(std::int32_t cards, std::int32_t cost) {
@@ -257,8 +248,10 @@ bool UILevelUp::SetSingAttribute(engine::GameObject& row, const UnitVO& vo, std:
     const double value = static_cast<double>(curValue) + bonus;
     const double to = value + next;
     const bool speed = comType == 2;
-    PP::SetText(&row, "Content/Detail/Value", fmt::format("{0}", speed ? OneDecimal(value / 100.0) : value));
-    PP::SetText(&row, "Content/Detail/ToValue", fmt::format("{0}", speed ? OneDecimal(to / 100.0) : to));
+    // Move speeds read in hundreds, to one decimal place.
+    auto text = [speed](double v) { return speed ? ShownNumber::Measure(v / 100.0, 1) : ShownNumber::Measure(v); };
+    PP::SetText(&row, "Content/Detail/Value", text(value));
+    PP::SetText(&row, "Content/Detail/ToValue", text(to));
     ShowAt(&row, "Content/Detail/Arow", bonus != 0);
     ShowAt(&row, "Content/Detail/ToValue", bonus != 0);
     return true;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <vector>
 
 #include "LevelUpPageTest.h"
 #include "engine/ui/Button.h"
+#include "ui/framework/text/ShownNumber.h"
 #include "ui/framework/page/E_UITrigger.h"
 
 using namespace KV;
@@ -209,6 +213,64 @@ TEST_F(LevelUpDetailTest, ClosingReturnsToTheLobbyAndSaves) {
     lobby->SetUpgradeButtonStatus();
     // The card shows the new count.
     EXPECT_EQ(TextOf(&Card(1010)->transform(), "State/Card/Text"), "9/2");
+}
+
+} // namespace
+
+namespace {
+
+double Number(const std::string& text) {
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// The rows read as a person reads them: an interval of 0.8 s is "0.8"; while an upgrade
+// counts a row it stays in the row's units and ends on the row's new value.
+TEST_F(LevelUpDetailTest, RowsReadAsNumbersAndTheUpgradeCountEndsOnTheNewValue) {
+    const std::string interval = "Property/Content/AttackInterval/Content/Detail/Value";
+    const std::string speed = "Property/Content/MoveSpeed/Content/Detail/Value";
+    struct Case {
+        std::int32_t unit;
+        const char* interval;
+        const char* speed;
+    };
+    for (const Case c : {Case{1100, "0.8", "2"}, Case{1030, "1.2", "1.3"}, Case{1010, "1", "1.5"}}) {
+        SCOPED_TRACE(c.unit);
+        Prepare(2, c.unit, 1, 0, 0);
+        OpenDetail(c.unit);
+        EXPECT_EQ(Body(interval), c.interval);
+        EXPECT_EQ(Body(speed), c.speed);
+        EXPECT_FALSE(Shown("LevelUp/FitContentPanel/Main/Dis02"));
+        EXPECT_EQ(Body("Main/Dis02"), "") << "no placeholder behind the hidden second description";
+        lobby->levelUp->CloseDetail();
+        Seconds(0.3f);
+    }
+
+    // Troop 1010 from level 4 to 5: the move speed row counts from what it showed to
+    // what it shows at the new level, in hundreds to one decimal all the way.
+    Prepare(4, 1010, 4, 25, 1000);
+    OpenDetail(1010);
+    const std::string before = Body(speed);
+    Click(&Upgrade().gameObject());
+    std::vector<std::string> counted;
+    for (int frame = 0; frame < 60; ++frame) {
+        Seconds(0.025f);
+        counted.push_back(Body(speed));
+    }
+    const std::string after = Body(speed);
+    std::int32_t next = 0;
+    const std::int32_t bonus = Singleton<LevelVODictionary>::Dock().GetUnitAddAttrValueWithLevel(2, 5, 1010, next);
+    EXPECT_EQ(after, ShownNumber::Measure((150 + bonus) / 100.0, 1)) << "the row at level 5";
+    EXPECT_EQ(counted.back(), after);
+    const double low = std::min(Number(before), Number(after)), high = std::max(Number(before), Number(after));
+    for (const std::string& text : counted) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text, ShownNumber::Measure(Number(text), 1)) << "one decimal at most";
+        EXPECT_GE(Number(text), low);
+        EXPECT_LE(Number(text), high);
+    }
+    EXPECT_EQ(Body(interval), "1");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,11 @@ using namespace KV;
 namespace treasure_test {
 namespace {
 
-// The daily gift page over the gift offers of the fixture (GiveGiftsContents).
+// The daily gift page over the packaged gift offers: the daily gift (300 coins, 10
+// diamonds), the daily grand gift (600 coins, the 5 cards of offer 1101, the 2 hero
+// fragments of offer 1102) and the ad-free gift (20 diamonds, the 5 cards of offer 1101).
 class DailyGiftTest : public RewardGiftTest {
 protected:
-    void SetUp() override {
-        RewardGiftTest::SetUp();
-        GiveGiftsContents();
-    }
     UIDailyGift* Page() {
         UIDailyGift* page = WQUIPage::ShowPage<UIDailyGift>();
         EXPECT_NE(page, nullptr);
@@ -37,6 +36,17 @@ protected:
     std::string StoredState() const {
         DbRows rows = Stored()->Query("select Value from Save where Property = 'RechageDaily'");
         return rows.rows.empty() ? std::string() : rows.rows[0][0].text;
+    }
+    // A gift's items as shown: icon sprite and count text.
+    static std::vector<std::pair<std::string, std::string>> Items(engine::GameObject* owner) {
+        std::vector<std::pair<std::string, std::string>> items;
+        engine::GameObject* content = RowPart(owner, "Content");
+        for (std::size_t i = 0; content && i < static_cast<std::size_t>(content->transform().childCount()); ++i) {
+            engine::Transform* item = content->transform().GetChild(i);
+            if (!item->gameObject().activeSelf() || item->childCount() < 2) continue;
+            items.emplace_back(SpriteOf(&item->GetChild(0)->gameObject()), TextOf(&item->GetChild(1)->gameObject()));
+        }
+        return items;
     }
     // The received-items popup's entries, by count text.
     static std::vector<std::string> Received() {
@@ -103,16 +113,21 @@ TEST_F(DailyGiftTest, EachGiftIsTakenOnceADayAndComesBackAfterLocalMidnight) {
     EXPECT_TRUE(Shown(RowPart(first, "Button")));
     EXPECT_FALSE(Shown(RowPart(first, "DownTime")));
 
+    using ItemList = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(Items(first), (ItemList{{"icon_Coin", "300"}, {"icon_Diamond", "10"}}));
     const std::int32_t coins = RecordCentre::CheckRecord(RecordType::Coin, 0);
+    const std::int32_t diamonds = RecordCentre::CheckRecord(RecordType::Diamond, 0);
     Tap(RowPart(first, "Button"));
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin, 0), coins + 500);
-    EXPECT_EQ(Received(), (std::vector<std::string>{"X500", "X20"}));
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin, 0), coins + 300);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Diamond, 0), diamonds + 10);
+    EXPECT_EQ(Received(), (std::vector<std::string>{"X300", "X10"}));
     first = Row(page, 0);
     EXPECT_FALSE(Shown(RowPart(first, "Button")));
     ASSERT_TRUE(Shown(RowPart(first, "DownTime")));
     EXPECT_EQ(TextOf(RowPart(first, "DownTime")), "Again in 12h 0min");
     EXPECT_EQ(StoredState(), start + "|1001:" + start);
-    EXPECT_EQ(StoredRecord(RecordType::Coin), coins + 500);
+    EXPECT_EQ(StoredRecord(RecordType::Coin), coins + 300);
+    EXPECT_EQ(StoredRecord(RecordType::Diamond), diamonds + 10);
 
     Away(60);
     Tap(RowPart(Row(page, 1), "Button"));
@@ -133,27 +148,34 @@ TEST_F(DailyGiftTest, EachGiftIsTakenOnceADayAndComesBackAfterLocalMidnight) {
     EXPECT_EQ(StoredState(), std::to_string(Now()));
 }
 
-TEST_F(DailyGiftTest, DropAndCardGiftsGrantWhatTheReferencedOfferRolls) {
+TEST_F(DailyGiftTest, TheGrandAndTheAdFreeGiftsGrantTheCardsAndFragmentsTheyShow) {
+    using ItemList = std::vector<std::pair<std::string, std::string>>;
     UIDailyGift* page = Page();
-    engine::GameObject* second = Row(page, 1);
-    engine::Transform& items = RowPart(second, "Content")->transform();
-    ASSERT_GE(items.childCount(), 2u);
-    EXPECT_EQ(TextOf(&items.GetChild(1)->GetChild(1)->gameObject()), "3") << "the count is only shown";
-    EXPECT_EQ(SpriteOf(&items.GetChild(1)->GetChild(0)->gameObject()), "icon_HeroFrag");
+    engine::GameObject* grand = Row(page, 1);
+    EXPECT_EQ(TextOf(RowPart(grand, "Name")), "Daily Grand Gift");
+    ASSERT_EQ(Items(grand), (ItemList{{"icon_Coin", "600"}, {"icon_Card", "5"}, {"icon_HeroFrag", "2"}}));
 
+    const std::int32_t coins = RecordCentre::CheckRecord(RecordType::Coin, 0);
     const std::int32_t fragments = RecordCentre::CheckRecord(RecordType::HeroFrag, 0);
-    Tap(RowPart(second, "Button"));
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::HeroFrag, 0), fragments + 4);
-    EXPECT_EQ(Received(), std::vector<std::string>{"X4"}) << "both drops of one detail make one entry";
+    const std::int64_t cards = StoredCardsOfAllUnits();
+    Tap(RowPart(grand, "Button"));
+    EXPECT_EQ(Received(), (std::vector<std::string>{"X600", "X5", "X2"}));
+    EXPECT_EQ(StoredRecord(RecordType::Coin), coins + 600);
+    EXPECT_EQ(StoredRecord(RecordType::HeroFrag), fragments + 2);
+    EXPECT_EQ(StoredCardsOfAllUnits(), cards + 5) << "the five cards the row shows reached the store";
 
-    // The special gift: one unit kind with 3 cards.
+    // The ad-free gift under the rows.
+    ASSERT_EQ(Items(page->AdGiftBref.get()), (ItemList{{"icon_Diamond", "20"}, {"icon_Card", "5"}}));
+    const std::int32_t diamonds = RecordCentre::CheckRecord(RecordType::Diamond, 0);
     engine::GameObject* special = At(page->AdGiftBref.get(), "Button");
     ASSERT_TRUE(Shown(special));
     Tap(special);
-    EXPECT_EQ(Received(), std::vector<std::string>{"X3"});
+    EXPECT_EQ(Received(), (std::vector<std::string>{"X20", "X5"}));
+    EXPECT_EQ(StoredRecord(RecordType::Diamond), diamonds + 20);
+    EXPECT_EQ(StoredCardsOfAllUnits(), cards + 10);
     EXPECT_FALSE(Shown(At(page->AdGiftBref.get(), "Button")));
     EXPECT_TRUE(Shown(At(page->AdGiftBref.get(), "DownTime")));
-    EXPECT_NE(Normal().RechargeDaily.find("|951:"), std::string::npos);
+    EXPECT_NE(Normal().RechargeDaily.find("|1003:"), std::string::npos);
 }
 
 TEST_F(DailyGiftTest, AStateThatCannotBeReadIsLoggedAndCountsAsNothingTakenToday) {

@@ -1,8 +1,12 @@
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/store/DataBase.h"
+#include "data/tables/stage/StageRewardVODictionary.h"
 #include "engine/core/Log.h"
 #include "data/store/SaveObject.h"
 #include "engine/ui/Image.h"
@@ -186,6 +190,56 @@ TEST_F(RewardPageTest, AMissingIconShowsTheDefaultLookAndIsLogged) {
     ASSERT_TRUE(face->sprite());
     EXPECT_EQ(face->sprite()->name(), "icon_Reward_Troops");
     EXPECT_EQ(Text("Button/Text", option), Language(930203));
+}
+
+} // namespace
+} // namespace reward_test
+
+namespace reward_test {
+namespace {
+
+// The package slots of the packaged reward table, each shown as the battle's win shows
+// it (the node keeps the slot's drop and icon): the option reads its label and picture
+// from the page's icon table.
+TEST_F(RewardPageTest, EveryPackageSlotOfThePackagedRewardTableShowsItsLabelAndPicture) {
+    std::filesystem::copy_file(testing_support::SourceDir() / "content/Config/StageReward.json",
+                               Packaged() / "Config/StageReward.json", std::filesystem::copy_options::overwrite_existing);
+    auto& slots = Singleton<StageRewardVODictionary>::Dock();
+    slots.Init("/StageReward.json");
+    clock.Step(3);
+    ASSERT_GT(slots.m_StageShopVOs.size(), 10u) << "the packaged reward slots loaded";
+    struct Look {
+        RewardType kind;
+        std::int32_t text;
+        std::string sprite;
+    };
+    const std::map<std::int32_t, Look> looks{{1, {RewardType::UnitPackage, 930203, "reward_icon_unit"}},
+                                             {3, {RewardType::UnitCompPackage, 930204, "reward_icon_unit_comp"}}};
+    int troopSlots = 0;
+    for (const StageRewardVO& slot : slots.m_StageShopVOs) {
+        const auto look = looks.find(slot.Type);
+        if (look == looks.end()) continue;
+        SCOPED_TRACE("reward slot " + std::to_string(slot.ID));
+        const bool troops = look->second.kind == RewardType::UnitPackage;
+        troopSlots += troops ? 1 : 0;
+        auto offer = std::make_shared<Reward>(look->second.kind, slot.DropID,
+                                              troops ? std::optional<Reward::IdList>(Reward::IdList{1010}) : std::nullopt,
+                                              troops ? std::nullopt : std::optional<Reward::IdList>(Reward::IdList{}),
+                                              std::nullopt, std::nullopt, RecordType::None, 0);
+        auto coin = Wealth(RecordType::Coin, 5, 100);
+        node->reward = slot.RewardGroup;
+        node->rewardIds = {100, slot.DropID};
+        node->icons = {1, slot.Icon};
+        UIReward& page = Show({coin, offer}, node->icons);
+        engine::GameObject* option = Option(page, offer);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(Text("Button/Text", option), Language(look->second.text));
+        EXPECT_FALSE(Language(look->second.text).empty());
+        auto* face = option->transform().Find("Button/Face")->gameObject().GetComponent<engine::Image>();
+        ASSERT_TRUE(face && face->sprite());
+        EXPECT_EQ(face->sprite()->name(), look->second.sprite);
+    }
+    EXPECT_EQ(troopSlots, 3) << "the troop package slots of groups 101, 102 and 104";
 }
 
 } // namespace

@@ -80,7 +80,6 @@ TEST_F(GiftScreenshotTest, ThePackagedKeyChestOfTheMallDealsSeveralCardsWithThei
 }
 
 TEST_F(GiftScreenshotTest, TheDailyGiftsListTheirRowsWithATakenOneCountingDown) {
-    GiveGiftsContents();
     UIDailyGift* page = WQUIPage::ShowPage<UIDailyGift>();
     ASSERT_NE(page, nullptr);
     Seconds(1.f);

@@ -99,11 +99,11 @@ protected:
         return rows.rows.empty() ? 0 : rows.rows[0][0].integer;
     }
 
-    // The gift offers of the packaged table get contents of their own: gift 1001 gives
-    // 500 coins and 20 diamonds; gift 1002 shows "3" and rolls the drops of offer 950
-    // (two hero fragment drops of 2 each); the special gift 951 gives the unit cards of
-    // offer 950 (one kind, 3 cards).
-    static void GiveGiftsContents();
+    // Every unit's unit-level cards as they reached the file.
+    std::int64_t StoredCardsOfAllUnits() const {
+        KV::DbRows rows = Stored()->Query("select coalesce(sum(Card), 0) from LevelUp where Type = 0");
+        return rows.rows.empty() ? 0 : rows.rows[0][0].integer;
+    }
 
     RecordingSdk* sdk = nullptr;
 };
@@ -122,19 +122,6 @@ inline KV::RechargeVO Chest(std::int32_t type, std::int32_t bits, std::vector<fl
     vo.World = 1;
     vo.Order = 1;
     return vo;
-}
-
-inline void RewardGiftTest::GiveGiftsContents() {
-    KV::RechargeVODictionary& table = KV::Singleton<KV::RechargeVODictionary>::Dock();
-    std::vector<KV::RechargeVO> records = table.m_MapRechargeVO.Records();
-    for (KV::RechargeVO& vo : records) {
-        if (vo.RechargeID == 1001) vo.Amount = {1, 500, 0, 2, 20, 0};
-        if (vo.RechargeID == 1002) vo.Amount = {5, 3, 950};
-    }
-    records.push_back(Chest(static_cast<std::int32_t>(KV::RechargeType::Card), 0, {}, {1, 3, 3, 4, 5002, 2}, 950));
-    KV::RechargeVO special = Chest(KV::UIDailyGift::AntiADGift, 0, {}, {3, 5, 950}, 951);
-    records.push_back(special);
-    table.m_MapRechargeVO = KV::FileOrderMap<KV::RechargeVO>(std::move(records));
 }
 
 // The chest page opened as the mall or the settlement opens it.

@@ -34,7 +34,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
-#include "support/ui/LayoutCheck.h"
+#include "engine/ui/LayoutCheck.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/units/fit/FitColumn.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -44,8 +44,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::CheckLayout;
-using testing_support::LayoutCheckInput;
+using engine::CheckLayout;
+using engine::LayoutCheckInput;
 
 // What the pages' code writes into a template's texts, at its longest in the shipped
 // content: the longest hero and item names, the highest levels, counts and prices.
@@ -124,7 +124,7 @@ protected:
 
     // Opens the template (a file of our format) as a page of the root at the screen
     // size, in the language, with the samples written in, and checks it.
-    std::vector<testing_support::LayoutFault> Check(const fs::path& file, const ScreenSize& screen, bool english,
+    std::vector<engine::LayoutFault> Check(const fs::path& file, const ScreenSize& screen, bool english,
                                    const std::vector<Sample>& samples, const std::vector<Shown>& shown) {
         engine::Screen::SetSize(screen.width, screen.height);
         engine::UiSystem::Instance().SetScreenSize({float(screen.width), float(screen.height)});
@@ -185,7 +185,7 @@ protected:
         in.englishTexts = &englishTexts_;
         in.screenWidth = float(screen.width);
         in.screenHeight = float(screen.height);
-        std::vector<testing_support::LayoutFault> faults = CheckLayout(in);
+        std::vector<engine::LayoutFault> faults = CheckLayout(in);
         engine::Object::DestroyImmediate(page);
         return faults;
     }

@@ -1,9 +1,10 @@
-#include "support/ui/LayoutCheck.h"
+#include "engine/ui/LayoutCheck.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -16,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace testing_support {
+namespace engine {
 namespace {
 
 // Screen pixels a fault must exceed: anti-aliased edges and rounding touch.
@@ -133,6 +134,43 @@ std::u32string Decode(const std::string& s) {
     return out;
 }
 
+bool Closing(char32_t cp) {
+    static constexpr std::u32string_view closing = U"!%),.:;?]}\u00BB\u2019\u201D\u2026\u3001\u3002\u3009\u300B"
+                                                   U"\u300D\u300F\u3011\u3015\uFF01\uFF09\uFF0C\uFF0E\uFF1A"
+                                                   U"\uFF1B\uFF1F\uFF3D\uFF5D";
+    return closing.find(cp) != std::u32string_view::npos;
+}
+
+bool Opening(char32_t cp) {
+    static constexpr std::u32string_view opening =
+        U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\uFF3B\uFF5B";
+    return opening.find(cp) != std::u32string_view::npos;
+}
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number with more than four digits after the point: a float written whole.
+bool RawFloatNumber(const std::string& text, std::string& number) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '.' || i == 0 || !Digit(text[i - 1])) continue;
+        std::size_t end = i + 1;
+        while (end < text.size() && Digit(text[end])) ++end;
+        if (end - i - 1 > 4) {
+            std::size_t start = i;
+            while (start > 0 && Digit(text[start - 1])) --start;
+            number = text.substr(start, end - start);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string LineText(const TextLine& line) {
+    std::string text;
+    for (const auto& piece : line.pieces) text += piece.run.text;
+    return text;
+}
+
 } // namespace
 
 bool HoldsCjk(const std::string& utf8) {
@@ -246,6 +284,20 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
                     fault(fmt::format("text {} runs past the bottom of its box", w.path),
                           fmt::format("text {} \"{}\" runs {:.0f} px past the bottom of its box", w.path, shownText,
                                       inkH - rect.h()));
+                for (std::size_t i = 0; i < visible && i < block.lines.size(); ++i) {
+                    const std::u32string line = Decode(LineText(block.lines[i]));
+                    const bool badStart = i > 0 && !line.empty() && Closing(line.front());
+                    const bool badEnd = i + 1 < block.lines.size() && !line.empty() && Opening(line.back());
+                    if (badStart || badEnd) {
+                        fault(fmt::format("text {} breaks a line at punctuation", w.path),
+                              fmt::format("text {} \"{}\": line {} {} with punctuation", w.path, shownText, i + 1,
+                                          badStart ? "starts" : "ends"));
+                        break;
+                    }
+                }
+                if (std::string number; RawFloatNumber(shownText, number))
+                    fault(fmt::format("text {} shows an unformatted number", w.path),
+                          fmt::format("text {} \"{}\" shows the number {} unformatted", w.path, shownText, number));
                 const bool anyLanguage = anyLanguages.count(w.path) > 0;
                 if (in.english && !anyLanguage && HoldsCjk(shownText))
                     fault(fmt::format("text {} holds Chinese glyphs on an English page", w.path),
@@ -256,6 +308,11 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
             } else if (auto* image = go.GetComponent<engine::Image>(); image && Shows(*image)) {
                 w.box = rect;
                 shown = true;
+                const Vector4& c = image->color();
+                if (in.pictures && !image->sprite() && c.r > 0.98f && c.g > 0.98f && c.b > 0.98f &&
+                    !backgrounds.count(w.path))
+                    fault(fmt::format("image {} shows no picture", w.path),
+                          fmt::format("image {} is drawn as a white square: its picture does not resolve", w.path));
             } else if (auto* raw = go.GetComponent<engine::RawImage>(); raw && Shows(*raw)) {
                 w.box = rect;
                 shown = true;
@@ -324,4 +381,4 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
     return faults;
 }
 
-} // namespace testing_support
+} // namespace engine

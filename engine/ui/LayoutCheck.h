@@ -7,10 +7,8 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
-class GameObject;
-}
 
-namespace testing_support {
+class GameObject;
 
 // What a person sees wrong on a laid-out page, one line per fault, naming the page, the
 // widget paths (from the page's root) and the overlap in screen pixels:
@@ -27,6 +25,12 @@ namespace testing_support {
 //    where it places them (a list's row, a unit's floating mark), so the template
 //    is laid out against its own parts only;
 //  - a visible text or image outside the screen, unless it lies in an item template;
+//  - a text whose lines break before closing punctuation ("！", "，") or after opening
+//    punctuation ("（", "“"), or that shows a number with the binary noise of a float
+//    ("0.800000011920929": more than four decimals);
+//  - with `pictures` set (a page as the game filled it), a visible image without a
+//    sprite drawn in plain white: a picture was named that does not resolve (the
+//    template's plain panels carry a colour of their own);
 //  - on an English page, a text with CJK glyphs (unless its object says
 //    "anyLanguage": true, as the language list's native names do); on a Chinese page, a
 //    text that is the English column of a language id (`englishTexts`).
@@ -40,6 +44,7 @@ struct LayoutCheckInput {
     bool english = true;
     const std::set<std::string>* englishTexts = nullptr;  // for Chinese pages
     float screenWidth = 0.f, screenHeight = 0.f;
+    bool pictures = false;
 };
 struct LayoutFault {
     std::string key;   // "UIDeploy: text A and text B overlap": the page, the widgets, the kind
@@ -55,4 +60,4 @@ std::map<std::string, std::string> StatePaths(const nlohmann::json& layout);
 // True when the UTF-8 text holds a CJK ideograph, kana or full-width form.
 bool HoldsCjk(const std::string& utf8);
 
-} // namespace testing_support
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "app/checks/PageCheck.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "core/hub/SingletonHub.h"
+#include "data/tables/language/LanguageVODictionary.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutCheck.h"
+#include "engine/ui/UiSystem.h"
+#include "ui/framework/page/WQUIPage.h"
+
+#if BASTION_HAS_SDL
+#include <SDL.h>
+
+#include "engine/sdl/SdlFont.h"
+#include "engine/sdl/SdlPainter.h"
+#endif
+
+namespace app {
+namespace {
+
+// A page is looked at once its opening tweens are done, and again while it stays open.
+constexpr int FirstLook = 36;
+constexpr int LookAgain = 300;
+
+} // namespace
+
+// The font a player's window measures texts with, on a software renderer of its own.
+struct PageCheck::Measurer {
+#if BASTION_HAS_SDL
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<engine::SdlPainter> painter;
+
+    Measurer() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            engine::log::Warning("page check: no software renderer ({}); texts are measured by their length",
+                                 SDL_GetError());
+            return;
+        }
+        painter = std::make_unique<engine::SdlPainter>(renderer, std::make_shared<engine::SdlFont>());
+        engine::UiSystem::Instance().SetTextMeasurer(painter.get());
+    }
+    ~Measurer() {
+        if (painter) engine::UiSystem::Instance().SetTextMeasurer(nullptr);
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+#endif
+};
+
+PageCheck::PageCheck() : measurer_(std::make_unique<Measurer>()) {}
+
+PageCheck::~PageCheck() = default;
+
+const nlohmann::json* PageCheck::Layout(const std::string& templatePath) {
+    auto it = layouts_.find(templatePath);
+    if (it == layouts_.end()) {
+        std::ifstream in(engine::Resources::Root() / (templatePath + ".prefab.json"));
+        nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+        it = layouts_.emplace(templatePath, doc.is_discarded() ? nlohmann::json() : std::move(doc)).first;
+    }
+    return it->second.is_object() ? &it->second : nullptr;
+}
+
+void PageCheck::Step() {
+    const bool english = KV::LanguageVODictionary::Area == KV::LanguageArea::English;
+    if (!english && englishTexts_.empty()) {
+        auto& language = KV::Singleton<KV::LanguageVODictionary>::Dock();
+        if (language.m_MapLanguageVO)
+            for (const auto& [id, row] : *language.m_MapLanguageVO)
+                if (row.EN != row.CS &&
+                    std::any_of(row.EN.begin(), row.EN.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                    englishTexts_.insert(row.EN);
+    }
+    for (const auto& [name, page] : KV::WQUIPage::allPages()) {
+        engine::GameObject* root = page ? page->gameObject() : nullptr;
+        Showing& showing = showing_[name];
+        const bool open = page && page->isActivated && root && root->activeInHierarchy();
+        if (!open) {
+            showing = Showing{};
+            continue;
+        }
+        if (!showing.open) showing = Showing{true, 0};
+        const int frames = ++showing.frames;
+        if (frames != FirstLook && (frames < FirstLook || (frames - FirstLook) % LookAgain != 0)) continue;
+        seen_.insert(name);
+        engine::LayoutCheckInput in;
+        in.page = root;
+        in.layout = Layout(page->uiPath);
+        in.pageKey = name;
+        in.pageName = fmt::format("{} {} {}x{}", name, english ? "EN" : "CN", engine::Screen::Width(),
+                                  engine::Screen::Height());
+        in.english = english;
+        in.englishTexts = english ? nullptr : &englishTexts_;
+        in.screenWidth = static_cast<float>(engine::Screen::Width());
+        in.screenHeight = static_cast<float>(engine::Screen::Height());
+        in.pictures = true;
+        for (engine::LayoutFault& fault : engine::CheckLayout(in)) {
+            if (!faultKeys_.insert(fault.key).second) continue;
+            engine::log::Warning("page check: {}", fault.line);
+            faults_.push_back(std::move(fault.line));
+        }
+    }
+}
+
+bool PageCheck::Report(const std::function<void(const std::string&)>& print) const {
+    std::string pages;
+    for (const std::string& name : seen_) pages += (pages.empty() ? "" : ", ") + name;
+    print(fmt::format("page check: pages seen: {}", pages));
+    for (const std::string& fault : faults_) print("page check: fault: " + fault);
+    print(fmt::format("page check: {} pages and popups seen, {} fault{}", seen_.size(), faults_.size(),
+                      faults_.size() == 1 ? "" : "s"));
+    return faults_.empty();
+}
+
+} // namespace app

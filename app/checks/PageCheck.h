@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+// The live page check of --check-pages: while the run goes on, every page and popup
+// that opens is checked as it stands on the screen, 0.6 s after it opened (its
+// opening tweens done) and every 5 s while it stays open, with the rules of the layout
+// check (engine/ui/LayoutCheck.h) on the texts as the game filled them, the copies the
+// code made where it placed them, and the pictures it named. Texts are measured with
+// the window's font, as a player sees them. A fault names the page, the widget path
+// and the rule, and is logged once.
+class PageCheck {
+public:
+    PageCheck();
+    ~PageCheck();
+    PageCheck(const PageCheck&) = delete;
+    PageCheck& operator=(const PageCheck&) = delete;
+
+    // Once a frame, after the frame.
+    void Step();
+    // The pages seen and the faults, one line each and a closing count; false when
+    // there was a fault.
+    bool Report(const std::function<void(const std::string&)>& print) const;
+
+    const std::set<std::string>& PagesSeen() const { return seen_; }
+    const std::vector<std::string>& Faults() const { return faults_; }
+
+private:
+    struct Showing {
+        bool open = false;
+        int frames = 0;
+    };
+    struct Measurer;
+
+    const nlohmann::json* Layout(const std::string& templatePath);
+
+    std::map<std::string, Showing> showing_;
+    std::set<std::string> seen_;
+    std::set<std::string> faultKeys_;
+    std::vector<std::string> faults_;
+    std::map<std::string, nlohmann::json> layouts_;
+    std::set<std::string> englishTexts_;
+    std::unique_ptr<Measurer> measurer_;
+};
+
+} // namespace app
