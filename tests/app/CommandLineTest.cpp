@@ -325,11 +325,13 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
                                          "deliver units used",   "hero skills cast",     "buffs applied",
                                          "buff triggers fired"};
     // What the attacks did, over both worlds: the first troop of the line-up and the
-    // hero's normal attack took hit points off, a freeze slowed and ice reacted.
+    // hero's normal attack took hit points off, a freeze slowed, a creature went into
+    // water and ice reacted.
     const std::vector<std::pair<std::string, std::string>> effects = {
         {"damage by warrior 1010", R"(by troops \d+ \([^)]*\b1010: (\d+))"},
         {"the hero's normal attack", R"(normal attack (\d+)\))"},
         {"slows", R"((\d+) slows)"},
+        {"water entries", R"((\d+) water entries)"},
         {"ice reactions", R"((\d+) ice reactions)"},
     };
     for (const auto& [what, pattern] : effects) {
