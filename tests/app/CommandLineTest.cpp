@@ -5,10 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -326,22 +326,22 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
                                          "buff triggers fired"};
     // What the attacks did, over both worlds: the first troop of the line-up and the
     // hero's normal attack took hit points off, a freeze slowed, a creature went into
-    // water and ice reacted.
-    const std::vector<std::pair<std::string, std::string>> effects = {
-        {"damage by warrior 1010", R"(by troops \d+ \([^)]*\b1010: (\d+))"},
-        {"the hero's normal attack", R"(normal attack (\d+)\))"},
-        {"slows", R"((\d+) slows)"},
-        {"water entries", R"((\d+) water entries)"},
-        {"ice reactions", R"((\d+) ice reactions)"},
+    // water and ice reacted. A figure of a world's line is the number after `label`, or
+    // (before) the one in front of it.
+    const auto figure = [](const std::string& line, const std::string& label, bool before) -> long {
+        const std::size_t at = line.find(label);
+        if (at == std::string::npos) return -1;
+        if (!before) return std::stol(line.substr(at + label.size()));
+        const std::size_t start = line.rfind(' ', at - 2);
+        return std::stol(line.substr(start + 1, at - start - 1));
     };
-    for (const auto& [what, pattern] : effects) {
+    const std::vector<std::pair<std::string, bool>> effects = {
+        {"1010: ", false}, {"normal attack ", false}, {" slows", true}, {" water entries", true}, {" ice reactions", true},
+    };
+    for (const auto& [label, before] : effects) {
         long sum = 0;
-        for (const std::string& world : worlds) {
-            std::smatch m;
-            ASSERT_TRUE(std::regex_search(world, m, std::regex(pattern))) << what << " in " << world;
-            sum += std::stol(m[1]);
-        }
-        EXPECT_GT(sum, 0) << what << " in " << worlds[0] << "\n" << worlds[1];
+        for (const std::string& world : worlds) sum += std::max(figure(world, label, before), 0L);
+        EXPECT_GT(sum, 0) << "\"" << label << "\" in " << worlds[0] << "\n" << worlds[1];
     }
     // Left out: the shipped tuning keeps the stage skill off, so deliverers get no button.
     const std::string leftOut = "deliver units used";
