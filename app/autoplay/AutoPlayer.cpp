@@ -93,6 +93,12 @@ void AutoPlayer::Step() {
             Singleton<MapVODictionary>::Dock().IsCurrentWorldFinish(save.MapID, save.Level + 1))
             challengeWorldWon_ = true;
     }
+    if (watch_.Fighting() && !fightSeen_) {
+        // The field as the fight finds it: what its walls and stones do to the routes.
+        if (const IBattleModel* battle = Model::Battle(); battle && battle->Manager())
+            kinds_.FightStarted(*battle->Manager());
+    }
+    fightSeen_ = watch_.Fighting();
     if (!world_ && watch_.InBattle()) world_ = Model::SaveObject().MapID;
     // The world's last node taken: the save has moved on to the next world and the
     // settlement page shows. Its tap leaves the battle flow; the run ends in the lobby.

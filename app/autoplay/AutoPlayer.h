@@ -93,6 +93,8 @@ private:
     std::int32_t world_ = 0;
     int stagesWon_ = 0;
     bool lastWon_ = false;
+    // The watched battle was fighting at the last step.
+    bool fightSeen_ = false;
     bool worldCompleted_ = false;
     bool challengeWorldWon_ = false;
     bool lastRewardSeen_ = false;

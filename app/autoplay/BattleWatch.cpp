@@ -120,6 +120,8 @@ void BattleWatch::Begin() {
     endSeen_ = false;
     won_ = false;
     unitsLost_ = 0;
+    creaturesLeft_ = 0;
+    heroLeft_ = false;
     playerUnits_.clear();
     mapId_ = Model::SaveObject().MapID;
     gate_ = battle ? battle->ToPlayGate() : 0;
@@ -165,6 +167,11 @@ void BattleWatch::CountLosses() {
     if (fighting) {
         for (const auto& [id, creature] : playerUnits_)
             if (!now.contains(id)) ++unitsLost_;
+        // Who still stands: the end clears the field in the frame it happens.
+        creaturesLeft_ = 0;
+        for (const auto& [id, creature] : now) creaturesLeft_ += creature ? 1 : 0;
+        const std::uint64_t hero = manager->HeroInstanceID();
+        heroLeft_ = hero != 0 && now.contains(hero);
     } else if (ended_) {
         // The end clears the field in the frame it happens: what fell in that frame is
         // known from the cause. No player creature left: every creature seen fell; the
@@ -178,6 +185,22 @@ void BattleWatch::CountLosses() {
         if (cause == 2) ++unitsLost_;
     }
     playerUnits_ = std::move(now);
+}
+
+std::string BattleWatch::LossCause() const {
+    const IBattleModel* battle = Model::Battle();
+    const NodeTree* tree = battle ? battle->Tree() : nullptr;
+    const Node* node = tree ? tree->GetNode(nodeId_) : nullptr;
+    const std::int32_t cause = node ? node->isFinish : 0;
+    switch (cause) {
+        case 1: return "given up";
+        case 2: return "base";
+        case 3:
+            if (creaturesLeft_ == 1 && heroLeft_) return "time; the hero alone";
+            return fmt::format("time; {} creature{} left", creaturesLeft_, creaturesLeft_ == 1 ? "" : "s");
+        case 5: return "no creature";
+        default: return fmt::format("cause {}", cause);
+    }
 }
 
 std::string BattleWatch::Stage() const { return mapId_ ? fmt::format("{}-{}", mapId_, gate_) : std::string("-"); }
@@ -199,9 +222,10 @@ BattleWatch::Result BattleWatch::Finish() {
     result.won = won_;
     result.world = mapId_;
     result.lastNode = tree && tree->GetCurNode() && tree->GetCurNode()->nodeId == nodeId_ && tree->IsInLastNode();
-    result.line = fmt::format("battle {}: {} in {:.1f} s, {} unit{} lost, save point: {}", result.stage,
-                              won_ ? "won" : "lost", fightEnd_ - fightStart_, unitsLost_, unitsLost_ == 1 ? "" : "s",
-                              SavePoint());
+    result.line =
+        fmt::format("battle {}: {} in {:.1f} s{}, {} unit{} lost, save point: {}", result.stage, won_ ? "won" : "lost",
+                    fightEnd_ - fightStart_, won_ ? std::string() : " (" + LossCause() + ")", unitsLost_,
+                    unitsLost_ == 1 ? "" : "s", SavePoint());
     engine::log::Info("AutoPlayer: {}", result.line);
     deployed_ = false;
     ended_ = false;

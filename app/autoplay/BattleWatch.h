@@ -43,6 +43,9 @@ private:
     void CountLosses();
     Result Finish();
     std::string SavePoint() const;
+    // Why the battle was lost, as its node records it: "time" (with who was left
+    // standing: "the hero alone" or "N creatures left"), "base", "no creature", "given up".
+    std::string LossCause() const;
 
     class WatchedHud;
     class WatchedResultPage;
@@ -64,6 +67,9 @@ private:
     // The player's units on the field at the last step, by unique id: creature or not.
     std::map<std::uint64_t, bool> playerUnits_;
     int unitsLost_ = 0;
+    // The player's creatures on the field at the last step of the fight, the hero among them.
+    int creaturesLeft_ = 0;
+    bool heroLeft_ = false;
 };
 
 } // namespace KV

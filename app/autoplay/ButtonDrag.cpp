@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <deque>
 
+#include "app/autoplay/RouteProbe.h"
 #include "app/autoplay/ScreenTapper.h"
 #include "battle/units/base/AUnit.h"
+#include "battle/units/base/UnitShape.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/ILineUp.h"
 #include "core/define/Define.h"
@@ -26,8 +28,44 @@ glm::vec3 FingerPoint(const IBattleManager& manager, const IBattleManager::Cell&
     return manager.LocationPosition(cell.x, cell.y) + glm::vec3(0.25f, 0.f, -0.15f);
 }
 
+// The cell a building dropped at the finger point of `cell` stands on: the HUD's drop
+// lies half a cell deeper than the finger, and a building stands from half a cell left
+// and three quarters of a cell below that point, so one cell left of and below `cell`.
+IBattleManager::Cell Landing(const IBattleManager::Cell& cell) { return cell - IBattleManager::Cell(1, 1); }
+
 // A tower whose record aims at the other side (the side bit 1 of its Camp).
 bool FacesEnemies(const UnitVO& vo) { return vo.FunctionType == UnitVO::FunctionTower && (vo.Camp & 1) != 0; }
+// A tower whose record serves its own side (the side bit 2 of its Camp): cure, aura.
+bool ServesAllies(const UnitVO& vo) {
+    return vo.FunctionType == UnitVO::FunctionTower && !FacesEnemies(vo) && (vo.Camp & 2) != 0;
+}
+
+// The cells a unit of that record would stand on from `cell`.
+std::vector<IBattleManager::Cell> Footprint(const UnitVO& vo, const IBattleManager::Cell& cell) {
+    std::vector<IBattleManager::Cell> cells;
+    const UnitShape::Mask shape = UnitShape::GetShape(vo);
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        for (std::size_t j = 0; j < shape[i].size(); ++j)
+            if (shape[i][j] == 1)
+                cells.push_back(cell + IBattleManager::Cell(static_cast<int>(i), static_cast<int>(j)));
+    if (cells.empty()) cells.push_back(cell);
+    return cells;
+}
+
+// The player's creatures within `range` of the middle of the footprint.
+int AlliesInReach(const IBattleManager& manager, const std::vector<IBattleManager::Cell>& footprint, float range) {
+    glm::vec3 middle(0.f);
+    for (const IBattleManager::Cell& c : footprint) middle += manager.LocationPositionGridCenter(c.x, c.y, 1);
+    middle /= static_cast<float>(footprint.size());
+    int allies = 0;
+    for (const auto& [id, unit] : manager.ActiveUnits()) {
+        const auto* u = dynamic_cast<const AUnit*>(unit);
+        if (!u || u->Side() != Combater::Player || u->UType() != UnitType::Creature) continue;
+        const glm::vec3 d = u->Position() - middle;
+        if (d.x * d.x + d.z * d.z <= range * range) ++allies;
+    }
+    return allies;
+}
 
 std::int32_t BattleTag() {
     const IBattleModel* battle = Model::Battle();
@@ -84,11 +122,64 @@ std::vector<std::int32_t> ButtonDrag::InOrder(std::vector<std::int32_t> ids,
     return ids;
 }
 
+std::optional<IBattleManager::Cell> ButtonDrag::ChooseCell(IBattleManager& manager, const UnitVO& vo) const {
+    const bool front = FacesEnemies(vo);
+    const bool allies = ServesAllies(vo);
+    const bool wall = vo.FunctionType == UnitVO::FunctionWall;
+    std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(front              ? FrontChoices
+                                                                   : (allies || wall) ? FieldChoices
+                                                                                      : 1,
+                                                                   nullptr);
+    if (cells.empty()) return std::nullopt;
+    // A cell where a drop of this unit came to nothing this deployment is not tried
+    // again (for a tower that shoots at the enemy, no cell of that row).
+    const auto refused = [this, &vo, front](const IBattleManager::Cell& c) {
+        return std::any_of(refused_.begin(), refused_.end(),
+                           [&](const Refusal& r) { return r.unitId == vo.ID && r.y == c.y && (front || r.x == c.x); });
+    };
+    if (front) {
+        // A tower that shoots at the enemy goes where the enemy comes: the proposed cell
+        // furthest up the field in a row that did not refuse it yet this deployment (the
+        // first of those, as the game proposes them).
+        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.y > b.y; });
+        auto fresh = std::find_if_not(cells.begin(), cells.end(), refused);
+        return fresh != cells.end() ? *fresh : cells.front();
+    }
+    std::erase_if(cells, refused);
+    if (cells.empty()) return std::nullopt;
+    if (allies) {
+        // A cure or aura tower goes where the most of the player's creatures stand in its reach.
+        const auto most = std::max_element(cells.begin(), cells.end(), [&](const auto& a, const auto& b) {
+            return AlliesInReach(manager, Footprint(vo, Landing(a)), vo.RangeMax) <
+                   AlliesInReach(manager, Footprint(vo, Landing(b)), vo.RangeMax);
+        });
+        return *most;
+    }
+    if (wall) {
+        // A wall goes where it lengthens the monsters' routes the most, never where it
+        // would leave them no way at all; where it changes none, on the first such cell.
+        const std::optional<RouteProbe> routes = RouteProbe::Of(manager);
+        if (!routes) return cells.front();
+        std::optional<IBattleManager::Cell> best;
+        std::uint64_t bestGain = 0;
+        for (const IBattleManager::Cell& c : cells) {
+            const std::optional<std::uint64_t> gain = routes->GainOfBlocking(Footprint(vo, Landing(c)));
+            if (!gain) continue;
+            if (!best || *gain > bestGain) {
+                best = c;
+                bestGain = *gain;
+            }
+        }
+        return best;
+    }
+    return cells.front();
+}
+
 bool ButtonDrag::WantsPlacement(UIBattleSetter& hud, IBattleManager& manager) const {
     if (manager.RequestUnitSetPermission(0)) return false;
     for (std::int32_t unitId : InOrder(hud, manager)) {
         if (std::count(tried_.begin(), tried_.end(), unitId) >= Tries || !Wanted(manager, unitId, false, false)) continue;
-        if (RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag()) >= manager.QueryUnitSetCost(unitId)) return true;
+        if (manager.QueryUnitSetCost(unitId) <= Define::Setting::DefaultQiLimit) return true;
     }
     return false;
 }
@@ -118,17 +209,9 @@ bool ButtonDrag::Step(UIBattleSetter& hud, IBattleManager& manager, ScreenTapper
             continue;
         }
         const UnitVO& vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
-        std::deque<IBattleManager::Cell> cells = manager.GetNewSetList(FacesEnemies(vo) ? FrontChoices : 1, nullptr);
-        if (cells.empty()) return false;
-        // A tower that shoots at the enemy goes where the enemy comes: the proposed cell
-        // furthest up the field in a row that did not refuse it yet this deployment (the
-        // first of those, as the game proposes them).
-        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.y > b.y; });
-        auto fresh = std::find_if(cells.begin(), cells.end(), [this, unitId](const IBattleManager::Cell& c) {
-            return std::none_of(refused_.begin(), refused_.end(),
-                                [&](const Refusal& r) { return r.unitId == unitId && r.y == c.y; });
-        });
-        const IBattleManager::Cell cell = fresh != cells.end() ? *fresh : cells.front();
+        std::optional<IBattleManager::Cell> chosen = ChooseCell(manager, vo);
+        if (!chosen) continue;
+        const IBattleManager::Cell cell = *chosen;
         engine::Vector2 to;
         if (!ScreenTapper::WorldPoint(FingerPoint(manager, cell), to) || !ScreenTapper::OnScreen(to)) continue;
         tried_.push_back(unitId);

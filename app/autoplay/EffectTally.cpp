@@ -12,7 +12,8 @@
 namespace KV {
 
 namespace {
-using HitListener = BattleSignals::HitEvent::Listener;
+using HitListener = BattleSignals::SkillHitEvent::Listener;
+using PairListener = BattleSignals::UnitPairEvent::Listener;
 using IdListener = BattleSignals::UnitIdEvent::Listener;
 using TileListener = MulticastDelegate<std::int32_t>::Listener;
 
@@ -31,7 +32,7 @@ bool IsHero(std::int32_t unitId) {
 EffectTally::EffectTally() {
     BattleSignals& signals = Singleton<CombatBattle>::Dock().Signals;
     signals.Damaged.Add(HitListener(this, &EffectTally::Damaged));
-    signals.Healed.Add(HitListener(this, &EffectTally::Healed));
+    signals.Healed.Add(PairListener(this, &EffectTally::Healed));
     signals.Slowed.Add(IdListener(this, &EffectTally::Slowed));
     signals.ElementReacted.Add(IdListener(this, &EffectTally::Reacted));
     signals.WaterEffect.Add(IdListener(this, &EffectTally::Water));
@@ -42,14 +43,14 @@ EffectTally::~EffectTally() {
     BattleSignals* signals = BattleSignals::Current();
     if (!signals) return;
     signals->Damaged.Remove(HitListener(this, &EffectTally::Damaged));
-    signals->Healed.Remove(HitListener(this, &EffectTally::Healed));
+    signals->Healed.Remove(PairListener(this, &EffectTally::Healed));
     signals->Slowed.Remove(IdListener(this, &EffectTally::Slowed));
     signals->ElementReacted.Remove(IdListener(this, &EffectTally::Reacted));
     signals->WaterEffect.Remove(IdListener(this, &EffectTally::Water));
     signals->PathSearched.Remove(TileListener(this, &EffectTally::Searched));
 }
 
-void EffectTally::Damaged(const BattleSignals::Hit& hit) {
+void EffectTally::Damaged(const BattleSignals::SkillHit& hit) {
     const BattleSignals::Unit& by = hit.attacker;
     if (by.side == Combater::Enemy) {
         monsterDamage += hit.amount;
@@ -72,7 +73,7 @@ void EffectTally::Damaged(const BattleSignals::Hit& hit) {
     }
 }
 
-void EffectTally::Healed(const BattleSignals::Hit& hit) { healed += hit.amount; }
+void EffectTally::Healed(const BattleSignals::Unit&, const BattleSignals::Unit&, std::int32_t hp) { healed += hp; }
 
 void EffectTally::Slowed(const BattleSignals::Unit&, std::int32_t) { ++slows; }
 

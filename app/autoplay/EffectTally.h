@@ -44,8 +44,8 @@ public:
     std::string Line() const;
 
 private:
-    void Damaged(const BattleSignals::Hit& hit);
-    void Healed(const BattleSignals::Hit& hit);
+    void Damaged(const BattleSignals::SkillHit& hit);
+    void Healed(const BattleSignals::Unit& unit, const BattleSignals::Unit& healer, std::int32_t hp);
     void Slowed(const BattleSignals::Unit& unit, std::int32_t buffId);
     void Reacted(const BattleSignals::Unit& unit, std::int32_t reaction);
     void Water(const BattleSignals::Unit& unit, std::int32_t in);

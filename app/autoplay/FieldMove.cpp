@@ -22,12 +22,13 @@ bool RecordedAt(const IBattleManager& manager, const IBattleManager::Cell& cell,
     return manager.QueryTroopSetPos(cell.x, cell.y, ids) && std::find(ids.begin(), ids.end(), unitId) != ids.end();
 }
 
-// A troop a person takes to the bench to make room: a soldier, not the hero or a
-// building (a wall or a tower on the bench has nothing to merge with and only stands
-// in the way of the building it was meant to make room for).
-bool Benchable(const UnitVO& vo) {
+// A soldier below the top star level: the hero and the buildings do not merge.
+bool CanMerge(const PlacedTroop& troop) {
+    if (troop.Units.empty() || !troop.Units.front()) return false;
+    const AUnit& unit = *troop.Units.front();
+    const UnitVO& vo = unit.VO();
     return !vo.isHeroCreatureUnitVO() && vo.FunctionType != UnitVO::FunctionTower &&
-           vo.FunctionType != UnitVO::FunctionWall;
+           vo.FunctionType != UnitVO::FunctionWall && unit.StarLevel < FieldMove::MergeTopStar;
 }
 
 } // namespace
@@ -71,37 +72,38 @@ bool FieldMove::Step(IBattleController& controller, IBattleManager& manager, Scr
     return false;
 }
 
-bool FieldMove::BenchStep(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper) {
-    if (benching_) {
-        const bool freed = manager.QueryUnitSetPermission(0) > benching_->second;
-        if (freed) ++benched;
-        engine::log::Info("AutoPlayer: troop {} {} the bench to make room", benching_->first,
-                          freed ? "taken from the field to" : "could not be taken to");
-        benching_.reset();
+bool FieldMove::MergeStep(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper) {
+    if (merging_) {
+        const bool freed = manager.QueryUnitSetPermission(0) > merging_->second;
+        if (freed) ++merged;
+        engine::log::Info("AutoPlayer: troop {} {} the like troop on the field", merging_->first,
+                          freed ? "merged with" : "could not be merged with");
+        merging_.reset();
         return true;
     }
-    if (benched_) return false;
-    benched_ = true;
     auto* placed = dynamic_cast<BattleControllerNew*>(&controller);
-    IBattleController::CachedDataMap* bench = controller.DeployCachedDataDic();
-    if (!placed || !bench) return false;
-    engine::GameObject* empty = nullptr;
-    for (auto& [stage, entry] : *bench)
-        if (stage && (!entry || entry->Key < 1)) {
-            empty = stage;
-            break;
+    if (!placed || mergeTries_ >= MergeTries) return false;
+    const auto& troops = placed->SetTroopsHistory();
+    for (auto a = troops.begin(); a != troops.end(); ++a) {
+        const auto& [handleA, troopA] = *a;
+        if (!CanMerge(troopA) || !handleA) continue;
+        for (auto b = std::next(a); b != troops.end(); ++b) {
+            const auto& [handleB, troopB] = *b;
+            if (!handleB || !CanMerge(troopB) || troopB.UnitId != troopA.UnitId ||
+                troopB.Units.front()->StarLevel != troopA.Units.front()->StarLevel)
+                continue;
+            engine::Vector2 from;
+            engine::Vector2 to;
+            if (!ScreenTapper::WorldPoint(handleA->transform().position(), from) ||
+                !ScreenTapper::WorldPoint(handleB->transform().position(), to) || !ScreenTapper::OnOpenScreen(from) ||
+                !ScreenTapper::OnOpenScreen(to))
+                continue;
+            const std::int32_t before = manager.QueryUnitSetPermission(0);
+            if (!tapper.DragBetween(from, to, "UIBattleSetter/FieldTroopMerge")) return false;
+            merging_ = std::make_pair(troopA.UnitId, before);
+            ++mergeTries_;
+            return true;
         }
-    engine::Vector2 to;
-    if (!empty || !ScreenTapper::WorldPoint(empty->transform().position(), to) || !ScreenTapper::OnScreen(to)) return false;
-    for (const auto& [handle, troop] : placed->SetTroopsHistory()) {
-        if (!handle || troop.Units.empty() || !troop.Units.front()) continue;
-        if (!Benchable(troop.Units.front()->VO())) continue;
-        engine::Vector2 from;
-        if (!ScreenTapper::WorldPoint(handle->transform().position(), from) || !ScreenTapper::OnOpenScreen(from)) continue;
-        const std::int32_t before = manager.QueryUnitSetPermission(0);
-        if (!tapper.DragBetween(from, to, "UIBattleSetter/FieldTroopToBench")) return false;
-        benching_ = std::make_pair(troop.UnitId, before);
-        return true;
     }
     return false;
 }

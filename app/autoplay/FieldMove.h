@@ -19,27 +19,30 @@ class ScreenTapper;
 // time only.
 class FieldMove {
 public:
+    // Merges stop at this star level.
+    static constexpr std::int32_t MergeTopStar = 4;
+    static constexpr int MergeTries = 4;
     // One step while no gesture is under way; true while it works on a move.
     bool Step(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
-    // Once a deployment, a troop standing on the field (a soldier: not the hero, a wall
-    // or a tower) is taken back to an empty stage of the bench as a person does it (a
-    // drag from its handle to the stage), which frees its placement. True while it
-    // works on that.
-    bool BenchStep(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
-    // A troop was dragged to the bench and its result is not read yet.
-    bool Benching() const { return benching_.has_value(); }
-    // A new deployment may move and bench a troop again.
+    // Two like troops standing on the field (same unit, same star level below the top;
+    // not the hero, no building) are merged as a person merges them: a press on the
+    // handle of one, a drag onto the other and a release there, which frees a placement
+    // and keeps the army's strength; at most MergeTries gestures a deployment. True
+    // while it works on that.
+    bool MergeStep(IBattleController& controller, IBattleManager& manager, ScreenTapper& tapper);
+    bool Merging() const { return merging_.has_value(); }
+    // A new deployment may move a troop again.
     void Reset() {
         pending_.reset();
         done_ = false;
-        benching_.reset();
-        benched_ = false;
+        merging_.reset();
+        mergeTries_ = 0;
     }
 
     // Over the whole run: troops picked up on the field and dropped on another cell.
     int moved = 0;
-    // Over the whole run: troops taken off the field to the bench.
-    int benched = 0;
+    // Over the whole run: like troops on the field merged into one.
+    int merged = 0;
 
 private:
     struct Pending {
@@ -50,9 +53,9 @@ private:
     };
     std::optional<Pending> pending_;
     bool done_ = false;
-    // The troop being benched and the placements left before.
-    std::optional<std::pair<std::int32_t, std::int32_t>> benching_;
-    bool benched_ = false;
+    // The merge under way: the dragged troop and the placements left before it.
+    std::optional<std::pair<std::int32_t, std::int32_t>> merging_;
+    int mergeTries_ = 0;
 };
 
 } // namespace KV

@@ -83,21 +83,24 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     }
     IBattleController* controller = battle->Controller();
     if (controller && controller->GetControllerMode() == ControllerMode::Playing) return PageTurn::Wait();
-    // Deployment: the bench's troops are dragged onto the field one by one, then a
-    // call is made once a second until the start is taken (the first battle's guide
-    // keeps the start hidden until then).
-    // The hero and the buildings go from their unit buttons onto proposed cells before
-    // the bench's troops; when the field's troops hold every placement, one of them goes
-    // back to the bench to make room.
-    if (controller && (move_.Benching() || buttons_.WantsPlacement(hud, *manager)) &&
-        move_.BenchStep(*controller, *manager, tapper_))
-        return PageTurn::Wait();
-    if (buttons_.Step(hud, *manager, tapper_, false)) return PageTurn::Wait();
+    // Deployment: the bench's troops are dragged onto the field one by one first, so
+    // that the army takes the placements it can; the hero and the buildings then go from
+    // their unit buttons onto proposed cells with the placements left (no creature is
+    // taken off the field to make room for them, like troops merge instead). Then a call is made once a second
+    // until the start is taken (the first battle's guide keeps the start hidden until then).
     if (controller && bench_.Step(*controller, *manager, tapper_)) return PageTurn::Wait();
     // A player looks at a new deployment (and the tutorial's hints on it) before acting.
     const float now = engine::Time::unscaledTime();
     if (deploySeen_ < 0.f) deploySeen_ = now;
     if (now - deploySeen_ < LookTime) return PageTurn::Wait();
+    // With every placement taken and a hero or building waiting, two like troops on the
+    // field are merged into one: the army keeps its strength and a placement comes free.
+    // (Not under a tutorial's guidance: its steps wait for the merges it asks for.)
+    if (controller &&
+        (move_.Merging() || (GuideSystem::Running() == GuideCode::None && buttons_.WantsPlacement(hud, *manager))) &&
+        move_.MergeStep(*controller, *manager, tapper_))
+        return PageTurn::Wait();
+    if (buttons_.Step(hud, *manager, tapper_, false)) return PageTurn::Wait();
     if (controller && WantsCall(hud, *controller, *manager)) {
         PageTurn turn = PageControls::TapClick(page, hud.CallTroopGO.get(), "CallOrSellTroop");
         turn.before = [this] { call_.Opening(); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutCheck.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/framework/page/WQUIPage.h"
 
@@ -29,7 +31,19 @@ namespace {
 
 // A page is looked at once its opening tweens are done, and again while it stays open.
 constexpr int FirstLook = 36;
-constexpr int LookAgain = 300;
+constexpr int LookAgain = 60;
+
+// Where the page's visible boxes stand on the screen, in whole pixels: a page whose
+// boxes still move (a panel sliding in, a row scaling up) is looked at once they rest.
+std::size_t Placement(engine::Transform& t) {
+    if (!t.gameObject().activeInHierarchy()) return 0;
+    std::size_t hash = 0;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&t))
+        for (const auto& corner : rt->GetScreenCorners())
+            hash = hash * 1000003u + static_cast<std::size_t>(std::lround(corner.x) * 7919 + std::lround(corner.y));
+    for (int i = 0; i < t.childCount(); ++i) hash = hash * 31u + Placement(*t.GetChild(i));
+    return hash;
+}
 
 } // namespace
 
@@ -67,7 +81,9 @@ PageCheck::~PageCheck() = default;
 const nlohmann::json* PageCheck::Layout(const std::string& templatePath) {
     auto it = layouts_.find(templatePath);
     if (it == layouts_.end()) {
-        std::ifstream in(engine::Resources::Root() / (templatePath + ".prefab.json"));
+        // "UIPrefab/UILobby" or, once the page was built, "UIPrefab/UILobby.prefab".
+        const bool named = templatePath.size() > 7 && templatePath.ends_with(".prefab");
+        std::ifstream in(engine::Resources::Root() / (templatePath + (named ? ".json" : ".prefab.json")));
         nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
         it = layouts_.emplace(templatePath, doc.is_discarded() ? nlohmann::json() : std::move(doc)).first;
     }
@@ -92,9 +108,13 @@ void PageCheck::Step() {
             showing = Showing{};
             continue;
         }
-        if (!showing.open) showing = Showing{true, 0};
-        const int frames = ++showing.frames;
-        if (frames != FirstLook && (frames < FirstLook || (frames - FirstLook) % LookAgain != 0)) continue;
+        if (!showing.open) showing = Showing{true, 0, FirstLook, 0};
+        if (++showing.frames < showing.nextLook) continue;
+        const std::size_t placement = Placement(root->transform());
+        const bool resting = placement == showing.placement;
+        showing.placement = placement;
+        if (!resting) continue;
+        showing.nextLook = showing.frames + LookAgain;
         seen_.insert(name);
         engine::LayoutCheckInput in;
         in.page = root;

@@ -12,7 +12,8 @@ namespace app {
 
 // The live page check of --check-pages: while the run goes on, every page and popup
 // that opens is checked as it stands on the screen, 0.6 s after it opened (its
-// opening tweens done) and every 5 s while it stays open, with the rules of the layout
+// opening tweens done) and every second while it stays open, each time once its
+// boxes rest, with the rules of the layout
 // check (engine/ui/LayoutCheck.h) on the texts as the game filled them, the copies the
 // code made where it placed them, and the pictures it named. Texts are measured with
 // the window's font, as a player sees them. A fault names the page, the widget path
@@ -37,6 +38,8 @@ private:
     struct Showing {
         bool open = false;
         int frames = 0;
+        int nextLook = 0;
+        std::size_t placement = 0;
     };
     struct Measurer;
 

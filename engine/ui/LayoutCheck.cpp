@@ -217,6 +217,17 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
     const std::map<std::string, std::string> states = in.layout ? StatePaths(*in.layout) : std::map<std::string, std::string>{};
     const std::set<std::string> itemTemplates =
         in.layout ? MarkedPaths(*in.layout, "itemTemplate") : std::set<std::string>{};
+    const std::set<std::string> plains = in.layout ? MarkedPaths(*in.layout, "plain") : std::set<std::string>{};
+    const std::set<std::string> floaters =
+        in.layout ? MarkedPaths(*in.layout, "floating") : std::set<std::string>{};
+    auto floating = [&](std::string path) {
+        for (;;) {
+            if (floaters.count(path)) return true;
+            const auto cut = path.rfind('/');
+            if (cut == std::string::npos) return false;
+            path.resize(cut);
+        }
+    };
     auto itemTemplateOf = [&](std::string path) {
         for (;;) {
             if (itemTemplates.count(path)) return path;
@@ -309,8 +320,8 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
                 w.box = rect;
                 shown = true;
                 const Vector4& c = image->color();
-                if (in.pictures && !image->sprite() && c.r > 0.98f && c.g > 0.98f && c.b > 0.98f &&
-                    !backgrounds.count(w.path))
+                if (in.pictures && !image->sprite() && c.r > 0.98f && c.g > 0.98f && c.b > 0.98f && c.a > 0.95f &&
+                    !backgrounds.count(w.path) && !plains.count(w.path))
                     fault(fmt::format("image {} shows no picture", w.path),
                           fmt::format("image {} is drawn as a white square: its picture does not resolve", w.path));
             } else if (auto* raw = go.GetComponent<engine::RawImage>(); raw && Shows(*raw)) {
@@ -323,7 +334,7 @@ std::vector<LayoutFault> CheckLayout(const LayoutCheckInput& in) {
                 w.background = backgrounds.count(w.path) > 0;
                 w.states = statesOf(w.path);
                 w.itemTemplate = itemTemplateOf(w.path);
-                if (!w.box.empty()) {
+                if (!w.box.empty() && !floating(w.path)) {
                     const Box screen{0.f, 0.f, in.screenWidth, in.screenHeight};
                     const Box on = Meet(w.box, screen);
                     const float off = std::max({screen.x0 - w.box.x0, w.box.x1 - screen.x1, screen.y0 - w.box.y0,

@@ -29,11 +29,16 @@ class GameObject;
 //    punctuation ("（", "“"), or that shows a number with the binary noise of a float
 //    ("0.800000011920929": more than four decimals);
 //  - with `pictures` set (a page as the game filled it), a visible image without a
-//    sprite drawn in plain white: a picture was named that does not resolve (the
-//    template's plain panels carry a colour of their own);
+//    sprite drawn in opaque plain white: a picture was named that does not resolve (the
+//    template's plain panels carry a colour of their own; a plain white shape on
+//    purpose says "plain": true);
 //  - on an English page, a text with CJK glyphs (unless its object says
 //    "anyLanguage": true, as the language list's native names do); on a Chinese page, a
 //    text that is the English column of a language id (`englishTexts`).
+// Widgets under an object saying "floating": true (marks and bars the page's code keeps
+// over units of the battlefield, a label that rises over the page for a moment) stand
+// where the code moves them: they are not laid out against other widgets or the
+// screen, only their texts and pictures are checked.
 // Widgets clipped away by a mask, hidden objects, disabled graphics, transparent
 // colours and empty texts do not show and are left out.
 struct LayoutCheckInput {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,9 @@ TEST_F(AutoPlayTest, ALostBattleEndsTheRunWithItsLineAndTheWorldsLine) {
     ASSERT_TRUE(player->Done());
     ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
     EXPECT_TRUE(Starts(lines[0], "battle 1-1: lost in ")) << lines[0];
+    // The battle's line names the cause: the clock ran out with the troops still standing.
+    EXPECT_NE(lines[0].find(" s (time; "), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("(time; the hero alone)"), std::string::npos) << lines[0];
     EXPECT_TRUE(Starts(lines[1], "world 1: stopped at battle 1-1 (lost), 0 stages won; ")) << lines[1];
     EXPECT_FALSE(player->Won());
     EXPECT_FALSE(player->WorldCompleted());
@@ -481,49 +485,66 @@ TEST_F(AutoPlayBenchTest, ABenchTroopUnderTheTutorialsGuidanceWaitsAndIsDraggedO
     EXPECT_EQ(benched(), 0);
 }
 
-// To make room for a building a person takes a soldier off the field to the bench,
-// never the hero or a building: a wall on the bench merges with nothing and the game's
-// placement has to put it back.
-TEST_F(AutoPlayBenchTest, MakingRoomTakesSoldiersToTheBenchButNeverAWall) {
-    ASSERT_TRUE(DeployWithBenchTroop());
-    LetBenchSlideIn();
-    player.reset();
-    KV::IBattleController* controller = Controller();
-    KV::IBattleManager* manager = KV::Model::Battle() ? KV::Model::Battle()->Manager() : nullptr;
-    auto* placed = dynamic_cast<KV::BattleControllerNew*>(controller);
-    ASSERT_TRUE(placed && manager);
-    // A wall of the shipped content stands on the field among the line-up's soldiers.
-    constexpr std::int32_t Wall = 1;
-    ASSERT_TRUE(controller->PushNewCacheUnit(Wall, true));
-    engine::GameObject* wallStage = nullptr;
-    for (auto& [place, entry] : *controller->DeployCachedDataDic())
-        if (entry && entry->Key == Wall) wallStage = place;
-    ASSERT_TRUE(wallStage);
-    ASSERT_TRUE(KV::FieldPlacement::PlaceBenchTroop(*controller, *manager, wallStage));
-    auto onField = [placed](std::int32_t unitId) {
+// The shipped world 1 played by the automatic player: placements fill up with troops
+// in the first battles, and the buildings the rewards bring come later. No deployment
+// takes a creature off the field to make room for them: every kind of creature that
+// stood on the field during the deployment still stands there when the fight starts,
+// and no troop waits on the bench then (like troops merge into one instead); and yet
+// the buildings reach the field.
+TEST_F(AutoPlayTest, MakingRoomForBuildingsNeverTakesACreatureOffTheField) {
+    seed = 1;
+    Boot();
+    player = std::make_unique<AutoPlayer>([this](const std::string& line) { lines.push_back(line); });
+    const auto kinds = [] {
+        std::set<std::int32_t> standing;
+        for (const auto& [id, unit] : Manager()->ActiveUnits())
+            if (unit && unit->Side() == KV::Combater::Player && unit->UType() == KV::UnitType::Creature)
+                standing.insert(unit->VO().ID);
+        return standing;
+    };
+    const auto benched = [] {
         int troops = 0;
-        for (const auto& [handle, troop] : placed->SetTroopsHistory()) troops += troop.UnitId == unitId ? 1 : 0;
+        KV::IBattleController* controller = KV::Model::Battle()->Controller();
+        if (auto* bench = controller ? controller->DeployCachedDataDic() : nullptr)
+            for (auto& [place, entry] : *bench) troops += entry && entry->Key >= 1 ? 1 : 0;
         return troops;
     };
-    auto benched = [controller](std::int32_t unitId) {
-        int troops = 0;
-        for (auto& [place, entry] : *controller->DeployCachedDataDic()) troops += entry && entry->Key == unitId ? 1 : 0;
-        return troops;
+    const auto buildings = [] {
+        int standing = 0;
+        for (const auto& [id, unit] : Manager()->ActiveUnits())
+            if (unit && unit->Side() == KV::Combater::Player &&
+                (unit->UType() == KV::UnitType::Tower || unit->UType() == KV::UnitType::Wall))
+                ++standing;
+        return standing;
     };
-    ASSERT_EQ(onField(Wall), 1);
-    const int standing = static_cast<int>(placed->SetTroopsHistory().size());
-
-    // One room-making a deployment: each new deployment may take one more troop.
-    KV::ScreenTapper tapper;
-    KV::FieldMove move;
-    for (int round = 0; round < standing; ++round) {
-        move.Reset();
-        for (int i = 0; i < 60 && move.BenchStep(*controller, *manager, tapper); ++i)
-            while (tapper.Busy()) Frames(1);
+    int deployments = 0;
+    int mostBuildings = 0;
+    std::set<std::int32_t> seen;
+    bool fighting = false;
+    for (int i = 0; i < 60 * 600 && deployments < 6 && !player->Done(); ++i) {
+        Frames(1);
+        player->Step();
+        KV::IBattleManager* manager = Manager();
+        if (!manager || manager->State() == KV::BattleManagerMode::Default) continue;
+        if (manager->IsStartFight()) {
+            if (!fighting) {
+                const std::set<std::int32_t> now = kinds();
+                for (std::int32_t kind : seen)
+                    EXPECT_TRUE(now.contains(kind)) << kind << " left the field in deployment " << deployments;
+                EXPECT_EQ(benched(), 0) << "deployment " << deployments;
+                mostBuildings = std::max(mostBuildings, buildings());
+            }
+            fighting = true;
+            seen.clear();
+            continue;
+        }
+        if (fighting) ++deployments;
+        fighting = false;
+        const std::set<std::int32_t> now = kinds();
+        seen.insert(now.begin(), now.end());
     }
-    EXPECT_GE(move.benched, 1) << testing::PrintToString(tapper.Record());
-    EXPECT_EQ(onField(Wall), 1);
-    EXPECT_EQ(benched(Wall), 0);
+    EXPECT_GE(deployments, 5) << testing::PrintToString(lines);
+    EXPECT_GT(mostBuildings, 0);
 }
 
 // The shipped first stage played twice from fresh data folders with the same seed, each

@@ -33,7 +33,7 @@ protected:
         return BattleSignals::Unit{static_cast<std::uint64_t>(unitId), unitId, type, side};
     }
     static void Hit(const BattleSignals::Unit& by, std::int32_t skill, std::int32_t amount) {
-        BattleSignals::Hit hit{by, Unit(5001, UnitType::Creature, Combater::Enemy), skill, amount};
+        BattleSignals::SkillHit hit{by, Unit(5001, UnitType::Creature, Combater::Enemy), skill, amount};
         BattleSignals::Raise(&BattleSignals::Damaged, hit);
     }
 };
@@ -55,8 +55,7 @@ TEST_F(EffectTallyTest, HitPointsGoToTheKindThatMovedThem) {
     Hit(Unit(2000, UnitType::Camp, Combater::Player), 202000, 20);
     Hit(Unit(5001, UnitType::Creature, Combater::Enemy), 205001, 10);
     Hit(BattleSignals::Unit{}, 201010, 7);  // a shooter that had left: nobody's
-    BattleSignals::Raise(&BattleSignals::Healed,
-                         BattleSignals::Hit{Unit(3020, UnitType::Tower, Combater::Player), troop, 203020, 12});
+    BattleSignals::Raise(&BattleSignals::Healed, troop, Unit(3020, UnitType::Tower, Combater::Player), 12);
     BattleSignals::Raise(&BattleSignals::Slowed, Unit(5001, UnitType::Creature, Combater::Enemy), 1071);
     BattleSignals::Raise(&BattleSignals::ElementReacted, hero, static_cast<int>(BattleSignals::Reaction::IceMelted));
     BattleSignals::Raise(&BattleSignals::ElementReacted, hero, static_cast<int>(BattleSignals::Reaction::FirePutOut));

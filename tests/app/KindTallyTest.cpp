@@ -22,7 +22,8 @@ protected:
     static void Placed(const BattleSignals::Unit& unit) { BattleSignals::Raise(&BattleSignals::UnitPlaced, unit); }
 };
 
-// Each signal counts for the kind it is about, and only for the side that kind counts.
+// Each signal counts for the kind it is about, and only for the side that kind counts;
+// a hit, a heal or a buff counts only when it did what the kind is for.
 TEST_F(KindTallyTest, EachSignalCountsForItsKind) {
     KV::KindTally tally;
     Placed(Unit(1, UnitType::Tower, Combater::Player));
@@ -45,8 +46,33 @@ TEST_F(KindTallyTest, EachSignalCountsForItsKind) {
     BattleSignals::Raise(&BattleSignals::Delivered, Unit(9, UnitType::Deliver, Combater::Player));
     BattleSignals::Raise(&BattleSignals::BuffTriggerFired, Unit(9, UnitType::Deliver, Combater::Player), 2);
     BattleSignals::Raise(&BattleSignals::BuffTriggerFired, Unit(10, UnitType::Deliver, Combater::Player), 2);
+    // A hit, a heal and a buff count for what the unit acting did to whom.
+    const auto tower = Unit(1, UnitType::Tower, Combater::Player);
+    const auto soldier = Unit(6, UnitType::Creature, Combater::Player);
+    const auto monster = Unit(12, UnitType::Creature, Combater::Enemy);
+    const auto wall = Unit(3, UnitType::Wall, Combater::Player);
+    const BattleSignals::Unit unknown;
+    BattleSignals::Raise(&BattleSignals::Hit, monster, tower, 30);
+    BattleSignals::Raise(&BattleSignals::Hit, monster, soldier, 30); // not a tower's hit
+    BattleSignals::Raise(&BattleSignals::Hit, soldier, Unit(13, UnitType::Tower, Combater::Enemy), 30);
+    BattleSignals::Raise(&BattleSignals::Hit, wall, monster, 12);
+    BattleSignals::Raise(&BattleSignals::Hit, wall, unknown, 12); // a wall hit by whatever
+    BattleSignals::Raise(&BattleSignals::Hit, Unit(14, UnitType::Wall, Combater::Enemy), soldier, 12);
+    BattleSignals::Raise(&BattleSignals::Healed, soldier, tower, 40);
+    BattleSignals::Raise(&BattleSignals::Healed, tower, tower, 40);     // itself: no ally
+    BattleSignals::Raise(&BattleSignals::Healed, monster, tower, 40);   // the other side
+    BattleSignals::Raise(&BattleSignals::Healed, soldier, unknown, 40); // no healer known
+    BattleSignals::Raise(&BattleSignals::BuffGiven, soldier, tower, 7);
+    BattleSignals::Raise(&BattleSignals::BuffGiven, wall, tower, 7);
+    BattleSignals::Raise(&BattleSignals::BuffGiven, tower, tower, 7); // itself: no ally
+    BattleSignals::Raise(&BattleSignals::BuffGiven, monster, tower, 7);
+    BattleSignals::Raise(&BattleSignals::BuffGiven, soldier, Unit(8, UnitType::Creature, Combater::Player), 7);
+    // Bases count by side: an enemy base destroyed, the player's own base lost.
+    BattleSignals::Raise(&BattleSignals::UnitDestroyed, Unit(15, UnitType::Camp, Combater::Player));
     EXPECT_EQ(tally.Line(),
-              "1 towers built, 1 tower shots, 2 cannon shots, 1 walls built, 1 camp bases destroyed, "
+              "1 towers built, 1 tower shots, 1 tower hits on enemies, 1 tower heals on allies, "
+              "2 aura buffs on allies, 2 cannon shots, 1 walls built, 2 wall hits, "
+              "0 routes lengthened by walls and stones, 1 enemy bases destroyed, 1 own bases lost, "
               "1 environment pieces placed, 2 deliver units used, 1 hero skills cast, 1 buffs applied, "
               "3 buff triggers fired");
 }

@@ -11,7 +11,8 @@ namespace KV {
 
 // What the running battle reaches, told as it happens to whoever listens (the
 // automatic player's tally, tests): units placed on the field and destroyed, shots,
-// hero skills, deliveries, buffs and buff triggers. The battle's combat links hold
+// the hit points hits took and heals gave back, hero skills, deliveries, buffs (and who
+// gave them) and buff triggers. The battle's combat links hold
 // them (CombatBattle::Signals), so that listening makes no object of its own and
 // changes nothing of how the game plays; the battle never reads them back.
 class BattleSignals {
@@ -23,8 +24,8 @@ public:
         UnitType type = UnitType::None;
         Combater side = Combater::None;
     };
-    // What one skill's hit did: the hit points it took off (or gave back to) the target.
-    struct Hit {
+    // What one skill's hit did: the hit points it took off the target.
+    struct SkillHit {
         Unit attacker;  // none (type None) when the shooter had left the field
         Unit target;
         std::int32_t skillId = 0;
@@ -38,9 +39,12 @@ public:
         FirePutOut = 3,    // an ice element put out a grass piece's fire
     };
     using UnitEvent = MulticastDelegate<const Unit&>;
-    using HitEvent = MulticastDelegate<const Hit&>;
+    using SkillHitEvent = MulticastDelegate<const SkillHit&>;
     // With the id of the skill, buff or buff record the signal is about.
     using UnitIdEvent = MulticastDelegate<const Unit&, std::int32_t>;
+    // About a unit and the unit that acted on it (an empty Unit, type None, when that
+    // one is not known or no longer on the field), with an amount.
+    using UnitPairEvent = MulticastDelegate<const Unit&, const Unit&, std::int32_t>;
 
     // A placement the player paid for stood a unit on the field; the map laid an
     // environment piece on its cell.
@@ -57,9 +61,8 @@ public:
     UnitIdEvent BuffApplied;
     // A buff trigger of a unit fired (the id of the buff that registered it).
     UnitIdEvent BuffTriggerFired;
-    // A skill took hit points off a unit, and one gave some back.
-    HitEvent Damaged;
-    HitEvent Healed;
+    // A skill took hit points off a unit: who shot it, which skill, how many.
+    SkillHitEvent Damaged;
     // A buff left a unit slower than it was (buff id).
     UnitIdEvent Slowed;
     // An element of a skill of the unit (the attacker) acted on the field (a Reaction).
@@ -69,6 +72,14 @@ public:
     // A terrain piece the player dropped on the field had the path across it searched
     // (the piece's tile type).
     MulticastDelegate<std::int32_t> PathSearched;
+    // A hit took hit points from a unit: the unit, its attacker, the hit points taken.
+    UnitPairEvent Hit;
+    // A heal gave hit points back to a unit: the unit, its healer, the hit points that
+    // came back (a heal of a unit at full health gives none and is not told).
+    UnitPairEvent Healed;
+    // A buff a unit gave took hold on a unit, new, stacked or refreshed: the unit, the
+    // giver, the buff id (told after BuffApplied, only when the giver is known).
+    UnitPairEvent BuffGiven;
 
     static Unit Of(const ICombatUnit& unit) {
         return Unit{unit.UniqueID(), unit.VO().ID, unit.UType(), unit.CombatIdentify()};

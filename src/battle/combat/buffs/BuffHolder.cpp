@@ -57,7 +57,12 @@ void BuffHolder::AddBuff(std::int32_t buffId, ICombatUnit* atker) {
         buff = BuffFactory::BuildBuff(vo, &owner_, atker);
         if (buff) buffs_.push_back(buff);
     }
-    if (buff) BattleSignals::Raise(&BattleSignals::BuffApplied, BattleSignals::Of(owner_), vo.ID);
+    if (buff) {
+        BattleSignals::Raise(&BattleSignals::BuffApplied, BattleSignals::Of(owner_), vo.ID);
+        if (atker)
+            BattleSignals::Raise(&BattleSignals::BuffGiven, BattleSignals::Of(owner_), BattleSignals::Of(*atker),
+                                 vo.ID);
+    }
     AddTrigger(buff, vo);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/combat/BattleSignals.h"
+#include "battle/combat/CombatBattle.h"
 #include "battle/combat/attributes/AttributeCurVO.h"
 
 namespace KV {
@@ -15,17 +16,26 @@ constexpr const char* kNoDamage = "条件不满足，无法触发伤害";
 // Damages or heals the unit and tells the battle's listeners the hit points that moved.
 void DamageOrHeal(ICombatUnit& unit, float amountF, const UnitInterActiveObject* attach, const ASkill& skill) {
     const auto amount = static_cast<std::int32_t>(std::trunc(amountF));
-    BattleSignals::Hit hit;
-    hit.target = BattleSignals::Of(unit);
-    if (const ICombatUnit* attacker = skill.Attacker()) hit.attacker = BattleSignals::Of(*attacker);
-    hit.skillId = skill.VO() ? skill.VO()->ID : 0;
+    if (amount >= 0) {
+        BattleSignals::SkillHit hit;
+        hit.target = BattleSignals::Of(unit);
+        if (const ICombatUnit* attacker = skill.Attacker()) hit.attacker = BattleSignals::Of(*attacker);
+        hit.skillId = skill.VO() ? skill.VO()->ID : 0;
+        const std::int32_t before = unit.CurAttr().CurHP();
+        unit.Damage(amount, attach, &skill);
+        const std::int32_t after = unit.IsAlive() ? unit.CurAttr().CurHP() : 0;
+        hit.amount = before - after;
+        if (hit.amount > 0) BattleSignals::Raise(&BattleSignals::Damaged, hit);
+        return;
+    }
     const std::int32_t before = unit.CurAttr().CurHP();
-    if (amount < 0) unit.RecoverHP(std::abs(amount));
-    else unit.Damage(amount, attach, &skill);
-    const std::int32_t after = unit.IsAlive() ? unit.CurAttr().CurHP() : 0;
-    hit.amount = std::abs(after - before);
-    if (hit.amount == 0) return;
-    BattleSignals::Raise(after < before ? &BattleSignals::Damaged : &BattleSignals::Healed, hit);
+    unit.RecoverHP(std::abs(amount));
+    const std::int32_t restored = unit.CurAttr().CurHP() - before;
+    if (restored <= 0) return;
+    const ICombatUnit* healer = attach ? CombatBattle::UnitByUniqueID(attach->AttackerUniqueId) : nullptr;
+    if (!healer) healer = skill.Attacker();
+    BattleSignals::Raise(&BattleSignals::Healed, BattleSignals::Of(unit),
+                         healer ? BattleSignals::Of(*healer) : BattleSignals::Unit{}, restored);
 }
 } // namespace
 

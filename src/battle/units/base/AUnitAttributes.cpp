@@ -1,5 +1,8 @@
-#include "battle/combat/skills/ASkill.h"
+#include <algorithm>
+
+#include "battle/combat/BattleSignals.h"
 #include "battle/combat/CombatBattle.h"
+#include "battle/combat/skills/ASkill.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/UnitInterActiveObject.h"
@@ -42,7 +45,14 @@ bool AUnit::ApplyHit(std::int32_t damage, const UnitInterActiveObject* attach, c
     const std::int32_t scaled = attrs_.ScaleDamage(damage, attach);
     AUnit::Damage(scaled, attach, skill);
     if (!attrs_.Has()) return false;
-    attrs_.Change().ViewHPValue.SetProperty(attrs_.Cur().CurHP() - scaled);
+    const std::int32_t before = attrs_.Cur().CurHP();
+    attrs_.Change().ViewHPValue.SetProperty(before - scaled);
+    if (scaled > 0 && before > 0) {
+        const ICombatUnit* attacker = attach ? CombatBattle::UnitByUniqueID(attach->AttackerUniqueId) : nullptr;
+        if (!attacker && skill) attacker = skill->Attacker();
+        BattleSignals::Raise(&BattleSignals::Hit, BattleSignals::Of(*this),
+                             attacker ? BattleSignals::Of(*attacker) : BattleSignals::Unit{}, std::min(scaled, before));
+    }
     OnHpChanged(attrs_.Cur().CurHP());
     return !IsAlive() && state_ != UnitState::Die && state_ != UnitState::Dead;
 }

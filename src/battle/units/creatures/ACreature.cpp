@@ -274,6 +274,9 @@ void ACreature::ReleaseTarget() {
     AUnit::ReleaseTarget();
     ReleaseAttackLock();
     AICore_->ClearMemory();
+    // The move plan walks to the target too: it lets go with it, or it would still aim
+    // at a unit that left the field (and went back to its pool) in this frame.
+    if (CREATURE_AI_CORE::MovePlanner_Core* planner = AICore_->Planner()) planner->ReleaseTarget();
 }
 
 void ACreature::RePlan() {

@@ -1,5 +1,7 @@
 #include "ui/rewards/reward/RewardPackageView.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "progression/run/Reward.h"
@@ -277,8 +280,17 @@ void RewardPackageView::BuildMagicCard(std::int32_t magicId) {
                 outline->effectDistance = engine::Vector2(2.f, -2.f);
             }
             std::string text = fmt::format("<color=white>Lv.{}</color>", level);
-            if (level >= vo->MaxLevel()) text += "<color=#E43333>\nMax</color>";
+            const bool top = level >= vo->MaxLevel();
+            if (top) text += "<color=#E43333>\nMax</color>";
             lv->SetText(std::move(text));
+            // Two lines: the label grows down over the slot row, which a perk's card hides.
+            auto* box = dynamic_cast<engine::RectTransform*>(&lv->transform());
+            if (top && box && lv->preferredHeight() > box->sizeDelta().y) {
+                const engine::Vector2 size = box->sizeDelta();
+                const float grown = std::ceil(lv->preferredHeight());
+                box->SetAnchoredPosition(box->anchoredPosition() - engine::Vector2(0.f, (grown - size.y) / 2.f));
+                box->SetSizeDelta({size.x, grown});
+            }
         }
     }
     SetSprite(Get<engine::Image>(card, "Content/Face"), fmt::format("magic_{}", vo->Icon), true);

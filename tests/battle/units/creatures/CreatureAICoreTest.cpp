@@ -2,6 +2,7 @@
 
 #include "battle/combat/buffs/BuffType.h"
 #include "battle/units/creatures/ACreature.h"
+#include "battle/units/base/UnitFactory.h"
 #include "battle/units/creatures/CREATURE_AI_CORE.h"
 #include "support/battle/CreaturesTest.h"
 
@@ -122,6 +123,26 @@ TEST_F(CreatureAICoreTest, AWalkingTargetIsFollowedAndAPathCutShortIsGivenUpOnce
     clock.Step(3);
     EXPECT_EQ(gaveUp, 1);
     EXPECT_EQ(mover.moveTargets.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// A creature walking to a tower that leaves the field (its pool takes it back, and with
+// it every unit watching it lets go) stops aiming at it: the plan keeps no pointer to a
+// unit that is gone, and the planner's next step does not touch it.
+TEST_F(CreatureAICoreTest, APlanLetsGoOfATargetThatLeavesTheField) {
+    StartFight();
+    creature->actionLimit() = 0;
+    creature->SetTarget(b);
+    creature->AICore().SetTarget(b, {}, {});
+    ASSERT_EQ(creature->AICore().Planner()->PlanTarget(), b);
+    UnitFactory::Recycle(b);
+    b = nullptr;
+    EXPECT_EQ(creature->Target(), nullptr);
+    EXPECT_EQ(creature->AICore().Planner()->PlanTarget(), nullptr);
+    clock.Step(3);
 }
 
 } // namespace

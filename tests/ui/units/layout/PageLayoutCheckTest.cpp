@@ -185,6 +185,7 @@ protected:
         in.englishTexts = &englishTexts_;
         in.screenWidth = float(screen.width);
         in.screenHeight = float(screen.height);
+        in.pictures = pictures_;
         std::vector<engine::LayoutFault> faults = CheckLayout(in);
         engine::Object::DestroyImmediate(page);
         return faults;
@@ -195,6 +196,9 @@ protected:
     engine::IPainter* painter() const { return painter_.get(); }
 
     std::set<std::string> englishTexts_;
+    // Check as the game fills the page: a white image without a sprite is a picture
+    // that does not resolve.
+    bool pictures_ = false;
 
 private:
     testing_support::TempDir persistent_;
@@ -330,6 +334,58 @@ TEST_F(PageLayoutCheck, AnItemTemplateIsCheckedAgainstItsOwnPartsOnly) {
         std::ofstream(file) << page.dump(1);
         std::set<std::string> keys;
         for (const auto& f : Check(file, kScreens[0], true, {}, {})) keys.insert(f.key);
+        EXPECT_EQ(keys, c.faults);
+    }
+}
+
+// The rules of a page as the game fills it: numbers written as they read, lines that do
+// not break at punctuation, pictures that resolve (a plain white shape says so), and a
+// label the code floats over the page left out of the overlaps.
+TEST_F(PageLayoutCheck, APageAsFilledShowsItsNumbersLinesAndPictures) {
+    auto rect = [](float x, float y, float w, float h) {
+        return nlohmann::json{{"type", "RectTransform"}, {"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}},
+                              {"pivot", {0.5, 0.5}}, {"anchoredPosition", {x, y}}, {"sizeDelta", {w, h}}};
+    };
+    auto text = [&](const char* name, const std::string& shown, float y, float w) {
+        return nlohmann::json{{"name", name}, {"layer", "UI"}, {"transform", rect(0, y, w, 120)},
+                              {"components", {{{"type", "Text"}, {"text", shown}, {"fontSize", 30},
+                                               {"color", "#FFFFFFFF"}, {"alignment", "MiddleCenter"}}}}};
+    };
+    struct Case {
+        const char* name;
+        std::string title;
+        const char* mark;  // on the white image "Icon", or on the label "Float" over the title
+        bool floatOver;
+        std::set<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a float written whole", "Interval 0.800000011920929", nullptr, false,
+         {"UIProbe: text Title shows an unformatted number", "UIProbe: image Icon shows no picture"}},
+        {"a number as it reads", "Interval 0.8", "plain", false, {}},
+        {"a line that starts with a closing mark", "守住城堡\n！", "plain", false,
+         {"UIProbe: text Title breaks a line at punctuation"}},
+        {"a label over the title", "Interval 0.8", "plain", true, {"UIProbe: text Title and text Float overlap"}},
+        {"a floating label over the title", "Interval 0.8", "floating", true, {"UIProbe: image Icon shows no picture"}},
+    };
+    pictures_ = true;
+    testing_support::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json icon{{"name", "Icon"}, {"layer", "UI"}, {"transform", rect(0, -300, 100, 100)},
+                            {"components", {{{"type", "Image"}, {"color", "#FFFFFFFF"}}}}};
+        nlohmann::json label = text("Float", "-10", 300, 200);
+        if (c.mark && std::string(c.mark) == "plain") icon["plain"] = true;
+        if (c.mark && std::string(c.mark) == "floating") label["floating"] = true;
+        nlohmann::json children{text("Title", c.title, 300, 600), icon};
+        if (c.floatOver) children.push_back(label);
+        nlohmann::json page{{"name", "UIProbe"}, {"layer", "UI"},
+                            {"transform", {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}},
+                                           {"pivot", {0.5, 0.5}}, {"anchoredPosition", {0, 0}}, {"sizeDelta", {0, 0}}}},
+                            {"children", children}};
+        const fs::path file = dir.Path() / "UIProbe.prefab.json";
+        std::ofstream(file) << page.dump(1);
+        std::set<std::string> keys;
+        for (const auto& f : Check(file, kScreens[0], false, {}, {})) keys.insert(f.key);
         EXPECT_EQ(keys, c.faults);
     }
 }
