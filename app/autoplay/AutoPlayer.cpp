@@ -75,6 +75,7 @@ AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::Step() {
     if (done_) return;
+    spend_.Observe();
     if (std::optional<BattleWatch::Result> result = watch_.Step()) {
         report_(result->line);
         if (!world_) world_ = result->world;
@@ -261,8 +262,9 @@ std::string AutoPlayer::Tally() const {
 
 void AutoPlayer::EndRun(const std::string& how) {
     const std::int32_t world = world_ ? world_ : Model::SaveObject().MapID;
-    const std::string line =
-        fmt::format("world {}: {}, {}; {}; {}", world, how, Tally(), effects_.Line(), kinds_.Line());
+    spend_.Observe();
+    const std::string line = fmt::format("world {}: {}, {}; {}; {}; {}", world, how, Tally(), spend_.Line(),
+                                         effects_.Line(), kinds_.Line());
     engine::log::Info("AutoPlayer: {}", line);
     report_(line);
     done_ = true;

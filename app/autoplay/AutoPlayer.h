@@ -9,6 +9,7 @@
 #include "app/autoplay/KindTally.h"
 #include "app/autoplay/PageTurn.h"
 #include "app/autoplay/ScreenTapper.h"
+#include "app/autoplay/SpendTally.h"
 
 namespace KV {
 
@@ -22,8 +23,9 @@ class HudHandler;
 // call instead, counted and logged. One line per battle; the run ends with a line for
 // the world when the world is completed (once the lobby shows after the settlement
 // page, or a challenge world's last reward page and settlement have been left), when a battle is lost, or (ReportUnfinished) when the loop runs out; after
-// the player's own figures it gives what the world's attacks did (EffectTally) and what the
-// world reached by kind (KindTally).
+// the player's own figures it gives what the player spent the lobby's and the run's
+// offers on (SpendTally), what the world's attacks did (EffectTally) and what the world
+// reached by kind (KindTally).
 // Stepped once after every frame; it reads game time only.
 class AutoPlayer {
 public:
@@ -58,6 +60,8 @@ public:
     const KindTally& Kinds() const { return kinds_; }
     // What the world's attacks did, by kind.
     const EffectTally& Effects() const { return effects_; }
+    // What the player spent the lobby's and the run's offers on so far.
+    const SpendTally& Spent() const { return spend_; }
 
 private:
     void Act(PageTurn turn);
@@ -80,6 +84,7 @@ private:
     BattleWatch watch_;
     KindTally kinds_;
     EffectTally effects_;
+    SpendTally spend_;
     std::vector<std::unique_ptr<PageHandler>> handlers_;
     HudHandler* hud_ = nullptr;
     std::vector<std::string> fallbacks_;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "core/define/Define.h"
@@ -6,6 +8,7 @@
 #include "data/store/SaveObject.h"
 #include "data/tables/unit/UnitVODictionary.h"
 #include "progression/levels/LevelStruct.h"
+#include "progression/lobby/Farming.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -93,6 +96,8 @@ PageTurn LobbyHandler::BeforeRun(UILobby& lobby) {
     const engine::Transform* marker = box ? box->Find("HaveReword") : nullptr;
     if (lobby.curMenu == UILobby::WorldTab && marker && marker->gameObject().activeSelf())
         return PageControls::TapClick(lobby, &box->gameObject(), "Reward");
+    if (PageTurn turn = Farm(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
+    if (PageTurn turn = HeroPanelWork(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
     if (PageTurn turn = LevelUpCards(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
     // The challenge tab opens with the furthest normal world; a run there is played
     // once the game can make a challenge battle.
@@ -129,6 +134,40 @@ PageTurn LobbyHandler::LevelUpCards(UILobby& lobby) {
         return PageControls::Shown(troops) ? PageControls::TapClick(lobby, troops, "troop") : PageTurn::Wait();
     }
     return PageControls::TapClick(lobby, card, "LevelUpCard");
+}
+
+PageTurn LobbyHandler::Farm(UILobby& lobby) {
+    if (farmOpened_) return PageTurn::Pass();
+    Farming& farm = Singleton<Farming>::Dock();
+    if (farm.isInFarmingFirstStep()) return PageTurn::Pass();
+    const auto& barn = farm.CheckHarvestBarn();
+    if (std::none_of(barn.begin(), barn.end(), [](const Farming::HarvestItem& i) { return i.Value > 0; }))
+        return PageTurn::Pass();
+    if (lobby.curMenu != UILobby::WorldTab) return Tab(lobby, UILobby::WorldTab);
+    engine::GameObject* button = lobby.farmingButton.get();
+    if (!PageControls::Shown(button)) return PageTurn::Pass();
+    PageTurn turn = PageControls::TapClick(lobby, button, "Farm");
+    turn.before = [this] { farmOpened_ = true; };
+    return turn;
+}
+
+PageTurn LobbyHandler::HeroPanelWork(UILobby& lobby) {
+    if (heroOpened_ || !lobby.levelUp || !lobby.menuT || lobby.menuT->childCount() <= UILobby::LevelUpTab)
+        return PageTurn::Pass();
+    const std::int32_t heroId = Define::Setting::DefaultLevelUpHero;
+    if (!FitHandler::HasWork(heroId)) return PageTurn::Pass();
+    engine::GameObject* card = nullptr;
+    for (const auto& [unitId, go] : lobby.levelUpUnitGoes)
+        if (unitId == heroId) card = go.get();
+    if (!card) return PageTurn::Pass();
+    if (lobby.curMenu != UILobby::LevelUpTab) return Tab(lobby, UILobby::LevelUpTab);
+    if (!lobby.showHeroView) {
+        engine::GameObject* heroes = lobby.levelUp->heroBtn.get();
+        return PageControls::Shown(heroes) ? PageControls::TapClick(lobby, heroes, "hero") : PageTurn::Wait();
+    }
+    PageTurn turn = PageControls::TapClick(lobby, card, "HeroCard");
+    turn.before = [this] { heroOpened_ = true; };
+    return turn;
 }
 
 PageTurn LobbyHandler::Tab(UILobby& lobby, int index) {

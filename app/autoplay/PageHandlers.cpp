@@ -14,6 +14,10 @@ std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper)
     handlers.push_back(std::make_unique<SettlementHandler>());
     handlers.push_back(std::make_unique<TreasureHandler>());
     handlers.push_back(std::make_unique<WorldRewardHandler>());
+    handlers.push_back(std::make_unique<BarnHandler>());
+    handlers.push_back(std::make_unique<EquipInfoHandler>());
+    handlers.push_back(std::make_unique<EquipBagHandler>());
+    handlers.push_back(std::make_unique<FitHandler>());
     handlers.push_back(std::make_unique<BattlePageHandler>());
     handlers.push_back(std::make_unique<HudHandler>(tapper, callPage));
     handlers.push_back(std::make_unique<RunMapHandler>());

@@ -13,6 +13,7 @@
 #include "app/autoplay/FieldMove.h"
 #include "app/autoplay/PackageChoice.h"
 #include "app/autoplay/PageTurn.h"
+#include "engine/scene/Ref.h"
 
 namespace KV {
 
@@ -124,11 +125,16 @@ private:
     PackageChoice package_;
 };
 
-// The run's shop: left at once.
+// The run's shop: every card whose price the battle stars cover is bought once, in
+// card order; then the shop is left.
 class ShopHandler final : public PageHandler {
 public:
     std::string_view PageName() const override { return "UIShop"; }
     PageTurn Next(WQUIPage& page) override;
+
+private:
+    // The buy buttons tapped (each card's button once).
+    std::vector<engine::Ref<engine::GameObject>> tried_;
 };
 
 // The craftsman: the camp's repair.
@@ -155,9 +161,11 @@ public:
 
 // The lobby. Before a new world's run (the lobby offers its start, not a run to
 // continue) a player first claims the reached stage-reach rewards through the reward
-// box, then spends the cards and coins in the unit level-up: while the level-up tab
-// shows its red dot, every troop or special card whose dot shows is opened and raised
-// through the detail panel's upgrade button as long as the button takes it. Then the
+// box, harvests the farm when its barn can be taken, opens the hero's panel when the
+// hero can evolve or has an item to put on or raise, then spends the cards and coins
+// in the unit level-up: while the level-up tab shows its red dot, every troop or
+// special card whose dot shows is opened and raised through the detail panel's upgrade
+// button as long as the button takes it. Then the
 // world tab again and its start; once the challenge tab is open and the game can make
 // a challenge battle, the challenge start instead. A detail panel left open (the
 // level-up guide ends on it) is used the same way, or closed. A start the stamina does
@@ -174,6 +182,12 @@ private:
     // The steps before a new world's run; Pass when none is left.
     PageTurn BeforeRun(UILobby& lobby);
     PageTurn LevelUpCards(UILobby& lobby);
+    // The farm's button on the world tab, once a start, while its barn holds a harvest
+    // that can be taken (past the first hour after the last one).
+    PageTurn Farm(UILobby& lobby);
+    // The hero's card in the level-up tab's hero list, once a start, while its panel has
+    // something to do (FitHandler::HasWork): an evolution, an item to put on or to raise.
+    PageTurn HeroPanelWork(UILobby& lobby);
     // A tap on the lobby's bottom tab `index`.
     static PageTurn Tab(UILobby& lobby, int index);
 
@@ -181,9 +195,56 @@ private:
     bool starting_ = false;
     // Units whose detail panel was closed because its button took no more this start.
     std::set<std::int32_t> spent_;
+    // The farm's barn and the hero's panel were opened this start.
+    bool farmOpened_ = false;
+    bool heroOpened_ = false;
     // Whether the game makes a challenge battle: asked once the challenge tab is open.
     std::optional<bool> challengePlayable_;
     std::optional<std::string> blocked_;
+};
+
+// The farm's barn: its harvest button while it shows (past the farm's first hour),
+// else the backdrop, which closes the page.
+class BarnHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIFarmingFragmentBarn"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// The unit detail popup. On the hero's panel the hero evolves while it can (the
+// evolution tab, then its evolve button), then, on the information tab, each empty
+// weapon slot that the bag has an item for is opened once (the bag puts one on), and
+// each worn item that can rise a level is opened once (its page raises it). Any other
+// sheet, and the hero's once nothing is left to do, is left through its cancel control.
+class FitHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIFit"; }
+    PageTurn Next(WQUIPage& page) override;
+    // The hero's panel has something to do: the hero can evolve, an empty slot has an
+    // item in the bag, or a worn item can rise a level.
+    static bool HasWork(std::int32_t heroId);
+
+private:
+    // The weapon slots opened while the panel shows (by equip point), and whether the
+    // panel showed at the last step.
+    std::set<std::int32_t> opened_;
+    bool shown_ = false;
+};
+
+// The equipment bag opened from a hero's empty slot: the first item it offers for the
+// slot is put on; opened any other way, it is left through its backdrop.
+class EquipBagHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIEquipDoom"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// An item's page: its level-up button while the item can rise (fragments and coins
+// on hand, below the caps), then its backdrop.
+class EquipInfoHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIEquipInfo"; }
+    PageTurn Next(WQUIPage& page) override;
 };
 
 // The stage-reach reward page the reward box opens: the shown reward claimed while it

@@ -79,7 +79,10 @@ bool ScreenTapper::TouchPoint(const engine::GameObject& target, bool anyPart, en
     const auto c = rect->GetScreenCorners();
     std::vector<engine::Vector2> points{(c[0] + c[2]) * 0.5f};
     if (anyPart)
-        for (const auto& [u, v] : {std::pair{0.1f, 0.1f}, {0.9f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}})
+        // Then the middles of the top and bottom edges: the strips a panel almost as tall
+        // as the backdrop leaves open.
+        for (const auto& [u, v] : {std::pair{0.1f, 0.1f}, {0.9f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.5f, 0.98f},
+                                   {0.5f, 0.02f}})
             points.push_back(c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v);
     for (const engine::Vector2& point : points) {
         // Off the screen (still sliding in, or laid out outside it): no finger gets there.

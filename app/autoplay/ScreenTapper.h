@@ -40,8 +40,8 @@ public:
     // The screen point of the object's pivot (where a pointing hand's tip sits).
     static bool PivotPoint(const engine::GameObject& target, engine::Vector2& out);
     // A touch at the object's centre now would reach it or one of its children; with
-    // `anyPart`, a touch at its centre or near one of its corners (a backdrop whose
-    // middle a panel covers).
+    // `anyPart`, a touch at its centre, near one of its corners or at the middle of its
+    // top or bottom edge (a backdrop whose middle a panel covers).
     static bool Reachable(const engine::GameObject* target, bool anyPart = false);
     // Where a touch reaches the object: its centre, or with `anyPart` the first corner
     // point that does; false when none does.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "app/autoplay/ScreenTapper.h"
@@ -6,6 +8,8 @@
 #include "tutorial/GuideSystem.h"
 #include "tutorial/UIGuide.h"
 #include "ui/battle/run/UICraftsman.h"
+#include "ui/battle/shop/UIShop.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +51,29 @@ PageTurn GuideHandler::Next(WQUIPage& page) {
 }
 
 PageTurn ShopHandler::Next(WQUIPage& page) {
+    auto& shop = static_cast<UIShop&>(page);
+    // Each card the battle stars pay for is bought once: its button takes a tap only
+    // then, and a sold-out card (or the camp's repair at full life) shows its mark.
+    for (const engine::Ref<engine::GameObject>& ref : shop.cardContentTFs) {
+        engine::GameObject* content = UIShop::ContentOf(ref.get());
+        if (!PageControls::Shown(content)) continue;
+        const engine::Transform* buy = content->transform().Find("buy");
+        const engine::Transform* sold = content->transform().Find("solded");
+        if (!buy || !PageControls::Shown(&buy->gameObject()) || (sold && PageControls::Shown(&sold->gameObject())))
+            continue;
+        const auto* trigger = buy->gameObject().GetComponent<UIBaseTrigger>();
+        if (!trigger || !trigger->enabled()) continue;
+        // Cards of an earlier showing are gone: their references answer none.
+        std::erase_if(tried_, [](const engine::Ref<engine::GameObject>& b) { return !b.get(); });
+        const bool tapped = std::any_of(tried_.begin(), tried_.end(),
+                                        [&](const engine::Ref<engine::GameObject>& b) { return b.get() == &buy->gameObject(); });
+        if (tapped) continue;
+        // Marked when the finger goes down: a card still growing in is tapped later.
+        PageTurn turn = PageControls::TapClick(page, &buy->gameObject(), "buy");
+        engine::Ref<engine::GameObject> button(&buy->gameObject());
+        turn.before = [this, button] { tried_.push_back(button); };
+        return turn;
+    }
     PageTurn turn = PageControls::TapTrigger(page, E_UITrigger::Exit_shopPlane_UIShop);
     return turn.kind == PageTurn::Kind::Pass ? PageTurn::Wait() : turn;
 }

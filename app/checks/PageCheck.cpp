@@ -16,14 +16,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "ui/framework/page/WQUIPage.h"
 
 #if BASTION_HAS_SDL
-#include <SDL.h>
-
-#include "engine/sdl/SdlFont.h"
-#include "engine/sdl/SdlPainter.h"
+#include "engine/sdl/SdlTextMeasurer.h"
 #endif
 
 namespace app {
@@ -47,30 +43,10 @@ std::size_t Placement(engine::Transform& t) {
 
 } // namespace
 
-// The font a player's window measures texts with, on a software renderer of its own.
+// Texts measured with the window's font, as a player sees them.
 struct PageCheck::Measurer {
 #if BASTION_HAS_SDL
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<engine::SdlPainter> painter;
-
-    Measurer() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (!renderer) {
-            engine::log::Warning("page check: no software renderer ({}); texts are measured by their length",
-                                 SDL_GetError());
-            return;
-        }
-        painter = std::make_unique<engine::SdlPainter>(renderer, std::make_shared<engine::SdlFont>());
-        engine::UiSystem::Instance().SetTextMeasurer(painter.get());
-    }
-    ~Measurer() {
-        if (painter) engine::UiSystem::Instance().SetTextMeasurer(nullptr);
-        painter.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
+    engine::SdlTextMeasurer font;
 #endif
 };
 

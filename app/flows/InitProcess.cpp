@@ -36,7 +36,7 @@ void InitProcess::OnEnter() {
             if (alive.expired()) return;
             if (!sceneLineWritten_) {
                 sceneLineWritten_ = true;
-                engine::log::Info("加载场景");
+                engine::log::Debug("InitProcess: the scene is loading");
             }
             if (load_) {
                 sceneProgress_ = load_->progress();

@@ -179,11 +179,14 @@ bool HoldsCjk(const std::string& utf8) {
     return false;
 }
 
-std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::string& field) {
-    std::set<std::string> out;
+namespace {
+
+// Every object under the template's root with its path ("a/b/c").
+void EachObject(const nlohmann::json& layout,
+                const std::function<void(const nlohmann::json&, const std::string&)>& visit) {
     std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
                                                                                 const std::string& path) {
-        if (!path.empty() && node.value(field, false)) out.insert(path);
+        if (!path.empty()) visit(node, path);
         if (!node.contains("children")) return;
         for (const auto& child : node["children"]) {
             const std::string name = child.value("name", "");
@@ -191,22 +194,23 @@ std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::strin
         }
     };
     walk(layout, "");
+}
+
+} // namespace
+
+std::set<std::string> MarkedPaths(const nlohmann::json& layout, const std::string& field) {
+    std::set<std::string> out;
+    EachObject(layout, [&](const nlohmann::json& node, const std::string& path) {
+        if (node.value(field, false)) out.insert(path);
+    });
     return out;
 }
 
 std::map<std::string, std::string> StatePaths(const nlohmann::json& layout) {
     std::map<std::string, std::string> out;
-    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
-                                                                                const std::string& path) {
-        if (!path.empty() && node.contains("state") && node["state"].is_string())
-            out[path] = node["state"].get<std::string>();
-        if (!node.contains("children")) return;
-        for (const auto& child : node["children"]) {
-            const std::string name = child.value("name", "");
-            walk(child, path.empty() ? name : path + "/" + name);
-        }
-    };
-    walk(layout, "");
+    EachObject(layout, [&](const nlohmann::json& node, const std::string& path) {
+        if (node.contains("state") && node["state"].is_string()) out[path] = node["state"].get<std::string>();
+    });
     return out;
 }
 

@@ -27,10 +27,10 @@ void ForeignSDKAdapter::InitSdk() {
 
 void ForeignSDKAdapter::OnClosed(const std::string& text) {
     CallClose(text);
-    engine::log::Info("关闭广告");
+    engine::log::Debug("Advert closed");
 }
 
-void ForeignSDKAdapter::LoadAd() { engine::log::Info("在海外版中不建议手动加载广告"); }
+void ForeignSDKAdapter::LoadAd() { engine::log::Debug("Adverts are not loaded by hand in this edition"); }
 
 bool ForeignSDKAdapter::isHaveAd() {
     HaveADEvent.Invoke(true);

@@ -14,7 +14,7 @@ void TestSDKAdapter::InitSdk() {
 }
 
 void TestSDKAdapter::LoadAd() {
-    engine::log::Info("加载广告");
+    engine::log::Debug("Advert loading");
     qo_Timer::In(
         1.f,
         [this] {

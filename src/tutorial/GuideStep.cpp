@@ -69,7 +69,7 @@ void GuideStep::ShowHint() {
     }
     if (plan_.textCanvas) page->SetTextCanvas(plan_.textCanvas);
     if (plan_.setOnShow) GuideKey::Set(plan_.setOnShow, 1);
-    if (plan_.log) engine::log::Info("{}", plan_.log);
+    if (plan_.log) engine::log::Debug("{}", plan_.log);
 }
 
 void GuideStep::Exit() {

@@ -82,7 +82,7 @@ public:
 class OpenMallGuideNode : public GuideStep {
 public:
     explicit OpenMallGuideNode(engine::GameObject* target)
-        : GuideStep(target, {.log = "引导点击主页商城按钮", .raiseOnExit = GuideKey::FirstOpenMall}) {}
+        : GuideStep(target, {.log = "Guide: tap the lobby's mall button", .raiseOnExit = GuideKey::FirstOpenMall}) {}
 };
 
 class OpenMallBoxGuideNode : public GuideStep {
@@ -90,14 +90,14 @@ public:
     explicit OpenMallBoxGuideNode(engine::GameObject* target)
         : GuideStep(target, {.delayHand = true,
                              .delayMask = true,
-                             .log = "引导点击主页商城开宝箱按钮",
+                             .log = "Guide: tap the mall's open-chest button",
                              .raiseOnExit = GuideKey::FirstOpenMall}) {}
 };
 
 class OpenMallBoxViewGuideNode : public GuideStep {
 public:
     explicit OpenMallBoxViewGuideNode(engine::GameObject* target)
-        : GuideStep(target, {.delayMask = true, .log = "引导点击主页商城宝箱按钮", .raiseOnExit = GuideKey::FirstOpenMall}) {}
+        : GuideStep(target, {.delayMask = true, .log = "Guide: tap the mall's chest button", .raiseOnExit = GuideKey::FirstOpenMall}) {}
 };
 
 // The dialogue of the first battle: a bubble per line over the units of the line-up;

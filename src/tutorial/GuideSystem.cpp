@@ -13,7 +13,7 @@
 namespace KV {
 
 GuideSystem::GuideSystem() {
-    engine::log::Info("调用======GuideSystem");
+    engine::log::Debug("Guide system: made");
     Register(GuideCode::MallLevelUpGuide, std::make_unique<OpenMallGuideTrigger>());
     Register(GuideCode::BeginBattingGuide, std::make_unique<BeginBattingGuideTrigger>());
     Register(GuideCode::DialogueGuide, std::make_unique<DialogueGuideTrigger>());
@@ -55,12 +55,12 @@ void GuideSystem::Watch(GuideCode guideCode, GuideWatchObject::Ptr swapObject) {
     GuideSystem* self = Find();
     if (!self || !self->IsOn) return;
     if (self->CurGuide && self->CurGuide->GuideCode() == guideCode && swapObject != self->SwapObject) {
-        engine::log::Info("{} 已在引导中", GuideCodeName(guideCode));
+        engine::log::Info("Guide {} is already running", GuideCodeName(guideCode));
         return;
     }
     auto it = self->triggers.find(guideCode);
     if (it == self->triggers.end()) {
-        engine::log::Info("引导 {} 未注册", GuideCodeName(guideCode));
+        engine::log::Info("Guide {} is not registered", GuideCodeName(guideCode));
         return;
     }
     self->SwapObject = std::move(swapObject);

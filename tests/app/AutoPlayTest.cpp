@@ -36,6 +36,7 @@
 #include "contracts/IBattleModel.h"
 #include "core/ecs/Hub.h"
 #include "core/hub/FlowProcess.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
@@ -47,7 +48,9 @@
 #include "engine/ui/UiSystem.h"
 #include "progression/levels/LevelStruct.h"
 #include "progression/levels/LevelSystem.h"
+#include "progression/lobby/Farming.h"
 #include "support/app/TestStage.h"
+#include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
 
 namespace {
@@ -334,6 +337,54 @@ TEST_F(AutoPlayTest, BeforeANewWorldTheReachedRewardsAreClaimedAndTheirCardsSpen
     EXPECT_TRUE(std::none_of(start + 1, taps.end(), [](const std::string& tap) {
         return tap.rfind("UILobby/", 0) == 0 || tap.rfind("UIWorldReward/", 0) == 0;
     })) << testing::PrintToString(taps);
+}
+
+// The farm's barn two hours on (past its first hour, the barn full of coins): before the
+// next world's run the player opens the barn from the world tab and harvests it through
+// its button; the barn's coins arrive, the farm starts again and the world line counts
+// the harvest.
+TEST_F(AutoPlayTest, BeforeANewWorldAFilledBarnIsHarvestedThroughItsPage) {
+    Settings settings;
+    settings.worldStages = 2;
+    settings.gameTime = 90;
+    BootStage(settings);
+    Play(400.f);
+    ASSERT_TRUE(player->WorldCompleted()) << testing::PrintToString(lines);
+    player.reset();
+    QuitAndRestart();
+    BootStage(settings);
+    // The lobby shows; the farm's time point is moved two hours back, as if the player
+    // came back after them.
+    auto inLobby = [] {
+        return KV::SingletonHub::Instance().Find<KV::Farming>() && KV::FlowProcess::IsIn(KV::GameState::LobbyFlow);
+    };
+    for (int i = 0; i < 60 * 30 && !inLobby(); ++i) Frames(1);
+    KV::Farming* farm = KV::SingletonHub::Instance().Find<KV::Farming>();
+    ASSERT_TRUE(farm);
+    farm->FarmHarvestTimePoint -= 2 * 3600;
+    farm->Refresh();
+    std::int32_t barnCoins = 0;
+    for (const KV::Farming::HarvestItem& item : farm->CheckHarvestBarn())
+        if (item.Type == 1 && item.Id == static_cast<std::int32_t>(KV::RecordType::Coin)) barnCoins = item.Value;
+    ASSERT_GT(barnCoins, 0);
+    const std::int64_t before = farm->FarmHarvestTimePoint;
+    auto barnShown = [] {
+        const auto& pages = KV::WQUIPage::allPages();
+        auto barn = pages.find("UIFarmingFragmentBarn");
+        return barn != pages.end() && barn->second && barn->second->isActivated;
+    };
+    Play(100.f, barnShown);
+    ASSERT_TRUE(barnShown()) << testing::PrintToString(player->Taps());
+    const std::int32_t coins = KV::RecordCentre::CheckRecord(KV::RecordType::Coin);
+    Play(30.f, [farm, before] { return farm->FarmHarvestTimePoint != before; });
+    EXPECT_GT(farm->FarmHarvestTimePoint, before);
+    EXPECT_TRUE(farm->isInFarmingFirstStep());
+    EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::Coin), coins + barnCoins);
+    Play(100.f, [this] { return player->Fighting(); });
+    for (const char* label : {"UILobby/Farm", "UIFarmingFragmentBarn/Harvest"})
+        EXPECT_TRUE(Tapped(label)) << label << " in " << testing::PrintToString(player->Taps());
+    EXPECT_EQ(player->Spent().harvests, 1);
+    EXPECT_TRUE(player->Fallbacks().empty()) << testing::PrintToString(player->Fallbacks());
 }
 
 // The troops waiting on the deploy bench: the short world's first battle deploys with

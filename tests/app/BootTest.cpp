@@ -52,7 +52,7 @@ using testing_support::BootTest;
 const char* const kOnce[] = {
     "Bootstrap: loading the public resources", "Bootstrap: opening the store", "Bootstrap: store open",
     "Bootstrap: tables and data services active", "InitProcess: loading scene \"Main\"",
-    "加载场景", "InitProcess: scene \"Main\" loaded", "InitProcess: store open",
+    "InitProcess: scene \"Main\" loaded", "InitProcess: store open",
 };
 
 TEST_F(BootTest, FirstRunFightsSecondRunOpensTheLobby) {

@@ -364,6 +364,11 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
             std::stringstream text;
             text << in.rdbuf();
             const std::vector<std::string> lines = PlayLines(text.str());
+            // The log of an English start is English: a line in another script is a
+            // debugging line left at a level a player sees.
+            std::istringstream log(text.str());
+            for (std::string line; std::getline(log, line);)
+                EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; })) << line;
             ASSERT_FALSE(lines.empty()) << "seed " << seeds[i] << " start " << start << "\n" << text.str();
             const std::string& world = lines.back();
             ASSERT_EQ(world.rfind("world ", 0), 0u) << world;

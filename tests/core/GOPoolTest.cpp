@@ -73,7 +73,7 @@ TEST_F(GOPoolTest, UnknownObjectsAreDestroyedAndLogged) {
     Ref<GameObject> ref(stray);
     EXPECT_FALSE(GOPool::Recycle(stray));
     EXPECT_FALSE(ref.Exists());
-    EXPECT_TRUE(capture.Contains("回收物品不在GO对象池内 name: Stray; --> 已直接删除"));
+    EXPECT_TRUE(capture.Contains("Object pool: a returned object is not in the pool, name: Stray; destroyed at once"));
 
     // A known name, but an object the pool did not make: left alone.
     GOPool::Create(bullet.get());
@@ -82,7 +82,7 @@ TEST_F(GOPoolTest, UnknownObjectsAreDestroyedAndLogged) {
     EXPECT_TRUE(Ref<GameObject>(lookalike).Exists());
     EXPECT_FALSE(GOPool::Recycle(nullptr));
     EXPECT_EQ(GOPool::Create(static_cast<const GameObject*>(nullptr)), nullptr);
-    EXPECT_TRUE(capture.Contains("模板模型为空"));
+    EXPECT_TRUE(capture.Contains("Object pool: the template is empty"));
 }
 
 TEST_F(GOPoolTest, DoubleHandBackParksOnce) {

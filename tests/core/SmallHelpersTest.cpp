@@ -76,7 +76,7 @@ TEST(ColorHelperTest, HexColours) {
     EXPECT_FLOAT_EQ(ColorHelper::GetColor("#FFC26A80").a, 128.f / 255.f);
     engine::log::Capture log;
     EXPECT_EQ(ColorHelper::Col16toFloat("FFC26A8"), glm::vec4(1.f));
-    EXPECT_TRUE(log.Contains("请传入十六进制颜色值"));
+    EXPECT_TRUE(log.Contains("Expected a hexadecimal colour value"));
     EXPECT_EQ(ColorHelper::Int16to10("7FFF"), 32767);
     EXPECT_EQ(ColorHelper::Int16to10("FFFF"), -1);
 }

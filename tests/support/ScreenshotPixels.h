@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlTextMeasurer.h"
 
 namespace testing_support {
 
@@ -50,5 +51,9 @@ inline SDL_Surface* ShotScreen(const std::filesystem::path& dir, const std::stri
     EXPECT_NE(img, nullptr) << png;
     return img;
 }
+
+// While it lives, the pages measure their texts with the window's font (a player's
+// screen), not by their length: a text that fits by its length may not fit as drawn.
+using WindowFont = engine::SdlTextMeasurer;
 
 } // namespace testing_support

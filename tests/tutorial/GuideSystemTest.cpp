@@ -32,7 +32,7 @@ TEST_F(GuideSystemTest, WatchPointsBeforeActivationAndForUnknownCodesStartNothin
     for (GuideCode code : {GuideCode::PressAccGuide, GuideCode::None}) {
         tutorial_test::InfoCapture unknown;
         GuideSystem::Watch(code, GuideWatchObject::Make(Button("Call", {0.f, 0.f})));
-        EXPECT_EQ(unknown.Count("引导 " + GuideCodeName(code) + " 未注册"), 1);
+        EXPECT_EQ(unknown.Count("Guide " + GuideCodeName(code) + " is not registered"), 1);
         EXPECT_EQ(GuideSystem::Running(), GuideCode::None);
     }
 }
@@ -47,7 +47,7 @@ TEST_F(GuideSystemTest, ARunningGuideRefusesOtherObjectsAndRestartsOnItsOwn) {
 
     tutorial_test::InfoCapture log;
     GuideSystem::Watch(GuideCode::SummonGuide, GuideWatchObject::Make({Button("Mark2", {0.f, 0.f}), Button("Close2", {0.f, 0.f})}));
-    EXPECT_EQ(log.Count("SummonGuide 已在引导中"), 1);
+    EXPECT_EQ(log.Count("Guide SummonGuide is already running"), 1);
     EXPECT_EQ(System().CurGuide.get(), summon);
 
     // The same object again: the guide starts over from its first step.

@@ -2,6 +2,7 @@
 
 #include "content_check/BattleTemplateCheck.h"
 #include "content_check/EffectTemplateCheck.h"
+#include "content_check/LadderCheck.h"
 #include "content_check/PageContentCheck.h"
 #include "content_check/ProgressionCheck.h"
 #include "content_check/UnitReachCheck.h"
@@ -376,6 +377,10 @@ private:
                 Problem(at + ": layers " + std::to_string(n.LayerMin) + " to " + std::to_string(n.LayerMax) + " are outside its tree");
             Kind(at, "node type", n.Type, 1, 8);
             Ref(at, "reward group", n.Reward, rewardGroups, true);
+            // A box (type 6) and the craftsman's reward option (type 3) roll their offer from
+            // the reward as a drop id as well (the run map and the craftsman's page).
+            if (n.Type == 6) Ref(at, "box drop", n.Reward, dropIds, true);
+            if (n.Type == 3) Ref(at, "craftsman drop", n.Reward, dropIds, true);
             for (int u : n.UnitUnlockPermission.UnitPermission) Ref(at, "unit", u, units);
             if (n.MapGroup == 0) continue;
             if (packageWeight[n.MapGroup] <= 0) {
@@ -736,6 +741,7 @@ Report Check(const std::filesystem::path& contentRoot) {
     report.tables += 2;
     checker.Run();
     CheckProgression(contentRoot / "Resources", report.problems);
+    CheckLadders(report.problems);
     CheckUnitReach(checker.packages, report.problems);
     CheckPageContents(contentRoot / "Resources", report.problems);
     CheckEffectTemplates(contentRoot, Singleton<KV::EffectVODictionary>::Dock().m_EffectVOMap, report.problems);

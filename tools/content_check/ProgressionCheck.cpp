@@ -130,12 +130,19 @@ public:
 
     // Every level that has a next step costs the equipment fragments of the item's slot
     // (slot 0, 1, 2: card type 12, 13, 14), the ones its level-up screen shows and counts,
-    // and the item fits a hero's slot.
+    // the item fits a hero's slot and is of a hero's kind.
     void Equipment() {
         const auto& levels = Singleton<KV::LevelVODictionary>::Dock();
         std::set<std::int32_t> reported;
+        std::int32_t heroKinds = 0;
+        for (const auto& [id, u] : Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO)
+            if (u.isHeroCreatureUnitVO()) heroKinds |= u.EquipType;
         for (const auto& [equipId, qualities] : Singleton<KV::EquipVODictionary>::Dock().m_MapBuffVO) {
             for (const auto& [quality, e] : qualities) {
+                // A hero puts on an item whose kind it shares.
+                if ((e.EquipType & heroKinds) == 0)
+                    Problem(At("Equip.json", "equipment", e.ID) + ": kind " + std::to_string(e.EquipType) +
+                            " shares no bit with a hero's kinds; no hero can put it on");
                 if (e.EquipPoint < 0 || e.EquipPoint > 2) {
                     Problem(At("Equip.json", "equipment", e.ID) + ": equip point " + std::to_string(e.EquipPoint) +
                             " is none of a hero's slots 0 to 2");

@@ -41,7 +41,7 @@ void BattleGrid::LocationIndex(const glm::vec3& p, std::int32_t& x, std::int32_t
 
 glm::vec3 BattleGrid::LocationPosition(std::int32_t x, std::int32_t z) const {
     if (!origin_) {
-        engine::log::Error("定位失败x:{0} --> col:{1} z:{2} --> row {3}", x, Rows, z, Columns);
+        engine::log::Error("No grid cell at x {0} (columns {1}), z {2} (rows {3})", x, Rows, z, Columns);
         return glm::vec3(0.f);
     }
     return {origin_->x + static_cast<float>(x) + 0.01f, 0.f, origin_->z + 1.5f * static_cast<float>(z) + 0.01f};
@@ -196,7 +196,7 @@ void BattleGrid::SetAllUnitBuildAvailableTrue(std::int32_t x, std::int32_t z, st
 
 void BattleGrid::AnalyzeDeployArea(const std::string& text) {
     if (text.empty()) {
-        engine::log::Info("无部署区域");
+        engine::log::Debug("No deployment area");
         areas_.reset();
         return;
     }

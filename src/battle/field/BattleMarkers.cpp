@@ -27,7 +27,7 @@ void BattleMarkers::ShowDeployArea(const BattleGrid& grid) {
     ClearDeployArea();
     const auto& config = grid.DeployAreas();
     if (!config || config->empty()) {
-        engine::log::Info("无部署区域");
+        engine::log::Debug("No deployment area");
         return;
     }
     areas_.emplace();

@@ -169,9 +169,9 @@ void DeployPermissions::PreSetUnitComponent(AUnit& unit) const {
 }
 
 void DeployPermissions::PushComponentPreSetProperty(std::int32_t kind, std::int32_t value, std::int32_t unitId) {
-    static const char* const lines[] = {"添加消耗", "添加数量", "添加次数"};
+    static const char* const lines[] = {"Deploy rule: a cost added", "Deploy rule: a count added", "Deploy rule: uses added"};
     if (kind < 1 || kind > 3) return;
-    engine::log::Info("{}", lines[kind - 1]);
+    engine::log::Debug("{}", lines[kind - 1]);
     rules_.Push(PropertyKind(kind), unitId, value);
     rules_.CodeAndSave(PropertyKind(kind));
 }

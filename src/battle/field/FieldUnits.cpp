@@ -259,7 +259,7 @@ AUnit* FieldUnits::BuildWarrior(std::int32_t unitId, const glm::vec3& position, 
     vo.CombaterIdentity = side;
     AUnit* unit = ExpectKind(UnitFactory::BuildUnit(vo), UnitType::Creature);
     if (!unit) {
-        engine::log::Error("战士 生成失败 {}", unitId);
+        engine::log::Error("Warrior {} could not be made", unitId);
         return nullptr;
     }
     unit->SetActorPosition(position);
@@ -303,7 +303,7 @@ void FieldUnits::BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side,
     if (!unit) {
         // Unless every spawn counts, only monsters that stand on the field are counted
         // in the area and the plan.
-        engine::log::Error("Creature 生成操失败 {}", monster.UnitID);
+        engine::log::Error("Creature {} could not be made", monster.UnitID);
         return;
     }
     const glm::vec3 base = manager_.LocationPosition(born_.Area(point)->x, born_.Area(point)->y);
@@ -338,7 +338,7 @@ AUnit* FieldUnits::BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& posit
     vo.CombaterIdentity = side;
     AUnit* unit = ExpectKind(UnitFactory::BuildUnit(vo), UnitType::Deliver);
     if (!unit) {
-        engine::log::Error("技能投放器 生成操失败 {}", unitId);
+        engine::log::Error("Skill deliverer {} could not be made", unitId);
         return nullptr;
     }
     delivers_.Add(unitId, unit->UniqueID());

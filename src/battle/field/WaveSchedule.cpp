@@ -88,7 +88,7 @@ void WaveSchedule::InitLevelSchedule(const Stage& stage) {
         if (group) choice = MonsterChoice::Replay(MonsterChoice::CandidateLists(*group), save.MonsterSelectedIndex);
     }
     if (!group) {
-        engine::log::Error("取不到当前关的 怪物数据");
+        engine::log::Error("No monster data for the current stage");
         return;
     }
     curPlanGroupVO_ = group;

@@ -316,7 +316,7 @@ bool MapData::ApplyModify() {
         OldMap.reset();
         OldEvaList.reset();
         OldEvaPlusUnits.reset();
-        engine::log::Info("改造成功");
+        engine::log::Info("Map cells changed");
     } else {
         CancelModify();
     }

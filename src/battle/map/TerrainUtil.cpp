@@ -95,7 +95,7 @@ void TerrainUtil::Smooth(HeightField& terrain, const glm::vec3& point, float opa
 void TerrainUtil::Smooth(HeightField& terrain, const Index& index, float opacity, int size) {
     if (opacity > 1.f || opacity <= 0.f) {
         opacity = std::clamp(opacity, 0.05f, 1.f);
-        engine::log::Error("Smooth方法中的opacity参数的值应该介于 [0.05,1] 之间，强制将其设为：{}", opacity);
+        engine::log::Error("Smooth: the opacity must lie in [0.05, 1]; it is set to {}", opacity);
     }
     const Square sq = BrushSquare(terrain, index, size);
     if (sq.width <= 0 || sq.rows <= 0) return;
@@ -140,7 +140,7 @@ void TerrainUtil::Flatten(HeightField& terrain, float height) {
 void TerrainUtil::Rise_Old(HeightField& terrain, const std::vector<int>& index, float opacity, int size,
                            bool amass) const {
     if (index.size() != 2) {
-        engine::log::Error("参数错误！");
+        engine::log::Error("TerrainUtil: wrong arguments");
         return;
     }
     HeightBlock map = GetHeightMap(terrain);
@@ -152,7 +152,7 @@ void TerrainUtil::Rise_Old(HeightField& terrain, const std::vector<int>& index, 
 void TerrainUtil::ExpandBrush_Old(HeightBlock& heights, const std::vector<int>& index, float deltaHeight, int size,
                                   bool amass, int /*xMax*/, int /*yMax*/) const {
     if (index.size() != 2 || !heights.InBounds(index[0], index[1])) {
-        engine::log::Error("参数错误！");
+        engine::log::Error("TerrainUtil: wrong arguments");
         return;
     }
     const int half = size / 2;

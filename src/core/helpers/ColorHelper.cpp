@@ -20,7 +20,7 @@ glm::vec4 ColorHelper::GetColor(const std::string& color16) {
 
 glm::vec4 ColorHelper::Col16toFloat(const std::string& color16) {
     if (color16.size() != 6 && color16.size() != 8) {
-        engine::log::Warning("请传入十六进制颜色值");
+        engine::log::Warning("Expected a hexadecimal colour value");
         return glm::vec4(1.f);
     }
     glm::vec4 c{pair(color16, 0), pair(color16, 2), pair(color16, 4), 1.f};

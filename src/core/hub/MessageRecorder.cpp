@@ -78,7 +78,7 @@ void MessageRecorder::EndRecord() {
 void MessageRecorder::StartPlay(int id2, Callback startAction, Callback endAction) {
     if (!IsActive()) Active();
     if (id2 <= 0 || id2 > GetRecordCount()) {
-        engine::log::Info("要播放的存档id不存在");
+        engine::log::Info("No recording with the id to play");
         return;
     }
     std::optional<std::vector<RecordData>> data = MessageRecordFile::ReadBook(RecordFile(id2));

@@ -32,12 +32,12 @@ engine::Routine ABManifestLoader::LoadManifestFile() {
     BundleRequest request = BundleRequest::Fetch(_StrManifestPath);
     _IsLoadTried = true;
     if (!request.isDone || !request.error.empty()) {
-        engine::log::Error("{}/LoadManifestFile()/WWW下载出错，请检查！ _StrManifestPath={}  错误信息： {}", Who,
+        engine::log::Error("{}/LoadManifestFile(): the download failed: manifest {}: {}", Who,
                            _StrManifestPath, request.error);
         co_return;
     }
     if (!request.bundle) {
-        engine::log::Error("{}/LoadManifestFile()/WWW 下载成功 Bundle为空！ _StrManifestPath={}", Who, _StrManifestPath);
+        engine::log::Error("{}/LoadManifestFile(): downloaded, but the bundle is empty: manifest {}", Who, _StrManifestPath);
         co_return;
     }
     _ABReadManifest = request.bundle;
@@ -47,10 +47,10 @@ engine::Routine ABManifestLoader::LoadManifestFile() {
 
 std::shared_ptr<engine::AssetBundleManifest> ABManifestLoader::GetABManifest() const {
     if (!_IsLoadFinish) {
-        engine::log::Error("{}/GetABManifest()/_IsLoadFinish==false , Manifest没有加载完毕，请检查！", Who);
+        engine::log::Error("{}/GetABManifest()/_IsLoadFinish==false , the manifest has not finished loading", Who);
         return nullptr;
     }
-    if (!_ManifestObj) engine::log::Error("{}/GetABManifest()/_ManifestObj==null ! 请检查", Who);
+    if (!_ManifestObj) engine::log::Error("{}/GetABManifest(): no manifest", Who);
     return _ManifestObj;
 }
 

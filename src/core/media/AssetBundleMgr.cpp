@@ -77,7 +77,7 @@ engine::Routine AssetBundleMgr::LoadAssetBundlePack(std::string scenesName, std:
                                                     Define::AssetBundleDelLoadComplete OnFirstLoaded,
                                                     Define::AssetBundleDelLoadComplete OnEveryLoaded) {
     if (scenesName.empty() || abName.empty()) {
-        engine::log::Error("{}/LoadAssetBundlePack()/ScenesName Or abName is null ,请检查！", Who);
+        engine::log::Error("{}/LoadAssetBundlePack(): the scene name or the bundle name is empty", Who);
         co_return;
     }
     ABManifestLoader& manifest = ABManifestLoader::GetInstance();
@@ -85,7 +85,7 @@ engine::Routine AssetBundleMgr::LoadAssetBundlePack(std::string scenesName, std:
     while (!manifest.IsLoadFinish() && !manifest.IsLoadTried()) co_await engine::NextFrame{};
     _ManifestObj = manifest.IsLoadFinish() ? manifest.GetABManifest() : nullptr;
     if (!_ManifestObj) {
-        engine::log::Error("{}/LoadAssetBundlePack()/_ManifestObj is null ,请先确保加载Manifest清单文件！", Who);
+        engine::log::Error("{}/LoadAssetBundlePack(): no manifest; load the manifest file first", Who);
         co_return;
     }
     auto it = _DicAllScenes.find(scenesName);
@@ -93,7 +93,7 @@ engine::Routine AssetBundleMgr::LoadAssetBundlePack(std::string scenesName, std:
         it = _DicAllScenes.emplace(scenesName, std::make_shared<MultiABMgr>(scenesName, abName, OnFirstLoaded)).first;
     std::shared_ptr<MultiABMgr> folder = it->second;
     if (!folder) {
-        engine::log::Error("{}/LoadAssetBundlePack()/tmpMultiMgrObj is null ,请检查！", Who);
+        engine::log::Error("{}/LoadAssetBundlePack(): no bundle manager for the scene", Who);
         co_return;
     }
     co_await folder->LoadAssetBundle(abName, std::move(OnEveryLoaded));
@@ -133,7 +133,7 @@ std::shared_ptr<engine::Asset> AssetBundleMgr::LoadAsset(const std::string& scen
     }
     MultiABMgr* folder = Folder(scenesName);
     if (!folder) {
-        engine::log::Warning("LoadAsset()/找不到场景名称，无法加载（AB包中）资源,请检查！  scenesName -->{} // assetName --> {}",
+        engine::log::Warning("LoadAsset(): unknown scene, the bundle's asset is not loaded: scene {}, asset {}",
                              scenesName, abName);
         return nullptr;
     }
@@ -151,7 +151,7 @@ void AssetBundleMgr::LoadAssetAsync(const std::string& scenesName, const std::st
     }
     MultiABMgr* folder = Folder(scenesName);
     if (!folder) {
-        engine::log::Warning("LoadAsset()/找不到场景名称，无法加载（AB包中）资源,请检查！  scenesName -->{} // assetName --> {}",
+        engine::log::Warning("LoadAsset(): unknown scene, the bundle's asset is not loaded: scene {}, asset {}",
                              scenesName, abName);
         return;
     }
@@ -163,7 +163,7 @@ std::vector<std::shared_ptr<engine::Asset>> AssetBundleMgr::LoadAssets(const std
                                                                        engine::AssetKind kind, bool isCache) {
     MultiABMgr* folder = Folder(scenesName);
     if (!folder) {
-        engine::log::Warning("{}/LoadAsset()/找不到场景名称，无法加载（AB包中）资源,请检查！  scenesName={}",
+        engine::log::Warning("{}/LoadAsset(): unknown scene, the bundle's asset is not loaded: scene {}",
                              engine::AssetKindName(kind), scenesName);
         return {};
     }
@@ -174,7 +174,7 @@ void AssetBundleMgr::LoadAssetsAsync(const std::string& scenesName, const std::s
                                      bool isCache, AssetsCallback callback) {
     MultiABMgr* folder = Folder(scenesName);
     if (!folder) {
-        engine::log::Warning("{}/LoadAsset()/找不到场景名称，无法加载（AB包中）资源,请检查！  scenesName={}",
+        engine::log::Warning("{}/LoadAsset(): unknown scene, the bundle's asset is not loaded: scene {}",
                              engine::AssetKindName(kind), scenesName);
         return;
     }
@@ -184,25 +184,25 @@ void AssetBundleMgr::LoadAssetsAsync(const std::string& scenesName, const std::s
 void AssetBundleMgr::DisposeAsset(const std::string& scenesName, const std::string& abName) {
     MultiABMgr* folder = Folder(scenesName);
     if (!folder) {
-        engine::log::Error("{}/DisposeAllAssets()/找不到场景名称，无法释放资源，请检查！  scenesName={}", Who, scenesName);
+        engine::log::Error("{}/DisposeAllAssets(): unknown scene, nothing released: scene {}", Who, scenesName);
         return;
     }
-    if (!folder->DisposeAsset(abName)) engine::log::Warning("卸载失败 ---> {} ---> {}", scenesName, abName);
+    if (!folder->DisposeAsset(abName)) engine::log::Warning("Unloading failed: scene {}, bundle {}", scenesName, abName);
 }
 
 void AssetBundleMgr::DisposeAssetNoRelease(const std::string& scenesName, const std::string& abName) {
     MultiABMgr* folder = Folder(scenesName);
     if (!folder) {
-        engine::log::Error("{}/DisposeAllAssets()/找不到场景名称，无法释放资源，请检查！  scenesName={}", Who, scenesName);
+        engine::log::Error("{}/DisposeAllAssets(): unknown scene, nothing released: scene {}", Who, scenesName);
         return;
     }
-    if (!folder->DisposeAssetNoRelease(abName)) engine::log::Warning("卸载失败 ---> {} ---> {}", scenesName, abName);
+    if (!folder->DisposeAssetNoRelease(abName)) engine::log::Warning("Unloading failed: scene {}, bundle {}", scenesName, abName);
 }
 
 void AssetBundleMgr::DisposeAllAssets(const std::string& scenesName) {
     auto it = _DicAllScenes.find(scenesName);
     if (it == _DicAllScenes.end()) {
-        engine::log::Error("{}/DisposeAllAssets()/找不到场景名称，无法释放资源，请检查！  scenesName={}", Who, scenesName);
+        engine::log::Error("{}/DisposeAllAssets(): unknown scene, nothing released: scene {}", Who, scenesName);
         return;
     }
     it->second->DisposeAllAssets();
@@ -212,7 +212,7 @@ void AssetBundleMgr::DisposeAllAssets(const std::string& scenesName) {
 void AssetBundleMgr::DisposeAllAssetsNoRelease(const std::string& scenesName) {
     MultiABMgr* folder = Folder(scenesName);
     if (!folder) {
-        engine::log::Error("{}/DisposeAllAssets()/找不到场景名称，无法释放资源，请检查！  scenesName={}", Who, scenesName);
+        engine::log::Error("{}/DisposeAllAssets(): unknown scene, nothing released: scene {}", Who, scenesName);
         return;
     }
     folder->DisposeAllAssetsNoRelease();

@@ -29,7 +29,7 @@ std::shared_ptr<engine::Asset> AssetLoader::LoadResource(const std::string& asse
     }
     std::shared_ptr<engine::Asset> asset = _CurrentAssetBundle ? _CurrentAssetBundle->LoadAsset(assetName, kind) : nullptr;
     if (asset && isCache) _Ht[assetName] = asset;
-    if (!asset) engine::log::Warning("{}/LoadResource<T>()/参数 返回值 == null, 请检查！assetName - {}", Who, assetName);
+    if (!asset) engine::log::Warning("{}/LoadResource<T>(): nothing loaded for the asset {}", Who, assetName);
     return asset;
 }
 
@@ -78,7 +78,7 @@ void AssetLoader::LoadAllAssetAsync(engine::RoutineHost& host, engine::AssetKind
 
 bool AssetLoader::UnLoadAsset(const std::shared_ptr<engine::Asset>& asset) {
     if (!asset) {
-        engine::log::Error("{}/UnLoadAsset()/参数 asset==null ,请检查！", Who);
+        engine::log::Error("{}/UnLoadAsset(): no asset given", Who);
         return false;
     }
     std::erase_if(_Ht, [&](const auto& entry) { return entry.second == asset; });

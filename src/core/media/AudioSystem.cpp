@@ -229,7 +229,7 @@ Source* AudioSystem::PlayAudioFunc(const Clip& clip, bool loop, float playPoint,
     source->SetLoop(loop);
     float length = engine::AudioClipLength(*clip);
     if (playPoint > length) {
-        engine::log::Error("播放的位置在音频的长度之外");
+        engine::log::Error("The play position lies beyond the clip's length");
     } else {
         source->SetTime(playPoint < 0.f ? 0.f : playPoint);
     }

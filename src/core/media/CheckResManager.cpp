@@ -158,7 +158,7 @@ engine::Routine CheckResManager::OnExtractResource() {
     engine::log::Info("{}", infile);
     engine::log::Info("{}", outfile);
     if (!fs::is_regular_file(infile, ec)) {
-        engine::log::Warning("无本地包，将直接从远端下载");
+        engine::log::Warning("No local package: downloading from the remote address");
         StartCoroutine(OnUpdateResource());
         co_return;
     }
@@ -176,7 +176,7 @@ engine::Routine CheckResManager::OnExtractResource() {
         }
         std::string source = resPath + path;
         std::string target = dataPath + path.substr(1);
-        engine::log::Info("正在解包文件({}/{}):>{}", n + 1, lines.size(), source);
+        engine::log::Debug("Unpacking file {}/{}: {}", n + 1, lines.size(), source);
         fs::create_directories(fs::path(target).parent_path(), ec);
         fs::remove(target, ec);
         if (!fs::copy_file(source, target, ec)) engine::log::Error("CheckResManager: {} cannot be copied: {}", source, ec.message());
@@ -222,7 +222,7 @@ engine::Routine CheckResManager::OnUpdateResource() {
             if (Md5OrEmpty(localFile) == md5) continue;
             fs::remove(localFile, ec);
         }
-        engine::log::Info("准备更新文件：{}", fileUrl);
+        engine::log::Debug("Updating the file {}", fileUrl);
         const std::string part = localFile + ".download";
         BeginDownload(fileUrl, part);
         engine::log::Info("wait{}", localFile);
@@ -271,7 +271,7 @@ void CheckResManager::OnThreadCompleted(const UpdateDownloader::Notice& data) {
     std::lock_guard<std::mutex> g(lock_);
     if (data.evName == UpdateDownloader::UPDATE_DOWNLOAD) {
         downloadFiles.push_back(data.evParam);
-        engine::log::Info("资源更新完成：{}", data.evParam);
+        engine::log::Info("Resource update done: {}", data.evParam);
     } else if (data.evName == UpdateDownloader::UPDATE_DOWNLOAD_FAILED) {
         failedFiles_.push_back(data.evParam);
     }

@@ -145,7 +145,7 @@ GameObject* GOPool::Made(GameObject* made, const std::string& name, const GOCall
 GameObject* GOPool::ProvideObj(const GameObject* go, bool transformInherit, const GOCallback& first,
                               const GOCallback& init) {
     if (!go) {
-        engine::log::Error("模板模型为空");
+        engine::log::Error("Object pool: the template is empty");
         return nullptr;
     }
     GameObject* obj = GetFormAPool(go->name());
@@ -165,7 +165,7 @@ GameObject* GOPool::ProvideObj(const GameObject* go, bool transformInherit, cons
 
 GameObject* GOPool::ProvideObj(const GameObject* go, Transform* transform, const GOCallback& first) {
     if (!go) {
-        engine::log::Error("模板模型为空");
+        engine::log::Error("Object pool: the template is empty");
         return nullptr;
     }
     GameObject* obj = GetFormAPool(go->name());
@@ -195,7 +195,7 @@ GameObject* GOPool::ProvideObj(const GameObject* go, const Vector3& pos, const V
                               const engine::Quaternion& rotate, Transform* transform, const GOCallback& first,
                               const GOCallback& init) {
     if (!go) {
-        engine::log::Error("模板模型为空");
+        engine::log::Error("Object pool: the template is empty");
         return nullptr;
     }
     GameObject* obj = GetFormAPool(go->name());
@@ -219,7 +219,7 @@ bool GOPool::RecycleObj(const std::string& name, GameObject* go) {
     auto it = u_pool.find(name);
     if (it == u_pool.end() || it->second.empty()) {
         Object::Destroy(go);
-        engine::log::Warning("{}", "回收物品不在GO对象池内 name: " + name + "; --> 已直接删除");
+        engine::log::Warning("{}", "Object pool: a returned object is not in the pool, name: " + name + "; destroyed at once");
         return false;
     }
     if (!Holds(it->second, go)) return false;

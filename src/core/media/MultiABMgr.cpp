@@ -71,9 +71,9 @@ std::shared_ptr<SingleABLoader> MultiABMgr::Loader(const std::string& abName, co
     auto it = _DicSingleABLoaderCache.find(abName);
     if (it != _DicSingleABLoaderCache.end()) return it->second;
     if (assetName.empty())
-        engine::log::Warning("{}/LoadAsset()/找不到AssetBundle包，无法加载资源，请检查！ abName={}", Who, abName);
+        engine::log::Warning("{}/LoadAsset(): no such bundle, the asset is not loaded: bundle {}", Who, abName);
     else
-        engine::log::Warning("{}/LoadAsset()/找不到AssetBundle包，无法加载资源，请检查！ abName={} assetName={}", Who,
+        engine::log::Warning("{}/LoadAsset(): no such bundle, the asset is not loaded: bundle {}, asset {}", Who,
                              abName, assetName);
     return nullptr;
 }
@@ -130,7 +130,7 @@ void MultiABMgr::DisposeAllAssetsNoRelease() {
         try {
             loader->DisposeNoRelease();
         } catch (const std::exception& e) {
-            engine::log::Error("{} 释放失败", e.what());
+            engine::log::Error("Releasing failed: {}", e.what());
         }
     }
     _DicSingleABLoaderCache.clear();

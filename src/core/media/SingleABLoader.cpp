@@ -26,11 +26,11 @@ engine::Routine SingleABLoader::LoadAssetBundle(Define::AssetBundleDelLoadComple
     BundleRequest request = BundleRequest::Fetch(_ABDownLoadPath);
     if (!request.isDone || !request.error.empty()) {
         Dispose();
-        engine::log::Warning("{}下载失败 ---> {}/LoadAssetBundle()/WWW 下载出错，请检查！ AssetBundle URL: {} 错误信息： {}",
+        engine::log::Warning("{}: download failed ({}/LoadAssetBundle()): bundle address {}: {}",
                              Who, _ABName, _ABDownLoadPath, request.error);
     } else if (!request.bundle) {
         Dispose();
-        engine::log::Warning("{}加载失败 ---> {} LoadManifestFile()/WWW 下载成功 Bundle为空！ _StrManifestPath={}", Who,
+        engine::log::Warning("{}: load failed ({} LoadManifestFile()): downloaded, but the bundle is empty: {}", Who,
                              _ABName, _ABDownLoadPath);
     } else {
         _AssetLoader = std::make_unique<AssetLoader>(request.bundle);
@@ -47,7 +47,7 @@ engine::Routine SingleABLoader::LoadAssetBundle(Define::AssetBundleDelLoadComple
 std::shared_ptr<engine::Asset> SingleABLoader::LoadAsset(const std::string& assetName, engine::AssetKind kind,
                                                          bool isCache) {
     if (!_AssetLoader) {
-        engine::log::Warning("{}/LoadAsset()/ 参数_AssetLoader==null  ,请检查！", Who);
+        engine::log::Warning("{}/LoadAsset(): no asset loader", Who);
         return nullptr;
     }
     return _AssetLoader->LoadAsset(assetName, kind, isCache);
@@ -56,7 +56,7 @@ std::shared_ptr<engine::Asset> SingleABLoader::LoadAsset(const std::string& asse
 void SingleABLoader::LoadAssetAsync(engine::RoutineHost& host, const std::string& assetName, engine::AssetKind kind,
                                     AssetLoader::AssetCallback callback, bool isCache) {
     if (!_AssetLoader) {
-        engine::log::Warning("{}/LoadAsset()/ 参数_AssetLoader==null  ,请检查！", Who);
+        engine::log::Warning("{}/LoadAsset(): no asset loader", Who);
         return;
     }
     _AssetLoader->LoadAssetAsync(host, assetName, kind, std::move(callback), isCache);
@@ -64,7 +64,7 @@ void SingleABLoader::LoadAssetAsync(engine::RoutineHost& host, const std::string
 
 std::vector<std::shared_ptr<engine::Asset>> SingleABLoader::LoadAllAsset(engine::AssetKind kind, bool isCache) {
     if (!_AssetLoader) {
-        engine::log::Warning("{}/LoadAsset()/ 参数_AssetLoader==null  ,请检查！{}", Who, _ABName);
+        engine::log::Warning("{}/LoadAsset(): no asset loader for {}", Who, _ABName);
         return {};
     }
     return _AssetLoader->LoadAllAsset(kind, isCache);
@@ -73,7 +73,7 @@ std::vector<std::shared_ptr<engine::Asset>> SingleABLoader::LoadAllAsset(engine:
 void SingleABLoader::LoadAllAssetAsync(engine::RoutineHost& host, engine::AssetKind kind,
                                        AssetLoader::AssetsCallback callback, bool isCache) {
     if (!_AssetLoader) {
-        engine::log::Warning("{}/LoadAsset()/ 参数_AssetLoader==null  ,请检查！{}", Who, _ABName);
+        engine::log::Warning("{}/LoadAsset(): no asset loader for {}", Who, _ABName);
         return;
     }
     _AssetLoader->LoadAllAssetAsync(host, kind, std::move(callback), isCache);
@@ -81,7 +81,7 @@ void SingleABLoader::LoadAllAssetAsync(engine::RoutineHost& host, engine::AssetK
 
 bool SingleABLoader::UnLoadAsset(const std::shared_ptr<engine::Asset>& asset) {
     if (!_AssetLoader) {
-        engine::log::Warning("{}/UnLoadAsset()/参数 _AssetLoader==Null , 请检查！", Who);
+        engine::log::Warning("{}/UnLoadAsset(): no asset loader", Who);
         return false;
     }
     return _AssetLoader->UnLoadAsset(asset);
@@ -90,7 +90,7 @@ bool SingleABLoader::UnLoadAsset(const std::shared_ptr<engine::Asset>& asset) {
 void SingleABLoader::Dispose() {
     master.reset();
     if (!_AssetLoader) {
-        engine::log::Warning("{}/Dispose()/参数 _AssetLoader==Null , 请检查！{}", Who, _ABName);
+        engine::log::Warning("{}/Dispose(): no asset loader for {}", Who, _ABName);
         return;
     }
     _AssetLoader->Dispose();
@@ -99,7 +99,7 @@ void SingleABLoader::Dispose() {
 
 void SingleABLoader::DisposeNoRelease() {
     if (!_AssetLoader) {
-        engine::log::Warning("{}/DisposeALL()/参数 _AssetLoader==Null , 请检查！{}", Who, _ABName);
+        engine::log::Warning("{}/DisposeALL(): no asset loader for {}", Who, _ABName);
         return;
     }
     _AssetLoader->DisposeNoRelease();
@@ -107,7 +107,7 @@ void SingleABLoader::DisposeNoRelease() {
 
 std::vector<std::string> SingleABLoader::RetrievalAllAssetName() const {
     if (!_AssetLoader) {
-        engine::log::Error("{}/RetrievalAllAssetName()/参数 _AssetLoader==Null , 请检查！", Who);
+        engine::log::Error("{}/RetrievalAllAssetName(): no asset loader", Who);
         return {};
     }
     return _AssetLoader->RetrieveAllAssetName();

@@ -277,6 +277,14 @@ std::vector<EquipSystem::Item> EquipSystem::GetAllPartEquipObj(std::int32_t poin
     return out;
 }
 
+std::vector<EquipSystem::Item> EquipSystem::GetWearableEquipObj(std::int32_t point, std::int32_t heroKinds) const {
+    std::vector<Item> out;
+    for (const auto& [id, item] : WeaponPool)
+        if (const EquipVO* vo = item->GetVO(); vo && vo->EquipPoint == point && (vo->EquipType & heroKinds) != 0)
+            out.push_back(item);
+    return out;
+}
+
 std::vector<EquipSystem::Item> EquipSystem::GetAllPartEquipObj(std::int32_t point) const {
     std::vector<Item> out;
     for (const auto& [id, item] : WeaponPool)

@@ -49,6 +49,9 @@ public:
     const Slots* GetHeroWeaponedWeapons(std::int32_t uid) const;
     std::vector<Item> GetAllPartEquipObj(std::int32_t point, std::int32_t equipTy) const;
     std::vector<Item> GetAllPartEquipObj(std::int32_t point) const;
+    // The pooled items of that equip point that a hero of the kinds `heroKinds` can put
+    // on: their kind shares a bit with the hero's, the test EquipHero makes.
+    std::vector<Item> GetWearableEquipObj(std::int32_t point, std::int32_t heroKinds) const;
     std::vector<Item> GetSameKindEquipObj(std::int32_t equipID, std::int32_t quality) const;
     std::vector<Item> GetAllEquipWorn(std::int32_t equipId) const;
     // At least 3 unworn items of one id and quality.

@@ -33,9 +33,6 @@ ProgressTable<LevelSystem::Key, LevelStruct>::Layout Layout() {
 
 UnitVO UnitRecord(std::int32_t id) { return Singleton<UnitVODictionary>::Dock().GetUnitVOByID(id); }
 
-// Deliver units get no entries while stage skills are off.
-bool Counts(const UnitVO& unit) { return Define::Setting::StageSkillTurn || !unit.isDeliverUnitVO(); }
-
 } // namespace
 
 LevelSystem::LevelSystem() : table(Layout()) {
@@ -85,10 +82,16 @@ bool LevelSystem::ReadTable() {
     return true;
 }
 
+bool LevelSystem::HasEntries(const UnitVO& unit) { return Define::Setting::StageSkillTurn || !unit.isDeliverUnitVO(); }
+
+std::int32_t LevelSystem::StartLevel(std::int32_t unitId, std::int32_t type) {
+    return type == LevelStruct::EvolutionLevel && UnitRecord(unitId).isHeroCreatureUnitVO() ? 0 : 1;
+}
+
 LevelStruct LevelSystem::NewEntry(std::int32_t unitId, std::int32_t type, std::int32_t unlockType) {
-    if (type == LevelStruct::EvolutionLevel && UnitRecord(unitId).isHeroCreatureUnitVO())
-        return LevelStruct(unitId, type, 0, 0, unlockType >= 1 && unlockType <= 3 ? 1 : 0);
-    return LevelStruct(unitId, type, 1, 0, 0);
+    const std::int32_t start = StartLevel(unitId, type);
+    const bool paidUnlock = start == 0 && unlockType >= 1 && unlockType <= 3;
+    return LevelStruct(unitId, type, start, 0, paidUnlock ? 1 : 0);
 }
 
 void LevelSystem::BuildingFromDatabase() {
@@ -108,7 +111,7 @@ void LevelSystem::BuildingFromDatabase() {
     if (RepairFreeHeroUnlocks()) changed = true;
     std::set<Key> valid;
     for (const LevelUpVO* row : Singleton<LevelUpVODictionary>::Dock().GetAllLevelUpInfo()) {
-        if (!Counts(UnitRecord(row->Value))) continue;
+        if (!HasEntries(UnitRecord(row->Value))) continue;
         const Key key{row->Value, row->Type};
         valid.insert(key);
         if (levelInfos.count(key)) continue;
@@ -289,8 +292,8 @@ void LevelSystem::EffectUnit(ICombatUnit& aUnit) const {
     const std::int32_t level = GetLevel(uid, LevelStruct::UnitLevel);
     const LevelVODictionary& levels = Singleton<LevelVODictionary>::Dock();
     std::int32_t next = 0;
-    aUnit.ChangeAttr().LevelAtk(levels.GetUnitAddAttrValueWithLevel(3, level, uid, next));
-    aUnit.ChangeAttr().LevelHp(levels.GetUnitAddAttrValueWithLevel(1, level, uid, next));
+    aUnit.ChangeAttr().LevelAtk(levels.GetUnitAddAttrValueWithLevel(LevelAttackAttribute, level, uid, next));
+    aUnit.ChangeAttr().LevelHp(levels.GetUnitAddAttrValueWithLevel(LevelHpAttribute, level, uid, next));
     const std::int32_t evolution = GetLevel(uid, LevelStruct::EvolutionLevel);
     auto rows = levels.GetLevels(vo.EvolutionLevelGroup);
     if (!rows) return;

@@ -22,6 +22,9 @@ class ICombatUnit;
 class LevelSystem : public TSingleton<LevelSystem> {
 public:
     static inline const std::string TableName = "LevelUp";
+    // The attributes a unit's level ladder raises: hit points and attack.
+    static constexpr std::int32_t LevelHpAttribute = 1;
+    static constexpr std::int32_t LevelAttackAttribute = 3;
     using Key = std::pair<std::int32_t, std::int32_t>;  // unit id, level type
 
     // Saves on application pause while the lobby flow is current.
@@ -75,6 +78,13 @@ public:
     void EffectUnit(ICombatUnit& aUnit) const;
 
     const std::map<Key, LevelStruct>& Entries() const { return levelInfos; }
+
+    // The level a new entry starts at: a hero's evolution at 0 (locked while it unlocks
+    // by a payment), every other entry at 1. Rows above it are reached by paying.
+    static std::int32_t StartLevel(std::int32_t unitId, std::int32_t type);
+    // Whether the unit has entries at all (deliver units have none while the stage skill
+    // turn is off).
+    static bool HasEntries(const UnitVO& unit);
 
 private:
     void BuildingFromDatabase();

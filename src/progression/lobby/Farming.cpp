@@ -437,7 +437,7 @@ void Farming::Save() {
     }
     const std::map<Key, HarvestItem> rows = Rows();
     for (const auto& [key, item] : table.StoredRows())
-        if (!rows.count(key)) engine::log::Info("删除 {} {}", key.first, key.second);
+        if (!rows.count(key)) engine::log::Debug("Farm: row {} {} removed", key.first, key.second);
     table.Save(rows);
 }
 
@@ -452,7 +452,7 @@ void Farming::LocalNotification() {
 }
 
 void Farming::CancelNotification() {
-    engine::log::Info("取消推送");
+    engine::log::Debug("Farm: notifications cancelled");
     if (notificationId == 0) return;
     Services::Get<ILocalNotifications>().CancelLocalNotification(notificationId);
     notificationId = 0;

@@ -76,9 +76,9 @@ bool OfferFilters::HeroRejects(const DropDetailVO& candidate, const ILineUp& lin
     const auto rejected = RunNeighbours::RejectionComponents(hero);
     if (!rejected) return false;
     if (log)
-        for (std::int32_t id : *rejected) Log::Info("CompLimit 效验剔除 " + std::to_string(id));
+        for (std::int32_t id : *rejected) Log::Info("Component limit: dropped " + std::to_string(id));
     const bool rejects = std::find(rejected->begin(), rejected->end(), candidate.RewardValue) != rejected->end();
-    if (rejects && log) Log::Info("剔除 " + std::to_string(candidate.RewardValue));
+    if (rejects && log) Log::Info("Dropped " + std::to_string(candidate.RewardValue));
     return rejects;
 }
 

@@ -81,7 +81,7 @@ TEST_F(WavesTest, BadMonsterDataGivesAPlanWithoutTheBadPart) {
         // List 3016's weights are all 0: the draw from it ends, list 3012 still gives one.
         {"all-zero weights", 31, 3, 1, "no entry with a positive weight"},
         // The map names monster group 309, which the tables do not hold: no plan.
-        {"missing group", 35, 1, 0, "取不到当前关的 怪物数据"},
+        {"missing group", 35, 1, 0, "No monster data for the current stage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -89,7 +89,7 @@ TEST_F(MapDataModifyTest, DragDropAndApply) {
     engine::log::Capture log;
     testing_support::InfoLines info;
     EXPECT_TRUE(m.ApplyModify());
-    EXPECT_TRUE(log.Contains("改造成功"));
+    EXPECT_TRUE(log.Contains("Map cells changed"));
     EXPECT_FALSE(m.IsModifyOpen());
     EXPECT_TRUE(m.EvaModifyList.empty());
     EXPECT_EQ(m.CurEvaList.size(), 3u);

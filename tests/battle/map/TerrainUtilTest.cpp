@@ -92,16 +92,16 @@ TEST_F(TerrainUtilTest, SmoothTowardTheCornerMean) {
 
     engine::log::Capture log;
     TerrainUtil::Smooth(terrain, TerrainUtil::Index{8, 8}, 0.f, 5);
-    EXPECT_TRUE(log.Contains("强制将其设为：0.05"));
+    EXPECT_TRUE(log.Contains("it is set to 0.05"));
     TerrainUtil::Smooth(terrain, TerrainUtil::Index{8, 8}, 3.f, 5);
-    EXPECT_TRUE(log.Contains("强制将其设为：1"));
+    EXPECT_TRUE(log.Contains("it is set to 1"));
 }
 
 TEST_F(TerrainUtilTest, OlderWholeMapRaise) {
     const TerrainUtil util;
     engine::log::Capture log;
     util.Rise_Old(terrain, {8}, 1.f, 3, true);
-    EXPECT_TRUE(log.Contains("参数错误！"));
+    EXPECT_TRUE(log.Contains("TerrainUtil: wrong arguments"));
     EXPECT_TRUE(Changed(8).empty());
     util.Rise_Old(terrain, {2, 0}, 1.f, 3, true);  // row 2, column 0; cut at the edge
     EXPECT_EQ(Changed(2), (std::vector<int>{0, 1}));

@@ -119,7 +119,7 @@ TEST_F(MessageTest, RefusedPlaysLeaveTheRecorderAsItWas) {
     engine::log::SetLevel(spdlog::level::info);
     engine::log::Capture log;
     Recorder().StartPlay(0);
-    EXPECT_EQ(log.Count("要播放的存档id不存在"), 1);
+    EXPECT_EQ(log.Count("No recording with the id to play"), 1);
     engine::log::SetLevel(spdlog::level::warn);
 
     ASSERT_TRUE(MessageRecordFile::WriteCount(dir.Path() / "r_Count.count", RecordCount{2}));

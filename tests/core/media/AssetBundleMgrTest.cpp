@@ -110,7 +110,7 @@ TEST_F(AssetBundleMgrTest, AFailedDownloadIsLoggedNotCachedAndTriedAgain) {
     AssetBundleMgr& mgr = Ready();
     engine::log::Capture log;
     Load(mgr, "late", "late/late.ab");
-    EXPECT_TRUE(log.Contains("下载失败 ---> late/late.ab"));
+    EXPECT_TRUE(log.Contains("download failed (late/late.ab"));
     ASSERT_NE(mgr.Folder("late"), nullptr);
     EXPECT_FALSE(mgr.Folder("late")->IsLoaded("late/late.ab"));
 
@@ -129,7 +129,7 @@ TEST_F(AssetBundleMgrTest, PackedFoldersServeRequestsForBundlesNamingThem) {
     // Without the redirect the unknown folder key answers none.
     engine::log::Capture log;
     EXPECT_EQ(mgr.LoadAsset<engine::TextAsset>("fx", "fx/big_effects_pack.ab", "Spark.txt", false, false), nullptr);
-    EXPECT_TRUE(log.Contains("找不到场景名称"));
+    EXPECT_TRUE(log.Contains("unknown scene"));
 }
 
 TEST_F(AssetBundleMgrTest, DisposingWithoutReleaseKeepsHandedOutAssets) {
@@ -164,7 +164,7 @@ TEST_F(AssetBundleMgrTest, LoadsGiveUpWhenTheManifestIsMissing) {
     AssetBundleMgr& mgr = AssetBundleMgr::GetInstance();
     Frames(3);
     Load(mgr, "effects", "effects/effects.ab");
-    EXPECT_TRUE(log.Contains("_ManifestObj is null"));
+    EXPECT_TRUE(log.Contains("no manifest; load the manifest file first"));
     EXPECT_EQ(mgr.Folder("effects"), nullptr);
 }
 

@@ -233,7 +233,7 @@ TEST_F(AudioSystemTest, StartBeyondTheClipLogsAndPlaysFromTheCurrentPosition) {
     engine::log::Capture log;
     auto clip = engine::Resources::Load<engine::AudioClip>("Audio/AudioEffect/SE_UI_Decide");
     auto* s = Audio().PlayAudioFunc(clip, false, 5.f);
-    EXPECT_TRUE(log.Contains("播放的位置在音频的长度之外"));
+    EXPECT_TRUE(log.Contains("The play position lies beyond the clip's length"));
     EXPECT_TRUE(s->isPlaying());
     EXPECT_FLOAT_EQ(s->time(), 0.f);
 }

@@ -24,10 +24,10 @@ TEST_F(LevelTablesTest, RunningTotalsBecomeStepsWithinAGroup) {
     Write("Level.json", R"({"Data": [
         {"ID": 1, "LevelGroup": 6, "Level": 1, "Card": 1, "AttributeID": [1], "Value": [100]},
         {"ID": 2, "LevelGroup": 6, "Level": 2, "Card": 2, "AttributeID": [1], "Value": [140]},
-        {"ID": 3, "LevelGroup": 7, "Level": 1, "Card": 1, "AttributeID": [2, 1], "Value": [10, 4],
+        {"ID": 3, "LevelGroup": 7, "Level": 1, "Card": 1, "AttributeID": [3, 1], "Value": [10, 4],
          "Function": [{"Type": 1, "Values": [310002], "Name": 5}]},
-        {"ID": 4, "LevelGroup": 7, "Level": 2, "Card": 3, "AttributeID": [2, 1], "Value": [15, 9]},
-        {"ID": 5, "LevelGroup": 7, "Level": 3, "Card": 0, "Coin": 600, "AttributeID": [2, 1], "Value": [25, 9]}]})");
+        {"ID": 4, "LevelGroup": 7, "Level": 2, "Card": 3, "AttributeID": [3, 1], "Value": [15, 9]},
+        {"ID": 5, "LevelGroup": 7, "Level": 3, "Card": 0, "Coin": 600, "AttributeID": [3, 1], "Value": [25, 9]}]})");
     Singleton<UnitVODictionary>::Dock();
     auto& levels = Singleton<LevelVODictionary>::Dock();
     Settle();
@@ -40,13 +40,13 @@ TEST_F(LevelTablesTest, RunningTotalsBecomeStepsWithinAGroup) {
     EXPECT_EQ(levels.GetLevelVOByGroupIdAndLevel(7, 3).Coin, 600);  // only values are converted
 
     std::int32_t next = -1;
-    EXPECT_EQ(levels.GetUnitAddAttrValueWithLevel(2, 2, 1010, next), 15);
+    EXPECT_EQ(levels.GetUnitAddAttrValueWithLevel(3, 2, 1010, next), 15);
     EXPECT_EQ(next, 10);
-    EXPECT_EQ(levels.GetUnitAddAttrValueWithLevel(2, 3, 1010, next), 25);
+    EXPECT_EQ(levels.GetUnitAddAttrValueWithLevel(3, 3, 1010, next), 25);
     EXPECT_EQ(next, 0);
     EXPECT_EQ(levels.GetUnitAddAttrValueWithLevel(1, 1, 1010, next), 4);
     EXPECT_EQ(next, 5);
-    EXPECT_EQ(levels.GetUnitAddAttrValueWithLevel(3, 2, 1010, next), 0);  // an attribute the ladder lacks
+    EXPECT_EQ(levels.GetUnitAddAttrValueWithLevel(2, 2, 1010, next), 0);  // move speed, which the ladder lacks
 
     // Misses: an empty row, never none; none for a group without rows.
     EXPECT_EQ(levels.GetLevelVOByGroupIdAndLevel(7, 4).Card, 0);

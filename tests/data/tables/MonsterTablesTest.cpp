@@ -53,7 +53,7 @@ TEST_F(MonsterTablesTest, CompositionsAreTriedInOrderWithAFreshDrawEach) {
         chosen = 0;
         EXPECT_EQ(groups.GetMonsterGroupByGroupID(group, level, chosen), nullptr);
         EXPECT_EQ(chosen, -1);
-        EXPECT_TRUE(log.Contains("没有找到怪物组" + std::to_string(group) + " 等级 " + std::to_string(level) + " 的信息"));
+        EXPECT_TRUE(log.Contains("No monster group " + std::to_string(group) + " at level " + std::to_string(level)));
     }
     EXPECT_EQ(groups.GetMonsterGroupByID(11)->Monster2, 52);
     EXPECT_EQ(groups.GetMonsterGroupByID(13), nullptr);

@@ -63,7 +63,7 @@ TEST_F(WorldStageTablesTest, StageLookupsAndTheirMisses) {
     EXPECT_EQ(stages.GetStageByMapIdAndLevel(1, 1)->MonsterAttribute.at(0).Hp, 130);
     engine::log::Capture log;
     EXPECT_EQ(stages.GetStageByMapIdAndLevel(3, 9), nullptr);
-    EXPECT_TRUE(log.Contains("没有找到关卡3-9的信息"));
+    EXPECT_TRUE(log.Contains("No stage 3-9 in the stage table"));
 }
 
 TEST_F(WorldStageTablesTest, RewardIconsArePickedOncePerSlotInOrderOfFirstAppearance) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "LevelsFixture.h"
 #include "battle/combat/CombatUnitFakes.h"
 #include "contracts/UnitProgression.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
 #include "progression/levels/ProgressionBonuses.h"
+#include "support/FrameworkTest.h"
 
 using namespace KV;
 using Item = EquipSystem::Item;
@@ -125,6 +131,59 @@ TEST_F(BonusesTest, UnitsReachTheRulesThroughTheRegisteredContract) {
     UnitProgression::Get().EditUnitVO(hero);
     EXPECT_EQ(hero.ComponentMax, 99);
     EXPECT_EQ(UnitProgression::Get().UnitLevel(110), 1);
+}
+
+// The shipped level, unit and level-up tables, as the game loads them.
+class ShippedBonusesTest : public testing_support::LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        for (const char* name : {"Unit.json", "LevelUp.json", "Level.json", "AbilityEdit.json", "Equip.json", "World.json"})
+            std::filesystem::copy_file(testing_support::SourceDir() / "content" / "Config" / name,
+                                       Packaged() / "Config" / name, std::filesystem::copy_options::overwrite_existing);
+        LoadTables<UnitVODictionary, LevelVODictionary, ModifyVODictionary, EquipVODictionary, WorldVODictionary,
+                   LevelUpVODictionary>();
+        Singleton<LevelSystem>::Dock().Active();
+    }
+    static nlohmann::json File(const char* name) {
+        std::ifstream in(testing_support::SourceDir() / "content" / "Config" / name);
+        return nlohmann::json::parse(in)["Data"];
+    }
+};
+
+// Every unit the player levels, at every level of its ladder: the level's hit points
+// and attack are the running totals the file's row holds, and a unit that attacks
+// gains attack over its ladder.
+TEST_F(ShippedBonusesTest, EveryLevelOfAShippedLadderGivesItsTotals) {
+    LevelSystem& levels = Singleton<LevelSystem>::Dock();
+    const nlohmann::json ladders = File("Level.json");
+    int checked = 0;
+    for (const auto& [key, entry] : levels.Entries()) {
+        if (key.second != LevelStruct::UnitLevel) continue;
+        const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(key.first);
+        std::int32_t topAttack = 0;
+        for (const nlohmann::json& row : ladders) {
+            if (row["LevelGroup"] != vo.LevelGroup) continue;
+            const std::int32_t level = row["Level"];
+            std::int32_t hp = 0, atk = 0;
+            for (std::size_t i = 0; i < row["AttributeID"].size(); ++i) {
+                if (row["AttributeID"][i] == LevelSystem::LevelHpAttribute) hp = row["Value"][i];
+                if (row["AttributeID"][i] == LevelSystem::LevelAttackAttribute) atk = row["Value"][i];
+            }
+            SCOPED_TRACE(testing::Message() << "unit " << vo.ID << " level " << level);
+            levels.SetUnitLevel(vo.ID, level, LevelStruct::UnitLevel);
+            BonusUnit unit(vo);
+            ProgressionBonuses().GrantBonuses(unit);
+            EXPECT_EQ(unit.ChangeAttr().LevelHp(), hp);
+            EXPECT_EQ(unit.ChangeAttr().LevelAtk(), atk);
+            topAttack = std::max(topAttack, atk);
+            ++checked;
+        }
+        if (vo.ATK > 1 && vo.Bullet != 0) {
+            EXPECT_GT(topAttack, 0) << "unit " << vo.ID << " never gains attack";
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

@@ -40,13 +40,16 @@ protected:
         {"ID": 7, "Type": 0, "Value": 1010, "UnLockValue": 1},
         {"ID": 8, "Type": 1, "Value": 1010, "UnLockValue": 2},
         {"ID": 9, "Type": 0, "Value": 1500})";
-    // Group 10: attack (3) and hit points (1) as running totals. Group 20: evolution
-    // rows 0 to 3. Group 30: 2 and 3 cards for the first steps, then free (the end).
-    // Group 40: item levels 1 to 5, each step 1 EquipFrag0 and 10 coin.
+    // Group 10: hit points (1) and attack (3) as running totals, the shape of the shipped
+    // unit ladders. Group 20: evolution rows 0 to 3, with the kinds of groups the shipped
+    // evolutions hold and some they do not (a row at level 0, a pair without its
+    // partner) for the code's own edge cases. Group 30: 2 and 3 cards for the first
+    // steps, then free (the end). Group 40: item levels 1 to 5, each step 1 EquipFrag0
+    // and 10 coin.
     static constexpr const char* kLevels = R"(
-        {"ID": 1, "LevelGroup": 10, "Level": 1, "Card": 1, "Coin": 5, "AttributeID": [3, 1], "Value": [10, 100]},
-        {"ID": 2, "LevelGroup": 10, "Level": 2, "Card": 2, "Coin": 5, "AttributeID": [3, 1], "Value": [25, 250]},
-        {"ID": 3, "LevelGroup": 10, "Level": 3, "AttributeID": [3, 1], "Value": [45, 450]},
+        {"ID": 1, "LevelGroup": 10, "Level": 1, "Card": 1, "Coin": 5, "AttributeID": [1, 3], "Value": [100, 10]},
+        {"ID": 2, "LevelGroup": 10, "Level": 2, "Card": 2, "Coin": 5, "AttributeID": [1, 3], "Value": [250, 25]},
+        {"ID": 3, "LevelGroup": 10, "Level": 3, "AttributeID": [1, 3], "Value": [450, 45]},
         {"ID": 4, "LevelGroup": 20, "Level": 0, "Function": [{"Type": 3, "Values": [501]}]},
         {"ID": 5, "LevelGroup": 20, "Level": 1, "Function": [{"Type": 2, "Values": [7001, 7002]},
                                                            {"Type": 0, "Values": [3, 5, 1, 50, 9]}]},

@@ -211,7 +211,7 @@ TEST_F(HudTest, RegisteringOnACollectionNeverActivatedFailsOnce) {
     EXPECT_TRUE(HUD::RegisterPublicObj<engine::RectTransform>(hud->CompSlotView.get(), "self", "CompSlotView"));
     // A template without the named component is refused.
     EXPECT_FALSE(images().RegisterObj(hud->DebugID.get(), "DebugID", "self"));
-    EXPECT_TRUE(log.Contains("HUD object上未找到相应组件_engine::Image"));
+    EXPECT_TRUE(log.Contains("HUD object: no component engine::Image"));
 }
 
 TEST_F(HudTest, TheComponentViewIsTheFirstCloneBesideItsTemplate) {

@@ -381,7 +381,7 @@ bool ABullet::CollectTarget(std::vector<ASkill*>& list) {
             break;
         case 1: CollectCircleTargets(*all, *ground, *air); break;
         case 2: CollectHalfCircleTargets(*all, *ground, *air); break;
-        default: engine::log::Error("错误的收集类型"); break;
+        default: engine::log::Error("Wrong collect type"); break;
     }
     bool hit = false;
     if (!list.empty()) {

@@ -24,7 +24,7 @@ ABullet* BulletFactory::BuildBullet(const BulletVO& vo, std::unique_ptr<UnitInte
         case BulletType::Aura: bullet = Build<AuraBullet>(vo, _attach); break;
     }
     if (!bullet) {
-        engine::log::Error("没有这个类型的技能{}", vo.Type);
+        engine::log::Error("No bullet of type {}", vo.Type);
         UnitInterActiveObject::In(std::move(_attach));
         return nullptr;
     }

@@ -22,7 +22,7 @@ ICombatUnit* ASkill::Attacker() const { return CombatBattle::UnitByUniqueID(atta
 
 bool ASkill::CanApply(ICombatUnit* unit, bool logMissing, const char* failLine) {
     if (!unit || !unit->IsAlive()) {
-        if (logMissing) engine::log::Info("单体伤害技能没有目标单位或是目标已经死亡");
+        if (logMissing) engine::log::Info("Single-target damage skill: no target, or the target is dead");
         return false;
     }
     if (!JudgeCondition(*unit)) {

@@ -21,7 +21,7 @@ std::optional<std::pair<AssistantType, std::int32_t>> AssistantFactory::KindOf(s
 IUnit* AssistantFactory::BuildAssistant(UnitVO& unitVO) {
     const auto kind = KindOf(unitVO.ID);
     if (!kind) {
-        engine::log::Info("ID 不对 无法生成助手");
+        engine::log::Info("No assistant made: unknown id");
         return nullptr;
     }
     unitVO.CombaterIdentity = kind->second;

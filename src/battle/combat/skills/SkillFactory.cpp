@@ -24,7 +24,7 @@ ASkill* SkillFactory::BuildSkill(const SkillVO& vo) {
         case SkillType::ModifySkillCD: return Build<ModifyHeroSkillCD>(vo);
         case SkillType::ModifySkillCDPercent: return Build<ModifyHeroSkillCDPercent>(vo);
     }
-    engine::log::Error("没有这个类型的技能");
+    engine::log::Error("No skill of this type");
     return nullptr;
 }
 

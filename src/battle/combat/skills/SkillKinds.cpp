@@ -11,7 +11,7 @@
 namespace KV {
 
 namespace {
-constexpr const char* kNoDamage = "条件不满足，无法触发伤害";
+constexpr const char* kNoDamage = "Damage not dealt: the conditions are not met";
 
 // Damages or heals the unit and tells the battle's listeners the hit points that moved.
 void DamageOrHeal(ICombatUnit& unit, float amountF, const UnitInterActiveObject* attach, const ASkill& skill) {
@@ -63,11 +63,11 @@ void ChangeTargetCDSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, c
 
 void RemoveBuffTargetSkill::CalculateDamage(ICombatUnit* unit, const glm::vec3&, const UnitInterActiveObject*) {
     if (!unit || !unit->IsAlive()) {
-        engine::log::Info("单体伤害技能没有目标单位或是目标已经死亡");
+        engine::log::Info("Single-target damage skill: no target, or the target is dead");
         return;
     }
     if (!JudgeCondition(*unit)) {
-        engine::log::Warning("条件不满足，无法移除BUFF {}", Value());
+        engine::log::Warning("Buff {} not removed: the conditions are not met", Value());
         return;
     }
     unit->RemoveBuff(Value());
@@ -82,7 +82,7 @@ void ModifyCDAttackPercentSkill::CalculateDamage(ICombatUnit* unit, const glm::v
     if (!CanApply(unit, true, nullptr)) return;
     std::int32_t v = Value();
     if (v > 1000) {
-        engine::log::Info("无法减CD 百分比 > 1");
+        engine::log::Info("Cooldown not reduced: a share above 1");
         v = 1000;
     }
     unit->CD(unit->CD() * (1.f - static_cast<float>(v) / 1000.f));
@@ -97,7 +97,7 @@ void ModifyHeroSkillCDPercent::CalculateDamage(ICombatUnit* unit, const glm::vec
     if (!CanApply(unit, true, nullptr)) return;
     ICombatHero* hero = unit->AsHero();
     if (!hero) return;
-    if (Value() > 1000) engine::log::Info("无法减CD 百分比 > 1");
+    if (Value() > 1000) engine::log::Info("Cooldown not reduced: a share above 1");
     hero->HandSkillCDPercent(static_cast<float>(Value()) / 1000.f);
 }
 

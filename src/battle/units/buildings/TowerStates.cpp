@@ -28,7 +28,7 @@ void TowerStates::CountDown(ATower& tower) { tower.CD(tower.CD() - engine::Time:
 
 void TowerStates::Die(ATower& tower) {
     tower.Dead();
-    engine::log::Info("死了趴地上");
+    engine::log::Debug("Tower: dead, lying on the ground");
 }
 
 void TowerStates::Wrong(const ATower& tower) {

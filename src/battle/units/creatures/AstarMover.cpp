@@ -162,7 +162,7 @@ void AstarMover::ReachEndOfPathCallback() {
     AUnit& unit = Owner->MoverUnit();
     const ICombatUnit* target = unit.Target();
     if (target && target->IsAlive()) return;
-    engine::log::Info("Reach CallBack");
+    engine::log::Debug("AstarMover: the path's end reached");
     unit.SetState(UnitState::Idle);
 }
 

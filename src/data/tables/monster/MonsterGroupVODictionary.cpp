@@ -39,7 +39,7 @@ const MonsterGroupVO* MonsterGroupVODictionary::GetMonsterGroupByGroupID(std::in
     const int pick = WeightedDraw::TryInOrder(weights);
     if (pick < 0) {
         outSelectIndex = -1;
-        engine::log::Error("没有找到怪物组{} 等级 {} 的信息", groupId, groupLevel);
+        engine::log::Error("No monster group {} at level {}", groupId, groupLevel);
         return nullptr;
     }
     outSelectIndex = members[pick]->ID;

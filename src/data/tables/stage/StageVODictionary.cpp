@@ -19,7 +19,7 @@ void StageVODictionary::Init(const std::string& path) {
 const StageVO* StageVODictionary::GetStageByMapIdAndLevel(std::int32_t mapId, std::int32_t level) const {
     for (const StageVO& vo : m_MapStageVO)
         if (vo.MapID == mapId && vo.Level == level) return &vo;
-    engine::log::Error("没有找到关卡{}-{}的信息", mapId, level);
+    engine::log::Error("No stage {}-{} in the stage table", mapId, level);
     return nullptr;
 }
 

@@ -352,12 +352,12 @@ void UIBattleSetter::TroopBeginDrag(engine::GameObject* go) {
         return;
     }
     if ((id == TroopHeroId() && manager->HeroInstanceID() != 0) || !manager->RequestUnitSetPermission(id)) {
-        engine::log::Info("英雄只能有一个存在场所上 且 布置数量要小于物品数量限制");
+        engine::log::Debug("Placement refused: one hero on the field at most, and placements below the item limit");
         curInterActiveId = -1;
         return;
     }
     if (RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag()) < manager->QueryUnitSetCost(id)) {
-        engine::log::Info("气不够");
+        engine::log::Debug("Placement refused: not enough energy");
         curInterActiveId = -1;
         return;
     }

@@ -229,7 +229,7 @@ void UIBattleSetter::ADStageSkillDeliver(engine::GameObject*) {
         // A close that comes after the offer was settled finds the fight running.
         if (IBattleManager* manager = Manager(); manager && manager->IsFightPause()) manager->ContinueFight();
         Singleton<SDK>::Dock().IsHaveAd();
-        engine::log::Info("关闭关卡技能广告");
+        engine::log::Debug("Stage skill: advert closed");
     };
     sdk.SetCloseADEvent([self](const std::string&) {
         auto page = std::dynamic_pointer_cast<UIBattleSetter>(self.lock());
@@ -331,7 +331,7 @@ bool UIBattleSetter::OpenDeliverSkillGuide() {
     if (!hero || hero->ReadSkillList().empty()) return false;
     if (UIDragTrigger* drag = HeroUIDragger.get()) drag->SetEnabled(true);
     click->SetEnabled(true);
-    engine::log::Info("shi fang ji neng yin dao ");
+    engine::log::Debug("Hero skill: the cast guide shows");
     if (UIGuide* overlay = WQUIPage::GetOrShow<UIGuide>()) {
         if (engine::Image* icon = SkillIcon(skillButton)) overlay->ShowClickGuide(icon, UIGuide::guideMarkModel::Rect);
         if (engine::GameObject* fight = FightButton.get()) {

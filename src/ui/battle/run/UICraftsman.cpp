@@ -111,7 +111,7 @@ void UICraftsman::OnRecoveryHp() {
     chosen_ = true;
     recoveryHp = 1;
     qo_Timer::In(OptionDelay, qo_Timer::Callback([this] {
-                     engine::log::Info("回血");
+                     engine::log::Debug("Craftsman: heal");
                      const std::int32_t tag = BattleTag();
                      if (RecordCentre::CheckRecord(RecordType::BattleCampHP, tag) <
                          RecordCentre::CheckRecord(RecordType::BattleCampHPMax, tag))
@@ -126,7 +126,7 @@ void UICraftsman::OnRewardOption() {
     if (chosen_) return;
     chosen_ = true;
     qo_Timer::In(OptionDelay, qo_Timer::Callback([this] {
-                     engine::log::Info("选魔法");
+                     engine::log::Debug("Craftsman: magic chosen");
                      WQUIPage::ClosePage(this);
                      IBattleModel* battle = Model::Battle();
                      NodeTree* tree = battle ? battle->Tree() : nullptr;
@@ -145,7 +145,7 @@ void UICraftsman::OnRewardOption() {
                          if (manager) manager->Rewards(offer.rewards);
                      }
                      offer.onReturn = [] {
-                         engine::log::Info("Record");
+                         engine::log::Debug("Craftsman: the offer is recorded");
                          IBattleModel* b = Model::Battle();
                          if (!b || !b->Tree()) return;
                          if (IBattleManager* m = b->Manager()) b->Tree()->RecordRewards(m->Rewards());

@@ -180,7 +180,7 @@ void UINodeTreeSingleLineProceed::NextDoor() {
     IRunNodePages& pages = Services::Get<IRunNodePages>();
     switch (node->type) {
     case 1: StartFightNode(*battle, *node, true); break;
-    case 7: engine::log::Info("打BOSS"); [[fallthrough]];
+    case 7: engine::log::Debug("Run map: the boss fight"); [[fallthrough]];
     case 2:
     case 8: StartFightNode(*battle, *node, false); break;
     case 3:

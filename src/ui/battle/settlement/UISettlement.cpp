@@ -136,7 +136,7 @@ void UISettlement::Awake(engine::GameObject* go) {
     deployButton = Child(root, "Deploy");
     if (deployButton) {
         UIBaseTrigger::Get(deployButton.get())->onClick.Set([](engine::GameObject*) {
-            engine::log::Info("打开队伍信息栏");
+            engine::log::Debug("Settlement: the line-up panel opens");
             WQUIPage::ShowPage<UIDeployInfo>();
         });
         deployButton->SetActive(false);

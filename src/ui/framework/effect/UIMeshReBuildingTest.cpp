@@ -20,7 +20,7 @@ void UIMeshReBuildingTest::Update() {
             if (auto* graphic = go.GetComponentInChildren<engine::Graphic>(true)) {
                 if (auto* canvas = graphic->canvas()) canvasName = canvas->gameObject().name();
             }
-            engine::log::Info("{}引起{}网格重建", go.name(), canvasName);
+            engine::log::Debug("{} caused a mesh rebuild of {}", go.name(), canvasName);
         }
     }
 }

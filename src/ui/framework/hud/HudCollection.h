@@ -215,7 +215,7 @@ public:
         auto& prefs = tables_->HudObjPrefs;
         if (auto it = prefs.find(tag); it != prefs.end() && it->second.count(cpName)) return true;
         if (!GetT(_go->transform(), cpName)) {
-            engine::log::ErrorText("HUD object上未找到相应组件_" + HudFullTypeName(typeid(T)));
+            engine::log::ErrorText("HUD object: no component " + HudFullTypeName(typeid(T)));
             return false;
         }
         prefs[tag].emplace(cpName, engine::Ref<engine::GameObject>(_go));

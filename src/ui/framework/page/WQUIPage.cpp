@@ -100,7 +100,7 @@ engine::Routine FadeRoutine(float inTime, float outTime, engine::Vector4 color, 
     TimeHelper::StartCount();
     co_await engine::WaitForSeconds(inTime);
     while (iWait->IsHolding()) co_await engine::NextFrame{};
-    engine::log::InfoText("加载时间: --> " + std::to_string(TimeHelper::EndCount()));
+    engine::log::Debug("Page load time: {}", std::to_string(TimeHelper::EndCount()));
     if (midAction) midAction();
     if (engine::Image* m = ref.get()) FadeOut(*m, outTime, std::move(outAction));
 }

@@ -154,7 +154,7 @@ void ScrollPageTool::Paging(int num) {
     int step = num >= 0 ? 1 : -1;
     int target = std::max(0, std::min(m_nowPage + step, m_pageCount - 1));
     if (target == m_nowPage) {
-        engine::log::Info("这里返回了");
+        engine::log::Debug("Scroll page: no page to move to");
         return;
     }
     ChangePage(target, true);

@@ -108,7 +108,7 @@ void LobbyLevelUp::RefreshHeroLevelView() {
 void LobbyLevelUp::UpLevelHeroLevel() {
     LevelSystem& levels = Singleton<LevelSystem>::Dock();
     if (levels.GetCurHeroLevel() >= levels.GetMaxHeroLevel()) {
-        engine::log::Info("无法升级");
+        engine::log::Debug("Hero level: cannot level up");
         return;
     }
     const LevelVO& step = *CurrentCost().step;
@@ -116,7 +116,7 @@ void LobbyLevelUp::UpLevelHeroLevel() {
     const std::int32_t coin = step.Coin;
     if (!RecordCentre::IsOverOrEqualValue(RecordType::HeroFrag, frags, 0) ||
         !RecordCentre::IsOverOrEqualValue(RecordType::Coin, coin, 0)) {
-        engine::log::Info("条件不满足，无法升级");
+        engine::log::Debug("Hero level: the conditions are not met, no level-up");
         return;
     }
     // Pay first: the level rises only once both amounts are paid. The payment and the

@@ -340,7 +340,7 @@ void LobbyLevelUp::CheckCanUpgrade() {
         return;
     }
     if (!RecordCentre::IsOverOrEqualValue(RecordType::Coin, step.Coin, 0)) {
-        engine::log::Info("升级条件不满足");
+        engine::log::Debug("Level-up detail: the conditions are not met");
         return;
     }
     const WorldVO& world = Singleton<WorldVODictionary>::Dock().GetWorldInfoById(Model::NormalSave().MaxMap);

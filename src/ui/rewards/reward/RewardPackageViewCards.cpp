@@ -155,7 +155,7 @@ void RewardPackageView::BuildUnitCard(IUnit* unit) {
                                                  }));
     }));
     OnFaceAndTips(card, [unit] {
-        engine::log::Info("显示属性");
+        engine::log::Debug("Reward card: showing the attributes");
         ShowUnitSheet(unit);
     });
 }

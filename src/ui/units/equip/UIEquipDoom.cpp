@@ -41,9 +41,9 @@ namespace {
 using PP = CallPageParts;
 using State = UIEquipDoom::EquipDoomState;
 
-constexpr const char* WrongUnitData = "要挂载到的UNIT 参数 不对";
-constexpr const char* NoUnitData = "要挂载到的UNIT 为 空";
-constexpr const char* NoReplacedData = "要被替换的装备 为 空";
+constexpr const char* WrongUnitData = "the unit to mount on is not the right one";
+constexpr const char* NoUnitData = "no unit to mount on";
+constexpr const char* NoReplacedData = "no equipment to replace";
 
 std::string Text(std::int32_t id) { return Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(id); }
 
@@ -367,7 +367,9 @@ void UIEquipDoom::UpdateBagController(EquipDoomState state, Filter filter) {
         }
         removeIf([hero, point](const Item& item) {
             const EquipVO* vo = item ? item->GetVO() : nullptr;
-            return !vo || !hero || vo->EquipType != IUnitReadout::Of(hero)->ReadRecord().EquipType || vo->EquipPoint != point;
+            // The items the hero can put on (EquipHero's test): a kind it shares.
+            return !vo || !hero || (vo->EquipType & IUnitReadout::Of(hero)->ReadRecord().EquipType) == 0 ||
+                   vo->EquipPoint != point;
         });
         break;
     }

@@ -54,7 +54,7 @@ void UIFit::OnMountComp(AUnit* aUnit, AUnitComponent* aCannonComponent, const st
 
     SetTitle(Title);
     ShowUnitHead(*read, false);
-    if (read->ReadRecord().isHeroCreatureUnitVO()) engine::log::Info("是英雄");
+    if (read->ReadRecord().isHeroCreatureUnitVO()) engine::log::Debug("Mount: the unit is a hero");
     const FitStats after = FitStats::Of(read->ReadAttributes());
     ShowRows(FitRows::Compare(before, after, FitCompareRule::Mount, Language(IntervalSuffixText)));
     ShowComponentRows(*read);

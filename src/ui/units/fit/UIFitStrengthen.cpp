@@ -34,7 +34,7 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
     }
     if (read->ReadRecord().NextLv <= 0) {
         ShowTip(NoNextLevelText);
-        engine::log::Info("强化失败，要升级在下一个等级为{0}", read->ReadRecord().NextLv);
+        engine::log::Debug("Strengthen refused: the next level is {0}", read->ReadRecord().NextLv);
         if (NothingShown()) WQUIPage::ClosePage(this);
         return false;
     }
@@ -49,7 +49,7 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
 
     SetTitle(Language(StrengthenTitleText));
     ShowUnitHead(*read, true);
-    if (read->ReadRecord().isHeroCreatureUnitVO()) engine::log::Info("是英雄");
+    if (read->ReadRecord().isHeroCreatureUnitVO()) engine::log::Debug("Strengthen: the unit is a hero");
     SetLabel(FitUnitLevel.get(), std::to_string(Singleton<LevelSystem>::Dock().GetLevel(read->ReadRecord().ID, 0)));
     ShowRows(FitRows::Compare(now, next, FitCompareRule::Strengthen, Language(IntervalSuffixText)));
 
@@ -75,7 +75,7 @@ bool UIFit::OnStrengthenUnit(AUnit* target, Action ConfirmCallBack, Action Cance
         if (cancel) cancel();
     };
     fitConfirmAction = [this, confirm = std::move(ConfirmCallBack)] {
-        engine::log::Info("强化");
+        engine::log::Debug("Strengthen");
         if (fitUnit) IUnitCommands::Of(fitUnit)->CommandLevelUp();
         Model::BagObj().Save();
         IBattleModel* battle = Model::Battle();

@@ -169,7 +169,8 @@ void HeroSheet::FillWeaponSlot(engine::GameObject& slot, const UnitVO& hero) {
     const EquipSystem& equips = Singleton<EquipSystem>::Dock();
     const EquipSystem::Slots* worn = equips.GetHeroWeaponedWeapons(hero.ID);
     PP::SetSprite(&slot, "tag", HeroTag(hero));
-    const std::vector<EquipSystem::Item> candidates = equips.GetAllPartEquipObj(point, hero.EquipType);
+    // The items the hero can put on: a hero of several kinds is offered those of each.
+    const std::vector<EquipSystem::Item> candidates = equips.GetWearableEquipObj(point, hero.EquipType);
     EquipSystem::Item current;
     if (worn)
         for (const EquipSystem::Item& item : *worn) {
@@ -213,7 +214,7 @@ void HeroSheet::OnWeaponSlot(std::int32_t heroId, std::int32_t point) {
         UIEquipInfo::OpenReplaceFrom(heroId, item, AfterReplace);
         return;
     }
-    if (equips.GetAllPartEquipObj(point, hero.EquipType).empty()) {
+    if (equips.GetWearableEquipObj(point, hero.EquipType).empty()) {
         if (UIPopUp* popup = WQUIPage::ShowPage<UIPopUp>()) popup->SetTips(NoWeaponTip);
         return;
     }

@@ -260,7 +260,7 @@ TEST_F(BulletTest, UnknownTypeBuildsNothing) {
     FakeBodyUnit& shooter = Unit(Combater::Player, {0.f, 0.f, 0.f});
     engine::log::Capture log;
     EXPECT_EQ(Fire(Bullet(7), shooter, nullptr, glm::vec3(0.f)), nullptr);
-    EXPECT_TRUE(log.Contains("没有这个类型的技能7"));
+    EXPECT_TRUE(log.Contains("No bullet of type 7"));
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(SkillTest, AmountsOfTheKinds) {
     engine::log::Capture log;
     Skill(6, 1500).CalculateDamage(&u, {}, nullptr);
     EXPECT_FLOAT_EQ(u.CD(), 0.f);
-    EXPECT_TRUE(log.Contains("无法减CD 百分比 > 1"));
+    EXPECT_TRUE(log.Contains("Cooldown not reduced: a share above 1"));
 
     Skill(7, 500).CalculateDamage(&u, {}, nullptr);  // not a hero: unchanged
     HeroCD hero;
@@ -155,7 +155,7 @@ TEST_F(SkillTest, AmountsOfTheKinds) {
     u.SetHP(0);
     Skill(0, 10000).CalculateDamage(&u, {}, &hit);
     EXPECT_EQ(u.damages.size(), 3u);
-    EXPECT_TRUE(log.Contains("单体伤害技能没有目标单位或是目标已经死亡"));
+    EXPECT_TRUE(log.Contains("Single-target damage skill: no target, or the target is dead"));
     engine::log::SetLevel(spdlog::level::warn);
 }
 
@@ -207,7 +207,7 @@ TEST_F(SkillTest, FactoryBuildsOneSkillPerRecordAndRejectsUnknownTypes) {
     SkillVO bad;
     bad.Type = 9;
     EXPECT_EQ(SkillFactory::BuildSkill(bad), nullptr);
-    EXPECT_TRUE(log.Contains("没有这个类型的技能"));
+    EXPECT_TRUE(log.Contains("No skill of this type"));
     SkillFactory::Release();
     EXPECT_EQ(Singleton<Hub<ASkill>>::Dock().GetAllHubCount(), 0);
 }
@@ -286,7 +286,7 @@ TEST_F(SkillTest, AssistantsTakeTheirSideFromTheRecordId) {
     engine::log::Capture log;
     vo.ID = 30002;
     EXPECT_EQ(AssistantFactory::BuildAssistant(vo), nullptr);
-    EXPECT_TRUE(log.Contains("ID 不对 无法生成助手"));
+    EXPECT_TRUE(log.Contains("No assistant made: unknown id"));
     engine::log::SetLevel(spdlog::level::warn);
     AssistantFactory::Recycle(nullptr);
 }

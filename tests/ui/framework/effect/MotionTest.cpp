@@ -40,9 +40,9 @@ TEST_F(MotionTest, RebuildLogNamesTheElementAndItsCanvas) {
     Frames(1);
     image->mesh();
     log::Capture capture;
-    log::SetLevel(spdlog::level::info);
+    log::SetLevel(spdlog::level::debug);
     image->SetColor({1.f, 0.f, 0.f, 1.f});
     Frames(1);
     log::SetLevel(spdlog::level::warn);
-    EXPECT_EQ(capture.Count("Picture引起HudCanvas网格重建"), 1);
+    EXPECT_EQ(capture.Count("Picture caused a mesh rebuild of HudCanvas"), 1);
 }

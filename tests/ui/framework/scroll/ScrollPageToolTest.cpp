@@ -81,10 +81,10 @@ TEST_F(ScrollPageToolTest, PagingGlidesToThePageAndStopsAtTheLast) {
     EXPECT_FLOAT_EQ(view->horizontalNormalizedPosition(), 0.75f);
 
     log::Capture capture;
-    log::SetLevel(spdlog::level::info);
+    log::SetLevel(spdlog::level::debug);
     tool->Paging(1);
     log::SetLevel(spdlog::level::warn);
-    EXPECT_EQ(capture.Count("这里返回了"), 1);
+    EXPECT_EQ(capture.Count("Scroll page: no page to move to"), 1);
     EXPECT_EQ(tool->GetPageNum(), 3);
     EXPECT_EQ(tool->pageNumText->text(), "4/4");
 }

@@ -172,25 +172,35 @@ TEST_F(LevelUpDetailTest, ACoinDropGreysTheButtonAtOnce) {
 TEST_F(LevelUpDetailTest, RowsShowTheLevelBonusAndTheNextOne) {
     struct Case {
         std::int32_t level;
-        const char* speed;
+        const char* hp;
+        const char* atk;
         bool arrow;
-        const char* speedTo;
+        const char* hpTo;
+        const char* atkTo;
     };
-    // Move speed 150 gains 2 at level 2 and 3 more at level 3; speeds show in hundreds,
-    // halves to even.
-    for (const Case c : {Case{1, "1.5", false, ""}, Case{2, "1.5", true, "1.6"}}) {
+    // Unit 1010 (150 hit points, attack 15) as shipped: its ladder gives 15 hit points
+    // and 2 attack at level 2, 22 and 2 more at level 3; it raises no move speed, whose
+    // row shows the record's 150 in hundreds with no arrow.
+    for (const Case c : {Case{1, "150", "15", false, "", ""}, Case{2, "165", "17", true, "187", "19"}}) {
         SCOPED_TRACE(c.level);
         Prepare(2, 1010, c.level, 0, 0);
         OpenDetail(1010);
-        const std::string row = "Property/Content/MoveSpeed/Content/Detail/";
-        EXPECT_EQ(Body(row + "Value"), c.speed);
-        EXPECT_EQ(Shown("LevelUp/FitContentPanel/" + row + "Arow"), c.arrow);
-        EXPECT_EQ(Shown("LevelUp/FitContentPanel/" + row + "ToValue"), c.arrow);
-        if (c.arrow) {
-            EXPECT_EQ(Body(row + "ToValue"), c.speedTo);
+        const std::string hp = "Property/Content/HP/Content/Detail/";
+        const std::string atk = "Property/Content/AttakPower/Content/Detail/";
+        const std::string speed = "Property/Content/MoveSpeed/Content/Detail/";
+        EXPECT_EQ(Body(hp + "Value"), c.hp);
+        EXPECT_EQ(Body(atk + "Value"), c.atk);
+        for (const std::string& row : {hp, atk}) {
+            EXPECT_EQ(Shown("LevelUp/FitContentPanel/" + row + "Arow"), c.arrow) << row;
+            EXPECT_EQ(Shown("LevelUp/FitContentPanel/" + row + "ToValue"), c.arrow) << row;
         }
-        // The unit shows no HP row; the target row is never shown.
-        EXPECT_FALSE(Shown("LevelUp/FitContentPanel/Property/Content/HP"));
+        if (c.arrow) {
+            EXPECT_EQ(Body(hp + "ToValue"), c.hpTo);
+            EXPECT_EQ(Body(atk + "ToValue"), c.atkTo);
+        }
+        EXPECT_EQ(Body(speed + "Value"), "1.5");
+        EXPECT_FALSE(Shown("LevelUp/FitContentPanel/" + speed + "Arow"));
+        // The target row is never shown.
         EXPECT_FALSE(Shown("LevelUp/FitContentPanel/Property/Content/Target"));
         EXPECT_TRUE(Shown("LevelUp/FitContentPanel/Property/Content/AttackInterval"));
         lobby->levelUp->CloseDetail();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "LevelUpPageTest.h"
+#include "ui/framework/page/E_UITrigger.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UIRenderer.h"
 #include "support/ScreenshotPixels.h"
@@ -72,6 +73,23 @@ TEST_F(LevelUpScreenshotTest, TheListsAndTheDetailPanel) {
     const Rgb button = PixelAt(img, 300, 1040);
     EXPECT_GT(button.g, button.r + 60);
     SDL_FreeSurface(img);
+
+    // During the upgrade the rows count in the numbers they show; afterwards the panel
+    // shows the new level.
+    const std::string speed = "LevelUp/FitContentPanel/Property/Content/MoveSpeed/Content/Detail/Value";
+    Click(&lobby->Trigger(E_UITrigger::Upgrade_Container_UILobby)->gameObject());
+    Seconds(0.75f);
+    img = Shot("levelup-upgrading.png");
+    ASSERT_NE(img, nullptr);
+    SDL_FreeSurface(img);
+    const std::string counting = TextOf(lobby->transform(), speed);
+    EXPECT_EQ(counting.find('.'), 1u) << counting << ": a speed in hundreds, one decimal";
+    Seconds(1.5f);
+    img = Shot("levelup-upgraded.png");
+    ASSERT_NE(img, nullptr);
+    SDL_FreeSurface(img);
+    EXPECT_EQ(TextOf(lobby->transform(), "LevelUp/FitContentPanel/Main/Sign/LevelText"), "3");
+    EXPECT_EQ(TextOf(lobby->transform(), speed).find('.'), 1u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "EquipBagTest.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
 #include "support/ScreenshotPixels.h"
 
@@ -64,6 +65,25 @@ TEST_F(EquipBagScreenshotTest, TheBagBrowsesAndMasksWhatCannotBeComposed) {
     EXPECT_LT(Brightness(CentreOf(img, At(CellOf(otherKind), "Content/Face"))),
               Brightness(CentreOf(img, At(CellOf(sameLook), "Content/Face"))));
     SDL_FreeSurface(img);
+}
+
+// An empty bag in the compose state says there is nothing to compose, every line of
+// the longest of its texts inside its box as the window's font draws it.
+TEST_F(EquipBagScreenshotTest, AnEmptyBagSaysWholeThatThereIsNothingToCompose) {
+    testing_support::WindowFont font;
+    OpenShow();
+    Click(Part("MainPanel/OperateCommand/Compose"));
+    Seconds(0.5f);
+    SDL_Surface* img = testing_support::ShotScreen(dir.Path(), "equip-nothing-to-compose.png");
+    ASSERT_NE(img, nullptr);
+    SDL_FreeSurface(img);
+    engine::GameObject* tip = Part("MainPanel/Panel/Bag/Scroller/Tipes");
+    ASSERT_TRUE(tip && tip->activeInHierarchy());
+    auto* text = tip->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->text().empty());
+    EXPECT_GT(text->Layout().lines.size(), 1u) << "the English text takes two lines";
+    EXPECT_EQ(text->VisibleLineCount(), text->Layout().lines.size()) << text->text();
 }
 
 } // namespace

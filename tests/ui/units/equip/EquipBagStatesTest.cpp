@@ -12,8 +12,9 @@ using namespace equip_bag_test;
 
 namespace {
 
-// Items of two equip points and three kinds: hero 110 takes kind 1; kind 3 shares a bit
-// with it; (4, 1) has four items, one of them worn by another hero.
+// Items of two equip points and three kinds: hero 110 is of kind 1; kind 3 shares a bit
+// with it (the hero can put it on), kind 2 does not; (4, 1) has four items, one of them
+// worn by another hero.
 class BagStatesTest : public EquipBagTest {
 protected:
     void SetUp() override {
@@ -68,8 +69,10 @@ TEST_F(BagStatesTest, EachStateListsItsItemsWithItsTitleAndButtons) {
     };
     const std::vector<Case> cases = {
         {"show", [&] { OpenShow(); }, State::Show, {f, e, d, g, c, b, a}, 900227, true, true, true, true, false, false},
-        // Kind 3 shares a bit with the hero's kind but is another kind: not listed.
-        {"equip", [&] { OpenFromHeroSlot(); }, State::Equip, {d, g, c, b, a}, 900231, true, true, false, true, false, false},
+        // Kind 3 shares a bit with the hero's kind: the hero can put it on (the test the
+        // equipment makes), so it is listed too.
+        {"equip", [&] { OpenFromHeroSlot(); }, State::Equip, {e, d, g, c, b, a}, 900231, true, true, false, true, false,
+         false},
         {"replace", [&] { UIEquipDoom::OpenReplace(kHero, b); Frames(2); }, State::Replace, {d, g, c, a}, 900231, false,
          false, false, false, false, false},
         {"compose", [&] { OpenShow(); Click(Part("MainPanel/OperateCommand/Compose")); }, State::Compose, {g, c, b, a},
@@ -171,7 +174,7 @@ TEST_F(BagStatesTest, WrongPageDataClosesTheBag) {
         UIEquipDoom* page = WQUIPage::ShowPage<UIEquipDoom>(data);
         ASSERT_NE(page, nullptr);
         page->SetState(state, false);
-        EXPECT_TRUE(log.Contains("要挂载到的UNIT 参数 不对")) << static_cast<int>(state);
+        EXPECT_TRUE(log.Contains("the unit to mount on is not the right one")) << static_cast<int>(state);
         EXPECT_FALSE(BagOpen()) << static_cast<int>(state);
     }
     EXPECT_EQ(Equips().GetHeroWeaponedWeapons(kHero), nullptr);

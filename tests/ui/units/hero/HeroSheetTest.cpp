@@ -9,6 +9,7 @@
 #include "battle/units/base/IUnitReadout.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "ui/framework/page/WQUIPage.h"
+#include "ui/units/equip/BagRowView.h"
 #include "ui/units/equip/EquipBagRegistration.h"
 #include "ui/units/equip/UIEquipDoom.h"
 #include "ui/units/hero/HeroSheet.h"
@@ -213,6 +214,41 @@ TEST_F(HeroPanelTest, WeaponSlotsShowTheWornItemAndTheWayToABetterOne) {
     EXPECT_TRUE(WQUIPage::GetPageStatus<UIEquipDoom>()) << "an empty slot with items for it opens the bag";
     EXPECT_EQ(TakeTip(), "");
     WQUIPage::ClosePage<UIEquipDoom>();
+}
+
+// The shipped hero is of every kind (7) and the shipped items each of one (the sword 1,
+// the shield 2, the helmet 4): an empty slot offers the item of its point the hero can
+// put on, the bag opened from it lists that item, and a tap on it puts it on the hero.
+TEST_F(HeroPanelTest, AHeroOfSeveralKindsIsOfferedAndPutsOnTheItemsOfEach) {
+    Record().EquipType = 7;
+    EquipSystem& equips = Singleton<EquipSystem>::Dock();
+    const EquipSystem::Item shield = equips.PushNewWeapon(2, 1, 1);
+    ASSERT_TRUE(shield->GetVO());
+    ASSERT_EQ(shield->GetVO()->EquipType, 2);
+    const std::int32_t point = shield->GetVO()->EquipPoint;
+    RegisterWeaponPages();
+    RegisterEquipBagPages();
+    Evolution().Lock = 0;
+    const UnitVO hero = Open();
+    engine::GameObject* slot = At(At(panel->heroHeadTF.get(), "weaponry"), std::to_string(point).c_str());
+    panel->sheet.SetHeroWeapons(hero);
+    EXPECT_TRUE(Shown(At(slot, "Dot"))) << "the empty slot has an item the hero can put on";
+    Click(slot);
+    ASSERT_TRUE(WQUIPage::GetPageStatus<UIEquipDoom>()) << "the tip instead of the bag: " << TakeTip();
+    UIEquipDoom* bag = WQUIPage::GetPage<UIEquipDoom>();
+    Frames(2);
+    engine::GameObject* face = nullptr;
+    for (BagRowView* row : bag->gameObject()->GetComponentsInChildren<BagRowView>())
+        for (const auto& [index, entry] : row->views())
+            if (entry.data && entry.data->IsActivated && entry.data->EquipInstanceID == shield->InstanceID &&
+                entry.cell && entry.cell->transform().childCount() > 0)
+                face = At(&entry.cell->transform().GetChild(0)->gameObject(), "Face");
+    ASSERT_NE(face, nullptr) << "the bag lists the shield for the hero";
+    Click(face);
+    const EquipSystem::Slots* worn = equips.GetHeroWeaponedWeapons(kHero);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ((*worn)[static_cast<std::size_t>(point)], shield);
+    EXPECT_TRUE(shield->isEquipped());
 }
 
 // The unit sheet's skill list, on the skill panel of the level-up popup's template

@@ -49,7 +49,7 @@ void UnitAnimation::PlayAnim(AnimationType anim, float speed, std::function<void
             if (playEventTime <= length)
                 qo_Timer::In(playEventTime, std::move(playEvent), &AnimEventHandle_);
             else
-                engine::log::Warning("动画事件时间大于动画长度");
+                engine::log::Warning("An animation event lies beyond the animation's length");
         }
     }
     AnimPlayHandle_.Cancel();

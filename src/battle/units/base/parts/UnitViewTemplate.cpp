@@ -41,7 +41,7 @@ const engine::GameObject* UnitViewTemplate::Find(const UnitVO& vo) {
                 if (it != pieces->end() && !it->second.empty()) variants = &it->second;
             }
             if (!variants) {
-                engine::log::Error("没找到地形附属资源");
+                engine::log::Error("No terrain attachment resource found");
                 return nullptr;
             }
             return (*variants)[RandomHelper::RandomNumber(0, static_cast<int>(variants->size()))].get();
