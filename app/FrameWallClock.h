@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/WallClock.h"
 
@@ -24,6 +25,11 @@ public:
     // A start `frames` steps before the system clock's now: a run of that many frames
     // then stores no time point ahead of the real clock.
     static std::int64_t StartBefore(int frames, float step);
+    // `start`, or a second after the latest time point the database at `databasePath`
+    // holds (the stamina and farm clocks of both saves) when that lies later: a run
+    // soon after another one, whose frames ran ahead of the real clock, goes on from
+    // where that one's clock stood instead of finding its time points in the future.
+    static std::int64_t NotBeforeStored(std::int64_t start, const std::string& databasePath);
 
 private:
     std::shared_ptr<engine::ManualWallClock> clock_;

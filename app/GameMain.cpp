@@ -111,9 +111,14 @@ int RunGame(const AppOptions& given) {
     // a run depends on its seed only, not on the load. The frames run ahead of the
     // real clock, so the stepped clock starts the run's whole length before the real
     // start: its last frame is no later than the moment the run began, and no time
-    // point the run stores lies ahead of the real clock.
+    // point the run stores lies ahead of the real clock. Nor does it start before the
+    // latest time point the save holds: a run soon after another one goes on from where
+    // that one's clock stood.
     std::optional<FrameWallClock> steppedClock;
-    if (!windowed) steppedClock.emplace(FrameWallClock::StartBefore(frames, step), step);
+    if (!windowed)
+        steppedClock.emplace(FrameWallClock::NotBeforeStored(FrameWallClock::StartBefore(frames, step),
+                                                             engine::Paths::PersistentFolder() + "/" + KV::DataBase::dbName + ".db"),
+                             step);
     if (!StartGame()) {
         exitCode = 1;
         application.RequestQuit();

@@ -1,6 +1,7 @@
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "app/autoplay/ScreenTapper.h"
+#include "battle/challenge/ChallengeBattle.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
@@ -108,10 +109,11 @@ PageTurn HudHandler::Next(WQUIPage& page) {
     }
     // Once a deployment, a placed troop is picked up and dropped on another free cell.
     if (controller && move_.Step(*controller, *manager, tapper_)) return PageTurn::Wait();
-    // A challenge fight pays its stamina at the start: without it the start button only
-    // offers the stamina shop, and a player who does not buy stops here.
+    // A challenge fight pays its stamina at the start (once: a fight resumed after
+    // leaving it is paid): without it the start button only offers the stamina shop,
+    // and a player who does not buy stops here.
     if (battle->BattleType() == BattleType::ChallengeBattle) {
-        if (auto why = PageControls::ShortOfStamina(Define::Setting::SpeceMissionPhysicalCost, "the challenge fight")) {
+        if (auto why = PageControls::ShortOfStamina(ChallengeBattle::StaminaDue(), "the challenge fight")) {
             blocked_ = std::move(why);
             return PageTurn::Wait();
         }

@@ -159,3 +159,19 @@ TEST_F(KilledThenLockedTest, SavesLeftInTheWriteAheadLogAreReadFromAnUnwritableF
         EXPECT_EQ(KV::Model::NormalSave().MapID, 4);
     }
 }
+
+// A database file of 0 bytes (a copy or a disk that stopped before its first page)
+// holds nothing: it is kept aside, said in the log, and the game starts as on a first
+// run, its saves written to a new file.
+TEST_F(DamagedFilesTest, AnEmptyDatabaseFileIsKeptAsideAndSaidAndANewOneTakesTheSaves) {
+    fs::remove(data_ / "database.db-wal");
+    fs::remove(data_ / "database.db-shm");
+    std::ofstream(data_ / "database.db", std::ios::trunc).close();
+    auto found = crash::PlayPoints(data_, Log(), 1);
+    EXPECT_EQ(found["save"], 0);
+    auto aside = crash::SetAside(data_, "database");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::file_size(aside[0]), 0u);
+    EXPECT_NE(crash::FileText(Log()).find("is empty (0 bytes)"), std::string::npos);
+    EXPECT_EQ(crash::PlayPoints(data_, Log(), 0)["save"], 1);
+}

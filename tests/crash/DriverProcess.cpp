@@ -25,11 +25,22 @@ DriverProcess::DriverProcess(const std::filesystem::path& data, const std::files
 
 DriverProcess::DriverProcess(const std::filesystem::path& data, const std::filesystem::path& log,
                              const std::vector<std::string>& options) {
-    int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     const std::string content = (testing_support::SourceDir() / "content").string();
     std::vector<std::string> words = {CRASH_DRIVER, "--data", data.string(), "--content", content};
     words.insert(words.end(), options.begin(), options.end());
+    Start(CRASH_DRIVER, std::move(words), log);
+}
+
+DriverProcess::DriverProcess(const Command& command, const std::filesystem::path& log) {
+    std::vector<std::string> words = {command.program};
+    words.insert(words.end(), command.args.begin(), command.args.end());
+    Start(command.program, std::move(words), log);
+}
+
+void DriverProcess::Start(const std::string& program, std::vector<std::string> words,
+                          const std::filesystem::path& log) {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -39,7 +50,7 @@ DriverProcess::DriverProcess(const std::filesystem::path& data, const std::files
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (logFd >= 0) ::dup2(logFd, STDERR_FILENO);
-        ::execv(CRASH_DRIVER, argv.data());
+        ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(pipeEnds[1]);

@@ -19,6 +19,12 @@ public:
     // Starts the driver on `data` with the given options besides the folders.
     DriverProcess(const std::filesystem::path& data, const std::filesystem::path& log,
                   const std::vector<std::string>& options);
+    // Another program and its whole command line after its name.
+    struct Command {
+        std::string program;
+        std::vector<std::string> args;
+    };
+    DriverProcess(const Command& command, const std::filesystem::path& log);
     ~DriverProcess();
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
@@ -33,6 +39,8 @@ public:
     std::vector<std::string> Rest();
 
 private:
+    void Start(const std::string& program, std::vector<std::string> words, const std::filesystem::path& log);
+
     pid_t pid_ = -1;
     int out_ = -1;
     std::string buffer_;

@@ -101,3 +101,25 @@ TEST(DbSalvageTest, AFileThatIsNoDatabaseGivesNothing) {
     EXPECT_FALSE(salvage.copy);
     EXPECT_FALSE(salvage.error.empty());
 }
+
+// A file cut short (a copy or a disk that stopped before its last page) reads up to
+// where it ends: the rows of the pages it still holds are kept, the missing page's
+// rows are the only loss.
+TEST(DbSalvageTest, AFileCutShortKeepsTheRowsOfThePagesItStillHolds) {
+    testing_support::TempDir folder;
+    const fs::path file = makeFile(folder.Path());
+    fs::resize_file(file, fs::file_size(file) - 4096);
+    std::string error;
+    ASSERT_FALSE(DbConnection::Open(file.string(), error));
+
+    DbSalvage::Result salvage = DbSalvage::Read(file.string());
+    ASSERT_TRUE(salvage.copy) << salvage.error;
+    std::int64_t read = 0;
+    for (const DbSalvage::Table& table : salvage.tables) {
+        EXPECT_TRUE(table.error.empty()) << DbSalvage::Describe(table);
+        read += table.rowsRead;
+    }
+    // One page holds a few dozen of the long rows at most.
+    EXPECT_GE(read, kRows + 1 - 80);
+    EXPECT_EQ(salvage.copy->Query("SELECT Value FROM Save WHERE TableID = 1")[0][0].AsText(), valueOf(1));
+}

@@ -52,3 +52,32 @@ TEST_F(DroppedTableTest, ATableGoneFromAFileWithProgressIsNamedAndAFirstRunIsNot
         EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Coin), startCoins + (std::string(c.table) == "Record" ? 0 : 30));
     }
 }
+
+// A run on record whose table "Record" went missing would resume without lives or
+// placements and stay stuck in its deployment: it goes on with the world's start
+// values, said in the log; its tree and the progress of the save are kept.
+TEST_F(DroppedTableTest, ARunWhoseRecordsAreLostGoesOnFromTheWorldsStartValues) {
+    Start();
+    Model::StartNewBattleWorld(BattleType::NormalBattle);
+    Model::NormalSave().NodeTree = "{\"progressNode\":3}";
+    Model::NormalSave().MaxMission = 4;
+    Model::NormalSave().Save();
+    RecordCentre::Save();
+    Singleton<DataBase>::Dock().Flush();
+    ASSERT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHPMax, 1), 3);
+    FreshProcess();
+    Peek(DbFile())->Execute("DROP TABLE Record");
+
+    engine::log::Capture log;
+    Start();
+    Model::ContinuePlayBattleWorld(BattleType::NormalBattle);
+    EXPECT_TRUE(log.Contains("has lost its records"));
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHPMax, 1), 3);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHP, 1), 3);
+    EXPECT_EQ(Model::NormalSave().NodeTree, "{\"progressNode\":3}");
+    EXPECT_EQ(Model::NormalSave().MaxMission, 4);
+    // A run with its records goes on as it stands.
+    RecordCentre::SetRecord(RecordType::BattleCampHP, 1, 1);
+    Model::ContinuePlayBattleWorld(BattleType::NormalBattle);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleCampHP, 1), 1);
+}

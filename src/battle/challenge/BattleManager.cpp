@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/challenge/ChallengeBattle.h"
 #include "battle/challenge/view/ChallengeView.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapWeightModifier.h"
@@ -76,12 +77,12 @@ void BattleManager::StartFight() {
     // One start per deployment: a second call (a double tap, a second camera arrival)
     // would pay and write the troop record again.
     if (isStartFight_ || state_ != BattleManagerMode::Playing) return;
-    // The start button refuses a fight the stamina does not pay for; no other way in
-    // starts one.
-    if (const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
-        stamina < Define::Setting::SpeceMissionPhysicalCost) {
-        engine::log::Warning("BattleManager: the fight does not start: it costs {} stamina and the player holds {}",
-                             Define::Setting::SpeceMissionPhysicalCost, stamina);
+    // The stamina (when the battle has not paid it where deployment was left), the
+    // troop positions and the save object reach the store together.
+    DataBase::SavePoint point("challenge fight start");
+    if (!ChallengeBattle::PayFight(false)) {
+        engine::log::Warning("BattleManager: the fight does not start: its {} stamina is not paid",
+                             Define::Setting::SpeceMissionPhysicalCost);
         return;
     }
     if (IBattleController* controller = Controller()) controller->ReleaseSetUnitCache();
@@ -95,15 +96,9 @@ void BattleManager::StartFight() {
     field_.units.ActiveAllDeliverUnits();
     GrayDeployArea();
     Services::Get<IBattleResultPage>().OnBattleUI();
-    {
-        // The fight's stamina, the troop positions and the save object reach the store
-        // together: a fight that is on record has been paid, once.
-        DataBase::SavePoint point("challenge fight start");
-        RecordCentre::ConsumeRecord(RecordType::Physical, Define::Setting::SpeceMissionPhysicalCost, 0);
-        CodeAndSaveTroopsPositions();
-        RecordCentre::Save();
-        Model::SaveObject().Save();
-    }
+    CodeAndSaveTroopsPositions();
+    RecordCentre::Save();
+    Model::SaveObject().Save();
     markers_.ClearAllNewSetViews();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/challenge/BattleManager.h"
+#include "battle/challenge/ChallengeBattle.h"
 #include "battle/field/FightEnd.h"
 #include "battle/field/NodeRewards.h"
 #include "battle/map/MapWeightModifier.h"
@@ -20,6 +21,7 @@
 #include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
 #include "data/model/Model.h"
+#include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/stage/StageBonusRewardVODictionary.h"
@@ -112,6 +114,8 @@ void BattleManager::End(bool isSucceed) {
     }
     ended_ = true;
     Model::SaveObject().MapGroup = 0;
+    // The next fight of the node (a replay) is paid anew.
+    DataBase::SetInt(ChallengeBattle::PaidKey, 0);
     StopFight();
     Services::Get<IFightHud>().CloseFightPages();
     if (auto* cannon = dynamic_cast<KV::Camp*>(Camp())) cannon->HideLine();

@@ -223,8 +223,14 @@ void BattleModel::SetCurNodeComplete() {
     SaveObject& save = Model::SaveObject();
     const MapVODictionary& maps = Singleton<MapVODictionary>::Dock();
     if (!tree_->IsInLastNode()) {
+        // The finished node is stored at once, with the run's coins it adds: a start
+        // never finds a won node still waiting for its fight.
+        DataBase::SavePoint point("node end");
         tree_->SetCurNodeComplete();
         RefreshGateCount();
+        save.NodeTree = NodeTreeJson::Write(*tree_);
+        RecordCentre::Save();
+        save.Save();
         return;
     }
     if (!maps.IsCurrentWorldFinish(save.MapID, save.Level + 1)) {
@@ -236,6 +242,7 @@ void BattleModel::SetCurNodeComplete() {
         tree_ = std::make_unique<NodeTree>(Singleton<TreeGenerator>::Dock().GenerateTree(save.MapID, save.Level + 1));
         save.Level += 1;
         save.NodeTree = NodeTreeJson::Write(*tree_);
+        RecordCentre::Save();
         save.Save();
         return;
     }
@@ -246,13 +253,17 @@ void BattleModel::SetCurNodeComplete() {
     for (std::int32_t id : ids) text += "-" + std::to_string(id);
     Singleton<SDK>::Dock().Custom("SuccesDeploy", std::to_string(save.MapID), text);
     // The world's last node: the run is settled and ended, the last challenge world's
-    // as every other (its last node is not played again and again).
+    // as every other (its last node is not played again and again). The settlement's
+    // pay, the move to the next world and the end of the run reach the store together:
+    // a start finds the world either still at its last node or settled, paid once.
+    DataBase::SavePoint point("world end");
     tree_->SetCurNodeComplete();
     RefreshGateCount();
     CheckToSetNextMap();
     const Node* node = tree_->GetCurNode();
     Services::Get<ISettlementPage>().ShowSettlement(!node || node->isFinish == 0);
     Model::EndCurBattle(type_);
+    RecordCentre::Save();
 }
 
 void BattleModel::CheckToSetNextMap() {

@@ -403,8 +403,8 @@ void SharedBattleManager::ClearTemp() {
 
 void SharedBattleManager::OnDispose() {
     if (lifecycle_.closePagesOnDispose) Services::Get<IFightHud>().CloseFightPages();
-    rules_.Reset(PlacementRules::Kind::Count);
-    rules_.Reset(PlacementRules::Kind::Times);
+    // The run's placement bonuses stay in the save ("BUC", "BUT", as "BUCS"): the next
+    // manager of the run reads them back at its Init.
     if (MapData* map = SingletonHub::Instance().Find<MapData>()) map->Release();
     Model::BagObj().Release();
     interTimer_ = 0.f;

@@ -188,25 +188,14 @@ Model::Bag& Model::BagObj() {
     return *state.bagObj;
 }
 
-void Model::StartNewBattleWorld(BattleType toBattleMode) {
-    if (!KnownType(toBattleMode, "StartNewBattleWorld")) return;
+namespace {
+// The run's own records at its start, from the mode's current world.
+void StartRunRecords(BattleType toBattleMode) {
     const bool challenge = toBattleMode == BattleType::ChallengeBattle;
-    Battle(challenge ? ChallengeBattle() : NormalBattle());
-    KV::SaveObject& save = challenge ? ChallengeSave() : NormalSave();
-    SaveObject(save);
+    const KV::SaveObject& save = challenge ? Model::ChallengeSave() : Model::NormalSave();
     const WorldVO& world =
         challenge ? static_cast<const WorldVO&>(Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(save.MapID))
                   : Singleton<WorldVODictionary>::Dock().GetWorldInfoById(save.MapID);
-
-    BagObj().Reset();
-    ResetMapData();
-    ClearMission(Battle());
-
-    save.Reset();
-    // A run is under way: the reset leaves NeedStrength 1, which asks for a new run.
-    save.NodeTree.clear();
-    save.NeedStrength = 0;
-
     const std::int32_t tag = Tag(toBattleMode);
     RecordCentre::SetRecord(RecordType::BattleCampHP, 3, tag);
     RecordCentre::SetRecord(RecordType::BattleCampHPMax, 3, tag);
@@ -228,6 +217,26 @@ void Model::StartNewBattleWorld(BattleType toBattleMode) {
     RecordCentre::SetRecord(RecordType::BattleStar, Define::Setting::DefaultGameCallStar, tag);
 }
 
+} // namespace
+
+void Model::StartNewBattleWorld(BattleType toBattleMode) {
+    if (!KnownType(toBattleMode, "StartNewBattleWorld")) return;
+    const bool challenge = toBattleMode == BattleType::ChallengeBattle;
+    Battle(challenge ? ChallengeBattle() : NormalBattle());
+    KV::SaveObject& save = challenge ? ChallengeSave() : NormalSave();
+    SaveObject(save);
+
+    BagObj().Reset();
+    ResetMapData();
+    ClearMission(Battle());
+
+    save.Reset();
+    // A run is under way: the reset leaves NeedStrength 1, which asks for a new run.
+    save.NodeTree.clear();
+    save.NeedStrength = 0;
+    StartRunRecords(toBattleMode);
+}
+
 void Model::ContinuePlayBattleWorld(BattleType toBattleMode) {
     if (toBattleMode == BattleType::ChallengeBattle) {
         Battle(ChallengeBattle());
@@ -235,6 +244,20 @@ void Model::ContinuePlayBattleWorld(BattleType toBattleMode) {
     } else if (toBattleMode == BattleType::NormalBattle) {
         Battle(NormalBattle());
         SaveObject(NormalSave());
+    } else {
+        return;
+    }
+    // A run on record whose own records are gone (a lost "Record" table) would go on
+    // without lives or placements, stuck in its deployment: it goes on from the
+    // world's start values instead, its tree and line-up kept.
+    const KV::SaveObject& save = SaveObject();
+    const std::int32_t tag = Tag(toBattleMode);
+    if (!save.NodeTree.empty() && RecordCentre::CheckRecord(RecordType::BattleCampHPMax, tag) == 0) {
+        engine::log::Error("Model: the run under way in world {} has lost its records (lives, placements, battle "
+                           "stars); it goes on with the world's start values",
+                           save.MapID);
+        StartRunRecords(toBattleMode);
+        RecordCentre::Save();
     }
 }
 

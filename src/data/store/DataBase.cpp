@@ -169,7 +169,23 @@ void DataBase::OpenConnect(std::function<void()> callBack) {
 
 void DataBase::SeedFromPackage() {
     std::error_code ec;
-    if (fs::exists(appDBPath, ec)) return;
+    if (fs::exists(appDBPath, ec)) {
+        // A file of 0 bytes (a copy or a disk that stopped before its first page) holds
+        // nothing, unless its write-ahead log does: it is kept aside, said, and the game
+        // starts as on a first run.
+        std::error_code logEc;
+        const bool logHolds = fs::file_size(appDBPath + "-wal", logEc) > 0 && !logEc;
+        if (fs::file_size(appDBPath, ec) != 0 || ec || logHolds) return;
+        std::string error;
+        fs::path aside = engine::SetAside::Move(appDBPath, error, {"-wal", "-shm"});
+        if (aside.empty()) {
+            engine::log::Error("DataBase: {} is empty (0 bytes) and cannot be moved aside ({}); a new game starts in it",
+                               appDBPath, error);
+            return;
+        }
+        engine::log::Error("DataBase: {} is empty (0 bytes): it holds no progress; kept it as {} and a new game starts",
+                           appDBPath, aside.string());
+    }
     engine::Paths::EnsurePersistentFolder();
     fs::path packaged = fs::path(engine::Paths::PackagedFolder()) / (dbName + ".db");
     if (!fs::exists(packaged, ec) || fs::file_size(packaged, ec) == 0 || ec) {
@@ -781,6 +797,11 @@ bool DataBase::IsExitTable(const std::string& tableName) {
 DbRows DataBase::DeleteTable(const std::string& tableName) {
     DbSql sql = DbStatements::DeleteTable(tableName);
     knownTables.erase(tableName);
+    // Inside a save point the drop is one of its writes (and reaches the file with them).
+    if (savePointDepth > 0 && connection) {
+        Background("drop " + tableName, [sql](DbConnection& c) { c.Query(sql.text, sql.params); }, {});
+        return {};
+    }
     return Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
 }
 
@@ -795,6 +816,10 @@ void clearRows(DbConnection& c, const DbSql& rows, const DbSql& sequence) {
 DbRows DataBase::ClearTable(const std::string& tableName) {
     DbSql rows = DbStatements::ClearRows(tableName);
     DbSql sequence = DbStatements::ResetSequence(tableName);
+    if (savePointDepth > 0 && connection) {
+        Background("clear " + tableName, [rows, sequence](DbConnection& c) { clearRows(c, rows, sequence); }, {});
+        return {};
+    }
     Writer().Run([&](DbConnection& c) { c.Transaction([&] { clearRows(c, rows, sequence); }); });
     return {};
 }
@@ -839,6 +864,10 @@ bool DataBase::IsExitData(const std::string& tableName, const std::vector<std::s
 
 DbRows DataBase::DeleteData(const std::string& tableName, const std::vector<std::string>& conditions) {
     DbSql sql = DbStatements::DeleteData(tableName, Row(conditions.begin(), conditions.end()));
+    if (savePointDepth > 0 && connection) {
+        Background("delete " + tableName, [sql](DbConnection& c) { c.Query(sql.text, sql.params); }, {});
+        return {};
+    }
     return Writer().Run([&sql](DbConnection& c) { return c.Query(sql.text, sql.params); });
 }
 
@@ -855,6 +884,12 @@ void DataBase::InsertBatchValues(const std::string& tableName, std::vector<Row>&
     std::vector<RowWrite> rows;
     rows.reserve(values.size());
     for (const Row& row : values) rows.push_back(RowWrite::Insert(tableName, row));
+    if (savePointDepth > 0 && connection) {
+        Background(
+            "insert batch " + tableName, [tableName, rows](DbConnection& c) { writeRows(c, tableName, rows); }, {});
+        values.clear();
+        return;
+    }
     Writer().Run([&](DbConnection& c) { c.Transaction([&] { writeRows(c, tableName, rows); }); });
     values.clear();
 }

@@ -9,6 +9,10 @@
 
 namespace KV {
 namespace {
+// Pages in the write-ahead log at which it is written back into the file, and the size
+// in bytes the log is cut back to afterwards.
+constexpr int kLogCheckpointPages = 64;
+constexpr int kLogSizeLimit = 256 * 1024;
 constexpr std::size_t kCacheLimit = 64;
 
 // Leaves a statement idle on every way out of its use: a statement left mid-step
@@ -83,6 +87,11 @@ std::unique_ptr<DbConnection> DbConnection::Open(const std::string& path, std::s
             }
             connection->Query("PRAGMA journal_mode=WAL");
             connection->Execute("PRAGMA synchronous=FULL");
+            // The write-ahead log stays small beside a small database: it is written
+            // back into the file once it holds kLogCheckpointPages pages, and cut back
+            // to kLogSizeLimit bytes after that (a nearly full disk keeps its room).
+            connection->Query("PRAGMA wal_autocheckpoint=" + std::to_string(kLogCheckpointPages));
+            connection->Query("PRAGMA journal_size_limit=" + std::to_string(kLogSizeLimit));
         }
     } catch (const DbError& e) {
         return fail(failureOf(sqlite3_extended_errcode(db)), e.what());
@@ -149,6 +158,11 @@ std::unique_ptr<DbConnection> DbConnection::OpenReadOnly(const std::string& path
         std::unique_ptr<DbConnection> connection(new DbConnection(db, path, false));
         connection->madeBeside_ = made;
         try {
+            // A file cut short (its header counts more pages than it holds) is read up
+            // to where it ends, its missing pages failing as damaged ones do: SQLite
+            // allows that once the schema is marked writable, and the connection is
+            // read-only all the same.
+            connection->Execute("PRAGMA writable_schema = ON");
             connection->Query("SELECT count(*) FROM sqlite_master");
         } catch (const DbError& e) {
             error = e.what();

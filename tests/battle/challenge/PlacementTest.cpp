@@ -195,6 +195,33 @@ TEST_F(PlacementTest, AWithdrawnComponentLeavesNothingOfItsEffectsInTheTexts) {
     EXPECT_EQ(ListOf(next.unitsPreWeaponComponents(), 1010), std::vector<std::int32_t>{75});
 }
 
+// A component fitted in one battle of the run keeps its placement bonuses through a
+// Leave: the next manager of the run counts the units a placement puts down and the
+// placements of the unit with them, as it counts the cost.
+TEST_F(PlacementTest, AFittedComponentsBonusesSurviveLeavingTheBattleFlow) {
+    KV::ComponentObj cost, count, times;
+    cost.ID = count.ID = times.ID = 2;
+    cost.SummonAttributeID = 1;
+    count.SummonAttributeID = 2;
+    times.SummonAttributeID = 3;
+    cost.Value = count.Value = times.Value = 2.f;
+    KV::doubles::FixtureTables::Component(76, {cost, count, times});
+    KV::BattleManager& manager = Deploy();
+    KV::IBattleManager& contract = manager;
+    contract.PushComponentToUnitPreSet(1010, 76);
+    EXPECT_EQ(manager.QueryUnitSetCount(1010), 7);
+    EXPECT_EQ(manager.unitsSetTimesLimit().at(1010), 7);
+    manager.SaveData();
+
+    LeaveAndReenter();
+    KV::BattleManager& next = StartBattle();
+    EXPECT_EQ(next.QueryUnitSetCost(1010), 5);
+    EXPECT_EQ(next.QueryUnitSetCount(1010), 7);
+    EXPECT_EQ(next.unitsSetTimesLimit().at(1010), 7);
+    EXPECT_EQ(Stored("BuildingUnitsSetCountAdd"), "BUC|1010:2");
+    EXPECT_EQ(Stored("BuildingUnitsSetTimesAdd"), "BUT|1010:2");
+}
+
 TEST_F(PlacementTest, TheRunsFirstBattleDeploysTheLineUpOnProposedCellsAndBenchesTheRest) {
     // The deployment starts without deploy resource: the line-up is placed all the same.
     const std::int32_t startQi = KV::Define::Setting::DefaultQi;

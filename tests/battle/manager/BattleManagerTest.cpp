@@ -53,6 +53,27 @@ TEST_F(BattleManagerTest, InitReadsAStoredTreeBackAndKeepsATextThatDoesNotRead) 
     EXPECT_EQ(Stored("NodeTree"), "{\"nodes\":");
 }
 
+// The run's placement bonuses above the unit records (units a placement puts down,
+// placements of a unit, its cost) stay in the save when the battle flow is left: the
+// next visit of the run reads every one of them back.
+TEST_F(BattleManagerTest, TheRunsPlacementBonusesSurviveLeavingTheBattleFlow) {
+    Save().BuildingUnitsSetCountAdd = "BUC|1010:1";
+    Save().BuildingUnitsSetTimesAdd = "BUT|1010:2";
+    Save().BuildingUnitsSetCostAdd = "BUCS|1010:3";
+    KV::BattleManagerNew& manager = StartBattle();
+    const std::int32_t count = manager.QueryUnitSetCount(1010);
+    const std::int32_t times = manager.unitsSetTimesLimit().at(1010);
+    const std::int32_t cost = manager.QueryUnitSetCost(1010);
+    Battle().End();
+    EXPECT_EQ(Save().BuildingUnitsSetCountAdd, "BUC|1010:1");
+    EXPECT_EQ(Save().BuildingUnitsSetTimesAdd, "BUT|1010:2");
+    KV::Model::ContinuePlayBattleWorld(KV::BattleType::NormalBattle);
+    KV::BattleManagerNew& next = StartBattle();
+    EXPECT_EQ(next.QueryUnitSetCount(1010), count);
+    EXPECT_EQ(next.unitsSetTimesLimit().at(1010), times);
+    EXPECT_EQ(next.QueryUnitSetCost(1010), cost);
+}
+
 TEST_F(BattleManagerTest, SetAndUnSetExchangeTheStates) {
     KV::BattleManagerNew& manager = StartBattle();
     manager.Set();

@@ -206,6 +206,9 @@ void prepare(engine::ManualWallClock& clock) {
     RecordCentre::Save();
     LevelSystem& levels = Singleton<LevelSystem>::Dock();
     levels.ChangeCard(kUnit, 100, LevelStruct::UnitLevel);
+    // At level 2 the unit's next level costs coins as well as cards, as the shipped
+    // level table has it (the first level is free of coins).
+    levels.SetUnitLevel(kUnit, 2, LevelStruct::UnitLevel);
     levels.ChangeCard(kHero, 100, LevelStruct::EvolutionLevel);
     if (LevelStruct* hero = levels.GetLevelUpByID(kHero, LevelStruct::EvolutionLevel)) hero->Lock = 1;
     levels.Save();

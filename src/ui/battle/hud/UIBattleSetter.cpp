@@ -487,15 +487,9 @@ void UIBattleSetter::FightClick() {
         if (remind == 1 || remind == 2) CloseGuidePage();
         if (GuideKey::Get(GuideKey::FirstBattle) != 1) GuideKey::Set(GuideKey::FirstBattle, 1);
         CloseGuidePage();
-    } else if (IsChallenge()) {
-        // The fight's stamina is paid by the battle when the fight starts, in the save
-        // point that records the start: once per fight, whatever taps or camera moves
-        // come before it, and never for a start that does not happen.
-        if (RecordCentre::CheckRecord(RecordType::Physical, 0) < Define::Setting::SpeceMissionPhysicalCost) {
-            Services::Get<IWealthBar>().OpenShortcut(RecordType::Physical, true);
-            return;
-        }
     }
+    // A challenge fight's stamina is paid by the battle where deployment is left, once
+    // per fight; without it the battle opens the stamina shortcut instead.
     battle->Start();
     // An accepted start takes the button away at once: a second tap starts nothing.
     if (IBattleController* controller = battle->Controller(); controller && controller->PlayMovePending())

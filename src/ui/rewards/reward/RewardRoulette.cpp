@@ -196,6 +196,7 @@ void RewardRoulette::CollectChallengeWealth(std::int32_t m) {
     NodeTree* tree = battle ? battle->Tree() : nullptr;
     Node* node = tree ? tree->GetCurNode() : nullptr;
     bool othersLeft = false;
+    bool completes = false;
     {
         // The grants and the node without its records reach the store together.
         DataBase::SavePoint point("challenge wealth");
@@ -238,6 +239,10 @@ void RewardRoulette::CollectChallengeWealth(std::int32_t m) {
                 node->ClearRecords();
                 if (tree) tree->Save();
             }
+            // A won node is completed with its last grant: a start never finds it
+            // without offers and fights it again.
+            completes = !(node && node->isFinish != 0) && Model::SaveObject().IsOver != 1;
+            if (completes && battle) battle->SetCurNodeComplete();
         }
     }
     if (othersLeft) {
@@ -246,7 +251,9 @@ void RewardRoulette::CollectChallengeWealth(std::int32_t m) {
         return;
     }
     const SaveObject& save = Model::SaveObject();
-    if (node && node->isFinish != 0) {
+    if (completes) {
+        page_.OnClearMainOptionCallback();
+    } else if (node && node->isFinish != 0) {
         page_.ClearSubOptions();
         WQUIPage::ClosePage(&page_);
         Services::Get<IWealthBar>().HideWealthBar();
@@ -257,9 +264,6 @@ void RewardRoulette::CollectChallengeWealth(std::int32_t m) {
         WQUIPage::ClosePage(&page_);
         Services::Get<IWealthBar>().HideWealthBar();
         if (UIBattle* result = WQUIPage::GetPage<UIBattle>()) result->Replay(true);
-    } else {
-        if (battle) battle->SetCurNodeComplete();
-        page_.OnClearMainOptionCallback();
     }
 }
 

@@ -88,10 +88,10 @@ public:
     void ShowMainOptions();
     void AddRewardToMainOption(const RewardPtr& reward, std::int32_t iconId);
     // Takes a taken offer's option away. At once the offer leaves the battle's list and
-    // the offers left are recorded in the current node with the node tree saved: call
-    // it inside the DataBase::SavePoint of the grant, so that the grant and the tree
-    // reach the store together. Then the option shrinks; when none is left the node is
-    // completed and the page closes.
+    // the offers left are recorded in the current node with the node tree saved (the
+    // last one completes the node): call it inside the DataBase::SavePoint of the
+    // grant, so that the grant and the tree reach the store together. Then the option
+    // shrinks; when none is left the page closes.
     void RemoveRewardFromMainOption(const RewardPtr& reward);
     void OnClearMainOptionCallback();
     void DefaultClearMainOptionAction();
@@ -264,8 +264,10 @@ private:
     void OnViewMagic();
     // The first view after ShowRewards, on the next tick.
     void ShowFirstView();
-    // Completes the node and closes the page `ClearDelay` later.
+    // Completes the node (once a showing) and closes the page `ClearDelay` later.
     void CompleteAndClose();
+    // Completes the current node, once a showing.
+    void CompleteNode();
     // The wealth option's click: the grant and its flight.
     void TakeWealthOption(const RewardPtr& reward, engine::GameObject* option);
     // The give-up button of the package view.
@@ -279,6 +281,8 @@ private:
     // The anchored x of a main option's button at rest (where it slides to).
     float optionPlaceX_ = 0.f;
     qo_Timer::Handle clearHandle_;
+    // The node of this showing has been completed.
+    bool nodeCompleted_ = false;
     qo_Timer::Handle firstViewHandle_;
     std::unique_ptr<RewardPackageView> packageView_;
     std::unique_ptr<RewardRepairList> repairList_;

@@ -150,6 +150,7 @@ void UIReward::ShowRewards(const RewardList& rewards, const std::vector<std::int
     // offers that are gone.
     ReleaseAllOptions();
     mReward.reset();
+    nodeCompleted_ = false;
     if (rewards.empty()) {
         CompleteAndClose();
         return;
@@ -200,8 +201,14 @@ void UIReward::ShowFirstView() {
     }
 }
 
-void UIReward::CompleteAndClose() {
+void UIReward::CompleteNode() {
+    if (nodeCompleted_) return;
+    nodeCompleted_ = true;
     if (IBattleModel* battle = Battle()) battle->SetCurNodeComplete();
+}
+
+void UIReward::CompleteAndClose() {
+    CompleteNode();
     SetTriggerUsable(E_UITrigger::ViewBattle_Reward_UIReward, false, false);
     SetTriggerUsable(E_UITrigger::ViewMagic_Reward_UIReward, false, false);
     clearHandle_.Cancel();
@@ -366,9 +373,14 @@ void UIReward::RecordTaken(const RewardPtr& reward) {
     auto found = std::find(list.begin(), list.end(), reward);
     if (found == list.end()) return;
     list.erase(found);
+    if (list.empty()) {
+        // The last offer taken completes the node in the grant's save point: a start
+        // finds the offer either still there or taken with the node finished, never a
+        // won node without offers that would be fought again.
+        CompleteNode();
+        return;
+    }
     if (NodeTree* tree = Tree()) {
-        // Also when none is left: the node then holds no offer that a resumed run could
-        // take a second time.
         tree->RecordRewards(list);
         tree->Save();
     }

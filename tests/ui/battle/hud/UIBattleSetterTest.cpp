@@ -310,7 +310,7 @@ TEST_F(BattleHudTest, SurrenderAsksFirstAndOnConfirmationFailsTheNode) {
     EXPECT_FALSE(popup->isActive());
 }
 
-TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndAChallengeOnlyWithItsStamina) {
+TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndHandsAChallengeStartToItsBattle) {
     UIBattleSetter& page = Deploy();
     Click(page.FightButton.get());
     EXPECT_EQ(battle->starts, 1);
@@ -329,18 +329,13 @@ TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndAChallengeOnlyWithItsS
     Deploy();
     EXPECT_EQ(Label(page, "bottom/StartFight/Record/Count"), "2");
     EXPECT_EQ(Label(page, "bottom/challengeContent/Record/Count"), "1");
-    Click(page.FightButton.get());
-    EXPECT_EQ(battle->starts, 0);
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 1);
-    EXPECT_EQ(shortcuts(), (std::vector<std::pair<RecordType, bool>>{{RecordType::Physical, true}}));
-
-    // Enough stamina starts the fight; the battle pays it when the fight starts, so a
-    // start that is only asked for pays nothing here.
-    RecordCentre::SetRecord(RecordType::Physical, 5, 0);
+    // The tap goes to the battle's start, which checks and pays the stamina where
+    // deployment is left (the challenge battle's own tests); the HUD takes nothing.
     Click(page.FightButton.get());
     EXPECT_EQ(battle->starts, 1);
-    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 5);
-    EXPECT_EQ(shortcuts().size(), 1u);
+    EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 1);
+    EXPECT_TRUE(shortcuts().empty());
+    RecordCentre::SetRecord(RecordType::Physical, 5, 0);
     RecordCentre::ConsumeRecord(RecordType::Physical, 2, 0);
     Frames(30);
     EXPECT_EQ(Label(page, "bottom/challengeContent/Record/Count"), "3");
