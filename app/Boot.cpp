@@ -19,6 +19,7 @@
 #include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +32,25 @@ std::uint64_t RunSeed(const AppOptions& options) {
     return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
+namespace {
+
+void AddBuiltAtlases() {
+    // The sprite atlases' pages: next to the executable in a packaged game, else in the
+    // build folder that made them. Without them the sprites show as their colours.
+    std::error_code ec;
+    for (const std::filesystem::path& folder :
+         {std::filesystem::path(engine::Platform::ExecutableFolder()) / "atlas", std::filesystem::path(BASTION_ATLAS_DIR)}) {
+        if (std::filesystem::exists(folder / "Atlas", ec)) {
+            engine::Resources::AddOverlay(folder);
+            return;
+        }
+    }
+    engine::log::Warning("no built sprite atlases in {} (build the \"atlases\" target): the sprites show as colours",
+                         BASTION_ATLAS_DIR);
+}
+
+} // namespace
+
 KV::GameFlowHost& PrepareProcess(const AppOptions& options) {
     const std::uint64_t seed = RunSeed(options);
     KV::RandomHelper::Seed(seed);
@@ -39,6 +59,7 @@ KV::GameFlowHost& PrepareProcess(const AppOptions& options) {
     if (!options.dataDir.empty()) engine::Paths::SetPersistentFolder(options.dataDir);
     if (!options.contentDir.empty()) engine::Paths::SetPackagedFolder(options.contentDir);
     engine::Resources::SetRoot(std::filesystem::path(engine::Paths::PackagedFolder()) / "Resources");
+    AddBuiltAtlases();
     RegisterLibraries();
     // --language holds for this run only: the stored choice is left as it is.
     std::function<void()> applyLanguage;

@@ -28,16 +28,27 @@ void SpriteRenderer::Load(const nlohmann::json& p) {
             log::Warning("sprite renderer: unknown shape \"{}\", drawn as a square", s);
         }
     }
+    if (auto it = p.find("drawMode"); it != p.end() && it->is_string()) {
+        std::string s = it->get<std::string>();
+        if (s == "Sliced" || s == "Tiled") {
+            drawMode = SpriteDrawMode::Sliced;
+        } else if (s == "Simple") {
+            drawMode = SpriteDrawMode::Simple;
+        } else {
+            log::Warning("sprite renderer: unknown draw mode \"{}\", drawn as Simple", s);
+        }
+    }
     if (auto it = p.find("sprite"); it != p.end() && it->is_string()) {
         std::string name = it->get<std::string>();
-        sprite = Resources::Load<Sprite>(name);
+        sprite = Resources::LoadSprite(name);
         if (!sprite) log::Warning("sprite renderer: no sprite \"{}\"", name);
     }
 }
 
 Vector2 SpriteRenderer::worldSize() const {
     Vector2 base = size;
-    if (sprite && sprite->pixelsPerUnit > 0.f) base = Vector2(sprite->width(), sprite->height()) / sprite->pixelsPerUnit;
+    if (sprite && drawMode == SpriteDrawMode::Simple && sprite->pixelsPerUnit > 0.f)
+        base = Vector2(sprite->width(), sprite->height()) / sprite->pixelsPerUnit;
     Vector3 s = transform().lossyScale();
     return Vector2(base.x * std::abs(s.x), base.y * std::abs(s.y));
 }

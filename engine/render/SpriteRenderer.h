@@ -9,10 +9,13 @@ namespace engine {
 
 // How a placeholder (a sprite without a texture, or no sprite) is drawn.
 enum class SpriteShape { Square, Disc };
+// Simple: the sprite covers its own size (pixels over pixels per unit); Sliced: it is
+// stretched over `size`.
+enum class SpriteDrawMode { Simple, Sliced };
 
 // A flat image at its object's place. In the world view it lies on the ground plane
 // (x, z) and covers `worldSize()` there; without texture art it is drawn as a plain
-// shape in its colour with an optional short label.
+// shape in its colour with an optional short label (a picture shows no label).
 class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
 public:
     void Load(const nlohmann::json& properties) override;
@@ -24,6 +27,7 @@ public:
     // Size in world units when there is no sprite (or the sprite is drawn tiled/sliced).
     Vector2 size{1.f, 1.f};
     SpriteShape shape = SpriteShape::Square;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     std::string label;
 
     // Width (along x) and depth (along z) on the ground plane: the sprite's own x and y

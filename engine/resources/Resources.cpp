@@ -31,6 +31,7 @@ struct Pending {
 
 struct Store {
     fs::path root;
+    std::vector<fs::path> overlays;
     bool hasRoot = false;
     std::map<std::string, std::vector<Entry>> index;
     std::map<std::pair<std::string, AssetKind>, std::shared_ptr<Asset>> cache;
@@ -58,6 +59,30 @@ std::vector<AssetKind> KindsOf(const std::string& suffix) {
     return {};
 }
 
+// Indexes the files of one folder; `first` puts them before what the index has.
+void ScanFolder(Store& s, const fs::path& folder, bool first) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string file = it->path().filename().string();
+        auto dot = file.find('.');
+        if (dot == 0 || dot == std::string::npos) continue;
+        std::vector<AssetKind> kinds = KindsOf(Lower(file.substr(dot + 1)));
+        if (kinds.empty()) continue;
+        std::string sub = fs::relative(it->path().parent_path(), folder, ec).generic_string();
+        if (sub == ".") sub.clear();
+        std::string key = sub.empty() ? file.substr(0, dot) : sub + "/" + file.substr(0, dot);
+        auto& entries = s.index[key];
+        for (AssetKind k : kinds) {
+            if (first) {
+                entries.insert(entries.begin(), Entry{it->path(), k});
+            } else {
+                entries.push_back(Entry{it->path(), k});
+            }
+        }
+    }
+}
+
 void Scan(Store& s) {
     s.index.clear();
     std::error_code ec;
@@ -65,18 +90,8 @@ void Scan(Store& s) {
         log::Error("Resources: the resource root {} is not a folder", s.root.string());
         return;
     }
-    for (fs::recursive_directory_iterator it(s.root, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::string file = it->path().filename().string();
-        auto dot = file.find('.');
-        if (dot == 0 || dot == std::string::npos) continue;
-        std::vector<AssetKind> kinds = KindsOf(Lower(file.substr(dot + 1)));
-        if (kinds.empty()) continue;
-        std::string folder = fs::relative(it->path().parent_path(), s.root, ec).generic_string();
-        if (folder == ".") folder.clear();
-        std::string key = folder.empty() ? file.substr(0, dot) : folder + "/" + file.substr(0, dot);
-        for (AssetKind k : kinds) s.index[key].push_back(Entry{it->path(), k});
-    }
+    ScanFolder(s, s.root, false);
+    for (auto it = s.overlays.rbegin(); it != s.overlays.rend(); ++it) ScanFolder(s, *it, true);
 }
 
 const Entry* Lookup(const Store& s, const std::string& key, AssetKind kind) {
@@ -180,6 +195,7 @@ void CompleteDue() {
 void Resources::SetRoot(const fs::path& root) {
     Store& s = S();
     s.root = root;
+    s.overlays.clear();
     s.hasRoot = true;
     s.cache.clear();
     Scan(s);
@@ -193,6 +209,28 @@ void Resources::SetRoot(const fs::path& root) {
 }
 
 const fs::path& Resources::Root() { return S().root; }
+
+bool Resources::AddOverlay(const fs::path& folder) {
+    Store& s = S();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        log::Warning("Resources: the overlay folder {} does not exist", folder.string());
+        return false;
+    }
+    s.overlays.push_back(folder);
+    s.cache.clear();
+    if (s.hasRoot) Scan(s);
+    return true;
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view name) {
+    if (name.empty()) return nullptr;
+    if (auto colon = name.find(':'); colon != std::string_view::npos) {
+        auto atlas = Load<SpriteAtlas>(name.substr(0, colon));
+        return atlas ? atlas->GetSprite(std::string(name.substr(colon + 1))) : nullptr;
+    }
+    return Load<Sprite>(name);
+}
 
 std::shared_ptr<Asset> Resources::LoadAsset(std::string_view name, AssetKind kind) {
     if (!Usable(name, false)) return nullptr;

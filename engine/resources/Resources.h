@@ -45,12 +45,17 @@ std::shared_ptr<T> AssetAs(const std::shared_ptr<Asset>& asset) {
 // extension: .prefab.json templates, .mat.json materials, .atlas.json / .spriteatlas.json
 // sprite atlases, .png textures (and sprites), .ogg / .wav / .mp3 audio clips, .txt /
 // .json / .bytes / .csv texts. A name that could leave the root is refused with a log line.
+// Overlay folders are searched first, in the order they were added.
 class Resources {
 public:
     // Scans the root, makes it the source of scene templates ("Scenes/NAME") and reads
     // the layer names of "Layers.json" there when present.
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
+    // Adds a folder whose files are found before the root's of the same name and kind
+    // (the build's sprite atlases over the content's sprite tables); SetRoot drops the
+    // overlays. False, with a log line, when the folder does not exist.
+    static bool AddOverlay(const std::filesystem::path& folder);
 
     template <typename T>
     static std::shared_ptr<T> Load(std::string_view name) {
@@ -70,6 +75,10 @@ public:
     static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view name) {
         return LoadAssetAsync(name, AssetKindOf<T>::value);
     }
+
+    // "Atlas/UIAtlas:icon_Gold" (a sprite of an atlas) or "Textures/Dot" (a whole image);
+    // null when there is none.
+    static std::shared_ptr<Sprite> LoadSprite(std::string_view name);
 
     static std::shared_ptr<Asset> LoadAsset(std::string_view name, AssetKind kind);
     static std::vector<std::shared_ptr<Asset>> LoadAllAssets(std::string_view folder, AssetKind kind);

@@ -121,13 +121,32 @@ void DrawField(IPainter& p, const Projector& proj, const WorldView::Field& f) {
     }
 }
 
+// The sprite's picture over its footprint; false when it has none to show.
+bool DrawPicture(IPainter& p, const SpriteRenderer& s, const glm::vec2 q[4], const glm::vec4& color) {
+    if (!s.sprite || !s.sprite->texture || s.sprite->texture->resourceName().empty()) return false;
+    const auto& tex = *s.sprite->texture;
+    float tw = static_cast<float>(std::max(1, tex.width())), th = static_cast<float>(std::max(1, tex.height()));
+    float u0 = s.sprite->rect.x / tw, u1 = (s.sprite->rect.x + s.sprite->rect.z) / tw;
+    float v1 = 1.f - s.sprite->rect.y / th, v0 = 1.f - (s.sprite->rect.y + s.sprite->rect.w) / th;
+    if (s.flipX) std::swap(u0, u1);
+    if (s.flipY) std::swap(v0, v1);
+    std::vector<PaintVertex> v = {{q[0], color, {u0, v1}}, {q[1], color, {u1, v1}},
+                                  {q[2], color, {u1, v0}}, {q[3], color, {u0, v0}}};
+    p.DrawGeometry(v, {0, 1, 2, 0, 2, 3}, tex.resourceName());
+    return true;
+}
+
 void DrawSprite(IPainter& p, const Projector& proj, const SpriteRenderer& s) {
     Vector3 c = s.transform().position();
     Vector2 size = s.worldSize();
     glm::vec4 color = s.color * MaterialColor(s, glm::vec4(1.f));
-    if (s.sprite) color *= s.sprite->color;
     glm::vec2 centre;
     if (!proj(c, centre)) return;
+    glm::vec2 q[4];
+    if (!Footprint(proj, c, size.x * 0.5f, size.y * 0.5f, q)) return;
+    // A picture shows itself; a placeholder is a shape in its own colour with its label.
+    if (DrawPicture(p, s, q, color)) return;
+    if (s.sprite) color *= s.sprite->color;
     float fontPx = 0.f;
     if (s.shape == SpriteShape::Disc) {
         glm::vec2 edge;
@@ -136,21 +155,7 @@ void DrawSprite(IPainter& p, const Projector& proj, const SpriteRenderer& s) {
         p.FillCircle(centre, radius, color);
         fontPx = radius;
     } else {
-        glm::vec2 q[4];
-        if (!Footprint(proj, c, size.x * 0.5f, size.y * 0.5f, q)) return;
-        if (s.sprite && s.sprite->texture && !s.sprite->texture->resourceName().empty()) {
-            const auto& tex = *s.sprite->texture;
-            float tw = static_cast<float>(std::max(1, tex.width())), th = static_cast<float>(std::max(1, tex.height()));
-            float u0 = s.sprite->rect.x / tw, u1 = (s.sprite->rect.x + s.sprite->rect.z) / tw;
-            float v1 = 1.f - s.sprite->rect.y / th, v0 = 1.f - (s.sprite->rect.y + s.sprite->rect.w) / th;
-            if (s.flipX) std::swap(u0, u1);
-            if (s.flipY) std::swap(v0, v1);
-            std::vector<PaintVertex> v = {{q[0], color, {u0, v1}}, {q[1], color, {u1, v1}},
-                                          {q[2], color, {u1, v0}}, {q[3], color, {u0, v0}}};
-            p.DrawGeometry(v, {0, 1, 2, 0, 2, 3}, tex.resourceName());
-        } else {
-            FillQuad(p, q, color);
-        }
+        FillQuad(p, q, color);
         fontPx = std::fabs(q[2].y - q[0].y) * 0.5f;
     }
     if (!s.label.empty() && fontPx >= 4.f) {
@@ -226,11 +231,16 @@ void DrawLineRenderer(IPainter& p, const Projector& proj, const LineRenderer& l)
     }
 }
 
+// Particles as dots over the world, small and see-through enough that an effect never
+// hides the units it plays on.
 void DrawParticles(IPainter& p, const Projector& proj, const ParticleSystem& ps) {
     for (const auto& particle : ps.particles()) {
         glm::vec2 c, e;
-        if (!proj(particle.position, c) || !proj(particle.position + Vector3(particle.size * 0.5f, 0, 0), e)) continue;
-        p.FillCircle(c, std::max(1.f, glm::length(e - c)), particle.color);
+        const float radius = std::min(particle.size * 0.5f, WorldView::ParticleMaxRadius);
+        if (!proj(particle.position, c) || !proj(particle.position + Vector3(radius, 0, 0), e)) continue;
+        glm::vec4 color = particle.color;
+        color.a = std::min(color.a, WorldView::ParticleMaxAlpha);
+        p.FillCircle(c, std::max(1.f, glm::length(e - c)), color);
     }
 }
 

@@ -10,10 +10,11 @@ class Camera;
 
 // The world seen from above: the ground plane (x, z) through the main camera (or,
 // without one, straight down over the origin showing 24 units top to bottom), with a
-// faint one-unit grid, then every visible renderer as a placeholder shape: sprites as
-// squares or discs with their label, meshes by their triangles (or, without a mesh, as
+// faint one-unit grid, then every visible renderer: sprites as their pictures (or,
+// without one, as squares or discs with their label), meshes by their triangles (or, without a mesh, as
 // boxes of their object's scale) in their material colour, lines, and particles as
-// dots. Renderers draw in sorting order, then from low to high, then in enabling order.
+// small see-through dots. Renderers draw in sorting order, then from low to high, then
+// in enabling order.
 // Meshes that cast shadows first leave a darkened footprint on the ground, and a
 // darkening pulse of the main camera's vignette tints the world.
 class WorldView {
@@ -25,6 +26,10 @@ public:
     static constexpr glm::vec4 ShadowColor{0.f, 0.f, 0.f, 0.3f};
     // The tint of a full vignette pulse.
     static constexpr glm::vec4 FlickTint{0.05f, 0.02f, 0.10f, 0.45f};
+    // A particle's dot is at most this wide (world units, a third of a cell) and this
+    // opaque, so that effects never hide the units they play on.
+    static constexpr float ParticleMaxRadius = 0.17f;
+    static constexpr float ParticleMaxAlpha = 0.4f;
 
     // A field of cells on the ground: drawn in its own colour with its cell lines in
     // place of the one-unit grid.

@@ -28,13 +28,7 @@ RectOffset Padding(const nlohmann::json& p, const char* key, RectOffset fallback
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (auto colon = name.find(':'); colon != std::string::npos) {
-        auto atlas = Resources::Load<SpriteAtlas>(name.substr(0, colon));
-        auto sprite = atlas ? atlas->GetSprite(name.substr(colon + 1)) : nullptr;
-        if (!sprite) log::Warning("UI: sprite \"{}\" was not found", name);
-        return sprite;
-    }
-    auto sprite = Resources::Load<Sprite>(name);
+    auto sprite = Resources::LoadSprite(name);
     if (!sprite) log::Warning("UI: sprite \"{}\" was not found", name);
     return sprite;
 }

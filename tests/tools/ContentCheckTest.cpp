@@ -43,6 +43,12 @@ Json& record(Json& doc, int id) {
     throw std::runtime_error("no record " + std::to_string(id));
 }
 
+Json& sprite(Json& table, const std::string& name) {
+    for (Json& s : table["sprites"])
+        if (s.value("name", std::string()) == name) return s;
+    throw std::runtime_error("no sprite " + name);
+}
+
 const std::vector<BrokenCase>& BrokenCases() {
     static const std::vector<BrokenCase> cases = {
         {"Bullet.json", [](Json& d) { record(d, 101030)["Skill"].push_back(299999); },
@@ -167,6 +173,24 @@ const std::vector<BrokenCase>& BrokenCases() {
         {"LevelUp.json", [](Json& d) { record(d, 11)["Tab"] = 2; }, "level-up 11: hero 110 is filed in list 2"},
         {"Unit.json", [](Json& d) { record(d, 2000)["Icon"] = 77; },
          "unit 2000: its card picture \"tower_77_show\" is not in the UI atlas"},
+        // Every sprite a template or a record names has a picture in its sprite table
+        // (files outside Config/ are named from there).
+        {"World.json", [](Json& d) { record(d, 1)["Icon"] = 77; },
+         "World.json: world 1: its icon \"worldSprite_77\" has no picture in Atlas/UIAtlas.atlas.json"},
+        {"../Resources/Atlas/UIAtlas.atlas.json", [](Json& d) { sprite(d, "equip_11")["picture"] = {{"set", "plain"}}; },
+         "Equip.json: equipment 1: its icon \"equip_11\" is a plain fill, not a picture"},
+        {"../Resources/Atlas/UIAtlas.atlas.json", [](Json& d) { sprite(d, "icon_Coin").erase("picture"); },
+         "Atlas/UIAtlas.atlas.json: sprite \"icon_Coin\" has no picture"},
+        {"../Resources/Atlas/UnitAtlas.atlas.json", [](Json& d) { sprite(d, "unit_5001")["picture"] = {{"set", "emoji"}}; },
+         "Atlas/UnitAtlas.atlas.json: sprite \"unit_5001\": its picture names the set \"emoji\" without its glyph or icon"},
+        {"../Resources/UnitPrefab/Monster/Unit_1010.prefab.json",
+         [](Json& d) { d["children"][4]["children"][0]["components"][0]["sprite"] = "Atlas/UnitAtlas:unit_nobody"; },
+         "UnitPrefab/Monster/Unit_1010.prefab.json: sprite \"Atlas/UnitAtlas:unit_nobody\" has no picture in "
+         "Atlas/UnitAtlas.atlas.json"},
+        {"../Resources/UnitPrefab/Tower/Unit_3010.prefab.json",
+         [](Json& d) { d["children"].back()["components"][0]["sprite"] = "Atlas/FieldAtlas:side_Ring"; },
+         "UnitPrefab/Tower/Unit_3010.prefab.json: sprite \"Atlas/FieldAtlas:side_Ring\": there is no sprite table "
+         "Atlas/FieldAtlas.atlas.json"},
         // A page grants what it shows: the daily gifts, the reward options, the perks.
         {"Recharge.json", [](Json& d) { record(d, 23)["Amount"] = Json::array({4001}); },
          "Recharge.json: gift 23: 1 contents are not whole (kind, count, offer) triples"},

@@ -5,6 +5,7 @@
 #include "content_check/LadderCheck.h"
 #include "content_check/PageContentCheck.h"
 #include "content_check/ProgressionCheck.h"
+#include "content_check/SpriteCheck.h"
 #include "content_check/UnitReachCheck.h"
 
 #include <algorithm>
@@ -741,6 +742,7 @@ Report Check(const std::filesystem::path& contentRoot) {
     report.tables += 2;
     checker.Run();
     CheckProgression(contentRoot / "Resources", report.problems);
+    CheckSprites(contentRoot / "Resources", report.problems);
     CheckLadders(report.problems);
     CheckUnitReach(checker.packages, report.problems);
     CheckPageContents(contentRoot / "Resources", report.problems);

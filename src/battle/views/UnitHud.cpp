@@ -26,6 +26,10 @@ constexpr const char* PlugSlotTag = "CompSlotView";
 constexpr const char* ComponentTag = "ComponentView";
 constexpr float NumberLife = 0.5f;
 const glm::vec3 NumberRise{0.f, 2.f, 0.f};
+// Hit numbers start above the unit's head and at a little over half the template's
+// size, so that they never hide the unit they are on.
+const glm::vec3 NumberLift{0.f, 0.8f, 0.f};
+constexpr float NumberScale = 0.55f;
 
 engine::Transform* BadgeOf(engine::Transform* frame) { return frame ? frame->Find("level") : nullptr; }
 
@@ -61,11 +65,11 @@ void UnitHud::InstallForUnits() {
 void UnitHud::ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase, engine::Ease flexEase,
                          const char* tag) {
     using Setting = Define::Setting;
-    const glm::vec3 start(Setting::DamageHUDFlxStart);
+    const glm::vec3 start(Setting::DamageHUDFlxStart * NumberScale);
     const float spread = RandomHelper::RandomFloat(Setting::DamageHUDFlxRandomLeft, Setting::DamageHUDFlxRandomRight);
-    const glm::vec3 end = glm::vec3(Setting::DamageHuDFlxEnd) + glm::vec3(spread, spread, 0.f);
-    HUD::ShowPublicHud3D<engine::Text>(text, at, NumberRise, moveEase, start, end, flexEase, NumberLife, UIHud::Self,
-                                       tag);
+    const glm::vec3 end = (glm::vec3(Setting::DamageHuDFlxEnd) + glm::vec3(spread, spread, 0.f)) * NumberScale;
+    HUD::ShowPublicHud3D<engine::Text>(text, at + NumberLift, NumberRise, moveEase, start, end, flexEase, NumberLife,
+                                       UIHud::Self, tag);
 }
 
 void UnitHud::ShowSign(const glm::vec3& at, float life, const char* tag) {

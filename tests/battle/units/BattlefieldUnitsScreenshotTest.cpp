@@ -214,5 +214,42 @@ TEST_F(BattlefieldUnitsScreenshotTest, EveryUnitStandsWhereItWasPlacedWithItsBar
     SDL_FreeSurface(image);
 }
 
+// Each unit stands on a ring in its side's colour: the band between its picture's edge
+// and the ring's, to its right, is blue under the player's units and red under the
+// enemy's.
+TEST_F(BattlefieldUnitsScreenshotTest, EachSideStandsOnARingOfItsColour) {
+    struct Case {
+        AUnit* unit;
+        float band;  // world units right of the centre: outside the picture, inside the ring
+        bool player;
+    };
+    const Case cases[] = {{Creature(110, Combater::Player, {7, 6}), 0.43f, true},
+                          {Creature(1010, Combater::Player, {10, 7}), 0.32f, true},
+                          {Creature(5001, Combater::Enemy, {4, 16}), 0.32f, false},
+                          {Creature(5010, Combater::Enemy, {9, 18}), 0.65f, false}};
+    for (const Case& c : cases) ASSERT_NE(c.unit, nullptr);
+    clock.Advance(2.f);  // the creatures have dropped in
+
+    testing_support::TempDir dir;
+    const auto png = dir.Path() / "rings.png";
+    ASSERT_TRUE(engine::SaveScreenshot(png.string(), Width, Height));
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    for (const Case& c : cases) {
+        const glm::vec2 at = PixelOf(c.unit->Position() + glm::vec3(c.band, 0.f, 0.f));
+        const Uint8* p = static_cast<const Uint8*>(image->pixels) + static_cast<int>(at.y) * image->pitch +
+                         static_cast<int>(at.x) * 4;
+        const int red = p[0], blue = p[2];
+        if (c.player) {
+            EXPECT_GT(blue, red + 60) << c.unit->VO().Appearance << ": " << red << " red, " << blue << " blue";
+        } else {
+            EXPECT_GT(red, blue + 60) << c.unit->VO().Appearance << ": " << red << " red, " << blue << " blue";
+        }
+    }
+    SDL_FreeSurface(image);
+}
+
 } // namespace
 #endif

@@ -8,6 +8,7 @@
 #include "data/model/Model.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -18,6 +19,18 @@ engine::Transform* Child(engine::Transform* root, const char* name) { return roo
 engine::Transform* Deep(engine::Transform* root, const char* name, engine::Transform* fallback) {
     engine::Transform* found = root ? root->FindDeep(name) : nullptr;
     return found ? found : fallback;
+}
+
+// The ring under a unit in its side's colour (the HP bars' colours): blue for the
+// player, red for the enemy, yellow for the third side; none for a unit of no side.
+void PaintSideRing(engine::Transform* root, Combater side) {
+    engine::Transform* ring = Child(root, "SideRing");
+    auto* renderer = ring ? ring->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!renderer) return;
+    renderer->color = side == Combater::Player  ? glm::vec4(0.25f, 0.55f, 0.94f, 0.85f)
+                      : side == Combater::Enemy ? glm::vec4(0.88f, 0.28f, 0.28f, 0.85f)
+                      : side == Combater::Third ? glm::vec4(0.94f, 0.78f, 0.24f, 0.85f)
+                                                : glm::vec4(0.f);
 }
 } // namespace
 
@@ -44,6 +57,7 @@ void AUnit::InitView() {
     SetGO(go);
     if (!go_) return;
     tf_->SetPosition(placement);
+    PaintSideRing(tf_, CombatIdentify_);
     if (Model::BagObj().Have(static_cast<const IUnit*>(this))) SetTriggersOff();
     shadows_.Adopt();
     if (IBattleManager* manager = CombatBattle::Manager()) TurnShadowMode(manager->CurUnitShadowCasterMode());
