@@ -22,8 +22,12 @@ else()
     endif()
   endforeach()
 endif()
+# BASTION_LINK_CHOICE: the option that picks it (empty for the default), for the checks
+# that link a program of their own.
+set(BASTION_LINK_CHOICE "")
 if(_bastion_linker_used)
-  add_link_options(-fuse-ld=${_bastion_linker_used})
+  set(BASTION_LINK_CHOICE -fuse-ld=${_bastion_linker_used})
+  add_link_options(${BASTION_LINK_CHOICE})
 else()
   set(_bastion_linker_used "the default")
 endif()

@@ -64,6 +64,15 @@ std::string TopmostAt(const engine::GameObject* target) {
     return fmt::format("({:.0f}, {:.0f}) {}", centre.x, centre.y, names.empty() ? std::string("nothing") : ScreenTapper::CoverAt(centre));
 }
 
+bool PageShown(std::string_view name) {
+    const auto& pages = WQUIPage::allPages();
+    auto page = pages.find(std::string(name));
+    return page != pages.end() && page->second && page->second->isActivated;
+}
+
+// The run's map: the nodes of the world's stage, where the next fight is chosen.
+constexpr std::string_view RunMapPage = "UINodeTreeSingleLineProceed";
+
 } // namespace
 
 AutoPlayer::AutoPlayer(Report report) : report_(std::move(report)), handlers_(MakePageHandlers(tapper_)) {
@@ -101,9 +110,16 @@ void AutoPlayer::Step() {
     }
     fightSeen_ = watch_.Fighting();
     if (!world_ && watch_.InBattle()) world_ = Model::SaveObject().MapID;
+    // The run's map tells the world too: a start may go on from a node an earlier start
+    // won, and the world can end there without a fight of this start's.
+    if (PageShown(RunMapPage)) {
+        runMapSeen_ = true;
+        if (!world_) world_ = Model::SaveObject().MapID;
+    }
     // The world's last node taken: the save has moved on to the next world and the
     // settlement page shows. Its tap leaves the battle flow; the run ends in the lobby.
-    if (world_ && !worldCompleted_ && stagesWon_ > 0 && Model::SaveObject().MapID != world_) worldCompleted_ = true;
+    if (world_ && !worldCompleted_ && (stagesWon_ > 0 || runMapSeen_) && Model::SaveObject().MapID != world_)
+        worldCompleted_ = true;
     if (worldCompleted_ && (InLobby() || LeftChallengeWorld())) {
         EndRun("completed");
         return;
@@ -127,16 +143,6 @@ void AutoPlayer::Step() {
         return;
     }
 }
-
-namespace {
-
-bool PageShown(std::string_view name) {
-    const auto& pages = WQUIPage::allPages();
-    auto page = pages.find(std::string(name));
-    return page != pages.end() && page->second && page->second->isActivated;
-}
-
-} // namespace
 
 bool AutoPlayer::LeftChallengeWorld() {
     // A challenge world's end goes on into a new challenge run, not to the lobby: once

@@ -101,6 +101,7 @@ private:
     // The watched battle was fighting at the last step.
     bool fightSeen_ = false;
     bool worldCompleted_ = false;
+    bool runMapSeen_ = false;  // the run's map was shown to this player
     bool challengeWorldWon_ = false;
     bool lastRewardSeen_ = false;
     bool done_ = false;

@@ -114,6 +114,30 @@ public:
         }
     }
 
+    // Writes one entry now, as Save would write it when it changed; the other entries
+    // wait for the next Save.
+    void SaveOne(const Key& key, const Value& value) {
+        if (!readable_) return;
+        auto old = saved_.find(key);
+        if (old != saved_.end() && layout_.equal(old->second, value)) return;
+        saved_.insert_or_assign(key, value);
+        std::weak_ptr<int> alive = life_;
+        auto forget = [this, alive, key, value](bool ok) {
+            if (ok || alive.expired()) return;
+            auto it = saved_.find(key);
+            if (it != saved_.end() && layout_.equal(it->second, value)) saved_.erase(it);
+        };
+        DataBase& db = Singleton<DataBase>::Dock();
+        try {
+            DataBase::Queue values{layout_.row(value)}, conditions{layout_.key(key)};
+            CreateIfMissing(db);
+            db.InsertOrUpdateDataBatches(layout_.table, values, conditions, forget);
+        } catch (const std::exception& e) {
+            engine::log::Error("Progress: cannot save an entry of table \"{}\": {}", layout_.table, e.what());
+            forget(false);
+        }
+    }
+
 private:
     Layout layout_;
     std::map<Key, Value> saved_;

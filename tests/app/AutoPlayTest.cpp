@@ -38,6 +38,7 @@
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
+#include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "engine/core/WallClock.h"
@@ -50,6 +51,7 @@
 #include "progression/levels/LevelSystem.h"
 #include "progression/lobby/Farming.h"
 #include "support/app/TestStage.h"
+#include "tutorial/GuideKey.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
 
@@ -81,6 +83,19 @@ protected:
             player->Step();
             if (until && until()) return;
         }
+    }
+    // A short world played to its end in a first start, and the game started again on
+    // its folder: the second start's lobby is the one before the next world. The player
+    // has levelled a unit once, so the level-up guide of the first lobby visit (with the
+    // first game's card) is behind it.
+    void PlayShortWorldAndRestart(const Settings& settings) {
+        BootStage(settings);
+        Play(400.f);
+        ASSERT_TRUE(player->WorldCompleted()) << testing::PrintToString(lines);
+        KV::DataBase::SetInt(KV::GuideKey::FirstLevel, 1);
+        player.reset();
+        QuitAndRestart();
+        BootStage(settings);
     }
     bool Tapped(const std::string& label) const {
         const auto& taps = player->Taps();
@@ -306,20 +321,16 @@ TEST_F(AutoPlayTest, BeforeANewWorldTheReachedRewardsAreClaimedAndTheirCardsSpen
     Settings settings;
     settings.worldStages = 2;
     settings.gameTime = 90;
-    BootStage(settings);
-    Play(400.f);
-    ASSERT_TRUE(player->WorldCompleted()) << testing::PrintToString(lines);
     const auto lineUpLevels = [] {
         int levels = 0;
         for (std::int32_t unit : {1010, 1030, 1100, 3010, 3020})
             levels += KV::Singleton<KV::LevelSystem>::Dock().GetLevel(unit, KV::LevelStruct::UnitLevel);
         return levels;
     };
+    PlayShortWorldAndRestart(settings);
+    if (HasFatalFailure()) return;
     const int before = lineUpLevels();
     ASSERT_EQ(KV::Model::NormalSave().LastStageRewardID, 0);
-    player.reset();
-    QuitAndRestart();
-    BootStage(settings);
     Play(100.f, [this] { return player->Fighting(); });
     ASSERT_TRUE(player->Fighting()) << testing::PrintToString(player->Taps());
     // The three rewards of world 1 were claimed on the reward page, which then closed by a
@@ -347,12 +358,8 @@ TEST_F(AutoPlayTest, BeforeANewWorldAFilledBarnIsHarvestedThroughItsPage) {
     Settings settings;
     settings.worldStages = 2;
     settings.gameTime = 90;
-    BootStage(settings);
-    Play(400.f);
-    ASSERT_TRUE(player->WorldCompleted()) << testing::PrintToString(lines);
-    player.reset();
-    QuitAndRestart();
-    BootStage(settings);
+    PlayShortWorldAndRestart(settings);
+    if (HasFatalFailure()) return;
     // The lobby shows; the farm's time point is moved two hours back, as if the player
     // came back after them.
     auto inLobby = [] {

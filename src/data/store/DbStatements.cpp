@@ -129,7 +129,7 @@ DbSql DbStatements::DeleteDuplicateKeys(const std::string& table) {
 
 DbSql DbStatements::DeleteTable(const std::string& table) {
     DbSchema::CheckTable(table);
-    return {"DROP TABLE " + table, {}};
+    return {"DROP TABLE IF EXISTS " + table, {}};
 }
 
 DbSql DbStatements::ClearRows(const std::string& table) {

@@ -256,6 +256,10 @@ void LevelSystem::UnlockUnitLevelUp(std::int32_t uid, std::int32_t type) {
 
 void LevelSystem::Save() { table.Save(levelInfos); }
 
+void LevelSystem::SaveEntry(std::int32_t uid, std::int32_t type) {
+    if (const LevelStruct* entry = GetLevelUpByID(uid, type)) table.SaveOne({uid, type}, *entry);
+}
+
 // ---------------------------------------------------------------- bonuses
 
 template <typename VO>

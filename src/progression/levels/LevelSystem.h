@@ -64,6 +64,8 @@ public:
     void UnlockUnitLevelUp(std::int32_t uid, std::int32_t type);
     // Writes the changed entries and deletes the rows of vanished ones.
     void Save();
+    // Writes the one entry of the unit's level of `type` now (a grant outside the lobby).
+    void SaveEntry(std::int32_t uid, std::int32_t type);
 
     // Level rules: the edits of every reached evolution level of the unit on its
     // record copies (see FunctionGroups).

@@ -186,13 +186,23 @@ void UISettlement::FirstGameBonus() {
     if (DataBase::GetInt(GuideKey::FirstEnterGame, 0) == 1 || !current ||
         current->BattleType() != BattleType::NormalBattle)
         return;
+    // The mark that the bonus was given, its coins and its card reach the store together
+    // (with the world's end, when that shows this page): a start never finds the mark
+    // without the card.
+    DataBase::SavePoint point("first game bonus");
     DataBase::SetInt(GuideKey::FirstEnterGame, 1);
     // The first lost run leaves the player enough coins for the lobby's first level-up;
     // coins the player already holds above that are kept.
-    if (!isWin && RecordCentre::CheckRecord(RecordType::Coin, 0) < FirstGameCoins)
+    if (!isWin && RecordCentre::CheckRecord(RecordType::Coin, 0) < FirstGameCoins) {
         RecordCentre::SetRecord(RecordType::Coin, FirstGameCoins, 0);
+        Singleton<RecordCentre>::Dock().SaveToDatabase(RecordType::Coin, 0);
+    }
     const std::int32_t unit = FirstMilitaryUnit(OperateBattle);
-    if (unit > 0) Singleton<LevelSystem>::Dock().ChangeCard(unit, 1, 0);
+    if (unit > 0) {
+        LevelSystem& levels = Singleton<LevelSystem>::Dock();
+        levels.ChangeCard(unit, 1, 0);
+        levels.SaveEntry(unit, 0);
+    }
 }
 
 void UISettlement::Hide() {

@@ -306,6 +306,21 @@ TEST_F(SettlementTest, SilverCoveringTheChestOpensItAndTheContinuationWaitsForIt
     }
 }
 
+namespace {
+
+// The cards of the unit's level entry as the file holds them (-1: no row).
+std::int32_t StoredCards(std::int32_t unit) {
+    DataBase& db = Singleton<DataBase>::Dock();
+    db.Flush();
+    if (!db.IsExitTable("LevelUp")) return -1;
+    for (const auto& row : db.SelectFullTableData("LevelUp"))
+        if (row.size() > 5 && row[1].AsText() == std::to_string(unit) && row[2].AsText() == "0")
+            return std::stoi(row[4].AsText());
+    return -1;
+}
+
+} // namespace
+
 TEST_F(SettlementTest, TheFirstSettlementEverCountsTheEntryGivesACardAndLeavesALostRunCoins) {
     struct Case {
         bool won;
@@ -329,6 +344,8 @@ TEST_F(SettlementTest, TheFirstSettlementEverCountsTheEntryGivesACardAndLeavesAL
         EXPECT_EQ(DataBase::GetInt(GuideKey::FirstEnterGame, 0), 1);
         EXPECT_EQ(Record(RecordType::Coin), c.expected);
         EXPECT_EQ(levels.GetLevelUpByID(first, 0)->Card, cards + 1);
+        // The card is in the file with the entry's mark: a start after a kill here finds both.
+        EXPECT_EQ(StoredCards(first), cards + 1);
         WQUIPage::ClosePage(&page);
         // A later settlement does neither.
         SetRecord(RecordType::Coin, 30);
