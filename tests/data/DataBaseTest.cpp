@@ -475,6 +475,21 @@ TEST_F(DataBaseTest, ASavePointReachesTheFileWholeOrNotAtAllAndEveryPartHearsWhi
     EXPECT_EQ(peek->Query("select id from CampBag")[0][0].integer, 6);
 }
 
+// A save point that drops a table the file never had (a run that bought nothing drops
+// its bag at the world's end) is no fault: its other writes reach the file with it.
+TEST_F(DataBaseTest, ASavePointThatDropsATableNeverMadeLandsItsOtherWrites) {
+    auto& db = OpenStore();
+    std::vector<std::string> heard;
+    {
+        DataBase::SavePoint point("world end", [&heard](bool ok) { heard.push_back(ok ? "ok" : "failed"); });
+        DataBase::SetInt("MapID", 2);
+        db.DeleteTable("CampBag");
+    }
+    db.Flush();
+    EXPECT_EQ(heard, std::vector<std::string>{"ok"});
+    EXPECT_EQ(kvRows(*Peek(DbFile()), "ikv")["MapID"].second, "2");
+}
+
 TEST_F(DataBaseTest, NamesOffTheListAreRefused) {
     auto& db = OpenStore();
     EXPECT_THROW(db.SelectFullTableData("ikv; DROP TABLE ikv"), DbError);
