@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "app/autoplay/RouteProbe.h"
 #include "app/autoplay/ScreenTapper.h"
@@ -96,12 +97,18 @@ bool ButtonDrag::Wanted(IBattleManager& manager, std::int32_t unitId, bool fight
     return !placed || manager.RequestUnitSetPermission(unitId);
 }
 
-std::vector<std::int32_t> ButtonDrag::InOrder(UIBattleSetter& hud, const IBattleManager& manager) {
-    return InOrder(hud.ButtonMap.Keys(), [&manager](std::int32_t unitId) { return OnField(manager, unitId) > 0; });
+std::vector<std::int32_t> ButtonDrag::InOrder(UIBattleSetter& hud, const IBattleManager& manager) const {
+    return InOrder(
+        hud.ButtonMap.Keys(), [&manager](std::int32_t unitId) { return OnField(manager, unitId) > 0; },
+        [this](std::int32_t unitId) {
+            const auto found = set_.find(unitId);
+            return found == set_.end() ? 0 : found->second;
+        });
 }
 
 std::vector<std::int32_t> ButtonDrag::InOrder(std::vector<std::int32_t> ids,
-                                              const std::function<bool(std::int32_t)>& standing) {
+                                              const std::function<bool(std::int32_t)>& standing,
+                                              const std::function<int(std::int32_t)>& setBefore) {
     // A person sets the hero first, then a first tower, then a wall in front of it
     // (while the placements last: the line-up may hold more tower kinds than there are
     // placements), then a tower of each kind not yet standing, and only then a second
@@ -118,7 +125,13 @@ std::vector<std::int32_t> ButtonDrag::InOrder(std::vector<std::int32_t> ids,
         if (vo.FunctionType == UnitVO::FunctionWall) return stands ? 4 : (towerStands ? 1 : 2);
         return 5;
     };
-    std::stable_sort(ids.begin(), ids.end(), [&rank](std::int32_t a, std::int32_t b) { return rank(a) < rank(b); });
+    // Among towers of one rank, the kind set the fewest times before goes first.
+    auto setCount = [&](std::int32_t unitId) {
+        return setBefore && units.GetUnitVOByID(unitId).FunctionType == UnitVO::FunctionTower ? setBefore(unitId) : 0;
+    };
+    std::stable_sort(ids.begin(), ids.end(), [&](std::int32_t a, std::int32_t b) {
+        return std::pair(rank(a), setCount(a)) < std::pair(rank(b), setCount(b));
+    });
     return ids;
 }
 
@@ -190,6 +203,7 @@ bool ButtonDrag::Step(UIBattleSetter& hud, IBattleManager& manager, ScreenTapper
         pending_.reset();
         if (OnField(manager, done.unitId) > done.before) {
             ++dragged;
+            ++set_[done.unitId];
             engine::log::Info("AutoPlayer: unit {} dragged from its HUD button onto the field", done.unitId);
         } else {
             refused_.push_back(Refusal{done.unitId, done.x, done.y});

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -21,8 +22,9 @@ class UIBattleSetter;
 // deploy area (ChooseCell) and a release there, through the input service. In the
 // deployment: the hero (while it is not on the field) and the buildings (towers,
 // walls) that still have a placement once the bench's troops took theirs; the hero
-// first, then a first tower, a wall, a tower of each other kind and further towers;
-// in the fight: the deliverers' skills. Each
+// first, then a first tower, a wall, a tower of each other kind and further towers
+// (among towers alike, the kind set the fewest times this run first: a person tries
+// the tower a new card brought); in the fight: the deliverers' skills. Each
 // unit is tried Tries times a deployment; a drag that puts nothing on the field is
 // given up, nothing is done in its place. Reads game time only.
 class ButtonDrag {
@@ -39,9 +41,11 @@ public:
     // Whether a hero or building waits for a placement while none is left (a person
     // then merges two like troops on the field to make room).
     bool WantsPlacement(UIBattleSetter& hud, IBattleManager& manager) const;
-    // Unit ids in the order a person sets them, given which of them stand on the field.
+    // Unit ids in the order a person sets them, given which of them stand on the field
+    // and how often each was set before this run.
     static std::vector<std::int32_t> InOrder(std::vector<std::int32_t> ids,
-                                             const std::function<bool(std::int32_t)>& standing);
+                                             const std::function<bool(std::int32_t)>& standing,
+                                             const std::function<int(std::int32_t)>& setBefore = {});
     // A new deployment or fight: every unit may be tried again.
     void Reset() {
         pending_.reset();
@@ -72,7 +76,7 @@ private:
     // Whether a person would drag that unit now (with `placed`, only while a placement is left).
     static bool Wanted(IBattleManager& manager, std::int32_t unitId, bool fighting, bool placed);
     // The HUD's unit ids in the order a person sets them.
-    static std::vector<std::int32_t> InOrder(UIBattleSetter& hud, const IBattleManager& manager);
+    std::vector<std::int32_t> InOrder(UIBattleSetter& hud, const IBattleManager& manager) const;
     // The units of that record on the field, and (for a deliverer) at work.
     static int OnField(const IBattleManager& manager, std::int32_t unitId);
 
@@ -81,6 +85,8 @@ private:
     std::vector<std::int32_t> tried_;
     // Refused drops this deployment: the next try aims at another proposed cell.
     std::vector<Refusal> refused_;
+    // Over the whole run: drags from its button that put the unit on the field, by unit id.
+    std::map<std::int32_t, int> set_;
 };
 
 } // namespace KV

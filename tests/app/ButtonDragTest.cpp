@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -48,6 +49,19 @@ TEST_F(ButtonDragTest, TheWallFollowsTheFirstTowerBeforeTheOtherKinds) {
              Case{"a standing wall without a tower: the towers first", {1}, {110, 3010, 3020, 3030, 3040, 1, 1010}},
          })
         EXPECT_EQ(Order(c.standing), c.order) << c.what;
+}
+
+// A tower kind a new card brought is tried before the kinds set in earlier battles of
+// the run, first tower or not; the wall keeps its turn after the first tower.
+TEST_F(ButtonDragTest, AmongTowersAlikeTheKindSetTheFewestTimesGoesFirst) {
+    const std::map<std::int32_t, int> setBefore{{3010, 4}, {3020, 2}, {3040, 1}, {1, 5}};
+    const auto order = [&setBefore](const std::set<std::int32_t>& standing) {
+        return ButtonDrag::InOrder(
+            {1, 1010, 3010, 3020, 3030, 3040, 110}, [&standing](std::int32_t id) { return standing.contains(id); },
+            [&setBefore](std::int32_t id) { return setBefore.contains(id) ? setBefore.at(id) : 0; });
+    };
+    EXPECT_EQ(order({}), (Ids{110, 3030, 3040, 3020, 3010, 1, 1010}));
+    EXPECT_EQ(order({110, 3040}), (Ids{110, 1, 3030, 3020, 3010, 3040, 1010}));
 }
 
 } // namespace

@@ -351,13 +351,12 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
                                          "buff triggers fired"};
     // Left out: the shipped tuning keeps the stage skill off, so deliverers get no
     // button; and a base of the player's falls only in a battle going badly.
-    // For now also the walls' hits and the routes walls and stones lengthen: the shipped
-    // walls and stones block no node of the battle's graph and draw no monster's attack.
+    // For now also the walls' hits: the monsters' searches reach a wall only when
+    // nothing else of the player's side is in reach, and none does in these worlds.
     // And the cure towers' heals: since the line-up's first troop and the hero's normal
     // attack land, the fights of worlds 1 and 2 end before a creature in a cure tower's
     // reach is hurt (world 3's fights still see them).
-    const std::set<std::string> leftOut{"deliver units used", "own bases lost", "wall hits",
-                                        "routes lengthened by walls and stones", "tower heals on allies"};
+    const std::set<std::string> leftOut{"deliver units used", "own bases lost", "wall hits", "tower heals on allies"};
     // The counts by world, summed over the seeds; seed 1's two world lines.
     std::map<int, std::map<std::string, long>> worlds;
     std::vector<std::string> seedOne;
