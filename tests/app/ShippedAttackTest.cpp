@@ -303,6 +303,55 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
         Manager()->DestroyCreature(dynamic_cast<KV::ACreature*>(hero));
     }
 
+    // The hero's skill, cast as its button casts it: each volley the record counts lands
+    // the damage of the skill's bullets on a monster beside the hero, and their freeze
+    // slows it. The hero is disarmed, so that its normal attack adds no hit of its own.
+    {
+        SCOPED_TRACE("the hero's skill");
+        Clear();
+        AUnit* target = Build(5001, kEnemy, 3, 5);
+        ASSERT_NE(target, nullptr);
+        target->actionLimit() |= 1 | 2;
+        auto* hero = dynamic_cast<KV::Hero*>(Build(110, kPlayer, 3, 4));
+        ASSERT_NE(hero, nullptr);
+        ASSERT_FALSE(hero->VO().UnitSkill.empty());
+        const std::int32_t skillId = hero->VO().UnitSkill.front();
+        ASSERT_TRUE(hero->HoldsSpecialSkill(skillId));
+        const KV::UnitSkillVO skill = *hero->SpecialSkill(skillId);
+        std::vector<KV::BulletVO> bullets;
+        for (std::int32_t id : skill.Value)
+            if (const auto b = Singleton<KV::BulletVODictionary>::Dock().GetBulletInfoByID(id)) bullets.push_back(*b);
+        const Expected volley = FromRecords(bullets, *hero, *target);
+        ASSERT_FALSE(volley.damages.empty()) << "the skill's records give a volley no damage";
+        hero->actionLimit() |= 2;
+        for (int i = 0; i < 180 && (i < 2 || target->State() == KV::UnitState::None); ++i) Frames(1);
+        const std::int32_t startSpeed = target->CurAttr().MoveSpeed();
+        hero->DeliverSpecialSkill(0);
+        std::vector<std::int32_t> drops;
+        std::map<std::int32_t, std::int32_t> slowedTo;
+        std::int32_t hp = target->CurHP();
+        for (int i = 0; i < 600 && target->IsAlive(); ++i) {
+            Frames(1);
+            if (target->CurHP() < hp) drops.push_back(hp - target->CurHP());
+            hp = target->CurHP();
+            for (std::int32_t b : volley.buffs)
+                if (Carries(*target, b) && !slowedTo.contains(b)) slowedTo[b] = target->CurAttr().MoveSpeed();
+        }
+        std::vector<std::int32_t> expected;
+        for (int v = 0; v < skill.Count; ++v) expected.insert(expected.end(), volley.damages.begin(), volley.damages.end());
+        std::sort(drops.begin(), drops.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(drops, expected);
+        for (std::int32_t b : volley.buffs) {
+            ASSERT_TRUE(slowedTo.contains(b)) << "buff " << b << " never took hold";
+            const auto buff = Singleton<KV::BuffVODictionary>::Dock().GetBuffInfoByID(b);
+            if (buff && buff->Type == 1 && buff->Value.AttributeID == 12 && buff->Value.Value < 0) {
+                EXPECT_LT(slowedTo[b], startSpeed) << "buff " << b << " does not slow";
+            }
+        }
+        Manager()->DestroyCreature(hero);
+    }
+
     // The player's cannon, aimed at a monster in its reach and fired as the aim fires it.
     {
         SCOPED_TRACE("the cannon");
