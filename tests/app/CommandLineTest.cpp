@@ -353,10 +353,14 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
     // button; and a base of the player's falls only in a battle going badly.
     // For now also the walls' hits and the routes walls and stones lengthen: the shipped
     // walls and stones block no node of the battle's graph and draw no monster's attack.
+    // And the cure towers' heals: since the line-up's first troop and the hero's normal
+    // attack land, the fights of worlds 1 and 2 end before a creature in a cure tower's
+    // reach is hurt (world 3's fights still see them).
     const std::set<std::string> leftOut{"deliver units used", "own bases lost", "wall hits",
-                                        "routes lengthened by walls and stones"};
-    // The counts by world, summed over the seeds.
+                                        "routes lengthened by walls and stones", "tower heals on allies"};
+    // The counts by world, summed over the seeds; seed 1's two world lines.
     std::map<int, std::map<std::string, long>> worlds;
+    std::vector<std::string> seedOne;
     for (std::size_t i = 0; i < seeds.size(); ++i)
         for (int start = 0; start < Starts; ++start) {
             std::ifstream in(folders[i].Path() / ("start" + std::to_string(start) + ".txt"));
@@ -372,6 +376,7 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
             const std::string& world = lines.back();
             ASSERT_EQ(world.rfind("world ", 0), 0u) << world;
             const int number = std::stoi(world.substr(6));
+            if (seeds[i] == 1) seedOne.push_back(world);
             const auto counts = KindCounts(world);
             ASSERT_EQ(counts.size(), kinds.size()) << world;
             for (std::size_t k = 0; k < kinds.size(); ++k) {
@@ -385,6 +390,26 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
             if (!leftOut.contains(kind)) {
                 EXPECT_GT(worlds[number][kind], 0) << kind << " in world " << number;
             }
+    }
+    // What the attacks did over seed 1's two starts: the first troop of the line-up and
+    // the hero's normal attack took hit points off, a freeze slowed, a creature went into
+    // water and ice reacted. A figure of a world's line is the number after `label`, or
+    // (before) the one in front of it.
+    ASSERT_EQ(seedOne.size(), static_cast<std::size_t>(Starts));
+    const auto figure = [](const std::string& line, const std::string& label, bool before) -> long {
+        const std::size_t at = line.find(label);
+        if (at == std::string::npos) return -1;
+        if (!before) return std::stol(line.substr(at + label.size()));
+        const std::size_t start = line.rfind(' ', at - 2);
+        return std::stol(line.substr(start + 1, at - start - 1));
+    };
+    const std::vector<std::pair<std::string, bool>> effects = {
+        {"1010: ", false}, {"normal attack ", false}, {" slows", true}, {" water entries", true}, {" ice reactions", true},
+    };
+    for (const auto& [label, before] : effects) {
+        long sum = 0;
+        for (const std::string& world : seedOne) sum += std::max(figure(world, label, before), 0L);
+        EXPECT_GT(sum, 0) << "\"" << label << "\" in " << seedOne[0] << "\n" << seedOne[1];
     }
 }
 
