@@ -269,7 +269,8 @@ std::string AutoPlayer::Tally() const {
 void AutoPlayer::EndRun(const std::string& how) {
     const std::int32_t world = world_ ? world_ : Model::SaveObject().MapID;
     spend_.Observe();
-    const std::string line = fmt::format("world {}: {}, {}; {}; {}", world, how, Tally(), spend_.Line(), kinds_.Line());
+    const std::string line = fmt::format("world {}: {}, {}; {}; {}; {}", world, how, Tally(), spend_.Line(),
+                                         effects_.Line(), kinds_.Line());
     engine::log::Info("AutoPlayer: {}", line);
     report_(line);
     done_ = true;

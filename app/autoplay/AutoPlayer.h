@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/autoplay/BattleWatch.h"
+#include "app/autoplay/EffectTally.h"
 #include "app/autoplay/KindTally.h"
 #include "app/autoplay/PageTurn.h"
 #include "app/autoplay/ScreenTapper.h"
@@ -23,7 +24,8 @@ class HudHandler;
 // the world when the world is completed (once the lobby shows after the settlement
 // page, or a challenge world's last reward page and settlement have been left), when a battle is lost, or (ReportUnfinished) when the loop runs out; after
 // the player's own figures it gives what the player spent the lobby's and the run's
-// offers on (SpendTally), then what the world reached by kind (KindTally).
+// offers on (SpendTally), what the world's attacks did (EffectTally) and what the world
+// reached by kind (KindTally).
 // Stepped once after every frame; it reads game time only.
 class AutoPlayer {
 public:
@@ -56,6 +58,8 @@ public:
     void ReportUnfinished();
     // What the world reached so far, by kind.
     const KindTally& Kinds() const { return kinds_; }
+    // What the world's attacks did, by kind.
+    const EffectTally& Effects() const { return effects_; }
     // What the player spent the lobby's and the run's offers on so far.
     const SpendTally& Spent() const { return spend_; }
 
@@ -79,6 +83,7 @@ private:
     ScreenTapper tapper_;
     BattleWatch watch_;
     KindTally kinds_;
+    EffectTally effects_;
     SpendTally spend_;
     std::vector<std::unique_ptr<PageHandler>> handlers_;
     HudHandler* hud_ = nullptr;

@@ -83,6 +83,8 @@ const Refusal kRefused[] = {
     {"--content-dir ''", "--content-dir: an empty value names no folder"},
     {"--log ''", "--log: an empty value names no file"},
     {"--screenshot ''", "--screenshot: an empty value names no file"},
+    {"--page-shots ''", "--page-shots: an empty value names no folder"},
+    {"--page-shots run.txt", "--page-shots: \"run.txt\" is not a folder that can be made"},
 };
 
 TEST(CommandLineTest, RefusesBadValuesWithStatusTwo) {
@@ -118,7 +120,7 @@ TEST(CommandLineTest, HelpListsEveryOption) {
     GameRun run = Bastion("--help", data.Path(), data.Path());
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--content-dir",
-                               "--autoplay", "--check-pages", "--screenshot", "--language", "--log", "--help"})
+                               "--autoplay", "--check-pages", "--page-shots", "--screenshot", "--language", "--log", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
@@ -157,6 +159,28 @@ TEST(CommandLineTest, AnAutoplayStoppedMidBattleStillWritesItsScreenshot) {
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 0u);
+}
+#endif
+
+#if BASTION_HAS_SDL
+// The pages' pictures: each page the check looks at is drawn once, as it stands then,
+// into the folder (made when missing) under its name and language.
+TEST(CommandLineTest, PageShotsDrawEachCheckedPageOnceUnderItsNameAndLanguage) {
+    TempDir data;
+    GameRun run = Bastion("--autoplay --seconds 20 --seed 1 --language EN --page-shots shots/first", data.Path(),
+                          data.Path());
+    EXPECT_NE(run.output.find("pages seen: "), std::string::npos) << run.output;
+    std::vector<std::string> shots;
+    for (const auto& entry : fs::directory_iterator(data.Path() / "shots" / "first")) {
+        shots.push_back(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        unsigned char magic[4] = {};
+        in.read(reinterpret_cast<char*>(magic), 4);
+        EXPECT_EQ(magic[1], 'P') << shots.back();  // PNG signature: 0x89 'P' 'N' 'G'
+        EXPECT_EQ(magic[2], 'N') << shots.back();
+    }
+    EXPECT_NE(std::find(shots.begin(), shots.end(), "UIBattleSetter-EN.png"), shots.end())
+        << testing::PrintToString(shots);
 }
 #endif
 
@@ -353,10 +377,14 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
     // button; and a base of the player's falls only in a battle going badly.
     // For now also the walls' hits and the routes walls and stones lengthen: the shipped
     // walls and stones block no node of the battle's graph and draw no monster's attack.
+    // And the cure towers' heals: since the line-up's first troop and the hero's normal
+    // attack land, the fights of worlds 1 and 2 end before a creature in a cure tower's
+    // reach is hurt (world 3's fights still see them).
     const std::set<std::string> leftOut{"deliver units used", "own bases lost", "wall hits",
-                                        "routes lengthened by walls and stones"};
-    // The counts by world, summed over the seeds.
+                                        "routes lengthened by walls and stones", "tower heals on allies"};
+    // The counts by world, summed over the seeds; seed 1's two world lines.
     std::map<int, std::map<std::string, long>> worlds;
+    std::vector<std::string> seedOne;
     for (std::size_t i = 0; i < seeds.size(); ++i)
         for (int start = 0; start < Starts; ++start) {
             std::ifstream in(folders[i].Path() / ("start" + std::to_string(start) + ".txt"));
@@ -372,6 +400,7 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
             const std::string& world = lines.back();
             ASSERT_EQ(world.rfind("world ", 0), 0u) << world;
             const int number = std::stoi(world.substr(6));
+            if (seeds[i] == 1) seedOne.push_back(world);
             const auto counts = KindCounts(world);
             ASSERT_EQ(counts.size(), kinds.size()) << world;
             for (std::size_t k = 0; k < kinds.size(); ++k) {
@@ -385,6 +414,26 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
             if (!leftOut.contains(kind)) {
                 EXPECT_GT(worlds[number][kind], 0) << kind << " in world " << number;
             }
+    }
+    // What the attacks did over seed 1's two starts: the first troop of the line-up and
+    // the hero's normal attack took hit points off, a freeze slowed, a creature went into
+    // water and ice reacted. A figure of a world's line is the number after `label`, or
+    // (before) the one in front of it.
+    ASSERT_EQ(seedOne.size(), static_cast<std::size_t>(Starts));
+    const auto figure = [](const std::string& line, const std::string& label, bool before) -> long {
+        const std::size_t at = line.find(label);
+        if (at == std::string::npos) return -1;
+        if (!before) return std::stol(line.substr(at + label.size()));
+        const std::size_t start = line.rfind(' ', at - 2);
+        return std::stol(line.substr(start + 1, at - start - 1));
+    };
+    const std::vector<std::pair<std::string, bool>> effects = {
+        {"1010: ", false}, {"normal attack ", false}, {" slows", true}, {" water entries", true}, {" ice reactions", true},
+    };
+    for (const auto& [label, before] : effects) {
+        long sum = 0;
+        for (const std::string& world : seedOne) sum += std::max(figure(world, label, before), 0L);
+        EXPECT_GT(sum, 0) << "\"" << label << "\" in " << seedOne[0] << "\n" << seedOne[1];
     }
 }
 

@@ -59,12 +59,16 @@ const std::vector<BrokenCase>& BrokenCases() {
          "Bullet.json: bullet 101030: object mask 0 lets it hit no unit"},
         {"Bullet.json", [](Json& d) { record(d, 101030)["Speed"] = 0; },
          "Bullet.json: bullet 101030: speed 0 for a bullet that flies to its target"},
+        // The warrior's melee with a skill of a height no collection files a unit under.
+        {"Skill.json", [](Json& d) { record(d, 201010)["TargetHeight"] = 3; },
+         "Bullet.json: bullet 101010: skill 201010 of target height 3 never reaches a unit this bullet of range type 0 "
+         "collects"},
         {"Unit.json", [](Json& d) { record(d, 1010)["Bullet"] = 7; }, "Unit.json: unit 1010: bullet 7 does not resolve"},
         {"Unit.json", [](Json& d) { record(d, 1010)["Appearance"] = "Unit_Nobody"; },
          "unit 1010: appearance \"Unit_Nobody\" has no template UnitPrefab/Monster/Unit_Nobody"},
         {"Buff.json", [](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
          "buff 300110: buff trigger 5 does not resolve"},
-        {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 15: duplicate ID 201010"},
+        {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 19: duplicate ID 201010"},
         {"Language.json", [](Json& d) { auto& rows = d["Data"];
              rows.erase(std::find_if(rows.begin(), rows.end(), [](const Json& r) { return r.value("ID", 0) == 900095; })); },
          "text 900095 does not resolve"},

@@ -19,6 +19,7 @@
 #include <system_error>
 #include <vector>
 
+#include "battle/combat/bullets/ABullet.h"
 #include "battle/combat/bullets/BulletFlight.h"
 #include "battle/combat/bullets/BulletShape.h"
 #include "core/define/Define.h"
@@ -132,7 +133,18 @@ public:
         for (const auto& [id, b] : bullets) {
             const std::string at = Where("Bullet.json", "bullet", id);
             Kind(at, "bullet type", b.Type, 0, 6);
-            for (int s : b.Skill) Ref(at, "skill", s, skills);
+            for (int s : b.Skill) {
+                Ref(at, "skill", s, skills);
+                // The bullet's collection must file some unit where the skill looks.
+                const auto skill = skills.find(s);
+                if (skill == skills.end()) continue;
+                const std::int32_t height = skill->second.TargetHeight;
+                if (!KV::ABullet::HeightReaches(b.RangeType, height, true) &&
+                    !KV::ABullet::HeightReaches(b.RangeType, height, false))
+                    Problem(at + ": skill " + std::to_string(s) + " of target height " + std::to_string(height) +
+                            " never reaches a unit this bullet of range type " + std::to_string(b.RangeType) +
+                            " collects");
+            }
             for (int e : b.Effect) Ref(at, "effect", e, effects);
             for (int s : b.Sound) Ref(at, "sound", s, sounds);
             if (b.Object <= 0) Problem(at + ": object mask " + std::to_string(b.Object) + " lets it hit no unit");

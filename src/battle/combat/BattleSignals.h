@@ -24,7 +24,22 @@ public:
         UnitType type = UnitType::None;
         Combater side = Combater::None;
     };
+    // What one skill's hit did: the hit points it took off the target.
+    struct SkillHit {
+        Unit attacker;  // none (type None) when the shooter had left the field
+        Unit target;
+        std::int32_t skillId = 0;
+        std::int32_t amount = 0;
+    };
+    // What an element of a skill did on the field.
+    enum class Reaction : std::int32_t {
+        AreaBurns = 0,     // a fire element set the free cells of its area burning
+        GrassCaught = 1,   // a grass piece caught lasting fire
+        IceMelted = 2,     // an ice piece lost hit points to a hit
+        FirePutOut = 3,    // an ice element put out a grass piece's fire
+    };
     using UnitEvent = MulticastDelegate<const Unit&>;
+    using SkillHitEvent = MulticastDelegate<const SkillHit&>;
     // With the id of the skill, buff or buff record the signal is about.
     using UnitIdEvent = MulticastDelegate<const Unit&, std::int32_t>;
     // About a unit and the unit that acted on it (an empty Unit, type None, when that
@@ -46,6 +61,17 @@ public:
     UnitIdEvent BuffApplied;
     // A buff trigger of a unit fired (the id of the buff that registered it).
     UnitIdEvent BuffTriggerFired;
+    // A skill took hit points off a unit: who shot it, which skill, how many.
+    SkillHitEvent Damaged;
+    // A buff left a unit slower than it was (buff id).
+    UnitIdEvent Slowed;
+    // An element of a skill of the unit (the attacker) acted on the field (a Reaction).
+    UnitIdEvent ElementReacted;
+    // A creature stepped into water (1) or was taken out of it (0).
+    UnitIdEvent WaterEffect;
+    // A terrain piece the player dropped on the field had the path across it searched
+    // (the piece's tile type).
+    MulticastDelegate<std::int32_t> PathSearched;
     // A hit took hit points from a unit: the unit, its attacker, the hit points taken.
     UnitPairEvent Hit;
     // A heal gave hit points back to a unit: the unit, its healer, the hit points that

@@ -1,8 +1,10 @@
 #include "battle/combat/buffs/ABuff.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "battle/combat/attributes/AttributeCurVO.h"
+#include "battle/combat/BattleSignals.h"
 #include "battle/combat/CombatBattle.h"
 #include "battle/combat/effects/EffectFactory.h"
 #include "contracts/IEffectHolder.h"
@@ -148,6 +150,15 @@ namespace {
 constexpr std::int32_t kDarkTintBuff = 11021010;
 }
 
+float ChangeAttrBuff::FreezeValue(float recordValue, Combater holderSide) {
+    // A freeze slows: the record's own reduction stands; a record without one slows by
+    // the strength of the other side's freeze assistant (a whole percent, never a gain).
+    if (recordValue < 0.f) return recordValue;
+    const std::int32_t strength = holderSide == Combater::Enemy ? Define::Setting::PlayerIceEffectiveValue
+                                                                : Define::Setting::EnemyIceEffectiveValue;
+    return -static_cast<float>(std::abs(strength));
+}
+
 void ChangeAttrBuff::StartBuff() {
     if (!StartBase()) return;
     CompObj.AttributeID = effectType;
@@ -156,14 +167,15 @@ void ChangeAttrBuff::StartBuff() {
     if (IsFreeze(vo.ID)) {
         holder->SetDefaultColor(Define::Setting::DefaultFreezeColor);
         holder->SetDefaultFresnelColor(Define::Setting::DefaultFreezeColor);
-        CompObj.Value = static_cast<float>(holder->CombatIdentify() == Combater::Enemy
-                                               ? Define::Setting::PlayerIceEffectiveValue
-                                               : Define::Setting::EnemyIceEffectiveValue);
+        CompObj.Value = FreezeValue(_value, holder->CombatIdentify());
     } else if (vo.ID == kDarkTintBuff) {
         holder->SetDefaultColor(Define::Setting::DefaultFreezeColor2);
         holder->SetDefaultFresnelColor(Define::Setting::DefaultFreezeColor2);
     }
+    const std::int32_t speed = holder->CurAttr().MoveSpeed();
     holder->ChangeAttribute(CompObj, true);
+    if (holder->CurAttr().MoveSpeed() < speed)
+        BattleSignals::Raise(&BattleSignals::Slowed, BattleSignals::Of(*holder), vo.ID);
 }
 
 void ChangeAttrBuff::EndBuff() {

@@ -90,6 +90,9 @@ public:
     void StartBuff() override;
     void EndBuff() override;
     static bool IsFreeze(std::int32_t buffId);
+    // The speed change a freeze record applies to a holder of that side: always a
+    // reduction (a percent of the move speed).
+    static float FreezeValue(float recordValue, Combater holderSide);
 };
 
 class ActionLimitBuff : public ABuff {

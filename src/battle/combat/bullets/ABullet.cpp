@@ -352,8 +352,22 @@ void ABullet::Collect(UnitList& all, UnitList& ground, UnitList& air, bool secto
             const float dot = len > 0.f ? glm::dot(to / len, facing) : 1.f;
             if (dot < attackAngleCos) continue;
         }
-        all.push_back(u);
-        (u->VO().Terrestrial != 0 ? ground : air).push_back(u);
+        File(u, all, ground, air);
+    }
+}
+
+void ABullet::File(ICombatUnit* unit, UnitList& all, UnitList& ground, UnitList& air) {
+    all.push_back(unit);
+    (unit->VO().Terrestrial != 0 ? ground : air).push_back(unit);
+}
+
+bool ABullet::HeightReaches(std::int32_t rangeType, std::int32_t targetHeight, bool terrestrial) {
+    if (rangeType < 0 || rangeType > 2) return false;  // such a bullet collects nobody
+    switch (targetHeight) {
+        case 0: return true;
+        case 1: return !terrestrial;
+        case 2: return terrestrial;
+        default: return false;
     }
 }
 
@@ -363,7 +377,7 @@ bool ABullet::CollectTarget(std::vector<ASkill*>& list) {
     std::unique_ptr<UnitList> air = CollectionPool<UnitList>::Fetch();
     switch (rangeType) {
         case 0:
-            if (CheckTargetEffectable(target_)) all->push_back(target_);
+            if (CheckTargetEffectable(target_)) File(target_, *all, *ground, *air);
             break;
         case 1: CollectCircleTargets(*all, *ground, *air); break;
         case 2: CollectHalfCircleTargets(*all, *ground, *air); break;

@@ -57,6 +57,11 @@ public:
     virtual bool CollectTarget(std::vector<ASkill*>& skills);
     void CollectCircleTargets(UnitList& all, UnitList& ground, UnitList& air);
     void CollectHalfCircleTargets(UnitList& all, UnitList& ground, UnitList& air);
+    // Whether a skill of that TargetHeight reaches a unit that a bullet of that
+    // RangeType collected, the unit's record being Terrestrial or not. Every collection,
+    // the aimed single target's included, files a unit by its height class, so a skill
+    // of either class reaches the units of its class; other heights reach nobody.
+    static bool HeightReaches(std::int32_t rangeType, std::int32_t targetHeight, bool terrestrial);
     // Ends the bullet: back to the pool now, or after its record's delay.
     virtual void Destroy();
     virtual void OnDormancy();
@@ -179,6 +184,8 @@ private:
     // The units of the battle in reach of the target position, within the sector
     // seen from the bullet's transform when `sector` is set.
     void Collect(UnitList& all, UnitList& ground, UnitList& air, bool sector);
+    // Files a collected unit in the list of all and in that of its height class.
+    static void File(ICombatUnit* unit, UnitList& all, UnitList& ground, UnitList& air);
     void recycle();
     bool active_ = false;
 };

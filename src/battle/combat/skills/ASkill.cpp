@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "battle/combat/BattleSignals.h"
 #include "battle/combat/buffs/ABuff.h"
 #include "battle/combat/attributes/AttributeCurVO.h"
 #include "battle/combat/CombatBattle.h"
@@ -105,7 +106,14 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
     const std::int32_t fireValue = player ? Define::Setting::PlayerFireDamage : Define::Setting::EnemyFireDamage;
     IBattleManager* manager = CombatBattle::Manager();
 
-    auto burn = [&](ICombatUnit& grass) { map->SetCellState(grass, MapCellEffectType::Fire, -1.f, fireValue, identity, camp); };
+    const BattleSignals::Unit by = attacker ? BattleSignals::Of(*attacker) : BattleSignals::Unit{};
+    const auto reacted = [&by](BattleSignals::Reaction reaction) {
+        BattleSignals::Raise(&BattleSignals::ElementReacted, by, static_cast<std::int32_t>(reaction));
+    };
+    auto burn = [&](ICombatUnit& grass) {
+        map->SetCellState(grass, MapCellEffectType::Fire, -1.f, fireValue, identity, camp);
+        reacted(BattleSignals::Reaction::GrassCaught);
+    };
     auto pieceOn = [&](const ICellEffectMap::CellRef& cell) -> ICombatUnit* {
         return manager ? CombatBattle::AsCombatUnit(manager->GetEvaPlusUnitByXY(cell.x, cell.y)) : nullptr;
     };
@@ -113,8 +121,13 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
         for (const auto& cell : cells) {
             if (!cell.hasBasket) continue;
             ICombatUnit* piece = pieceOn(cell);
-            if (IsIce(piece)) piece->Damage(1, nullptr, nullptr);
-            else if (IsGrass(piece)) burn(*piece);
+            if (IsIce(piece)) {
+                const std::int32_t hp = piece->CurAttr().CurHP();
+                piece->Damage(1, nullptr, nullptr);
+                if (!piece->IsAlive() || piece->CurAttr().CurHP() < hp) reacted(BattleSignals::Reaction::IceMelted);
+            } else if (IsGrass(piece)) {
+                burn(*piece);
+            }
         }
     };
 
@@ -130,14 +143,18 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
                                          !cell.Has(MapCellEffectType::Obstacle);
                               },
                               {});
+            reacted(BattleSignals::Reaction::AreaBurns);
             touchPieces();
             break;
         }
         case ElementType::Ice:
             for (const auto& cell : cells) {
                 if (!cell.hasBasket) continue;
-                if (ICombatUnit* piece = pieceOn(cell); IsGrass(piece))
+                if (ICombatUnit* piece = pieceOn(cell); IsGrass(piece)) {
+                    const bool burning = map->HasCellState(cell.x, cell.y, MapCellEffectType::Fire);
                     map->SetCellState(*piece, MapCellEffectType::Fire, -10.f, 0, Combater::None, 0);
+                    if (burning) reacted(BattleSignals::Reaction::FirePutOut);
+                }
             }
             break;
         case ElementType::Thunder:

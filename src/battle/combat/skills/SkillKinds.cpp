@@ -13,10 +13,19 @@ namespace KV {
 namespace {
 constexpr const char* kNoDamage = "Damage not dealt: the conditions are not met";
 
+// Damages or heals the unit and tells the battle's listeners the hit points that moved.
 void DamageOrHeal(ICombatUnit& unit, float amountF, const UnitInterActiveObject* attach, const ASkill& skill) {
     const auto amount = static_cast<std::int32_t>(std::trunc(amountF));
     if (amount >= 0) {
+        BattleSignals::SkillHit hit;
+        hit.target = BattleSignals::Of(unit);
+        if (const ICombatUnit* attacker = skill.Attacker()) hit.attacker = BattleSignals::Of(*attacker);
+        hit.skillId = skill.VO() ? skill.VO()->ID : 0;
+        const std::int32_t before = unit.CurAttr().CurHP();
         unit.Damage(amount, attach, &skill);
+        const std::int32_t after = unit.IsAlive() ? unit.CurAttr().CurHP() : 0;
+        hit.amount = before - after;
+        if (hit.amount > 0) BattleSignals::Raise(&BattleSignals::Damaged, hit);
         return;
     }
     const std::int32_t before = unit.CurAttr().CurHP();

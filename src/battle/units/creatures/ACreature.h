@@ -169,13 +169,10 @@ public:
     void RegisterToUnitMap();
     void SetObstacleEnable() override;
     void SetObstacleFalse() override;
-    // Wading: the body sinks a little in water and comes back up outside it.
-    void InWaterMapEffect() override {
-        if (presentation_.InWater()) AUnit::InWaterMapEffect();
-    }
-    void OutWaterMapEffect() override {
-        if (presentation_.OutWater()) AUnit::OutWaterMapEffect();
-    }
+    // Wading: the body sinks a little in water and comes back up outside it; the
+    // battle's listeners hear of either.
+    void InWaterMapEffect() override;
+    void OutWaterMapEffect() override;
     bool IsUnderWater() const { return presentation_.IsUnderWater(); }
 
     // --- save string: star level, ordinary components, "^SP" and the special plugs ---

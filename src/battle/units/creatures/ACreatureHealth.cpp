@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/combat/BattleSignals.h"
 #include "battle/combat/skills/ASkill.h"
 #include "battle/combat/effects/EffectFactory.h"
 #include "battle/units/base/HudNumber.h"
@@ -29,6 +30,18 @@ void ACreature::RecoverHP(std::int32_t value) {
     const std::int32_t before = CurHP();
     AUnit::RecoverHP(value);
     health_.ShowNumber(std::to_string(CurHP() - before), HudNumber::TowerRecovery, false);
+}
+
+void ACreature::InWaterMapEffect() {
+    const bool was = IsUnderWater();
+    if (presentation_.InWater()) AUnit::InWaterMapEffect();
+    if (!was && IsUnderWater()) BattleSignals::Raise(&BattleSignals::WaterEffect, BattleSignals::Of(*this), 1);
+}
+
+void ACreature::OutWaterMapEffect() {
+    const bool was = IsUnderWater();
+    if (presentation_.OutWater()) AUnit::OutWaterMapEffect();
+    if (was && !IsUnderWater()) BattleSignals::Raise(&BattleSignals::WaterEffect, BattleSignals::Of(*this), 0);
 }
 
 void ACreature::FireDamage(std::int32_t value) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/battle/combat/CombatFakes.h"
 #include "battle/combat/buffs/BuffFactory.h"
 #include "core/define/Define.h"
 #include "core/ecs/Hub.h"
+#include "engine/platform/Paths.h"
+#include "support/EngineTest.h"
 
 using namespace KV;
 using namespace KV::doubles;
@@ -120,16 +124,57 @@ TEST_F(BuffTest, OverlappingLimitsClearTheBitWhenTheFirstEnds) {
     EXPECT_TRUE(u.Buffs().empty());
 }
 
-TEST_F(BuffTest, FreezeTakesTheOtherSidesIceValueAndItsTintGoes) {
+// The shipped freeze records, read by the game's loader: each one slows its holder by
+// the record's own reduction of the move speed on either side, whatever strength the
+// freeze assistants have, and its tint and its slow go when it ends.
+TEST_F(BuffTest, ShippedFreezesSlowTheirHolderAndTheirTintGoes) {
+    std::filesystem::copy_file(testing_support::SourceDir() / "content/Config/Buff.json",
+                               std::filesystem::path(engine::Paths::PackagedFolder()) / "Config" / "ShippedBuff.json");
+    Singleton<BuffVODictionary>::Dock().Init("/ShippedBuff.json");
+    Settle();
+    constexpr std::int32_t kMoveSpeedPercent = 12;
+    struct Case {
+        std::int32_t buff;
+        Combater side;
+        std::int32_t assistant;  // the freeze assistants' attack
+        float slow;
+        int frames;  // frames of 0.1 s until it has ended
+    };
+    const Case cases[] = {
+        {1071, Combater::Enemy, 3, -30.f, 21},     {1071, Combater::Player, 3, -30.f, 21},
+        {9981, Combater::Enemy, 8, -50.f, 31},     {1112970, Combater::Enemy, 3, -30.f, 21},
+        {1122970, Combater::Player, 1, -30.f, 21},
+    };
+    for (const Case& c : cases) {
+        Define::Setting::PlayerIceEffectiveValue = c.assistant;
+        Define::Setting::EnemyIceEffectiveValue = c.assistant;
+        FakeCombatUnit unit(Record(10, {1, 2, 3}), c.side);
+        manager.fighting = true;
+        manager.Add(unit);
+        unit.AddBuff(c.buff, nullptr);
+        ASSERT_EQ(unit.Buffs().size(), 1u) << c.buff;
+        EXPECT_FLOAT_EQ(unit.applied[kMoveSpeedPercent], c.slow) << c.buff;
+        EXPECT_EQ(unit.tints.size(), 1u) << c.buff;
+        Fight(unit, c.frames);
+        EXPECT_TRUE(unit.Buffs().empty()) << c.buff;
+        EXPECT_TRUE(unit.tints.empty()) << c.buff;
+        EXPECT_FLOAT_EQ(unit.applied[kMoveSpeedPercent], 0.f) << c.buff;
+        manager.Remove(unit);
+    }
+    Define::Setting::PlayerIceEffectiveValue = 3;
+    Define::Setting::EnemyIceEffectiveValue = 3;
+}
+
+// A freeze record without a reduction of its own slows by the other side's freeze
+// assistant's strength.
+TEST_F(BuffTest, AFreezeWithoutItsOwnValueSlowsByTheAssistantsStrength) {
     Define::Setting::PlayerIceEffectiveValue = 8;
     FakeCombatUnit enemy(Record(), Combater::Enemy);
     manager.fighting = true;
     manager.Add(enemy);
     enemy.AddBuff(1071, nullptr);
-    EXPECT_FLOAT_EQ(enemy.applied[2], 8.f);
-    EXPECT_EQ(enemy.tints.size(), 1u);
+    EXPECT_FLOAT_EQ(enemy.applied[2], -8.f);
     Fight(enemy, 6);
-    EXPECT_TRUE(enemy.tints.empty());
     EXPECT_FLOAT_EQ(enemy.applied[2], 0.f);
     Define::Setting::PlayerIceEffectiveValue = 3;
 }

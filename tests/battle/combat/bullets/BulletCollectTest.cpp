@@ -75,7 +75,14 @@ TEST_F(BulletCollectTest, CollectionReachesByRadiusSectorAndHeight) {
          {1, 0}, {false, true}},
         {"height 2 reaches ground units", 1, 2.f, 0.f, 4, {{0.f, 0.f, 4.f}, {1.f, 0.f, 4.f}}, {1, 0}, {true, false}},
         {"single target", 0, 2.f, 0.f, 1, {{0.f, 0.f, 4.f}, {0.5f, 0.f, 4.f}}, {1, 1}, {true, false}},
-        {"single target reaches no height list", 0, 2.f, 0.f, 4, {{0.f, 0.f, 4.f}}, {1}, {false}},
+        // The aimed target is filed by its height class as well: a skill of its class
+        // reaches it, a skill of the other class does not.
+        {"single target of height 2 reaches a ground target", 0, 2.f, 0.f, 4, {{0.f, 0.f, 4.f}}, {1}, {true}},
+        {"single target of height 1 reaches a target that is no ground unit", 0, 2.f, 0.f, 3, {{0.f, 0.f, 4.f}},
+         {0}, {true}},
+        {"single target of height 1 misses a ground target", 0, 2.f, 0.f, 3, {{0.f, 0.f, 4.f}}, {1}, {false}},
+        {"single target of height 2 misses a target that is no ground unit", 0, 2.f, 0.f, 4, {{0.f, 0.f, 4.f}}, {0},
+         {false}},
     };
     for (const Case& c : cases) {
         for (auto& u : units) manager.Remove(*u);
