@@ -41,6 +41,7 @@ struct Expected {
     std::int32_t heal = 0;              // hit points given back
     std::vector<std::int32_t> buffs;    // buff records it then carries
     std::vector<std::int32_t> removed;  // buff records it no longer carries
+    float attackDelay = 0.f;            // seconds its next attack is put off by
 };
 
 // The shipped game's first fight, taken there by the automatic player, and then every
@@ -149,6 +150,7 @@ protected:
                 if (damage && amount < 0) e.heal += -amount;
                 if (skill->Type == 1) e.buffs.push_back(skill->Value);
                 if (skill->Type == 4) e.removed.push_back(skill->Value);
+                if (skill->Type == 2) e.attackDelay += static_cast<float>(skill->Value) / 1000.f;
             }
         }
         return e;
@@ -213,7 +215,7 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
         ASSERT_NE(shooter, nullptr);
         const Expected expected = FromRecords(ShotBullets(shooterVO), *shooter, *target);
         ASSERT_FALSE(expected.damages.empty() && expected.heal == 0 && expected.buffs.empty() &&
-                     expected.removed.empty())
+                     expected.removed.empty() && expected.attackDelay == 0.f)
             << "the records give the shot no effect on its target";
         // A buff the shot takes away is on the target first.
         for (std::int32_t b : expected.removed) target->AddBuff(b, nullptr);
@@ -229,6 +231,9 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
         std::map<std::int32_t, std::int32_t> slowedTo;
         std::map<std::int32_t, float> correctedTo;
         std::int32_t hp = startHp;
+        // The most the target's attack cooldown rose by from one frame to the next.
+        float cd = target->CD();
+        float delayed = 0.f;
         const auto done = [&] {
             std::vector<std::int32_t> left = drops;
             for (std::int32_t d : expected.damages) {
@@ -240,6 +245,7 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
                 if (!seenBuffs[b]) return false;
             for (std::int32_t b : expected.removed)
                 if (Carries(*target, b)) return false;
+            if (expected.attackDelay > 0.f && delayed <= 0.f) return false;
             return healed >= std::min(expected.heal, target->CurAttr().HP() - startHp);
         };
         for (int i = 0; i < 240 && !done() && target->IsAlive(); ++i) {
@@ -249,6 +255,8 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
             if (now > hp && healed == 0) firstHeal = now - hp;
             if (now > hp) healed += now - hp;
             hp = now;
+            delayed = std::max(delayed, target->CD() - cd);
+            cd = target->CD();
             for (std::int32_t b : expected.buffs)
                 if (Carries(*target, b) && !seenBuffs[b]) {
                     seenBuffs[b] = true;
@@ -259,6 +267,11 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
         for (std::int32_t d : expected.damages)
             EXPECT_NE(std::find(drops.begin(), drops.end(), d), drops.end()) << "no hit of " << d << " hit points";
         for (std::int32_t b : expected.removed) EXPECT_FALSE(Carries(*target, b)) << "buff " << b << " stayed";
+        // A hit that puts the next attack off: the cooldown rose by the record's time
+        // (less at most the frame it then ran down).
+        if (expected.attackDelay > 0.f) {
+            EXPECT_NEAR(delayed, expected.attackDelay, 1.f / 60.f + 1e-3f) << "the next attack was not put off";
+        }
         if (expected.heal != 0) {
             EXPECT_EQ(firstHeal, std::min(expected.heal, target->CurAttr().HP() - startHp)) << "the first heal";
         }
