@@ -51,6 +51,8 @@ std::string Usage() {
          "                        (texts, copies, pictures, numbers); a fault ends the run\n"
          "                        with status 1\n"
          "  --screenshot FILE     render the last frame to FILE (.png, .jpg or .bmp)\n"
+         "  --page-shots DIR      check the pages (as --check-pages) and render each page\n"
+         "                        and popup as first checked to DIR/PAGE-LANGUAGE.png\n"
          "  --language CODE       the language of this run: "
       << LanguageCodes
       << "\n"
@@ -108,6 +110,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         } else if (a == "--content-dir") {
             if (!value(r.options.contentDir)) return missing("--content-dir needs a folder");
             if (r.options.contentDir.empty()) return fail("--content-dir: an empty value names no folder");
+        } else if (a == "--page-shots") {
+            if (!value(r.options.pageShots)) return missing("--page-shots needs a folder");
+            if (r.options.pageShots.empty()) return fail("--page-shots: an empty value names no folder");
+            r.options.checkPages = true;
         } else if (a == "--screenshot") {
             if (!value(r.options.screenshot)) return missing("--screenshot needs a file name");
             if (r.options.screenshot.empty()) return fail("--screenshot: an empty value names no file");

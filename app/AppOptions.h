@@ -19,6 +19,9 @@ struct AppOptions {
     std::string dataDir;
     std::string contentDir;
     std::string screenshot;
+    // With the page check: a picture of every page and popup as the check first looks
+    // at it, written into this folder as PAGE-LANGUAGE.png (made when missing).
+    std::string pageShots;
     // A language code ("EN", "CN", "CH", "JP") for this run; empty keeps the stored choice.
     std::string language;
     std::string logFile;

@@ -7,6 +7,7 @@
 #include <string>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "Boot.h"
 #include "FrameWallClock.h"
@@ -133,7 +134,16 @@ int RunGame(const AppOptions& given) {
 
     // --check-pages: every page and popup that opens is checked as it stands.
     std::unique_ptr<PageCheck> pageCheck;
-    if (options.checkPages) pageCheck = std::make_unique<PageCheck>();
+    PageCheck::OnFirstLook shot;
+#if BASTION_HAS_SDL
+    if (!options.pageShots.empty())
+        shot = [folder = options.pageShots](const std::string& page, const std::string& language) {
+            const std::string file = folder + "/" + page + "-" + language + ".png";
+            if (engine::SaveScreenshot(file, engine::Screen::Width(), engine::Screen::Height()))
+                engine::log::Info("page shot: {}", file);
+        };
+#endif
+    if (options.checkPages) pageCheck = std::make_unique<PageCheck>(std::move(shot));
 
     engine::log::Info("Bastion starting ({}, {} frames of {:.4f} s, seed {})", windowed ? "window" : "headless",
                       frames < 0 ? std::string("unbounded") : std::to_string(frames), step, *options.seed);

@@ -74,6 +74,18 @@ std::optional<std::string> CheckOptions(const AppOptions& options) {
         return "--screenshot needs the SDL backend, which this build leaves out";
 #endif
     }
+    if (!options.pageShots.empty()) {
+#if BASTION_HAS_SDL
+        std::error_code ec;
+        fs::create_directories(options.pageShots, ec);
+        if (!fs::is_directory(options.pageShots, ec))
+            return "--page-shots: \"" + options.pageShots + "\" is not a folder that can be made";
+        if (auto error = CheckOutputFile("--page-shots", (fs::path(options.pageShots) / "UILobby-EN.png").string()))
+            return error;
+#else
+        return "--page-shots needs the SDL backend, which this build leaves out";
+#endif
+    }
     return std::nullopt;
 }
 

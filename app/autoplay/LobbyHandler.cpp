@@ -53,8 +53,13 @@ PageTurn LobbyHandler::Next(WQUIPage& page) {
     const bool newRun = !PageControls::Shown(continueButton);
     // The start taken (also by the tutorial's hand): the lobby shows on while it leaves.
     engine::GameObject* challenge = PageControls::TriggerObject(page, E_UITrigger::StartChallenge_Container_UILobby);
+    const bool challengeTaken = Clicked(challenge ? &challenge->transform() : nullptr);
     starting_ = starting_ || Clicked(lobby.frontStartButtonTF.get()) || Clicked(lobby.frontContinueTF.get()) ||
-                Clicked(challenge ? &challenge->transform() : nullptr);
+                challengeTaken;
+    // The challenge's start taken: its line-up page opens over the lobby. The world
+    // tab and its start are nothing a player wants meanwhile (a player short of a
+    // world's stamina would be stopped there).
+    if (challengeTaken) return PageTurn::Wait();
     // A unit's detail panel (the level-up guide ends on it): raised again while its
     // button takes it before a new run, else closed.
     engine::GameObject* close = PageControls::TriggerObject(page, E_UITrigger::CloseLevelUp_Container_UILobby);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -50,7 +51,8 @@ struct PageCheck::Measurer {
 #endif
 };
 
-PageCheck::PageCheck() : measurer_(std::make_unique<Measurer>()) {}
+PageCheck::PageCheck(OnFirstLook firstLook)
+    : measurer_(std::make_unique<Measurer>()), firstLook_(std::move(firstLook)) {}
 
 PageCheck::~PageCheck() = default;
 
@@ -91,7 +93,7 @@ void PageCheck::Step() {
         showing.placement = placement;
         if (!resting) continue;
         showing.nextLook = showing.frames + LookAgain;
-        seen_.insert(name);
+        if (seen_.insert(name).second && firstLook_) firstLook_(name, english ? "EN" : "CN");
         engine::LayoutCheckInput in;
         in.page = root;
         in.layout = Layout(page->uiPath);

@@ -20,7 +20,11 @@ namespace app {
 // and the rule, and is logged once.
 class PageCheck {
 public:
-    PageCheck();
+    // Called with the page's name and language ("UILobby", "EN") the first time the
+    // check looks at a page, as it stands (--page-shots renders it then).
+    using OnFirstLook = std::function<void(const std::string& page, const std::string& language)>;
+
+    explicit PageCheck(OnFirstLook firstLook = {});
     ~PageCheck();
     PageCheck(const PageCheck&) = delete;
     PageCheck& operator=(const PageCheck&) = delete;
@@ -52,6 +56,7 @@ private:
     std::map<std::string, nlohmann::json> layouts_;
     std::set<std::string> englishTexts_;
     std::unique_ptr<Measurer> measurer_;
+    OnFirstLook firstLook_;
 };
 
 } // namespace app

@@ -83,6 +83,8 @@ const Refusal kRefused[] = {
     {"--content-dir ''", "--content-dir: an empty value names no folder"},
     {"--log ''", "--log: an empty value names no file"},
     {"--screenshot ''", "--screenshot: an empty value names no file"},
+    {"--page-shots ''", "--page-shots: an empty value names no folder"},
+    {"--page-shots run.txt", "--page-shots: \"run.txt\" is not a folder that can be made"},
 };
 
 TEST(CommandLineTest, RefusesBadValuesWithStatusTwo) {
@@ -118,7 +120,7 @@ TEST(CommandLineTest, HelpListsEveryOption) {
     GameRun run = Bastion("--help", data.Path(), data.Path());
     EXPECT_EQ(run.status, 0);
     for (const char* option : {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--content-dir",
-                               "--autoplay", "--check-pages", "--screenshot", "--language", "--log", "--help"})
+                               "--autoplay", "--check-pages", "--page-shots", "--screenshot", "--language", "--log", "--help"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
@@ -157,6 +159,28 @@ TEST(CommandLineTest, AnAutoplayStoppedMidBattleStillWritesItsScreenshot) {
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 0u);
+}
+#endif
+
+#if BASTION_HAS_SDL
+// The pages' pictures: each page the check looks at is drawn once, as it stands then,
+// into the folder (made when missing) under its name and language.
+TEST(CommandLineTest, PageShotsDrawEachCheckedPageOnceUnderItsNameAndLanguage) {
+    TempDir data;
+    GameRun run = Bastion("--autoplay --seconds 20 --seed 1 --language EN --page-shots shots/first", data.Path(),
+                          data.Path());
+    EXPECT_NE(run.output.find("pages seen: "), std::string::npos) << run.output;
+    std::vector<std::string> shots;
+    for (const auto& entry : fs::directory_iterator(data.Path() / "shots" / "first")) {
+        shots.push_back(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        unsigned char magic[4] = {};
+        in.read(reinterpret_cast<char*>(magic), 4);
+        EXPECT_EQ(magic[1], 'P') << shots.back();  // PNG signature: 0x89 'P' 'N' 'G'
+        EXPECT_EQ(magic[2], 'N') << shots.back();
+    }
+    EXPECT_NE(std::find(shots.begin(), shots.end(), "UIBattleSetter-EN.png"), shots.end())
+        << testing::PrintToString(shots);
 }
 #endif
 
@@ -353,9 +377,10 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
     // button; and a base of the player's falls only in a battle going badly.
     // For now also the walls' hits: the monsters' searches reach a wall only when
     // nothing else of the player's side is in reach, and none does in these worlds.
-    // And the cure towers' heals: since the line-up's first troop and the hero's normal
-    // attack land, the fights of worlds 1 and 2 end before a creature in a cure tower's
-    // reach is hurt (world 3's fights still see them).
+    // And the cure towers' heals: in worlds 1 and 2 no cure tower stands on these seeds.
+    // Its card is chosen late in a run if at all, and the line-up's tower placements go
+    // to the kinds chosen before it; ShippedAttackTest shows the shipped cure tower
+    // healing a wounded troop.
     const std::set<std::string> leftOut{"deliver units used", "own bases lost", "wall hits", "tower heals on allies"};
     // The counts by world, summed over the seeds; seed 1's two world lines.
     std::map<int, std::map<std::string, long>> worlds;

@@ -29,14 +29,17 @@ using Json = nlohmann::json;
 using KV::LevelStruct;
 using KV::Singleton;
 
-// Hit points and attack of a unit.
+// Hit points, attack and move speed of a unit.
 struct Strength {
     std::int32_t hp = 0;
     std::int32_t atk = 0;
+    std::int32_t speed = 0;
     bool operator==(const Strength&) const = default;
 };
 
-void PrintTo(const Strength& s, std::ostream* out) { *out << "HP " << s.hp << ", attack " << s.atk; }
+void PrintTo(const Strength& s, std::ostream* out) {
+    *out << "HP " << s.hp << ", attack " << s.atk << ", move speed " << s.speed;
+}
 
 // The shipped tables as the files hold them.
 Json Table(const std::string& name) {
@@ -51,34 +54,42 @@ Json Record(const Json& table, std::int32_t id) {
 }
 
 // What the rows of a level group at `level` add in the file's own terms: the running
-// totals of a unit's ladder, or the attribute pairs of the evolution rows up to it or
-// of an item's own row.
+// totals of a unit's ladder, or the attribute pairs and the lasting attribute buffs of
+// the evolution rows up to it or of an item's own row.
 enum class Rows { Ladder, UpTo, Own };
 Strength Added(std::int32_t group, std::int32_t level, Rows how) {
     Strength s;
     auto add = [&s](std::int32_t attribute, std::int32_t amount) {
         if (attribute == 1) s.hp += amount;
+        if (attribute == 2) s.speed += amount;
         if (attribute == 3) s.atk += amount;
     };
+    const Json buffs = Table("Buff");
     for (const Json& row : Table("Level")) {
         const std::int32_t at = row["Level"];
         if (row["LevelGroup"] != group) continue;
         if (how == Rows::Ladder && at == level)
             for (std::size_t i = 0; i < row["AttributeID"].size(); ++i) add(row["AttributeID"][i], row["Value"][i]);
         if ((how == Rows::UpTo && at <= level) || (how == Rows::Own && at == level))
-            for (const Json& f : row["Function"])
+            for (const Json& f : row["Function"]) {
                 if (f["Type"] == 0)
                     for (std::size_t j = 0; j + 1 < f["Values"].size(); j += 2) add(f["Values"][j], f["Values"][j + 1]);
+                // An attribute buff without an end: its value for as long as the fight lasts.
+                if (f["Type"] == 1)
+                    for (const Json& id : f["Values"])
+                        if (const Json buff = Record(buffs, id); buff["Type"] == 1 && buff["Time"] == -1)
+                            add(buff["Value"]["AttributeID"], buff["Value"]["Value"].get<std::int32_t>());
+            }
     }
     return s;
 }
 
 Strength Base(std::int32_t unit) {
     const Json r = Record(Table("Unit"), unit);
-    return {r["HP"], r["ATK"]};
+    return {r["HP"], r["ATK"], r["Mobility"]};
 }
 
-Strength operator+(Strength a, Strength b) { return {a.hp + b.hp, a.atk + b.atk}; }
+Strength operator+(Strength a, Strength b) { return {a.hp + b.hp, a.atk + b.atk, a.speed + b.speed}; }
 
 // The shipped game on its first start. As soon as the level and equipment systems are
 // up (before the battle builds a unit), the player pays in the lobby's services, then
@@ -144,8 +155,21 @@ protected:
         if (!manager) return field;
         for (const auto& [id, unit] : manager->ActiveUnits())
             if (auto* u = dynamic_cast<KV::AUnit*>(unit); u && u->CombatIdentify() == KV::Combater::Player)
-                field[u->VO().ID] = {u->CurAttr().HP(), u->CurAttr().Atk()};
+                field[u->VO().ID] = {u->CurAttr().HP(), u->CurAttr().Atk(), u->CurAttr().MoveSpeed()};
         return field;
+    }
+
+    // Raises a worn item to `level`, paying each level's fragments and coins on the
+    // item page's terms.
+    static bool LevelItem(const KV::EquipSystem::Item& item, std::int32_t level) {
+        KV::EquipSystem& equipment = Singleton<KV::EquipSystem>::Dock();
+        while (item->Level < level) {
+            const KV::LevelVO row = item->GetLevelData();
+            KV::RecordCentre::GetRecord(KV::EquipSystem::ConvertRecordTypeFromConfig(row.CardType), row.Card);
+            KV::RecordCentre::GetRecord(KV::RecordType::Coin, row.Coin);
+            if (!equipment.PayAndLevelUp(item)) return false;
+        }
+        return true;
     }
 
     std::vector<std::string> lines;
@@ -204,5 +228,66 @@ TEST_F(ProgressionInBattleTest, AnEvolvedHeroWearingALevelledItemFightsWithTheir
     EXPECT_GT(field.at(kHero).atk, Base(kHero).atk);
     EXPECT_GT(field.at(kHero).hp, Base(kHero).hp);
 }
+
+// One paid step at a time, each in a first battle of its own beside troop 1010 left
+// plain: the unit differs from its plain self (its record, and the hero's level-1
+// ladder) by exactly the bonuses of the rows it paid for, attribute pairs and lasting
+// attribute buffs alike, and 1010 fights with its record's.
+enum class Paid { Nothing, LevelledItem, Evolution };
+
+class PaidStepInBattleTest : public ProgressionInBattleTest, public testing::WithParamInterface<Paid> {
+protected:
+    static constexpr std::int32_t kAmulet = 3;  // the item of equip point 0, here of quality 1
+};
+
+TEST_P(PaidStepInBattleTest, TheUnitDiffersFromItsPlainSelfByItsRowsBonuses) {
+    const Json units = Table("Unit");
+    const Strength heroPlain = Base(kHero) + Added(Record(units, kHero)["LevelGroup"], 1, Rows::Ladder);
+    std::int32_t unit = kHero;
+    Strength expected = heroPlain;
+    if (GetParam() != Paid::Evolution) KV::Define::Setting::DefaultDeployMilitary.push_back(kHero);
+    BootToTheLobbyServices();
+    switch (GetParam()) {
+    case Paid::Nothing: break;
+    case Paid::LevelledItem: {
+        KV::EquipSystem& equipment = Singleton<KV::EquipSystem>::Dock();
+        KV::EquipSystem::Item item = equipment.PushNewWeapon(kAmulet, 1, 1);
+        equipment.EquipHero(kHero, item, true);
+        // Level 2 is as far as the first world lets an item go.
+        ASSERT_TRUE(LevelItem(item, 2));
+        ASSERT_EQ(item->Level, 2);
+        std::int32_t group = 0;
+        for (const Json& r : Table("Equip"))
+            if (r["EquipID"] == kAmulet && r["Quality"] == 1) group = r["LevelGroup"];
+        expected = heroPlain + Added(group, 2, Rows::Own);
+        break;
+    }
+    case Paid::Evolution:
+        unit = kLevelled;
+        ASSERT_TRUE(Raise(unit, LevelStruct::EvolutionLevel));
+        ASSERT_TRUE(Raise(unit, LevelStruct::EvolutionLevel));
+        ASSERT_EQ(Singleton<KV::LevelSystem>::Dock().GetLevel(unit, LevelStruct::EvolutionLevel), 3);
+        expected = Base(unit) + Added(Record(units, unit)["EvolutionLevelGroup"], 3, Rows::UpTo);
+        break;
+    }
+    if (GetParam() != Paid::Nothing) {
+        EXPECT_NE(expected, unit == kHero ? heroPlain : Base(unit)) << "the rows add nothing";
+    }
+
+    const std::map<std::int32_t, Strength> field = Fight({kPlain, unit});
+    ASSERT_TRUE(field.count(kPlain) && field.count(unit)) << testing::PrintToString(lines);
+    EXPECT_EQ(field.at(kPlain), Base(kPlain));
+    EXPECT_EQ(field.at(unit), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PaidStepInBattleTest, testing::Values(Paid::Nothing, Paid::LevelledItem, Paid::Evolution),
+                         [](const testing::TestParamInfo<Paid>& info) {
+                             switch (info.param) {
+                             case Paid::Nothing: return std::string("PlainHero");
+                             case Paid::LevelledItem: return std::string("HeroWearingAnItemAtLevel2");
+                             case Paid::Evolution: return std::string("TroopEvolvedTo3");
+                             }
+                             return std::string();
+                         });
 
 } // namespace

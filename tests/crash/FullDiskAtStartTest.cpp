@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "SmallDisk.h"
 
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
@@ -29,18 +29,15 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         disk_ = root_.Path() / "disk";
-        fs::create_directories(disk_);
-        if (::mount("tmpfs", disk_.c_str(), "tmpfs", 0, "size=1m") != 0)
-            GTEST_SKIP() << "cannot mount a small file system for the full disk here (" << std::strerror(errno)
-                         << "); it needs root";
-        mounted_ = true;
+        mount_ = std::make_unique<crash::SmallDisk>(disk_, "1m");
+        if (!mount_->Mounted()) GTEST_SKIP() << "for the full disk: " << mount_->Why();
         fs::create_directories(Data());
         Folders();
     }
     void TearDown() override {
         FrameworkTest::TearDown();
         engine::Paths::Reset();
-        if (mounted_) ::umount2(disk_.c_str(), MNT_DETACH);
+        mount_.reset();
     }
     fs::path Data() const { return disk_ / "data"; }
     void Folders() {
@@ -93,7 +90,7 @@ protected:
 
     testing_support::TempDir root_;
     fs::path disk_;
-    bool mounted_ = false;
+    std::unique_ptr<crash::SmallDisk> mount_;
 };
 
 } // namespace

@@ -55,11 +55,13 @@ struct Run {
     std::vector<std::string> lines;
     long commits = -1;
     std::vector<Place> fought;  // the battles it reported, in order
+    // With commits told: the last commit told before each reported battle.
+    std::vector<long> commitsBeforeFight;
     bool completed = false;     // it reported the world completed
     bool lost = false;          // it stopped at a lost battle (a player plays on)
 };
 
-Run play(const fs::path& data, const fs::path& log, unsigned seed, long killAt) {
+Run play(const fs::path& data, const fs::path& log, unsigned seed, long killAt, bool tellCommits = false) {
     std::vector<std::string> args = {"--headless", "--autoplay", "--seed", std::to_string(seed), "--data-dir",
                                      data.string(), "--content-dir",
                                      (testing_support::SourceDir() / "content").string()};
@@ -67,16 +69,25 @@ Run play(const fs::path& data, const fs::path& log, unsigned seed, long killAt) 
         args.push_back("--kill-at-commit");
         args.push_back(std::to_string(killAt));
     }
+    if (tellCommits) args.push_back("--tell-commits");
     crash::DriverProcess game({CRASH_GAME, args}, log);
     Run run;
+    long told = 0;
     while (auto line = game.Line(180s)) {
+        if (line->rfind("commit ", 0) == 0) {
+            told = std::strtol(line->c_str() + 7, nullptr, 10);
+            continue;
+        }
         // "battle 1-3: won in ..., save point: world 1 level 1 node 4 ..."
         const std::size_t at = line->find("save point: world ");
         if (line->rfind("battle ", 0) == 0 && at != std::string::npos) {
             std::istringstream words(line->substr(at + 18));
             int world = 0, level = 0, node = 0;
             std::string levelWord, nodeWord;
-            if (words >> world >> levelWord >> level >> nodeWord >> node) run.fought.emplace_back(world, level, node);
+            if (words >> world >> levelWord >> level >> nodeWord >> node) {
+                run.fought.emplace_back(world, level, node);
+                run.commitsBeforeFight.push_back(told);
+            }
         }
         if (line->rfind("world ", 0) == 0 && line->find(": completed") != std::string::npos) run.completed = true;
         if (line->rfind("world ", 0) == 0 && line->find("(lost)") != std::string::npos) run.lost = true;
@@ -92,9 +103,14 @@ Run play(const fs::path& data, const fs::path& log, unsigned seed, long killAt) 
 struct Stored {
     std::map<std::string, std::string> figures;
     std::set<Place> wins;
+    long stamina = -1;  // none read
 };
 
-Stored read(const fs::path& data) {
+// The save whose standing tells where the worlds stand: the challenge save for a
+// challenge world, else the normal one.
+const char* standingSave(bool challenge) { return challenge ? "Save02" : "Save"; }
+
+Stored read(const fs::path& data, bool challenge = false) {
     Stored stored;
     std::string error;
     auto db = KV::DbConnection::OpenReadOnly((data / "database.db").string(), error);
@@ -113,10 +129,13 @@ Stored read(const fs::path& data) {
     // Every amount of the player's own, the units' levels and cards, the equipment, and
     // where the worlds stand. Not the stamina, which grows back with the clock, nor the
     // diamonds: a won fight's offers (diamonds among them) are drawn at the win, and a
-    // fight whose win a kill kept from the store is fought again and draws anew.
+    // fight whose win a kill kept from the store is fought again and draws anew. A
+    // challenge fight's offers hold coins as well.
     for (const auto& row :
          rows("SELECT recordType, Count FROM Record WHERE recordType < 10000 AND recordType NOT IN (1, 3)"))
-        stored.figures["record " + row[0].AsText()] = row[1].AsText();
+        if (!challenge || row[0].AsText() != "2") stored.figures["record " + row[0].AsText()] = row[1].AsText();
+    for (const auto& row : rows("SELECT Count FROM Record WHERE recordType = 1"))
+        stored.stamina = std::strtol(row[0].AsText().c_str(), nullptr, 10);
     // The units' cards and levels in sum: which unit a card of a fight's offers goes to
     // is drawn with the offers.
     for (const auto& row : rows("SELECT Type, SUM(Level), SUM(Card), SUM(Lock) FROM LevelUp GROUP BY Type"))
@@ -126,8 +145,8 @@ Stored read(const fs::path& data) {
         std::map<std::string, std::string> save;
         for (const auto& row : rows(std::string("SELECT Property, Value FROM ") + table))
             save[row[0].AsText()] = row[1].AsText();
-        // The normal save's standing (the challenge save is made when first wanted).
-        if (std::string(table) == "Save")
+        // The standing save's figures (the challenge save is made when first wanted).
+        if (std::string(table) == standingSave(challenge))
             for (const char* name : {"MaxMap", "MapID", "MaxMission", "IsOver", "Level", "NeedStrength"})
                 stored.figures[std::string(table) + "." + name] = save[name];
         if (save["NodeTree"].empty()) continue;
@@ -162,8 +181,9 @@ std::string difference(const Stored& expected, const Stored& found) {
 }
 
 // Whether `found` stands where the unkilled run's end does: the next world reached.
-bool worldOver(const Stored& end, const Stored& found) {
-    for (const char* name : {"Save.MapID", "Save.MaxMap", "Save.NeedStrength"}) {
+bool worldOver(const Stored& end, const Stored& found, bool challenge) {
+    for (const char* field : {".MapID", ".MaxMap", ".NeedStrength"}) {
+        const std::string name = standingSave(challenge) + std::string(field);
         auto a = end.figures.find(name), b = found.figures.find(name);
         if (a == end.figures.end() || b == found.figures.end() || a->second != b->second) return false;
     }
@@ -215,27 +235,45 @@ struct World {
     long commits = 0;
     std::set<int> levels;  // the stage levels it fought
     int world = 0;
+    bool challenge = false;
+    // The commits before its second fight's end: its first node's (the challenge's run
+    // start and the first fight's payment, fight and reward among them).
+    long firstNode = 0;
     Stored end;
 };
 
-World playWhole(const fs::path& prepared, const fs::path& root, const std::string& name, unsigned seed) {
+// Plays the world on `folder` to its end, unkilled, starting again after a lost battle
+// as a player would; the last start's run, with the fights of every start.
+Run playOn(const fs::path& folder, const fs::path& log, unsigned seed, const std::string& name,
+           bool tellCommits = false) {
+    Run run;
+    std::vector<Place> fought;
+    for (int tries = 0; tries < kPlays && !run.completed; ++tries) {
+        run = play(folder, log, seed, 0, tellCommits);
+        EXPECT_EQ(run.status, 0) << name << " unkilled did not end well";
+        fought.insert(fought.end(), run.fought.begin(), run.fought.end());
+    }
+    EXPECT_TRUE(run.completed) << name;
+    run.fought = std::move(fought);
+    return run;
+}
+
+World playWhole(const fs::path& prepared, const fs::path& root, const std::string& name, unsigned seed,
+                bool challenge = false) {
     World w;
     w.prepared = prepared;
     w.seed = seed;
+    w.challenge = challenge;
     const fs::path folder = root / (name + "-whole");
     fs::copy(prepared, folder, fs::copy_options::recursive);
-    Run run;
-    for (int tries = 0; tries < kPlays && !run.completed; ++tries) {
-        run = play(folder, root / (name + ".log"), seed, 0);
-        EXPECT_EQ(run.status, 0) << name << " unkilled did not end well";
-        for (const Place& p : run.fought) {
-            w.world = std::get<0>(p);
-            w.levels.insert(std::get<1>(p));
-        }
+    Run run = playOn(folder, root / (name + ".log"), seed, name, challenge);
+    for (const Place& p : run.fought) {
+        w.world = std::get<0>(p);
+        w.levels.insert(std::get<1>(p));
     }
-    EXPECT_TRUE(run.completed) << name;
+    if (run.commitsBeforeFight.size() > 1) w.firstNode = run.commitsBeforeFight[1];
     w.commits = run.commits;
-    w.end = read(folder);
+    w.end = read(folder, challenge);
     fs::remove_all(folder);
     return w;
 }
@@ -255,10 +293,10 @@ void killAndRestart(const World& w, const fs::path& root, const std::string& nam
     long killAt = at;
     int replays = 0;
     for (int round = 0;; ++round) {
-        const Stored onRecord = read(folder);
+        const Stored onRecord = read(folder, w.challenge);
         // A kill after the world's end was stored: the world is over (a start would go
         // on to the next one); what the end paid is compared below.
-        if (round > 0 && worldOver(w.end, onRecord)) break;
+        if (round > 0 && worldOver(w.end, onRecord, w.challenge)) break;
         Run run = play(folder, log, w.seed, killAt);
         for (const Place& p : run.fought) {
             if (onRecord.wins.count(p))
@@ -287,8 +325,13 @@ void killAndRestart(const World& w, const fs::path& root, const std::string& nam
     for (int level : w.levels)
         if (!fought.count({w.world, level, 1}))
             tally.Problem(&Tally::skipped, where + ": stage " + std::to_string(level) + "'s last fight was never fought");
-    const Stored end = read(folder);
-    if (paidTwice(w.end, end))
+    const Stored end = read(folder, w.challenge);
+    // Stamina grows back with the clock, and a start after a kill plays longer than the
+    // unkilled run: it may hold more at the end, never a fight's price less.
+    if (w.challenge && end.stamina + 1 < w.end.stamina)
+        tally.Problem(&Tally::paidTwice, where + ": stamina paid twice: " + std::to_string(w.end.stamina) + " -> " +
+                                             std::to_string(end.stamina));
+    else if (paidTwice(w.end, end))
         tally.Problem(&Tally::paidTwice, where + ": paid twice:" + difference(w.end, end));
     else if (const std::string diff = difference(w.end, end); !diff.empty())
         tally.Problem(&Tally::differs, where + ": the world ends otherwise:" + diff);
@@ -363,6 +406,68 @@ TEST(GameKillTest, KilledAtACommitTheGameGoesOnToTheSameWorldEnd) {
     onWorkers(std::move(jobs));
     std::cout << "world 1: " << first.commits << " commits; world 2: " << next.commits << " commits\n";
     tally.Report("every-commit kills");
+}
+
+// Folders of seed 3 where the challenge is open (world 3 completed), made once for the
+// challenge's tests.
+class ChallengeKillTest : public ::testing::Test {
+protected:
+    static constexpr unsigned kSeed = 3;
+    static void SetUpTestSuite() {
+        root_ = new testing_support::TempDir;
+        fs::create_directories(Opened());
+        for (int world = 1; world <= 3; ++world)
+            playOn(Opened(), root_->Path() / "opened.log", kSeed, "world " + std::to_string(world));
+    }
+    static void TearDownTestSuite() {
+        delete root_;
+        root_ = nullptr;
+    }
+    static fs::path Opened() { return root_->Path() / "opened"; }
+    static testing_support::TempDir* root_;
+};
+testing_support::TempDir* ChallengeKillTest::root_ = nullptr;
+
+// The challenge's first node (its run's start, the fight's payment where deployment is
+// left, the fight and its reward), killed at sampled commits (every one with
+// BASTION_GAME_KILL_EVERY=1; BASTION_GAME_KILL_CHALLENGE sets the sample's size) and
+// played on to the challenge world's end: the fight is paid once and fought once.
+TEST_F(ChallengeKillTest, KilledInItsFirstNodeTheFightIsPaidOnceAndFoughtOnce) {
+    testing_support::TempDir root;
+    World challenge = playWhole(Opened(), root.Path(), "challenge", kSeed, true);
+    ASSERT_GT(challenge.world, 1000) << "the start after world 3 did not play the challenge";
+    ASSERT_GT(challenge.firstNode, 0) << "the challenge world has no second fight";
+
+    Tally tally;
+    std::vector<std::function<void()>> jobs;
+    for (long at : sample(challenge.firstNode, envNumber("BASTION_GAME_KILL_CHALLENGE", 8)))
+        jobs.push_back([&, at] { killAndRestart(challenge, root.Path(), "challenge", at, tally); });
+    onWorkers(std::move(jobs));
+    std::cout << "challenge world " << challenge.world << ": " << challenge.commits << " commits, "
+              << challenge.firstNode << " before its second fight's end\n";
+    tally.Report("challenge kills");
+}
+
+// A start (after a kill, say) with the stamina a challenge fight costs but less than a
+// world's run costs goes on with the challenge: its fight is played and paid.
+TEST_F(ChallengeKillTest, AStartShortOfAWorldsStaminaPlaysTheChallenge) {
+    testing_support::TempDir root;
+    const fs::path folder = root.Path() / "short";
+    fs::copy(Opened(), folder, fs::copy_options::recursive);
+    {
+        std::string error;
+        auto db = KV::DbConnection::Open((folder / "database.db").string(), error);
+        ASSERT_TRUE(db) << error;
+        db->Execute("UPDATE Record SET Count = 2 WHERE recordType = 1");
+    }
+    const auto run = play(folder, root.Path() / "short.log", kSeed, 0);
+    EXPECT_EQ(run.status, 0);
+    std::string ended;
+    for (const auto& line : run.lines)
+        if (line.rfind("world ", 0) == 0) ended = line;
+    ASSERT_FALSE(run.fought.empty()) << "no fight was played: " << ended;
+    EXPECT_GT(std::get<0>(run.fought.front()), 1000) << "the first fight was not the challenge's";
+    EXPECT_EQ(read(folder, true).stamina, 0) << "the fight's stamina";
 }
 
 // Kills at random commits, chained (a restart may be killed in turn), on folders of

@@ -2,7 +2,9 @@
 // more option for the crash tests: --kill-at-commit N kills the process with SIGKILL
 // just before the Nth transaction of this run would be committed to the database, so
 // that the file holds exactly the first N-1. Every run ends its output with a line
-// "commits C": the transactions it committed.
+// "commits C": the transactions it committed. With --tell-commits it also prints a line
+// "commit N" as each one is about to be committed, so that a test can tell which of a
+// run's commits came before a line of the game's.
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -20,9 +22,15 @@ namespace {
 
 std::atomic<long> killAt{-1};
 std::atomic<long> commits{0};
+std::atomic<bool> tell{false};
 
 int onCommit(void*) {
-    if (++commits == killAt) ::raise(SIGKILL);
+    const long n = ++commits;
+    if (n == killAt) ::raise(SIGKILL);
+    if (tell) {
+        std::printf("commit %ld\n", n);
+        std::fflush(stdout);
+    }
     return 0;
 }
 
@@ -40,6 +48,10 @@ int main(int argc, char** argv) {
         const std::string word = argv[i];
         if (word == "--kill-at-commit" && i + 1 < argc) {
             killAt = std::strtol(argv[++i], nullptr, 10);
+            continue;
+        }
+        if (word == "--tell-commits") {
+            tell = true;
             continue;
         }
         args.push_back(word);
