@@ -377,9 +377,10 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
     // button; and a base of the player's falls only in a battle going badly.
     // For now also the walls' hits and the routes walls and stones lengthen: the shipped
     // walls and stones block no node of the battle's graph and draw no monster's attack.
-    // And the cure towers' heals: since the line-up's first troop and the hero's normal
-    // attack land, the fights of worlds 1 and 2 end before a creature in a cure tower's
-    // reach is hurt (world 3's fights still see them).
+    // And the cure towers' heals: in worlds 1 and 2 no cure tower stands on these seeds.
+    // Its card is chosen late in a run if at all, and the line-up's tower placements go
+    // to the kinds chosen before it; ShippedAttackTest shows the shipped cure tower
+    // healing a wounded troop.
     const std::set<std::string> leftOut{"deliver units used", "own bases lost", "wall hits",
                                         "routes lengthened by walls and stones", "tower heals on allies"};
     // The counts by world, summed over the seeds; seed 1's two world lines.

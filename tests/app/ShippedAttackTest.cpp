@@ -41,6 +41,7 @@ struct Expected {
     std::int32_t heal = 0;              // hit points given back
     std::vector<std::int32_t> buffs;    // buff records it then carries
     std::vector<std::int32_t> removed;  // buff records it no longer carries
+    float attackDelay = 0.f;            // seconds its next attack is put off by
 };
 
 // The shipped game's first fight, taken there by the automatic player, and then every
@@ -149,6 +150,7 @@ protected:
                 if (damage && amount < 0) e.heal += -amount;
                 if (skill->Type == 1) e.buffs.push_back(skill->Value);
                 if (skill->Type == 4) e.removed.push_back(skill->Value);
+                if (skill->Type == 2) e.attackDelay += static_cast<float>(skill->Value) / 1000.f;
             }
         }
         return e;
@@ -213,7 +215,7 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
         ASSERT_NE(shooter, nullptr);
         const Expected expected = FromRecords(ShotBullets(shooterVO), *shooter, *target);
         ASSERT_FALSE(expected.damages.empty() && expected.heal == 0 && expected.buffs.empty() &&
-                     expected.removed.empty())
+                     expected.removed.empty() && expected.attackDelay == 0.f)
             << "the records give the shot no effect on its target";
         // A buff the shot takes away is on the target first.
         for (std::int32_t b : expected.removed) target->AddBuff(b, nullptr);
@@ -229,6 +231,9 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
         std::map<std::int32_t, std::int32_t> slowedTo;
         std::map<std::int32_t, float> correctedTo;
         std::int32_t hp = startHp;
+        // The most the target's attack cooldown rose by from one frame to the next.
+        float cd = target->CD();
+        float delayed = 0.f;
         const auto done = [&] {
             std::vector<std::int32_t> left = drops;
             for (std::int32_t d : expected.damages) {
@@ -240,6 +245,7 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
                 if (!seenBuffs[b]) return false;
             for (std::int32_t b : expected.removed)
                 if (Carries(*target, b)) return false;
+            if (expected.attackDelay > 0.f && delayed <= 0.f) return false;
             return healed >= std::min(expected.heal, target->CurAttr().HP() - startHp);
         };
         for (int i = 0; i < 240 && !done() && target->IsAlive(); ++i) {
@@ -249,6 +255,8 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
             if (now > hp && healed == 0) firstHeal = now - hp;
             if (now > hp) healed += now - hp;
             hp = now;
+            delayed = std::max(delayed, target->CD() - cd);
+            cd = target->CD();
             for (std::int32_t b : expected.buffs)
                 if (Carries(*target, b) && !seenBuffs[b]) {
                     seenBuffs[b] = true;
@@ -259,6 +267,11 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
         for (std::int32_t d : expected.damages)
             EXPECT_NE(std::find(drops.begin(), drops.end(), d), drops.end()) << "no hit of " << d << " hit points";
         for (std::int32_t b : expected.removed) EXPECT_FALSE(Carries(*target, b)) << "buff " << b << " stayed";
+        // A hit that puts the next attack off: the cooldown rose by the record's time
+        // (less at most the frame it then ran down).
+        if (expected.attackDelay > 0.f) {
+            EXPECT_NEAR(delayed, expected.attackDelay, 1.f / 60.f + 1e-3f) << "the next attack was not put off";
+        }
         if (expected.heal != 0) {
             EXPECT_EQ(firstHeal, std::min(expected.heal, target->CurAttr().HP() - startHp)) << "the first heal";
         }
@@ -301,6 +314,55 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
         // Struck 0.35 s into a cooldown of 1.2 s: without the kill's second, 0.8 s would remain.
         EXPECT_LT(hero->CD(), 0.5f);
         Manager()->DestroyCreature(dynamic_cast<KV::ACreature*>(hero));
+    }
+
+    // The hero's skill, cast as its button casts it: each volley the record counts lands
+    // the damage of the skill's bullets on a monster beside the hero, and their freeze
+    // slows it. The hero is disarmed, so that its normal attack adds no hit of its own.
+    {
+        SCOPED_TRACE("the hero's skill");
+        Clear();
+        AUnit* target = Build(5001, kEnemy, 3, 5);
+        ASSERT_NE(target, nullptr);
+        target->actionLimit() |= 1 | 2;
+        auto* hero = dynamic_cast<KV::Hero*>(Build(110, kPlayer, 3, 4));
+        ASSERT_NE(hero, nullptr);
+        ASSERT_FALSE(hero->VO().UnitSkill.empty());
+        const std::int32_t skillId = hero->VO().UnitSkill.front();
+        ASSERT_TRUE(hero->HoldsSpecialSkill(skillId));
+        const KV::UnitSkillVO skill = *hero->SpecialSkill(skillId);
+        std::vector<KV::BulletVO> bullets;
+        for (std::int32_t id : skill.Value)
+            if (const auto b = Singleton<KV::BulletVODictionary>::Dock().GetBulletInfoByID(id)) bullets.push_back(*b);
+        const Expected volley = FromRecords(bullets, *hero, *target);
+        ASSERT_FALSE(volley.damages.empty()) << "the skill's records give a volley no damage";
+        hero->actionLimit() |= 2;
+        for (int i = 0; i < 180 && (i < 2 || target->State() == KV::UnitState::None); ++i) Frames(1);
+        const std::int32_t startSpeed = target->CurAttr().MoveSpeed();
+        hero->DeliverSpecialSkill(0);
+        std::vector<std::int32_t> drops;
+        std::map<std::int32_t, std::int32_t> slowedTo;
+        std::int32_t hp = target->CurHP();
+        for (int i = 0; i < 600 && target->IsAlive(); ++i) {
+            Frames(1);
+            if (target->CurHP() < hp) drops.push_back(hp - target->CurHP());
+            hp = target->CurHP();
+            for (std::int32_t b : volley.buffs)
+                if (Carries(*target, b) && !slowedTo.contains(b)) slowedTo[b] = target->CurAttr().MoveSpeed();
+        }
+        std::vector<std::int32_t> expected;
+        for (int v = 0; v < skill.Count; ++v) expected.insert(expected.end(), volley.damages.begin(), volley.damages.end());
+        std::sort(drops.begin(), drops.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(drops, expected);
+        for (std::int32_t b : volley.buffs) {
+            ASSERT_TRUE(slowedTo.contains(b)) << "buff " << b << " never took hold";
+            const auto buff = Singleton<KV::BuffVODictionary>::Dock().GetBuffInfoByID(b);
+            if (buff && buff->Type == 1 && buff->Value.AttributeID == 12 && buff->Value.Value < 0) {
+                EXPECT_LT(slowedTo[b], startSpeed) << "buff " << b << " does not slow";
+            }
+        }
+        Manager()->DestroyCreature(hero);
     }
 
     // The player's cannon, aimed at a monster in its reach and fired as the aim fires it.

@@ -68,7 +68,7 @@ const std::vector<BrokenCase>& BrokenCases() {
          "unit 1010: appearance \"Unit_Nobody\" has no template UnitPrefab/Monster/Unit_Nobody"},
         {"Buff.json", [](Json& d) { record(d, 300110)["Trigger"] = Json::array({5}); },
          "buff 300110: buff trigger 5 does not resolve"},
-        {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 19: duplicate ID 201010"},
+        {"Skill.json", [](Json& d) { d["Data"].push_back(d["Data"][0]); }, "/Skill.json: record 20: duplicate ID 201010"},
         {"Language.json", [](Json& d) { auto& rows = d["Data"];
              rows.erase(std::find_if(rows.begin(), rows.end(), [](const Json& r) { return r.value("ID", 0) == 900095; })); },
          "text 900095 does not resolve"},

@@ -399,17 +399,16 @@ bool ABullet::CollectTarget(std::vector<ASkill*>& list) {
             }
             const SkillVO* vo = skill->VO() ? &*skill->VO() : nullptr;
             const std::int32_t height = vo ? vo->TargetHeight : -1;
-            UnitList* reach = height == 0 ? all.get() : height == 1 ? air.get() : height == 2 ? ground.get() : nullptr;
-            if (reach)
-                for (ICombatUnit* unit : *reach) {
-                    skill->CalculateDamage(unit, targetPos, attach.get());
-                    if (!hit) {
-                        GenerateEffects(shooter, unit, damageEffects, false);
-                        GenerateSounds(damageSounds);
-                        skill->ElementEffect(PivotPosition(unit), rangeValue, facing, attackAngle);
-                        hit = true;
-                    }
+            for (ICombatUnit* unit : *all) {
+                if (!HeightReaches(rangeType, height, unit->VO().Terrestrial != 0)) continue;
+                skill->CalculateDamage(unit, targetPos, attach.get());
+                if (!hit) {
+                    GenerateEffects(shooter, unit, damageEffects, false);
+                    GenerateSounds(damageSounds);
+                    skill->ElementEffect(PivotPosition(unit), rangeValue, facing, attackAngle);
+                    hit = true;
                 }
+            }
             skill->Destroy();
         }
     }

@@ -58,9 +58,10 @@ public:
     void CollectCircleTargets(UnitList& all, UnitList& ground, UnitList& air);
     void CollectHalfCircleTargets(UnitList& all, UnitList& ground, UnitList& air);
     // Whether a skill of that TargetHeight reaches a unit that a bullet of that
-    // RangeType collected, the unit's record being Terrestrial or not. Every collection,
-    // the aimed single target's included, files a unit by its height class, so a skill
-    // of either class reaches the units of its class; other heights reach nobody.
+    // RangeType collected, the unit's record being Terrestrial or not: the one rule of
+    // the arrival (CollectTarget) and of the content check. Every collection, the aimed
+    // single target's included, files a unit by its height class, so a skill of either
+    // class reaches the units of its class; other heights reach nobody.
     static bool HeightReaches(std::int32_t rangeType, std::int32_t targetHeight, bool terrestrial);
     // Ends the bullet: back to the pool now, or after its record's delay.
     virtual void Destroy();
