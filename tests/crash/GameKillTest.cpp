@@ -138,10 +138,15 @@ Stored read(const fs::path& data, bool challenge = false) {
     for (const auto& row : rows("SELECT Count FROM Record WHERE recordType = 1"))
         stored.stamina = std::strtol(row[0].AsText().c_str(), nullptr, 10);
     // The units' cards and levels in sum: which unit a card of a fight's offers goes to
-    // is drawn with the offers.
-    for (const auto& row : rows("SELECT Type, SUM(Level), SUM(Card), SUM(Lock) FROM LevelUp GROUP BY Type"))
-        stored.figures["units " + row[0].AsText()] = row[1].AsText() + "/" + row[2].AsText() + "/" + row[3].AsText();
-    for (const auto& row : rows("SELECT COUNT(*) FROM Equip")) stored.figures["equipment"] = row[0].AsText();
+    // is drawn with the offers. Not for a challenge world: its fights' offers hold cards
+    // of any kind, and the stage-reach rewards claimed in the lobby before its run draw
+    // cards or equipment, anew when a kill kept the claim from the store.
+    if (!challenge) {
+        for (const auto& row : rows("SELECT Type, SUM(Level), SUM(Card), SUM(Lock) FROM LevelUp GROUP BY Type"))
+            stored.figures["units " + row[0].AsText()] =
+                row[1].AsText() + "/" + row[2].AsText() + "/" + row[3].AsText();
+        for (const auto& row : rows("SELECT COUNT(*) FROM Equip")) stored.figures["equipment"] = row[0].AsText();
+    }
     for (const char* table : {"Save", "Save02"}) {
         std::map<std::string, std::string> save;
         for (const auto& row : rows(std::string("SELECT Property, Value FROM ") + table))

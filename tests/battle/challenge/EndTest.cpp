@@ -80,10 +80,10 @@ void EndTest::PaidMarkLeavesWithTheOutcome(bool won) {
     RecordCentre::SetRecord(RecordType::Physical, KV::Define::Setting::SpeceMissionPhysicalCost, 0);
     ASSERT_TRUE(KV::ChallengeBattle::PayFight(false));
     ASSERT_EQ(StoredInt(KV::ChallengeBattle::PaidKey), 1);
-    const std::string unfought = Stored("NodeTree");
+    const std::string before = Stored("NodeTree");
     manager.End(won);
     // Ended; its outcome is saved on the next frame.
-    EXPECT_EQ(Stored("NodeTree"), unfought);
+    EXPECT_EQ(Stored("NodeTree"), before);
     EXPECT_EQ(StoredInt(KV::ChallengeBattle::PaidKey), 1);
     clock.Step(2);
     EXPECT_EQ(Outcomes(), (std::vector<std::string>{won ? "win" : "fail"}));
