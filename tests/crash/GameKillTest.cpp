@@ -394,6 +394,10 @@ std::vector<long> sample(long commits, long count) {
 // Worlds 1 and 2 of seed 3, each killed at sampled commits (spread over the world, with
 // its settlement and the move to the next world among them) and played on to the end.
 TEST(GameKillTest, KilledAtACommitTheGameGoesOnToTheSameWorldEnd) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the whole game played and killed again and again takes too long under the address "
+                    "sanitizer; the other builds run it";
+#endif
     testing_support::TempDir root;
     const fs::path start = root.Path() / "start";
     fs::create_directories(start);
@@ -492,6 +496,10 @@ TEST_F(ChallengeKillTest, AStartShortOfAWorldsStaminaPlaysTheChallenge) {
 // Kills at random commits, chained (a restart may be killed in turn), on folders of
 // four seeds.
 TEST(GameKillTest, KilledAtRandomCommitsOfFourSeedsNothingIsPaidTwiceFoughtAgainSkippedOrStranded) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the whole game played and killed again and again takes too long under the address "
+                    "sanitizer; the other builds run it";
+#endif
     testing_support::TempDir root;
     const long kills = envNumber("BASTION_GAME_KILLS", 8);
     const unsigned seeds[] = {1, 3, 5, 7};
