@@ -99,8 +99,11 @@ int DriverProcess::Wait() {
 }
 
 std::vector<std::string> DriverProcess::Rest() {
+    // To the end of the output: a slow start (a sanitizer build on a loaded machine) may
+    // leave seconds between two lines, and a short wait taken for the end dropped the
+    // lines after it.
     std::vector<std::string> lines;
-    while (auto line = Line(std::chrono::milliseconds(2000))) lines.push_back(*line);
+    while (auto line = Line(std::chrono::minutes(3))) lines.push_back(*line);
     return lines;
 }
 

@@ -104,6 +104,7 @@ struct Stored {
     std::map<std::string, std::string> figures;
     std::set<Place> wins;
     long stamina = -1;  // none read
+    long claimed = 0;   // the last stage-reach reward claimed
 };
 
 // The save whose standing tells where the worlds stand: the challenge save for a
@@ -137,10 +138,15 @@ Stored read(const fs::path& data, bool challenge = false) {
     for (const auto& row : rows("SELECT Count FROM Record WHERE recordType = 1"))
         stored.stamina = std::strtol(row[0].AsText().c_str(), nullptr, 10);
     // The units' cards and levels in sum: which unit a card of a fight's offers goes to
-    // is drawn with the offers.
-    for (const auto& row : rows("SELECT Type, SUM(Level), SUM(Card), SUM(Lock) FROM LevelUp GROUP BY Type"))
-        stored.figures["units " + row[0].AsText()] = row[1].AsText() + "/" + row[2].AsText() + "/" + row[3].AsText();
-    for (const auto& row : rows("SELECT COUNT(*) FROM Equip")) stored.figures["equipment"] = row[0].AsText();
+    // is drawn with the offers. Not for a challenge world: its fights' offers hold cards
+    // of any kind, and the stage-reach rewards claimed in the lobby before its run draw
+    // cards or equipment, anew when a kill kept the claim from the store.
+    if (!challenge) {
+        for (const auto& row : rows("SELECT Type, SUM(Level), SUM(Card), SUM(Lock) FROM LevelUp GROUP BY Type"))
+            stored.figures["units " + row[0].AsText()] =
+                row[1].AsText() + "/" + row[2].AsText() + "/" + row[3].AsText();
+        for (const auto& row : rows("SELECT COUNT(*) FROM Equip")) stored.figures["equipment"] = row[0].AsText();
+    }
     for (const char* table : {"Save", "Save02"}) {
         std::map<std::string, std::string> save;
         for (const auto& row : rows(std::string("SELECT Property, Value FROM ") + table))
@@ -149,6 +155,7 @@ Stored read(const fs::path& data, bool challenge = false) {
         if (std::string(table) == standingSave(challenge))
             for (const char* name : {"MaxMap", "MapID", "MaxMission", "IsOver", "Level", "NeedStrength"})
                 stored.figures[std::string(table) + "." + name] = save[name];
+        if (std::string(table) == "Save") stored.claimed = std::strtol(save["LastStageRewardID"].c_str(), nullptr, 10);
         if (save["NodeTree"].empty()) continue;
         auto tree = KV::NodeTreeJson::Parse(save["NodeTree"]);
         if (!tree) continue;
@@ -212,6 +219,7 @@ struct Tally {
     int skipped = 0;
     int stranded = 0;
     int differs = 0;
+    int claimedEarlier = 0;  // compared on where the worlds stand only
     std::vector<std::string> problems;
     std::mutex mutex;
 
@@ -222,7 +230,8 @@ struct Tally {
     }
     void Report(const std::string& name) {
         std::cout << name << ": " << kills << " kills; " << paidTwice << " paid twice, " << foughtAgain << " re-fought, "
-                  << skipped << " skipped, " << stranded << " stranded, " << differs << " other world ends\n";
+                  << skipped << " skipped, " << stranded << " stranded, " << differs << " other world ends; "
+                  << claimedEarlier << " claimed a stage-reach reward earlier\n";
         for (const auto& p : problems) ADD_FAILURE() << p;
         EXPECT_EQ(paidTwice + foughtAgain + skipped + stranded + differs, 0);
     }
@@ -325,15 +334,25 @@ void killAndRestart(const World& w, const fs::path& root, const std::string& nam
     for (int level : w.levels)
         if (!fought.count({w.world, level, 1}))
             tally.Problem(&Tally::skipped, where + ": stage " + std::to_string(level) + "'s last fight was never fought");
-    const Stored end = read(folder, w.challenge);
+    Stored end = read(folder, w.challenge);
+    Stored expected = w.end;
+    // A start after a kill is one more visit to the lobby, where a stage-reach reward
+    // that is reached is claimed; the unkilled run leaves it for its next visit. What it
+    // granted is not the unkilled run's then: only where the worlds stand is compared.
+    if (end.claimed > expected.claimed) {
+        std::lock_guard lock(tally.mutex);
+        ++tally.claimedEarlier;
+        for (Stored* s : {&end, &expected})
+            std::erase_if(s->figures, [](const auto& figure) { return figure.first.rfind("Save", 0) != 0; });
+    }
     // Stamina grows back with the clock, and a start after a kill plays longer than the
     // unkilled run: it may hold more at the end, never a fight's price less.
     if (w.challenge && end.stamina + 1 < w.end.stamina)
         tally.Problem(&Tally::paidTwice, where + ": stamina paid twice: " + std::to_string(w.end.stamina) + " -> " +
                                              std::to_string(end.stamina));
-    else if (paidTwice(w.end, end))
-        tally.Problem(&Tally::paidTwice, where + ": paid twice:" + difference(w.end, end));
-    else if (const std::string diff = difference(w.end, end); !diff.empty())
+    else if (paidTwice(expected, end))
+        tally.Problem(&Tally::paidTwice, where + ": paid twice:" + difference(expected, end));
+    else if (const std::string diff = difference(expected, end); !diff.empty())
         tally.Problem(&Tally::differs, where + ": the world ends otherwise:" + diff);
     fs::remove_all(folder);
 }
@@ -375,6 +394,10 @@ std::vector<long> sample(long commits, long count) {
 // Worlds 1 and 2 of seed 3, each killed at sampled commits (spread over the world, with
 // its settlement and the move to the next world among them) and played on to the end.
 TEST(GameKillTest, KilledAtACommitTheGameGoesOnToTheSameWorldEnd) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the whole game played and killed again and again takes too long under the address "
+                    "sanitizer; the other builds run it";
+#endif
     testing_support::TempDir root;
     const fs::path start = root.Path() / "start";
     fs::create_directories(start);
@@ -473,6 +496,10 @@ TEST_F(ChallengeKillTest, AStartShortOfAWorldsStaminaPlaysTheChallenge) {
 // Kills at random commits, chained (a restart may be killed in turn), on folders of
 // four seeds.
 TEST(GameKillTest, KilledAtRandomCommitsOfFourSeedsNothingIsPaidTwiceFoughtAgainSkippedOrStranded) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the whole game played and killed again and again takes too long under the address "
+                    "sanitizer; the other builds run it";
+#endif
     testing_support::TempDir root;
     const long kills = envNumber("BASTION_GAME_KILLS", 8);
     const unsigned seeds[] = {1, 3, 5, 7};

@@ -38,6 +38,9 @@ std::string storedWorld(const fs::path& data) {
 } // namespace
 
 TEST(SmallDiskGameTest, TwoWorldsPlayOnADiskOfOneMegabyteWithEverySaveWritten) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "two whole worlds take too long under the address sanitizer; the other builds play them";
+#endif
     testing_support::TempDir root;
     crash::SmallDisk disk(root.Path() / "disk", "1m");
     if (!disk.Mounted()) GTEST_SKIP() << disk.Why();

@@ -112,6 +112,9 @@ private:
     void FailFallBack();
     // The node's offers, the camp repair offer and the magics' revision, then the loot.
     void BuildNodeRewards();
+    // The outcome's save point: the node's tree, the records and the fight's paid mark
+    // cleared.
+    void SaveOutcome();
     // The fight is over with no counted player creature left (or the clock ran out):
     // a win on a bonus node, else a fail with the cause written into the node.
     void LoseOrBonusWin(std::int32_t cause);

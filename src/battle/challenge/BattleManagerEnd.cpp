@@ -114,8 +114,6 @@ void BattleManager::End(bool isSucceed) {
     }
     ended_ = true;
     Model::SaveObject().MapGroup = 0;
-    // The next fight of the node (a replay) is paid anew.
-    DataBase::SetInt(ChallengeBattle::PaidKey, 0);
     StopFight();
     Services::Get<IFightHud>().CloseFightPages();
     if (auto* cannon = dynamic_cast<KV::Camp*>(Camp())) cannon->HideLine();
@@ -139,12 +137,21 @@ void BattleManager::BuildNodeRewards() {
         loot_.Drop();
 }
 
+void BattleManager::SaveOutcome() {
+    // The fight's outcome and the end of its payment reach the store together: a start
+    // after a kill finds either the fight paid and still to be fought, or its outcome
+    // with the next fight of the node (a replay) to be paid anew.
+    DataBase::SavePoint point("challenge fight end");
+    DataBase::SetInt(ChallengeBattle::PaidKey, 0);
+    SaveData();
+}
+
 void BattleManager::WinProcess() {
     Singleton<SDK>::Dock().Custom(CustomData::Level::ChallengeMainKey, CustomData::Level::SuccessCount, StageKey());
     Model::BagObj().Init();
     RefreshView();
     BuildNodeRewards();
-    SaveData();
+    SaveOutcome();
     Services::Get<IBattleResultPage>().OnWin(WhileAlive(&BattleManager::WinUIEndCallback));
 }
 
@@ -169,7 +176,7 @@ void BattleManager::FailProcess() {
     sdk.Custom(CustomData::Level::ChallengeMainKey, CustomData::Level::ChallengeFailureCount, stage);
     // A lost node keeps its offers (the repair offer among them) for the replay choices.
     BuildNodeRewards();
-    SaveData();
+    SaveOutcome();
     Services::Get<IBattleResultPage>().OnFail(WhileAlive(&BattleManager::FailFallBack));
 }
 

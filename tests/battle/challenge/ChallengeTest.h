@@ -67,6 +67,12 @@ protected:
         auto rows = Peek(DbFile())->Query("select Value from Save02 where Property = '" + property + "'");
         return rows.empty() ? std::string("<none>") : rows[0][0].AsText();
     }
+    // An entry of the integer key/value table as the file holds it (-1: none).
+    std::int32_t StoredInt(const std::string& key) {
+        KV::Singleton<KV::DataBase>::Dock().Flush();
+        auto rows = Peek(DbFile())->Query("SELECT VALUE FROM ikv WHERE KEY = ?", {key});
+        return rows.empty() ? -1 : rows[0][0].ToInt32().value_or(-1);
+    }
     // The stored amount of a record and tag.
     std::int32_t StoredRecord(KV::RecordType type, std::int32_t tag) {
         KV::Singleton<KV::DataBase>::Dock().Flush();

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/challenge/ChallengeBattle.h"
+#include "core/define/Define.h"
+#include "data/store/DataBase.h"
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "platform/SDK.h"
@@ -57,6 +60,7 @@ protected:
         return manager;
     }
     KV::Node& Node() { return *Tree().GetCurNode(); }
+    void PaidMarkLeavesWithTheOutcome(bool won);
     testing_support::RecordingSdk* sdk_ = nullptr;
     KV::IUnit* monster = nullptr;
     // The current node of the tree stored in the challenge save.
@@ -67,6 +71,29 @@ protected:
         return node ? *node : KV::Node{};
     }
 };
+
+// A fight paid, then ended won or lost: the file gives up the paid mark only together
+// with the fight's outcome. A start after a kill in between finds the fight still paid
+// and to be fought, never unfought and to be paid again.
+void EndTest::PaidMarkLeavesWithTheOutcome(bool won) {
+    KV::BattleManager& manager = Fight(1);
+    RecordCentre::SetRecord(RecordType::Physical, KV::Define::Setting::SpeceMissionPhysicalCost, 0);
+    ASSERT_TRUE(KV::ChallengeBattle::PayFight(false));
+    ASSERT_EQ(StoredInt(KV::ChallengeBattle::PaidKey), 1);
+    const std::string before = Stored("NodeTree");
+    manager.End(won);
+    // Ended; its outcome is saved on the next frame.
+    EXPECT_EQ(Stored("NodeTree"), before);
+    EXPECT_EQ(StoredInt(KV::ChallengeBattle::PaidKey), 1);
+    clock.Step(2);
+    EXPECT_EQ(Outcomes(), (std::vector<std::string>{won ? "win" : "fail"}));
+    EXPECT_EQ(Stored("NodeTree"), KV::NodeTreeJson::Write(Tree()));
+    EXPECT_EQ(StoredInt(KV::ChallengeBattle::PaidKey), 0) << "the next fight of the node is paid anew";
+}
+
+TEST_F(EndTest, AWonFightGivesUpItsPaidMarkInTheFileOnlyWithItsWin) { PaidMarkLeavesWithTheOutcome(true); }
+
+TEST_F(EndTest, ALostFightGivesUpItsPaidMarkInTheFileOnlyWithItsLoss) { PaidMarkLeavesWithTheOutcome(false); }
 
 TEST_F(EndTest, TheClockRunningOutFailsTheNodeWithCauseThreeAndStoresIt) {
     Events();
