@@ -18,11 +18,13 @@
 #include "battle/field/BattleField.h"
 #include "battle/field/SharedBattleManager.h"
 #include "battle/field/controller/BattleControllerNew.h"
+#include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/tables/unit/UnitVODictionary.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -235,6 +237,25 @@ TEST_F(CampBattleTest, APressADragAndAReleaseOnTheAimPlaneFireTheCannon) {
 // graph: a horizontal wall the battle builds across the ground way from a birth point to
 // the player's base makes that way go round it: the way that crossed the wall's cells
 // keeps off every one of them, and the monsters still have one.
+// A wall or a tower that comes to the bench in the deployment (a card's building that
+// found no place) stands there as a building does, without components, and nothing
+// is written at warning level about its save text.
+TEST_F(CampBattleTest, ABuildingPushedOntoTheBenchStandsThereWithoutAWarning) {
+    PlayToTheDeployment();
+    KV::IBattleController* controller = KV::Model::Battle()->Controller();
+    ASSERT_NE(controller, nullptr);
+    // The played boots keep only errors; the bench's words are warnings.
+    engine::log::SetLevel(spdlog::level::warn);
+    engine::log::Capture log;
+    for (std::int32_t id : {1, 3010}) EXPECT_TRUE(controller->PushNewCacheUnit(id, false)) << id;
+    Frames(3);
+    int shown = 0;
+    for (const auto& [place, entry] : *controller->DeployCachedDataDic())
+        if (entry && (entry->Key == 1 || entry->Key == 3010)) ++shown;
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(log.Count("save text"), 0) << log.Lines().front();
+}
+
 TEST_F(CampBattleTest, AWallAcrossTheMonstersWayMakesTheirWayGoRoundIt) {
     PlayToTheDeployment();
     auto* manager = dynamic_cast<KV::SharedBattleManager*>(Manager());

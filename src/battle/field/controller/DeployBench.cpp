@@ -176,7 +176,11 @@ bool DeployBench::PushNewCacheUnit(std::int32_t unitId, bool needSave) {
         if (needSave) Model::SaveObject().Save();
         return true;
     }
-    Entry entry = std::make_shared<EntryPair>(unitId, "0");
+    // A troop's save text starts with its star level; a building's holds its components,
+    // of which a new one has none.
+    const UnitVO& vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
+    const bool building = vo.isTowerUnitVO() || vo.FunctionType == UnitVO::FunctionWall;
+    Entry entry = std::make_shared<EntryPair>(unitId, building ? "" : "0");
     PutOnBench(entry);
     NewData = entry;
     RefreshCachedView(true);
