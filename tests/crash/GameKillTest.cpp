@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -32,6 +33,16 @@
 #include "progression/run/NodeTree.h"
 #include "progression/run/NodeTreeJson.h"
 #include "support/FrameworkTest.h"
+
+// The whole game played and killed again and again takes too long under the address
+// sanitizer: its builds leave these tests to the others.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#define SKIP_UNDER_ADDRESS_SANITIZER() \
+    if (kUnderAddressSanitizer) GTEST_SKIP() << "too long under the address sanitizer; the other builds run it"
 
 namespace {
 namespace fs = std::filesystem;
@@ -394,10 +405,7 @@ std::vector<long> sample(long commits, long count) {
 // Worlds 1 and 2 of seed 3, each killed at sampled commits (spread over the world, with
 // its settlement and the move to the next world among them) and played on to the end.
 TEST(GameKillTest, KilledAtACommitTheGameGoesOnToTheSameWorldEnd) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the whole game played and killed again and again takes too long under the address "
-                    "sanitizer; the other builds run it";
-#endif
+    SKIP_UNDER_ADDRESS_SANITIZER();
     testing_support::TempDir root;
     const fs::path start = root.Path() / "start";
     fs::create_directories(start);
@@ -437,25 +445,24 @@ class ChallengeKillTest : public ::testing::Test {
 protected:
     static constexpr unsigned kSeed = 3;
     static void SetUpTestSuite() {
-        root_ = new testing_support::TempDir;
+        root_ = std::make_unique<testing_support::TempDir>();
+        if (kUnderAddressSanitizer) return;
         fs::create_directories(Opened());
         for (int world = 1; world <= 3; ++world)
             playOn(Opened(), root_->Path() / "opened.log", kSeed, "world " + std::to_string(world));
     }
-    static void TearDownTestSuite() {
-        delete root_;
-        root_ = nullptr;
-    }
+    static void TearDownTestSuite() { root_.reset(); }
     static fs::path Opened() { return root_->Path() / "opened"; }
-    static testing_support::TempDir* root_;
+    static std::unique_ptr<testing_support::TempDir> root_;
 };
-testing_support::TempDir* ChallengeKillTest::root_ = nullptr;
+std::unique_ptr<testing_support::TempDir> ChallengeKillTest::root_;
 
 // The challenge's first node (its run's start, the fight's payment where deployment is
 // left, the fight and its reward), killed at sampled commits (every one with
 // BASTION_GAME_KILL_EVERY=1; BASTION_GAME_KILL_CHALLENGE sets the sample's size) and
 // played on to the challenge world's end: the fight is paid once and fought once.
 TEST_F(ChallengeKillTest, KilledInItsFirstNodeTheFightIsPaidOnceAndFoughtOnce) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
     testing_support::TempDir root;
     World challenge = playWhole(Opened(), root.Path(), "challenge", kSeed, true);
     ASSERT_GT(challenge.world, 1000) << "the start after world 3 did not play the challenge";
@@ -474,6 +481,7 @@ TEST_F(ChallengeKillTest, KilledInItsFirstNodeTheFightIsPaidOnceAndFoughtOnce) {
 // A start (after a kill, say) with the stamina a challenge fight costs but less than a
 // world's run costs goes on with the challenge: its fight is played and paid.
 TEST_F(ChallengeKillTest, AStartShortOfAWorldsStaminaPlaysTheChallenge) {
+    SKIP_UNDER_ADDRESS_SANITIZER();
     testing_support::TempDir root;
     const fs::path folder = root.Path() / "short";
     fs::copy(Opened(), folder, fs::copy_options::recursive);
@@ -496,10 +504,7 @@ TEST_F(ChallengeKillTest, AStartShortOfAWorldsStaminaPlaysTheChallenge) {
 // Kills at random commits, chained (a restart may be killed in turn), on folders of
 // four seeds.
 TEST(GameKillTest, KilledAtRandomCommitsOfFourSeedsNothingIsPaidTwiceFoughtAgainSkippedOrStranded) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the whole game played and killed again and again takes too long under the address "
-                    "sanitizer; the other builds run it";
-#endif
+    SKIP_UNDER_ADDRESS_SANITIZER();
     testing_support::TempDir root;
     const long kills = envNumber("BASTION_GAME_KILLS", 8);
     const unsigned seeds[] = {1, 3, 5, 7};
