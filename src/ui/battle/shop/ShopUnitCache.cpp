@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "battle/field/controller/BenchText.h"
+#include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
+#include "data/tables/unit/UnitVODictionary.h"
 
 namespace KV {
 
@@ -44,14 +46,20 @@ bool ShopUnitCache::HasFreePlace() const {
     return std::any_of(places_.begin(), places_.end(), [](const Place& p) { return !p; });
 }
 
-bool ShopUnitCache::PushTroop(std::int32_t unitId) { return PushKey(unitId); }
+bool ShopUnitCache::PushTroop(std::int32_t unitId) {
+    // A troop's save text starts with its star level; a building's holds its components,
+    // of which a new one has none.
+    const UnitVO& vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
+    const bool building = vo.isTowerUnitVO() || vo.FunctionType == UnitVO::FunctionWall;
+    return PushKey(unitId, building ? "" : "0");
+}
 
-bool ShopUnitCache::PushComponent(std::int32_t componentId) { return PushKey(-componentId); }
+bool ShopUnitCache::PushComponent(std::int32_t componentId) { return PushKey(-componentId, "0"); }
 
-bool ShopUnitCache::PushKey(std::int32_t key) {
+bool ShopUnitCache::PushKey(std::int32_t key, const char* save) {
     auto free = std::find_if(places_.begin(), places_.end(), [](const Place& p) { return !p; });
     if (free == places_.end()) return false;
-    *free = Entry{key, "0"};
+    *free = Entry{key, save};
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     const std::vector<Place>& Places() const { return places_; }
 
 private:
-    bool PushKey(std::int32_t key);
+    bool PushKey(std::int32_t key, const char* save);
 
     std::vector<Place> places_;
     bool loaded_ = false;

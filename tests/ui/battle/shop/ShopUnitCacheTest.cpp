@@ -5,8 +5,10 @@
 
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
+#include "data/tables/unit/UnitVO.h"
 #include "engine/core/Log.h"
 #include "support/FrameworkTest.h"
+#include "support/battle/FixtureTables.h"
 #include "ui/battle/shop/ShopUnitCache.h"
 
 using namespace KV;
@@ -84,6 +86,21 @@ TEST_F(ShopUnitCacheTest, PushesFillTheFirstFreePlaceAndSaveIntoTheSaveObject) {
     save.TroopDeployControllerCache = "CT|";
     cache.Save();
     EXPECT_EQ(save.TroopDeployControllerCache, "CT|");
+}
+
+// A bought tower or wall is saved as a new building (no components), which the
+// building's own reader takes as it is; a troop keeps its star level.
+TEST_F(ShopUnitCacheTest, ABoughtBuildingIsSavedAsANewBuildingAndATroopWithItsStarLevel) {
+    KV::doubles::FixtureTables::Unit(3040, KV::UnitVO::FunctionTower);
+    KV::doubles::FixtureTables::Unit(1, KV::UnitVO::FunctionWall);
+    KV::doubles::FixtureTables::Unit(1030, KV::UnitVO::FunctionWarrior);
+    SaveObject& save = Model::SaveObject();
+    save.TroopDeployControllerCache = "CT" + Bars(14);
+    ShopUnitCache cache;
+    cache.Reload();
+    for (std::int32_t id : {3040, 1, 1030}) ASSERT_TRUE(cache.PushTroop(id)) << id;
+    cache.Save();
+    EXPECT_EQ(save.TroopDeployControllerCache, "CT|3040:|1:|1030:0" + Bars(11));
 }
 
 } // namespace
