@@ -85,14 +85,7 @@ public:
         for (const Key& key : gone) saved_.erase(key);
 
         std::weak_ptr<int> alive = life_;
-        // A failed write leaves its entries unwritten, so that the next save writes them.
-        auto forget = [this, alive, queued](bool ok) {
-            if (ok || alive.expired()) return;
-            for (const auto& [key, value] : queued) {
-                auto it = saved_.find(key);
-                if (it != saved_.end() && layout_.equal(it->second, value)) saved_.erase(it);
-            }
-        };
+        auto forget = Forgetting(queued);
         auto undelete = [this, alive, gone](bool ok) {
             if (ok || alive.expired()) return;
             undeleted_.insert(gone.begin(), gone.end());
@@ -121,12 +114,7 @@ public:
         auto old = saved_.find(key);
         if (old != saved_.end() && layout_.equal(old->second, value)) return;
         saved_.insert_or_assign(key, value);
-        std::weak_ptr<int> alive = life_;
-        auto forget = [this, alive, key, value](bool ok) {
-            if (ok || alive.expired()) return;
-            auto it = saved_.find(key);
-            if (it != saved_.end() && layout_.equal(it->second, value)) saved_.erase(it);
-        };
+        auto forget = Forgetting({{key, value}});
         DataBase& db = Singleton<DataBase>::Dock();
         try {
             DataBase::Queue values{layout_.row(value)}, conditions{layout_.key(key)};
@@ -139,6 +127,18 @@ public:
     }
 
 private:
+    // A failed write leaves its entries unwritten, so that the next save writes them.
+    std::function<void(bool)> Forgetting(std::vector<std::pair<Key, Value>> queued) {
+        std::weak_ptr<int> alive = life_;
+        return [this, alive, queued = std::move(queued)](bool ok) {
+            if (ok || alive.expired()) return;
+            for (const auto& [key, value] : queued) {
+                auto it = saved_.find(key);
+                if (it != saved_.end() && layout_.equal(it->second, value)) saved_.erase(it);
+            }
+        };
+    }
+
     Layout layout_;
     std::map<Key, Value> saved_;
     // Rows whose deletion failed; deleted again by the next save.
