@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/combat/CombatBattle.h"
+#include "battle/map/MapData.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/combat/BulletVODictionary.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -15,7 +16,7 @@ namespace {
 using HitListener = BattleSignals::SkillHitEvent::Listener;
 using PairListener = BattleSignals::UnitPairEvent::Listener;
 using IdListener = BattleSignals::UnitIdEvent::Listener;
-using TileListener = MulticastDelegate<std::int32_t>::Listener;
+using DropListener = MulticastDelegate<std::int32_t, bool>::Listener;
 
 // Whether the skill is one of the unit record's own bullet: its normal attack.
 bool NormalAttack(std::int32_t unitId, std::int32_t skillId) {
@@ -36,10 +37,13 @@ EffectTally::EffectTally() {
     signals.Slowed.Add(IdListener(this, &EffectTally::Slowed));
     signals.ElementReacted.Add(IdListener(this, &EffectTally::Reacted));
     signals.WaterEffect.Add(IdListener(this, &EffectTally::Water));
-    signals.PathSearched.Add(TileListener(this, &EffectTally::Searched));
+    Singleton<MapData>::Dock().PieceDropSearched.Add(DropListener(this, &EffectTally::Searched));
 }
 
 EffectTally::~EffectTally() {
+    if (SingletonHub::HasInstance())
+        if (MapData* map = SingletonHub::Instance().Find<MapData>())
+            map->PieceDropSearched.Remove(DropListener(this, &EffectTally::Searched));
     BattleSignals* signals = BattleSignals::Current();
     if (!signals) return;
     signals->Damaged.Remove(HitListener(this, &EffectTally::Damaged));
@@ -47,7 +51,6 @@ EffectTally::~EffectTally() {
     signals->Slowed.Remove(IdListener(this, &EffectTally::Slowed));
     signals->ElementReacted.Remove(IdListener(this, &EffectTally::Reacted));
     signals->WaterEffect.Remove(IdListener(this, &EffectTally::Water));
-    signals->PathSearched.Remove(TileListener(this, &EffectTally::Searched));
 }
 
 void EffectTally::Damaged(const BattleSignals::SkillHit& hit) {
@@ -83,7 +86,7 @@ void EffectTally::Water(const BattleSignals::Unit&, std::int32_t in) {
     if (in != 0) ++waterEntries;
 }
 
-void EffectTally::Searched(std::int32_t) { ++pathSearches; }
+void EffectTally::Searched(std::int32_t, bool) { ++pathSearches; }
 
 std::int32_t EffectTally::TroopDamage(std::int32_t unitId) const {
     const auto it = troopDamage_.find(unitId);

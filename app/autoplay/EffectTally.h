@@ -49,7 +49,7 @@ private:
     void Slowed(const BattleSignals::Unit& unit, std::int32_t buffId);
     void Reacted(const BattleSignals::Unit& unit, std::int32_t reaction);
     void Water(const BattleSignals::Unit& unit, std::int32_t in);
-    void Searched(std::int32_t tileType);
+    void Searched(std::int32_t tileType, bool wayLeft);
 
     std::map<std::int32_t, std::int32_t> troopDamage_;
     std::map<std::int32_t, int> reactions_;

@@ -4,6 +4,7 @@
 
 #include "app/autoplay/EffectTally.h"
 #include "battle/combat/BattleSignals.h"
+#include "battle/map/MapData.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/TablesFixture.h"
 #include "data/tables/combat/BulletVODictionary.h"
@@ -40,7 +41,8 @@ protected:
 
 // Hit points go to the kind of unit that took them off: troops by unit id, the hero
 // with its normal attack (the skills of its record's bullet) apart, towers, magics,
-// the cannon and the monsters; heals, slows, reactions and water entries are counted.
+// the cannon and the monsters; heals, slows, reactions, water entries and the path
+// searches of dropped pieces are counted.
 TEST_F(EffectTallyTest, HitPointsGoToTheKindThatMovedThem) {
     KV::EffectTally tally;
     const auto troop = Unit(1010, UnitType::Creature, Combater::Player);
@@ -62,10 +64,13 @@ TEST_F(EffectTallyTest, HitPointsGoToTheKindThatMovedThem) {
     BattleSignals::Raise(&BattleSignals::ElementReacted, hero, static_cast<int>(BattleSignals::Reaction::AreaBurns));
     BattleSignals::Raise(&BattleSignals::WaterEffect, Unit(1100, UnitType::Creature, Combater::Player), 1);
     BattleSignals::Raise(&BattleSignals::WaterEffect, Unit(1100, UnitType::Creature, Combater::Player), 0);
+    // Two dropped pieces had the way searched; the second would have sealed the field.
+    KV::Singleton<KV::MapData>::Dock().PieceDropSearched.Invoke(2, true);
+    KV::Singleton<KV::MapData>::Dock().PieceDropSearched.Invoke(2, false);
     EXPECT_EQ(tally.Line(),
               "damage by troops 40 (1010: 30, 1100: 10), by the hero 45 (normal attack 30), by towers 18, by magics 80, "
               "by the cannon 20, by monsters 10; 12 healed; 1 slows; element reactions: 1 areas burnt, 0 grass pieces "
-              "caught fire, 2 ice reactions; 1 water entries; 0 path searches from dropped pieces");
+              "caught fire, 2 ice reactions; 1 water entries; 2 path searches from dropped pieces");
 }
 
 } // namespace

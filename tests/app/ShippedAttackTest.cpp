@@ -14,6 +14,8 @@
 #include "battle/combat/attributes/AttributeCurVO.h"
 #include "battle/combat/bullets/ABullet.h"
 #include "battle/combat/buffs/ABuff.h"
+#include "battle/field/BattleField.h"
+#include "battle/field/SharedBattleManager.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/camps/ADeliverUnit.h"
 #include "battle/units/camps/Camp.h"
@@ -365,12 +367,24 @@ TEST_F(ShippedAttackTest, EveryShippedAttackMovesItsTargetAsTheRecordsSay) {
         Manager()->DestroyCreature(hero);
     }
 
-    // The player's cannon, aimed at a monster in its reach and fired as the aim fires it.
-    {
-        SCOPED_TRACE("the cannon");
+    // Every cannon of the shipped records, built on the stand as the battle builds its
+    // own, aimed at a monster in its reach and fired as the aim fires it.
+    std::vector<std::int32_t> cannons;
+    for (const auto& [id, vo] : Singleton<KV::UnitVODictionary>::Dock().m_MapUnitVO)
+        if (vo.FunctionType == KV::UnitVO::FunctionCamp && vo.CombaterIdentity == kPlayer && vo.Bullet != 0)
+            cannons.push_back(id);
+    ASSERT_FALSE(cannons.empty());
+    for (std::int32_t id : cannons) {
+        SCOPED_TRACE("the cannon " + std::to_string(id));
         Clear();
         auto* cannon = dynamic_cast<KV::Camp*>(Manager()->Camp());
+        if (!cannon || cannon->VO().ID != id) {
+            auto* shared = dynamic_cast<KV::SharedBattleManager*>(Manager());
+            ASSERT_NE(shared, nullptr);
+            cannon = dynamic_cast<KV::Camp*>(shared->Field().units.BuildCannon(id));
+        }
         ASSERT_NE(cannon, nullptr);
+        ASSERT_EQ(cannon, Manager()->Camp());
         AUnit* target = Build(5001, kEnemy, 4, 3);
         ASSERT_NE(target, nullptr);
         target->actionLimit() |= 1 | 2;

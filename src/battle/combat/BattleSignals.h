@@ -69,9 +69,6 @@ public:
     UnitIdEvent ElementReacted;
     // A creature stepped into water (1) or was taken out of it (0).
     UnitIdEvent WaterEffect;
-    // A terrain piece the player dropped on the field had the path across it searched
-    // (the piece's tile type).
-    MulticastDelegate<std::int32_t> PathSearched;
     // A hit took hit points from a unit: the unit, its attacker, the hit points taken.
     UnitPairEvent Hit;
     // A heal gave hit points back to a unit: the unit, its healer, the hit points that

@@ -15,6 +15,7 @@
 #include "battle/map/IntGrid.h"
 #include "battle/map/Location.h"
 #include "battle/map/SquareGrid.h"
+#include "core/collections/MulticastDelegate.h"
 #include "core/collections/TripleDictionary.h"
 #include "core/hub/ASingleton.h"
 #include "data/tables/map/DeployAreaItem.h"
@@ -113,6 +114,11 @@ public:
     bool isEvaConflictEquippedUnits(const EvaPairPtr& EvaPair);
     bool isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const;
     void RemoveEvaPlus(const EvaPairPtr& pair);
+    // A piece dropped with the path test had the way across the field searched: its tile
+    // type, and whether a way was left (a drop that would seal the field is refused).
+    // Told once per search; a drop refused before any search (off the area, onto a piece
+    // or a unit) tells nothing.
+    MulticastDelegate<std::int32_t, bool> PieceDropSearched;
     // An edit is open (StartModify ran and no apply or cancel closed it since).
     bool IsModifyOpen() const { return OldEvaList.has_value() || OldEvaPlusUnits.has_value(); }
 
@@ -214,6 +220,8 @@ private:
 
     std::unique_ptr<IMapDataHost> host_;
     std::uint64_t linkGeneration_ = 0;
+    // Path tests run so far (TestPathAvailable), to tell whether a drop searched.
+    std::uint64_t pathTests_ = 0;
     // Dropped with the service so that loads still in flight do not call into it.
     std::shared_ptr<char> life_ = std::make_shared<char>();
 };

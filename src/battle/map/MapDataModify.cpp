@@ -242,8 +242,10 @@ bool MapData::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvail
         return false;
     }
     EvaModifyList.push_back(p);
+    const std::uint64_t testsBefore = pathTests_;
     IntGrid map =
         GetModifyToNewMap(needTest, false, testAvailable, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
+    if (pathTests_ != testsBefore) PieceDropSearched.Invoke(p->Value, testAvailable);
     if (needTest && testAvailable) {
         isAvailable = true;
         CurViewMap = std::move(map);

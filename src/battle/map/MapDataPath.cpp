@@ -11,6 +11,7 @@ namespace KV {
 
 bool MapData::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePlusList, int /*type*/, const Location& start,
                                const Location& end) {
+    ++pathTests_;
     const int width = map.Length(0);
     const int height = map.Length(1) + 2 * newWeightMapBorder;
     IntGrid weights(width, height, FreeWeight);

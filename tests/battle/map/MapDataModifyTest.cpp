@@ -183,6 +183,52 @@ TEST_F(MapDataModifyTest, ADropThatClosesThePathIsRefused) {
     EXPECT_TRUE(m.EvaModifyList.empty());
 }
 
+// A dropped piece has the way across the field searched with it in place: the way goes
+// round the piece where it went straight up before, and each search is told with the
+// piece's tile type and whether a way was left. A drop refused before any search, or
+// dropped without the test, tells nothing.
+TEST_F(MapDataModifyTest, ADroppedPieceHasTheWaySearchedRoundIt) {
+    MapData& m = map();
+    std::vector<std::pair<std::int32_t, bool>> told;
+    m.PieceDropSearched.Add([&told](std::int32_t type, bool wayLeft) { told.emplace_back(type, wayLeft); });
+    // Whether the walker's way, anchored at (x, y) over 2 x 2 cells of the weight map,
+    // covers map cell (5, 12) (weight row 12 + 5).
+    auto crosses = [&m](int x, int y) {
+        const auto way = m.GetOriginalPath(2, m.startTestPoint, m.endTestPoint);
+        if (!way) return false;
+        for (const Location& l : *way)
+            if (l.x <= x && x <= l.x + 1 && l.y <= y + m.newWeightMapBorder && y + m.newWeightMapBorder <= l.y + 1)
+                return true;
+        return false;
+    };
+    m.StartModify();
+    IntGrid open = *m.CurViewMap;
+    ASSERT_TRUE(m.TestPathAvailable(open, {}, 2, m.startTestPoint, m.endTestPoint));
+    EXPECT_TRUE(crosses(5, 12));  // straight up column 5
+
+    Hold(5, 12, 2);
+    ASSERT_TRUE(Put().available);
+    EXPECT_FALSE(crosses(5, 12));
+    EXPECT_TRUE(m.GetOriginalPath(2, m.startTestPoint, m.endTestPoint));
+    EXPECT_EQ(told, (std::vector<std::pair<std::int32_t, bool>>{{2, true}}));
+
+    // Row 10 walled but for columns 11..13; a piece on 12 leaves two one-column gaps.
+    for (int x = 0; x <= 10; ++x) Pending(x, 10, 2);
+    Hold(12, 10, 2);
+    const Drop sealing = Put();
+    EXPECT_FALSE(sealing.available);
+    EXPECT_FALSE(sealing.tested);
+    EXPECT_EQ(m.EvaModifyList.size(), 12u);  // the first piece and the wall, not this one
+    EXPECT_EQ(told.back(), std::make_pair(2, false));
+
+    const std::size_t searches = told.size();
+    Hold(2, 3, 2);  // onto a kept piece
+    EXPECT_FALSE(Put().result);
+    Hold(8, 16, 2);
+    Put(false);
+    EXPECT_EQ(told.size(), searches);
+}
+
 TEST_F(MapDataModifyTest, RefundsOnCancelAndOnAFailedApply) {
     MapData& m = map();
     ASSERT_EQ(Stars(), 0);

@@ -100,7 +100,39 @@ void CreatureSearch::FindGoal() {
     findTargetState_ = FindState::Waiting;
     CurCheckSequenceIndex = -1;
     findResultTarget_ = nullptr;
+    if (AUnit* wall = WallInTheWay()) {
+        findResultTarget_ = wall;
+        findTargetState_ = FindState::Finished;
+        return;
+    }
     NextStep();
+}
+
+// A wall stands in a ground creature's way when the creature can hit it from where it
+// stands: it batters the wall before it walks on. The levels alone would never come to
+// it: a wall's type comes after the buildings and creatures in every sequence that names
+// it, and the base stays reachable for as long as it stands, so a level in front of the
+// wall's always has a candidate.
+AUnit* CreatureSearch::WallInTheWay() const {
+    IBattleManager* manager = CombatBattle::Manager();
+    if (!manager || owner_.IsFlyCreature() || !owner_.HasAttributes()) return nullptr;
+    AUnit* nearest = nullptr;
+    float best = 0.f;
+    const glm::vec3 from = owner_.PivotPosition();
+    for (const auto& [id, unit] : manager->ActiveUnits()) {
+        if (!unit || unit->UType() != UnitType::Wall || !IsCampMatch(unit->Side())) continue;
+        auto* wall = dynamic_cast<AUnit*>(unit);
+        if (!wall || wall->State() == UnitState::None || !wall->IsAlive() ||
+            !CompareType(wall->CurTypeFlags(), owner_.VO().SearchSequence) || owner_.AICore().IsRemember(wall) ||
+            !owner_.IsTargetAttackable(wall))
+            continue;
+        const float d = VectorExtension::NormalSquareDistance(from, wall->PivotPosition());
+        if (!nearest || d < best) {
+            nearest = wall;
+            best = d;
+        }
+    }
+    return nearest;
 }
 
 void CreatureSearch::UseGoalResult() {

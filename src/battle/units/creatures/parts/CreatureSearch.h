@@ -18,6 +18,7 @@ class AUnit;
 // a path reaches the candidate (the answers may come in later frames), and keeps the
 // nearest reachable one by path length; past the last mask it takes the nearest carrier
 // of the last-pass component. A passive creature looks only within its search range.
+// Before the levels, a walking creature takes a wall it can already hit: it is in its way.
 // The pacing starts a search on the frames the creature's unique id picks, so that a
 // field of creatures spreads its searches over ten frames. Owned by the creature.
 // Main thread only.
@@ -61,6 +62,9 @@ public:
     static bool CompareType(std::int32_t type, const std::vector<std::int32_t>& compareTypes);
 
 private:
+    // The nearest wall the creature can hit from where it stands, if it walks and its
+    // sequence names walls.
+    AUnit* WallInTheWay() const;
     void NextStep();
     void CheckSequenceUnit(std::int32_t mask);
     void CheckQueueExecute();
