@@ -39,7 +39,7 @@ void CreatureSearch::ClearQueues() {
 
 void CreatureSearch::Reset() {
     findTargetState_ = FindState::NotStarted;
-    findResultTarget_ = nullptr;
+    findResultTarget_.reset();
     searchState_ = SearchState::Passive;
     findInterval_ = 0;
     ClearQueues();
@@ -48,7 +48,7 @@ void CreatureSearch::Reset() {
 void CreatureSearch::Stop() {
     searchState_ = SearchState::Passive;
     findTargetState_ = FindState::Break;
-    findResultTarget_ = nullptr;
+    findResultTarget_.reset();
     ClearQueues();
 }
 
@@ -99,9 +99,9 @@ void CreatureSearch::FindGoal() {
     if (!owner_.IsAlive() || findTargetState_ == FindState::Waiting) return;
     findTargetState_ = FindState::Waiting;
     CurCheckSequenceIndex = -1;
-    findResultTarget_ = nullptr;
+    findResultTarget_.reset();
     if (AUnit* wall = WallInTheWay()) {
-        findResultTarget_ = wall;
+        findResultTarget_ = wall->UniqueID();
         findTargetState_ = FindState::Finished;
         return;
     }
@@ -136,8 +136,8 @@ AUnit* CreatureSearch::WallInTheWay() const {
 }
 
 void CreatureSearch::UseGoalResult() {
-    AUnit* result = findResultTarget_;
-    findResultTarget_ = nullptr;
+    AUnit* result = Result();
+    findResultTarget_.reset();
     findTargetState_ = FindState::NotStarted;
     AUnit* target = owner_.TargetUnit();
     if (target && target->IsAlive()) {
@@ -150,9 +150,13 @@ void CreatureSearch::UseGoalResult() {
     }
 }
 
+AUnit* CreatureSearch::Result() const {
+    return findResultTarget_ ? owner_.ActiveUnitOf(*findResultTarget_) : nullptr;
+}
+
 void CreatureSearch::ClearGoalResult() {
     findTargetState_ = FindState::NotStarted;
-    findResultTarget_ = nullptr;
+    findResultTarget_.reset();
 }
 
 void CreatureSearch::NextStep() {
@@ -210,7 +214,7 @@ void CreatureSearch::CheckQueueExecute() {
         }
         if (owner_.AICore().IsRemember(candidate)) continue;
         if (owner_.IsTargetAttackable(candidate)) {
-            findResultTarget_ = candidate;
+            findResultTarget_ = candidate->UniqueID();
             targetDisSequences.clear();
             targetUniSequences.clear();
             findTargetState_ = FindState::Finished;
@@ -226,7 +230,7 @@ void CreatureSearch::CheckQueueExecute() {
         return;
     }
     while (!targetUniSequences.empty() && !findResultTarget_) {
-        findResultTarget_ = owner_.ActiveUnitOf(targetUniSequences.front());
+        if (AUnit* unit = owner_.ActiveUnitOf(targetUniSequences.front())) findResultTarget_ = unit->UniqueID();
         targetUniSequences.pop_front();
         targetDisSequences.pop_front();
     }
@@ -244,7 +248,7 @@ void CreatureSearch::PathAnswer(std::uint64_t unitUniqueID, bool isAble, float l
     if (isAble) {
         InsertOrdered(targetDisSequences, targetUniSequences, length, unitUniqueID);
         AUnit* unit = owner_.ActiveUnitOf(unitUniqueID);
-        if (unit && unit->IsAlive()) findResultTarget_ = unit;
+        if (unit && unit->IsAlive()) findResultTarget_ = unit->UniqueID();
     }
     CheckQueueExecute();
 }
@@ -269,7 +273,7 @@ void CreatureSearch::CheckLastUnit() {
         }
     }
     if (winner)
-        findResultTarget_ = winner;
+        findResultTarget_ = winner->UniqueID();
     else
         owner_.AICore().ClearMemory();
     findTargetState_ = FindState::Finished;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "battle/units/creatures/CreatureType.h"
@@ -44,7 +45,9 @@ public:
     void PathAnswer(std::uint64_t unitUniqueID, bool isAble, float length);
 
     FindState State() const { return findTargetState_; }
-    AUnit* Result() const { return findResultTarget_; }
+    // The unit found, while it is still on the field: a search may finish frames before
+    // its result is used, and the unit may have left (and gone back to its pool) since.
+    AUnit* Result() const;
     SearchState Mode() const { return searchState_; }
     void SetMode(SearchState mode) { searchState_ = mode; }
     // A passive creature that is hit or given a target goes after it.
@@ -73,7 +76,8 @@ private:
 
     ACreature& owner_;
     FindState findTargetState_ = FindState::NotStarted;
-    AUnit* findResultTarget_ = nullptr;
+    // The unique id of the unit found, not the unit: it is looked up when it is used.
+    std::optional<std::uint64_t> findResultTarget_;
     SearchState searchState_ = SearchState::Passive;
     std::int32_t findInterval_ = 5;
     std::int32_t CurCheckSequenceIndex = -1;
