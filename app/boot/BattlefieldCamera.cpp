@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/boot/BattlefieldFraming.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -64,6 +65,25 @@ BattlefieldCamera::Framing BattlefieldCamera::FramingFor(float aspect) {
     return framing;
 }
 
+BattlefieldCamera::Framing BattlefieldCamera::FightFramingFor(float aspect) {
+    const Framing deploy = FramingFor(aspect);
+    const float s = PitchSin();
+    const float farEdge = Rows * CellDepth * 0.5f, nearEdge = -farEdge;
+    const float a = std::max(aspect, 1e-3f);
+    const float sides = (Columns * CellWidth * 0.5f + Margin) / a;
+    // The field's top and bottom on the screen, from the look point.
+    const float top = (farEdge - deploy.lookZ) * s + FightTopRoom;
+    const float bottom = (nearEdge - deploy.lookZ) * s - FightBottomRoom;
+    const float k = 1.f - 2.f * FightHudShare;
+    // The view spans shiftUp -/+ size; the HUD keeps its share of the bottom.
+    float size = std::max((top - bottom) / (1.f + k), sides);
+    // Never wider than the deploying view: the field stays whole on screen.
+    size = std::min(size, deploy.size);
+    // The room left over is shared above and below.
+    const float lowest = top - size, highest = bottom + size * k;
+    return Framing{deploy.lookZ, size, (lowest + highest) * 0.5f};
+}
+
 engine::Camera* BattlefieldCamera::Create() {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->SetTag("MainCamera");
@@ -76,6 +96,7 @@ engine::Camera* BattlefieldCamera::Create() {
     camera->backgroundColor = engine::WorldView::Surround;
 #endif
     Fit(*camera);
+    go->AddComponent<BattlefieldFraming>();
 #if BASTION_HAS_SDL
     engine::WorldView::SetField(engine::WorldView::Field{Origin(), CellWidth, CellDepth, Columns, Rows});
 #endif
@@ -89,6 +110,7 @@ void BattlefieldCamera::Fit(engine::Camera& camera) {
     // Facing the field's far end, the far rows at the top of the screen.
     t.LookAt(engine::Vector3(0.f, 0.f, framing.lookZ), engine::Vector3(0.f, 1.f, 0.f));
     camera.orthographicSize = framing.size;
+    camera.lensShift = engine::Vector2(0.f);
 }
 
 } // namespace KV

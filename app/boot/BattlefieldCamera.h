@@ -34,6 +34,10 @@ struct BattlefieldCamera {
     // room for the pictures that stand there.
     static constexpr float Margin = 0.5f;
     static constexpr float TopRoom = 1.f;
+    // While fighting: room above the far row for the enemy bases' pictures and marks,
+    // and below the near edge for the cannon's base, which stands in front of it.
+    static constexpr float FightTopRoom = 2.f;
+    static constexpr float FightBottomRoom = 2.f;
 
     // Where the bench stands while deploying: the near edge of its second row of
     // stages, the far edge of its first, its half width and its height (the battle
@@ -46,10 +50,12 @@ struct BattlefieldCamera {
     static constexpr float DeployStep = 3.f;
 
     // How the camera stands: the ground point at the centre of the screen at the start
-    // of a battle (deploying looks DeployStep nearer) and the orthographic size.
+    // of a battle (deploying looks DeployStep nearer), the orthographic size and how far
+    // up the view's centre is shifted from the camera's axis.
     struct Framing {
         float lookZ = 0.f;
         float size = 0.f;
+        float shiftUp = 0.f;
     };
 
     // The corner of cell (0, 0) on the ground.
@@ -57,8 +63,12 @@ struct BattlefieldCamera {
     // The centre of cell (x, z) on the ground.
     static engine::Vector3 CellCentre(int x, int z);
     // The smallest framing at which the field and the bench show as the type's comment
-    // says on a screen of this aspect (width over height).
+    // says on a screen of this aspect (width over height): the deploying view.
     static Framing FramingFor(float aspect);
+    // The fighting view from the same place: the bench has gone, so the view closes in
+    // on the field alone, its far edge under the top and its near edge above the
+    // fight HUD's share, by size and lens shift (the camera itself stays put).
+    static Framing FightFramingFor(float aspect);
     // The camera's place when it looks at the ground point (0, 0, lookZ).
     static engine::Vector3 PositionFor(float lookZ);
 

@@ -42,6 +42,7 @@ Camera::Camera(const Camera& other)
     : ComponentOf<Camera>(other),
       orthographic(other.orthographic),
       orthographicSize(other.orthographicSize),
+      lensShift(other.lensShift),
       fieldOfView(other.fieldOfView),
       nearClipPlane(other.nearClipPlane),
       farClipPlane(other.farClipPlane),
@@ -137,14 +138,16 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     float halfW = halfH * aspect();
     if (std::fabs(halfH) < Tiny) halfH = halfH < 0.f ? -Tiny : Tiny;
     if (std::fabs(halfW) < Tiny) halfW = halfW < 0.f ? -Tiny : Tiny;
-    return Vector3(c.x / halfW * 0.5f + 0.5f, c.y / halfH * 0.5f + 0.5f, c.z);
+    const Vector2 shift = orthographic ? lensShift : Vector2(0.f);
+    return Vector3((c.x - shift.x) / halfW * 0.5f + 0.5f, (c.y - shift.y) / halfH * 0.5f + 0.5f, c.z);
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
     const Transform& t = transform();
     float halfH = orthographic ? orthographicSize : v.z * std::tan(glm::radians(fieldOfView) * 0.5f);
     float halfW = halfH * aspect();
-    Vector3 c((v.x - 0.5f) * 2.f * halfW, (v.y - 0.5f) * 2.f * halfH, v.z);
+    const Vector2 shift = orthographic ? lensShift : Vector2(0.f);
+    Vector3 c((v.x - 0.5f) * 2.f * halfW + shift.x, (v.y - 0.5f) * 2.f * halfH + shift.y, v.z);
     return t.position() + t.rotation() * c;
 }
 
@@ -186,8 +189,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 Matrix4x4 Camera::projectionMatrix() const {
     float a = aspect();
     if (orthographic) {
-        return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                          nearClipPlane, farClipPlane);
+        return glm::ortho(lensShift.x - orthographicSize * a, lensShift.x + orthographicSize * a,
+                          lensShift.y - orthographicSize, lensShift.y + orthographicSize, nearClipPlane, farClipPlane);
     }
     return glm::perspective(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
 }

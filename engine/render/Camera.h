@@ -33,6 +33,10 @@ public:
 
     bool orthographic = false;
     float orthographicSize = 5.f;
+    // Of an orthographic camera: where the centre of the view lies from the camera's
+    // axis, in world units along its right and up (a shifted lens: the view moves, the
+    // camera does not).
+    Vector2 lensShift{0.f, 0.f};
     // Vertical field of view in degrees.
     float fieldOfView = 60.f;
     float nearClipPlane = 0.3f;

@@ -105,6 +105,12 @@ TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreenThroughAShake) {
 
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
+    // With the bench away the view closes in: the field's width fills two thirds of the
+    // view's and more (while deploying, with the bench, it is three fifths).
+    const glm::vec3 left = camera->WorldToScreenPoint(BattlefieldCamera::Origin());
+    const glm::vec3 right = camera->WorldToScreenPoint(
+        BattlefieldCamera::Origin() + glm::vec3(BattlefieldCamera::Columns * BattlefieldCamera::CellWidth, 0.f, 0.f));
+    EXPECT_GT((right.x - left.x) / camera->pixelRect().width, 0.66f);
     const glm::vec3 before = camera->transform().position();
     KV::Model::CameraShake(2);
     for (int i = 0; i < 60 && KV::Model::CameraShakeTween(); ++i) Frames(1);

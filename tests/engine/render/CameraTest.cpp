@@ -53,16 +53,19 @@ TEST_F(CameraTest, ScreenWorldRoundTrips) {
         bool ortho;
         Vector3 pos, euler;
         engine::Rect viewport;
+        engine::Vector2 shift{0.f, 0.f};
     } cases[] = {
         {false, {0, 10, -5}, {50, 0, 0}, {0, 0, 1, 1}},
         {false, {2, 3, 4}, {20, 30, 10}, {0.25f, 0.1f, 0.5f, 0.8f}},
         {true, {0, 20, 0}, {90, 0, 0}, {0, 0, 1, 1}},
         {true, {-3, 5, 1}, {35, -60, 0}, {0.5f, 0.5f, 0.5f, 0.5f}},
+        {true, {0, 30, -40}, {36, 0, 0}, {0, 0, 1, 1}, {1.5f, -2.f}},
     };
     for (const auto& c : cases) {
         Camera* cam = Make("Cam", c.pos, c.euler);
         cam->orthographic = c.ortho;
         cam->rect = c.viewport;
+        cam->lensShift = c.shift;
         for (Vector3 world : {Vector3(0, 0, 0), Vector3(1.5f, 0, 7), Vector3(-4, 2, 3)}) {
             Vector3 screen = cam->WorldToScreenPoint(world);
             ExpectNear(cam->ScreenToWorldPoint(screen), world);
@@ -110,6 +113,19 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera) {
     EXPECT_EQ(all[1], ui);
     b->gameObject().SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// A shifted lens moves the view, not the camera: what lay on the camera's axis shows
+// the shift's share of the half size off the centre, the other way.
+TEST_F(CameraTest, ALensShiftMovesTheViewAlongTheCamerasRightAndUp) {
+    Camera* cam = Make("Cam", {3, 10, 4}, {90, 0, 0});
+    cam->orthographic = true;
+    cam->orthographicSize = 5.f;  // 10 units high over 2000 pixels, 5 across 1000
+    cam->lensShift = {1.f, 2.5f};
+    // Looking down, right is +x and up is +z: the point under the camera shows 1 unit
+    // left and 2.5 units down of the centre, 200 pixels a unit.
+    ExpectNear(cam->WorldToScreenPoint({3, 0, 4}), {300, 500, 10});
+    ExpectNear(cam->WorldToScreenPoint({4, 0, 6.5f}), {500, 1000, 10});
 }
 
 } // namespace
