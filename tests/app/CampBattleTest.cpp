@@ -15,6 +15,7 @@
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/UnitShape.h"
 #include "battle/units/camps/Camp.h"
+#include "battle/units/creatures/ACreature.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/SharedBattleManager.h"
 #include "battle/field/controller/BattleControllerNew.h"
@@ -84,6 +85,46 @@ protected:
         }
         player.reset();
         Frames(3);
+    }
+    // The ends of the monsters' way on the first battle: a birth point's cell and three
+    // rows in front of the player's base.
+    struct Way {
+        glm::ivec2 born{0, 0};
+        glm::ivec2 base{0, 0};
+        glm::vec3 from{0.f};
+        glm::vec3 to{0.f};
+    };
+    static Way MonstersWay(KV::SharedBattleManager& manager) {
+        Way way;
+        way.born = manager.Field().units.Born().Areas().begin()->second;
+        const auto bases = Units(manager.bases());
+        if (!bases.empty())
+            manager.LocationIndex(bases.front()->Position() + glm::vec3(0.1f, 0.f, 0.1f), way.base.x, way.base.y);
+        way.from = manager.LocationPosition(way.born.x, way.born.y) + glm::vec3(1.f, 0.f, 1.5f);
+        way.to = manager.LocationPosition(way.base.x, way.base.y + 3) + glm::vec3(1.f, 0.f, 0.75f);
+        return way;
+    }
+    static engine::Path PathOf(const Way& way) {
+        engine::PathRequest request;
+        request.start = way.from;
+        request.end = way.to;
+        request.graphMask = 1u;
+        return engine::PathService::Active()->ComputePath(request);
+    }
+    // The first cell of `path`, in a row half-way between the birth point and the base,
+    // from which a wall of `shape` one column to its left stands across the way.
+    static std::optional<glm::ivec2> WallAcross(KV::SharedBattleManager& manager, const Way& way,
+                                                const engine::Path& path, const KV::IBattleManager::Shape& shape) {
+        for (const glm::vec3& p : path.vectorPath) {
+            glm::ivec2 cell{0, 0};
+            manager.LocationIndex(p, cell.x, cell.y);
+            if (cell.y < (way.born.y + way.base.y) / 2 || cell.y > way.born.y - 2) continue;
+            const glm::ivec2 at{cell.x - 1, cell.y};
+            if (manager.IsBuildAvailableWithNoDeny(manager.LocationPosition(at.x, at.y), shape) &&
+                manager.LeavesMonstersAWay(manager.LocationPosition(at.x, at.y), shape))
+                return at;
+        }
+        return std::nullopt;
     }
     static bool ScreenPoint(const glm::vec3& world, engine::Vector2& out) {
         engine::Camera* camera = KV::Model::MainCamera();
@@ -261,53 +302,62 @@ TEST_F(CampBattleTest, AWallAcrossTheMonstersWayMakesTheirWayGoRoundIt) {
     auto* manager = dynamic_cast<KV::SharedBattleManager*>(Manager());
     ASSERT_NE(manager, nullptr);
     ASSERT_FALSE(manager->IsStartFight());
-    engine::PathService* paths = engine::PathService::Active();
-    ASSERT_NE(paths, nullptr);
-    const glm::ivec2 born = manager->Field().units.Born().Areas().begin()->second;
-    const auto bases = Units(manager->bases());
-    ASSERT_FALSE(bases.empty());
-    glm::ivec2 base{0, 0};
-    manager->LocationIndex(bases.front()->Position() + glm::vec3(0.1f, 0.f, 0.1f), base.x, base.y);
-    const glm::vec3 from = manager->LocationPosition(born.x, born.y) + glm::vec3(1.f, 0.f, 1.5f);
-    const glm::vec3 to = manager->LocationPosition(base.x, base.y + 3) + glm::vec3(1.f, 0.f, 0.75f);
-    auto way = [&] {
-        engine::PathRequest request;
-        request.start = from;
-        request.end = to;
-        request.graphMask = 1u;
-        return paths->ComputePath(request);
-    };
-    const engine::Path before = way();
+    ASSERT_NE(engine::PathService::Active(), nullptr);
+    ASSERT_FALSE(manager->bases().empty());
+    const Way way = MonstersWay(*manager);
+    const engine::Path before = PathOf(way);
     ASSERT_TRUE(before.IsValid()) << before.errorLog;
     // Across the way, in a row half-way between the birth point and the base, where a
     // three-cell wall may stand.
     const KV::UnitVO wallRecord = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(2200);
     ASSERT_EQ(wallRecord.FunctionType, KV::UnitVO::FunctionWall);
-    const KV::IBattleManager::Shape shape = KV::UnitShape::GetShape(wallRecord);
-    std::optional<glm::ivec2> anchor;
-    for (const glm::vec3& p : before.vectorPath) {
-        glm::ivec2 cell{0, 0};
-        manager->LocationIndex(p, cell.x, cell.y);
-        if (cell.y < (born.y + base.y) / 2 || cell.y > born.y - 2) continue;
-        const glm::ivec2 at{cell.x - 1, cell.y};
-        if (manager->IsBuildAvailableWithNoDeny(manager->LocationPosition(at.x, at.y), shape) &&
-            manager->LeavesMonstersAWay(manager->LocationPosition(at.x, at.y), shape)) {
-            anchor = at;
-            break;
-        }
-    }
+    const std::optional<glm::ivec2> anchor = WallAcross(*manager, way, before, KV::UnitShape::GetShape(wallRecord));
     ASSERT_TRUE(anchor) << "no row of the way takes a wall";
     ASSERT_NE(manager->BuildDynamicBuilding(2200, manager->LocationPosition(anchor->x, anchor->y),
                                             static_cast<std::int32_t>(Combater::Player), "", false),
               nullptr);
     Frames(4);
-    const engine::Path after = way();
+    const engine::Path after = PathOf(way);
     ASSERT_TRUE(after.IsValid()) << after.errorLog;
     const glm::vec3 low = manager->LocationPosition(anchor->x, anchor->y) - glm::vec3(0.01f, 0.f, 0.01f);
     const glm::vec3 high = low + glm::vec3(3.f, 0.f, 1.5f);
     const auto onWall = [&](const glm::vec3& p) { return p.x > low.x && p.x < high.x && p.z > low.z && p.z < high.z; };
     EXPECT_TRUE(std::any_of(before.vectorPath.begin(), before.vectorPath.end(), onWall)) << "the way crossed the cells";
     for (const glm::vec3& p : after.vectorPath) EXPECT_FALSE(onWall(p)) << "the way crosses the wall at " << p.x << "," << p.z;
+}
+
+// A monster that comes against a wall on its way batters it: the wall loses hit points
+// although the player's base stays reachable round it and comes first in the monster's
+// search.
+TEST_F(CampBattleTest, AMonsterThatComesAgainstAWallInItsWayBattersIt) {
+    PlayToTheFight();
+    auto* manager = dynamic_cast<KV::SharedBattleManager*>(Manager());
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->IsStartFight());
+    ASSERT_FALSE(manager->bases().empty());
+    const Way way = MonstersWay(*manager);
+    const engine::Path path = PathOf(way);
+    ASSERT_TRUE(path.IsValid()) << path.errorLog;
+    const KV::UnitVO wallRecord = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(2200);
+    const std::optional<glm::ivec2> anchor = WallAcross(*manager, way, path, KV::UnitShape::GetShape(wallRecord));
+    ASSERT_TRUE(anchor) << "no row of the way takes a wall";
+    auto* wall = dynamic_cast<AUnit*>(manager->BuildDynamicBuilding(
+        2200, manager->LocationPosition(anchor->x, anchor->y), static_cast<std::int32_t>(Combater::Player), "", false));
+    ASSERT_NE(wall, nullptr);
+    Frames(4);
+    const std::int32_t full = wall->CurHP();
+    // A shipped melee monster on the cell above the wall's middle, the birth point's side.
+    const glm::vec3 above = manager->LocationPositionGridCenter(anchor->x + 1, anchor->y + 1, 1);
+    KV::ACreature* monster = manager->BuildWarrior(5001, above, static_cast<std::int32_t>(Combater::Enemy));
+    ASSERT_NE(monster, nullptr);
+    Frames(2);
+    // A hit wakes it as the cannon's shots wake the stage's monsters: from then on it goes
+    // after the whole field's buildings, the base first, not only after what is near it.
+    monster->Damage(1, nullptr, nullptr);
+    for (int frame = 0; frame < 60 * 6 && wall->IsAlive() && wall->CurHP() == full && monster->IsAlive(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(monster->IsAlive() || wall->CurHP() < full) << "the monster fell before it reached the wall";
+    EXPECT_LT(wall->CurHP(), full);
 }
 
 } // namespace

@@ -375,13 +375,16 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
                                          "buff triggers fired"};
     // Left out: the shipped tuning keeps the stage skill off, so deliverers get no
     // button; and a base of the player's falls only in a battle going badly.
-    // For now also the walls' hits: the monsters' searches reach a wall only when
-    // nothing else of the player's side is in reach, and none does in these worlds.
-    // And the cure towers' heals: in worlds 1 and 2 no cure tower stands on these seeds.
-    // Its card is chosen late in a run if at all, and the line-up's tower placements go
-    // to the kinds chosen before it; ShippedAttackTest shows the shipped cure tower
-    // healing a wounded troop.
-    const std::set<std::string> leftOut{"deliver units used", "own bases lost", "wall hits", "tower heals on allies"};
+    // And the cure towers' heals: the cure tower stands in most of these runs, but the
+    // monsters go for the buildings and walls and seldom hurt a unit it heals in its
+    // reach; ShippedAttackTest shows the shipped cure tower healing a wounded troop.
+    const std::set<std::string> leftOut{"deliver units used", "own bases lost", "tower heals on allies"};
+    // In world 1 the monsters fall far up the field, before any comes near a wall: the
+    // walls' hits are asked of world 2. So are the towers' hits on enemies: world 1's
+    // monsters fall to the troops and the cannon, aimed through the screen, mostly before
+    // a tower's shot lands, and on these seeds none does since the camera shows the whole
+    // field.
+    const std::map<int, std::set<std::string>> leftOutOfWorld{{1, {"wall hits", "tower hits on enemies"}}};
     // The counts by world, summed over the seeds; seed 1's two world lines.
     std::map<int, std::map<std::string, long>> worlds;
     std::vector<std::string> seedOne;
@@ -411,7 +414,7 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
     for (int number : {1, 2}) {
         ASSERT_TRUE(worlds.contains(number)) << "no seed played world " << number;
         for (const std::string& kind : kinds)
-            if (!leftOut.contains(kind)) {
+            if (!leftOut.contains(kind) && !(leftOutOfWorld.contains(number) && leftOutOfWorld.at(number).contains(kind))) {
                 EXPECT_GT(worlds[number][kind], 0) << kind << " in world " << number;
             }
     }

@@ -112,6 +112,9 @@ const std::vector<BrokenCase>& BrokenCases() {
                  return r.value("World", 0) == 4 && r.value("StageTree", 0) == 2 && r.value("Stage", 0) == 6;
              })); },
          "Map.json: stage tree 402: stage 6 has no monster attribute config"},
+        // A stage's strength gives a treasure unit the attack that names its bonus.
+        {"MonsterAttribute.json", [](Json& d) { d["Data"][0]["MonsterAttribute"][4]["Attack"] = 3; },
+         "MonsterAttribute.json: attribute set 11, unit 5900: treasure bonus 3 does not resolve"},
         {"MapPackage.json", [](Json& d) { d["Data"][0]["MapUnit"][3]["Point"] = 1; },
          "MapPackage.json: package 1: two born areas share point 1"},
         {"StageReward.json", [](Json& d) { d["Data"][0]["DropID"] = 1; }, "reward 1: drop 1 does not resolve"},

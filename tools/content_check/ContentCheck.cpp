@@ -493,7 +493,15 @@ private:
             }
         }
         for (const auto& [id, a] : attributes.m_MapMonsterAttributeVOs)
-            for (const auto& o : a.MonsterAttribute) Ref(Where("MonsterAttribute.json", "attribute set", id), "unit", o.UnitID, units);
+            for (const auto& o : a.MonsterAttribute) {
+                const std::string at = Where("MonsterAttribute.json", "attribute set", id);
+                Ref(at, "unit", o.UnitID, units);
+                // A treasure unit's attack names the bonus its death grants, in the stage's
+                // strength as in its own record.
+                const auto unit = units.find(o.UnitID);
+                if (unit != units.end() && unit->second.isTreasureCreatureUnitVO())
+                    Ref(at + ", unit " + std::to_string(o.UnitID), "treasure bonus", o.Attack, bonuses);
+            }
         for (const auto& c : attributes.m_MapMonsterAttributeConfigs) {
             const std::string at = Where("MonsterAttributeConfig.json", "config", c.ID);
             const KV::MapVO* t = tree(c.World, c.StageTree);

@@ -39,7 +39,7 @@ void CreatureSearch::ClearQueues() {
 
 void CreatureSearch::Reset() {
     findTargetState_ = FindState::NotStarted;
-    findResultTarget_ = nullptr;
+    findResultTarget_.reset();
     searchState_ = SearchState::Passive;
     findInterval_ = 0;
     ClearQueues();
@@ -48,7 +48,7 @@ void CreatureSearch::Reset() {
 void CreatureSearch::Stop() {
     searchState_ = SearchState::Passive;
     findTargetState_ = FindState::Break;
-    findResultTarget_ = nullptr;
+    findResultTarget_.reset();
     ClearQueues();
 }
 
@@ -99,13 +99,45 @@ void CreatureSearch::FindGoal() {
     if (!owner_.IsAlive() || findTargetState_ == FindState::Waiting) return;
     findTargetState_ = FindState::Waiting;
     CurCheckSequenceIndex = -1;
-    findResultTarget_ = nullptr;
+    findResultTarget_.reset();
+    if (AUnit* wall = WallInTheWay()) {
+        findResultTarget_ = wall->UniqueID();
+        findTargetState_ = FindState::Finished;
+        return;
+    }
     NextStep();
 }
 
+// A wall stands in a ground creature's way when the creature can hit it from where it
+// stands: it batters the wall before it walks on. The levels alone would never come to
+// it: a wall's type comes after the buildings and creatures in every sequence that names
+// it, and the base stays reachable for as long as it stands, so a level in front of the
+// wall's always has a candidate.
+AUnit* CreatureSearch::WallInTheWay() const {
+    IBattleManager* manager = CombatBattle::Manager();
+    if (!manager || owner_.IsFlyCreature() || !owner_.HasAttributes()) return nullptr;
+    AUnit* nearest = nullptr;
+    float best = 0.f;
+    const glm::vec3 from = owner_.PivotPosition();
+    for (const auto& [id, unit] : manager->ActiveUnits()) {
+        if (!unit || unit->UType() != UnitType::Wall || !IsCampMatch(unit->Side())) continue;
+        auto* wall = dynamic_cast<AUnit*>(unit);
+        if (!wall || wall->State() == UnitState::None || !wall->IsAlive() ||
+            !CompareType(wall->CurTypeFlags(), owner_.VO().SearchSequence) || owner_.AICore().IsRemember(wall) ||
+            !owner_.IsTargetAttackable(wall))
+            continue;
+        const float d = VectorExtension::NormalSquareDistance(from, wall->PivotPosition());
+        if (!nearest || d < best) {
+            nearest = wall;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
 void CreatureSearch::UseGoalResult() {
-    AUnit* result = findResultTarget_;
-    findResultTarget_ = nullptr;
+    AUnit* result = Result();
+    findResultTarget_.reset();
     findTargetState_ = FindState::NotStarted;
     AUnit* target = owner_.TargetUnit();
     if (target && target->IsAlive()) {
@@ -118,9 +150,13 @@ void CreatureSearch::UseGoalResult() {
     }
 }
 
+AUnit* CreatureSearch::Result() const {
+    return findResultTarget_ ? owner_.ActiveUnitOf(*findResultTarget_) : nullptr;
+}
+
 void CreatureSearch::ClearGoalResult() {
     findTargetState_ = FindState::NotStarted;
-    findResultTarget_ = nullptr;
+    findResultTarget_.reset();
 }
 
 void CreatureSearch::NextStep() {
@@ -178,7 +214,7 @@ void CreatureSearch::CheckQueueExecute() {
         }
         if (owner_.AICore().IsRemember(candidate)) continue;
         if (owner_.IsTargetAttackable(candidate)) {
-            findResultTarget_ = candidate;
+            findResultTarget_ = candidate->UniqueID();
             targetDisSequences.clear();
             targetUniSequences.clear();
             findTargetState_ = FindState::Finished;
@@ -194,7 +230,7 @@ void CreatureSearch::CheckQueueExecute() {
         return;
     }
     while (!targetUniSequences.empty() && !findResultTarget_) {
-        findResultTarget_ = owner_.ActiveUnitOf(targetUniSequences.front());
+        if (AUnit* unit = owner_.ActiveUnitOf(targetUniSequences.front())) findResultTarget_ = unit->UniqueID();
         targetUniSequences.pop_front();
         targetDisSequences.pop_front();
     }
@@ -212,7 +248,7 @@ void CreatureSearch::PathAnswer(std::uint64_t unitUniqueID, bool isAble, float l
     if (isAble) {
         InsertOrdered(targetDisSequences, targetUniSequences, length, unitUniqueID);
         AUnit* unit = owner_.ActiveUnitOf(unitUniqueID);
-        if (unit && unit->IsAlive()) findResultTarget_ = unit;
+        if (unit && unit->IsAlive()) findResultTarget_ = unit->UniqueID();
     }
     CheckQueueExecute();
 }
@@ -237,7 +273,7 @@ void CreatureSearch::CheckLastUnit() {
         }
     }
     if (winner)
-        findResultTarget_ = winner;
+        findResultTarget_ = winner->UniqueID();
     else
         owner_.AICore().ClearMemory();
     findTargetState_ = FindState::Finished;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "battle/units/creatures/CreatureType.h"
@@ -18,6 +19,7 @@ class AUnit;
 // a path reaches the candidate (the answers may come in later frames), and keeps the
 // nearest reachable one by path length; past the last mask it takes the nearest carrier
 // of the last-pass component. A passive creature looks only within its search range.
+// Before the levels, a walking creature takes a wall it can already hit: it is in its way.
 // The pacing starts a search on the frames the creature's unique id picks, so that a
 // field of creatures spreads its searches over ten frames. Owned by the creature.
 // Main thread only.
@@ -43,7 +45,9 @@ public:
     void PathAnswer(std::uint64_t unitUniqueID, bool isAble, float length);
 
     FindState State() const { return findTargetState_; }
-    AUnit* Result() const { return findResultTarget_; }
+    // The unit found, while it is still on the field: a search may finish frames before
+    // its result is used, and the unit may have left (and gone back to its pool) since.
+    AUnit* Result() const;
     SearchState Mode() const { return searchState_; }
     void SetMode(SearchState mode) { searchState_ = mode; }
     // A passive creature that is hit or given a target goes after it.
@@ -61,6 +65,9 @@ public:
     static bool CompareType(std::int32_t type, const std::vector<std::int32_t>& compareTypes);
 
 private:
+    // The nearest wall the creature can hit from where it stands, if it walks and its
+    // sequence names walls.
+    AUnit* WallInTheWay() const;
     void NextStep();
     void CheckSequenceUnit(std::int32_t mask);
     void CheckQueueExecute();
@@ -69,7 +76,8 @@ private:
 
     ACreature& owner_;
     FindState findTargetState_ = FindState::NotStarted;
-    AUnit* findResultTarget_ = nullptr;
+    // The unique id of the unit found, not the unit: it is looked up when it is used.
+    std::optional<std::uint64_t> findResultTarget_;
     SearchState searchState_ = SearchState::Passive;
     std::int32_t findInterval_ = 5;
     std::int32_t CurCheckSequenceIndex = -1;
