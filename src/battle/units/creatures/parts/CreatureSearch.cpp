@@ -30,6 +30,10 @@ void InsertOrdered(std::deque<float>& keys, std::deque<std::uint64_t>& ids, floa
 
 } // namespace
 
+AUnit* CreatureSearch::Result() const { return findResultId_ != 0 ? owner_.ActiveUnitOf(findResultId_) : nullptr; }
+
+void CreatureSearch::SetResult(AUnit* unit) { findResultId_ = unit ? unit->UniqueID() : 0; }
+
 void CreatureSearch::ClearQueues() {
     targetDisSequences.clear();
     targetUniSequences.clear();
@@ -39,7 +43,7 @@ void CreatureSearch::ClearQueues() {
 
 void CreatureSearch::Reset() {
     findTargetState_ = FindState::NotStarted;
-    findResultTarget_ = nullptr;
+    findResultId_ = 0;
     searchState_ = SearchState::Passive;
     findInterval_ = 0;
     ClearQueues();
@@ -48,7 +52,7 @@ void CreatureSearch::Reset() {
 void CreatureSearch::Stop() {
     searchState_ = SearchState::Passive;
     findTargetState_ = FindState::Break;
-    findResultTarget_ = nullptr;
+    findResultId_ = 0;
     ClearQueues();
 }
 
@@ -99,9 +103,9 @@ void CreatureSearch::FindGoal() {
     if (!owner_.IsAlive() || findTargetState_ == FindState::Waiting) return;
     findTargetState_ = FindState::Waiting;
     CurCheckSequenceIndex = -1;
-    findResultTarget_ = nullptr;
+    findResultId_ = 0;
     if (AUnit* wall = WallInTheWay()) {
-        findResultTarget_ = wall;
+        SetResult(wall);
         findTargetState_ = FindState::Finished;
         return;
     }
@@ -136,8 +140,8 @@ AUnit* CreatureSearch::WallInTheWay() const {
 }
 
 void CreatureSearch::UseGoalResult() {
-    AUnit* result = findResultTarget_;
-    findResultTarget_ = nullptr;
+    AUnit* result = Result();
+    findResultId_ = 0;
     findTargetState_ = FindState::NotStarted;
     AUnit* target = owner_.TargetUnit();
     if (target && target->IsAlive()) {
@@ -152,7 +156,7 @@ void CreatureSearch::UseGoalResult() {
 
 void CreatureSearch::ClearGoalResult() {
     findTargetState_ = FindState::NotStarted;
-    findResultTarget_ = nullptr;
+    findResultId_ = 0;
 }
 
 void CreatureSearch::NextStep() {
@@ -190,7 +194,7 @@ void CreatureSearch::CheckSequenceUnit(std::int32_t mask) {
 
 void CreatureSearch::CheckQueueExecute() {
     if (findTargetState_ != FindState::Waiting) return;
-    if (findResultTarget_) {
+    if (findResultId_ != 0) {
         targetDisSequences.clear();
         targetUniSequences.clear();
         findTargetState_ = FindState::Finished;
@@ -210,7 +214,7 @@ void CreatureSearch::CheckQueueExecute() {
         }
         if (owner_.AICore().IsRemember(candidate)) continue;
         if (owner_.IsTargetAttackable(candidate)) {
-            findResultTarget_ = candidate;
+            SetResult(candidate);
             targetDisSequences.clear();
             targetUniSequences.clear();
             findTargetState_ = FindState::Finished;
@@ -225,14 +229,14 @@ void CreatureSearch::CheckQueueExecute() {
         }
         return;
     }
-    while (!targetUniSequences.empty() && !findResultTarget_) {
-        findResultTarget_ = owner_.ActiveUnitOf(targetUniSequences.front());
+    while (!targetUniSequences.empty() && findResultId_ == 0) {
+        SetResult(owner_.ActiveUnitOf(targetUniSequences.front()));
         targetUniSequences.pop_front();
         targetDisSequences.pop_front();
     }
     targetDisSequences.clear();
     targetUniSequences.clear();
-    if (findResultTarget_)
+    if (findResultId_ != 0)
         findTargetState_ = FindState::Finished;
     else
         NextStep();
@@ -244,7 +248,7 @@ void CreatureSearch::PathAnswer(std::uint64_t unitUniqueID, bool isAble, float l
     if (isAble) {
         InsertOrdered(targetDisSequences, targetUniSequences, length, unitUniqueID);
         AUnit* unit = owner_.ActiveUnitOf(unitUniqueID);
-        if (unit && unit->IsAlive()) findResultTarget_ = unit;
+        if (unit && unit->IsAlive()) SetResult(unit);
     }
     CheckQueueExecute();
 }
@@ -269,7 +273,7 @@ void CreatureSearch::CheckLastUnit() {
         }
     }
     if (winner)
-        findResultTarget_ = winner;
+        SetResult(winner);
     else
         owner_.AICore().ClearMemory();
     findTargetState_ = FindState::Finished;

@@ -44,7 +44,9 @@ public:
     void PathAnswer(std::uint64_t unitUniqueID, bool isAble, float length);
 
     FindState State() const { return findTargetState_; }
-    AUnit* Result() const { return findResultTarget_; }
+    // The unit the search found, while it is on the field: the result is kept by the
+    // unit's id, since the unit may leave the field (and be gone) before it is read.
+    AUnit* Result() const;
     SearchState Mode() const { return searchState_; }
     void SetMode(SearchState mode) { searchState_ = mode; }
     // A passive creature that is hit or given a target goes after it.
@@ -65,6 +67,7 @@ private:
     // The nearest wall the creature can hit from where it stands, if it walks and its
     // sequence names walls.
     AUnit* WallInTheWay() const;
+    void SetResult(AUnit* unit);
     void NextStep();
     void CheckSequenceUnit(std::int32_t mask);
     void CheckQueueExecute();
@@ -73,7 +76,7 @@ private:
 
     ACreature& owner_;
     FindState findTargetState_ = FindState::NotStarted;
-    AUnit* findResultTarget_ = nullptr;
+    std::uint64_t findResultId_ = 0;
     SearchState searchState_ = SearchState::Passive;
     std::int32_t findInterval_ = 5;
     std::int32_t CurCheckSequenceIndex = -1;

@@ -132,6 +132,20 @@ TEST_F(CreatureSearchTest, AUnitInReachIsTakenWithoutAQuestion) {
     EXPECT_EQ(creature->FindResult(), near);
 }
 
+// The result waits for the creature's state to take it, a frame or more: a unit that
+// leaves the field in between (and may be gone) is no result.
+TEST_F(CreatureSearchTest, AResultWhoseUnitLeftTheFieldBeforeItWasTakenIsNone) {
+    AUnit* near = Target(1, {5, 9});
+    clock.Step(3);
+    PivotAt(near->PivotPosition() + glm::vec3(0.f, 0.f, 1.f));
+    creature->FindGoal();
+    ASSERT_EQ(creature->FindResult(), near);
+    manager.Remove(*near);
+    EXPECT_EQ(creature->FindResult(), nullptr);
+    creature->UseGoalResult();
+    EXPECT_EQ(creature->Target(), nullptr);
+}
+
 TEST_F(CreatureSearchTest, MeleeReachOnAThreeByOneTargetAddsHalfAndThreeQuartersOfTheOwnRadius) {
     AUnit* wall = Target(3, {5, 6});
     clock.Step(3);
