@@ -1,5 +1,6 @@
 #include "GameMain.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -127,10 +128,12 @@ int RunGame(const AppOptions& given) {
     // --autoplay: the game plays the current world by itself, then the run ends.
     std::unique_ptr<KV::AutoPlayer> autoPlayer;
     if (options.autoplay)
-        autoPlayer = std::make_unique<KV::AutoPlayer>([](const std::string& line) {
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
-        });
+        autoPlayer = std::make_unique<KV::AutoPlayer>(
+            [](const std::string& line) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            },
+            options.checkPages);
 
     // --check-pages: every page and popup that opens is checked as it stands.
     std::unique_ptr<PageCheck> pageCheck;
@@ -138,7 +141,9 @@ int RunGame(const AppOptions& given) {
 #if BASTION_HAS_SDL
     if (!options.pageShots.empty())
         shot = [folder = options.pageShots](const std::string& page, const std::string& language) {
-            const std::string file = folder + "/" + page + "-" + language + ".png";
+            std::string view = page;
+            std::replace(view.begin(), view.end(), '/', '-');
+            const std::string file = folder + "/" + view + "-" + language + ".png";
             if (engine::SaveScreenshot(file, engine::Screen::Width(), engine::Screen::Height()))
                 engine::log::Info("page shot: {}", file);
         };

@@ -75,7 +75,8 @@ constexpr std::string_view RunMapPage = "UINodeTreeSingleLineProceed";
 
 } // namespace
 
-AutoPlayer::AutoPlayer(Report report) : report_(std::move(report)), handlers_(MakePageHandlers(tapper_)) {
+AutoPlayer::AutoPlayer(Report report, bool readPages)
+    : report_(std::move(report)), handlers_(MakePageHandlers(tapper_, readPages)), readPages_(readPages) {
     for (const auto& handler : handlers_)
         if (auto* hud = dynamic_cast<HudHandler*>(handler.get())) hud_ = hud;
 }
@@ -132,6 +133,7 @@ void AutoPlayer::Step() {
             return;
         }
     if (tapper_.Busy()) return;
+    if (Reading()) return;
     if (StepPopups()) return;
     const auto& pages = WQUIPage::allPages();
     for (const auto& handler : handlers_) {
@@ -227,6 +229,25 @@ void AutoPlayer::LogShownPages() {
     if (shown == shownPages_) return;
     shownPages_ = std::move(shown);
     engine::log::Debug("AutoPlayer: pages shown: {}", fmt::join(shownPages_, ", "));
+}
+
+bool AutoPlayer::Reading() {
+    if (!readPages_) return false;
+    const float now = engine::Time::unscaledTime();
+    bool reading = false;
+    for (const auto& [name, page] : WQUIPage::allPages()) {
+        const engine::GameObject* root = page ? page->gameObject() : nullptr;
+        if (!page || !page->isActivated || !root || !root->activeInHierarchy()) {
+            reading_.erase(name);
+            continue;
+        }
+        std::string view = views_.Of(*page);
+        auto it = reading_.find(name);
+        if (it == reading_.end() || it->second.first != view)
+            it = reading_.insert_or_assign(name, std::pair{std::move(view), now}).first;
+        reading = reading || now - it->second.second < ReadTime;
+    }
+    return reading;
 }
 
 bool AutoPlayer::StepPopups() {

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay/BattleWatch.h"
@@ -10,6 +12,7 @@
 #include "app/autoplay/PageTurn.h"
 #include "app/autoplay/ScreenTapper.h"
 #include "app/autoplay/SpendTally.h"
+#include "app/checks/PageViews.h"
 
 namespace KV {
 
@@ -38,7 +41,14 @@ public:
     // Taps of one reachable control in a row before the game's call does it.
     static constexpr int RepeatLimit = 20;
 
-    explicit AutoPlayer(Report report);
+    // Unscaled seconds a reading player looks at a page, or a view a page turns to,
+    // before the next gesture.
+    static constexpr float ReadTime = 1.5f;
+
+    // With `readPages` the player reads every page and view that opens (ReadTime)
+    // and walks the lobby's pages once before the run (LobbyWalk): what the live page
+    // check needs to see each page a person sees.
+    explicit AutoPlayer(Report report, bool readPages = false);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -71,6 +81,8 @@ private:
     bool StepPopups();
     // A debug line when the set of shown pages changes.
     void LogShownPages();
+    // A page or view opened less than ReadTime ago (with readPages_).
+    bool Reading();
     // The lobby flow runs with its main page shown.
     static bool InLobby();
     // The challenge world's last node was won and its reward page, settlement and
@@ -90,6 +102,10 @@ private:
     std::vector<std::string> fallbacks_;
     std::vector<std::string> closedPopups_;
     std::vector<std::string> shownPages_;
+    bool readPages_ = false;
+    app::PageViews views_;
+    // Each shown page's view and when it began to show (unscaled seconds).
+    std::map<std::string, std::pair<std::string, float>> reading_;
     std::string streakLabel_;
     float streakStart_ = 0.f;
     float lastTry_ = -1e9f;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/autoplay/LobbyWalk.h"
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "core/define/Define.h"
@@ -47,6 +48,10 @@ bool Clicked(const engine::Transform* button) {
 
 } // namespace
 
+LobbyHandler::LobbyHandler(bool walk) : walk_(walk ? std::make_unique<LobbyWalk>() : nullptr) {}
+
+LobbyHandler::~LobbyHandler() = default;
+
 PageTurn LobbyHandler::Next(WQUIPage& page) {
     auto& lobby = static_cast<UILobby&>(page);
     engine::GameObject* continueButton = lobby.frontContinueTF ? &lobby.frontContinueTF->gameObject() : nullptr;
@@ -75,6 +80,9 @@ PageTurn LobbyHandler::Next(WQUIPage& page) {
     if (lobby.levelUpT && PageControls::Shown(&lobby.levelUpT->gameObject())) return PageTurn::Wait();
     if (newRun && !starting_)
         if (PageTurn turn = BeforeRun(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
+    // A run under way: the walk comes before its continue.
+    if (!newRun && !starting_ && walk_)
+        if (PageTurn turn = walk_->Next(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
     if (lobby.curMenu != UILobby::WorldTab) return Tab(lobby, UILobby::WorldTab);
     for (engine::Transform* button : {lobby.frontContinueTF.get(), lobby.frontStartButtonTF.get()}) {
         engine::GameObject* go = button ? &button->gameObject() : nullptr;
@@ -104,6 +112,9 @@ PageTurn LobbyHandler::BeforeRun(UILobby& lobby) {
     if (PageTurn turn = Farm(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
     if (PageTurn turn = HeroPanelWork(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
     if (PageTurn turn = LevelUpCards(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
+    // Everything spent: a look round the lobby's pages before the start.
+    if (walk_)
+        if (PageTurn turn = walk_->Next(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
     // The challenge tab opens with the furthest normal world; a run there is played
     // once the game can make a challenge battle.
     if (Model::NormalSave().MaxMap >= Define::Setting::DefaultUnlockChallengeStage) {

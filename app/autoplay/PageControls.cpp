@@ -5,6 +5,7 @@
 #include "data/store/RecordCentre.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
@@ -34,6 +35,14 @@ PageTurn TapTrigger(const WQUIPage& page, E_UITrigger name) {
     engine::GameObject* go = TriggerObject(page, name);
     if (!Shown(go)) return PageTurn::Pass();
     return TapClick(page, go, go->name());
+}
+
+PageTurn TapBackdrop(const WQUIPage& page, const char* path) {
+    const engine::Transform* backdrop = page.transform() ? page.transform()->Find(path) : nullptr;
+    if (!backdrop || !Shown(&backdrop->gameObject())) return PageTurn::Wait();
+    PageTurn turn = TapClick(page, &backdrop->gameObject(), backdrop->gameObject().name());
+    turn.anyPart = true;
+    return turn;
 }
 
 std::optional<std::string> ShortOfStamina(std::int32_t cost, std::string_view what) {

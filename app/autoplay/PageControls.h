@@ -30,6 +30,9 @@ void Click(const engine::GameObject* go);
 PageTurn TapClick(const WQUIPage& page, const engine::GameObject* go, const std::string& name);
 // The same for a bound trigger of the page; Pass when the page has none shown.
 PageTurn TapTrigger(const WQUIPage& page, E_UITrigger name);
+// A tap on the page's backdrop at `path`, anywhere it shows (the panel on it covers its
+// middle); Wait while it does not show, so that nothing below the page is tapped.
+PageTurn TapBackdrop(const WQUIPage& page, const char* path = "BG");
 // Why a start that pays `cost` stamina is out of reach ("no stamina for <what> …"), or
 // nothing when the stamina the player holds covers it: such a start only offers the
 // stamina shop, and a player who does not buy stops there.

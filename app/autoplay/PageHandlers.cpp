@@ -2,27 +2,35 @@
 
 namespace KV {
 
-std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper) {
+std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper, bool walkPages) {
     std::vector<std::unique_ptr<PageHandler>> handlers;
     handlers.push_back(std::make_unique<GuideHandler>());
+    handlers.push_back(std::make_unique<ContextTipsHandler>());
+    handlers.push_back(std::make_unique<LeaveHandler>("UIShortcut", "Shortcut"));
     auto call = std::make_unique<CallPageHandler>();
     CallPageHandler& callPage = *call;
     handlers.push_back(std::move(call));
+    handlers.push_back(std::make_unique<LeaveHandler>("UIDeployInfo", "BG"));
+    handlers.push_back(std::make_unique<LeaveHandler>("UIMagic", "BG"));
     handlers.push_back(std::make_unique<RewardHandler>());
-    handlers.push_back(std::make_unique<ShopHandler>());
+    handlers.push_back(std::make_unique<ShopHandler>(walkPages));
     handlers.push_back(std::make_unique<CraftsmanHandler>());
-    handlers.push_back(std::make_unique<SettlementHandler>());
+    handlers.push_back(std::make_unique<SettlementHandler>(walkPages));
     handlers.push_back(std::make_unique<TreasureHandler>());
     handlers.push_back(std::make_unique<WorldRewardHandler>());
+    handlers.push_back(std::make_unique<LeaveHandler>("UIDailyGiftGet", "Panel/Button"));
+    handlers.push_back(std::make_unique<DailyGiftHandler>());
+    handlers.push_back(std::make_unique<LeaveHandler>("UILanguageChange", "Bg"));
+    handlers.push_back(std::make_unique<LeaveHandler>("UIMapStateInfo", "BG"));
     handlers.push_back(std::make_unique<BarnHandler>());
     handlers.push_back(std::make_unique<EquipInfoHandler>());
     handlers.push_back(std::make_unique<EquipBagHandler>());
-    handlers.push_back(std::make_unique<FitHandler>());
+    handlers.push_back(std::make_unique<FitHandler>(walkPages));
     handlers.push_back(std::make_unique<BattlePageHandler>());
     handlers.push_back(std::make_unique<HudHandler>(tapper, callPage));
     handlers.push_back(std::make_unique<RunMapHandler>());
     handlers.push_back(std::make_unique<DeployHandler>());
-    handlers.push_back(std::make_unique<LobbyHandler>());
+    handlers.push_back(std::make_unique<LobbyHandler>(walkPages));
     return handlers;
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay/BenchDrag.h"
@@ -14,10 +15,12 @@
 #include "app/autoplay/PackageChoice.h"
 #include "app/autoplay/PageTurn.h"
 #include "engine/scene/Ref.h"
+#include "ui/framework/page/E_UITrigger.h"
 
 namespace KV {
 
 class IBattleManager;
+class LobbyWalk;
 class ScreenTapper;
 class UIBattleSetter;
 class UILobby;
@@ -126,13 +129,17 @@ private:
 };
 
 // The run's shop: every card whose price the battle stars cover is bought once, in
-// card order; then the shop is left.
+// card order; then the shop is left. With `lookRound`, the line-up and the run's
+// magics it offers to show are looked at first, once.
 class ShopHandler final : public PageHandler {
 public:
+    explicit ShopHandler(bool lookRound = false) : lookRound_(lookRound) {}
     std::string_view PageName() const override { return "UIShop"; }
     PageTurn Next(WQUIPage& page) override;
 
 private:
+    bool lookRound_ = false;
+    std::set<E_UITrigger> looked_;
     // The buy buttons tapped (each card's button once).
     std::vector<engine::Ref<engine::GameObject>> tried_;
 };
@@ -144,11 +151,17 @@ public:
     PageTurn Next(WQUIPage& page) override;
 };
 
-// The settlement page at the end of a world: its backdrop goes on.
+// The settlement page at the end of a world: its backdrop goes on. With `lookRound`,
+// the line-up it offers to show is looked at first, once.
 class SettlementHandler final : public PageHandler {
 public:
+    explicit SettlementHandler(bool lookRound = false) : lookRound_(lookRound) {}
     std::string_view PageName() const override { return "UISettlement"; }
     PageTurn Next(WQUIPage& page) override;
+
+private:
+    bool lookRound_ = false;
+    bool lineUpSeen_ = false;
 };
 
 // The stage chest the settlement page offers: declined through its back button once
@@ -167,11 +180,15 @@ public:
 // special card whose dot shows is opened and raised through the detail panel's upgrade
 // button as long as the button takes it. Then the
 // world tab again and its start; once the challenge tab is open and the game can make
-// a challenge battle, the challenge start instead. A detail panel left open (the
+// a challenge battle, the challenge start instead. With the walk on, the lobby's
+// pages are walked (LobbyWalk) before the start, once. A detail panel left open (the
 // level-up guide ends on it) is used the same way, or closed. A start the stamina does
 // not cover stops the run.
 class LobbyHandler final : public PageHandler {
 public:
+    // With `walk`, the lobby's pages are walked once before the run starts (LobbyWalk).
+    explicit LobbyHandler(bool walk = false);
+    ~LobbyHandler() override;
     std::string_view PageName() const override { return "UILobby"; }
     PageTurn Next(WQUIPage& page) override;
     std::optional<std::string> Blocked() const override { return blocked_; }
@@ -201,6 +218,7 @@ private:
     // Whether the game makes a challenge battle: asked once the challenge tab is open.
     std::optional<bool> challengePlayable_;
     std::optional<std::string> blocked_;
+    std::unique_ptr<LobbyWalk> walk_;
 };
 
 // The farm's barn: its harvest button while it shows (past the farm's first hour),
@@ -218,6 +236,8 @@ public:
 // sheet, and the hero's once nothing is left to do, is left through its cancel control.
 class FitHandler final : public PageHandler {
 public:
+    // With `lookRound`, the hero's evolution tab is looked at once a start.
+    explicit FitHandler(bool lookRound = false) : lookRound_(lookRound) {}
     std::string_view PageName() const override { return "UIFit"; }
     PageTurn Next(WQUIPage& page) override;
     // The hero's panel has something to do: the hero can evolve, an empty slot has an
@@ -229,14 +249,24 @@ private:
     // panel showed at the last step.
     std::set<std::int32_t> opened_;
     bool shown_ = false;
+    bool lookRound_ = false;
+    bool evolutionSeen_ = false;
 };
 
 // The equipment bag opened from a hero's empty slot: the first item it offers for the
-// slot is put on; opened any other way, it is left through its backdrop.
+// slot is put on. Opened to browse, its compose and decompose views are looked at
+// (each shows what it can do, or a tip that there is nothing), then it is left
+// through its backdrop, which steps back through the views.
 class EquipBagHandler final : public PageHandler {
 public:
     std::string_view PageName() const override { return "UIEquipDoom"; }
     PageTurn Next(WQUIPage& page) override;
+
+private:
+    // This opening's item, compose and decompose views were looked at.
+    bool itemSeen_ = false;
+    bool composeSeen_ = false;
+    bool decomposeSeen_ = false;
 };
 
 // An item's page: its level-up button while the item can rise (fragments and coins
@@ -255,6 +285,40 @@ public:
     PageTurn Next(WQUIPage& page) override;
 };
 
+// A page a person reads and leaves through its way out at `way` (a backdrop, tapped
+// beside its panel, or the button that closes it): the language list, a world's
+// details, the gifts received.
+class LeaveHandler final : public PageHandler {
+public:
+    LeaveHandler(std::string page, std::string way) : page_(std::move(page)), way_(std::move(way)) {}
+    std::string_view PageName() const override { return page_; }
+    PageTurn Next(WQUIPage& page) override;
+
+private:
+    std::string page_;
+    std::string way_;
+};
+
+// The tips panel of the shared popup (the challenge tab's tips): its backdrop closes it.
+// The popup's other parts (floating tips, bubbles) go by themselves.
+class ContextTipsHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIPopUp"; }
+    PageTurn Next(WQUIPage& page) override;
+};
+
+// The daily gifts: each gift that can be taken today is taken once, then the page is
+// left through its backdrop.
+class DailyGiftHandler final : public PageHandler {
+public:
+    std::string_view PageName() const override { return "UIDailyGift"; }
+    PageTurn Next(WQUIPage& page) override;
+
+private:
+    // The take buttons tapped while the page shows.
+    std::vector<engine::Ref<engine::GameObject>> taken_;
+};
+
 // The hero choice before a run: go.
 class DeployHandler final : public PageHandler {
 public:
@@ -264,7 +328,8 @@ public:
 
 // Every page handler, in the order in which they take charge of a frame: popups
 // over panels over the HUD over the run map and the lobby. `tapper` is the finger of
-// the handlers that make their own gestures.
-std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper);
+// the handlers that make their own gestures; with `walkPages` the lobby's pages are
+// walked once before the run (LobbyWalk) and the reward page's views looked at once.
+std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper, bool walkPages = false);
 
 } // namespace KV

@@ -52,6 +52,14 @@ PageTurn GuideHandler::Next(WQUIPage& page) {
 
 PageTurn ShopHandler::Next(WQUIPage& page) {
     auto& shop = static_cast<UIShop&>(page);
+    if (lookRound_)
+        for (E_UITrigger view : {E_UITrigger::SetBattle_UIShop_, E_UITrigger::MagicButton_UIShop_}) {
+            if (looked_.count(view)) continue;
+            PageTurn turn = PageControls::TapTrigger(page, view);
+            if (turn.kind == PageTurn::Kind::Pass || !ScreenTapper::Reachable(turn.target)) continue;
+            turn.before = [this, view] { looked_.insert(view); };
+            return turn;
+        }
     // Each card the battle stars pay for is bought once: its button takes a tap only
     // then, and a sold-out card (or the camp's repair at full life) shows its mark.
     for (const engine::Ref<engine::GameObject>& ref : shop.cardContentTFs) {
@@ -87,6 +95,15 @@ PageTurn CraftsmanHandler::Next(WQUIPage& page) {
 }
 
 PageTurn SettlementHandler::Next(WQUIPage& page) {
+    if (lookRound_ && !lineUpSeen_) {
+        engine::Transform* deploy = page.transform() ? page.transform()->Find("Deploy") : nullptr;
+        engine::GameObject* go = deploy ? &deploy->gameObject() : nullptr;
+        if (PageControls::Shown(go) && ScreenTapper::Reachable(go)) {
+            PageTurn turn = PageControls::TapClick(page, go, go->name());
+            turn.before = [this] { lineUpSeen_ = true; };
+            return turn;
+        }
+    }
     PageTurn turn = PageControls::TapTrigger(page, E_UITrigger::bg_UISettlement_);
     return turn.kind == PageTurn::Kind::Pass ? PageTurn::Wait() : turn;
 }

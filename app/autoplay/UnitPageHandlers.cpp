@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "core/define/Define.h"
@@ -38,15 +40,6 @@ EquipSystem::Item Worn(std::int32_t heroId, std::int32_t point) {
     return (*slots)[static_cast<std::size_t>(point)];
 }
 
-// The page's backdrop "BG", tapped anywhere it shows.
-PageTurn Backdrop(WQUIPage& page) {
-    const engine::Transform* backdrop = page.transform() ? page.transform()->Find("BG") : nullptr;
-    if (!backdrop || !PageControls::Shown(&backdrop->gameObject())) return PageTurn::Wait();
-    PageTurn turn = PageControls::TapClick(page, &backdrop->gameObject(), "BG");
-    turn.anyPart = true;
-    return turn;
-}
-
 } // namespace
 
 PageTurn BarnHandler::Next(WQUIPage& page) {
@@ -55,7 +48,7 @@ PageTurn BarnHandler::Next(WQUIPage& page) {
     const engine::Transform* button = submit ? submit->transform().Find("Button") : nullptr;
     if (button && PageControls::Shown(&button->gameObject()))
         return PageControls::TapClick(page, &button->gameObject(), "Harvest");
-    return Backdrop(page);
+    return PageControls::TapBackdrop(page);
 }
 
 bool FitHandler::HasWork(std::int32_t heroId) {
@@ -85,6 +78,14 @@ PageTurn FitHandler::Next(WQUIPage& page) {
         }
         engine::GameObject* evolve = hero->evolutionGo.get();
         return PageControls::Shown(evolve) ? PageControls::TapClick(page, evolve, "evolve") : PageTurn::Wait();
+    }
+    // A look at the evolution tab, once a start, when the hero cannot evolve yet.
+    if (shown && lookRound_ && !evolutionSeen_) {
+        if (hero->showEvolutionView) {
+            evolutionSeen_ = true;
+        } else if (engine::GameObject* tab = hero->evolutionTab.get(); PageControls::Shown(tab)) {
+            return PageControls::TapClick(page, tab, "evolution");
+        }
     }
     engine::GameObject* head = shown ? hero->heroHeadTF.get() : nullptr;
     const engine::Transform* weapons = head ? head->transform().Find("weaponry") : nullptr;
@@ -117,18 +118,40 @@ PageTurn FitHandler::Next(WQUIPage& page) {
 
 PageTurn EquipBagHandler::Next(WQUIPage& page) {
     auto& bag = static_cast<UIEquipDoom&>(page);
-    if (bag.CurWeaponDoomState == UIEquipDoom::EquipDoomState::Equip && page.transform()) {
-        for (BagRowView* row : page.transform()->gameObject().GetComponentsInChildren<BagRowView>())
-            for (const auto& [index, entry] : row->views()) {
-                engine::GameObject* cell = entry.cell.get();
-                if (!entry.data || !entry.data->IsActivated || !cell) continue;
-                const engine::Transform* content = cell->transform().childCount() ? cell->transform().GetChild(0) : nullptr;
-                const engine::Transform* face = content ? content->Find("Face") : nullptr;
-                if (face && PageControls::Shown(&face->gameObject()))
-                    return PageControls::TapClick(page, &face->gameObject(), "Face");
-            }
+    using State = UIEquipDoom::EquipDoomState;
+    // The picture of the bag's first item that a tap takes.
+    engine::GameObject* firstItem = nullptr;
+    for (BagRowView* row : page.transform() ? page.transform()->gameObject().GetComponentsInChildren<BagRowView>()
+                                            : std::vector<BagRowView*>{})
+        for (const auto& [index, entry] : row->views()) {
+            engine::GameObject* cell = entry.cell.get();
+            if (firstItem || !entry.data || !entry.data->IsActivated || !cell) continue;
+            const engine::Transform* content = cell->transform().childCount() ? cell->transform().GetChild(0) : nullptr;
+            const engine::Transform* face = content ? content->Find("Face") : nullptr;
+            if (face && PageControls::Shown(&face->gameObject())) firstItem = &face->gameObject();
+        }
+    if (bag.CurWeaponDoomState == State::Equip && firstItem) return PageControls::TapClick(page, firstItem, "Face");
+    // Opened to browse (the lobby's weapon box): a look at an item, and at what compose
+    // and decompose offer, then back through the states to the bag, and out.
+    if (bag.CurWeaponDoomState == State::Show && !itemSeen_ && firstItem) {
+        PageTurn turn = PageControls::TapClick(page, firstItem, "Face");
+        turn.before = [this] { itemSeen_ = true; };
+        return turn;
     }
-    return Backdrop(page);
+    if (bag.CurWeaponDoomState == State::Show) {
+        for (auto [button, name, seen] : {std::tuple{bag.ComposeButton.get(), "Compose", &composeSeen_},
+                                          std::tuple{bag.DecomposeButton.get(), "Decompose", &decomposeSeen_}}) {
+            if (*seen || !PageControls::Shown(button)) continue;
+            PageTurn turn = PageControls::TapClick(page, button, name);
+            turn.before = [seen] { *seen = true; };
+            return turn;
+        }
+    }
+    PageTurn turn = PageControls::TapBackdrop(page);
+    // From the bag itself the backdrop closes the page: the next opening is browsed again.
+    if (bag.CurWeaponDoomState != State::Compose && bag.CurWeaponDoomState != State::Decompose)
+        turn.before = [this] { itemSeen_ = composeSeen_ = decomposeSeen_ = false; };
+    return turn;
 }
 
 PageTurn EquipInfoHandler::Next(WQUIPage& page) {
@@ -136,7 +159,7 @@ PageTurn EquipInfoHandler::Next(WQUIPage& page) {
     engine::GameObject* up = info.upLevelBtn.get();
     if (info.CurShowEquipObj && info.CurShowEquipObj->CanBeLevelUp() && PageControls::Shown(up))
         return PageControls::TapClick(page, up, "upLevel");
-    return Backdrop(page);
+    return PageControls::TapBackdrop(page);
 }
 
 } // namespace KV

@@ -19,13 +19,8 @@ PageTurn WorldRewardHandler::Next(WQUIPage& page) {
     // the page shows the next reward of the chain.
     if (engine::GameObject* claim = Part(page, "RewardPanel/Content/Button/NormalBtn"); PageControls::Shown(claim))
         return PageControls::TapClick(page, claim, claim->name());
-    engine::GameObject* backdrop = Part(page, "BG");
     // Held while the page is in charge, so that nothing below it is tapped.
-    if (!PageControls::Shown(backdrop)) return PageTurn::Wait();
-    // The panel covers the backdrop's middle: a player taps beside it.
-    PageTurn turn = PageControls::TapClick(page, backdrop, backdrop->name());
-    turn.anyPart = true;
-    return turn;
+    return PageControls::TapBackdrop(page);
 }
 
 } // namespace KV

@@ -55,6 +55,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "platform/SDK.h"
 #include "tutorial/GuideSystem.h"
 
@@ -141,8 +142,12 @@ void Bootstrap::Activate(const std::vector<Step>& steps, const char* group) {
 void Bootstrap::Awake() {
     Model::ConfigGameEnvironment();
     // The placeholder view is fitted to the field and the deploy bench, not by the size
-    // the start-up fits to an authored scene's view.
-    if (engine::Camera* main = Model::MainCamera()) BattlefieldCamera::Fit(*main);
+    // the start-up fits to an authored scene's view; the end of a battle puts the camera
+    // back at the fitted place.
+    if (engine::Camera* main = Model::MainCamera()) {
+        BattlefieldCamera::Fit(*main);
+        Model::CameraOPos() = main->transform().position();
+    }
     Singleton<PrefCentre>::Dock().SetInt(Define::PrefName::GuideGateFinish, 1);
     LoadingPage::InitShow(LoadingText);
     Activate(FrameworkServices(), "framework services");

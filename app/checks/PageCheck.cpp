@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -13,7 +11,6 @@
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +26,9 @@ namespace {
 // A page is looked at once its opening tweens are done, and again while it stays open.
 constexpr int FirstLook = 36;
 constexpr int LookAgain = 60;
+// A page whose boxes keep moving (a looping shake, a turning glow) is looked at as it
+// stands once it has had this many frames more to come to rest.
+constexpr int SettleFrames = 30;
 
 // Where the page's visible boxes stand on the screen, in whole pixels: a page whose
 // boxes still move (a panel sliding in, a row scaling up) is looked at once they rest.
@@ -56,18 +56,6 @@ PageCheck::PageCheck(OnFirstLook firstLook)
 
 PageCheck::~PageCheck() = default;
 
-const nlohmann::json* PageCheck::Layout(const std::string& templatePath) {
-    auto it = layouts_.find(templatePath);
-    if (it == layouts_.end()) {
-        // "UIPrefab/UILobby" or, once the page was built, "UIPrefab/UILobby.prefab".
-        const bool named = templatePath.size() > 7 && templatePath.ends_with(".prefab");
-        std::ifstream in(engine::Resources::Root() / (templatePath + (named ? ".json" : ".prefab.json")));
-        nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-        it = layouts_.emplace(templatePath, doc.is_discarded() ? nlohmann::json() : std::move(doc)).first;
-    }
-    return it->second.is_object() ? &it->second : nullptr;
-}
-
 void PageCheck::Step() {
     const bool english = KV::LanguageVODictionary::Area == KV::LanguageArea::English;
     if (!english && englishTexts_.empty()) {
@@ -86,19 +74,22 @@ void PageCheck::Step() {
             showing = Showing{};
             continue;
         }
-        if (!showing.open) showing = Showing{true, 0, FirstLook, 0};
+        // A page of several views (tabs, panels) is looked at anew in each one it turns to.
+        std::string view = views_.Of(*page);
+        if (!showing.open || view != showing.view) showing = Showing{true, 0, FirstLook, 0, std::move(view)};
         if (++showing.frames < showing.nextLook) continue;
         const std::size_t placement = Placement(root->transform());
         const bool resting = placement == showing.placement;
         showing.placement = placement;
-        if (!resting) continue;
+        if (!resting && showing.frames < showing.nextLook + SettleFrames) continue;
         showing.nextLook = showing.frames + LookAgain;
-        if (seen_.insert(name).second && firstLook_) firstLook_(name, english ? "EN" : "CN");
+        const std::string shown = showing.view.empty() ? name : name + "/" + showing.view;
+        if (seen_.insert(shown).second && firstLook_) firstLook_(shown, english ? "EN" : "CN");
         engine::LayoutCheckInput in;
         in.page = root;
-        in.layout = Layout(page->uiPath);
+        in.layout = views_.Layout(page->uiPath);
         in.pageKey = name;
-        in.pageName = fmt::format("{} {} {}x{}", name, english ? "EN" : "CN", engine::Screen::Width(),
+        in.pageName = fmt::format("{} {} {}x{}", shown, english ? "EN" : "CN", engine::Screen::Width(),
                                   engine::Screen::Height());
         in.english = english;
         in.englishTexts = english ? nullptr : &englishTexts_;

@@ -6,22 +6,24 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "app/checks/PageViews.h"
 
 namespace app {
 
 // The live page check of --check-pages: while the run goes on, every page and popup
-// that opens is checked as it stands on the screen, 0.6 s after it opened (its
-// opening tweens done) and every second while it stays open, each time once its
-// boxes rest, with the rules of the layout
+// that opens, and every view a page turns to (a lobby tab, a panel over it), is
+// checked as it stands on the screen, 0.6 s after it opened (its opening tweens done)
+// and every second while it stays open, each time once its boxes rest (or half a
+// second later, when something on it keeps moving), with the rules of the layout
 // check (engine/ui/LayoutCheck.h) on the texts as the game filled them, the copies the
 // code made where it placed them, and the pictures it named. Texts are measured with
 // the window's font, as a player sees them. A fault names the page, the widget path
 // and the rule, and is logged once.
 class PageCheck {
 public:
-    // Called with the page's name and language ("UILobby", "EN") the first time the
-    // check looks at a page, as it stands (--page-shots renders it then).
+    // Called with the page's name, and its view after a slash ("UILobby/Mall"), and the
+    // language ("EN") the first time the check looks at it, as it stands (--page-shots
+    // renders it then).
     using OnFirstLook = std::function<void(const std::string& page, const std::string& language)>;
 
     explicit PageCheck(OnFirstLook firstLook = {});
@@ -44,16 +46,16 @@ private:
         int frames = 0;
         int nextLook = 0;
         std::size_t placement = 0;
+        // The page's view when it was last looked at (PageViews).
+        std::string view;
     };
     struct Measurer;
-
-    const nlohmann::json* Layout(const std::string& templatePath);
 
     std::map<std::string, Showing> showing_;
     std::set<std::string> seen_;
     std::set<std::string> faultKeys_;
     std::vector<std::string> faults_;
-    std::map<std::string, nlohmann::json> layouts_;
+    PageViews views_;
     std::set<std::string> englishTexts_;
     std::unique_ptr<Measurer> measurer_;
     OnFirstLook firstLook_;

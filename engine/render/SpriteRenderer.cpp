@@ -18,6 +18,7 @@ void SpriteRenderer::Load(const nlohmann::json& p) {
     flipY = json::Get(p, "flipY", flipY);
     size = json::Get(p, "size", size, json::ToVector2);
     label = json::Get(p, "label", label);
+    upright = json::Get(p, "upright", upright);
     if (auto it = p.find("shape"); it != p.end()) {
         std::string s = it->get<std::string>();
         if (s == "Disc" || s == "Circle") {

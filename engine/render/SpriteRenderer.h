@@ -14,8 +14,10 @@ enum class SpriteShape { Square, Disc };
 enum class SpriteDrawMode { Simple, Sliced };
 
 // A flat image at its object's place. In the world view it lies on the ground plane
-// (x, z) and covers `worldSize()` there; without texture art it is drawn as a plain
-// shape in its colour with an optional short label (a picture shows no label).
+// (x, z) and covers `worldSize()` there, or, when `upright`, it stands on its place
+// facing the camera, `worldSize()` wide and high, like a cut-out figure; without
+// texture art it is drawn as a plain shape in its colour with an optional short
+// label (a picture shows no label).
 class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
 public:
     void Load(const nlohmann::json& properties) override;
@@ -29,9 +31,11 @@ public:
     SpriteShape shape = SpriteShape::Square;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     std::string label;
+    // Stands up facing the camera (a figure on the field) instead of lying on the ground.
+    bool upright = false;
 
-    // Width (along x) and depth (along z) on the ground plane: the sprite's own x and y
-    // with the object's scale.
+    // Width (along x) and depth (along z) on the ground plane, or width and height when
+    // upright: the sprite's own x and y with the object's scale.
     Vector2 worldSize() const;
     Bounds bounds() const override;
 };

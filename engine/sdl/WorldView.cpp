@@ -136,22 +136,31 @@ bool DrawPicture(IPainter& p, const SpriteRenderer& s, const glm::vec2 q[4], con
     return true;
 }
 
+// The quad an upright sprite covers: standing on its place, facing the camera.
+bool StandingQuad(const Projector& proj, const Vector3& foot, Vector2 size, glm::vec2 out[4]) {
+    const Transform& eye = proj.cam->transform();
+    const Vector3 side = eye.right() * (size.x * 0.5f), up = eye.up() * size.y;
+    const Vector3 corners[4] = {foot - side, foot + side, foot + side + up, foot - side + up};
+    for (int i = 0; i < 4; ++i) {
+        if (!proj(corners[i], out[i])) return false;
+    }
+    return true;
+}
+
 void DrawSprite(IPainter& p, const Projector& proj, const SpriteRenderer& s) {
     Vector3 c = s.transform().position();
     Vector2 size = s.worldSize();
     glm::vec4 color = s.color * MaterialColor(s, glm::vec4(1.f));
-    glm::vec2 centre;
-    if (!proj(c, centre)) return;
     glm::vec2 q[4];
-    if (!Footprint(proj, c, size.x * 0.5f, size.y * 0.5f, q)) return;
+    const bool upright = s.upright && proj.cam;
+    if (upright ? !StandingQuad(proj, c, size, q) : !Footprint(proj, c, size.x * 0.5f, size.y * 0.5f, q)) return;
+    const glm::vec2 centre = (q[0] + q[2]) * 0.5f;
     // A picture shows itself; a placeholder is a shape in its own colour with its label.
     if (DrawPicture(p, s, q, color)) return;
     if (s.sprite) color *= s.sprite->color;
     float fontPx = 0.f;
     if (s.shape == SpriteShape::Disc) {
-        glm::vec2 edge;
-        if (!proj(c + Vector3(size.x * 0.5f, 0, 0), edge)) return;
-        float radius = glm::length(edge - centre);
+        float radius = glm::length(q[1] - q[0]) * 0.5f;
         p.FillCircle(centre, radius, color);
         fontPx = radius;
     } else {
@@ -277,26 +286,38 @@ void WorldView::Draw(IPainter& painter) {
     }
 
     auto all = Renderer::All();
-    std::vector<std::pair<Renderer*, std::size_t>> list;
+    // Within a sorting order the flat things go first, low to high; then the upright
+    // sprites, far to near, so that a figure in front overlaps the one behind it.
+    struct Entry {
+        Renderer* renderer;
+        std::size_t index;
+        bool upright;
+        float key;
+    };
+    std::vector<Entry> list;
     for (std::size_t i = 0; i < all.size(); ++i) {
         Renderer* r = all[i];
         if (!r->isVisible()) continue;
         if (cam && !cam->SeesLayer(r->gameObject().layer())) continue;
-        list.emplace_back(r, i);
+        const Vector3 at = r->transform().position();
+        const auto* sprite = dynamic_cast<SpriteRenderer*>(r);
+        const bool upright = cam && sprite && sprite->upright;
+        const float key = upright ? -glm::dot(at - cam->transform().position(), cam->transform().forward()) : at.y;
+        list.push_back(Entry{r, i, upright, key});
     }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder < b.first->sortingOrder;
-        float ya = a.first->transform().position().y, yb = b.first->transform().position().y;
-        if (ya != yb) return ya < yb;
-        return a.second < b.second;
+    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.upright != b.upright) return b.upright;
+        if (a.key != b.key) return a.key < b.key;
+        return a.index < b.index;
     });
     for (const auto& entry : list) {
-        Renderer* r = entry.first;
+        Renderer* r = entry.renderer;
         if (r->castShadows && (dynamic_cast<MeshRenderer*>(r) || dynamic_cast<SkinnedMeshRenderer*>(r)))
             DrawShadow(painter, proj, *r);
     }
     for (const auto& entry : list) {
-        Renderer* r = entry.first;
+        Renderer* r = entry.renderer;
         if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
             DrawSprite(painter, proj, *s);
         } else if (auto* l = dynamic_cast<LineRenderer*>(r)) {

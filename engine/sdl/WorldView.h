@@ -11,10 +11,12 @@ class Camera;
 // The world seen from above: the ground plane (x, z) through the main camera (or,
 // without one, straight down over the origin showing 24 units top to bottom), with a
 // faint one-unit grid, then every visible renderer: sprites as their pictures (or,
-// without one, as squares or discs with their label), meshes by their triangles (or, without a mesh, as
-// boxes of their object's scale) in their material colour, lines, and particles as
-// small see-through dots. Renderers draw in sorting order, then from low to high, then
-// in enabling order.
+// without one, as squares or discs with their label), lying on the ground or, when
+// upright, standing on their place facing the camera; meshes by their triangles (or,
+// without a mesh, as boxes of their object's scale) in their material colour, lines,
+// and particles as small see-through dots. Renderers draw in sorting order; within
+// one, the flat ones from low to high, then the upright sprites from far to near,
+// each in enabling order where that is all that tells them apart.
 // Meshes that cast shadows first leave a darkened footprint on the ground, and a
 // darkening pulse of the main camera's vignette tints the world.
 class WorldView {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "BootFixture.h"
 #include "app/boot/BattlefieldCamera.h"
 #include "contracts/IBattleController.h"
@@ -60,21 +62,14 @@ bool NearColour(SDL_Surface* s, glm::vec2 at, const glm::vec4& want) {
     return near(p[0], want.r) && near(p[1], want.g) && near(p[2], want.b);
 }
 
-TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreen) {
-    const Size size = GetParam();
-    engine::Screen::SetSize(size.width, size.height);
-    Boot();
-    // The field as it stands at the run map, before the map's wait starts the first
-    // node's deployment and its terrain covers the ground.
-    for (int i = 0; i < 5 * 60 && !StandingBy(); ++i) Frames(1);
-    ASSERT_TRUE(StandingBy());
+// Shoots the world as the camera sees it and checks that the centre of each corner
+// cell shows the field's ground.
+void ExpectTheCornerCellsOnScreen(const Size& size, const std::string& png) {
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
-
     auto& pipeline = engine::RenderPipeline::Instance();
     pipeline.Reset();
     pipeline.AddPass(engine::RenderPipeline::WorldOrder, [](engine::IPainter& p) { engine::WorldView::Draw(p); });
-    const std::string png = (data.Path() / "field.png").string();
     ASSERT_TRUE(engine::SaveScreenshot(png, size.width, size.height));
     SDL_Surface* loaded = IMG_Load(png.c_str());
     ASSERT_NE(loaded, nullptr);
@@ -93,6 +88,35 @@ TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreen) {
         }
     }
     SDL_FreeSurface(image);
+}
+
+TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreen) {
+    const Size size = GetParam();
+    engine::Screen::SetSize(size.width, size.height);
+    Boot();
+    // The field as it stands at the run map, before the map's wait starts the first
+    // node's deployment and its terrain covers the ground.
+    for (int i = 0; i < 5 * 60 && !StandingBy(); ++i) Frames(1);
+    ASSERT_TRUE(StandingBy());
+    ExpectTheCornerCellsOnScreen(size, (data.Path() / "field.png").string());
+}
+
+// A hit that shakes the camera (a cannon ball, a blast) leaves it where it stood:
+// the whole field stays in view, not the half in front of the world's origin.
+TEST_P(BattlefieldViewTest, AShakeLeavesTheFieldInView) {
+    const Size size = GetParam();
+    engine::Screen::SetSize(size.width, size.height);
+    Boot();
+    for (int i = 0; i < 5 * 60 && !StandingBy(); ++i) Frames(1);
+    ASSERT_TRUE(StandingBy());
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 before = camera->transform().position();
+    KV::Model::CameraShake(2);
+    for (int i = 0; i < 60 && KV::Model::CameraShakeTween(); ++i) Frames(1);
+    ASSERT_EQ(KV::Model::CameraShakeTween(), nullptr);
+    EXPECT_LT(glm::distance(camera->transform().position(), before), 1e-3f);
+    ExpectTheCornerCellsOnScreen(size, (data.Path() / "shaken.png").string());
 }
 
 // The bench once it has slid in: its platform at the shown depth.

@@ -380,8 +380,11 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
     // reach; ShippedAttackTest shows the shipped cure tower healing a wounded troop.
     const std::set<std::string> leftOut{"deliver units used", "own bases lost", "tower heals on allies"};
     // In world 1 the monsters fall far up the field, before any comes near a wall: the
-    // walls' hits are asked of world 2.
-    const std::map<int, std::set<std::string>> leftOutOfWorld{{1, {"wall hits"}}};
+    // walls' hits are asked of world 2. So are the towers' hits on enemies: world 1's
+    // monsters fall to the troops and the cannon, aimed through the screen, mostly before
+    // a tower's shot lands, and on these seeds none does since the camera shows the whole
+    // field.
+    const std::map<int, std::set<std::string>> leftOutOfWorld{{1, {"wall hits", "tower hits on enemies"}}};
     // The counts by world, summed over the seeds; seed 1's two world lines.
     std::map<int, std::map<std::string, long>> worlds;
     std::vector<std::string> seedOne;

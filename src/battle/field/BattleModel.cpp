@@ -93,6 +93,8 @@ void BattleModel::Init() {
         Model::CameraShakeBeforePos() = cameraPosition;
         if (camera) camera->transform().SetPositionAndRotation(cameraPosition, cameraPoint_->rotation());
     } else {
+        // A shake still comes back to where the camera stands, not to the origin.
+        Model::CameraShakeBeforePos() = cameraPosition;
         engine::log::Info("BattleModel: the battle scene has no \"CameraPoint\"; the camera stays");
     }
     coinPerGate_ = Singleton<WorldVODictionary>::Dock().GetWorldInfoById(Model::SaveObject().MapID).Coin;

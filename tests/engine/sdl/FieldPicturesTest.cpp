@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -147,6 +148,59 @@ TEST_F(FieldPicturesTest, ASpriteWithoutItsPageShowsItsColourAndLabel) {
     EXPECT_NEAR(corner[0], 0xD9, 2);
     EXPECT_NEAR(corner[1], 0x53, 2);
     EXPECT_NEAR(corner[2], 0x4F, 2);
+}
+
+// A figure stands on its place facing the camera: under a slanted camera it is as
+// tall on the screen as it is wide, where a sprite lying on the ground is foreshortened,
+// and the one nearer the camera covers the one behind it, whatever order they came in.
+TEST_F(FieldPicturesTest, AnUprightSpriteStandsOnItsPlaceAndTheNearerOneIsInFront) {
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    // 36 degrees below the horizon, 20 units from the origin, 10 pixels a unit.
+    camera->transform().SetEulerAngles({36.f, 0.f, 0.f});
+    camera->transform().SetPosition(-camera->transform().forward() * 20.f);
+    auto figure = [](const char* name, float z, const glm::vec4& colour, bool upright) {
+        auto* r = GameObject::Create(name)->AddComponent<engine::SpriteRenderer>();
+        r->transform().SetPosition({0.f, 0.f, z});
+        r->size = {4.f, 4.f};
+        r->color = colour;
+        r->upright = upright;
+        return r;
+    };
+    const glm::vec4 blue{0.f, 0.f, 1.f, 1.f}, red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f};
+    // The near figure first, the far one after it; a flat green one off to the side.
+    figure("near", -1.f, blue, true);
+    figure("far", 1.f, red, true);
+    auto* flat = figure("flat", 0.f, green, false);
+    flat->transform().SetPosition({3.5f, 0.f, 0.f});
+    flat->size = {2.f, 4.f};
+
+    const fs::path png = dir.Path() / "upright.png";
+    ASSERT_TRUE(engine::SaveScreenshot(png.string(), 100, 100));
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* img = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    auto at = [&](const glm::vec3& world) {
+        glm::vec2 px;
+        EXPECT_TRUE(engine::WorldView::ToPixels(camera, {100.f, 100.f}, world, px));
+        const int x = static_cast<int>(px.x), y = static_cast<int>(px.y);
+        if (x < 0 || y < 0 || x >= img->w || y >= img->h) return std::array<int, 3>{-1, -1, -1};
+        const Uint8* p = static_cast<const Uint8*>(img->pixels) + y * img->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const glm::vec3 up = camera->transform().up();
+    const std::array<int, 3> blueOn{0, 0, 255}, redOn{255, 0, 0}, greenOn{0, 255, 0};
+    // The near figure over the far one where they overlap, and all 4 units of its height.
+    EXPECT_EQ(at(glm::vec3(0.f, 0.f, -1.f) + up * 0.2f), blueOn);
+    EXPECT_EQ(at(glm::vec3(0.f, 0.f, -1.f) + up * 3.8f), blueOn);
+    // The far one's top shows above it; nothing of either below the near one's foot.
+    EXPECT_EQ(at(glm::vec3(0.f, 0.f, 1.f) + up * 3.8f), redOn);
+    EXPECT_NE(at(glm::vec3(0.f, 0.f, -1.f) - up * 0.3f), blueOn);
+    // The flat one lies on the ground: its far end is where the ground point is.
+    EXPECT_EQ(at({3.5f, 0.f, 1.8f}), greenOn);
+    EXPECT_NE(at(glm::vec3(3.5f, 0.f, 0.f) + up * 1.9f * 2.f), greenOn);
+    SDL_FreeSurface(img);
 }
 
 } // namespace

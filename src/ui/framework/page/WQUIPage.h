@@ -91,6 +91,10 @@ public:
     void AnchorUIGameObject(engine::GameObject* ui);
 
     virtual std::string ToString() const;
+    // Which of the page's views shows now, for a page that shows several in turn (a
+    // tab, a panel over it): "" for a page of one view. A person sees each view as a
+    // page of its own, and the live page check looks at each one.
+    virtual std::string ViewName() const { return {}; }
     // Once, right after the template was instantiated and anchored: binds the triggers.
     virtual void Awake(engine::GameObject* go);
     virtual void Refresh() {}

@@ -154,6 +154,17 @@ void UIPopUp::CloseSelf() { WQUIPage::ClosePage(this); }
 
 // ---- The box ----
 
+std::string UIPopUp::ViewName() const {
+    auto shown = [](const engine::GameObject* go) { return go && go->activeSelf(); };
+    if (isBoxOn_B) return "Box";
+    if (contextTipsTf && shown(&contextTipsTf->gameObject())) return "ContextTips";
+    if (bufferInfoTF && shown(&bufferInfoTF->gameObject())) return "ComponentInfo";
+    if (isTipsOn) return "Tip";
+    if (isBubbleLeftOn || isBubbleRightOn) return "Bubble";
+    if (shown(waiting.get())) return "Waiting";
+    return {};
+}
+
 void UIPopUp::ShowBox() {
     ++boxSerial_;
     isBoxOn_B = true;

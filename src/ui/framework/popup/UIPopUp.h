@@ -48,6 +48,9 @@ public:
 
     void Awake(engine::GameObject* go) override;
     void Hide() override;
+    // The part that shows: "Box", "ContextTips", "ComponentInfo", "Tip", "Bubble" or
+    // "Waiting" (the first of them that is on).
+    std::string ViewName() const override;
 
     // A box with both buttons; `_sprite` and `_text02` are not used. A button text or
     // action that is not given leaves the present one.

@@ -89,7 +89,7 @@ void LobbyMall::RefreshAdRow(const RechargeVO& record, engine::GameObject& row) 
             },
             static_cast<int>(remaining), 1.f, &page_.GiftHandles.back());
     }
-    SetText(Part(&row, "AdCont/Desc"), fmt::format("{}{}/{}", Text(UsesLeftText), limit - gift.Count, limit));
+    SetText(Part(&row, "AdCont/Desc"), fmt::format("{} {}/{}", Text(UsesLeftText), limit - gift.Count, limit));
     SetShown(Part(&row, "Dot"), gift.Count < limit && !HudWidgets::Shown(clock));
 }
 

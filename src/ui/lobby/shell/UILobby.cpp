@@ -289,6 +289,18 @@ void UILobby::StopTimers() {
     toNextDaySeconds = 0;
 }
 
+std::string UILobby::ViewName() const {
+    if (levelUpT && levelUpT->gameObject().activeSelf()) return "LevelUpDetail";
+    switch (curMenu) {
+    case MallTab: return "Mall";
+    case LevelUpTab: return showHeroView ? "LevelUp/Heroes" : "LevelUp/Troops";
+    case WorldTab: return "World";
+    case ChallengeTab: return "Challenge";
+    case SettingsTab: return "Settings";
+    default: return {};
+    }
+}
+
 void UILobby::Hide() {
     WQUIPage::Hide();
     StopTimers();

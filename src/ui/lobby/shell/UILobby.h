@@ -67,6 +67,7 @@ public:
     static constexpr int LevelUpTab = 1;
     static constexpr int MallTab = 0;
     static constexpr int ChallengeTab = 3;
+    static constexpr int SettingsTab = 4;
     static constexpr float FlyLife = 5.f;
     static constexpr float FlyParticleSize = 1.8f;
     static constexpr float GuideDelay = 0.5f;
@@ -79,6 +80,9 @@ public:
     void Awake(engine::GameObject* go) override;
     void Active() override;
     void Hide() override;
+    // The tab that shows ("Mall", "LevelUp/Heroes", "LevelUp/Troops", "World",
+    // "Challenge", "Settings"), or "LevelUpDetail" while a unit's detail panel is open.
+    std::string ViewName() const override;
 
     // ---- Shell and navigation ----
 

@@ -88,6 +88,15 @@ UIShortcut::~UIShortcut() {
     manualTimerHandler.Cancel();
 }
 
+std::string UIShortcut::ViewName() const {
+    switch (CurShowReward) {
+    case RecordType::Physical: return "Stamina";
+    case RecordType::Coin: return "Coins";
+    case RecordType::Diamond: return "Diamonds";
+    default: return {};
+    }
+}
+
 void UIShortcut::Open(RecordType type, bool showTip) {
     if (UIShortcut* page = WQUIPage::ShowPage<UIShortcut>()) page->ShowDeliverBenefits(type, showTip);
 }
@@ -261,7 +270,7 @@ void UIShortcut::GrowPanel() {
 
 void UIShortcut::WriteUses(std::int32_t limit, const GiftStruct& gift) {
     SetText(Child("Shortcut/Manual/Board/Brief/Desc"),
-            fmt::format("{}：{}/{}", Language(UsesLeftText), std::max(0, limit - gift.Count), limit));
+            fmt::format("{} {}/{}", Language(UsesLeftText), std::max(0, limit - gift.Count), limit));
 }
 
 void UIShortcut::RefreshBenefits() {

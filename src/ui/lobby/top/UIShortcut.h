@@ -45,6 +45,8 @@ public:
     void Awake(engine::GameObject* go) override;
     void Active() override;
     void Hide() override;
+    // The board that shows: "Stamina", "Coins" or "Diamonds".
+    std::string ViewName() const override;
 
     // The coin board's pack rows, once.
     void InitBenefit();

@@ -251,8 +251,6 @@ void UIFarmingFragmentBarn::RefreshContents() {
             const std::int32_t title = RecordTypes::TitleText(record);
             PP::SetText(row, "Name", title ? Text(title) : RecordTypes::Name(record));
             PP::SetSprite(row, "BG/Face", RecordFace);
-            if (engine::GameObject* face = PP::Find(row, "BG/Face"))
-                if (auto* rect = face->GetComponent<engine::RectTransform>()) rect->SetSizeDelta({200.f, 200.f});
             PP::SetText(row, "BG/count/Text", fmt::format("{0}", item.Value));
             AllItems.emplace_back(row);
         } else {

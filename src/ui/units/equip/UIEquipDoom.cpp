@@ -214,6 +214,18 @@ void UIEquipDoom::Active() {
     if (CurWeaponDoomState == State::None && !m_data.has_value()) SetState(State::Show, false);
 }
 
+std::string UIEquipDoom::ViewName() const {
+    switch (CurWeaponDoomState) {
+    case State::Show: return "Show";
+    case State::Equip: return "Equip";
+    case State::Replace: return "Replace";
+    case State::Compose: return "Compose";
+    case State::Decompose: return "Decompose";
+    case State::None: break;
+    }
+    return {};
+}
+
 void UIEquipDoom::Hide() {
     ComposeResultHandle.Cancel();
     // With its timer gone the result's backdrop would never take a click again: a
@@ -441,7 +453,7 @@ void UIEquipDoom::RefreshViewCell(BagEquipCellData* eData, engine::GameObject* g
     }
     content->SetActive(true);
     const EquipVO* vo = item->GetVO();
-    if (engine::GameObject* lv = PP::Find(content, "Lv"))
+    if (engine::GameObject* lv = PP::Find(content, "BG/Lv"))
         if (auto* label = lv->GetComponentInChildren<engine::Text>(true)) label->SetText(fmt::format("Lv {0}", item->Level));
     PP::SetSprite(content, "Face", fmt::format("equip_{0}", vo ? vo->Icon : 0));
     SetShown(PP::Find(content, "Mask"), !eData->IsActivated);

@@ -69,6 +69,8 @@ public:
     void Awake(engine::GameObject* go) override;
     void Active() override;
     void Hide() override;
+    // The bag's state: "Show", "Equip", "Replace", "Compose" or "Decompose".
+    std::string ViewName() const override;
 
     // Enters a state; `needCache` pushes the state being left onto the history.
     void SetState(EquipDoomState equipDoomState, bool needCache);

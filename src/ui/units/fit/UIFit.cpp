@@ -141,6 +141,13 @@ void UIFit::Awake(engine::GameObject* go) {
     SetShown(ComponentPanel, false);
 }
 
+std::string UIFit::ViewName() const {
+    if (heroPanel_ && heroPanel_->Shown()) return heroPanel_->showEvolutionView ? "Hero/Evolution" : "Hero";
+    if (ComponentPanel && ComponentPanel->activeInHierarchy()) return "Component";
+    if (monsterModel) return "Monster";
+    return "Unit";
+}
+
 void UIFit::Hide() {
     entranceHandle_.Cancel();
     StopTweens();

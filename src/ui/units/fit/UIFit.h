@@ -70,6 +70,9 @@ public:
 
     void Awake(engine::GameObject* go) override;
     void Hide() override;
+    // The sheet that shows: "Hero" (or "Hero/Evolution" on its evolution tab),
+    // "Component" (a component's detail), "Monster" or "Unit".
+    std::string ViewName() const override;
 
     // --- sheets ---
     void OnShowUnitProperty(AUnit* aUnit, const std::string& Title = {}, bool beSell = false,

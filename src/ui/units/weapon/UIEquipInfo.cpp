@@ -99,6 +99,14 @@ UIEquipInfo::UIEquipInfo()
 
 UIEquipInfo::~UIEquipInfo() { KillTweens(); }
 
+std::string UIEquipInfo::ViewName() const {
+    switch (CurShowState) {
+    case StateReplaceFrom: return "Worn";
+    case StateReplaceTo: return "Candidate";
+    default: return "Item";
+    }
+}
+
 UIEquipInfo* UIEquipInfo::OpenView(const Item& item, PageCallback onClose) {
     UIEquipInfo* page = ShowPage<UIEquipInfo>();
     if (!page) return nullptr;

@@ -61,6 +61,9 @@ public:
     void Awake(engine::GameObject* go) override;
     void Active() override;
     void Hide() override;
+    // "Item" (an item looked at), "Worn" (a hero's item, to raise or to replace) or
+    // "Candidate" (an item to put on in place of a worn one).
+    std::string ViewName() const override;
 
     // Shows `equipObj` in `state` (StateView, StateReplaceFrom, StateReplaceTo); with
     // `showUpLevelEffect` the rows play the level-up effect.

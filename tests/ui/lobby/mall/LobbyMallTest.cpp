@@ -158,7 +158,7 @@ TEST_F(MallPageTest, AVideoRowCountsItsUsesAndCoolsDownOnGameTime) {
     Open();
     engine::GameObject* row = Row(RechargeType::Card, 1);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(TextOf(row, "AdCont/Desc"), "Left today3/3");
+    EXPECT_EQ(TextOf(row, "AdCont/Desc"), "Left today 3/3");
     EXPECT_FALSE(Shown(row, "Clock"));
     EXPECT_TRUE(Shown(row, "Dot"));
 
@@ -170,7 +170,7 @@ TEST_F(MallPageTest, AVideoRowCountsItsUsesAndCoolsDownOnGameTime) {
     EXPECT_TRUE(Sent("ClickAD/SuccesLookAd/MallBoxGetCard"));
     EXPECT_EQ(GiftOf(kCardGift).Count, 1);
     EXPECT_EQ(GiftOf(kCardGift).NextTime, Now() + LobbyMall::VideoCoolDown);
-    EXPECT_EQ(TextOf(row, "AdCont/Desc"), "Left today2/3");
+    EXPECT_EQ(TextOf(row, "AdCont/Desc"), "Left today 2/3");
     EXPECT_TRUE(Shown(row, "Clock"));
     EXPECT_TRUE(Shown(row, "Clock/Text"));
     EXPECT_FALSE(Shown(row, "Dot"));
@@ -204,7 +204,7 @@ TEST_F(MallPageTest, AtTheDailyLimitTheClockStaysUntilARefreshOfTheNextDay) {
     engine::GameObject* row = Row(RechargeType::Card, 1);
     EXPECT_TRUE(Shown(row, "Clock"));
     EXPECT_FALSE(Shown(row, "Clock/Text"));
-    EXPECT_EQ(TextOf(row, "AdCont/Desc"), "Left today0/3");
+    EXPECT_EQ(TextOf(row, "AdCont/Desc"), "Left today 0/3");
     EXPECT_FALSE(Shown(row, "Dot"));
     Click(row);
     EXPECT_EQ(videos->shown, 0);
@@ -219,7 +219,7 @@ TEST_F(MallPageTest, AtTheDailyLimitTheClockStaysUntilARefreshOfTheNextDay) {
     Away(13 * 3600);
     lobby->RefreshGiftClocks();
     EXPECT_TRUE(Shown(row, "Clock")) << "the clock is read before the new day resets the count";
-    EXPECT_EQ(TextOf(row, "AdCont/Desc"), "Left today3/3");
+    EXPECT_EQ(TextOf(row, "AdCont/Desc"), "Left today 3/3");
     lobby->RefreshGiftClocks();
     EXPECT_FALSE(Shown(row, "Clock"));
     EXPECT_TRUE(Shown(row, "Dot"));
@@ -239,10 +239,10 @@ TEST_F(MallPageTest, AVideoRowCountsByTheDayOfTheTakeAndCapsACoolDownFromTheFutu
         const char* clock;  // the countdown shown, or empty for none
     };
     const Case cases[] = {
-        {"taken at 23:59:00, read at 23:59:30", midnight - 60, midnight - 30, "Left today2/3", "01:30"},
-        {"taken at 23:59:00, read at 00:00:01", midnight - 60, midnight + 1, "Left today3/3", "00:59"},
-        {"taken at 00:00:01, read at 00:00:30", midnight + 1, midnight + 30, "Left today2/3", "01:31"},
-        {"taken three days ahead, read now", midnight + 3 * 86400, midnight - 3600, "Left today2/3", "02:00"},
+        {"taken at 23:59:00, read at 23:59:30", midnight - 60, midnight - 30, "Left today 2/3", "01:30"},
+        {"taken at 23:59:00, read at 00:00:01", midnight - 60, midnight + 1, "Left today 3/3", "00:59"},
+        {"taken at 00:00:01, read at 00:00:30", midnight + 1, midnight + 30, "Left today 2/3", "01:31"},
+        {"taken three days ahead, read now", midnight + 3 * 86400, midnight - 3600, "Left today 2/3", "02:00"},
     };
     Open();
     engine::GameObject* row = Row(RechargeType::Card, 1);

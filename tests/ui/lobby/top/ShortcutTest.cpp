@@ -120,7 +120,7 @@ TEST_F(ShortcutTest, BoardsSwapWithAShrinkAndTheHintFollowsTheOpener) {
 
 TEST_F(ShortcutTest, TheVideoGrantsStaminaOncePerDayWithACoolDownAndIsSavedWithTheGrant) {
     UIShortcut& page = Open(RecordType::Physical);
-    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + "：1/1");
+    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + " 1/1");
     EXPECT_EQ(Text(page, "Manual/Board/Brief/Face/Num"), std::to_string(kVideoStamina));
     EXPECT_EQ(Text(page, "Manual/Board/Brief/Ad/Text"), Language(UIShortcut::WatchText));
     EXPECT_FALSE(Shown(page, "Manual/Board/Brief/Clock"));
@@ -129,7 +129,7 @@ TEST_F(ShortcutTest, TheVideoGrantsStaminaOncePerDayWithACoolDownAndIsSavedWithT
     EXPECT_EQ(Amount(RecordType::Physical), 5 + kVideoStamina);
     EXPECT_EQ(Uses().Count, 1);
     EXPECT_EQ(Uses().NextTime, Now() + UIShortcut::VideoCoolDown);
-    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + "：0/1");
+    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + " 0/1");
     // The use and the stamina it paid for are both in the file.
     EXPECT_EQ(StoredRecord(RecordType::Physical), std::to_string(5 + kVideoStamina));
     EXPECT_EQ(Stored("select Count from Gift where Idx = -10"), "1");
@@ -155,7 +155,7 @@ TEST_F(ShortcutTest, TheVideoGrantsStaminaOncePerDayWithACoolDownAndIsSavedWithT
     WQUIPage::ClosePage(&page);
     Away(24 * 3600);
     Open(RecordType::Physical);
-    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + "：1/1");
+    EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + " 1/1");
     Video(page);
     EXPECT_EQ(Amount(RecordType::Physical), 5 + 2 * kVideoStamina);
     EXPECT_EQ(Uses().Count, 1);
@@ -181,7 +181,7 @@ TEST_F(ShortcutTest, AVideoTakenJustBeforeMidnightCountsForTheDayItWasTaken) {
         WQUIPage::ClosePage(&page);
         Away(midnight + c.at - Now());
         Open(RecordType::Physical);
-        EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + "：" + c.uses);
+        EXPECT_EQ(Text(page, "Manual/Board/Brief/Desc"), Language(UIShortcut::UsesLeftText) + " " + c.uses);
     }
     Seconds(61.f, 0.5f);
     Video(page);

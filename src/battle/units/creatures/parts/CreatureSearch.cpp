@@ -30,10 +30,6 @@ void InsertOrdered(std::deque<float>& keys, std::deque<std::uint64_t>& ids, floa
 
 } // namespace
 
-AUnit* CreatureSearch::Result() const { return findResultId_ != 0 ? owner_.ActiveUnitOf(findResultId_) : nullptr; }
-
-void CreatureSearch::SetResult(AUnit* unit) { findResultId_ = unit ? unit->UniqueID() : 0; }
-
 void CreatureSearch::ClearQueues() {
     targetDisSequences.clear();
     targetUniSequences.clear();
@@ -43,7 +39,7 @@ void CreatureSearch::ClearQueues() {
 
 void CreatureSearch::Reset() {
     findTargetState_ = FindState::NotStarted;
-    findResultId_ = 0;
+    findResultTarget_.reset();
     searchState_ = SearchState::Passive;
     findInterval_ = 0;
     ClearQueues();
@@ -52,7 +48,7 @@ void CreatureSearch::Reset() {
 void CreatureSearch::Stop() {
     searchState_ = SearchState::Passive;
     findTargetState_ = FindState::Break;
-    findResultId_ = 0;
+    findResultTarget_.reset();
     ClearQueues();
 }
 
@@ -103,9 +99,9 @@ void CreatureSearch::FindGoal() {
     if (!owner_.IsAlive() || findTargetState_ == FindState::Waiting) return;
     findTargetState_ = FindState::Waiting;
     CurCheckSequenceIndex = -1;
-    findResultId_ = 0;
+    findResultTarget_.reset();
     if (AUnit* wall = WallInTheWay()) {
-        SetResult(wall);
+        findResultTarget_ = wall->UniqueID();
         findTargetState_ = FindState::Finished;
         return;
     }
@@ -141,7 +137,7 @@ AUnit* CreatureSearch::WallInTheWay() const {
 
 void CreatureSearch::UseGoalResult() {
     AUnit* result = Result();
-    findResultId_ = 0;
+    findResultTarget_.reset();
     findTargetState_ = FindState::NotStarted;
     AUnit* target = owner_.TargetUnit();
     if (target && target->IsAlive()) {
@@ -154,9 +150,13 @@ void CreatureSearch::UseGoalResult() {
     }
 }
 
+AUnit* CreatureSearch::Result() const {
+    return findResultTarget_ ? owner_.ActiveUnitOf(*findResultTarget_) : nullptr;
+}
+
 void CreatureSearch::ClearGoalResult() {
     findTargetState_ = FindState::NotStarted;
-    findResultId_ = 0;
+    findResultTarget_.reset();
 }
 
 void CreatureSearch::NextStep() {
@@ -194,7 +194,7 @@ void CreatureSearch::CheckSequenceUnit(std::int32_t mask) {
 
 void CreatureSearch::CheckQueueExecute() {
     if (findTargetState_ != FindState::Waiting) return;
-    if (findResultId_ != 0) {
+    if (findResultTarget_) {
         targetDisSequences.clear();
         targetUniSequences.clear();
         findTargetState_ = FindState::Finished;
@@ -214,7 +214,7 @@ void CreatureSearch::CheckQueueExecute() {
         }
         if (owner_.AICore().IsRemember(candidate)) continue;
         if (owner_.IsTargetAttackable(candidate)) {
-            SetResult(candidate);
+            findResultTarget_ = candidate->UniqueID();
             targetDisSequences.clear();
             targetUniSequences.clear();
             findTargetState_ = FindState::Finished;
@@ -229,14 +229,14 @@ void CreatureSearch::CheckQueueExecute() {
         }
         return;
     }
-    while (!targetUniSequences.empty() && findResultId_ == 0) {
-        SetResult(owner_.ActiveUnitOf(targetUniSequences.front()));
+    while (!targetUniSequences.empty() && !findResultTarget_) {
+        if (AUnit* unit = owner_.ActiveUnitOf(targetUniSequences.front())) findResultTarget_ = unit->UniqueID();
         targetUniSequences.pop_front();
         targetDisSequences.pop_front();
     }
     targetDisSequences.clear();
     targetUniSequences.clear();
-    if (findResultId_ != 0)
+    if (findResultTarget_)
         findTargetState_ = FindState::Finished;
     else
         NextStep();
@@ -248,7 +248,7 @@ void CreatureSearch::PathAnswer(std::uint64_t unitUniqueID, bool isAble, float l
     if (isAble) {
         InsertOrdered(targetDisSequences, targetUniSequences, length, unitUniqueID);
         AUnit* unit = owner_.ActiveUnitOf(unitUniqueID);
-        if (unit && unit->IsAlive()) SetResult(unit);
+        if (unit && unit->IsAlive()) findResultTarget_ = unit->UniqueID();
     }
     CheckQueueExecute();
 }
@@ -273,7 +273,7 @@ void CreatureSearch::CheckLastUnit() {
         }
     }
     if (winner)
-        SetResult(winner);
+        findResultTarget_ = winner->UniqueID();
     else
         owner_.AICore().ClearMemory();
     findTargetState_ = FindState::Finished;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "battle/units/creatures/CreatureType.h"
@@ -44,8 +45,8 @@ public:
     void PathAnswer(std::uint64_t unitUniqueID, bool isAble, float length);
 
     FindState State() const { return findTargetState_; }
-    // The unit the search found, while it is on the field: the result is kept by the
-    // unit's id, since the unit may leave the field (and be gone) before it is read.
+    // The unit found, while it is still on the field: a search may finish frames before
+    // its result is used, and the unit may have left (and gone back to its pool) since.
     AUnit* Result() const;
     SearchState Mode() const { return searchState_; }
     void SetMode(SearchState mode) { searchState_ = mode; }
@@ -67,7 +68,6 @@ private:
     // The nearest wall the creature can hit from where it stands, if it walks and its
     // sequence names walls.
     AUnit* WallInTheWay() const;
-    void SetResult(AUnit* unit);
     void NextStep();
     void CheckSequenceUnit(std::int32_t mask);
     void CheckQueueExecute();
@@ -76,7 +76,8 @@ private:
 
     ACreature& owner_;
     FindState findTargetState_ = FindState::NotStarted;
-    std::uint64_t findResultId_ = 0;
+    // The unique id of the unit found, not the unit: it is looked up when it is used.
+    std::optional<std::uint64_t> findResultTarget_;
     SearchState searchState_ = SearchState::Passive;
     std::int32_t findInterval_ = 5;
     std::int32_t CurCheckSequenceIndex = -1;

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "battle/units/base/UnitComponentFactory.h"
+#include "battle/units/base/UnitFactory.h"
+#include "battle/units/creatures/CREATURE_AI_CORE.h"
 #include "battle/units/creatures/ACreature.h"
 #include "battle/units/creatures/parts/CreatureSearch.h"
 #include "engine/core/Time.h"
@@ -132,20 +134,6 @@ TEST_F(CreatureSearchTest, AUnitInReachIsTakenWithoutAQuestion) {
     EXPECT_EQ(creature->FindResult(), near);
 }
 
-// The result waits for the creature's state to take it, a frame or more: a unit that
-// leaves the field in between (and may be gone) is no result.
-TEST_F(CreatureSearchTest, AResultWhoseUnitLeftTheFieldBeforeItWasTakenIsNone) {
-    AUnit* near = Target(1, {5, 9});
-    clock.Step(3);
-    PivotAt(near->PivotPosition() + glm::vec3(0.f, 0.f, 1.f));
-    creature->FindGoal();
-    ASSERT_EQ(creature->FindResult(), near);
-    manager.Remove(*near);
-    EXPECT_EQ(creature->FindResult(), nullptr);
-    creature->UseGoalResult();
-    EXPECT_EQ(creature->Target(), nullptr);
-}
-
 TEST_F(CreatureSearchTest, MeleeReachOnAThreeByOneTargetAddsHalfAndThreeQuartersOfTheOwnRadius) {
     AUnit* wall = Target(3, {5, 6});
     clock.Step(3);
@@ -261,6 +249,31 @@ TEST_F(CreatureSearchTest, PacingStartsNoSearchWhileOneWaitsOrForACreatureWithAL
     creature->SetTarget(tower);
     EXPECT_EQ(PaceUntilASearch(creature, 10, true, 60), 0u) << "a live target needs no search";
     EXPECT_NE(PaceUntilASearch(creature, 30, false, 60), 0u) << "the walking pace looks past a live target";
+}
+
+} // namespace
+
+namespace {
+
+// A search may finish frames before its result is used. A found unit that leaves the
+// field in between (its pool takes it back, and may hand the same object out again as
+// another unit or free it) is not the result any more: the creature takes no target
+// from it and its plan aims at nothing.
+TEST_F(CreatureSearchTest, AFoundUnitThatLeavesBeforeTheResultIsUsedIsNotTaken) {
+    ScriptedCreature* warrior = Creature(100, Combater::Player, {5, 20});
+    AUnit* far = Target(1, {5, 2}, Combater::Enemy);
+    clock.Step(3);
+    warrior->mover->answer = [](AUnit*) { return std::pair<bool, float>{true, 18.f}; };
+    warrior->FindGoal();
+    ASSERT_EQ(warrior->GetFindState(), KV::FindState::Finished);
+    ASSERT_EQ(warrior->FindResult(), far);
+    // Off the field as the battle manager takes it: out of the active units, back to its pool.
+    manager.Remove(*far);
+    UnitFactory::Recycle(far);
+    EXPECT_EQ(warrior->FindResult(), nullptr);
+    warrior->UseGoalResult();
+    EXPECT_EQ(warrior->Target(), nullptr);
+    EXPECT_EQ(warrior->AICore().Planner()->PlanTarget(), nullptr);
 }
 
 } // namespace
