@@ -90,7 +90,10 @@ void ExpectTheCornerCellsOnScreen(const Size& size, const std::string& png) {
     SDL_FreeSurface(image);
 }
 
-TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreen) {
+// The four corner cells are on screen, and stay there when a hit shakes the camera
+// (a cannon ball, a blast): the shake leaves the camera where it stood, not at the
+// world's origin with the near half of the field out of view.
+TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreenThroughAShake) {
     const Size size = GetParam();
     engine::Screen::SetSize(size.width, size.height);
     Boot();
@@ -99,16 +102,7 @@ TEST_P(BattlefieldViewTest, TheFourCornerCellsAreOnScreen) {
     for (int i = 0; i < 5 * 60 && !StandingBy(); ++i) Frames(1);
     ASSERT_TRUE(StandingBy());
     ExpectTheCornerCellsOnScreen(size, (data.Path() / "field.png").string());
-}
 
-// A hit that shakes the camera (a cannon ball, a blast) leaves it where it stood:
-// the whole field stays in view, not the half in front of the world's origin.
-TEST_P(BattlefieldViewTest, AShakeLeavesTheFieldInView) {
-    const Size size = GetParam();
-    engine::Screen::SetSize(size.width, size.height);
-    Boot();
-    for (int i = 0; i < 5 * 60 && !StandingBy(); ++i) Frames(1);
-    ASSERT_TRUE(StandingBy());
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     const glm::vec3 before = camera->transform().position();
