@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/ScreenTapper.h"
@@ -326,10 +328,10 @@ TEST_F(CampBattleTest, AWallAcrossTheMonstersWayMakesTheirWayGoRoundIt) {
     for (const glm::vec3& p : after.vectorPath) EXPECT_FALSE(onWall(p)) << "the way crosses the wall at " << p.x << "," << p.z;
 }
 
-// A monster that comes against a wall on its way batters it: the wall loses hit points
-// although the player's base stays reachable round it and comes first in the monster's
-// search.
-TEST_F(CampBattleTest, AMonsterThatComesAgainstAWallInItsWayBattersIt) {
+// A walking monster that comes against a wall on its way batters it: the wall loses hit
+// points although the player's base stays reachable round it and comes first in the
+// monster's search. A flying monster at the same place has no wall in its way.
+TEST_F(CampBattleTest, AWalkingMonsterThatComesAgainstAWallInItsWayBattersItAFlyingOneFliesOn) {
     PlayToTheFight();
     auto* manager = dynamic_cast<KV::SharedBattleManager*>(Manager());
     ASSERT_NE(manager, nullptr);
@@ -346,18 +348,34 @@ TEST_F(CampBattleTest, AMonsterThatComesAgainstAWallInItsWayBattersIt) {
     ASSERT_NE(wall, nullptr);
     Frames(4);
     const std::int32_t full = wall->CurHP();
-    // A shipped melee monster on the cell above the wall's middle, the birth point's side.
+    // The shipped flying monster first, then the melee walker, on the cell above the
+    // wall's middle (the birth point's side).
     const glm::vec3 above = manager->LocationPositionGridCenter(anchor->x + 1, anchor->y + 1, 1);
-    KV::ACreature* monster = manager->BuildWarrior(5001, above, static_cast<std::int32_t>(Combater::Enemy));
-    ASSERT_NE(monster, nullptr);
-    Frames(2);
-    // A hit wakes it as the cannon's shots wake the stage's monsters: from then on it goes
-    // after the whole field's buildings, the base first, not only after what is near it.
-    monster->Damage(1, nullptr, nullptr);
-    for (int frame = 0; frame < 60 * 6 && wall->IsAlive() && wall->CurHP() == full && monster->IsAlive(); ++frame)
-        Frames(1);
-    ASSERT_TRUE(monster->IsAlive() || wall->CurHP() < full) << "the monster fell before it reached the wall";
-    EXPECT_LT(wall->CurHP(), full);
+    for (const auto& [unitId, batters] : {std::pair{5003, false}, std::pair{5001, true}}) {
+        SCOPED_TRACE(unitId);
+        KV::ACreature* monster = manager->BuildWarrior(unitId, above, static_cast<std::int32_t>(Combater::Enemy));
+        ASSERT_NE(monster, nullptr);
+        ASSERT_EQ(monster->IsFlyCreature(), !batters);
+        Frames(2);
+        // A hit wakes it as the cannon's shots wake the stage's monsters: from then on it
+        // goes after the whole field's buildings, the base first, not only what is near.
+        monster->Damage(1, nullptr, nullptr);
+        const float before = glm::distance(monster->PivotPosition() * glm::vec3(1.f, 0.f, 1.f), way.to);
+        for (int frame = 0; frame < 60 * 4 && wall->CurHP() == full && monster->IsAlive(); ++frame) Frames(1);
+        if (batters) {
+            ASSERT_TRUE(monster->IsAlive() || wall->CurHP() < full) << "the monster fell before it reached the wall";
+            EXPECT_LT(wall->CurHP(), full);
+        } else {
+            // It flew on towards the base instead of standing at the wall (whose hit points
+            // its shots, aimed at a unit in the air's height, do not reach).
+            ASSERT_TRUE(monster->IsAlive()) << "the monster fell before it could pass the wall";
+            EXPECT_NE(monster->TargetUnit(), wall);
+            EXPECT_LT(glm::distance(monster->PivotPosition() * glm::vec3(1.f, 0.f, 1.f), way.to), before - 1.f);
+            EXPECT_EQ(wall->CurHP(), full);
+            manager->DestroyCreature(monster);
+            Frames(2);
+        }
+    }
 }
 
 } // namespace
