@@ -234,6 +234,11 @@ TEST_F(CampBattleTest, APressADragAndAReleaseOnTheAimPlaneFireTheCannon) {
     engine::Input::SetBackend(feed);
     for (int i = 0; i < 60 * 5 && !cannon->CDCheck(); ++i) Frames(1);
     ASSERT_TRUE(cannon->CDCheck());
+    // The view closes in on the field as the fight starts (within half a second): the
+    // finger's points are read again where the settled view shows the two places.
+    Frames(30);
+    ASSERT_TRUE(ScreenPoint(pressAt, from));
+    ASSERT_TRUE(ScreenPoint(releaseAt, to));
     const std::int32_t ammo = manager->RemainAmmo();
     ASSERT_GT(ammo, 0);
 
