@@ -1,5 +1,10 @@
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
+#include "app/autoplay/ScreenTapper.h"
+#include "battle/map/MapData.h"
+#include "contracts/IBattleModel.h"
+#include "core/hub/SingletonHub.h"
+#include "data/model/Model.h"
 #include "ui/battle/result/UIBattle.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 
@@ -34,13 +39,32 @@ PageTurn BattlePageHandler::Next(WQUIPage& page) {
         if (!TriggerOn(battle.FailPanel.get())) return PageTurn::Wait();
         return PageControls::TapClick(page, battle.FailPanel.get(), "Home_Fail");
     }
-    if (!Shown(battle.AssignControls.get())) return PageTurn::Pass();
+    if (!Shown(battle.AssignControls.get())) {
+        terrain_.Reset();
+        editWait_ = 0;
+        return PageTurn::Pass();
+    }
+    if (battle.CurAssignState() == UIBattle::AssignTerrain) {
+        if (Editing()) return PageTurn::Wait();
+    } else {
+        terrain_.Reset();
+        editWait_ = 0;
+    }
     for (E_UITrigger name : {E_UITrigger::GO_Assign_UIBattle, E_UITrigger::Back2_Assign_UIBattle,
                              E_UITrigger::OK_Assign_UIBattle}) {
         PageTurn turn = PageControls::TapTrigger(page, name);
         if (turn.kind != PageTurn::Kind::Pass) return turn;
     }
     return PageTurn::Wait();
+}
+
+bool BattlePageHandler::Editing() {
+    if (tapper_.Busy()) return true;
+    // The stop links its map first; without one the OK goes as it is.
+    if (!Singleton<MapData>::Dock().IsModifyOpen()) return ++editWait_ <= EditWaitFrames;
+    IBattleModel* battle = Model::Battle();
+    IBattleManager* manager = battle ? battle->Manager() : nullptr;
+    return manager && terrain_.Step(*manager, tapper_);
 }
 
 } // namespace KV

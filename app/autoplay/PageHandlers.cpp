@@ -26,7 +26,7 @@ std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper,
     handlers.push_back(std::make_unique<EquipInfoHandler>());
     handlers.push_back(std::make_unique<EquipBagHandler>());
     handlers.push_back(std::make_unique<FitHandler>(walkPages));
-    handlers.push_back(std::make_unique<BattlePageHandler>());
+    handlers.push_back(std::make_unique<BattlePageHandler>(tapper));
     handlers.push_back(std::make_unique<HudHandler>(tapper, callPage));
     handlers.push_back(std::make_unique<RunMapHandler>());
     handlers.push_back(std::make_unique<DeployHandler>());

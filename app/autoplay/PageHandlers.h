@@ -14,6 +14,7 @@
 #include "app/autoplay/FieldMove.h"
 #include "app/autoplay/PackageChoice.h"
 #include "app/autoplay/PageTurn.h"
+#include "app/autoplay/TerrainEdit.h"
 #include "engine/scene/Ref.h"
 #include "ui/framework/page/E_UITrigger.h"
 
@@ -40,11 +41,24 @@ private:
 };
 
 // The battle page's panels: the assign panel's go (or back/ok of the stops that use
-// it), the win panel's continue, the fail panel's replay or home.
+// it; at a terrain stop, once one of the map's pieces was moved), the win panel's
+// continue, the fail panel's replay or home.
 class BattlePageHandler final : public PageHandler {
 public:
+    // Frames a terrain stop waits for its map before its OK goes without a move.
+    static constexpr int EditWaitFrames = 120;
+    explicit BattlePageHandler(ScreenTapper& tapper) : tapper_(tapper) {}
     std::string_view PageName() const override { return "UIBattle"; }
     PageTurn Next(WQUIPage& page) override;
+    const TerrainEdit& Terrain() const { return terrain_; }
+
+private:
+    // The terrain stop's move first; false once OK may be tapped.
+    bool Editing();
+
+    ScreenTapper& tapper_;
+    TerrainEdit terrain_;
+    int editWait_ = 0;
 };
 
 // The call-troop popup: the first offered troop is called once, when the battle stars

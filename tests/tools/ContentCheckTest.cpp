@@ -236,6 +236,14 @@ const std::vector<BrokenCase>& BrokenCases() {
                  return unit >= 3010 && unit <= 3040;
              }), rows.end()); },
          "Unit.json: no tower (function type 1) reaches a battle"},
+        {"MapNode.json", [](Json& d) { auto& rows = d["Data"];
+             rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Json& r) { return r.value("Type", 0) == 5; }),
+                        rows.end()); },
+         "MapNode.json: no node rule has the node type 5; no run meets that stop"},
+        {"StageReward.json", [](Json& d) { record(d, 18)["DropID"] = 4001; },
+         "StageReward.json: reward 18: a terrain stop's price row names tile type 4001"},
+        {"StageReward.json", [](Json& d) { record(d, 19)["Price"] = 0; },
+         "StageReward.json: reward 19: a terrain piece's price must be above 0 battle stars"},
     };
     return cases;
 }
@@ -329,9 +337,15 @@ TEST_F(ContentCheckTest, TheBattleSetNeedsItsGroundHandlesAndBenchOnTheirLayers)
     Json platform = Json::parse(std::ifstream(platformFile));
     platform["children"][3]["layer"] = "Unit";
     std::ofstream(platformFile, std::ios::trunc) << platform.dump(1);
+    // A water piece that no finger can pick up.
+    const auto waterFile = resources / "Massifs" / "Titles" / "2" / "Title_2.prefab.json";
+    Json water = Json::parse(std::ifstream(waterFile));
+    for (Json& child : water["children"]) child["layer"] = "Earth";
+    std::ofstream(waterFile, std::ios::trunc) << water.dump(1);
     const content_check::Report report = content_check::Check(copy.Path());
     const std::string all = joined(report.problems);
-    EXPECT_EQ(report.problems.size(), 3u) << all;
+    EXPECT_EQ(report.problems.size(), 4u) << all;
+    EXPECT_NE(all.find("terrain piece 2/Title_2: nothing on the layer EvaObjBox"), std::string::npos) << all;
     EXPECT_NE(all.find("no template " + (resources / "Massifs" / "Earth" / "2" / "Earth_0.prefab.json").generic_string()),
               std::string::npos) << all;
     EXPECT_NE(all.find("SelectUnitHandle: nothing on the layer SelectHandle"), std::string::npos) << all;

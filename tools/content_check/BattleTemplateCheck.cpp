@@ -59,6 +59,18 @@ void CheckBattleTemplates(const std::filesystem::path& contentRoot, const std::s
             if (doc && !HitOn(*doc, "Earth"))
                 problems.push_back("ground " + t + "/" + name + ": nothing on the layer Earth with a collider");
         }
+        // The pieces an edit moves (appearances 2 to 5): dragged over as ground, and
+        // picked up by a part on the layer EvaObjBox.
+        for (std::int32_t a = 2; a <= 5; ++a) {
+            const std::string name = "Title_" + std::to_string(a);
+            const auto doc = Template(resources / "Massifs" / "Titles" / t / (name + ".prefab.json"), name, problems);
+            if (!doc) continue;
+            if (!HitOn(*doc, "Earth"))
+                problems.push_back("terrain piece " + t + "/" + name + ": nothing on the layer Earth with a collider");
+            if (!HitOn(*doc, "EvaObjBox"))
+                problems.push_back("terrain piece " + t + "/" + name +
+                                   ": nothing on the layer EvaObjBox with a collider; the piece cannot be picked up");
+        }
         const std::string platform = "DeployPlatform" + t;
         if (const auto doc = Template(resources / "DeployPlatform" / (platform + ".prefab.json"), platform, problems)) {
             const Json stages = doc->value("children", Json::array());

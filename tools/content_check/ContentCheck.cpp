@@ -323,9 +323,24 @@ private:
         // number minus one: 0 wealth, 1 unit package, 2 magic, 3 and 4 unit and hero
         // component packages, 5 either package by the line-up's size, 6 free component
         // package), or the in-run shop's entry types.
+        // A terrain stop's group is its price list instead: one row per tile type an edit
+        // may place (1 to 5, of the tile table), with its price in battle stars.
+        std::set<std::int32_t> terrainGroups, otherGroups;
+        for (const auto& n : nodes) (n.Type == 5 ? terrainGroups : otherGroups).insert(n.Reward);
         std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t> slotWeight;
         for (const auto& r : rewards) {
             const std::string at = Where("StageReward.json", "reward", r.ID);
+            if (terrainGroups.count(r.RewardGroup)) {
+                if (otherGroups.count(r.RewardGroup))
+                    Problem(at + ": group " + std::to_string(r.RewardGroup) +
+                            " prices terrain pieces and is the reward of another kind of node as well");
+                if (r.DropID < 1 || r.DropID > 5 || !tileKinds.count(r.DropID))
+                    Problem(at + ": a terrain stop's price row names tile type " + std::to_string(r.DropID) +
+                            ", not one of the tile types 1 to 5 of the tile table an edit may place");
+                if (r.Price <= 0) Problem(at + ": a terrain piece's price must be above 0 battle stars");
+                slotWeight[{r.RewardGroup, r.Slot}] += r.Probability;
+                continue;
+            }
             if (!((r.Type >= 0 && r.Type <= 6) || (r.Type >= 10 && r.Type <= 15)))
                 Problem(at + ": reward type " + std::to_string(r.Type) + " is unknown");
             Ref(at, "drop", r.DropID, dropIds);
@@ -401,6 +416,12 @@ private:
                 }
             }
         }
+        // Every kind of node the run map can start has a rule somewhere, so that a run meets it.
+        std::set<std::int32_t> ruledKinds;
+        for (const auto& n : nodes) ruledKinds.insert(n.Type);
+        for (std::int32_t kind = 1; kind <= 8; ++kind)
+            if (!ruledKinds.count(kind))
+                Problem("MapNode.json: no node rule has the node type " + std::to_string(kind) + "; no run meets that stop");
         for (const auto& [key, orders] : ordersOf)
             if (*orders.rbegin() != static_cast<std::int32_t>(orders.size()))
                 Problem("MapNode.json: the rules of tree " + std::to_string(key.first) + "-" + std::to_string(key.second) +

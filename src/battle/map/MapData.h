@@ -104,6 +104,16 @@ public:
     bool SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const;
     bool PullModifyEvaItem(int x, int y, EvaPairPtr& EvaPair);
     bool PullModifyEvaItem(const EvaPairPtr& EvaPair);
+    // The kept piece (on the map when the edit opened) anchored at (x, y) whose tile type
+    // an edit may place; false, with `EvaPair` null, when there is none or no edit is open.
+    bool SelectKeptEvaItem(int x, int y, EvaPairPtr& EvaPair) const;
+    // Makes a kept piece a pending one, its plus unit with it, so that it can be taken
+    // into the hand and moved like any pending piece; false when it is not kept.
+    bool OfferKeptEvaItem(const EvaPairPtr& EvaPair);
+    // Puts a piece back among the kept ones as it stood (`plusUnit` -1 for none), out of
+    // the pending list and the hand, and recomputes the view map; false when no edit is
+    // open or the piece is kept already.
+    bool ReturnKeptEvaItem(const EvaPairPtr& EvaPair, std::int32_t plusUnit);
     IntGrid GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvailable, std::vector<EvaPairPtr>& OutExistsList,
                               std::vector<EvaPairPtr>& OutNewExistsList, EvaPlusMap& OutEvaPlusUnitsList);
     bool ApplyModify();

@@ -302,6 +302,49 @@ bool MapData::PullModifyEvaItem(const EvaPairPtr& EvaPair) {
     return true;
 }
 
+bool MapData::SelectKeptEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
+    EvaPair = nullptr;
+    if (!OldEvaList) return false;
+    for (const EvaPairPtr& piece : *OldEvaList) {
+        if (piece && piece->Key.x == x && piece->Key.y == y && PieceShape(piece->Value)) {
+            EvaPair = piece;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MapData::OfferKeptEvaItem(const EvaPairPtr& EvaPair) {
+    if (!EvaPair || !OldEvaList || !Contains(*OldEvaList, EvaPair)) return false;
+    Erase(*OldEvaList, EvaPair);
+    if (OldEvaPlusUnits) {
+        if (const std::int32_t* unit = OldEvaPlusUnits->get(EvaPair)) {
+            EvaPlusModifyLists.insert_or_assign(EvaPair, *unit);
+            OldEvaPlusUnits->erase(EvaPair);
+        }
+    }
+    EvaModifyList.push_back(EvaPair);
+    return true;
+}
+
+bool MapData::ReturnKeptEvaItem(const EvaPairPtr& EvaPair, std::int32_t plusUnit) {
+    if (!EvaPair || !IsModifyOpen()) return false;
+    if (!OldEvaList) OldEvaList.emplace();
+    if (Contains(*OldEvaList, EvaPair)) return false;
+    Erase(EvaModifyList, EvaPair);
+    if (HoldEvaPair == EvaPair) HoldEvaPair = nullptr;
+    EvaPlusModifyLists.erase(EvaPair);
+    OldEvaList->push_back(EvaPair);
+    if (plusUnit != -1) {
+        if (!OldEvaPlusUnits) OldEvaPlusUnits.emplace();
+        OldEvaPlusUnits->insert_or_assign(EvaPair, plusUnit);
+    }
+    bool ok = true;
+    CurViewMap = GetModifyToNewMap(false, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
+    SwapInCurEvaList(TempModifyAllMassifs);
+    return true;
+}
+
 bool MapData::ApplyModify() {
     if (EvaModifyList.empty() && !HoldEvaPair) {
         // Nothing to apply: the edit closes as it was opened, so that the kept pieces

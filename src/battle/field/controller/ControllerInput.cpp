@@ -72,6 +72,7 @@ void ControllerInput::Reset() {
     isSelectEvaObj = false;
     SelectEvaPair = nullptr;
     evaObjChargedStars_ = 0;
+    pickedKeptEva_ = false;
     uIBattle = nullptr;
     unitObjDragSignScale = glm::vec3(1.f);
 }
@@ -143,14 +144,18 @@ void ControllerInput::PickObject() {
         engine::GameObject* hitObject = pickHit.gameObject();
         ControllerWorld::LocationIndexOf(hitObject ? hitObject->transform().position() : pickHit.point, x, z);
         SelectEvaPair = nullptr;
+        pickedKeptEva_ = false;
         map.SelectModifyEvaItem(x, z, SelectEvaPair);
+        // A piece of the map itself is picked up as well; it joins the edit once dragged.
+        if (!SelectEvaPair) pickedKeptEva_ = map.SelectKeptEvaItem(x, z, SelectEvaPair);
         if (!SelectEvaPair) return;
         isSelectEvaObj = true;
         EvaObjBoxOperateOX = SelectEvaPair->Key.x;
         EvaObjBoxOperateOY = SelectEvaPair->Key.y;
         EvaObjBoxOperateOType = SelectEvaPair->Value;
         EvaObjBoxOperateOMap = map.CurViewMap;
-        const std::int32_t* plus = map.EvaPlusModifyLists.get(SelectEvaPair);
+        const std::int32_t* plus = pickedKeptEva_ ? (map.OldEvaPlusUnits ? map.OldEvaPlusUnits->get(SelectEvaPair) : nullptr)
+                                                  : map.EvaPlusModifyLists.get(SelectEvaPair);
         EvaObjBoxOperatePlusType = plus ? *plus : -1;
         evaObjChargedStars_ = 0;
         IBattleModel* battle = Model::Battle();
@@ -228,6 +233,13 @@ void ControllerInput::DragTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
     if (!isPickObjectDrag) {
         Services::Get<IAssignPanel>().MoveOutAssignPanel();
+        if (pickedKeptEva_ && !TakeKeptPiece(map)) {
+            // Short of stars: the piece stays where it stands and this touch moves nothing.
+            isSelectEvaObj = false;
+            pickedKeptEva_ = false;
+            SelectEvaPair = nullptr;
+            EvaObjBoxOperatePrice = 0;
+        }
         if (SelectEvaPair) map.PullModifyEvaItem(SelectEvaPair);
     }
     if (!isSelectEvaObj) return;
@@ -271,6 +283,17 @@ void ControllerInput::DragTerrainPiece() {
         if (marker) marker->SetActive(false);
         if (manager) manager->RefreshView();
     }
+}
+
+bool ControllerInput::TakeKeptPiece(MapData& map) {
+    // Taking a piece out of its place costs its price in battle stars, paid once.
+    if (EvaObjBoxOperatePrice > 0) {
+        const std::int32_t tag = ControllerWorld::BattleTag();
+        if (RecordCentre::CheckRecord(RecordType::BattleStar, tag) < EvaObjBoxOperatePrice) return false;
+        if (!RecordCentre::ConsumeRecord(RecordType::BattleStar, EvaObjBoxOperatePrice, tag, 0.5f)) return false;
+        evaObjChargedStars_ = EvaObjBoxOperatePrice;
+    }
+    return map.OfferKeptEvaItem(SelectEvaPair);
 }
 
 // ---- Drop ----
@@ -339,8 +362,13 @@ void ControllerInput::DropTerrainPiece() {
             SelectEvaPair->Value = EvaObjBoxOperateOType;
             if (EvaObjBoxOperatePlusType != -1)
                 map.EvaPlusModifyLists.insert_or_assign(SelectEvaPair, EvaObjBoxOperatePlusType);
-            bool restored = false;
-            map.AddModifyEva(SelectEvaPair, true, false, restored);
+            if (pickedKeptEva_) {
+                // A piece of the map goes back among the map's own pieces, as it stood.
+                map.ReturnKeptEvaItem(SelectEvaPair, EvaObjBoxOperatePlusType);
+            } else {
+                bool restored = false;
+                map.AddModifyEva(SelectEvaPair, true, false, restored);
+            }
             map.CurViewMap = EvaObjBoxOperateOMap;
             std::swap(map.CurEvaList, *EvaObjBoxOperateOEvaList);
             if (manager) manager->RefreshView();
@@ -360,6 +388,7 @@ void ControllerInput::DropTerrainPiece() {
     EvaObjBoxOperateOX = 0;
     EvaObjBoxOperateOY = 0;
     isSelectEvaObj = false;
+    pickedKeptEva_ = false;
     evaObjChargedStars_ = 0;
 }
 

@@ -17,6 +17,7 @@ namespace KV {
 class AController;
 class AUnit;
 class CannonAim;
+class MapData;
 class ControllerHost;
 class TroopPicking;
 class WQUIPage;
@@ -24,8 +25,9 @@ class WQUIPage;
 // The battle input controller's per-frame pointer loop, following the manager's state:
 // in the fight it hands presses, moves and releases to the troop picking or, when a
 // press picks nothing of the field, to the cannon's aim; in the Set state it picks,
-// drags and drops placed buildings and terrain pieces (a new piece is paid once per
-// touch and refunded when the drop is refused). Owned by the controller. Main thread
+// drags and drops placed buildings and terrain pieces (a new piece, or one of the map's
+// own pieces taken out of its place, is paid once per touch and refunded when the drop
+// is refused). Owned by the controller. Main thread
 // only.
 class ControllerInput {
 public:
@@ -57,6 +59,9 @@ private:
     void DragTerrainPiece();
     void DropBuilding();
     void DropTerrainPiece();
+    // Brings the picked kept piece into the edit, paying its price; false when the stars
+    // fall short.
+    bool TakeKeptPiece(MapData& map);
 
     AController& camera_;
     ControllerHost& host_;
@@ -82,6 +87,9 @@ private:
     // Battle stars charged for the held terrain piece during the current touch, refunded
     // when the drop is refused.
     std::int32_t evaObjChargedStars_ = 0;
+    // The picked piece is one the map had when the edit opened: the first drag step
+    // takes it into the edit and pays for it.
+    bool pickedKeptEva_ = false;
     glm::vec3 unitObjDragSignScale{1.f, 1.f, 1.f};
     bool isPickObjectDrag = false;
     WQUIPage* uIBattle = nullptr;

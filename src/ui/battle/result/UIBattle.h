@@ -20,6 +20,8 @@ class ToggleGroup;
 
 namespace KV {
 
+class IBattleManager;
+
 // The page over the battlefield during a run's battle: the win panel, the fail panel
 // with its replay offer, and the troop-assign panel through which the run leaves the
 // node map for a fight, a terrain change or a return.
@@ -163,6 +165,9 @@ private:
     static std::int32_t CurBattleTag();
     void AwakeResult();
     void AwakeAssign();
+    // Opens the terrain edit on a linked map, linking it first when the last fight
+    // released it.
+    void StartTerrainEdit(IBattleManager* manager);
     // The restore steps shared by the replay choices (close the HUD, rebuild the
     // broken buildings, reload the bag, clear the node result, clear the battle
     // objects, open the assign panel for the fight).

@@ -236,7 +236,6 @@ void UIBattle::OnAssign(std::int32_t state) {
         break;
     case AssignTerrain: {
         title(940701);
-        Singleton<MapData>::Dock().StartModify();
         SetShown(AssignTags.get(), true);
         if (tags) {
             tags->allowSwitchOff = true;
@@ -280,6 +279,7 @@ void UIBattle::OnAssign(std::int32_t state) {
     }
 
     curAssignState_ = state;
+    if (state == AssignTerrain) StartTerrainEdit(manager);
     SetShown(AssignControls.get(), true);
     SetShown(FailPanel.get(), false);
     SetShown(WinPanel.get(), false);
@@ -295,6 +295,24 @@ void UIBattle::OnAssign(std::int32_t state) {
         goHandle_.Cancel();
         qo_Timer::NextFrameExecute(Later([](UIBattle& page) { page.OnAssignGO(); }), &goHandle_);
     }
+}
+
+void UIBattle::StartTerrainEdit(IBattleManager* manager) {
+    MapData& map = Singleton<MapData>::Dock();
+    if (!manager || map.CurViewMap) {
+        map.StartModify();
+        if (manager) manager->RefreshView();
+        return;
+    }
+    // The last fight released its map: the stop links the map of the run's save (the
+    // next fight's field) and opens the edit on it once it is there, unless the panel
+    // was left meanwhile.
+    manager->LinkMapData(Guarded([](UIBattle& page) {
+        if (page.curAssignState_ != AssignTerrain || !page.OnAssignOKAction) return;
+        Singleton<MapData>::Dock().StartModify();
+        IBattleModel* battle = Model::Battle();
+        if (IBattleManager* current = battle ? battle->Manager() : nullptr) current->RefreshView();
+    }));
 }
 
 void UIBattle::BuildSlideIn() {

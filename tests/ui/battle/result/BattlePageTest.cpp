@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/field/BattleMapHost.h"
+#include "battle/map/MapData.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IFightHud.h"
 #include "contracts/Services.h"
@@ -23,6 +26,7 @@
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/framework/popup/UIPopUp.h"
 #include "ui/battle/result/AssignPanel.h"
+#include "support/EngineTest.h"
 
 using namespace KV;
 
@@ -386,6 +390,52 @@ TEST_F(BattlePageTest, TheControllerParksTheAssignPanelAndBringsItBack) {
     links.MoveInAssignPanel();
     EXPECT_FALSE(page.isOut);
     EXPECT_EQ(page.AssignPanel->transform().position(), laidOut);
+}
+
+
+// The terrain stop over the shipped map tables, after a fight released its map: the
+// map service reads the run's save as the game wires it.
+class TerrainStopPageTest : public BattlePageTest {
+protected:
+    void WriteMoreTables() override {
+        const auto shipped = testing_support::SourceDir() / "content" / "Config";
+        for (const char* name : {"MapPackage.json", "MapTile.json", "MapGround.json"})
+            std::filesystem::copy_file(shipped / name, Packaged() / "Config" / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    void SetUp() override {
+        BattlePageTest::SetUp();
+        Map().SetHost(std::make_unique<KV::BattleMapHost>());
+    }
+    void TearDown() override {
+        Map().Release();
+        BattlePageTest::TearDown();
+    }
+    static MapData& Map() { return Singleton<MapData>::Dock(); }
+};
+
+TEST_F(TerrainStopPageTest, TheStopLinksTheNextFightsMapForItsEditAndKeepsItLinkedAfterOk) {
+    StartBattle();
+    // The last fight took package 5 (world 2's first battlefield, ten pieces) and left
+    // the map released.
+    Save().MapGroup = 0;
+    Save().MapNodeID = 5;
+    ASSERT_FALSE(Map().CurViewMap);
+    OpenAssign(UIBattle::AssignTerrain);
+    clock.Step(5);
+    ASSERT_TRUE(Map().CurViewMap);
+    EXPECT_TRUE(Map().IsModifyOpen());
+    ASSERT_TRUE(Map().OldEvaList);
+    EXPECT_EQ(Map().OldEvaList->size(), 10u) << "the map's pieces are the edit's kept pieces";
+    EXPECT_EQ((*Map().CurViewMap)(6, 13), 2);
+    EXPECT_EQ(Save().MapGroup, -1) << "the next fight takes this map as saved";
+
+    Click(Page().Trigger(E_UITrigger::OK_Assign_UIBattle));
+    clock.Advance(1.f);
+    EXPECT_TRUE(Shown<UINodeTree>());
+    EXPECT_FALSE(Map().IsModifyOpen());
+    ASSERT_TRUE(Map().CurViewMap) << "the map stays linked for the next fight";
+    EXPECT_EQ(Map().CurEvaList.size(), 10u);
 }
 
 } // namespace
