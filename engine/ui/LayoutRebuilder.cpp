@@ -27,6 +27,18 @@ bool HasController(const RectTransform& rt) {
     return found;
 }
 
+// Runs the object's self controllers (fitters) or its other controllers (groups) on one axis.
+void Control(RectTransform& rt, int axis, bool self) {
+    ForLive(rt.gameObject(), [axis, self](UIBehaviour& b) {
+        ILayoutController* c = b.AsLayoutController();
+        if (!c || c->IsSelfController() != self) return;
+        if (axis == 0)
+            c->SetLayoutHorizontal();
+        else
+            c->SetLayoutVertical();
+    });
+}
+
 void PostOrder(RectTransform& rt, int axis) {
     if (!rt.gameObject().activeInHierarchy()) return;
     for (int i = 0; i < rt.childCount(); ++i) {
@@ -40,21 +52,16 @@ void PostOrder(RectTransform& rt, int axis) {
                 e->CalculateLayoutInputVertical();
         }
     });
+    // A fitter's size follows from its own inputs alone, known now: set at once, it is
+    // the size a parent group that leaves the child's size alone measures it by.
+    Control(rt, axis, true);
 }
 
 void PreOrder(RectTransform& rt, int axis) {
     if (!rt.gameObject().activeInHierarchy()) return;
     // Fitters (self controllers) size the rectangle before the groups place the children.
-    for (int pass = 0; pass < 2; ++pass) {
-        ForLive(rt.gameObject(), [axis, pass](UIBehaviour& b) {
-            ILayoutController* c = b.AsLayoutController();
-            if (!c || c->IsSelfController() != (pass == 0)) return;
-            if (axis == 0)
-                c->SetLayoutHorizontal();
-            else
-                c->SetLayoutVertical();
-        });
-    }
+    Control(rt, axis, true);
+    Control(rt, axis, false);
     for (int i = 0; i < rt.childCount(); ++i) {
         if (auto* c = RectTransform::Of(rt.GetChild(i))) PreOrder(*c, axis);
     }

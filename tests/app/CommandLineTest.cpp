@@ -375,16 +375,15 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
                                          "buff triggers fired"};
     // Left out: the shipped tuning keeps the stage skill off, so deliverers get no
     // button; and a base of the player's falls only in a battle going badly.
-    // And the cure towers' heals: the cure tower stands in most of these runs, but the
-    // monsters go for the buildings and walls and seldom hurt a unit it heals in its
-    // reach; ShippedAttackTest shows the shipped cure tower healing a wounded troop.
-    const std::set<std::string> leftOut{"deliver units used", "own bases lost", "tower heals on allies"};
+    const std::set<std::string> leftOut{"deliver units used", "own bases lost"};
     // In world 1 the monsters fall far up the field, before any comes near a wall: the
     // walls' hits are asked of world 2. So are the towers' hits on enemies: world 1's
     // monsters fall to the troops and the cannon, aimed through the screen, mostly before
     // a tower's shot lands, and on these seeds none does since the camera shows the whole
-    // field.
-    const std::map<int, std::set<std::string>> leftOutOfWorld{{1, {"wall hits", "tower hits on enemies"}}};
+    // field. And the cure towers' heals: world 1's monsters hurt the player's side by
+    // some 80 HP a world, seldom a unit in a cure tower's reach.
+    const std::map<int, std::set<std::string>> leftOutOfWorld{
+        {1, {"wall hits", "tower hits on enemies", "tower heals on allies"}}};
     // The counts by world, summed over the seeds; seed 1's two world lines.
     std::map<int, std::map<std::string, long>> worlds;
     std::vector<std::string> seedOne;

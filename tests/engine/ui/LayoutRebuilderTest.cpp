@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -242,4 +243,38 @@ TEST_F(LayoutFollowsTest, ACanvasFitsAgainWhenItsScaleChanges) {
     EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 1.f);
     EXPECT_FLOAT_EQ(RT(canvas).rect().width, 800.f);
     EXPECT_EQ(Snapshot(canvas), FromScratch());
+}
+
+// A column of sections, each a grid of cells sized to its cells by a fitter, that the
+// column stacks by their own heights (the shop's sections): a section that gains a row
+// pushes the next one down in the same frame, with no later layout to mend it.
+TEST_F(UiTest, ASectionFittedToItsCellsPushesTheNextOneDownInOneLayout) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* column = MakeRect("Column", canvas, {700.f, 10.f}, {0.f, 0.f}, {0.5f, 1.f}, {0.5f, 1.f});
+    auto* stack = column->AddComponent<VerticalLayoutGroup>();
+    stack->spacing = 10.f;
+    stack->childControlHeight = false;
+    stack->childForceExpandHeight = false;
+    column->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto section = [&](const char* name, int cells) {
+        GameObject* go = MakeRect(name, column, {700.f, 300.f});
+        auto* grid = go->AddComponent<GridLayoutGroup>();
+        grid->cellSize = {216.f, 250.f};
+        grid->spacing = {10.f, 10.f};
+        grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = 3;
+        go->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < cells; ++i) MakeRect(std::string(name) + std::to_string(i), go, {1.f, 1.f});
+        return go;
+    };
+    GameObject* deals = section("Deals", 4);
+    GameObject* cards = section("Cards", 2);
+    Frames(1);
+    // Two rows of deals: 2 x 250 + 10.
+    EXPECT_FLOAT_EQ(RT(deals).rect().height, 510.f);
+    const float dealsBottom = RT(deals).anchoredPosition().y - RT(deals).rect().height * RT(deals).pivot().y;
+    const float cardsTop = RT(cards).anchoredPosition().y + RT(cards).rect().height * (1.f - RT(cards).pivot().y);
+    EXPECT_FLOAT_EQ(dealsBottom - cardsTop, 10.f) << "the cards' section overlaps the deals' second row";
+    EXPECT_FLOAT_EQ(RT(column).rect().height, 510.f + 10.f + 250.f);
+    Object::DestroyImmediate(canvas);
 }
