@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "core/media/SpriteDictionary.h"
 #include "data/tables/unit/UnitVO.h"
+#include "engine/ui/Image.h"
 
 namespace KV {
 namespace {
@@ -21,6 +23,15 @@ std::string UnitPortrait::SpriteName(const UnitVO& vo) {
         case UnitVO::FunctionDeliver: return "deliver_" + std::to_string(vo.Icon);
         default: return {};
     }
+}
+
+bool UnitPortrait::Show(engine::Image& image, const UnitVO& vo) {
+    const std::string base = SpriteName(vo);
+    std::shared_ptr<engine::Sprite> sprite = base.empty() ? nullptr : SpriteDictionary::GetUISprite(base + "_show_0");
+    if (!sprite && !base.empty()) sprite = SpriteDictionary::GetUISprite(base);
+    image.SetSprite(sprite);
+    image.SetColor(engine::Vector4(1.f, 1.f, 1.f, sprite ? 1.f : 0.f));
+    return sprite != nullptr;
 }
 
 } // namespace KV

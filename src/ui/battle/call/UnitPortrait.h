@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class Image;
+}
+
 namespace KV {
 
 struct UnitVO;
@@ -11,6 +15,9 @@ struct UnitVO;
 // kinds.
 struct UnitPortrait {
     static std::string SpriteName(const UnitVO& vo);
+    // Shows the unit's standing picture (the "_show_0" sprite, else the plain one) on
+    // `image`, or hides the image's colour when the unit has none. True when shown.
+    static bool Show(engine::Image& image, const UnitVO& vo);
 };
 
 } // namespace KV

@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "ui/battle/call/UnitPortrait.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -252,6 +253,12 @@ engine::GameObject* UIDeploy::NewCard(std::int32_t unitId) {
         else GameObjectExtension::GrayIn(face);
         face->SetColor(engine::Vector4(1.f, 1.f, 1.f, 0.f));
     }
+    // The card's portrait, under the preview the hero's model is drawn into.
+    if (engine::Transform* portrait = card->transform().FindDeep("Portrait"))
+        if (engine::Image* image = portrait->gameObject().GetComponent<engine::Image>()) {
+            UnitPortrait::Show(*image, UnitRecord(unitId));
+            image->SetPreserveAspect(true);
+        }
     if (engine::Transform* label = card->transform().FindDeep("Name"))
         if (engine::Text* name = label->gameObject().GetComponent<engine::Text>())
             name->SetText(Singleton<LanguageVODictionary>::Dock().GetLanguageByTextID(UnitRecord(unitId).Name));

@@ -100,15 +100,8 @@ void HeroSheet::SetHeroHeadInfo(const UnitVO& heroVO) {
     // The head shows the hero's portrait: no preview is drawn off screen here, so the
     // picture stays visible under the preview image.
     if (engine::GameObject* face = PP::Find(head, "Face")) {
-        if (auto* image = face->GetComponent<engine::Image>()) {
-            const std::string base = UnitPortrait::SpriteName(heroVO);
-            std::shared_ptr<engine::Sprite> sprite =
-                base.empty() ? nullptr : SpriteDictionary::GetUISprite(base + "_show_0");
-            if (!sprite && !base.empty()) sprite = SpriteDictionary::GetUISprite(base);
-            image->SetSprite(sprite);
-            if (sprite) image->SetNativeSize();
-            image->SetColor(engine::Vector4(1.f, 1.f, 1.f, sprite ? 1.f : 0.f));
-        }
+        if (auto* image = face->GetComponent<engine::Image>())
+            if (UnitPortrait::Show(*image, heroVO)) image->SetNativeSize();
     }
     ReleasePreview();
     if (const engine::GameObject* preview = Source::Find(Source::Lobby::UnitHeroPreviewPrefabs, heroVO.Appearance)) {
@@ -134,6 +127,11 @@ void HeroSheet::SetHeroHeadInfo(const UnitVO& heroVO) {
 void HeroSheet::SetHeadInfo(const UnitVO& unitVo) {
     engine::GameObject* head = head_.get();
     if (!head) return;
+    // The head's own picture is the hero's.
+    if (auto* image = head->GetComponent<engine::Image>()) {
+        UnitPortrait::Show(*image, unitVo);
+        image->SetPreserveAspect(true);
+    }
     PP::SetSprite(head, "Content/tag", HeroTag(unitVo));
     PP::SetText(head, "Content/Name", NameOf(unitVo));
     PP::SetText(head, "level", fmt::format("Lv.{0}", Singleton<LevelSystem>::Dock().GetCurHeroLevel()));

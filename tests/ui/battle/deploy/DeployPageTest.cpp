@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "data/tables/language/LanguageVODictionary.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Image.h"
+#include "ui/battle/call/UnitPortrait.h"
 #include "ui/framework/root/WQUIRoot.h"
 #include "support/NullServices.h"
 #include "ui/framework/language/UILanguageChange.h"
@@ -200,3 +203,26 @@ TEST_F(DeployPageTest, EachOpeningRendersOnePreviewPerCardAndHideReleasesThem) {
 
 } // namespace
 
+
+// Each hero card shows its hero's picture under the preview: a picture of the shipped
+// atlas, not the template's plain box.
+TEST_F(DeployPageTest, EachCardShowsItsHerosPicture) {
+    UnlockHeroes();
+    SetStamina(20);
+    UIDeploy& deploy = Open();
+    ASSERT_EQ(deploy.selectBtns.size(), deploy.selectUnitIds.size());
+    ASSERT_FALSE(deploy.selectBtns.empty());
+    auto picture = [](engine::GameObject* go) -> std::string {
+        const engine::Image* image = go ? go->GetComponent<engine::Image>() : nullptr;
+        return image && image->sprite() && image->color().w > 0.f ? image->sprite()->name() : std::string();
+    };
+    auto expected = [](std::int32_t unitId) {
+        return UnitPortrait::SpriteName(Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId));
+    };
+    for (std::size_t i = 0; i < deploy.selectBtns.size(); ++i) {
+        engine::Transform* portrait = deploy.selectBtns[i]->transform().FindDeep("Portrait");
+        ASSERT_TRUE(portrait);
+        const std::string shown = picture(&portrait->gameObject());
+        EXPECT_EQ(shown.rfind(expected(deploy.selectUnitIds[i]), 0), 0u) << "card " << i << " shows \"" << shown << "\"";
+    }
+}

@@ -9,6 +9,7 @@
 #include "data/tables/item/EquipVODictionary.h"
 #include "data/tables/language/LanguageVODictionary.h"
 #include "data/tables/level/LevelVODictionary.h"
+#include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/levels/EquipSystem.h"
@@ -17,6 +18,7 @@
 #include "contracts/Services.h"
 #include "support/NullServices.h"
 #include "ui/battle/deploy/DeployPageTest.h"
+#include "ui/battle/call/UnitPortrait.h"
 #include "ui/units/hero/DeployHeroSheet.h"
 
 using namespace KV;
@@ -63,6 +65,13 @@ TEST_F(DeployHeroSheetTest, TheChosenHerosHeadWeaponsAndSkillsFillTheSheet) {
     EXPECT_TRUE(Sheet("Head/Content/add")->activeInHierarchy());
     EXPECT_EQ(TextOf(Sheet("Head/level")),
               "Lv." + std::to_string(Singleton<LevelSystem>::Dock().GetCurHeroLevel()));
+    // The head shows the hero's picture, not the template's plain box.
+    const engine::Image* head = Sheet("Head")->GetComponent<engine::Image>();
+    ASSERT_TRUE(head);
+    ASSERT_TRUE(head->sprite());
+    EXPECT_EQ(head->sprite()->name().rfind(UnitPortrait::SpriteName(Singleton<UnitVODictionary>::Dock().GetUnitVOByID(110)), 0),
+              0u)
+        << head->sprite()->name();
     for (const char* slot : {"weaponry/0", "weaponry/1", "weaponry/2"}) {
         EXPECT_TRUE(Sheet(std::string(slot) + "/bg")->activeInHierarchy()) << slot;
         EXPECT_FALSE(Sheet(std::string(slot) + "/Dot")->activeInHierarchy()) << slot;
