@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <queue>
 #include <utility>
 
 #include "app/autoplay/ScreenTapper.h"
@@ -31,41 +30,6 @@ constexpr std::int32_t WaterType = 2;
 
 bool IsSource(const MapUnitItem& unit) { return unit.Tile == EnemyBaseTile || unit.Tile == BirthPointTile; }
 
-// The cost of a step to a side cell and to a corner cell, as lengths on the grid.
-constexpr int SideStep = 10;
-constexpr int CornerStep = 14;
-
-// The cheapest cost from `from` to every cell over the open cells, moving to the eight
-// neighbours (a corner only where both side cells are open too); -1 where none reaches.
-IntGrid Costs(const IntGrid& open, IBattleManager::Cell from) {
-    IntGrid cost(open.Length(0), open.Length(1), -1);
-    if (!open.InBounds(from.x, from.y)) return cost;
-    using Entry = std::pair<int, IBattleManager::Cell>;
-    auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
-    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> queue(later);
-    cost(from.x, from.y) = 0;
-    queue.push({0, from});
-    auto isOpen = [&open](int x, int z) { return open.InBounds(x, z) && open(x, z) != 0; };
-    while (!queue.empty()) {
-        const auto [at, cell] = queue.top();
-        queue.pop();
-        if (at > cost(cell.x, cell.y)) continue;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dz = -1; dz <= 1; ++dz) {
-                if (dx == 0 && dz == 0) continue;
-                const int x = cell.x + dx, z = cell.y + dz;
-                if (!isOpen(x, z)) continue;
-                const bool corner = dx != 0 && dz != 0;
-                if (corner && (!isOpen(cell.x + dx, cell.y) || !isOpen(cell.x, cell.y + dz))) continue;
-                const int next = at + (corner ? CornerStep : SideStep);
-                if (cost(x, z) >= 0 && cost(x, z) <= next) continue;
-                cost(x, z) = next;
-                queue.push({next, {x, z}});
-            }
-    }
-    return cost;
-}
-
 // The edit's own path test passes: free cells join the near edge of the field to the far one.
 bool CrossesField(const IntGrid& view) {
     const int columns = view.Length(0), rows = view.Length(1);
@@ -77,7 +41,7 @@ bool CrossesField(const IntGrid& view) {
     IntGrid bordered(columns, rows + 1, 1);
     for (int x = 0; x < columns; ++x)
         for (int z = 0; z < rows; ++z) bordered(x, z + 1) = open(x, z);
-    const IntGrid steps = Costs(bordered, {0, 0});
+    const IntGrid steps = bordered.WalkCosts(0, 0);
     for (int x = 0; x < columns; ++x)
         if (steps(x, rows) >= 0) return true;
     return false;
@@ -105,7 +69,7 @@ std::optional<int> TerrainEdit::RouteSteps(const IntGrid& view, const std::vecto
             open(unit.X, unit.Y) = FieldNavMesh::NotWalkable;
     }
     if (!camp) return std::nullopt;
-    const IntGrid steps = Costs(open, {camp->X, camp->Y});
+    const IntGrid steps = open.WalkCosts(camp->X, camp->Y);
     int total = 0;
     bool any = false;
     for (const MapUnitItem& unit : preUnits) {

@@ -21,6 +21,11 @@ public:
     // The cell, or `fallback` off the grid.
     std::int32_t Get(int x, int y, std::int32_t fallback) const { return InBounds(x, y) ? (*this)(x, y) : fallback; }
 
+    // The cheapest walk cost from (x, y) to every cell over the nonzero cells, moving to
+    // the eight neighbours (10 a side step, 14 a corner step, a corner only where both
+    // side cells are open too); -1 where no walk reaches.
+    IntGrid WalkCosts(int x, int y) const;
+
     friend bool operator==(const IntGrid&, const IntGrid&) = default;
 
 private:

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <queue>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,31 +40,9 @@ std::filesystem::path ShippedConfig() { return testing_support::SourceDir() / "c
 // The cost (10 a side step, 14 a corner step, no corner cut past a closed cell) of the
 // cheapest walk from `from` to `to` over the cells the monsters may walk; none when cut.
 std::optional<int> WalkCost(const KV::IntGrid& walkable, glm::ivec2 from, glm::ivec2 to) {
-    KV::IntGrid cost(walkable.Length(0), walkable.Length(1), -1);
-    auto open = [&](int x, int z) { return walkable.InBounds(x, z) && walkable(x, z) != 0; };
-    using Entry = std::pair<int, glm::ivec2>;
-    auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
-    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> queue(later);
-    cost(from.x, from.y) = 0;
-    queue.push({0, from});
-    while (!queue.empty()) {
-        const auto [at, cell] = queue.top();
-        queue.pop();
-        if (at > cost(cell.x, cell.y)) continue;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dz = -1; dz <= 1; ++dz) {
-                const int x = cell.x + dx, z = cell.y + dz;
-                if ((dx == 0 && dz == 0) || !open(x, z)) continue;
-                const bool corner = dx != 0 && dz != 0;
-                if (corner && (!open(cell.x + dx, cell.y) || !open(cell.x, cell.y + dz))) continue;
-                const int next = at + (corner ? 14 : 10);
-                if (cost(x, z) >= 0 && cost(x, z) <= next) continue;
-                cost(x, z) = next;
-                queue.push({next, {x, z}});
-            }
-    }
-    if (cost(to.x, to.y) < 0) return std::nullopt;
-    return cost(to.x, to.y);
+    const int cost = walkable.WalkCosts(from.x, from.y)(to.x, to.y);
+    if (cost < 0) return std::nullopt;
+    return cost;
 }
 
 // A terrain stop over a shipped battlefield: the shipped map, tile and price tables,
