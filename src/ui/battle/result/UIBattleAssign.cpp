@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/store/DataBase.h"
 #include "battle/map/MapData.h"
 #include "battle/map/MapWeightModifier.h"
 #include "contracts/IBattleController.h"
@@ -397,12 +398,17 @@ void UIBattle::FinishTerrain() {
         tags->allowSwitchOff = true;
         tags->SetAllTogglesOff();
     }
-    Model::BagObj().Save();
     IBattleModel* battle = Model::Battle();
-    if (Singleton<MapData>::Dock().ApplyModify())
-        if (IBattleManager* manager = battle ? battle->Manager() : nullptr) manager->RefreshView();
-    SaveBattle();
-    if (battle) battle->SetCurNodeComplete();
+    {
+        // The stars paid for the moves, the edited map and the stop's completion reach
+        // the store together.
+        DataBase::SavePoint point("terrain stop");
+        Model::BagObj().Save();
+        if (Singleton<MapData>::Dock().ApplyModify())
+            if (IBattleManager* manager = battle ? battle->Manager() : nullptr) manager->RefreshView();
+        SaveBattle();
+        if (battle) battle->SetCurNodeComplete();
+    }
     WQUIPage::ClosePage(this);
     Services::Get<IWealthBar>().HideWealthBar();
     ShowNodeMap();
