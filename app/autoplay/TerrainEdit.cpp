@@ -172,7 +172,9 @@ bool TerrainEdit::Step(IBattleManager& manager, ScreenTapper& tapper) {
     };
     const std::optional<Move> move = Choose(map, preUnits, areas, affordable);
     if (!move) {
-        engine::log::Info("AutoPlayer: the terrain stop's map has no piece the battle stars pay to move");
+        engine::log::Info("AutoPlayer: the terrain stop's map has no piece the battle stars pay to move ({} stars, "
+                          "reward group {})",
+                          stars, node ? node->reward : 0);
         return false;
     }
     const IBattleManager::Cell from = move->piece->Key;

@@ -244,6 +244,9 @@ const std::vector<BrokenCase>& BrokenCases() {
          "StageReward.json: reward 18: a terrain stop's price row names tile type 4001"},
         {"StageReward.json", [](Json& d) { record(d, 19)["Price"] = 0; },
          "StageReward.json: reward 19: a terrain piece's price must be above 0 battle stars"},
+        // Start stars that troop calls take whole leave nothing for the run's shop.
+        {"World.json", [](Json& d) { record(d, 2)["InitStar"] = Json::array({30, 10}); },
+         "World.json: world 2: a run starts with 30 stars; troop calls of 10 leave 0, short of the cheapest shop good (5)"},
     };
     return cases;
 }

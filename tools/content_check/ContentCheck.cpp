@@ -422,6 +422,22 @@ private:
         for (std::int32_t kind = 1; kind <= 8; ++kind)
             if (!ruledKinds.count(kind))
                 Problem("MapNode.json: no node rule has the node type " + std::to_string(kind) + "; no run meets that stop");
+        // A deployment spends the run's stars on troop calls, a call's price at a time, while
+        // placements remain: only the stars a call cannot take reach the run's shops.
+        std::int32_t cheapestGood = 0;
+        for (const auto& n : nodes)
+            if (n.Type == 4)  // a shop
+                for (const auto& r : rewards)
+                    if (r.RewardGroup == n.Reward && r.Price > 0 && (cheapestGood == 0 || r.Price < cheapestGood))
+                        cheapestGood = r.Price;
+        const std::int32_t callPrice = KV::Define::Setting::DefaultCallTroopCost;
+        for (const auto& w : worlds) {
+            const std::optional<std::int32_t> stars = w.StartStars();
+            if (!stars || cheapestGood == 0 || callPrice <= 0 || *stars % callPrice >= cheapestGood) continue;
+            Problem(Where("World.json", "world", w.ID) + ": a run starts with " + std::to_string(*stars) +
+                    " stars; troop calls of " + std::to_string(callPrice) + " leave " + std::to_string(*stars % callPrice) +
+                    ", short of the cheapest shop good (" + std::to_string(cheapestGood) + ")");
+        }
         for (const auto& [key, orders] : ordersOf)
             if (*orders.rbegin() != static_cast<std::int32_t>(orders.size()))
                 Problem("MapNode.json: the rules of tree " + std::to_string(key.first) + "-" + std::to_string(key.second) +

@@ -205,11 +205,8 @@ void StartRunRecords(BattleType toBattleMode) {
         RecordCentre::SetRecord(RecordType::BattleStar, 0, tag);
         return;
     }
-    if (world.InitStar.size() >= 2) {
-        // The base, plus the per-permission percentage of the permissions (single
-        // precision, truncated toward zero).
-        const float extra = static_cast<float>(world.MilitaryPermission * world.InitStar[1]) / 100.f;
-        Define::Setting::DefaultGameCallStar = world.InitStar[0] + static_cast<std::int32_t>(extra);
+    if (const std::optional<std::int32_t> stars = world.StartStars()) {
+        Define::Setting::DefaultGameCallStar = *stars;
     } else {
         engine::log::Error("Model: world {} has no start stars (InitStar holds {} values); the run starts with {}",
                            save.MapID, world.InitStar.size(), Define::Setting::DefaultGameCallStar);

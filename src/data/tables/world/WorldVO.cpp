@@ -24,4 +24,10 @@ void ReadConfig(const nlohmann::json& j, WorldVO& vo) {
     Read(j, "Coin2", vo.Coin2);
 }
 
+std::optional<std::int32_t> WorldVO::StartStars() const {
+    if (InitStar.size() < 2) return std::nullopt;
+    const float extra = static_cast<float>(MilitaryPermission * InitStar[1]) / 100.f;
+    return InitStar[0] + static_cast<std::int32_t>(extra);
+}
+
 } // namespace KV

@@ -2,6 +2,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct WorldVO : AConfigStruct {
     std::vector<std::int32_t> Magics;
     std::vector<std::int32_t> Comps;
     std::int32_t Coin2 = 0;
+
+    // The battle stars a normal run of this world starts with: the first InitStar value
+    // plus the second one's percentage of the permissions (single precision, truncated
+    // toward zero); none without both values.
+    std::optional<std::int32_t> StartStars() const;
 };
 
 void ReadConfig(const nlohmann::json& j, WorldVO& vo);
