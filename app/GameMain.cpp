@@ -104,8 +104,10 @@ int RunGame(const AppOptions& given) {
     int frames = -1;
     if (options.frames) frames = *options.frames;
     if (options.seconds) frames = static_cast<int>(std::ceil(*options.seconds / step - 1e-4f));
-    // Headless runs without a bound stop after an hour of game time; a window runs until closed.
-    if (frames < 0 && !windowed) frames = 60 * 60 * 60;
+    // Headless runs without a bound stop after two hours of game time (a world, and the
+    // farm's first hour the automatic player may stay in the lobby for); a window runs
+    // until closed.
+    if (frames < 0 && !windowed) frames = 2 * 60 * 60 * 60;
 
     // Without a window the frames go as fast as the machine allows, so the calendar
     // clock follows the game's frames: the pages that measure time between taps (a
@@ -117,10 +119,17 @@ int RunGame(const AppOptions& given) {
     // latest time point the save holds: a run soon after another one goes on from where
     // that one's clock stood.
     std::optional<FrameWallClock> steppedClock;
-    if (!windowed)
-        steppedClock.emplace(FrameWallClock::NotBeforeStored(FrameWallClock::StartBefore(frames, step),
-                                                             engine::Paths::PersistentFolder() + "/" + KV::DataBase::dbName + ".db"),
-                             step);
+    // How long the automatic player may stay in the lobby after its world: until the
+    // stepped clock reaches the real moment the run began, and within the run's frames.
+    std::optional<std::int64_t> idleUntil;
+    if (!windowed) {
+        const std::int64_t realStart = engine::SystemWallClock().UtcMilliseconds();
+        const std::int64_t start = FrameWallClock::NotBeforeStored(
+            FrameWallClock::StartBefore(frames, step), engine::Paths::PersistentFolder() + "/" + KV::DataBase::dbName + ".db");
+        steppedClock.emplace(start, step);
+        if (frames >= 0)
+            idleUntil = std::min<std::int64_t>(realStart, start + std::llround(static_cast<double>(frames) * step * 1000.0)) / 1000;
+    }
     if (!StartGame()) {
         exitCode = 1;
         application.RequestQuit();
@@ -133,7 +142,7 @@ int RunGame(const AppOptions& given) {
                 std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
             },
-            options.checkPages);
+            options.checkPages, idleUntil);
 
     // --check-pages: every page and popup that opens is checked as it stands.
     std::unique_ptr<PageCheck> pageCheck;

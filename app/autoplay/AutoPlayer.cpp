@@ -25,6 +25,7 @@
 #include "tutorial/GuideCode.h"
 #include "tutorial/GuideSystem.h"
 #include "ui/framework/page/WQUIPage.h"
+#include "ui/lobby/shell/UILobby.h"
 
 namespace KV {
 namespace {
@@ -75,10 +76,11 @@ constexpr std::string_view RunMapPage = "UINodeTreeSingleLineProceed";
 
 } // namespace
 
-AutoPlayer::AutoPlayer(Report report, bool readPages)
-    : report_(std::move(report)), handlers_(MakePageHandlers(tapper_, readPages)), readPages_(readPages) {
+AutoPlayer::AutoPlayer(Report report, bool readPages, std::optional<std::int64_t> idleUntil)
+    : report_(std::move(report)), handlers_(MakePageHandlers(tapper_, readPages, idleUntil)), readPages_(readPages) {
     for (const auto& handler : handlers_)
         if (auto* hud = dynamic_cast<HudHandler*>(handler.get())) hud_ = hud;
+        else if (auto* lobby = dynamic_cast<LobbyHandler*>(handler.get())) lobby_ = lobby;
 }
 
 AutoPlayer::~AutoPlayer() = default;
@@ -122,8 +124,13 @@ void AutoPlayer::Step() {
     if (world_ && !worldCompleted_ && (stagesWon_ > 0 || runMapSeen_) && Model::SaveObject().MapID != world_)
         worldCompleted_ = true;
     if (worldCompleted_ && (InLobby() || LeftChallengeWorld())) {
-        EndRun("completed");
-        return;
+        // A player who stays in the lobby for the farm goes on with its pages.
+        const LobbyHandler::Stay stay = InLobby() && lobby_ ? lobby_->StayAfterWorld() : LobbyHandler::Stay::Leaving;
+        if (stay == LobbyHandler::Stay::Settling) return;
+        if (stay == LobbyHandler::Stay::Leaving) {
+            EndRun("completed");
+            return;
+        }
     }
     LogShownPages();
     for (const auto& handler : handlers_)

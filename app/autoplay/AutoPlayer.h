@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 namespace KV {
 
 class HudHandler;
+class LobbyHandler;
 
 // Plays the current world stage by stage as a person does: on each step it finds the
 // page in charge of the screen and taps its control through the input service (the
@@ -48,7 +50,9 @@ public:
     // With `readPages` the player reads every page and view that opens (ReadTime)
     // and walks the lobby's pages once before the run (LobbyWalk): what the live page
     // check needs to see each page a person sees.
-    explicit AutoPlayer(Report report, bool readPages = false);
+    // `idleUntil` (calendar seconds): how long the player may stay in the lobby once the
+    // world is done, for a harvest the farm holds back until then; none: not at all.
+    explicit AutoPlayer(Report report, bool readPages = false, std::optional<std::int64_t> idleUntil = std::nullopt);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -99,6 +103,7 @@ private:
     SpendTally spend_;
     std::vector<std::unique_ptr<PageHandler>> handlers_;
     HudHandler* hud_ = nullptr;
+    LobbyHandler* lobby_ = nullptr;
     std::vector<std::string> fallbacks_;
     std::vector<std::string> closedPopups_;
     std::vector<std::string> shownPages_;

@@ -4,6 +4,11 @@
 #include "app/autoplay/PageControls.h"
 #include "app/autoplay/PageHandlers.h"
 #include "core/define/Define.h"
+#include "core/helpers/TimeHelper.h"
+#include "engine/core/Time.h"
+#include "tutorial/GuideCode.h"
+#include "tutorial/GuideSystem.h"
+#include "engine/core/Log.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
@@ -48,7 +53,8 @@ bool Clicked(const engine::Transform* button) {
 
 } // namespace
 
-LobbyHandler::LobbyHandler(bool walk) : walk_(walk ? std::make_unique<LobbyWalk>() : nullptr) {}
+LobbyHandler::LobbyHandler(bool walk, std::optional<std::int64_t> idleUntil)
+    : walk_(walk ? std::make_unique<LobbyWalk>() : nullptr), idleUntil_(idleUntil) {}
 
 LobbyHandler::~LobbyHandler() = default;
 
@@ -78,6 +84,11 @@ PageTurn LobbyHandler::Next(WQUIPage& page) {
     }
     // The panel still shows while its upgrade plays or it shrinks away.
     if (lobby.levelUpT && PageControls::Shown(&lobby.levelUpT->gameObject())) return PageTurn::Wait();
+    // The world done: the lobby is only stayed in, its starts left alone.
+    if (farmStay_ == FarmStay::Staying) {
+        PageTurn turn = AfterWorld(lobby);
+        return turn.kind == PageTurn::Kind::Pass ? PageTurn::Wait() : turn;
+    }
     if (newRun && !starting_)
         if (PageTurn turn = BeforeRun(lobby); turn.kind != PageTurn::Kind::Pass) return turn;
     // A run under way: the walk comes before its continue.
@@ -164,6 +175,43 @@ PageTurn LobbyHandler::Farm(UILobby& lobby) {
     if (!PageControls::Shown(button)) return PageTurn::Pass();
     PageTurn turn = PageControls::TapClick(lobby, button, "Farm");
     turn.before = [this] { farmOpened_ = true; };
+    return turn;
+}
+
+LobbyHandler::Stay LobbyHandler::StayAfterWorld() {
+    // A tutorial guide leads the player on (often into the next run): it is played on
+    // the next start.
+    if (GuideSystem::Running() != GuideCode::None) farmStay_ = FarmStay::Over;
+    if (farmStay_ == FarmStay::Unasked) {
+        const float now = engine::Time::unscaledTime();
+        if (afterWorldSince_ < 0.f) afterWorldSince_ = now;
+        if (now - afterWorldSince_ < SettleTime) return Stay::Settling;
+        farmStay_ = FarmStay::Over;
+        // Only the farm's first hour holds the barn back: a start that finds the farm past
+        // it harvests before its run.
+        const Farming& farm = Singleton<Farming>::Dock();
+        if (!idleUntil_ || farmOpened_ || !farm.isInFarmingFirstStep()) return Stay::Leaving;
+        const std::int64_t due = Farming::SingleHarvestCoinTimeInterval - farm.TimeFromLastHarvest();
+        if (TimeHelper::ClientNowSeconds() + due + FarmStayMargin > *idleUntil_) return Stay::Leaving;
+        engine::log::Info("AutoPlayer: the farm's barn can be harvested in {} s; the player stays in the lobby for it",
+                          due);
+        farmStay_ = FarmStay::Staying;
+    }
+    return farmStay_ == FarmStay::Staying ? Stay::Staying : Stay::Leaving;
+}
+
+PageTurn LobbyHandler::AfterWorld(UILobby& lobby) {
+    Farming& farm = Singleton<Farming>::Dock();
+    if (farmStay_ != FarmStay::Staying) return PageTurn::Pass();
+    if (farm.isInFarmingFirstStep()) {
+        // Only the first hour holds the barn back: past the point the player meant to
+        // leave at, something else does, and the player leaves.
+        if (!farmOpened_ && TimeHelper::ClientNowSeconds() <= *idleUntil_) return PageTurn::Wait();
+        farmStay_ = FarmStay::Over;
+        return PageTurn::Pass();
+    }
+    PageTurn turn = Farm(lobby);
+    if (turn.kind == PageTurn::Kind::Pass) farmStay_ = FarmStay::Over;
     return turn;
 }
 

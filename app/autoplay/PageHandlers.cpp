@@ -2,7 +2,8 @@
 
 namespace KV {
 
-std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper, bool walkPages) {
+std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper, bool walkPages,
+                                                           std::optional<std::int64_t> idleUntil) {
     std::vector<std::unique_ptr<PageHandler>> handlers;
     handlers.push_back(std::make_unique<GuideHandler>());
     handlers.push_back(std::make_unique<ContextTipsHandler>());
@@ -16,7 +17,7 @@ std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper,
     handlers.push_back(std::make_unique<ShopHandler>(walkPages));
     handlers.push_back(std::make_unique<CraftsmanHandler>());
     handlers.push_back(std::make_unique<SettlementHandler>(walkPages));
-    handlers.push_back(std::make_unique<TreasureHandler>());
+    handlers.push_back(std::make_unique<TreasureHandler>(walkPages));
     handlers.push_back(std::make_unique<WorldRewardHandler>());
     handlers.push_back(std::make_unique<LeaveHandler>("UIDailyGiftGet", "Panel/Button"));
     handlers.push_back(std::make_unique<DailyGiftHandler>());
@@ -30,7 +31,7 @@ std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper,
     handlers.push_back(std::make_unique<HudHandler>(tapper, callPage));
     handlers.push_back(std::make_unique<RunMapHandler>());
     handlers.push_back(std::make_unique<DeployHandler>());
-    handlers.push_back(std::make_unique<LobbyHandler>(walkPages));
+    handlers.push_back(std::make_unique<LobbyHandler>(walkPages, idleUntil));
     return handlers;
 }
 

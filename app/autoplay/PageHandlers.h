@@ -178,12 +178,23 @@ private:
     bool lineUpSeen_ = false;
 };
 
-// The stage chest the settlement page offers: declined through its back button once
-// the box has settled, which goes on as the settlement page would.
+// The stage chest the settlement page offers: left through its back button, which goes
+// on as the settlement page would. With `lookRound` (the page walk) it is first opened,
+// once a showing, when the silver covers its price, and its cases are popped one tap on
+// the chest at a time, so that the opening is seen. (The chest is drawn when it is
+// opened, after the world's end is stored; a start killed in between is not offered it
+// again, which a plain start's world end would then not match.) A chest paid in
+// anything else is only left.
 class TreasureHandler final : public PageHandler {
 public:
+    explicit TreasureHandler(bool lookRound = false) : lookRound_(lookRound) {}
     std::string_view PageName() const override { return "UITreasure"; }
     PageTurn Next(WQUIPage& page) override;
+
+private:
+    bool lookRound_ = false;
+    // The chest of this showing has been opened.
+    bool opened_ = false;
 };
 
 // The lobby. Before a new world's run (the lobby offers its start, not a run to
@@ -201,13 +212,29 @@ public:
 class LobbyHandler final : public PageHandler {
 public:
     // With `walk`, the lobby's pages are walked once before the run starts (LobbyWalk).
-    explicit LobbyHandler(bool walk = false);
+    // `idleUntil` (calendar seconds) is how long the player may stay in the lobby once
+    // the start's world is done; none: not at all.
+    explicit LobbyHandler(bool walk = false, std::optional<std::int64_t> idleUntil = std::nullopt);
     ~LobbyHandler() override;
     std::string_view PageName() const override { return "UILobby"; }
     PageTurn Next(WQUIPage& page) override;
     std::optional<std::string> Blocked() const override { return blocked_; }
+    // The start's world is done: whether the player stays in the lobby. Once the lobby
+    // has settled (SettleTime) with no tutorial guide under way, it stays when the
+    // farm's first hour runs out before the player would leave (idleUntil): until then,
+    // then it harvests the barn through its page, as on a start (Farm). Meanwhile the
+    // lobby starts no run, and a guide that begins ends the stay.
+    enum class Stay { Settling, Staying, Leaving };
+    Stay StayAfterWorld();
 
 private:
+    // The lobby's step while the player stays after the world; Pass once the stay is over.
+    PageTurn AfterWorld(UILobby& lobby);
+    // The seconds a player who stays for the farm keeps in hand before leaving.
+    static constexpr std::int64_t FarmStayMargin = 60;
+    // Unscaled seconds the lobby shows after the world before the player decides.
+    static constexpr float SettleTime = 1.f;
+
     // The stamina does not cover a start of `cost`: the run stops (Blocked).
     bool ShortOfStamina(std::int32_t cost, std::string_view what);
     // The steps before a new world's run; Pass when none is left.
@@ -233,6 +260,11 @@ private:
     std::optional<bool> challengePlayable_;
     std::optional<std::string> blocked_;
     std::unique_ptr<LobbyWalk> walk_;
+    std::optional<std::int64_t> idleUntil_;
+    // Staying for the farm after the world: not asked yet, staying, or over.
+    enum class FarmStay { Unasked, Staying, Over };
+    FarmStay farmStay_ = FarmStay::Unasked;
+    float afterWorldSince_ = -1.f;
 };
 
 // The farm's barn: its harvest button while it shows (past the farm's first hour),
@@ -344,6 +376,7 @@ public:
 // over panels over the HUD over the run map and the lobby. `tapper` is the finger of
 // the handlers that make their own gestures; with `walkPages` the lobby's pages are
 // walked once before the run (LobbyWalk) and the reward page's views looked at once.
-std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper, bool walkPages = false);
+std::vector<std::unique_ptr<PageHandler>> MakePageHandlers(ScreenTapper& tapper, bool walkPages = false,
+                                                           std::optional<std::int64_t> idleUntil = std::nullopt);
 
 } // namespace KV

@@ -9,6 +9,9 @@
 #include "tutorial/UIGuide.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/battle/shop/UIShop.h"
+#include "ui/rewards/treasure/UITreasure.h"
+#include "data/tables/recharge/RechargeType.h"
+#include "data/store/RecordCentre.h"
 #include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "engine/scene/Transform.h"
@@ -109,9 +112,33 @@ PageTurn SettlementHandler::Next(WQUIPage& page) {
 }
 
 PageTurn TreasureHandler::Next(WQUIPage& page) {
-    engine::Transform* back = page.transform() ? page.transform()->Find("Treasure/Back") : nullptr;
-    engine::GameObject* go = back ? &back->gameObject() : nullptr;
-    return PageControls::Shown(go) ? PageControls::TapClick(page, go, go->name()) : PageTurn::Wait();
+    auto& treasure = static_cast<UITreasure&>(page);
+    auto part = [&page](const char* path) -> engine::GameObject* {
+        engine::Transform* at = page.transform() ? page.transform()->Find(path) : nullptr;
+        return at ? &at->gameObject() : nullptr;
+    };
+    // Open: each case pops with a tap on the chest once the card before has shown.
+    if (treasure.TreasureInCase && !treasure.TreasureInCase->empty()) {
+        engine::GameObject* chest = treasure.treasureT ? &treasure.treasureT->gameObject() : nullptr;
+        if (!treasure.cardAnimComplete || !PageControls::Shown(chest)) return PageTurn::Wait();
+        PageTurn turn = PageControls::TapClick(page, chest, "Chest");
+        turn.anyPart = true;
+        return turn;
+    }
+    engine::GameObject* open = part("Treasure/Open");
+    const bool stageChest =
+        treasure.tmpItem && treasure.tmpItem->Type == static_cast<std::int32_t>(RechargeType::StageTreasure);
+    if (lookRound_ && !opened_ && stageChest && PageControls::Shown(open) && treasure.recordCostType == RecordType::Silver &&
+        RecordCentre::CheckRecord(RecordType::Silver, 0) >= treasure.recordCostValue) {
+        PageTurn turn = PageControls::TapClick(page, open, "Open");
+        turn.before = [this] { opened_ = true; };
+        return turn;
+    }
+    engine::GameObject* back = part("Treasure/Back");
+    if (!PageControls::Shown(back)) return PageTurn::Wait();
+    PageTurn turn = PageControls::TapClick(page, back, back->name());
+    turn.before = [this] { opened_ = false; };
+    return turn;
 }
 
 PageTurn DeployHandler::Next(WQUIPage& page) {

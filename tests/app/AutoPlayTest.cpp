@@ -54,6 +54,7 @@
 #include "tutorial/GuideKey.h"
 #include "ui/framework/page/WQUIPage.h"
 #include "ui/framework/root/WQUIRoot.h"
+#include "ui/rewards/treasure/UITreasure.h"
 
 namespace {
 
@@ -152,6 +153,45 @@ TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {
     const KV::WQUIPage* settlement = KV::WQUIPage::allPages().at("UISettlement").get();
     EXPECT_FALSE(settlement && settlement->isActivated);
     EXPECT_EQ(log.LinesAtOrAbove(spdlog::level::err), std::vector<std::string>{});
+}
+
+// The page walk opens the world's stage chest when the silver covers it, pops its
+// cases and only then leaves it: the silver is paid once and the cases' cards show.
+TEST_F(AutoPlayTest, ThePageWalkOpensTheStageChestItCanPayForAndLeavesItOpened) {
+    Settings settings;
+    settings.worldStages = 2;
+    BootStage(settings);
+    player = std::make_unique<AutoPlayer>([this](const std::string& line) { lines.push_back(line); }, true);
+    const auto settlementShown = [] {
+        const auto& pages = KV::WQUIPage::allPages();
+        auto page = pages.find("UISettlement");
+        return page != pages.end() && page->second && page->second->isActivated;
+    };
+    Play(600.f, settlementShown);
+    ASSERT_TRUE(settlementShown()) << testing::PrintToString(lines);
+    KV::RecordCentre::SetRecord(KV::RecordType::Silver, 100);
+    KV::UITreasure* chest = nullptr;
+    std::int32_t price = 0;
+    std::size_t cards = 0;
+    Play(400.f, [&] {
+        auto page = KV::WQUIPage::allPages().find("UITreasure");
+        if (page == KV::WQUIPage::allPages().end() || !page->second || !page->second->isActivated) return false;
+        chest = static_cast<KV::UITreasure*>(page->second.get());
+        if (chest->recordCostType == KV::RecordType::Silver) price = chest->recordCostValue;
+        if (chest->TreasureInCase && chest->TreasureInCase->empty() && chest->cardAnimComplete) cards = 1;
+        return false;
+    });
+    ASSERT_TRUE(player->Done()) << testing::PrintToString(player->Taps());
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::Silver), 100 - price);
+    EXPECT_EQ(cards, 1u) << "the chest's cases were not all opened";
+    const auto& taps = player->Taps();
+    const auto open = std::find(taps.begin(), taps.end(), "UITreasure/Open");
+    const auto back = std::find(taps.begin(), taps.end(), "UITreasure/Back");
+    ASSERT_NE(open, taps.end()) << testing::PrintToString(taps);
+    EXPECT_EQ(std::count(taps.begin(), taps.end(), "UITreasure/Open"), 1);
+    EXPECT_TRUE(open < back);
+    EXPECT_TRUE(player->Fallbacks().empty()) << testing::PrintToString(player->Fallbacks());
 }
 
 TEST_F(AutoPlayTest, WithoutSilverForTheChestTheSettlementPageGoesStraightToTheLobby) {
@@ -392,6 +432,80 @@ TEST_F(AutoPlayTest, BeforeANewWorldAFilledBarnIsHarvestedThroughItsPage) {
         EXPECT_TRUE(Tapped(label)) << label << " in " << testing::PrintToString(player->Taps());
     EXPECT_EQ(player->Spent().harvests, 1);
     EXPECT_TRUE(player->Fallbacks().empty()) << testing::PrintToString(player->Fallbacks());
+}
+
+// After its world the player stays in the lobby while the farm's first hour runs out
+// before it means to leave, harvests the barn through its page and only then ends the
+// start; with less time in hand it leaves at once. The calendar clock follows the frames.
+class AutoPlayFarmStayTest : public AutoPlayTest {
+protected:
+    void TearDown() override {
+        AutoPlayTest::TearDown();
+        engine::WallClock::Set(nullptr);
+    }
+    // The second start's world played by a player that may stay `stay` seconds of the
+    // clock; the seconds the clock moved from the world's end to the player's.
+    double PlayWorldMayStay(std::int64_t stay) {
+        Settings settings;
+        settings.worldStages = 2;
+        settings.gameTime = 90;
+        PlayShortWorldAndRestart(settings);
+        if (HasFatalFailure()) return -1;
+        const std::int64_t start = engine::WallClock::Get().UtcMilliseconds();
+        auto clock = std::make_shared<engine::ManualWallClock>(start, 0);
+        engine::WallClock::Set(clock);
+        player = std::make_unique<AutoPlayer>([this](const std::string& line) { lines.push_back(line); }, false,
+                                              start / 1000 + stay);
+        lines.clear();
+        farm = KV::SingletonHub::Instance().Find<KV::Farming>();
+        double worldEnd = -1;
+        for (int i = 0; i < 60 * 5400 && !player->Done(); ++i) {
+            Frames(1);
+            clock->SetUtcMilliseconds(start + std::llround((i + 1) * 1000.0 / 60.0));
+            player->Step();
+            if (worldEnd < 0 && player->WorldCompleted()) worldEnd = (i + 1) / 60.0;
+            if (!farm) farm = KV::SingletonHub::Instance().Find<KV::Farming>();
+        }
+        EXPECT_TRUE(player->Done()) << testing::PrintToString(lines);
+        end = clock->UtcMilliseconds() / 1000;
+        return worldEnd < 0 ? -1 : (clock->UtcMilliseconds() - start) / 1000.0 - worldEnd;
+    }
+    std::int64_t StartsTapped() const {
+        return std::count(player->Taps().begin(), player->Taps().end(), std::string("UILobby/Start_Container_UILobby"));
+    }
+
+    KV::Farming* farm = nullptr;
+    std::int64_t end = 0;
+};
+
+TEST_F(AutoPlayFarmStayTest, WithTheFarmsFirstHourInHandThePlayerStaysAndHarvestsAfterItsWorld) {
+    const double stayed = PlayWorldMayStay(2 * 3600);
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(lines.empty());
+    const std::string& world = lines.back();
+    EXPECT_TRUE(Starts(world, "world 2: completed, 2 stages won; ")) << world;
+    EXPECT_NE(world.find("; 1 harvest, "), std::string::npos) << world;
+    EXPECT_EQ(player->Spent().harvests, 1);
+    ASSERT_TRUE(farm);
+    // The barn was paid out once its first hour was over, and the farm starts again then.
+    EXPECT_GT(stayed, 3000.0);
+    EXPECT_TRUE(farm->isInFarmingFirstStep());
+    EXPECT_GE(farm->FarmHarvestTimePoint, end - 60);
+    for (const char* label : {"UILobby/Farm", "UIFarmingFragmentBarn/Harvest"})
+        EXPECT_TRUE(Tapped(label)) << label << " in " << testing::PrintToString(player->Taps());
+    // It stayed: no new run was started, and it left before the time it had in hand.
+    EXPECT_EQ(StartsTapped(), 1);
+    EXPECT_TRUE(player->Fallbacks().empty()) << testing::PrintToString(player->Fallbacks());
+}
+
+TEST_F(AutoPlayFarmStayTest, WithoutTheFarmsFirstHourInHandThePlayerLeavesWithItsWorld) {
+    const double stayed = PlayWorldMayStay(600);
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("; 0 harvests, "), std::string::npos) << lines.back();
+    EXPECT_GE(stayed, 0.0);
+    EXPECT_LT(stayed, 5.0);
+    EXPECT_EQ(StartsTapped(), 1);
 }
 
 // The troops waiting on the deploy bench: the short world's first battle deploys with

@@ -73,8 +73,12 @@ struct Run {
 };
 
 Run play(const fs::path& data, const fs::path& log, unsigned seed, long killAt, bool tellCommits = false) {
-    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", std::to_string(seed), "--data-dir",
-                                     data.string(), "--content-dir",
+    // A world's time, as the seed sweep gives a start: a start that ends with its world
+    // (with a whole run's time the player may stay in the lobby after it, for the farm's
+    // first hour, and harvest: a grant after the world's end, which a kill between the
+    // two leaves to a later start).
+    std::vector<std::string> args = {"--headless", "--autoplay", "--seed", std::to_string(seed), "--seconds", "1200",
+                                     "--data-dir", data.string(), "--content-dir",
                                      (testing_support::SourceDir() / "content").string()};
     if (killAt > 0) {
         args.push_back("--kill-at-commit");

@@ -102,6 +102,7 @@ void UITop::Awake(engine::GameObject* go) {
 
 void UITop::Active() {
     WQUIPage::Active();
+    closing_ = false;
     engine::RectTransform* rect = PanelRect();
     if (!rect) return;
     if (slide_) slide_->Kill();
@@ -114,6 +115,7 @@ void UITop::Active() {
 void UITop::Hide() {
     HidePhyCountProcess();
     closeHandle_.Cancel();
+    closing_ = false;
     WQUIPage::Hide();
 }
 
@@ -265,6 +267,15 @@ void UITop::OnShow(const Types& recordTypes, std::int32_t count, bool isBGOn, en
 void UITop::ShowCells(const Types& recordTypes, float width, bool isBGOn, engine::TextAnchor textAnchor,
                       const Tags& recordTags) {
     if (!TopWealthPanel) return;
+    if (closing_) {
+        // Asked for while it slides away, or left slid away: it comes back instead.
+        closing_ = false;
+        closeHandle_.Cancel();
+        if (engine::RectTransform* rect = PanelRect()) {
+            if (slide_) slide_->Kill();
+            slide_ = engine::Tweens::AnchorPos(*rect, RestPosition(), SlideTime);
+        }
+    }
     if (engine::Image* bg = TopWealthBG.get()) bg->SetEnabled(isBGOn);
     if (auto* grid = TopWealthPanel->GetComponent<engine::GridLayoutGroup>()) {
         grid->cellSize = engine::Vector2(width, CellHeight);
@@ -358,13 +369,19 @@ void UITop::HidePhyCountProcess() {
 
 void UITop::CloseBanner() {
     if (!isActivated) return;
-    engine::RectTransform* rect = PanelRect();
-    if (rect) {
-        if (slide_) slide_->Kill();
-        slide_ = engine::Tweens::AnchorPos(*rect, RestPosition() + engine::Vector2(0.f, SlideDistance), SlideTime);
-    }
     closeHandle_.Cancel();
-    qo_Timer::In(SlideTime, [this] { WQUIPage::ClosePage(this); }, &closeHandle_);
+    engine::RectTransform* rect = PanelRect();
+    if (!rect) {
+        qo_Timer::In(SlideTime, [this] { WQUIPage::ClosePage(this); }, &closeHandle_);
+        return;
+    }
+    closing_ = true;
+    if (slide_) slide_->Kill();
+    // Closed in the frame the bar is out of sight: it never stands shown off the screen.
+    slide_ = engine::Tweens::AnchorPos(*rect, RestPosition() + engine::Vector2(0.f, SlideDistance), SlideTime);
+    slide_->OnComplete([this] {
+        if (closing_) WQUIPage::ClosePage(this);
+    });
 }
 
 engine::RectTransform* UITop::PanelRect() const {

@@ -95,6 +95,9 @@ private:
     bool settling_ = false;
     engine::TweenPtr slide_;
     qo_Timer::Handle closeHandle_;
+    // The banner slid away to close: a page that asks for the bar again before it has
+    // closed (or after a change of flow dropped the close) gets it back in place.
+    bool closing_ = false;
 };
 
 } // namespace KV

@@ -373,6 +373,8 @@ void UITreasure::StartBurst(std::int32_t kind, const engine::Vector3& at, engine
     OpenTreasureEffects->push_back(burst);
 }
 
+std::string UITreasure::ViewName() const { return TreasureInCase ? "Opened" : "Chest"; }
+
 void UITreasure::OnBack() { Leave(true); }
 
 void UITreasure::OnOk() {

@@ -55,6 +55,8 @@ public:
     void Awake(engine::GameObject* go) override;
     void Active() override;
     void Hide() override;
+    // "Opened" from the chest's opening on (its cases and cards), else "Chest".
+    std::string ViewName() const override;
 
     // The chest offer and the action run once when the page is left (may be empty).
     void SetProfiyValue(const RechargeVO& item, Action close);
