@@ -66,7 +66,9 @@ protected:
     using Settings = testing_support::TestStage::Settings;
 
     // The first call makes the content folder with the settings; later starts reuse it.
-    void BootStage(const Settings& settings = Settings{}) {
+    // The player reads the pages with `readPages` and may stay `idleUntil` (AutoPlayer).
+    void BootStage(const Settings& settings = Settings{}, bool readPages = false,
+                   std::optional<std::int64_t> idleUntil = std::nullopt) {
         if (!stage) stage.emplace(content.Path() / "content", settings);
         app::AppOptions options;
         options.headless = true;
@@ -75,7 +77,9 @@ protected:
         options.contentDir = stage->ContentDir().string();
         app::PrepareProcess(options);
         app::StartGame();
-        player = std::make_unique<AutoPlayer>([this](const std::string& line) { lines.push_back(line); });
+        player.reset();
+        player = std::make_unique<AutoPlayer>([this](const std::string& line) { lines.push_back(line); }, readPages,
+                                              idleUntil);
     }
     // Frames of 1/60 s until the player is done (or `until` holds), at most `seconds`.
     void Play(float seconds, const std::function<bool()>& until = {}) {
@@ -89,14 +93,20 @@ protected:
     // its folder: the second start's lobby is the one before the next world. The player
     // has levelled a unit once, so the level-up guide of the first lobby visit (with the
     // first game's card) is behind it.
-    void PlayShortWorldAndRestart(const Settings& settings) {
+    void PlayShortWorldAndRestart(const Settings& settings, std::optional<std::int64_t> idleUntil = std::nullopt) {
         BootStage(settings);
         Play(400.f);
         ASSERT_TRUE(player->WorldCompleted()) << testing::PrintToString(lines);
         KV::DataBase::SetInt(KV::GuideKey::FirstLevel, 1);
         player.reset();
         QuitAndRestart();
-        BootStage(settings);
+        if (idleUntil) {
+            // The second start's calendar clock follows its frames from the real moment.
+            clock = std::make_shared<engine::ManualWallClock>(engine::WallClock::Get().UtcMilliseconds(), 0);
+            engine::WallClock::Set(clock);
+        }
+        BootStage(settings, false, idleUntil ? std::optional<std::int64_t>(clock->UtcMilliseconds() / 1000 + *idleUntil)
+                                             : std::nullopt);
     }
     bool Tapped(const std::string& label) const {
         const auto& taps = player->Taps();
@@ -114,6 +124,8 @@ protected:
     testing_support::TempDir content;
     std::optional<testing_support::TestStage> stage;
     std::vector<std::string> lines;
+    // The calendar clock a test put in place of the system's, if any.
+    std::shared_ptr<engine::ManualWallClock> clock;
 };
 
 TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {
@@ -160,8 +172,7 @@ TEST_F(AutoPlayTest, AShortWorldIsPlayedToItsEndThroughThePagesOfEachStage) {
 TEST_F(AutoPlayTest, ThePageWalkOpensTheStageChestItCanPayForAndLeavesItOpened) {
     Settings settings;
     settings.worldStages = 2;
-    BootStage(settings);
-    player = std::make_unique<AutoPlayer>([this](const std::string& line) { lines.push_back(line); }, true);
+    BootStage(settings, true);
     const auto settlementShown = [] {
         const auto& pages = KV::WQUIPage::allPages();
         auto page = pages.find("UISettlement");
@@ -449,13 +460,9 @@ protected:
         Settings settings;
         settings.worldStages = 2;
         settings.gameTime = 90;
-        PlayShortWorldAndRestart(settings);
+        PlayShortWorldAndRestart(settings, stay);
         if (HasFatalFailure()) return -1;
-        const std::int64_t start = engine::WallClock::Get().UtcMilliseconds();
-        auto clock = std::make_shared<engine::ManualWallClock>(start, 0);
-        engine::WallClock::Set(clock);
-        player = std::make_unique<AutoPlayer>([this](const std::string& line) { lines.push_back(line); }, false,
-                                              start / 1000 + stay);
+        const std::int64_t start = clock->UtcMilliseconds();
         lines.clear();
         farm = KV::SingletonHub::Instance().Find<KV::Farming>();
         double worldEnd = -1;
