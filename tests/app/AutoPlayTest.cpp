@@ -455,8 +455,9 @@ protected:
         engine::WallClock::Set(nullptr);
     }
     // The second start's world played by a player that may stay `stay` seconds of the
-    // clock; the seconds the clock moved from the world's end to the player's.
-    double PlayWorldMayStay(std::int64_t stay) {
+    // clock, its farm started `farmAge` seconds before the start (as if the player had
+    // been away); the seconds the clock moved from the world's end to the player's.
+    double PlayWorldMayStay(std::int64_t stay, std::int64_t farmAge = 0) {
         Settings settings;
         settings.worldStages = 2;
         settings.gameTime = 90;
@@ -464,14 +465,14 @@ protected:
         if (HasFatalFailure()) return -1;
         const std::int64_t start = clock->UtcMilliseconds();
         lines.clear();
-        farm = KV::SingletonHub::Instance().Find<KV::Farming>();
         double worldEnd = -1;
         for (int i = 0; i < 60 * 5400 && !player->Done(); ++i) {
             Frames(1);
             clock->SetUtcMilliseconds(start + std::llround((i + 1) * 1000.0 / 60.0));
+            if (!farm && (farm = KV::SingletonHub::Instance().Find<KV::Farming>()))
+                farm->FarmHarvestTimePoint = std::min(farm->FarmHarvestTimePoint, start / 1000) - farmAge;
             player->Step();
             if (worldEnd < 0 && player->WorldCompleted()) worldEnd = (i + 1) / 60.0;
-            if (!farm) farm = KV::SingletonHub::Instance().Find<KV::Farming>();
         }
         EXPECT_TRUE(player->Done()) << testing::PrintToString(lines);
         end = clock->UtcMilliseconds() / 1000;
@@ -486,7 +487,8 @@ protected:
 };
 
 TEST_F(AutoPlayFarmStayTest, WithTheFarmsFirstHourInHandThePlayerStaysAndHarvestsAfterItsWorld) {
-    const double stayed = PlayWorldMayStay(2 * 3600);
+    // The farm's first hour runs out ten minutes into the start.
+    const double stayed = PlayWorldMayStay(3600, 3000);
     if (HasFatalFailure()) return;
     ASSERT_FALSE(lines.empty());
     const std::string& world = lines.back();
@@ -495,7 +497,7 @@ TEST_F(AutoPlayFarmStayTest, WithTheFarmsFirstHourInHandThePlayerStaysAndHarvest
     EXPECT_EQ(player->Spent().harvests, 1);
     ASSERT_TRUE(farm);
     // The barn was paid out once its first hour was over, and the farm starts again then.
-    EXPECT_GT(stayed, 3000.0);
+    EXPECT_GT(stayed, 300.0);
     EXPECT_TRUE(farm->isInFarmingFirstStep());
     EXPECT_GE(farm->FarmHarvestTimePoint, end - 60);
     for (const char* label : {"UILobby/Farm", "UIFarmingFragmentBarn/Harvest"})
