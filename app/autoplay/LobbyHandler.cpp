@@ -204,8 +204,9 @@ PageTurn LobbyHandler::AfterWorld(UILobby& lobby) {
     Farming& farm = Singleton<Farming>::Dock();
     if (farmStay_ != FarmStay::Staying) return PageTurn::Pass();
     if (farm.isInFarmingFirstStep()) {
-        // Only the first hour holds the barn back: past the point the player meant to
-        // leave at, something else does, and the player leaves.
+        // Still in the farm's first hour: the player waits, and leaves without the harvest
+        // once the point it may stay until is past (or the barn's page was opened and
+        // showed none).
         if (!farmOpened_ && TimeHelper::ClientNowSeconds() <= *idleUntil_) return PageTurn::Wait();
         farmStay_ = FarmStay::Over;
         return PageTurn::Pass();

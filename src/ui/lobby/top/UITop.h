@@ -95,8 +95,8 @@ private:
     bool settling_ = false;
     engine::TweenPtr slide_;
     qo_Timer::Handle closeHandle_;
-    // The banner slid away to close: a page that asks for the bar again before it has
-    // closed (or after a change of flow dropped the close) gets it back in place.
+    // The bar slides away to close: a page that asks for it again before the slide ends
+    // gets it back in place.
     bool closing_ = false;
 };
 

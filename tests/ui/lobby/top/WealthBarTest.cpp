@@ -278,4 +278,32 @@ TEST_F(WealthBarTest, TheBarSlidesInAndOutBeforeClosing) {
     EXPECT_FLOAT_EQ(rect->anchoredPosition().y, rest.y + 100.f);
 }
 
+// A page shown with its whole bar off the screen is a bar a person cannot see: the page
+// closes in the frame its slide ends. A bar asked for again while it slides away comes
+// back in place instead of closing.
+TEST_F(WealthBarTest, TheBarClosesInTheFrameItLeavesTheScreenAndComesBackWhenAskedForMeanwhile) {
+    UITop& bar = Lobby();
+    auto* rect = dynamic_cast<engine::RectTransform*>(&bar.TopWealthPanel->transform());
+    ASSERT_NE(rect, nullptr);
+    const engine::Vector2 rest = bar.TopWealthPanelOActorPos - engine::Vector2(0.f, Model::FullScreenUpFix());
+    Seconds(0.45f);
+    bar.CloseBanner();
+    int framesOut = 0;
+    for (int i = 0; i < 60 && bar.isActive(); ++i) {
+        Frames(1);
+        if (bar.isActive() && rect->anchoredPosition().y >= rest.y + 100.f) ++framesOut;
+    }
+    EXPECT_FALSE(bar.isActive());
+    EXPECT_EQ(framesOut, 0) << "frames the open bar stood wholly off the screen";
+
+    UITop& again = Lobby();
+    Seconds(0.45f);
+    again.CloseBanner();
+    Seconds(0.1f);
+    again.OnShow({RecordType::Physical, RecordType::Coin, RecordType::Diamond}, true, TextAnchor::MiddleCenter);
+    Seconds(1.f);
+    EXPECT_TRUE(again.isActive());
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, rest.y);
+}
+
 } // namespace
