@@ -99,8 +99,7 @@ PageTurn CraftsmanHandler::Next(WQUIPage& page) {
 
 PageTurn SettlementHandler::Next(WQUIPage& page) {
     if (lookRound_ && !lineUpSeen_) {
-        engine::Transform* deploy = page.transform() ? page.transform()->Find("Deploy") : nullptr;
-        engine::GameObject* go = deploy ? &deploy->gameObject() : nullptr;
+        engine::GameObject* go = ScreenTapper::Find(page, "Deploy");
         if (PageControls::Shown(go) && ScreenTapper::Reachable(go)) {
             PageTurn turn = PageControls::TapClick(page, go, go->name());
             turn.before = [this] { lineUpSeen_ = true; };
@@ -113,10 +112,6 @@ PageTurn SettlementHandler::Next(WQUIPage& page) {
 
 PageTurn TreasureHandler::Next(WQUIPage& page) {
     auto& treasure = static_cast<UITreasure&>(page);
-    auto part = [&page](const char* path) -> engine::GameObject* {
-        engine::Transform* at = page.transform() ? page.transform()->Find(path) : nullptr;
-        return at ? &at->gameObject() : nullptr;
-    };
     // Open: each case pops with a tap on the chest once the card before has shown.
     if (treasure.TreasureInCase && !treasure.TreasureInCase->empty()) {
         engine::GameObject* chest = treasure.treasureT ? &treasure.treasureT->gameObject() : nullptr;
@@ -125,7 +120,7 @@ PageTurn TreasureHandler::Next(WQUIPage& page) {
         turn.anyPart = true;
         return turn;
     }
-    engine::GameObject* open = part("Treasure/Open");
+    engine::GameObject* open = ScreenTapper::Find(page, "Treasure/Open");
     const bool stageChest =
         treasure.tmpItem && treasure.tmpItem->Type == static_cast<std::int32_t>(RechargeType::StageTreasure);
     if (lookRound_ && !opened_ && stageChest && PageControls::Shown(open) && treasure.recordCostType == RecordType::Silver &&
@@ -134,7 +129,7 @@ PageTurn TreasureHandler::Next(WQUIPage& page) {
         turn.before = [this] { opened_ = true; };
         return turn;
     }
-    engine::GameObject* back = part("Treasure/Back");
+    engine::GameObject* back = ScreenTapper::Find(page, "Treasure/Back");
     if (!PageControls::Shown(back)) return PageTurn::Wait();
     PageTurn turn = PageControls::TapClick(page, back, back->name());
     turn.before = [this] { opened_ = false; };

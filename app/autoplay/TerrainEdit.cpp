@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/autoplay/ScreenTapper.h"
+#include "battle/field/MapView.h"
+#include "battle/field/PresetUnits.h"
 #include "battle/map/FieldNavMesh.h"
 #include "battle/map/MapData.h"
 #include "contracts/IBattleModel.h"
@@ -22,25 +24,21 @@
 namespace KV {
 namespace {
 
-// Preset tile types: the player's camp, and where monsters come from.
-constexpr std::int32_t CampTile = 6;
-constexpr std::int32_t EnemyBaseTile = 7;
-constexpr std::int32_t BirthPointTile = 8;
-constexpr std::int32_t WaterType = 2;
+constexpr std::int32_t CampTile = PresetUnits::PlayerBaseTile;
+constexpr std::int32_t WaterType = MapView::WaterPiece;
 
-bool IsSource(const MapUnitItem& unit) { return unit.Tile == EnemyBaseTile || unit.Tile == BirthPointTile; }
+bool IsSource(const MapUnitItem& unit) {
+    return unit.Tile == PresetUnits::EnemyBaseTile || unit.Tile == PresetUnits::BornAreaTile;
+}
 
 // The edit's own path test passes: free cells join the near edge of the field to the far one.
 bool CrossesField(const IntGrid& view) {
     const int columns = view.Length(0), rows = view.Length(1);
-    IntGrid open(columns, rows, 0);
-    for (int x = 0; x < columns; ++x)
-        for (int z = 0; z < rows; ++z)
-            open(x, z) = (view(x, z) == MapData::FreeCell || view(x, z) == MapData::EraserCell) ? 1 : 0;
     // One more row below the field, open, as the test's border.
     IntGrid bordered(columns, rows + 1, 1);
     for (int x = 0; x < columns; ++x)
-        for (int z = 0; z < rows; ++z) bordered(x, z + 1) = open(x, z);
+        for (int z = 0; z < rows; ++z)
+            bordered(x, z + 1) = (view(x, z) == MapData::FreeCell || view(x, z) == MapData::EraserCell) ? 1 : 0;
     const IntGrid steps = bordered.WalkCosts(0, 0);
     for (int x = 0; x < columns; ++x)
         if (steps(x, rows) >= 0) return true;

@@ -400,8 +400,9 @@ void UIBattle::FinishTerrain() {
     }
     IBattleModel* battle = Model::Battle();
     {
-        // The stars paid for the moves, the edited map and the stop's completion reach
-        // the store together.
+        // The bag, the run's save and the stop's completion reach the store together.
+        // (The moves' stars were written as each piece was taken; the edited map is held
+        // in memory only.)
         DataBase::SavePoint point("terrain stop");
         Model::BagObj().Save();
         if (Singleton<MapData>::Dock().ApplyModify())
