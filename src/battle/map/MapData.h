@@ -74,14 +74,19 @@ public:
     TileShapes& Tiles() { return tiles_; }
     const TileShapes& Tiles() const { return tiles_; }
     MapGround& Ground() { return ground_; }
+    const MapGround& Ground() const { return ground_; }
     MapLayout& Layout() { return layout_; }
     const MapLayout& Layout() const { return layout_; }
     PieceEdit& Edit() { return edit_; }
     const PieceEdit& Edit() const { return edit_; }
     PathGrids& Paths() { return paths_; }
+    const PathGrids& Paths() const { return paths_; }
     SettableObjects& Settables() { return settables_; }
+    const SettableObjects& Settables() const { return settables_; }
     TerrainKinds& Kinds() { return kinds_; }
+    const TerrainKinds& Kinds() const { return kinds_; }
     MapChoice& Choice() { return choice_; }
+    const MapChoice& Choice() const { return choice_; }
 
     // ---- Map service ----
     // Links the current battle's map and calls `callBack` (may be empty) when done;
