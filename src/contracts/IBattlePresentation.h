@@ -34,8 +34,8 @@ public:
 
     // --- floating numbers, signs and tips ---
     // The text at `at`, rising and growing over half a second.
-    virtual void ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase,
-                            engine::Ease flexEase, const char* tag) = 0;
+    virtual void ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase, engine::Ease flexEase,
+                            const char* tag) = 0;
     // The sign of that tag at `at` for `life` seconds.
     virtual void ShowSign(const glm::vec3& at, float life, const char* tag) = 0;
     // A short tip on the battle's popup, by its language text id.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "presentation/HpBarFill.h"
 #include "contracts/UnitProgression.h"
 #include "core/define/Define.h"
 #include "core/helpers/CosmeticRandom.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/HpBarFill.h"
 #include "ui/framework/hud/HUD.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
@@ -43,8 +43,8 @@ T* ComponentOf(engine::Transform* tf) {
 void SetUpLevelBadge(engine::Transform* frame, const IBattlePresentation::Badge& look, bool active) {
     engine::Transform* badge = BadgeOf(frame);
     if (!badge) return;
-    const std::string sprite = look.challenge ? (look.side == Combater::Player ? "bl" : "re")
-                                              : "StarLevel_" + std::to_string(look.star);
+    const std::string sprite =
+        look.challenge ? (look.side == Combater::Player ? "bl" : "re") : "StarLevel_" + std::to_string(look.star);
     if (auto* image = ComponentOf<engine::Image>(badge)) {
         image->SetSprite(SpriteDictionary::GetUISprite(sprite));
         if (image->sprite()) image->SetNativeSize();
@@ -57,11 +57,12 @@ void SetUpLevelBadge(engine::Transform* frame, const IBattlePresentation::Badge&
 
 // --- floating numbers, signs and tips -------------------------------------------------
 
-void BattlePresentation::ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase, engine::Ease flexEase,
-                         const char* tag) {
+void BattlePresentation::ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase,
+                                    engine::Ease flexEase, const char* tag) {
     using Setting = Define::Setting;
     const glm::vec3 start(Setting::DamageHUDFlxStart * NumberScale);
-    const float spread = CosmeticRandom::Stream().Range(Setting::DamageHUDFlxRandomLeft, Setting::DamageHUDFlxRandomRight);
+    const float spread =
+        CosmeticRandom::Stream().Range(Setting::DamageHUDFlxRandomLeft, Setting::DamageHUDFlxRandomRight);
     const glm::vec3 end = (glm::vec3(Setting::DamageHuDFlxEnd) + glm::vec3(spread, spread, 0.f)) * NumberScale;
     HUD::ShowPublicHud3D<engine::Text>(text, at + NumberLift, NumberRise, moveEase, start, end, flexEase, NumberLife,
                                        UIHud::Self, tag);
@@ -164,10 +165,13 @@ void BattlePresentation::PlaceBar(std::uint64_t owner, const char* tag, const gl
     HUD::SetTo3DPos<engine::Image>(owner, at, tag);
 }
 
-void BattlePresentation::FillBar(std::uint64_t owner, const char* tag, float ratio) { HpBarFill::Set(owner, tag, ratio); }
+void BattlePresentation::FillBar(std::uint64_t owner, const char* tag, float ratio) {
+    HpBarFill::Set(owner, tag, ratio);
+}
 
 void BattlePresentation::SetBarFill(std::uint64_t owner, const char* tag, float fill) {
-    HUD::SetValue<engine::Image>(owner, [fill](engine::Image* bar) { bar->SetFillAmount(fill); }, tag);
+    HUD::SetValue<engine::Image>(
+        owner, [fill](engine::Image* bar) { bar->SetFillAmount(fill); }, tag);
 }
 
 void BattlePresentation::RaiseBar(std::uint64_t owner, const char* tag) {
@@ -181,8 +185,8 @@ void BattlePresentation::RaiseBar(std::uint64_t owner, const char* tag) {
 
 void BattlePresentation::RecycleBar(std::uint64_t owner, const char* tag) { HUD::Recycle<engine::Image>(owner, tag); }
 
-void BattlePresentation::DressCreatureBar(std::uint64_t owner, const char* tag, const glm::vec2& size, const Badge& badge,
-                               bool badgeActive) {
+void BattlePresentation::DressCreatureBar(std::uint64_t owner, const char* tag, const glm::vec2& size,
+                                          const Badge& badge, bool badgeActive) {
     HUD::SetValue<engine::Image>(
         owner,
         [size, badge, badgeActive](engine::Image* face) {
@@ -200,8 +204,7 @@ void BattlePresentation::DressCreatureBar(std::uint64_t owner, const char* tag, 
             if (auto* rect = dynamic_cast<engine::RectTransform*>(frame)) rect->SetSizeDelta(size);
             SetUpLevelBadge(frame, badge, badgeActive);
             auto* badgeRect = dynamic_cast<engine::RectTransform*>(BadgeOf(frame));
-            if (badgeRect)
-                badgeRect->SetAnchoredPosition({-(badgeRect->sizeDelta().x / 2.f + size.x / 2.f), 0.f});
+            if (badgeRect) badgeRect->SetAnchoredPosition({-(badgeRect->sizeDelta().x / 2.f + size.x / 2.f), 0.f});
         },
         tag);
 }
@@ -215,13 +218,14 @@ void BattlePresentation::DressLevelHead(std::uint64_t owner, const char* tag, co
             if (!frame) return;
             if (auto* image = ComponentOf<engine::Image>(frame)) image->SetEnabled(false);
             SetUpLevelBadge(frame, badge, badgeActive);
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(BadgeOf(frame))) rect->SetAnchoredPosition({0.f, 0.f});
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(BadgeOf(frame)))
+                rect->SetAnchoredPosition({0.f, 0.f});
         },
         tag);
 }
 
 void BattlePresentation::DressBuildingBar(std::uint64_t owner, const char* tag, Combater side, bool levelBadge,
-                               std::int32_t recordId) {
+                                          std::int32_t recordId) {
     HUD::SetValue<engine::Image>(
         owner,
         [side, levelBadge, recordId](engine::Image* face) {

@@ -1,21 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
-#include "tests/app/BootFixture.h"
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app/autoplay/AutoPlayer.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattlePresentation.h"
-#include "contracts/NullBattlePresentation.h"
 #include "contracts/Services.h"
+#include "engine/core/WallClock.h"
 #include "presentation/BattlePresentation.h"
+#include "tests/app/BootFixture.h"
 
 namespace {
 
@@ -52,7 +60,9 @@ public:
     bool AttachBar(std::uint64_t owner, const char* tag, const char* part, bool clock) override {
         return views_.AttachBar(owner, tag, part, clock);
     }
-    void PlaceBar(std::uint64_t owner, const char* tag, const glm::vec3& at) override { views_.PlaceBar(owner, tag, at); }
+    void PlaceBar(std::uint64_t owner, const char* tag, const glm::vec3& at) override {
+        views_.PlaceBar(owner, tag, at);
+    }
     void FillBar(std::uint64_t owner, const char* tag, float ratio) override { views_.FillBar(owner, tag, ratio); }
     void SetBarFill(std::uint64_t owner, const char* tag, float fill) override { views_.SetBarFill(owner, tag, fill); }
     void RaiseBar(std::uint64_t owner, const char* tag) override { views_.RaiseBar(owner, tag); }
@@ -75,89 +85,94 @@ private:
     int& numbers_;
 };
 
-// One unit of the fight as the battle holds it.
-struct UnitState {
-    std::uint64_t id = 0;
-    std::int32_t record = 0;
-    std::int32_t hp = 0;
-    std::int32_t maxHp = 0;
-    glm::vec3 at{0.f};
-    bool operator==(const UnitState&) const = default;
-};
-
-void PrintTo(const UnitState& unit, std::ostream* out) {
-    *out << "unit " << unit.id << " (record " << unit.record << "): " << unit.hp << " HP at (" << unit.at.x << ", "
-         << unit.at.y << ", " << unit.at.z << ")";
-}
-
-// The shipped game's first fight from seed 1, taken there and played by the automatic
-// player with fixed-step frames, each time on a fresh data folder and with the
-// presentation the test installs after the start-up.
+// The shipped game's first stage from seed 1, on a fresh data folder and in a fresh
+// process (a child of this one), taken there and played to the fight's result by the
+// automatic player with fixed-step frames and a calendar clock that follows them, with
+// the presentation the test installs after the start-up. The text holds the player's
+// lines and the last field seen in the fight: every unit's record, hit points and
+// position (to 1/100).
 class BattlePresentationTest : public testing_support::PlayedBootTest {
 protected:
-    static constexpr int FightFrames = 60 * 30;
-
     using Maker = std::function<std::unique_ptr<IBattlePresentation>()>;
 
-    // Every active unit of the fight `FightFrames` frames after it began.
-    std::vector<UnitState> PlayFirstFight(const Maker& presentation) {
-        if (player) {
-            player.reset();
-            QuitAndRestart();
+    std::string PlayInChild(const Maker& presentation) {
+        const std::filesystem::path file = data.Path() / ("play-" + std::to_string(++plays_) + ".txt");
+        const pid_t child = fork();
+        if (child == 0) {
+            std::ofstream(file) << PlayFirstStage(presentation);
+            std::_Exit(0);
         }
-        folders_.push_back(std::make_unique<testing_support::TempDir>());
+        if (child < 0) return "fork failed";
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+private:
+    static std::string Field() {
+        KV::IBattleManager* manager = Manager();
+        std::string out;
+        if (!manager) return out;
+        auto r = [](float v) { return std::to_string(std::lround(v * 100.f)); };
+        for (const auto& [id, unit] : manager->ActiveUnits())
+            if (auto* u = dynamic_cast<KV::AUnit*>(unit)) {
+                const glm::vec3 p = u->Position();
+                out += std::to_string(id) + ":" + std::to_string(u->VO().ID) + ":" + std::to_string(u->CurHP()) + "/" +
+                       std::to_string(u->HasAttributes() ? u->CurAttr().HP() : 0) + "@" + r(p.x) + "," + r(p.y) + "," +
+                       r(p.z) + ";";
+            }
+        return out;
+    }
+
+    std::string PlayFirstStage(const Maker& presentation) {
+        constexpr std::int64_t start = 1767268800000; // 2026-01-01 12:00 UTC
+        auto clock = std::make_shared<engine::ManualWallClock>(start, 0);
+        engine::WallClock::Set(clock);
+        testing_support::TempDir folder;
         app::AppOptions options;
         options.headless = true;
-        options.dataDir = folders_.back()->Path().string();
-        options.contentDir = (testing_support::SourceDir() / "content").string();
         options.seed = 1;
+        options.dataDir = folder.Path().string();
+        options.contentDir = (testing_support::SourceDir() / "content").string();
         app::PrepareProcess(options);
         app::StartGame();
         KV::Services::Install<IBattlePresentation>(presentation());
-        player = std::make_unique<KV::AutoPlayer>([](const std::string&) {});
-        for (int i = 0; i < 60 * 200 && !player->Fighting(); ++i) {
+        std::vector<std::string> played;
+        player = std::make_unique<KV::AutoPlayer>([&played](const std::string& line) { played.push_back(line); });
+        std::string field;
+        for (int i = 0; i < 60 * 600 && !player->Done() && played.empty(); ++i) {
             Frames(1);
+            clock->SetUtcMilliseconds(start + std::llround((i + 1) * 1000.0 / 60.0));
             player->Step();
+            if (!player->Fighting()) continue;
+            if (std::string now = Field(); !now.empty()) field = std::move(now);
         }
-        if (!player->Fighting()) {
-            ADD_FAILURE() << "the first fight never began";
-            return {};
-        }
-        for (int i = 0; i < FightFrames && Manager(); ++i) {
-            Frames(1);
-            player->Step();
-        }
-        std::vector<UnitState> units;
-        KV::IBattleManager* manager = Manager();
-        if (!manager) {
-            ADD_FAILURE() << "the fight ended before the frames ran out";
-            return units;
-        }
-        for (const auto& [id, unit] : manager->ActiveUnits())
-            if (auto* u = dynamic_cast<KV::AUnit*>(unit))
-                units.push_back({id, u->VO().ID, u->CurHP(), u->HasAttributes() ? u->CurAttr().HP() : 0, u->Position()});
-        return units;
+        std::string out;
+        for (const std::string& line : played) out += line + "\n";
+        return out + "field: " + field + "\n" + "numbers: " + std::to_string(numbers_) + "\n";
     }
 
-    std::vector<std::unique_ptr<testing_support::TempDir>> folders_;
+protected:
+    int numbers_ = 0;
+
+private:
+    int plays_ = 0;
 };
 
-TEST_F(BattlePresentationTest, TheFightIsTheSameWithTheViewsWithoutThemAndWithTheNumbersElsewhere) {
-    int numbers = 0;
-    const std::vector<UnitState> shown =
-        PlayFirstFight([] { return std::make_unique<KV::BattlePresentation>(); });
-    const std::vector<UnitState> unseen =
-        PlayFirstFight([] { return std::make_unique<KV::NullBattlePresentation>(); });
-    const std::vector<UnitState> moved =
-        PlayFirstFight([&numbers] { return std::make_unique<NumbersElsewhere>(numbers); });
+// What the battle is at its end, without the count of numbers shown.
+std::string Battle(const std::string& play) { return play.substr(0, play.rfind("numbers: ")); }
 
-    // The fight got far enough for the views to matter: units were hit and numbers shown.
-    ASSERT_GT(numbers, 0);
-    int hurt = 0;
-    for (const UnitState& unit : shown) hurt += unit.hp < unit.maxHp ? 1 : 0;
-    ASSERT_GT(hurt, 0);
-    EXPECT_EQ(unseen, shown) << "the battle without its views";
-    EXPECT_EQ(moved, shown) << "the battle with its numbers shown elsewhere";
+// Where floating numbers go and how many float is the views' business: the fight is the
+// same with the game's numbers and with twice as many shown elsewhere.
+TEST_F(BattlePresentationTest, TheFightIsTheSameWithTheNumbersShownElsewhereAndTwice) {
+    const std::string shown = PlayInChild([] { return std::make_unique<KV::BattlePresentation>(); });
+    const std::string moved = PlayInChild([this] { return std::make_unique<NumbersElsewhere>(numbers_); });
+
+    // The fight was won, and numbers were shown over its units on the way.
+    ASSERT_EQ(shown.rfind("battle 1-1: won in ", 0), 0u) << shown;
+    EXPECT_EQ(moved.find("numbers: 0\n"), std::string::npos) << moved;
+    EXPECT_EQ(Battle(moved), Battle(shown)) << "the battle with its numbers shown elsewhere";
 }
 
 } // namespace

@@ -37,8 +37,7 @@ void AUnitComponent::ShowView(engine::Transform* tf) {
 }
 
 void AUnitComponent::DisShowView() {
-    if (ViewHudTF_)
-        Services::Get<IBattlePresentation>().HideComponentIcon(UniqueID());
+    if (ViewHudTF_) Services::Get<IBattlePresentation>().HideComponentIcon(UniqueID());
     ViewHudTF_ = nullptr;
 }
 

@@ -56,8 +56,7 @@ void BuildingHud::HpBar::Create(AUnit& unit, bool levelBadge) {
 }
 
 void BuildingHud::HpBar::Recycle(AUnit& unit) {
-    if (shown_)
-        Services::Get<IBattlePresentation>().RecycleBar(unit.UniqueID(), HpTag);
+    if (shown_) Services::Get<IBattlePresentation>().RecycleBar(unit.UniqueID(), HpTag);
     shown_ = false;
 }
 

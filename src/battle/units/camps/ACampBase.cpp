@@ -254,8 +254,7 @@ void ACampBase::ShowHealthBar() {
 }
 
 void ACampBase::HandBackHealthBar() {
-    if (HudShow_)
-        Services::Get<IBattlePresentation>().RecycleBar(UniqueID(), HealthBarTag);
+    if (HudShow_) Services::Get<IBattlePresentation>().RecycleBar(UniqueID(), HealthBarTag);
     HudShow_ = false;
 }
 

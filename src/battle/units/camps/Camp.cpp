@@ -317,8 +317,7 @@ void Camp::OnUpdate() {
 }
 
 void Camp::HideClock() {
-    if (hudClockBool_)
-        Services::Get<IBattlePresentation>().RecycleBar(UniqueID(), ClockTag);
+    if (hudClockBool_) Services::Get<IBattlePresentation>().RecycleBar(UniqueID(), ClockTag);
     hudClockBool_ = false;
 }
 

@@ -16,8 +16,7 @@ void UnitHudViews::ShowStarUI() {
 }
 
 void UnitHudViews::HideStarUI() {
-    if (starShown_)
-        Services::Get<IBattlePresentation>().HideStar(unit_.UniqueID());
+    if (starShown_) Services::Get<IBattlePresentation>().HideStar(unit_.UniqueID());
     starShown_ = false;
 }
 
@@ -48,8 +47,7 @@ void UnitHudViews::ShowPlugSlotView() {
 }
 
 void UnitHudViews::HidePlugSlotView() {
-    if (IsShowPlugSlot_)
-        Services::Get<IBattlePresentation>().HidePlugSlots(unit_.UniqueID());
+    if (IsShowPlugSlot_) Services::Get<IBattlePresentation>().HidePlugSlots(unit_.UniqueID());
     IsShowPlugSlot_ = false;
 }
 

@@ -61,7 +61,9 @@ void CreaturePresentation::Release() {
 
 // --- HP bar and level badge -------------------------------------------------------
 
-IBattlePresentation::Badge CreaturePresentation::LevelBadge() const { return {InChallenge(), owner_.Side(), owner_.StarLevel}; }
+IBattlePresentation::Badge CreaturePresentation::LevelBadge() const {
+    return {InChallenge(), owner_.Side(), owner_.StarLevel};
+}
 
 void CreaturePresentation::OnHpChanged() {
     if (!owner_.HasAttributes()) return;
@@ -89,7 +91,8 @@ void CreaturePresentation::OnHpChanged() {
 void CreaturePresentation::SetUpHpBar() {
     const IBattlePresentation::Badge badge = LevelBadge();
     const bool badgeActive = badge.challenge ? badge.side != Combater::Third : isShowLevel_;
-    Services::Get<IBattlePresentation>().DressCreatureBar(owner_.UniqueID(), HpTag, owner_.GetHPIconSize(), badge, badgeActive);
+    Services::Get<IBattlePresentation>().DressCreatureBar(owner_.UniqueID(), HpTag, owner_.GetHPIconSize(), badge,
+                                                          badgeActive);
 }
 
 void CreaturePresentation::ShowLevelHead() {

@@ -130,7 +130,8 @@ void CreatureStates::Attack() {
         return;
     }
     if (engine::Transform* point = owner_.HudPoint())
-        Services::Get<IBattlePresentation>().ShowSign(point->position() - glm::vec3(0.f, 0.7f, 0.f), 0.4f, "UnAttackableSign");
+        Services::Get<IBattlePresentation>().ShowSign(point->position() - glm::vec3(0.f, 0.7f, 0.f), 0.4f,
+                                                      "UnAttackableSign");
     owner_.ReleaseTarget();
 }
 
