@@ -2,19 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/autoplay/AutoPlayer.h"
 #include "battle/units/base/AUnit.h"
@@ -23,6 +17,7 @@
 #include "contracts/Services.h"
 #include "engine/core/WallClock.h"
 #include "presentation/BattlePresentation.h"
+#include "support/app/ChildPlay.h"
 #include "tests/app/BootFixture.h"
 
 namespace {
@@ -97,16 +92,7 @@ protected:
 
     std::string PlayInChild(const Maker& presentation) {
         const std::filesystem::path file = data.Path() / ("play-" + std::to_string(++plays_) + ".txt");
-        const pid_t child = fork();
-        if (child == 0) {
-            std::ofstream(file) << PlayFirstStage(presentation);
-            std::_Exit(0);
-        }
-        if (child < 0) return "fork failed";
-        int status = 0;
-        waitpid(child, &status, 0);
-        std::ifstream in(file);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return testing_support::PlayInChild(file, [this, &presentation] { return PlayFirstStage(presentation); });
     }
 
 private:
