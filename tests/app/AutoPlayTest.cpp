@@ -16,7 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/BenchDrag.h"
