@@ -11,6 +11,7 @@
 #include "app/flows/LobbyProcess.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/manager/BattleManagerSystems.h"
+#include "contracts/IBattlePresentation.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
 #include "contracts/IChestPage.h"
@@ -42,9 +43,9 @@
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/creatures/CreatureKinds.h"
 #include "battle/units/camps/CampKinds.h"
-#include "battle/views/UnitHud.h"
 #include "battle/manager/BattleModels.h"
 #include "battle/units/base/UnitFactories.h"
+#include "presentation/BattlePresentation.h"
 #include "contracts/IBattleModels.h"
 #include "contracts/IHeroUnlockAnnouncement.h"
 #include "contracts/ILevelEntries.h"
@@ -158,8 +159,6 @@ void RegisterLibraries() {
     KV::MapSystems::Register();
     KV::CombatSystems::Register();
     KV::UnitSystems::Register();
-    // The units show their bars, badges and numbers through the battle's views.
-    KV::UnitHud::InstallForUnits();
     KV::AController::RegisterSystems();
     KV::BattleManagerSystems::Register();
     KV::ChallengeManagerSystems::Register();
@@ -191,6 +190,8 @@ void InstallScreenServices() {
     KV::Services::Install<KV::IControllerHud>(std::make_unique<KV::ControllerHud>());
     KV::Services::Install<KV::IAssignPanel>(std::make_unique<KV::AssignPanel>());
     KV::Services::Install<KV::ICallPage>(std::make_unique<KV::CallPage>());
+    // What shows the battle: its units' bars, badges and numbers.
+    KV::Services::Install<KV::IBattlePresentation>(std::make_unique<KV::BattlePresentation>());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "contracts/IAssignPanel.h"
+#include "contracts/IBattlePresentation.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
 #include "contracts/ICallPage.h"

@@ -12,6 +12,7 @@
 namespace KV {
 
 class IAssignPanel;
+class IBattlePresentation;
 class IBattleResultPage;
 class IBattleRewardPage;
 class ICallPage;
@@ -91,7 +92,9 @@ private:
                    std::unique_ptr<IRunningCellEffectMap>,
                    // What the battle's input controller asks of the HUD, the battle page's
                    // assign panel and the call-troop page.
-                   std::unique_ptr<IControllerHud>, std::unique_ptr<IAssignPanel>, std::unique_ptr<ICallPage>>;
+                   std::unique_ptr<IControllerHud>, std::unique_ptr<IAssignPanel>, std::unique_ptr<ICallPage>,
+                   // What the battle's model shows: the presentation above it.
+                   std::unique_ptr<IBattlePresentation>>;
     static SlotTuple& Slots() { return Singleton<Services>::Dock().slots_; }
     [[noreturn]] static void StopMissing(const std::string& name);
 

@@ -16,9 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/BenchDrag.h"
@@ -50,6 +47,7 @@
 #include "progression/levels/LevelStruct.h"
 #include "progression/levels/LevelSystem.h"
 #include "progression/lobby/Farming.h"
+#include "support/app/ChildPlay.h"
 #include "support/app/TestStage.h"
 #include "tutorial/GuideKey.h"
 #include "ui/framework/page/WQUIPage.h"
@@ -786,16 +784,7 @@ protected:
     // The play in a child process, which writes it to a file and ends.
     std::string PlayInChild(unsigned seed) {
         const std::filesystem::path file = content.Path() / ("play-" + std::to_string(++plays_) + ".txt");
-        const pid_t child = fork();
-        if (child == 0) {
-            std::ofstream(file) << PlayFirstFight(seed);
-            std::_Exit(0);
-        }
-        if (child < 0) return "fork failed";
-        int status = 0;
-        waitpid(child, &status, 0);
-        std::ifstream in(file);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return testing_support::PlayInChild(file, [this, seed] { return PlayFirstFight(seed); });
     }
 
 private:

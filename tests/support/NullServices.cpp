@@ -4,6 +4,7 @@
 
 #include "contracts/IBattleModel.h"
 #include "contracts/IUnit.h"
+#include "contracts/NullBattlePresentation.h"
 #include "contracts/IUnitComponent.h"
 #include "contracts/Services.h"
 #include "support/NullScreenServices.h"
@@ -137,6 +138,10 @@ std::unique_ptr<KV::IBattleModel> NullBattleModels::MakeBattle(KV::BattleType ty
     return make ? make(type) : nullptr;
 }
 
+PresentationMaker TestPresentation = [] {
+    return std::unique_ptr<KV::IBattlePresentation>(std::make_unique<KV::NullBattlePresentation>());
+};
+
 void InstallNullServices() {
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<NullUnitSheets>());
     KV::Services::Install<KV::IChestPage>(std::make_unique<NullChestPage>());
@@ -150,6 +155,7 @@ void InstallNullServices() {
     KV::Services::Install<KV::IRunNodePages>(std::make_unique<NullRunNodePages>());
     KV::Services::Install<KV::IHeroUnlockAnnouncement>(std::make_unique<NullHeroUnlockAnnouncement>());
     KV::Services::Install<KV::IProgressionTables>(std::make_unique<NullProgressionTables>());
+    KV::Services::Install<KV::IBattlePresentation>(TestPresentation());
     InstallNullScreenServices();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contracts/IBattleModels.h"
+#include "contracts/IBattlePresentation.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
 #include "contracts/IHeroUnlockAnnouncement.h"
@@ -216,7 +217,14 @@ public:
 
 // Fills every slot of the services object with a fresh null object. FrameworkTest does
 // this in its set-up, so a page test reaches the pages above it as nothing happening.
+// The battle's presentation is the one TestPresentation makes.
 void InstallNullServices();
+
+// What makes the battle's presentation InstallNullServices installs: a
+// NullBattlePresentation, unless a program whose units show their views as in the game
+// set it to make the game's own (tests/support/views).
+using PresentationMaker = std::unique_ptr<KV::IBattlePresentation> (*)();
+extern PresentationMaker TestPresentation;
 
 // The null object in its slot (installed by InstallNullServices), or none when the
 // slot holds another service.

@@ -8,7 +8,8 @@
 #include "battle/map/MapWeightModifier.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "battle/units/camps/ACampBase.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
@@ -86,7 +87,7 @@ void BattleManager::StartFight() {
         return;
     }
     if (IBattleController* controller = Controller()) controller->ReleaseSetUnitCache();
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->ReleaseUnitViews();
+    Services::Get<IBattlePresentation>().ReleaseUnitViews();
     remainAmmo_ = RecordCentre::CheckRecord(RecordType::BattleCampBullet, Tag());
     IBattleModel* battle = Model::Battle();
     clock_.StartClock(battle ? battle->GameTime() : Define::Setting::DefaultGameTimeLimit);

@@ -10,7 +10,8 @@
 #include "battle/map/MapWeightModifier.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
 #include "core/ecs/ObjectPool.h"
@@ -45,7 +46,7 @@ void BattleManagerNew::StartFight() {
             u->HidePlugSlotView();
         }
     }
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->ReleaseUnitViews();
+    Services::Get<IBattlePresentation>().ReleaseUnitViews();
     GrayDeployArea();
     Services::Get<IBattleResultPage>().OnBattleUI();
     CodeAndSaveTroopsPositions();

@@ -2,7 +2,8 @@
 // the units would show is simply absent.
 #include <gtest/gtest.h>
 
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/NullBattlePresentation.h"
+#include "contracts/Services.h"
 #include "battle/units/buildings/AAtkTower.h"
 #include "engine/physics/Physics.h"
 #include "tests/battle/units/BuildingsTest.h"
@@ -23,7 +24,8 @@ protected:
 };
 
 TEST_F(HeadlessBattleTest, ACannonKillsAMonsterAndTakesHitsWithNoViewsInstalled) {
-    ASSERT_EQ(IUnitHud::Installed(), nullptr) << "nothing in this program installs the battle's views";
+    ASSERT_NE(dynamic_cast<KV::NullBattlePresentation*>(&KV::Services::Get<KV::IBattlePresentation>()), nullptr)
+        << "the battle shows nothing in this program";
     Tower(1, 0);
     MonsterRecord(50, 25);
     auto* cannon = dynamic_cast<Cannon*>(Place(1, {5, 7}));

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "battle/units/base/AUnit.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/NullBattlePresentation.h"
+#include "contracts/Services.h"
 #include "support/battle/ManagerTest.h"
 
 namespace {
@@ -25,7 +26,8 @@ protected:
 // One troop of the player and one monster on a map with one enemy base and the player's
 // camp: destroying the enemy base wins, leaving it standing until the clock runs out fails.
 TEST_F(HeadlessManagerTest, AFightEndsInAWinOrAFailWithNoViewsInstalled) {
-    ASSERT_EQ(KV::IUnitHud::Installed(), nullptr) << "nothing in this program installs the battle's views";
+    ASSERT_NE(dynamic_cast<KV::NullBattlePresentation*>(&KV::Services::Get<KV::IBattlePresentation>()), nullptr)
+        << "the battle shows nothing in this program";
     struct Case {
         bool destroyTheEnemyBase;
         const char* outcome;

@@ -1,11 +1,18 @@
-#include "battle/views/UnitHud.h"
+#include <memory>
+
+#include "presentation/BattlePresentation.h"
+#include "support/NullServices.h"
 
 // Linked into the test programs whose units show their HUD views as in the game: the
-// views are installed before the first test runs.
+// services' set-up installs the game's presentation in place of the null one.
 namespace {
 
-struct InstallUnitViews {
-    InstallUnitViews() { KV::UnitHud::InstallForUnits(); }
-} const installUnitViews;
+struct UseGamePresentation {
+    UseGamePresentation() {
+        testing_support::TestPresentation = [] {
+            return std::unique_ptr<KV::IBattlePresentation>(std::make_unique<KV::BattlePresentation>());
+        };
+    }
+} const useGamePresentation;
 
 } // namespace

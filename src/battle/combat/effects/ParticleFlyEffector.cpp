@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
-#include "core/helpers/RandomHelper.h"
+#include "core/helpers/CosmeticRandom.h"
 #include "core/media/GOPool.h"
 #include "core/media/GameObjectExtension.h"
 #include "engine/core/Time.h"
@@ -110,7 +110,7 @@ ParticleFlyEffector* ParticleFlyEffector::Set(const engine::Transform& _from, co
     particleSys->startSizeMultiplier = size;
     particles.assign(static_cast<std::size_t>(_MaxSize), engine::Particle{});
     for (int i = 0; i < _MaxSize; ++i) {
-        m_pStarter.push_back(RandomHelper::RandomFloat(1.f, 2.f));
+        m_pStarter.push_back(CosmeticRandom::Stream().Range(1.f, 2.f));
         m_pLerp.push_back(0.f);
     }
     return this;

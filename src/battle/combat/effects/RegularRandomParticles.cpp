@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/combat/scripts/ScriptRandom.h"
+#include "core/helpers/CosmeticRandom.h"
 #include "engine/scene/JsonValues.h"
 
 namespace KV {
@@ -25,14 +25,14 @@ void RegularRandomParticles::OnDisable() {
 void RegularRandomParticles::StartLoop() {
     startHandle.Cancel();
     if (!ParticleSystem.get()) return;
-    qo_Timer::In(ScriptRandom::Range(minTime, maxTime), [this] { PlayOnce(); }, &startHandle);
+    qo_Timer::In(CosmeticRandom::Stream().Range(minTime, maxTime), [this] { PlayOnce(); }, &startHandle);
 }
 
 void RegularRandomParticles::PlayOnce() {
     engine::ParticleSystem* ps = ParticleSystem.get();
     if (!ps) return;
     ps->Play();
-    if (minNum != 0 && minNum < maxNum) ps->maxParticles = ScriptRandom::Range(minNum, maxNum + 1);
+    if (minNum != 0 && minNum < maxNum) ps->maxParticles = CosmeticRandom::Stream().Range(minNum, maxNum + 1);
     StartLoop();
 }
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/combat/scripts/ScriptRandom.h"
+#include "core/helpers/CosmeticRandom.h"
 #include "engine/core/Time.h"
 #include "engine/scene/JsonValues.h"
 #include "engine/scene/Transform.h"
@@ -22,8 +22,8 @@ void RegularMove::Load(const nlohmann::json& p) {
 }
 
 void RegularMove::DrawTimes() {
-    doTime = ScriptRandom::Range(5.f * moveSpeed, 20.f * moveSpeed);
-    waitTime = ScriptRandom::Range(-5.f * moveSpeed, 5.f * moveSpeed);
+    doTime = CosmeticRandom::Stream().Range(5.f * moveSpeed, 20.f * moveSpeed);
+    waitTime = CosmeticRandom::Stream().Range(-5.f * moveSpeed, 5.f * moveSpeed);
 }
 
 void RegularMove::OnEnable() {
@@ -32,7 +32,7 @@ void RegularMove::OnEnable() {
         return;
     }
     const int count = static_cast<int>(movePoints.size());
-    curPoint = ScriptRandom::Range(0, count);
+    curPoint = CosmeticRandom::Stream().Range(0, count);
     nextPoint = (curPoint + 1) % count;
     transform().SetPosition(movePoints[static_cast<std::size_t>(curPoint)]);
     DrawTimes();

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/combat/scripts/ScriptRandom.h"
+#include "core/helpers/CosmeticRandom.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/JsonValues.h"
@@ -41,8 +41,8 @@ void RegularUIMove::Load(const nlohmann::json& p) {
 void RegularUIMove::Awake() { RectTransform = GetComponent<engine::RectTransform>(); }
 
 void RegularUIMove::DrawTimes() {
-    doTime = ScriptRandom::Range(DoTimeRange.x * moveSpeed, DoTimeRange.y * moveSpeed);
-    waitTime = ScriptRandom::Range(WaitTimeRange.x * moveSpeed, WaitTimeRange.y * moveSpeed);
+    doTime = CosmeticRandom::Stream().Range(DoTimeRange.x * moveSpeed, DoTimeRange.y * moveSpeed);
+    waitTime = CosmeticRandom::Stream().Range(WaitTimeRange.x * moveSpeed, WaitTimeRange.y * moveSpeed);
 }
 
 void RegularUIMove::OnEnable() {
@@ -51,7 +51,7 @@ void RegularUIMove::OnEnable() {
         return;
     }
     const int count = static_cast<int>(movePoints.size());
-    int start = StartIndexRandom ? ScriptRandom::Range(0, count) : std::max(StartIndex, 0);
+    int start = StartIndexRandom ? CosmeticRandom::Stream().Range(0, count) : std::max(StartIndex, 0);
     if (start >= count) {
         engine::log::Warning("RegularUIMove on \"{}\": start index {} is past the last of {} points; it starts at the last",
                              gameObject().name(), start, count);

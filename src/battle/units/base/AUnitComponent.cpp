@@ -1,6 +1,7 @@
 #include "battle/units/base/AUnitComponent.h"
 
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 
 #include "core/hub/SingletonHub.h"
 #include "data/tables/item/ComponentVO.h"
@@ -25,19 +26,18 @@ void AUnitComponent::Init(const ComponentVO& vo) {
 
 void AUnitComponent::OnUpdate() {
     if (!ViewHudTF_) return;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceComponentIcon(UniqueID(), ViewHudTF_->position());
+    Services::Get<IBattlePresentation>().PlaceComponentIcon(UniqueID(), ViewHudTF_->position());
 }
 
 void AUnitComponent::ShowView(engine::Transform* tf) {
     if (!tf) return;
     ViewHudTF_ = tf;
     // Without the views, or without their icon view, the component shows none.
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->ShowComponentIcon(UniqueID(), Icon, tf->position());
+    Services::Get<IBattlePresentation>().ShowComponentIcon(UniqueID(), Icon, tf->position());
 }
 
 void AUnitComponent::DisShowView() {
-    if (ViewHudTF_)
-        if (IUnitHud* hud = IUnitHud::Installed()) hud->HideComponentIcon(UniqueID());
+    if (ViewHudTF_) Services::Get<IBattlePresentation>().HideComponentIcon(UniqueID());
     ViewHudTF_ = nullptr;
 }
 

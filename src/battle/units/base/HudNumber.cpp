@@ -2,14 +2,15 @@
 
 #include "battle/combat/skills/ASkill.h"
 #include "battle/units/base/AUnit.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "contracts/UnitInterActiveObject.h"
 
 namespace KV {
 
 void HudNumber::Show(const std::string& text, const glm::vec3& at, engine::Ease moveEase, engine::Ease flexEase,
                      const char* tag) {
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->ShowNumber(text, at, moveEase, flexEase, tag);
+    Services::Get<IBattlePresentation>().ShowNumber(text, at, moveEase, flexEase, tag);
 }
 
 void HudNumber::Show(const AUnit& unit, std::int32_t value, const glm::vec3& offset, engine::Ease moveEase,

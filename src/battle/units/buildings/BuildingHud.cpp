@@ -4,7 +4,8 @@
 
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/HudNumber.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "contracts/UnitInterActiveObject.h"
 #include "engine/scene/Transform.h"
 
@@ -41,22 +42,21 @@ void BuildingHud::HpBar::OnHpChanged(AUnit& unit, bool levelBadge) {
     if (!shown_ && hp < maximum) Create(unit, levelBadge);
     if (!shown_) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->FillBar(unit.UniqueID(), HpTag, ratio);
+    Services::Get<IBattlePresentation>().FillBar(unit.UniqueID(), HpTag, ratio);
 }
 
 void BuildingHud::HpBar::Create(AUnit& unit, bool levelBadge) {
     shown_ = true;
-    // Without the views, or without their bar, the building shows none.
-    IUnitHud* hud = IUnitHud::Installed();
+    // Without a bar to give, the building shows none.
+    IBattlePresentation& hud = Services::Get<IBattlePresentation>();
     const std::uint64_t owner = unit.UniqueID();
-    if (!hud || !hud->AttachBar(owner, HpTag, "Face", false)) return;
-    hud->DressBuildingBar(owner, HpTag, unit.CombatIdentify(), levelBadge, unit.VO().ID);
-    if (engine::Transform* anchor = unit.HudPoint()) hud->PlaceBar(owner, HpTag, anchor->position());
+    if (!hud.AttachBar(owner, HpTag, "Face", false)) return;
+    hud.DressBuildingBar(owner, HpTag, unit.CombatIdentify(), levelBadge, unit.VO().ID);
+    if (engine::Transform* anchor = unit.HudPoint()) hud.PlaceBar(owner, HpTag, anchor->position());
 }
 
 void BuildingHud::HpBar::Recycle(AUnit& unit) {
-    if (shown_)
-        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(unit.UniqueID(), HpTag);
+    if (shown_) Services::Get<IBattlePresentation>().RecycleBar(unit.UniqueID(), HpTag);
     shown_ = false;
 }
 

@@ -11,7 +11,8 @@
 #include "battle/combat/effects/EffectFactory.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/HudNumber.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "battle/units/base/UnitSaveText.h"
 #include "battle/units/buildings/BuildingParts.h"
 #include "contracts/UnitInterActiveObject.h"
@@ -245,16 +246,15 @@ void ACampBase::FromSaveValue(const std::string& value) {
 
 void ACampBase::ShowHealthBar() {
     HudShow_ = true;
-    // Without the views, or without their bar, the base shows none.
-    IUnitHud* hud = IUnitHud::Installed();
-    if (!hud || !hud->AttachBar(UniqueID(), HealthBarTag, IUnitHud::WholeBar, false)) return;
-    if (HudPoint()) hud->PlaceBar(UniqueID(), HealthBarTag, HudPoint()->position());
-    hud->SetBarFill(UniqueID(), HealthBarTag, 1.f);
+    // Without a bar to give, the base shows none.
+    IBattlePresentation& hud = Services::Get<IBattlePresentation>();
+    if (!hud.AttachBar(UniqueID(), HealthBarTag, IBattlePresentation::WholeBar, false)) return;
+    if (HudPoint()) hud.PlaceBar(UniqueID(), HealthBarTag, HudPoint()->position());
+    hud.SetBarFill(UniqueID(), HealthBarTag, 1.f);
 }
 
 void ACampBase::HandBackHealthBar() {
-    if (HudShow_)
-        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(UniqueID(), HealthBarTag);
+    if (HudShow_) Services::Get<IBattlePresentation>().RecycleBar(UniqueID(), HealthBarTag);
     HudShow_ = false;
 }
 
@@ -264,7 +264,7 @@ void ACampBase::OnHpChanged(std::int32_t hp) {
     if (!HudShow_ && hp < maximum) ShowHealthBar();
     if (!HudShow_) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->FillBar(UniqueID(), HealthBarTag, ratio);
+    Services::Get<IBattlePresentation>().FillBar(UniqueID(), HealthBarTag, ratio);
 }
 
 // --- attack sequence ---

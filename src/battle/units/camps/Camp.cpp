@@ -11,7 +11,8 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/base/HudNumber.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/SaveText.h"
@@ -229,7 +230,7 @@ bool Camp::BulletCheck() {
     if ((ActionLimit() & static_cast<std::int32_t>(ActionLimitType::Disarm)) != 0) return false;
     IBattleManager* manager = CombatBattle::Manager();
     if (manager && manager->RemainAmmo() > 0) return true;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->ShowTips(NoAmmoText);
+    Services::Get<IBattlePresentation>().ShowTips(NoAmmoText);
     return false;
 }
 
@@ -292,15 +293,16 @@ void Camp::OnUpdate() {
     if (!hudClockBool_ && CD() > 0.001f) {
         hudClockBool_ = true;
         hudClockDelayCloseTimeJudgeTime_ = 0.f;
-        // Without the views, or without their clock, the camp shows none.
-        if (IUnitHud* hud = IUnitHud::Installed(); hud && hud->AttachBar(UniqueID(), ClockTag, ClockFace, true))
-            if (HudPoint()) hud->PlaceBar(UniqueID(), ClockTag, HudPoint()->position());
+        // Without a clock to give, the camp shows none.
+        if (IBattlePresentation& hud = Services::Get<IBattlePresentation>();
+            hud.AttachBar(UniqueID(), ClockTag, ClockFace, true) && HudPoint())
+            hud.PlaceBar(UniqueID(), ClockTag, HudPoint()->position());
     }
     if (CD() > 0.f) {
         CD(CD() - engine::Time::deltaTime());
         const float atkCD = CurAttr().AtkCD();
         const float fill = atkCD > 0.f ? (atkCD - CD()) / atkCD : 1.f;
-        if (IUnitHud* hud = IUnitHud::Installed()) hud->SetBarFill(UniqueID(), ClockTag, fill);
+        Services::Get<IBattlePresentation>().SetBarFill(UniqueID(), ClockTag, fill);
     } else if (hudClockBool_) {
         hudClockDelayCloseTimeJudgeTime_ += engine::Time::deltaTime();
         if (hudClockDelayCloseTimeJudgeTime_ > ClockCloseDelay) {
@@ -315,8 +317,7 @@ void Camp::OnUpdate() {
 }
 
 void Camp::HideClock() {
-    if (hudClockBool_)
-        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(UniqueID(), ClockTag);
+    if (hudClockBool_) Services::Get<IBattlePresentation>().RecycleBar(UniqueID(), ClockTag);
     hudClockBool_ = false;
 }
 

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "battle/units/base/AUnit.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "battle/units/creatures/CREATURE_AI_CORE.h"
 #include "battle/units/creatures/CreatureType.h"
 #include "battle/units/creatures/IMoverOwner.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/helpers/RandomHelper.h"
+#include "core/helpers/CosmeticRandom.h"
 #include "core/hub/qo_Timer.h"
 #include "data/model/Model.h"
 #include "engine/core/Time.h"
@@ -34,7 +34,7 @@ void UIAddMove::OnEnable() {
         s.isSetFitRate = true;
     }
     if (!Material) return;
-    Material->SetFloat("_Speed", RandomHelper::RandomNumber(0, 2) == 1 ? 10.f : -10.f);
+    Material->SetFloat("_Speed", CosmeticRandom::Stream().Range(0, 2) == 1 ? 10.f : -10.f);
     s.angle = Material->GetFloat("_Angle");
     if (s.angle >= -0.1f || s.angle <= -0.4f) s.angle = -0.4f;
 }

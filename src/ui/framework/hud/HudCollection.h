@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "core/hub/ASingleton.h"
-#include "core/hub/AObject.h"
-#include "core/hub/IdGenerator.h"
 #include "core/media/GameObjectExtension.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -48,8 +46,14 @@ public:
     static inline const engine::Vector3 ParkedAt{10000.f, 10000.f, 0.f};
     static inline const engine::Vector3 OutOfSight{-2000.f, -2000.f, 0.f};
 
-    class HudObject : public AObject {
+    // One view of the collection. No framework object: its id is the view's own (an
+    // owner's unique id, or one of the collection's view ids), so that making views
+    // takes no unique id from the counter the battle's units draw theirs from.
+    class HudObject {
     public:
+        HudObject(const HudObject&) = delete;
+        HudObject& operator=(const HudObject&) = delete;
+
         std::string tag;
         std::uint64_t id = 0;
         engine::Ref<engine::Transform> transform;
@@ -161,8 +165,7 @@ public:
             moveTween.reset();
             flixTween.reset();
         }
-        void OnDispose() override {
-            AObject::OnDispose();
+        void OnDispose() {
             if (engine::Transform* t = transform.get()) engine::Object::Destroy(&t->gameObject());
             component.reset();
             tag.clear();
@@ -243,9 +246,9 @@ public:
             obj = std::move(parked.back());
             parked.pop_back();
             // An object keeps its id when none is given, unless that id is live again.
-            if (id == 0) id = Live(obj->id, tag) ? IdGenerator::GenerateUniqueID() : obj->id;
+            if (id == 0) id = Live(obj->id, tag) ? NewViewId() : obj->id;
         } else {
-            if (id == 0) id = IdGenerator::GenerateUniqueID();
+            if (id == 0) id = NewViewId();
             obj = std::make_unique<HudObject>(id, *prefab, cpName, tag);
         }
         obj->Init(id);
@@ -517,7 +520,11 @@ private:
         }
     }
 
+    // An id for a view with no owner: from far above every unique id a unit can have.
+    std::uint64_t NewViewId() { return nextViewId_++; }
+
     std::optional<Tables> tables_;
+    std::uint64_t nextViewId_ = std::uint64_t{1} << 62;
 };
 
 } // namespace KV

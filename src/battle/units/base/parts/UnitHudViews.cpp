@@ -2,29 +2,28 @@
 
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnit.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "engine/scene/Transform.h"
 
 namespace KV {
 
 void UnitHudViews::ShowStarUI() {
-    // Without the views, or without their star view, the unit shows none.
-    IUnitHud* hud = IUnitHud::Installed();
-    if (!hud || !hud->ShowStar(unit_.UniqueID(), unit_.StarLevel)) return;
+    // Without a star view to give, the unit shows none.
+    if (!Services::Get<IBattlePresentation>().ShowStar(unit_.UniqueID(), unit_.StarLevel)) return;
     starShown_ = true;
     FollowStarUI();
 }
 
 void UnitHudViews::HideStarUI() {
-    if (starShown_)
-        if (IUnitHud* hud = IUnitHud::Installed()) hud->HideStar(unit_.UniqueID());
+    if (starShown_) Services::Get<IBattlePresentation>().HideStar(unit_.UniqueID());
     starShown_ = false;
 }
 
 void UnitHudViews::FollowStarUI() {
     engine::Transform* anchor = unit_.HudPoint();
     if (!starShown_ || !anchor) return;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceStar(unit_.UniqueID(), anchor->position());
+    Services::Get<IBattlePresentation>().PlaceStar(unit_.UniqueID(), anchor->position());
 }
 
 glm::vec2 UnitHudViews::GetHPIconSize() const {
@@ -43,26 +42,24 @@ glm::vec2 UnitHudViews::GetHPIconSize() const {
 
 void UnitHudViews::ShowPlugSlotView() {
     IsShowPlugSlot_ = true;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->ShowPlugSlots(unit_.UniqueID());
+    Services::Get<IBattlePresentation>().ShowPlugSlots(unit_.UniqueID());
     RefreshPlugSlotView();
 }
 
 void UnitHudViews::HidePlugSlotView() {
-    if (IsShowPlugSlot_)
-        if (IUnitHud* hud = IUnitHud::Installed()) hud->HidePlugSlots(unit_.UniqueID());
+    if (IsShowPlugSlot_) Services::Get<IBattlePresentation>().HidePlugSlots(unit_.UniqueID());
     IsShowPlugSlot_ = false;
 }
 
 void UnitHudViews::RefreshPlugSlotView() {
     if (!IsShowPlugSlot_) return;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->LightPlugSlots(unit_.UniqueID(), unit_.LitPlugSlots(), PlugSlots);
+    Services::Get<IBattlePresentation>().LightPlugSlots(unit_.UniqueID(), unit_.LitPlugSlots(), PlugSlots);
 }
 
 void UnitHudViews::FollowPlugSlotView() {
     const UnitVO& vo = unit_.VO();
     const float drop = vo.isFlyCreatureUnitVO() ? 2.f * vo.HitRadius : vo.HitRadius;
-    if (IUnitHud* hud = IUnitHud::Installed())
-        hud->PlacePlugSlots(unit_.UniqueID(), unit_.Position() - glm::vec3(0.f, drop, 0.f));
+    Services::Get<IBattlePresentation>().PlacePlugSlots(unit_.UniqueID(), unit_.Position() - glm::vec3(0.f, drop, 0.f));
 }
 
 } // namespace KV

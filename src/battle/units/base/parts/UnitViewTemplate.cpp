@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "contracts/IBattleModel.h"
-#include "core/helpers/RandomHelper.h"
+#include "core/helpers/CosmeticRandom.h"
 #include "core/hub/Source.h"
 #include "data/model/Model.h"
 #include "data/tables/unit/UnitVO.h"
@@ -44,7 +44,7 @@ const engine::GameObject* UnitViewTemplate::Find(const UnitVO& vo) {
                 engine::log::Error("No terrain attachment resource found");
                 return nullptr;
             }
-            return (*variants)[RandomHelper::RandomNumber(0, static_cast<int>(variants->size()))].get();
+            return (*variants)[CosmeticRandom::Stream().Range(0, static_cast<int>(variants->size()))].get();
         }
         case UnitVO::FunctionDeliver: return find(Battle::UnitDeliverPrefabs, appearance);
         default: return nullptr;

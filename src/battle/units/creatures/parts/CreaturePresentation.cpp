@@ -55,51 +55,51 @@ void CreaturePresentation::Init() {
 void CreaturePresentation::Release() {
     skinFlash_.Release(body_);
     if (HudShow_ || isShowLevel_)
-        if (IUnitHud* hud = IUnitHud::Installed()) hud->RecycleBar(owner_.UniqueID(), HpTag);
+        Services::Get<IBattlePresentation>().RecycleBar(owner_.UniqueID(), HpTag);
     HudShow_ = isShowLevel_ = false;
 }
 
 // --- HP bar and level badge -------------------------------------------------------
 
-IUnitHud::Badge CreaturePresentation::LevelBadge() const { return {InChallenge(), owner_.Side(), owner_.StarLevel}; }
+IBattlePresentation::Badge CreaturePresentation::LevelBadge() const {
+    return {InChallenge(), owner_.Side(), owner_.StarLevel};
+}
 
 void CreaturePresentation::OnHpChanged() {
     if (!owner_.HasAttributes()) return;
     const std::int32_t maximum = owner_.CurAttr().HP();
     const std::int32_t hp = owner_.CurAttr().CurHP();
-    IUnitHud* hud = IUnitHud::Installed();
+    IBattlePresentation& hud = Services::Get<IBattlePresentation>();
     const std::uint64_t id = owner_.UniqueID();
     if (!HudShow_ && hp < maximum) {
         HudShow_ = true;
         if (!isShowLevel_) {
-            if (hud) hud->AttachBar(id, HpTag, "Face", false);
+            hud.AttachBar(id, HpTag, "Face", false);
             if (engine::Transform* anchor = owner_.HudPoint()) {
-                if (hud) hud->PlaceBar(id, HpTag, anchor->position());
+                hud.PlaceBar(id, HpTag, anchor->position());
                 LastPivotPos = anchor->position();
             }
         }
         SetUpHpBar();
     }
-    if (!HudShow_ || !hud) return;
+    if (!HudShow_) return;
     const float ratio = maximum > 0 ? static_cast<float>(hp) / static_cast<float>(maximum) : 0.f;
-    hud->FillBar(id, HpTag, ratio);
-    if (owner_.Side() == Combater::Player) hud->RaiseBar(id, HpTag);
+    hud.FillBar(id, HpTag, ratio);
+    if (owner_.Side() == Combater::Player) hud.RaiseBar(id, HpTag);
 }
 
 void CreaturePresentation::SetUpHpBar() {
-    IUnitHud* hud = IUnitHud::Installed();
-    if (!hud) return;
-    const IUnitHud::Badge badge = LevelBadge();
+    const IBattlePresentation::Badge badge = LevelBadge();
     const bool badgeActive = badge.challenge ? badge.side != Combater::Third : isShowLevel_;
-    hud->DressCreatureBar(owner_.UniqueID(), HpTag, owner_.GetHPIconSize(), badge, badgeActive);
+    Services::Get<IBattlePresentation>().DressCreatureBar(owner_.UniqueID(), HpTag, owner_.GetHPIconSize(), badge,
+                                                          badgeActive);
 }
 
 void CreaturePresentation::ShowLevelHead() {
     if (isShowLevel_) return;
-    if (IUnitHud* hud = IUnitHud::Installed()) {
-        hud->AttachBar(owner_.UniqueID(), HpTag, "Face", false);
-        hud->DressLevelHead(owner_.UniqueID(), HpTag, LevelBadge(), owner_.Side() != Combater::Third);
-    }
+    IBattlePresentation& hud = Services::Get<IBattlePresentation>();
+    hud.AttachBar(owner_.UniqueID(), HpTag, "Face", false);
+    hud.DressLevelHead(owner_.UniqueID(), HpTag, LevelBadge(), owner_.Side() != Combater::Third);
     isShowLevel_ = true;
 }
 
@@ -110,7 +110,7 @@ void CreaturePresentation::PlaceHpBar() {
     const glm::vec3 at = anchor->position();
     const glm::vec3 moved = at - LastPivotPos;
     if (manager && manager->IsStartFight() && glm::dot(moved, moved) <= 0.0001f) return;
-    if (IUnitHud* hud = IUnitHud::Installed()) hud->PlaceBar(owner_.UniqueID(), HpTag, at);
+    Services::Get<IBattlePresentation>().PlaceBar(owner_.UniqueID(), HpTag, at);
     LastPivotPos = at;
 }
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "battle/units/creatures/parts/CreatureSkinFlash.h"
 #include "contracts/FootStepsShapeType.h"
 
@@ -22,7 +23,7 @@ class ACreature;
 // the level badge over the head, following the HUD point; the entry drop of the body;
 // the white flash and the shine of the skin; footprints while walking; the body's drop
 // and rise of a flying creature forced down; the sinking of a wading body. Draws
-// through the installed IUnitHud and the body transform "Body". Owned by the creature.
+// through the installed IBattlePresentation and the body transform "Body". Owned by the creature.
 // Main thread only.
 class CreaturePresentation {
 public:
@@ -65,7 +66,7 @@ public:
 private:
     void SetUpHpBar();
     // The look of the level badge beside the bar.
-    IUnitHud::Badge LevelBadge() const;
+    IBattlePresentation::Badge LevelBadge() const;
     void EndBornAnimation();
 
     ACreature& owner_;

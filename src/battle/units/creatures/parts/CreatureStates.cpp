@@ -8,7 +8,8 @@
 
 #include "battle/combat/buffs/BuffType.h"
 #include "battle/combat/CombatBattle.h"
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/Services.h"
 #include "battle/units/creatures/ACreature.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Math.h"
@@ -129,8 +130,8 @@ void CreatureStates::Attack() {
         return;
     }
     if (engine::Transform* point = owner_.HudPoint())
-        if (IUnitHud* hud = IUnitHud::Installed())
-            hud->ShowSign(point->position() - glm::vec3(0.f, 0.7f, 0.f), 0.4f, "UnAttackableSign");
+        Services::Get<IBattlePresentation>().ShowSign(point->position() - glm::vec3(0.f, 0.7f, 0.f), 0.4f,
+                                                      "UnAttackableSign");
     owner_.ReleaseTarget();
 }
 

@@ -1,4 +1,4 @@
-#include "battle/views/HpBarFill.h"
+#include "presentation/HpBarFill.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
-#include "battle/views/UnitHud.h"
+#include "presentation/BattlePresentation.h"
 
 #include <string>
 
-#include "battle/views/HpBarFill.h"
 #include "contracts/UnitProgression.h"
 #include "core/define/Define.h"
-#include "core/helpers/RandomHelper.h"
+#include "core/helpers/CosmeticRandom.h"
 #include "core/media/SpriteDictionary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/HpBarFill.h"
 #include "ui/framework/hud/HUD.h"
 #include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPage.h"
@@ -40,11 +40,11 @@ T* ComponentOf(engine::Transform* tf) {
 
 // The level badge beside a creature's bar: the star level's sprite and number, or the
 // side's colour in a challenge battle.
-void SetUpLevelBadge(engine::Transform* frame, const IUnitHud::Badge& look, bool active) {
+void SetUpLevelBadge(engine::Transform* frame, const IBattlePresentation::Badge& look, bool active) {
     engine::Transform* badge = BadgeOf(frame);
     if (!badge) return;
-    const std::string sprite = look.challenge ? (look.side == Combater::Player ? "bl" : "re")
-                                              : "StarLevel_" + std::to_string(look.star);
+    const std::string sprite =
+        look.challenge ? (look.side == Combater::Player ? "bl" : "re") : "StarLevel_" + std::to_string(look.star);
     if (auto* image = ComponentOf<engine::Image>(badge)) {
         image->SetSprite(SpriteDictionary::GetUISprite(sprite));
         if (image->sprite()) image->SetNativeSize();
@@ -55,35 +55,31 @@ void SetUpLevelBadge(engine::Transform* frame, const IUnitHud::Badge& look, bool
 
 } // namespace
 
-void UnitHud::InstallForUnits() {
-    static UnitHud views;
-    IUnitHud::Install(&views);
-}
-
 // --- floating numbers, signs and tips -------------------------------------------------
 
-void UnitHud::ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase, engine::Ease flexEase,
-                         const char* tag) {
+void BattlePresentation::ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase,
+                                    engine::Ease flexEase, const char* tag) {
     using Setting = Define::Setting;
     const glm::vec3 start(Setting::DamageHUDFlxStart * NumberScale);
-    const float spread = RandomHelper::RandomFloat(Setting::DamageHUDFlxRandomLeft, Setting::DamageHUDFlxRandomRight);
+    const float spread =
+        CosmeticRandom::Stream().Range(Setting::DamageHUDFlxRandomLeft, Setting::DamageHUDFlxRandomRight);
     const glm::vec3 end = (glm::vec3(Setting::DamageHuDFlxEnd) + glm::vec3(spread, spread, 0.f)) * NumberScale;
     HUD::ShowPublicHud3D<engine::Text>(text, at + NumberLift, NumberRise, moveEase, start, end, flexEase, NumberLife,
                                        UIHud::Self, tag);
 }
 
-void UnitHud::ShowSign(const glm::vec3& at, float life, const char* tag) {
+void BattlePresentation::ShowSign(const glm::vec3& at, float life, const char* tag) {
     HUD::ShowPublicHud3D<engine::Image>("", at, glm::vec3(0.f), engine::Ease::Linear, glm::vec3(1.f), glm::vec3(1.f),
                                         engine::Ease::Linear, life, UIHud::Self, tag);
 }
 
-void UnitHud::ShowTips(std::int32_t textId) {
+void BattlePresentation::ShowTips(std::int32_t textId) {
     if (UIPopUp* popup = WQUIPage::GetOrShow<UIPopUp>()) popup->SetTips(textId);
 }
 
 // --- the star view --------------------------------------------------------------------
 
-bool UnitHud::ShowStar(std::uint64_t owner, std::int32_t star) {
+bool BattlePresentation::ShowStar(std::uint64_t owner, std::int32_t star) {
     UIHud* hud = WQUIPage::GetPage<UIHud>();
     if (!hud || !hud->StarView.get()) return false;
     HUD::Register<engine::Transform>(owner, hud->StarView.get(), StarTag, UIHud::Self);
@@ -103,20 +99,20 @@ bool UnitHud::ShowStar(std::uint64_t owner, std::int32_t star) {
     return true;
 }
 
-void UnitHud::PlaceStar(std::uint64_t owner, const glm::vec3& at) {
+void BattlePresentation::PlaceStar(std::uint64_t owner, const glm::vec3& at) {
     HUD::SetTo3DPos<engine::Transform>(owner, at, StarTag);
 }
 
-void UnitHud::HideStar(std::uint64_t owner) { HUD::Recycle<engine::Transform>(owner, StarTag); }
+void BattlePresentation::HideStar(std::uint64_t owner) { HUD::Recycle<engine::Transform>(owner, StarTag); }
 
 // --- the plug slots ---------------------------------------------------------------------
 
-void UnitHud::ShowPlugSlots(std::uint64_t owner) {
+void BattlePresentation::ShowPlugSlots(std::uint64_t owner) {
     if (UIHud* hud = WQUIPage::GetPage<UIHud>())
         HUD::Register<engine::Transform>(owner, hud->CompSlotView.get(), PlugSlotTag, UIHud::Self);
 }
 
-void UnitHud::LightPlugSlots(std::uint64_t owner, std::int32_t lit, std::int32_t slots) {
+void BattlePresentation::LightPlugSlots(std::uint64_t owner, std::int32_t lit, std::int32_t slots) {
     HUD::SetValue<engine::Transform>(
         owner,
         [lit, slots](engine::Transform* view) {
@@ -126,15 +122,15 @@ void UnitHud::LightPlugSlots(std::uint64_t owner, std::int32_t lit, std::int32_t
         PlugSlotTag);
 }
 
-void UnitHud::PlacePlugSlots(std::uint64_t owner, const glm::vec3& at) {
+void BattlePresentation::PlacePlugSlots(std::uint64_t owner, const glm::vec3& at) {
     HUD::SetTo3DPos<engine::Transform>(owner, at, PlugSlotTag);
 }
 
-void UnitHud::HidePlugSlots(std::uint64_t owner) { HUD::Recycle<engine::Transform>(owner, PlugSlotTag); }
+void BattlePresentation::HidePlugSlots(std::uint64_t owner) { HUD::Recycle<engine::Transform>(owner, PlugSlotTag); }
 
 // --- a component's icon -------------------------------------------------------------------
 
-void UnitHud::ShowComponentIcon(std::uint64_t owner, std::int32_t icon, const glm::vec3& at) {
+void BattlePresentation::ShowComponentIcon(std::uint64_t owner, std::int32_t icon, const glm::vec3& at) {
     if (UIHud* hud = WQUIPage::GetPage<UIHud>())
         HUD::Register<engine::Image>(owner, hud->ComponentView.get(), ComponentTag, UIHud::Self);
     HUD::SetTo3DPos<engine::Image>(owner, at, ComponentTag);
@@ -149,15 +145,15 @@ void UnitHud::ShowComponentIcon(std::uint64_t owner, std::int32_t icon, const gl
         ComponentTag);
 }
 
-void UnitHud::PlaceComponentIcon(std::uint64_t owner, const glm::vec3& at) {
+void BattlePresentation::PlaceComponentIcon(std::uint64_t owner, const glm::vec3& at) {
     HUD::SetTo3DPos<engine::Image>(owner, at, ComponentTag);
 }
 
-void UnitHud::HideComponentIcon(std::uint64_t owner) { HUD::Recycle<engine::Image>(owner, ComponentTag); }
+void BattlePresentation::HideComponentIcon(std::uint64_t owner) { HUD::Recycle<engine::Image>(owner, ComponentTag); }
 
 // --- bars -------------------------------------------------------------------------------
 
-bool UnitHud::AttachBar(std::uint64_t owner, const char* tag, const char* part, bool clock) {
+bool BattlePresentation::AttachBar(std::uint64_t owner, const char* tag, const char* part, bool clock) {
     UIHud* hud = WQUIPage::GetPage<UIHud>();
     engine::GameObject* prefab = !hud ? nullptr : clock ? hud->CampClock.get() : hud->HudHp.get();
     if (!prefab) return false;
@@ -165,17 +161,20 @@ bool UnitHud::AttachBar(std::uint64_t owner, const char* tag, const char* part, 
     return true;
 }
 
-void UnitHud::PlaceBar(std::uint64_t owner, const char* tag, const glm::vec3& at) {
+void BattlePresentation::PlaceBar(std::uint64_t owner, const char* tag, const glm::vec3& at) {
     HUD::SetTo3DPos<engine::Image>(owner, at, tag);
 }
 
-void UnitHud::FillBar(std::uint64_t owner, const char* tag, float ratio) { HpBarFill::Set(owner, tag, ratio); }
-
-void UnitHud::SetBarFill(std::uint64_t owner, const char* tag, float fill) {
-    HUD::SetValue<engine::Image>(owner, [fill](engine::Image* bar) { bar->SetFillAmount(fill); }, tag);
+void BattlePresentation::FillBar(std::uint64_t owner, const char* tag, float ratio) {
+    HpBarFill::Set(owner, tag, ratio);
 }
 
-void UnitHud::RaiseBar(std::uint64_t owner, const char* tag) {
+void BattlePresentation::SetBarFill(std::uint64_t owner, const char* tag, float fill) {
+    HUD::SetValue<engine::Image>(
+        owner, [fill](engine::Image* bar) { bar->SetFillAmount(fill); }, tag);
+}
+
+void BattlePresentation::RaiseBar(std::uint64_t owner, const char* tag) {
     HUD::SetValue<engine::Image>(
         owner,
         [](engine::Image* face) {
@@ -184,10 +183,10 @@ void UnitHud::RaiseBar(std::uint64_t owner, const char* tag) {
         tag);
 }
 
-void UnitHud::RecycleBar(std::uint64_t owner, const char* tag) { HUD::Recycle<engine::Image>(owner, tag); }
+void BattlePresentation::RecycleBar(std::uint64_t owner, const char* tag) { HUD::Recycle<engine::Image>(owner, tag); }
 
-void UnitHud::DressCreatureBar(std::uint64_t owner, const char* tag, const glm::vec2& size, const Badge& badge,
-                               bool badgeActive) {
+void BattlePresentation::DressCreatureBar(std::uint64_t owner, const char* tag, const glm::vec2& size,
+                                          const Badge& badge, bool badgeActive) {
     HUD::SetValue<engine::Image>(
         owner,
         [size, badge, badgeActive](engine::Image* face) {
@@ -205,13 +204,12 @@ void UnitHud::DressCreatureBar(std::uint64_t owner, const char* tag, const glm::
             if (auto* rect = dynamic_cast<engine::RectTransform*>(frame)) rect->SetSizeDelta(size);
             SetUpLevelBadge(frame, badge, badgeActive);
             auto* badgeRect = dynamic_cast<engine::RectTransform*>(BadgeOf(frame));
-            if (badgeRect)
-                badgeRect->SetAnchoredPosition({-(badgeRect->sizeDelta().x / 2.f + size.x / 2.f), 0.f});
+            if (badgeRect) badgeRect->SetAnchoredPosition({-(badgeRect->sizeDelta().x / 2.f + size.x / 2.f), 0.f});
         },
         tag);
 }
 
-void UnitHud::DressLevelHead(std::uint64_t owner, const char* tag, const Badge& badge, bool badgeActive) {
+void BattlePresentation::DressLevelHead(std::uint64_t owner, const char* tag, const Badge& badge, bool badgeActive) {
     HUD::SetValue<engine::Image>(
         owner,
         [badge, badgeActive](engine::Image* face) {
@@ -220,13 +218,14 @@ void UnitHud::DressLevelHead(std::uint64_t owner, const char* tag, const Badge& 
             if (!frame) return;
             if (auto* image = ComponentOf<engine::Image>(frame)) image->SetEnabled(false);
             SetUpLevelBadge(frame, badge, badgeActive);
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(BadgeOf(frame))) rect->SetAnchoredPosition({0.f, 0.f});
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(BadgeOf(frame)))
+                rect->SetAnchoredPosition({0.f, 0.f});
         },
         tag);
 }
 
-void UnitHud::DressBuildingBar(std::uint64_t owner, const char* tag, Combater side, bool levelBadge,
-                               std::int32_t recordId) {
+void BattlePresentation::DressBuildingBar(std::uint64_t owner, const char* tag, Combater side, bool levelBadge,
+                                          std::int32_t recordId) {
     HUD::SetValue<engine::Image>(
         owner,
         [side, levelBadge, recordId](engine::Image* face) {
@@ -252,7 +251,7 @@ void UnitHud::DressBuildingBar(std::uint64_t owner, const char* tag, Combater si
         tag);
 }
 
-void UnitHud::ReleaseUnitViews() {
+void BattlePresentation::ReleaseUnitViews() {
     HUD::ReleaseTag<engine::Transform>(StarTag);
     HUD::ReleaseTag<engine::Transform>(PlugSlotTag);
 }

@@ -10,12 +10,14 @@
 
 namespace KV {
 
-// What the battle's units show over themselves on the HUD: bars, badges, clocks, icons,
-// signs and floating numbers. The units say what to show; the battle's views draw it.
-// The game installs its views at start-up; a battle built without them shows nothing
-// (every unit checks Installed() and goes on without). Owners are the units' and
+// The one way the battle's model reaches what shows it: the bars, badges, clocks, icons,
+// signs and floating numbers its units show over themselves. The units say what to
+// show; the presentation decides whether and how to draw it and answers nothing the
+// battle goes by (the few answers say only whether a view was made). Installed into
+// Services at start-up (the game's views, or NullBattlePresentation for a battle that
+// shows nothing); the battle plays the same either way. Owners are the units' and
 // components' unique ids. Main thread only.
-class IUnitHud {
+class IBattlePresentation {
 public:
     // The look of a level badge beside a bar: the star level, or the side's colour in a
     // challenge battle.
@@ -28,12 +30,12 @@ public:
     // The part name that drives a HUD object's own root image or transform.
     static constexpr const char* WholeBar = "self";
 
-    virtual ~IUnitHud() = default;
+    virtual ~IBattlePresentation() = default;
 
     // --- floating numbers, signs and tips ---
     // The text at `at`, rising and growing over half a second.
-    virtual void ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase,
-                            engine::Ease flexEase, const char* tag) = 0;
+    virtual void ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase, engine::Ease flexEase,
+                            const char* tag) = 0;
     // The sign of that tag at `at` for `life` seconds.
     virtual void ShowSign(const glm::vec3& at, float life, const char* tag) = 0;
     // A short tip on the battle's popup, by its language text id.
@@ -81,11 +83,6 @@ public:
 
     // Drops every star view and plug slot view (the fight is over).
     virtual void ReleaseUnitViews() = 0;
-
-    // The views the game installed, or none.
-    static IUnitHud* Installed();
-    // Installs the views (none uninstalls); the views outlive every unit.
-    static void Install(IUnitHud* hud);
 };
 
 } // namespace KV

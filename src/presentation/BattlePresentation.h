@@ -1,16 +1,14 @@
 #pragma once
-#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattlePresentation.h"
 
 namespace KV {
 
-// The battle units' HUD views drawn with the HUD collections from the templates of the
-// HUD page (UIHud): a missing page or template leaves the unit without that view.
-// Stateless: what is shown lives in the HUD collections. Main thread only.
-class UnitHud final : public IUnitHud {
+// What shows the battle: its units' HUD views drawn with the HUD collections from the
+// templates of the HUD page (UIHud), a missing page or template leaving the unit
+// without that view. Holds nothing the battle reads: what is shown lives in the HUD
+// collections, and its draws come from the cosmetic stream. Main thread only.
+class BattlePresentation final : public IBattlePresentation {
 public:
-    // Installs the game's instance as the units' HUD.
-    static void InstallForUnits();
-
     void ShowNumber(const std::string& text, const glm::vec3& at, engine::Ease moveEase, engine::Ease flexEase,
                     const char* tag) override;
     void ShowSign(const glm::vec3& at, float life, const char* tag) override;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "battle/views/HpBarFill.h"
+#include "presentation/HpBarFill.h"
 
 namespace {
 
