@@ -4,10 +4,35 @@
 
 namespace KV::doubles {
 
+// The body of a fake manager: a fixed-seed stream, its own ids, no time, and the
+// manager for every role.
+class ManagerBody final : public IBattleBody {
+public:
+    explicit ManagerBody(IBattleManager& manager) : manager_(manager) {}
+    RandomStream& Random() override { return random_; }
+    std::uint64_t NextUniqueId() override { return ++lastId_; }
+    double Time() const override { return 0.0; }
+    IBattleModel* Run() const override { return nullptr; }
+    IBattleManager& Life() override { return manager_; }
+    IBattleUnits& Units() override { return manager_; }
+    IBattlePlacement& Placement() override { return manager_; }
+    IBattleModifiers& Modifiers() override { return manager_; }
+    IBattleGrid& Grid() override { return manager_; }
+    IBattleWaves& Waves() override { return manager_; }
+    IBattleMapView& MapView() override { return manager_; }
+    IBattleLoot& Loot() override { return manager_; }
+
+private:
+    IBattleManager& manager_;
+    RandomStream random_{1};
+    std::uint64_t lastId_ = 0;
+};
+
 // A battle manager that does nothing: every query answers empty, zero or none.
 // Fakes derive from it and override what their test looks at.
 class NullBattleManager : public IBattleManager {
 public:
+    IBattleBody& Body() override { return body_; }
     void WeaponHero(Hero* /*hero*/) override {}
     ITroop* PlayerTroop() const override { return {}; }
     void InitPlayerTroops() override {}
@@ -344,6 +369,7 @@ protected:
     std::map<std::int32_t, std::int32_t> unitsSetTimesLimit_;
     std::map<std::int32_t, std::deque<std::string>> TroopProperties_;
     std::string ObjType_;
+    ManagerBody body_{*this};
     MassifMap Massifs_;
     DoubleMap<EvaPairPtr, IUnit*> EvaPlugUnits_;
     std::vector<IUnit*> WaterCorners_;
