@@ -22,7 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/battle/HudPage.h"
-#include "tests/battle/manager/controller/DeployFieldTest.h"
+#include "tests/battle/field/controller/DeployFieldTest.h"
 #include "tutorial/GuideCode.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/GuideWatchObject.h"
