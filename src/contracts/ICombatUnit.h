@@ -26,6 +26,7 @@ struct UnitInterActiveObject;
 class AttributeCurVO;
 class AttributeChangeVO;
 class ABuff;
+class IBattleBody;
 class ASkill;
 
 // A hero's special-skill cooldowns as skills change them.
@@ -48,6 +49,8 @@ public:
     virtual ~ICombatUnit() = default;
 
     virtual std::uint64_t UniqueID() const = 0;
+    // The fight the unit was built for, or none.
+    virtual IBattleBody* Fight() const = 0;
     virtual Combater CombatIdentify() const = 0;
     virtual UnitType UType() const = 0;
     virtual const UnitVO& VO() const = 0;

@@ -7,6 +7,7 @@
 
 namespace KV {
 
+class IBattleBody;
 struct MagicVO;
 struct UnitVO;
 
@@ -17,6 +18,8 @@ class IUnit {
 public:
     virtual ~IUnit() = default;
 
+    // The fight the unit was built for, or none (a unit a page shows).
+    virtual IBattleBody* Fight() const = 0;
     // The unit's own copy of its unit record.
     virtual const UnitVO& VO() const = 0;
     virtual UnitType UType() const = 0;

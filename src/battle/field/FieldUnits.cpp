@@ -104,7 +104,7 @@ AUnit* FieldUnits::Prepare(std::int32_t unitId, const glm::vec3& position, std::
                                                                  : manager_.IsBuildAvailableWithNoDeny(position, shape);
         if (!free) return nullptr;
     }
-    AUnit* unit = UnitFactory::BuildUnit(vo);
+    AUnit* unit = UnitFactory::BuildUnit(manager_.Body(), vo);
     if (!unit) return nullptr;
     unit->SetActorPosition(position);
     if (!save.empty()) unit->FromSaveValue(save);
@@ -185,7 +185,7 @@ AUnit* FieldUnits::BuildCannon(std::int32_t unitId) {
     UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
     vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
     // The view puts the cannon on its stand: it is not moved after it was built.
-    AUnit* unit = ExpectKind(UnitFactory::BuildUnit(vo), UnitType::Camp);
+    AUnit* unit = ExpectKind(UnitFactory::BuildUnit(manager_.Body(), vo), UnitType::Camp);
     if (unit && !dynamic_cast<Camp*>(unit)) {
         UnitFactory::Recycle(unit);
         unit = nullptr;
@@ -259,7 +259,7 @@ void FieldUnits::UnSetBuilding(IUnit* unit) {
 AUnit* FieldUnits::BuildWarrior(std::int32_t unitId, const glm::vec3& position, std::int32_t side) {
     UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
     vo.CombaterIdentity = side;
-    AUnit* unit = ExpectKind(UnitFactory::BuildUnit(vo), UnitType::Creature);
+    AUnit* unit = ExpectKind(UnitFactory::BuildUnit(manager_.Body(), vo), UnitType::Creature);
     if (!unit) {
         engine::log::Error("Warrior {} could not be made", unitId);
         return nullptr;
@@ -301,7 +301,7 @@ void FieldUnits::BuildEnemyWarrior(const MonsterObj& monster, std::int32_t side,
         offset = born_.NextOffset(point, width, spawnCount);
         if (hooks_.spawnCounted) hooks_.spawnCounted(point);
     }
-    AUnit* unit = ExpectKind(UnitFactory::BuildUnit(vo), UnitType::Creature);
+    AUnit* unit = ExpectKind(UnitFactory::BuildUnit(manager_.Body(), vo), UnitType::Creature);
     if (!unit) {
         // Unless every spawn counts, only monsters that stand on the field are counted
         // in the area and the plan.
@@ -338,7 +338,7 @@ AUnit* FieldUnits::BuildOrGetDeliver(std::int32_t unitId, const glm::vec3& posit
     }
     UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
     vo.CombaterIdentity = side;
-    AUnit* unit = ExpectKind(UnitFactory::BuildUnit(vo), UnitType::Deliver);
+    AUnit* unit = ExpectKind(UnitFactory::BuildUnit(manager_.Body(), vo), UnitType::Deliver);
     if (!unit) {
         engine::log::Error("Skill deliverer {} could not be made", unitId);
         return nullptr;

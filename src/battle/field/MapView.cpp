@@ -318,7 +318,7 @@ void MapView::DrawWaterCorners() {
             vo.Subclass = WaterCornerSubclass;
             vo.CombaterIdentity = 0;
             vo.Appearance = WaterCornerLooks[i];
-            AUnit* corner = UnitFactory::BuildUnit(vo);
+            AUnit* corner = UnitFactory::BuildUnit(manager_.Body(), vo);
             if (!corner) continue;
             const float drop = i >= 2 ? -0.002f : 0.f;
             corner->SetActorPosition(manager_.LocationPosition(a->Key.x, a->Key.y) + glm::vec3(0.f, drop, 0.f));
@@ -330,7 +330,7 @@ void MapView::DrawWaterCorners() {
 IUnit* MapView::BuildEvaPlusUnit(const EvaPairPtr& pair, std::int32_t unitId, bool addToRegistry) {
     if (!pair) return nullptr;
     const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
-    AUnit* unit = UnitFactory::BuildUnit(vo);
+    AUnit* unit = UnitFactory::BuildUnit(manager_.Body(), vo);
     if (!unit) return nullptr;
     unit->SetActorPosition(manager_.LocationPosition(pair->Key.x, pair->Key.y));
     BattleSignals::Raise(&BattleSignals::UnitPlaced, BattleSignals::Of(*unit));

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/field/BattleBody.h"
 #include "battle/field/BattleClock.h"
 #include "battle/field/BattleGrid.h"
 #include "battle/field/BattleMarkers.h"
@@ -74,6 +75,7 @@ public:
 
     // Pool and framework hooks.
     const std::string& ObjType() const override;
+    IBattleBody& Body() override { return *body_; }
     bool Active() const { return active_; }
     void SetActive(bool active) { active_ = active; }
     void OnAwake();
@@ -430,6 +432,7 @@ protected:
     }
 
     Lifecycle lifecycle_;
+    std::unique_ptr<BattleBody> body_ = std::make_unique<BattleBody>(*this, nullptr, 0);
     bool active_ = false;
     SaveAccess save_;
     BattleGrid grid_;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/helpers/RandomStream.h"
+
 namespace KV {
 
 // The shared pseudo-random generator of the process. Ranges [a, b) include a and
@@ -12,39 +14,29 @@ namespace KV {
 class RandomHelper {
 public:
     static void Seed(std::uint64_t seed);
-    static std::mt19937_64& Generator();
+    // The process's stream.
+    static RandomStream& Stream();
+    static std::mt19937_64& Generator() { return Stream().Generator(); }
 
-    static int RandomNumber(int lower, int upper);
-    static float RandomFloat(float lower, float upper);
-    static std::uint64_t RandUInt64();
-    static std::int64_t RandInt64();
-    static std::vector<int> GetRandomsIn(int start, int end, int count);
+    static int RandomNumber(int lower, int upper) { return Stream().RandomNumber(lower, upper); }
+    static float RandomFloat(float lower, float upper) { return Stream().RandomFloat(lower, upper); }
+    static std::uint64_t RandUInt64() { return Stream().RandUInt64(); }
+    static std::int64_t RandInt64() { return Stream().RandInt64(); }
+    static std::vector<int> GetRandomsIn(int start, int end, int count) {
+        return Stream().GetRandomsIn(start, end, count);
+    }
     // `count` different values of [start, end) in random order; none when count > end - start.
-    static std::optional<std::vector<int>> GetSeparateRandomsIn(int start, int end, int count);
-
+    static std::optional<std::vector<int>> GetSeparateRandomsIn(int start, int end, int count) {
+        return Stream().GetSeparateRandomsIn(start, end, count);
+    }
     template <typename T>
     static std::vector<T> GetRandomArray(const std::vector<T>& paramArray, int count) {
-        if (static_cast<int>(paramArray.size()) < count) return paramArray;
-        auto picks = GetSeparateRandomsIn(0, static_cast<int>(paramArray.size()), count);
-        std::vector<T> out;
-        out.reserve(count);
-        for (int i : *picks) out.push_back(paramArray[i]);
-        return out;
+        return Stream().GetRandomArray(paramArray, count);
     }
-
     // Shuffles in place by a hole walk; the result is always a permutation.
     template <typename T>
     static void ArrayRandomer(std::vector<T>& array) {
-        int n = static_cast<int>(array.size());
-        if (n == 0) return;
-        int h = RandomNumber(0, n);
-        T kept = array[h];
-        for (int i = 0; i < n; ++i) {
-            int r = RandomNumber(0, n);
-            array[h] = array[r];
-            h = r;
-        }
-        array[h] = kept;
+        Stream().ArrayRandomer(array);
     }
 
     static std::string GenerateRandomString(int length);

@@ -60,6 +60,7 @@ public:
 
     // ICombatUnit
     std::uint64_t UniqueID() const override { return id_; }
+    IBattleBody* Fight() const override { return nullptr; }
     Combater CombatIdentify() const override { return side_; }
     UnitType UType() const override { return type; }
     const UnitVO& VO() const override { return vo_; }

@@ -19,6 +19,7 @@ public:
         : id(KV::IdGenerator::GenerateUniqueID()), type(type), side(side) {}
 
     // IUnit
+    KV::IBattleBody* Fight() const override { return nullptr; }
     const KV::UnitVO& VO() const override { return vo; }
     KV::UnitType UType() const override { return type; }
     KV::Combater Side() const override { return static_cast<KV::Combater>(side); }

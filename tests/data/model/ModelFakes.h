@@ -24,6 +24,7 @@ class FakeUnit : public IUnit {
 public:
     explicit FakeUnit(UnitVO vo, UnitType type = UnitType::Creature) : vo_(std::move(vo)), type_(type) {}
 
+    IBattleBody* Fight() const override { return nullptr; }
     const UnitVO& VO() const override { return vo_; }
     UnitType UType() const override { return type_; }
     Combater Side() const override { return static_cast<Combater>(vo_.CombaterIdentity); }

@@ -27,6 +27,7 @@ AUnit::~AUnit() = default;
 void AUnit::OnDispose() {
     // Only a unit disposed without being handed back still has its scene object.
     DropScene();
+    fight_ = nullptr;
     AObject::OnDispose();
 }
 

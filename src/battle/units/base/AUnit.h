@@ -99,6 +99,11 @@ public:
     bool IsDisposed() const override { return AObject::IsDisposed(); }
     void OnDispose() override;
 
+    // --- the fight ---
+    IBattleBody* Fight() const override { return fight_; }
+    // Set by the unit factory before Init for a unit of a fight; cleared on disposal.
+    void SetFight(IBattleBody* fight) { fight_ = fight; }
+
     // --- lifecycle ---
     virtual void Init(UnitVO vo);
     virtual void OnInited();
@@ -460,6 +465,7 @@ private:
     void ReleaseViews();
 
     UnitType unitType_;
+    IBattleBody* fight_ = nullptr;
     bool active_ = false;
     // A lethal hit has run its attacker's KillTarget triggers already.
     bool killCredited_ = false;

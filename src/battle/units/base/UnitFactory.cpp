@@ -61,6 +61,13 @@ AUnit* UnitFactory::BuildUnit(const UnitVO* unitVO, const BeforeInit& beforeInit
     return factory ? factory->Build(*unitVO, beforeInitCallback) : nullptr;
 }
 
+AUnit* UnitFactory::BuildUnit(IBattleBody& body, const UnitVO& unitVO, const BeforeInit& beforeInitCallback) {
+    return BuildUnit(&unitVO, [&body, &beforeInitCallback](AUnit& unit) {
+        unit.SetFight(&body);
+        if (beforeInitCallback) beforeInitCallback(unit);
+    });
+}
+
 void UnitFactory::Recycle(AUnit* aUnit) {
     if (!aUnit) return;
     std::optional<UnitKind> kind = KindOfUnit(*aUnit);

@@ -10,6 +10,7 @@
 namespace KV {
 
 class AUnit;
+class IBattleBody;
 struct UnitVO;
 
 // The kinds of unit with a factory, in the order their pools are released.
@@ -34,6 +35,8 @@ public:
     static AUnit* BuildUnit(const UnitVO& unitVO, const BeforeInit& beforeInitCallback = {}) {
         return BuildUnit(&unitVO, beforeInitCallback);
     }
+    // A unit of a fight: the factory hands it the fight's body before Init.
+    static AUnit* BuildUnit(IBattleBody& body, const UnitVO& unitVO, const BeforeInit& beforeInitCallback = {});
     // By unit type (creatures by creature kind); none, assistants and unknown kinds are ignored.
     static void Recycle(AUnit* aUnit);
     // Drops the parked units of every kind.
