@@ -20,7 +20,7 @@
 
 namespace {
 
-using KV::Define::Setting;
+using Setting = KV::Define::Setting;
 
 // What one play of a seed's first fights left: the digests of each fight taken every
 // five seconds of its time and once it was decided, and the automatic player's lines.
