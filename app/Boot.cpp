@@ -70,12 +70,12 @@ KV::GameFlowHost& PrepareProcess(const AppOptions& options) {
             engine::log::Info("Language: {} for this run", code);
         };
     }
-    return KV::FlowHost::Install(std::make_unique<KV::GameFlowHost>(std::move(applyLanguage)));
+    return KV::FlowHost::Install(std::make_unique<KV::GameFlowHost>(std::move(applyLanguage), seed));
 }
 
 bool StartGame(const std::function<void()>& replaceServices) {
     LinkUpperSubsystems();
-    InstallServices();
+    InstallServices(KV::FlowHost::Get().RunSeed());
     if (replaceServices) replaceServices();
     if (!CheckServices()) return false;
     // The first scene's camera: the start-up fits the screen to it.

@@ -59,7 +59,6 @@
 #include "core/helpers/CollisionEvent.h"
 #include "core/helpers/DiagnosticsComponents.h"
 #include "core/hub/FlowProcess.h"
-#include "core/hub/IdGenerator.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/model/Model.h"
@@ -196,22 +195,7 @@ void InstallScreenServices() {
 
 } // namespace
 
-void InstallServices() {
-    // Every framework object draws the next unique id, and a creature's target search
-    // runs on the frames its unique id picks (ACreature::SearchPacing). These services
-    // were hub services of their own, all made at start-up before any unit: the five
-    // link services of the unit sheets, the chest page (three of them) and the wealth
-    // bar, the services object taking the sixth's place; the model's and the run's links
-    // (the battle models, the unit factories, the UI camera, the level entries); and the
-    // farm's (its payouts, now direct, and the device notifications); the run pages'
-    // links to the battle, shop and reward pages; the hero screens' (the weapon popup and
-    // the bag, now direct, and the unlock announcement); the tables' (the current save,
-    // now the model's, the level system's and the gifts' starts and the level entries);
-    // the battle's screen hooks, the hero's pages and the input controller's screen hooks.
-    // The start-up draws the ids they drew, so that every unit keeps its unique id and
-    // a seed plays the same game.
-    constexpr int FormerServiceIds = 14;
-    for (int i = 0; i < FormerServiceIds; ++i) KV::IdGenerator::GenerateUniqueID();
+void InstallServices(std::uint64_t runSeed) {
     // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
     // The chest page, opened by the mall and the settlement, dimmed by the shortcut popup.
@@ -226,7 +210,7 @@ void InstallServices() {
     // the bag build their units and components.
     KV::Services::Install<KV::IUnitFactory>(std::make_unique<KV::UnitFactories>());
     // The battle models: the normal campaign's and the challenge mode's.
-    auto models = std::make_unique<KV::BattleModels>();
+    auto models = std::make_unique<KV::BattleModels>(runSeed);
     models->Add(KV::BattleType::ChallengeBattle, [] { return std::make_unique<KV::ChallengeBattle>(); });
     KV::Services::Install<KV::IBattleModels>(std::move(models));
     // The UI root's camera for the display environment.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace app {
 
@@ -14,7 +15,8 @@ void LinkUpperSubsystems();
 
 // Fills every slot of the services object (KV::Services) with this build's
 // implementation, replacing what a slot held. Runs on a fresh hub, before the start-up.
-void InstallServices();
+// `runSeed` is the run's seed, handed to the battle models for the fights' streams.
+void InstallServices(std::uint64_t runSeed);
 
 // True when every slot of the services object is filled; otherwise logs one error line
 // naming each empty slot.

@@ -14,7 +14,8 @@
 
 namespace KV {
 
-GameFlowHost::GameFlowHost(std::function<void()> runOptions) : runOptions_(std::move(runOptions)) {}
+GameFlowHost::GameFlowHost(std::function<void()> runOptions, std::uint64_t runSeed)
+    : runOptions_(std::move(runOptions)), runSeed_(runSeed) {}
 
 void GameFlowHost::ActivateEquipSystem() { Singleton<EquipSystem>::Dock().Active(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace KV {
 class GameFlowHost : public IFlowHost {
 public:
     // `runOptions` applies the run's command-line settings; empty: nothing to apply.
-    explicit GameFlowHost(std::function<void()> runOptions = {});
+    // `runSeed`: the run's seed.
+    explicit GameFlowHost(std::function<void()> runOptions = {}, std::uint64_t runSeed = 0);
 
     IFlowPages& Pages() override { return pages_; }
     void ActivateEquipSystem() override;
@@ -22,6 +24,7 @@ public:
     void ApplyRunOptions() override;
     void StopStart(const std::string& reason) override;
     void TablesChecked() override { tablesChecked_ = true; }
+    std::uint64_t RunSeed() const override { return runSeed_; }
 
     bool Stopped() const { return stopped_; }
     bool TablesWereChecked() const { return tablesChecked_; }
@@ -29,6 +32,7 @@ public:
 private:
     FlowPages pages_;
     std::function<void()> runOptions_;
+    std::uint64_t runSeed_;
     bool stopped_ = false;
     bool tablesChecked_ = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/flows/IFlowPages.h"
@@ -27,6 +28,8 @@ public:
     virtual void StopStart(const std::string& reason) = 0;
     // Told once the start has found every table loaded (a failure goes to StopStart).
     virtual void TablesChecked() = 0;
+    // The run's seed, from which every fight derives its random stream.
+    virtual std::uint64_t RunSeed() const = 0;
 };
 
 } // namespace KV

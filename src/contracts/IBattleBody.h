@@ -27,9 +27,11 @@ public:
     // The fight's own random stream: every draw that decides the fight comes from it,
     // and nothing that only shows the fight draws from it.
     virtual RandomStream& Random() = 0;
-    // The next unique id of the fight's objects.
+    // The next unique id of the fight's objects (its units): the process's counter
+    // gives the ids of everything else.
     virtual std::uint64_t NextUniqueId() = 0;
-    // Seconds of game time since the fight's body was made.
+    // Seconds of game time since the fight began (its deployment), moved on by the
+    // manager's update.
     virtual double Time() const = 0;
 
     // The battle model of the run this fight belongs to, or none (a bare manager in tests).

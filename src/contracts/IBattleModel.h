@@ -77,6 +77,11 @@ public:
     // without a current node.
     virtual void SetCurNodeFinish(std::int32_t /*cause*/) {}
 
+    // The run's seed (the command line's `--seed`, or the one the start picked): each
+    // fight's random stream is derived from it, the world and the node.
+    virtual std::uint64_t RunSeed() const { return 0; }
+    virtual void SetRunSeed(std::uint64_t /*seed*/) {}
+
 private:
     static const std::string& Empty() {
         static const std::string empty;

@@ -22,7 +22,7 @@ class CellEffectLinkTest : public testing_support::FrameworkTest {};
 TEST_F(CellEffectLinkTest, CombatReachesTheRunningFightsMapOnly) {
     // The start's own service, not a test's null object.
     testing_support::ResetProcessState();
-    app::InstallServices();
+    app::InstallServices(1);
     EXPECT_EQ(KV::CombatBattle::EffectMap(), nullptr) << "no battle";
 
     MapBattleManager manager;

@@ -36,7 +36,7 @@ class ServicesCheckTest : public testing_support::FrameworkTest {};
 
 TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLeftOut) {
     testing_support::ResetProcessState();
-    app::InstallServices();
+    app::InstallServices(1);
     {
         engine::log::Capture log;
         EXPECT_TRUE(app::CheckServices());
@@ -46,7 +46,7 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
     for (const std::string& name : KV::Services::Names()) {
         SCOPED_TRACE(name);
         testing_support::ResetProcessState();
-        app::InstallServices();
+        app::InstallServices(1);
         if (name == "IUnitSheets") KV::Services::Install<KV::IUnitSheets>(nullptr);
         if (name == "IChestPage") KV::Services::Install<KV::IChestPage>(nullptr);
         if (name == "IWealthBar") KV::Services::Install<KV::IWealthBar>(nullptr);

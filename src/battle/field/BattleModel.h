@@ -62,6 +62,8 @@ public:
     void Deploy() override;
     void SetCurNodeComplete() override;
     void SetCurNodeFinish(std::int32_t cause) override;
+    std::uint64_t RunSeed() const override { return runSeed_; }
+    void SetRunSeed(std::uint64_t seed) override { runSeed_ = seed; }
     // The node map and the replay: the map view and the pooled battle objects go.
     void ClearBattleObject();
     // Replaces the run's tree (tests and the replay of a stored run).
@@ -111,6 +113,7 @@ private:
     std::int32_t coinPerGate_ = 0;
     std::int32_t massifType_ = -1;
     std::int32_t gameTime_ = 0;
+    std::uint64_t runSeed_ = 0;
     std::string music_;
     std::string tileList_;
     std::string mapPreUnits_;

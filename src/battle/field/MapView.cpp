@@ -162,9 +162,11 @@ void MapView::RefreshNavMesh() { BuildNavMesh(); }
 void MapView::LinkMapData(std::function<void()> callback) {
     EvaPlusList_.clear();
     EvaList_.clear();
-    Singleton<MapData>::Dock().Link([callback = std::move(callback)](bool) {
-        if (callback) callback();
-    });
+    Singleton<MapData>::Dock().Link(
+        [callback = std::move(callback)](bool) {
+            if (callback) callback();
+        },
+        manager_.Body().Random().RandUInt64());
 }
 
 void MapView::ApplyMapData() {

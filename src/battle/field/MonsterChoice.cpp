@@ -71,7 +71,7 @@ MonsterChoice::Lists MonsterChoice::CandidateLists(const MonsterGroupVO& group) 
     return lists;
 }
 
-MonsterChoice::Result MonsterChoice::Draw(Lists lists, const std::array<std::int32_t, 3>& counts) {
+MonsterChoice::Result MonsterChoice::Draw(RandomStream& random, Lists lists, const std::array<std::int32_t, 3>& counts) {
     Chooser chooser(std::move(lists));
     for (std::size_t l = 0; l < counts.size(); ++l) {
         std::vector<MonsterObj>& list = chooser.Begin(l);
@@ -81,7 +81,7 @@ MonsterChoice::Result MonsterChoice::Draw(Lists lists, const std::array<std::int
             std::vector<std::int32_t> weights;
             weights.reserve(list.size());
             for (const MonsterObj& e : list) weights.push_back(e.Probability);
-            const int index = WeightedDraw::PickFromOne(weights);
+            const int index = WeightedDraw::PickFromOne(random, weights);
             if (index < 0) {
                 engine::log::Warning("Monster list {} has no entry with a positive weight; nothing drawn from it",
                                      l + 1);

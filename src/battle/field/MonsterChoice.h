@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/helpers/RandomStream.h"
 #include "data/tables/monster/MonsterObj.h"
 
 namespace KV {
@@ -33,7 +34,7 @@ struct MonsterChoice {
     // Draws from each list while it has entries and, for a count of 0 or more, fewer
     // than that many were taken from it. A list whose weights are all 0 (or below)
     // yields nothing and is skipped, with a log line.
-    static Result Draw(Lists lists, const std::array<std::int32_t, 3>& counts);
+    static Result Draw(RandomStream& random, Lists lists, const std::array<std::int32_t, 3>& counts);
     // Replays a choice text; an index that is not a number or lies beyond its list is
     // skipped with a log line.
     static Result Replay(Lists lists, std::string_view text);

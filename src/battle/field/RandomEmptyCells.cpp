@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/helpers/RandomHelper.h"
 
 namespace KV {
 namespace {
@@ -13,8 +12,8 @@ using Cells = std::vector<Cell>;
 
 constexpr std::int32_t Free = 1;
 
-Cell TakeAny(Cells& cells) {
-    const int i = RandomHelper::RandomNumber(0, static_cast<int>(cells.size()));
+Cell TakeAny(RandomStream& random, Cells& cells) {
+    const int i = random.RandomNumber(0, static_cast<int>(cells.size()));
     const Cell cell = cells[static_cast<std::size_t>(i)];
     cells.erase(cells.begin() + i);
     return cell;
@@ -23,7 +22,7 @@ Cell TakeAny(Cells& cells) {
 bool Touches(Cell a, Cell b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
 
 // Kind 3: three parity classes, drawn so that no two result blocks touch.
-std::optional<Cells> DrawApart(const Cells& candidates, std::int32_t count) {
+std::optional<Cells> DrawApart(RandomStream& random, const Cells& candidates, std::int32_t count) {
     Cells a, b, c;
     for (Cell cell : candidates) {
         if (cell.x % 2 == 0 && cell.y % 2 == 1)
@@ -38,7 +37,7 @@ std::optional<Cells> DrawApart(const Cells& candidates, std::int32_t count) {
     while (static_cast<std::int32_t>(result.size()) < count) {
         Cells* from = nullptr;
         if (!a.empty() && a.size() >= u + 4 && !c.empty()) {
-            const int pick = RandomHelper::RandomNumber(1, 4);
+            const int pick = random.RandomNumber(1, 4);
             from = pick == 3 ? &a : pick == 2 ? &b : &c;
             // A class drawn empty gives way to the others in order.
             if (from->empty()) from = !a.empty() ? &a : !b.empty() ? &b : &c;
@@ -53,7 +52,7 @@ std::optional<Cells> DrawApart(const Cells& candidates, std::int32_t count) {
         } else {
             break;
         }
-        const Cell cell = TakeAny(*from);
+        const Cell cell = TakeAny(random, *from);
         result.push_back(cell);
         for (Cells* other : {&a, &b, &c})
             if (other != from || from == &b)
@@ -65,9 +64,10 @@ std::optional<Cells> DrawApart(const Cells& candidates, std::int32_t count) {
 
 } // namespace
 
-std::optional<std::vector<Cell>> RandomEmptyCells::Draw(const IntGrid* map, std::int32_t x0, std::int32_t x1,
-                                                        std::int32_t z0, std::int32_t z1, std::int32_t kind,
-                                                        std::int32_t count, std::int32_t upBorderCeiling) {
+std::optional<std::vector<Cell>> RandomEmptyCells::Draw(RandomStream& random, const IntGrid* map, std::int32_t x0,
+                                                        std::int32_t x1, std::int32_t z0, std::int32_t z1,
+                                                        std::int32_t kind, std::int32_t count,
+                                                        std::int32_t upBorderCeiling) {
     if (!map || z1 < z0 || z0 > 24 || z1 < 0 || x1 < x0 || x1 < 0 || x0 > 14) return std::nullopt;
     x0 = std::max(x0, 0);
     z0 = std::max(z0, 0);
@@ -90,10 +90,10 @@ std::optional<std::vector<Cell>> RandomEmptyCells::Draw(const IntGrid* map, std:
     } else {
         return std::nullopt;
     }
-    if (kind == 3) return DrawApart(candidates, count);
+    if (kind == 3) return DrawApart(random, candidates, count);
     Cells result;
     while (static_cast<std::int32_t>(result.size()) < count && !candidates.empty())
-        result.push_back(TakeAny(candidates));
+        result.push_back(TakeAny(random, candidates));
     if (result.empty()) return std::nullopt;
     return result;
 }

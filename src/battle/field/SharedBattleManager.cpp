@@ -246,6 +246,7 @@ std::string SharedBattleManager::CombineUnit(std::int32_t unitId, const std::str
     neighbours.placed = &positions_.Components();
     neighbours.controller = Controller();
     neighbours.lineUp = &permissions_.PlayerTroop();
+    neighbours.random = &body_->Random();
     if (IBattleModel* battle = Model::Battle(); battle && battle->WorldVO())
         neighbours.combineDropId = battle->WorldVO()->UnitCombineDropID;
     return UnitMerging::Combine(unitId, firstSave, secondSave, neighbours);

@@ -113,8 +113,8 @@ void SharedBattleManager::RecoveryBornPointAndMonsterGroup() { Field().waves.Rec
 std::optional<std::vector<IBattleManager::Cell>> SharedBattleManager::GetRandomEmptyLocations(
     std::int32_t firstColumn, std::int32_t lastColumn, std::int32_t firstRow, std::int32_t lastRow, std::int32_t kind,
     std::int32_t count) {
-    return RandomEmptyCells::Draw(grid_.StaticMap(), firstColumn, lastColumn, firstRow, lastRow, kind, count,
-                                  grid_.upBorderCeiling);
+    return RandomEmptyCells::Draw(body_->Random(), grid_.StaticMap(), firstColumn, lastColumn, firstRow, lastRow,
+                                  kind, count, grid_.upBorderCeiling);
 }
 
 } // namespace KV

@@ -185,6 +185,8 @@ void SharedBattleManager::StartDeploy() {
     auto link = [this, setUp = WhileAlive(&SharedBattleManager::DeploySetUp)] { LinkMapData(setUp); };
     auto monsters = [link] { Singleton<MonsterGroupDataVODictionary>::Dock().Load(link); };
     Node* node = CurNode();
+    // The fight of this node begins: from here on its draws come from its own stream.
+    body_->BeginFight(Model::Battle(), Model::SaveObject().MapID, node ? node->nodeId : -1);
     if (node && node->type == BonusNode)
         Singleton<StageBonusRewardVODictionary>::Dock().Load(monsters);
     else
@@ -304,6 +306,7 @@ void SharedBattleManager::OnUpdate() {
     view_.Update(engine::Time::deltaTime(), isFightPause_);
     if (state_ == BattleManagerMode::None) return;
     interTimer_ += engine::Time::deltaTime();
+    body_->Advance(engine::Time::deltaTime());
 }
 
 void SharedBattleManager::EnTreasureBoxTreasure(std::int32_t type, std::int32_t value, const glm::vec3& position) {

@@ -86,7 +86,7 @@ std::optional<std::int32_t> RollComponent(const UnitVO& unit, const UnitMerging:
     if (!drop) return std::nullopt;
     std::vector<std::int32_t> groupWeights;
     for (const DropItem& item : drop->Detail) groupWeights.push_back(item.Probability);
-    const int group = WeightedDraw::PickFromOne(groupWeights);
+    const int group = n.random ? WeightedDraw::PickFromOne(*n.random, groupWeights) : WeightedDraw::PickFromOne(groupWeights);
     if (group < 0) return std::nullopt;
     const std::vector<DropDetailVO>* details = drops.GetDropDetailVOByGroupID(drop->Detail[group].GroupID);
     if (!details) return std::nullopt;
@@ -103,7 +103,7 @@ std::optional<std::int32_t> RollComponent(const UnitVO& unit, const UnitMerging:
 
     std::vector<std::int32_t> weights;
     for (const DropDetailVO* detail : candidates) weights.push_back(detail->Probability);
-    const int at = WeightedDraw::PickFromZero(weights);
+    const int at = n.random ? WeightedDraw::PickFromZero(*n.random, weights) : WeightedDraw::PickFromZero(weights);
     if (at < 0) return std::nullopt;
     return candidates[at]->RewardValue;
 }

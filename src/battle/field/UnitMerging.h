@@ -8,6 +8,8 @@
 
 namespace KV {
 
+class RandomStream;
+
 class IBattleController;
 class Troop;
 
@@ -31,6 +33,8 @@ public:
         const Troop* lineUp = nullptr;
         // The world's merge drop (UnitCombineDropID).
         std::int32_t combineDropId = 0;
+        // The fight's stream, from which the component of a first merge is drawn.
+        RandomStream* random = nullptr;
     };
 
     static std::string Combine(std::int32_t unitId, std::string_view first, std::string_view second,

@@ -10,7 +10,6 @@
 #include "battle/units/base/UnitFactory.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
-#include "core/helpers/RandomHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/GOPool.h"
@@ -76,11 +75,12 @@ void WaveSchedule::InitLevelSchedule(const Stage& stage) {
     if (stage.firstLoad) {
         std::int32_t chosen = -1;
         group = groups.GetMonsterGroupByGroupID(CurMapPlanGroupID_, CurMapPlanGroupLevel_, chosen,
-                                                curPlanGroupSelectIndex_);
+                                                curPlanGroupSelectIndex_, &manager_.Body().Random());
         curPlanGroupSelectIndex_ = chosen;
         if (group) {
             save.MonsterGroupID = group->ID;
-            choice = MonsterChoice::Draw(MonsterChoice::CandidateLists(*group), {group->Num, group->Num2, group->Num3});
+            choice = MonsterChoice::Draw(manager_.Body().Random(), MonsterChoice::CandidateLists(*group),
+                                         {group->Num, group->Num2, group->Num3});
             save.MonsterSelectedIndex = choice.text;
         }
     } else {
@@ -154,7 +154,7 @@ void WaveSchedule::StartNextBatchEnemyWarriors() {
         for (const MonsterObj& entry : curSchedule_.monsters) {
             for (float wait : entry.WaitTime) {
                 // 0 to 0.88 s, both ends included.
-                const float jitter = static_cast<float>(RandomHelper::RandomNumber(0, 881)) / 1000.f;
+                const float jitter = static_cast<float>(manager_.Body().Random().RandomNumber(0, 881)) / 1000.f;
                 const std::int32_t priority = groupNum_;
                 qo_Timer::Handle handle;
                 qo_Timer::In(
@@ -325,7 +325,7 @@ void WaveSchedule::ShowMonsterPreview() {
         if (slot == monsterPreviewGOs_->end() || slot->second) continue;
         UnitVO vo = GetUnitResetVO(entry.UnitID, entry.Point);
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Enemy);
-        AUnit* monster = UnitFactory::BuildUnit(vo);
+        AUnit* monster = UnitFactory::BuildUnit(manager_.Body(), vo);
         if (!monster) continue;
         monster->SetAutoBornID(entry.Point);
         monster->SetActorPosition(BirthPoints_->at(entry.Point));

@@ -11,9 +11,14 @@ void BattleModels::Add(BattleType type, Maker maker) {
 }
 
 std::unique_ptr<IBattleModel> BattleModels::MakeBattle(BattleType type) {
-    if (type == BattleType::NormalBattle) return std::make_unique<NormalBattle>();
-    auto it = makers_.find(type);
-    return it != makers_.end() && it->second ? it->second() : nullptr;
+    std::unique_ptr<IBattleModel> model;
+    if (type == BattleType::NormalBattle) {
+        model = std::make_unique<NormalBattle>();
+    } else if (auto it = makers_.find(type); it != makers_.end() && it->second) {
+        model = it->second();
+    }
+    if (model) model->SetRunSeed(runSeed_);
+    return model;
 }
 
 // The game has always kept the battle map here: the map view releases the loaded map

@@ -90,8 +90,9 @@ public:
 
     // ---- Map service ----
     // Links the current battle's map and calls `callBack` (may be empty) when done;
-    // may finish now or after the table loads have come in.
-    void Link(LinkCallback callBack);
+    // may finish now or after the table loads have come in. A freshly chosen map takes
+    // its monster group by `groupDraw` (a draw of the fight's stream) modulo the groups.
+    void Link(LinkCallback callBack, std::uint64_t groupDraw = 0);
     // Forgets the battle's map.
     void Release();
     // Release, then drops the table "BattleMap" when it exists.

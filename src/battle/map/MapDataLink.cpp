@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "battle/map/MapSaveStrings.h"
-#include "core/helpers/RandomHelper.h"
 #include "core/hub/SingletonHub.h"
 #include "data/store/SaveObject.h"
 #include "data/tables/map/MapVODictionary.h"
@@ -22,6 +21,7 @@ struct MapData::LinkJob {
     std::int32_t mapGroupBefore = 0;
     bool packageFound = false;
     bool ended = false;
+    std::uint64_t groupDraw = 0;
     // Only the newest link may complete or fail the map.
     std::uint64_t generation = 0;
 };
@@ -36,9 +36,10 @@ bool MapData::Current(const std::shared_ptr<LinkJob>& job) {
     return false;
 }
 
-void MapData::Link(LinkCallback callBack) {
+void MapData::Link(LinkCallback callBack, std::uint64_t groupDraw) {
     auto job = std::make_shared<LinkJob>();
     job->callBack = std::move(callBack);
+    job->groupDraw = groupDraw;
     job->alive = life_;
     job->generation = ++linkGeneration_;
 
@@ -132,8 +133,7 @@ void MapData::LoadPackage(const std::shared_ptr<LinkJob>& job, std::int32_t load
         save->MapNodeID = package->ID;
         choice_.CurMapTheme = package->Theme;
         choice_.CurMagGameTime = package->GameTime;
-        const int pick = RandomHelper::RandomNumber(0, static_cast<int>(package->MonsterGroup.size()));
-        choice_.CurMapMonsterGroup = package->MonsterGroup[static_cast<std::size_t>(pick)];
+        choice_.CurMapMonsterGroup = package->MonsterGroup[static_cast<std::size_t>(job->groupDraw % package->MonsterGroup.size())];
         // A freshly chosen map: the battle draws a new monster plan for it.
         choice_.CurMapIsFirstLoad = true;
         save->MapTheme = MapSaveStrings::WriteTheme({choice_.CurMapTheme, choice_.CurMagGameTime, choice_.CurMapMonsterGroup});

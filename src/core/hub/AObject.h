@@ -23,7 +23,8 @@ public:
     virtual void OnLateDispose() {}
 
     bool IsDisposed() const { return isDisposed_; }
-    void RecoverInstanceID(std::uint64_t id) { uniqueId_ = id; }
+    // Takes its unique id from another counter (a fight's, for the objects of a fight).
+    void TakeUniqueID(std::uint64_t id) { uniqueId_ = id; }
 
 protected:
     void ClearDisposed() { isDisposed_ = false; }

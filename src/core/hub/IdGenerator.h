@@ -5,7 +5,8 @@
 
 namespace KV {
 
-// Process-wide id counters. Main thread only.
+// Process-wide id counters. The units of a fight take their unique ids from the
+// fight's own counter (IBattleBody) instead. Main thread only.
 class IdGenerator {
 public:
     // Adds 1 and returns the new value; the first is 101.

@@ -192,7 +192,7 @@ void ControllerInput::DragBuilding() {
         UnitVO vo = pickUnit->VO();
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
         const std::string save = pickUnit->ToSaveValue();
-        AUnit* copy = UnitFactory::BuildUnit(vo);
+        AUnit* copy = UnitFactory::BuildUnit(manager->Body(), vo);
         if (!copy) return;
         copy->FromSaveValue(save);
         manager->DestroyBuilding(pickUnit);

@@ -472,15 +472,18 @@ void DeployBench::RefreshCallUnitCached() {
         engine::log::Info("No unlocked warrior to offer for summoning");
         return;
     }
+    // The offer is the fight's: its draws come from the fight's stream.
+    IBattleManager* manager = ControllerWorld::Manager();
+    RandomStream& random = manager ? manager->Body().Random() : RandomHelper::Stream();
     const SaveObject& save = Model::SaveObject();
     const bool firstSummon = rules_.firstSummonGuide && save.MaxMap <= 1 && save.MaxMission <= 2 &&
                              DataBase::GetInt(kFirstSummonGuide, 0) < 2;
     while (deployCallUnitsCached_->size() < 3) {
-        std::int32_t id = pool[static_cast<std::size_t>(RandomHelper::RandomNumber(0, static_cast<int>(pool.size())))];
+        std::int32_t id = pool[static_cast<std::size_t>(random.RandomNumber(0, static_cast<int>(pool.size())))];
         if (firstSummon) id = kFirstSummonUnit;
         // The summon guide frames the first slot and lets presses through only there:
         // while it runs every slot is a paid call, which any player can make.
-        const bool video = RandomHelper::RandomNumber(0, 1000) < 17 && !firstSummon;
+        const bool video = random.RandomNumber(0, 1000) < 17 && !firstSummon;
         const std::int32_t cost = video ? -1 : Define::Setting::DefaultCallTroopCost;
         deployCallUnitsCached_->push_back(std::make_shared<Pair<std::int32_t, std::int32_t>>(id, cost));
     }

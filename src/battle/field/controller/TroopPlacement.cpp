@@ -176,7 +176,7 @@ void TroopPlacement::ShowSelectToSet(const glm::vec3& position, ControllerShowUn
     UnitList& preview = set ? toShowSetUnits : toShowMovedUnits;
     IBattleManager* manager = ControllerWorld::Manager();
     while (preview.size() < static_cast<std::size_t>(toSetCount)) {
-        AUnit* unit = UnitFactory::BuildUnit(*toSetUnitVO);
+        AUnit* unit = manager ? UnitFactory::BuildUnit(manager->Body(), *toSetUnitVO) : UnitFactory::BuildUnit(*toSetUnitVO);
         if (!unit) {
             engine::log::Warning("BattleControllerNew: no preview unit could be built for unit {}", toSetUnitID);
             break;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/units/base/AUnit.h"
+#include "contracts/IBattleBody.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/unit/UnitVO.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,9 @@ AUnit* UnitFactory::BuildUnit(const UnitVO* unitVO, const BeforeInit& beforeInit
 AUnit* UnitFactory::BuildUnit(IBattleBody& body, const UnitVO& unitVO, const BeforeInit& beforeInitCallback) {
     return BuildUnit(&unitVO, [&body, &beforeInitCallback](AUnit& unit) {
         unit.SetFight(&body);
+        // A unit of the fight is known by an id of the fight's counter: its target search
+        // runs on the frames the id picks, whatever else the process has made.
+        unit.TakeUniqueID(body.NextUniqueId());
         if (beforeInitCallback) beforeInitCallback(unit);
     });
 }

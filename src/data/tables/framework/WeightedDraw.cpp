@@ -48,10 +48,14 @@ int WeightedDraw::WalkFromOne(const std::vector<std::int32_t>& weights, std::int
 }
 
 int WeightedDraw::PickFromOne(const std::vector<std::int32_t>& weights) {
+    return PickFromOne(RandomHelper::Stream(), weights);
+}
+
+int WeightedDraw::PickFromOne(RandomStream& random, const std::vector<std::int32_t>& weights) {
     if (weights.empty()) return -1;
     const std::int64_t sum = Sum(weights);
     if (sum <= 0) return -1;
-    return WalkFromOne(weights, RandomHelper::RandomNumber(1, Upper(sum)));
+    return WalkFromOne(weights, random.RandomNumber(1, Upper(sum)));
 }
 
 int WeightedDraw::WalkFromZero(const std::vector<std::int32_t>& weights, std::int64_t draw) {
@@ -63,16 +67,24 @@ int WeightedDraw::WalkFromZero(const std::vector<std::int32_t>& weights, std::in
 }
 
 int WeightedDraw::PickFromZero(const std::vector<std::int32_t>& weights) {
+    return PickFromZero(RandomHelper::Stream(), weights);
+}
+
+int WeightedDraw::PickFromZero(RandomStream& random, const std::vector<std::int32_t>& weights) {
     if (weights.empty()) return -1;
     const std::int64_t sum = Sum(weights);
-    return WalkFromZero(weights, sum <= 0 ? 0 : RandomHelper::RandomNumber(0, Upper(sum)));
+    return WalkFromZero(weights, sum <= 0 ? 0 : random.RandomNumber(0, Upper(sum)));
 }
 
 int WeightedDraw::TryInOrder(const std::vector<std::int32_t>& weights) {
+    return TryInOrder(RandomHelper::Stream(), weights);
+}
+
+int WeightedDraw::TryInOrder(RandomStream& random, const std::vector<std::int32_t>& weights) {
     std::int64_t sum = Sum(weights);
     for (std::size_t i = 0; i < weights.size(); ++i) {
         if (sum <= 0) return -1;
-        const int a = RandomHelper::RandomNumber(1, Upper(sum));
+        const int a = random.RandomNumber(1, Upper(sum));
         if (weights[i] >= a) return static_cast<int>(i);
         sum -= weights[i];
     }

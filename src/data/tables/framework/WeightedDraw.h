@@ -4,10 +4,16 @@
 
 namespace KV {
 
+class RandomStream;
+
 // The weighted choices of the tables, over a list of weights in order. Each answers
-// the index of the chosen entry, or -1 when none is chosen. Draws come from the
-// shared generator (RandomHelper).
+// the index of the chosen entry, or -1 when none is chosen. Draws come from the stream
+// given (a fight's), else from the shared generator (RandomHelper).
 struct WeightedDraw {
+    static int PickFromOne(RandomStream& random, const std::vector<std::int32_t>& weights);
+    static int PickFromZero(RandomStream& random, const std::vector<std::int32_t>& weights);
+    static int TryInOrder(RandomStream& random, const std::vector<std::int32_t>& weights);
+
     // Draw a from 1 to the sum; walk subtracting weights; the entry at which a
     // drops to 0 or below is taken.
     static int PickFromOne(const std::vector<std::int32_t>& weights);

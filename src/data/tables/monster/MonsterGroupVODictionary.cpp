@@ -22,7 +22,8 @@ void MonsterGroupVODictionary::Init(const std::string& path) {
 const MonsterGroupVO* MonsterGroupVODictionary::GetMonsterGroupByGroupID(std::int32_t groupId,
                                                                          std::int32_t groupLevel,
                                                                          std::int32_t& outSelectIndex,
-                                                                         std::int32_t selectIndex) const {
+                                                                         std::int32_t selectIndex,
+                                                                         RandomStream* random) const {
     if (selectIndex != -1) {
         if (const MonsterGroupVO* remembered = m_MapMonsterGroupVO.Find(selectIndex)) {
             outSelectIndex = selectIndex;
@@ -36,7 +37,7 @@ const MonsterGroupVO* MonsterGroupVODictionary::GetMonsterGroupByGroupID(std::in
         members.push_back(&vo);
         weights.push_back(vo.Probability);
     }
-    const int pick = WeightedDraw::TryInOrder(weights);
+    const int pick = random ? WeightedDraw::TryInOrder(*random, weights) : WeightedDraw::TryInOrder(weights);
     if (pick < 0) {
         outSelectIndex = -1;
         engine::log::Error("No monster group {} at level {}", groupId, groupLevel);

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BootFixture.h"
+#include "app/autoplay/AutoPlayer.h"
+#include "battle/field/BattleDigest.h"
+#include "battle/units/base/IUnitHud.h"
+#include "contracts/IBattleBody.h"
+#include "contracts/IBattleManager.h"
+#include "core/define/Define.h"
+#include "core/helpers/RandomHelper.h"
+#include "core/hub/IdGenerator.h"
+
+namespace {
+
+using Setting = KV::Define::Setting;
+
+// What one play of a seed's first fights left: the digests of each fight taken every
+// five seconds of its time and once it was decided, and the automatic player's lines.
+struct Play {
+    std::vector<std::string> digests;
+    std::vector<std::string> lines;
+};
+
+// Seed 1's first fights on the shipped content, played by the automatic player through
+// the pages in frames of 1/60 s, each play on a fresh data folder and process state.
+class BattleDigestTest : public testing_support::PlayedBootTest {
+protected:
+    static constexpr int Fights = 2;
+    static constexpr double SampleSeconds = 5.0;
+
+    // `change` runs once the game has started, `eachFrame` before every frame.
+    Play PlayFirstFights(const std::function<void()>& change, const std::function<void()>& eachFrame) {
+        testing_support::TempDir folder;
+        app::AppOptions options;
+        options.headless = true;
+        options.seed = 1;
+        options.dataDir = folder.Path().string();
+        options.contentDir = (testing_support::SourceDir() / "content").string();
+        app::PrepareProcess(options);
+        app::StartGame();
+        if (change) change();
+        Play play;
+        player = std::make_unique<KV::AutoPlayer>([&play](const std::string& line) { play.lines.push_back(line); });
+        const auto decided = [&play] {
+            int fights = 0;
+            for (const std::string& line : play.lines) fights += line.rfind("battle ", 0) == 0;
+            return fights;
+        };
+        int samples = 0;
+        bool sampledEnd = false;
+        for (int frame = 0; frame < 400 * 60 && decided() < Fights && !player->Done(); ++frame) {
+            if (eachFrame) eachFrame();
+            Frames(1);
+            player->Step();
+            KV::IBattleManager* manager = Manager();
+            if (!manager) continue;
+            const KV::BattleManagerMode state = manager->State();
+            if (state == KV::BattleManagerMode::Playing) {
+                sampledEnd = false;
+                const int due = static_cast<int>(std::floor(manager->Body().Time() / SampleSeconds));
+                if (due > samples) {
+                    samples = due;
+                    play.digests.push_back(KV::BattleDigest::Of(*manager).line);
+                }
+            } else if (state == KV::BattleManagerMode::Finish || state == KV::BattleManagerMode::Settlement) {
+                if (!sampledEnd) play.digests.push_back("end " + KV::BattleDigest::Of(*manager).line);
+                sampledEnd = true;
+                samples = 0;
+            }
+        }
+        player.reset();
+        QuitAndRestart();
+        return play;
+    }
+};
+
+// The fights' outcome depends on the seed only: not on whether the units' views are
+// there, nor on where the damage numbers float, nor on what the rest of the process
+// draws from its own stream or the ids it gives out while the fight runs.
+TEST_F(BattleDigestTest, TheViewsAndCosmeticChangesLeaveTheFightsAsTheyWere) {
+    const Play shown = PlayFirstFights({}, {});
+    ASSERT_EQ(std::count_if(shown.lines.begin(), shown.lines.end(),
+                            [](const std::string& line) { return line.rfind("battle ", 0) == 0; }),
+              Fights)
+        << testing::PrintToString(shown.lines);
+    ASSERT_GE(shown.digests.size(), 4u);
+
+    const Play bare = PlayFirstFights([] { KV::IUnitHud::Install(nullptr); }, {});
+    EXPECT_EQ(bare.digests, shown.digests);
+    EXPECT_EQ(bare.lines, shown.lines);
+
+    const float left = Setting::DamageHUDFlxRandomLeft;
+    const float right = Setting::DamageHUDFlxRandomRight;
+    const Play moved = PlayFirstFights(
+        [] {
+            Setting::DamageHUDFlxRandomLeft = -1.5f;
+            Setting::DamageHUDFlxRandomRight = 1.5f;
+        },
+        [] {
+            KV::RandomHelper::RandomNumber(0, 1000);
+            KV::IdGenerator::GenerateUniqueID();
+        });
+    Setting::DamageHUDFlxRandomLeft = left;
+    Setting::DamageHUDFlxRandomRight = right;
+    EXPECT_EQ(moved.digests, shown.digests);
+    EXPECT_EQ(moved.lines, shown.lines);
+}
+
+} // namespace
