@@ -12,7 +12,8 @@ public:
     RandomStream& Random() override { return random_; }
     std::uint64_t NextUniqueId() override { return ++lastId_; }
     double Time() const override { return 0.0; }
-    IBattleModel* Run() const override { return nullptr; }
+    IBattleModel* Run() const override { return run_; }
+    void JoinRun(IBattleModel* run) { run_ = run; }
     IBattleManager& Life() override { return manager_; }
     IBattleUnits& Units() override { return manager_; }
     IBattlePlacement& Placement() override { return manager_; }
@@ -24,6 +25,7 @@ public:
 
 private:
     IBattleManager& manager_;
+    IBattleModel* run_ = nullptr;
     RandomStream random_{1};
     std::uint64_t lastId_ = 0;
 };
@@ -33,6 +35,8 @@ private:
 class NullBattleManager : public IBattleManager {
 public:
     IBattleBody& Body() override { return body_; }
+    // The run whose battle model holds this manager, as a battle model's manager joins it.
+    void JoinRun(IBattleModel* run) { body_.JoinRun(run); }
     void WeaponHero(Hero* /*hero*/) override {}
     ITroop* PlayerTroop() const override { return {}; }
     void InitPlayerTroops() override {}

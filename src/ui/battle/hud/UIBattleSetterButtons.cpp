@@ -208,7 +208,7 @@ void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
     } else {
         UnitVO copy = vo.Clone();
         copy.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-        preview = UnitFactory::BuildUnit(copy);
+        preview = UnitFactory::BuildUnit(manager ? &manager->Body() : nullptr, copy);
         if (preview) {
             if (manager) manager->PreSetUnitComponent(IUnitReadout::UnitOf(preview));
             setUnits[vo.ID] = preview;
