@@ -202,7 +202,7 @@ struct StressField {
         for (std::size_t n = BulletFactory::ActiveCount(); n < liveBullets; ++n) {
             AUnit& s = *troops[shooter(rng)];
             AUnit& t = *monsters[target(rng)];
-            if (ABullet* b = BulletFactory::BuildBullet(bullets[n % bullets.size()], s.MakeHitRecord(&t))) b->Shoot(0);
+            if (ABullet* b = BulletFactory::BuildBullet(s.Fight(), bullets[n % bullets.size()], s.MakeHitRecord(&t))) b->Shoot(0);
         }
     }
 };

@@ -140,7 +140,7 @@ struct Field {
             FixtureTower& t = *units[static_cast<std::size_t>(target(rng))];
             auto hit = s.MakeHitRecord(&t);
             hit->Atk = 10;
-            if (ABullet* b = BulletFactory::BuildBullet(kinds[n % kinds.size()], std::move(hit))) b->Shoot(0);
+            if (ABullet* b = BulletFactory::BuildBullet(s.Fight(), kinds[n % kinds.size()], std::move(hit))) b->Shoot(0);
         }
     }
 };

@@ -2,6 +2,7 @@
 
 namespace KV {
 
+class IBattleBody;
 class IUnit;
 class IUnitComponent;
 struct ComponentVO;
@@ -14,6 +15,10 @@ public:
     virtual ~IUnitFactory() = default;
     // A pooled unit of the record's kind, or none.
     virtual IUnit* BuildUnit(const UnitVO& vo) = 0;
+    // A pooled unit of that fight (its stats edited by the fight as the field's are), or
+    // one without a fight when there is none. A factory that knows no fights builds the
+    // plain unit.
+    virtual IUnit* BuildUnitOf(IBattleBody* /*fight*/, const UnitVO& vo) { return BuildUnit(vo); }
     virtual void RecycleUnit(IUnit* unit) = 0;
     // A pooled component of the record, or none.
     virtual IUnitComponent* BuildComponent(const ComponentVO& vo) = 0;

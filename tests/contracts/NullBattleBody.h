@@ -10,7 +10,7 @@
 
 namespace KV::doubles {
 
-// The body of a fake fight: a fixed-seed stream, its own ids, no time, no run, the
+// The body of a fake fight: a fixed-seed stream, its own ids, no time, the run it joined, the
 // given life cycle, and one object per role. Each role is a null double of its own
 // until a test points it at its fake (`body.grid = &grid`).
 class NullBattleBody final : public IBattleBody {
@@ -22,7 +22,9 @@ public:
     RandomStream& Random() override { return random_; }
     std::uint64_t NextUniqueId() override { return ++lastId_; }
     double Time() const override { return 0.0; }
-    IBattleModel* Run() const override { return nullptr; }
+    IBattleModel* Run() const override { return run_; }
+    // The run whose battle model holds the fake fight.
+    void JoinRun(IBattleModel* run) { run_ = run; }
     IBattleManager& Life() override { return life_; }
     IBattleUnits& Units() override { return *units; }
     IBattlePlacement& Placement() override { return *placement; }
@@ -34,6 +36,7 @@ public:
 
 private:
     IBattleManager& life_;
+    IBattleModel* run_ = nullptr;
     RandomStream random_{1};
     std::uint64_t lastId_ = 0;
     NullBattleUnits nullUnits_;

@@ -26,6 +26,8 @@ public:
     NullBattleManager& operator=(const NullBattleManager&) = delete;
 
     IBattleBody& Body() override { return body_; }
+    // The run whose battle model holds this manager, as a battle model's manager joins it.
+    void JoinRun(IBattleModel* run) { body_.JoinRun(run); }
     BattleManagerMode State() const override { return {}; }
     void SetState(BattleManagerMode /*mode*/) override {}
     bool IsStartFight() const override { return {}; }

@@ -60,7 +60,7 @@ void BattleManager::AnalyseTroopsPositions() {
     // Each occurrence of an id in the sequence places the next of its saved cells; the
     // record keeps every saved cell, placed or not.
     auto toPlace = positions_.Positions();
-    for (std::int32_t id : permissions_.PlayerTroop().GetAllTroopSequences()) {
+    for (std::int32_t id : permissions_.PlayerTroop().GetAllTroopSequences(*this)) {
         auto queue = toPlace.find(id);
         if (queue == toPlace.end() || queue->second.empty()) continue;
         const Cell cell = queue->second.front();
@@ -79,7 +79,7 @@ void BattleManager::AutoDeployPresetUnits() {
         cells = positions_.GetAutoSetList(unitPermissions_.Total(), area);
     else
         engine::log::Info("BattleManager: the battle has no deploy area; the line-up waits on the bench");
-    std::deque<std::int32_t> sequence = permissions_.PlayerTroop().GetAllTroopSequences();
+    std::deque<std::int32_t> sequence = permissions_.PlayerTroop().GetAllTroopSequences(*this);
     LevelSystem& levels = Singleton<LevelSystem>::Dock();
     // More troops than cells: the first of the sequence go to the bench (when unlocked).
     while (sequence.size() > cells.size()) {

@@ -1,17 +1,11 @@
 #include "core/hub/SingletonHub.h"
 #include "battle/combat/CombatBattle.h"
 
-#include "contracts/IBattleModel.h"
+#include "contracts/IBattleManager.h"
 #include "contracts/IRunningCellEffectMap.h"
 #include "contracts/Services.h"
-#include "data/model/Model.h"
 
 namespace KV {
-
-IBattleManager* CombatBattle::Manager() {
-    IBattleModel* battle = Model::Battle();
-    return battle ? battle->Manager() : nullptr;
-}
 
 ICellEffectMap* CombatBattle::EffectMap() {
     return Services::Get<IRunningCellEffectMap>().Current();
@@ -19,15 +13,11 @@ ICellEffectMap* CombatBattle::EffectMap() {
 
 ICombatUnit* CombatBattle::AsCombatUnit(IUnit* unit) { return dynamic_cast<ICombatUnit*>(unit); }
 
-ICombatUnit* CombatBattle::UnitByUniqueID(std::uint64_t uniqueId) {
-    if (uniqueId == 0) return nullptr;
-    IBattleManager* manager = Manager();
-    return manager ? AsCombatUnit(manager->GetActiveUnitByUniqueID(uniqueId)) : nullptr;
+ICombatUnit* CombatBattle::UnitByUniqueID(IBattleBody* fight, std::uint64_t uniqueId) {
+    if (uniqueId == 0 || !fight) return nullptr;
+    return AsCombatUnit(fight->Units().GetActiveUnitByUniqueID(uniqueId));
 }
 
-bool CombatBattle::IsStartFight() {
-    IBattleManager* manager = Manager();
-    return manager && manager->IsStartFight();
-}
+bool CombatBattle::IsStartFight(IBattleBody* fight) { return fight && fight->Life().IsStartFight(); }
 
 } // namespace KV

@@ -36,6 +36,8 @@ public:
     void Advance(double seconds) { time_ += seconds; }
 
     IBattleModel* Run() const override { return run_; }
+    // The run the fight belongs to, given by the battle model that takes the manager.
+    void JoinRun(IBattleModel* run) { run_ = run; }
     IBattleManager& Life() override { return manager_; }
     IBattleUnits& Units() override { return manager_; }
     IBattlePlacement& Placement() override { return manager_; }

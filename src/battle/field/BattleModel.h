@@ -80,8 +80,13 @@ protected:
     template <typename Manager, typename Control>
     void TakePooled() {
         if (manager_) ReleaseManager();
-        manager_ = &Singleton<ObjectPool>::Dock().Create<Manager>();
-        controller_ = &Singleton<ObjectPool>::Dock().Create<Control>();
+        Manager& manager = Singleton<ObjectPool>::Dock().Create<Manager>();
+        manager.JoinRun(this);
+        manager_ = &manager;
+        // The controller reaches the fight through the body of the manager it is taken with.
+        Control& controller = Singleton<ObjectPool>::Dock().Create<Control>();
+        controller.SetFight(&manager.Body());
+        controller_ = &controller;
     }
     template <typename Manager, typename Control>
     void HandBackPooled() {

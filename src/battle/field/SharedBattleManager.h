@@ -76,6 +76,8 @@ public:
     // Pool and framework hooks.
     const std::string& ObjType() const override;
     IBattleBody& Body() override { return *body_; }
+    // The run whose battle model took this manager: its fights belong to that run.
+    void JoinRun(IBattleModel* run) { body_->JoinRun(run); }
     bool Active() const { return active_; }
     void SetActive(bool active) { active_ = active; }
     void OnAwake();

@@ -74,7 +74,10 @@ std::int32_t RunNeighbours::BattleTag() {
 IUnit* RunNeighbours::BuildPlayerUnit(std::int32_t unitId) {
     UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
     vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-    return Services::Get<IUnitFactory>().BuildUnit(vo);
+    // The offers measure the unit as the fight would field it.
+    IBattleModel* battle = Battle();
+    IBattleManager* manager = battle ? battle->Manager() : nullptr;
+    return Services::Get<IUnitFactory>().BuildUnitOf(manager ? &manager->Body() : nullptr, vo);
 }
 
 void RunNeighbours::RecycleUnit(IUnit* unit) {

@@ -25,6 +25,7 @@ protected:
         CombatSystems::Register();
         BuffFactory::ReleaseCache();
         battle.manager = &manager;
+        manager.JoinRun(&battle);
         Model::Battle(&battle);
     }
     void TearDown() override {
@@ -123,7 +124,7 @@ protected:
         glm::vec3 d = hit->ExecuteTargetPos - hit->ExecuteStartPos;
         d.y = 0.f;
         if (glm::length(d) > 0.f) hit->ExecuteDir = glm::normalize(d);
-        ABullet* b = BulletFactory::BuildBullet(vo, std::move(hit));
+        ABullet* b = BulletFactory::BuildBullet(shooter.Fight(), vo, std::move(hit));
         if (b && subShoot) b->Shoot(*subShoot);
         return b;
     }

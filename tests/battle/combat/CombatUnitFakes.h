@@ -60,7 +60,7 @@ public:
 
     // ICombatUnit
     std::uint64_t UniqueID() const override { return id_; }
-    IBattleBody* Fight() const override { return nullptr; }
+    IBattleBody* Fight() const override { return fight; }
     Combater CombatIdentify() const override { return side_; }
     UnitType UType() const override { return type; }
     const UnitVO& VO() const override { return vo_; }
@@ -169,6 +169,8 @@ public:
     BuffHolder& Holder() { return holder_; }
     void SetHP(std::int32_t hp) { change_.ViewHPValue.SetProperty(hp); }
 
+    // The fight the unit belongs to: what its combat objects reach; none for a page's.
+    IBattleBody* fight = nullptr;
     UnitType type = UnitType::Tower;
     UnitState state = UnitState::Idle;
     bool disposed = false;
@@ -244,10 +246,15 @@ public:
         auto it = pieces.find({x, y});
         return it == pieces.end() ? nullptr : it->second;
     }
-    void Add(FakeCombatUnit& u) { ActiveUnits_[u.UniqueID()] = &u; }
+    // A unit on the field of this manager's fight.
+    void Add(FakeCombatUnit& u) {
+        u.fight = &Body();
+        ActiveUnits_[u.UniqueID()] = &u;
+    }
     void Remove(FakeCombatUnit& u) { ActiveUnits_.erase(u.UniqueID()); }
     // A piece whose footprint starts at (x, y); every covered cell finds it.
     void AddPiece(FakeCombatUnit& u, std::int32_t x, std::int32_t y) {
+        u.fight = &Body();
         for (std::size_t i = 0; i < u.shape.size(); ++i)
             for (std::size_t j = 0; j < u.shape[i].size(); ++j)
                 pieces[{x + static_cast<int>(i), y + static_cast<int>(j)}] = &u;

@@ -38,11 +38,11 @@ TEST_F(TroopTest, AHeroAmongTheMilitaryIsTheHeroVisitedOnceAndNotCounted) {
 
 TEST_F(TroopTest, CountsAndSequencesFollowThePermittedPlacements) {
     const Troop troop(-1, {7, 8}, {20}, {});
-    EXPECT_EQ(troop.TroopCount(), 0);
-    EXPECT_TRUE(troop.GetAllTroopSequences().empty());
+    EXPECT_EQ(troop.TroopCount(manager), 0);
+    EXPECT_TRUE(troop.GetAllTroopSequences(manager).empty());
     manager.permissions = {{7, 2}, {20, 1}};
-    EXPECT_EQ(troop.TroopCount(), 3);
-    EXPECT_EQ(troop.GetAllTroopSequences(), (std::deque<std::int32_t>{7, 7, 20}));
+    EXPECT_EQ(troop.TroopCount(manager), 3);
+    EXPECT_EQ(troop.GetAllTroopSequences(manager), (std::deque<std::int32_t>{7, 7, 20}));
 }
 
 TEST_F(TroopTest, EmptyAndClearedLineUps) {

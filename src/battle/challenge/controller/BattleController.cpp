@@ -67,9 +67,10 @@ std::int32_t BattleController::CheckTempBattleStar() const { return 0; }
 void BattleController::ClearTempBattleStar() {}
 bool BattleController::RequestUnitCachePermission() const { return true; }
 
-BattleController::UnitPermissions BattleController::PermissionTable() {
+BattleController::UnitPermissions BattleController::PermissionTable() const {
     UnitPermissions table;
-    IBattleModel* battle = Model::Battle();
+    IBattleBody* fight = Fight();
+    IBattleModel* battle = fight ? fight->Run() : nullptr;
     if (!battle) return table;
     if (const WorldVO* world = battle->WorldVO()) {
         const CampaignWorldVO& row = Singleton<ChallengeWorldVODictionary>::Dock().GetWorldInfoById(world->ID);
@@ -82,11 +83,11 @@ BattleController::UnitPermissions BattleController::PermissionTable() {
 }
 
 void BattleController::CorrectUnitPermission() {
-    IBattleManager* manager = Manager();
-    if (!manager) return;
+    IBattleBody* fight = Fight();
+    if (!fight) return;
     // The player's units only: enemies and preset units of the map hold no place of theirs.
     std::map<std::int32_t, std::int32_t> held;
-    for (const auto& [uid, unit] : manager->ActiveUnits())
+    for (const auto& [uid, unit] : fight->Units().ActiveUnits())
         if (unit && unit->Side() == Combater::Player) ++held[unit->VO().ID];
     if (const CachedDataMap* bench = DeployCachedDataDic())
         for (const auto& [place, entry] : *bench)
@@ -94,7 +95,7 @@ void BattleController::CorrectUnitPermission() {
 
     LevelSystem& levels = Singleton<LevelSystem>::Dock();
     for (const auto& [id, permission] : PermissionTable()) {
-        manager->SetUnitSetSeparatePermission(id, permission);
+        fight->Placement().SetUnitSetSeparatePermission(id, permission);
         const LevelStruct* level = levels.GetLevelUpByID(id, LevelStruct::UnitLevel);
         if (!level || !level->isUnlockUsed()) continue;
         for (std::int32_t n = held[id]; n < permission; ++n) PushNewCacheUnit(id, false);

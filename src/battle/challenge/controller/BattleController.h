@@ -42,7 +42,7 @@ public:
     // bench until the player's units of that id on the field and on the bench reach it.
     void CorrectUnitPermission();
     // The challenge world's soldier limits with the current node's extras added.
-    static UnitPermissions PermissionTable();
+    UnitPermissions PermissionTable() const;
 };
 
 } // namespace KV

@@ -64,14 +64,15 @@ void ABuff::ShowViewEffects() {
         AEffect* effect = GenerateEffect(*record, position + glm::vec3(0.f, record->OffsetY, 0.f), {0.f, 0.f, 1.f}, range);
         buffEffects.emplace_back(effect);
         if (!effect) continue;
-        IBattleManager* manager = CombatBattle::Manager();
+        IBattleBody* fight = holder->Fight();
+        if (follow || turn) effect->Fight(fight);
         if (follow) {
             effect->AttachPositionTF(follow);
-            if (manager) manager->AttachUnitEffectPos(place->AsEffectUnit(), effect);
+            if (fight) fight->MapView().AttachUnitEffectPos(place->AsEffectUnit(), effect);
         }
         if (turn) {
             effect->AttachRotateTF(turn);
-            if (manager) manager->AttachUnitEffectRotate(place->AsEffectUnit(), effect);
+            if (fight) fight->MapView().AttachUnitEffectRotate(place->AsEffectUnit(), effect);
         }
     }
 }
@@ -116,7 +117,7 @@ void ABuff::OnDormancy() {
 }
 
 void ABuff::Growing(float deltaTime) {
-    if (CombatBattle::IsStartFight()) PastTime += deltaTime;
+    if (CombatBattle::IsStartFight(holder ? holder->Fight() : nullptr)) PastTime += deltaTime;
 }
 
 void ABuff::UpdateBuff(float deltaTime) {

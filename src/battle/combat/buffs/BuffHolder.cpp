@@ -26,8 +26,8 @@ void BuffHolder::AddBuff(std::int32_t buffId, ICombatUnit* atker) {
         return;
     }
     BuffVO vo = std::move(*found);
-    if (IBattleManager* manager = CombatBattle::Manager())
-        manager->ModifyBuffVO(owner_.VO().ID, owner_.CombatIdentify(), vo);
+    if (IBattleBody* fight = owner_.Fight())
+        fight->Modifiers().ModifyBuffVO(owner_.VO().ID, owner_.CombatIdentify(), vo);
     owner_.EffectEditBuffVO(vo);
     const auto& slots = owner_.VO().BuffSlot;
     if (std::find(slots.begin(), slots.end(), vo.Tag) == slots.end()) return;
@@ -67,7 +67,7 @@ void BuffHolder::AddBuff(std::int32_t buffId, ICombatUnit* atker) {
 }
 
 void BuffHolder::AddTrigger(ABuff* aBuff, const BuffVO& buffVO) {
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleBody* fight = owner_.Fight();
     for (std::int32_t id : buffVO.Trigger) {
         std::optional<BuffTriggerVO> found = Singleton<BuffTriggerVODictionary>::Dock().GetBuffTriggerVOByID(id);
         if (!found) {
@@ -75,7 +75,7 @@ void BuffHolder::AddTrigger(ABuff* aBuff, const BuffVO& buffVO) {
             continue;
         }
         BuffTriggerVO vo = std::move(*found);
-        if (manager) manager->ModifyBuffTriggerVO(owner_.VO().ID, owner_.CombatIdentify(), vo);
+        if (fight) fight->Modifiers().ModifyBuffTriggerVO(owner_.VO().ID, owner_.CombatIdentify(), vo);
         owner_.EffectEditBuffTriggerVO(vo);
         if (vo.ActivateOccasion < 0 || vo.ActivateOccasion >= static_cast<std::int32_t>(buffTriggers_.size())) {
             engine::log::Warning("Unknown trigger occasion {} of trigger {}", vo.ActivateOccasion, id);
@@ -148,9 +148,9 @@ void BuffHolder::ActiveBuffTriggers() {
 }
 
 void BuffHolder::UpdateTimeTriggers(float deltaTime) {
-    IBattleManager* manager = CombatBattle::Manager();
-    const bool fighting = manager && manager->IsStartFight() &&
-                          manager->GetActiveUnitByUniqueID(owner_.UniqueID()) != nullptr;
+    IBattleBody* fight = owner_.Fight();
+    const bool fighting = fight && fight->Life().IsStartFight() &&
+                          fight->Units().GetActiveUnitByUniqueID(owner_.UniqueID()) != nullptr;
     if (fighting) {
         const auto step = static_cast<std::int64_t>(std::trunc(deltaTime * 1000.f));
         for (auto& t : buffTriggers_[Index(TriggerType::Unlimited)]) t->CD -= step;

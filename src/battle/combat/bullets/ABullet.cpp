@@ -130,7 +130,7 @@ void ABullet::GO(engine::GameObject* value) {
     pivot = p ? p : &t;
 }
 
-ICombatUnit* ABullet::Attacker() const { return CombatBattle::UnitByUniqueID(attackerId); }
+ICombatUnit* ABullet::Attacker() const { return CombatBattle::UnitByUniqueID(fight_, attackerId); }
 
 void ABullet::Attacker(ICombatUnit* unit) {
     attackerId = unit ? unit->UniqueID() : 0;
@@ -234,8 +234,8 @@ void ABullet::Init(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> re
     lifeTime = 0.f;
     recycleHandle = qo_Timer::Handle{};
 
-    Attacker(CombatBattle::UnitByUniqueID(attach->AttackerUniqueId));
-    if (ICombatUnit* t = CombatBattle::UnitByUniqueID(attach->TargetUniqueId)) SetTarget(t);
+    Attacker(CombatBattle::UnitByUniqueID(fight_, attach->AttackerUniqueId));
+    if (ICombatUnit* t = CombatBattle::UnitByUniqueID(fight_, attach->TargetUniqueId)) SetTarget(t);
     targetPos = attach->ExecuteTargetPos;
     TargetDir(attach->ExecuteDir);
     skills.insert(skills.end(), attach->AddSkills.begin(), attach->AddSkills.end());
@@ -245,7 +245,7 @@ void ABullet::Init(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> re
     maxLifeTime = BulletFlight::Flies(vo) ? BulletFlight::Limit(reach, speed) : 0.f;
     needFlushScreen = shooter && shooter->VO().isDeliverUnitVO();
     if (needFlushScreen)
-        if (IBattleManager* manager = CombatBattle::Manager()) manager->SetScreenFlush(0.3f);
+        if (fight_) fight_->MapView().SetScreenFlush(0.3f);
 }
 
 void ABullet::ExtendFlight(float reach) {
@@ -282,19 +282,19 @@ void ABullet::Shoot(std::int32_t subShoot) {
 void ABullet::GenerateSkills() {
     ICombatUnit* shooter = Attacker();
     if (!shooter) return;
-    IBattleManager* manager = CombatBattle::Manager();
-    if (needFlushScreen && manager) {
-        manager->SetTimeFlix(0.3f, Delegate<>{});
-        manager->SetScreenFlush(0.5f);
+    IBattleBody* fight = fight_;
+    if (needFlushScreen && fight) {
+        fight->MapView().SetTimeFlix(0.3f, Delegate<>{});
+        fight->MapView().SetScreenFlush(0.5f);
     }
     std::unique_ptr<SkillList> list = CollectionPool<SkillList>::Fetch();
     const SkillVODictionary& table = Singleton<SkillVODictionary>::Dock();
     for (std::int32_t id : skills) {
         std::optional<SkillVO> vo = table.GetSkillVOByID(id);
         if (!vo) continue;
-        if (manager) manager->ModifySkillVO(shooter->VO().ID, shooter->CombatIdentify(), *vo);
+        if (fight) fight->Modifiers().ModifySkillVO(shooter->VO().ID, shooter->CombatIdentify(), *vo);
         if (shooter->UType() == UnitType::Creature) shooter->EffectEditSkillVO(*vo);
-        ASkill* skill = SkillFactory::BuildSkill(*vo);
+        ASkill* skill = SkillFactory::BuildSkill(fight, *vo);
         if (!skill) continue;
         skill->affiliation =
             shooter->CombatIdentify() == Combater::Enemy ? AffiliationDeploy::Enemy : AffiliationDeploy::Player;
@@ -335,12 +335,11 @@ void ABullet::CollectHalfCircleTargets(UnitList& all, UnitList& ground, UnitList
 
 void ABullet::Collect(UnitList& all, UnitList& ground, UnitList& air, bool sector) {
     if (!Attacker()) return;
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager) return;
+    if (!fight_) return;
     engine::Transform* t = tf.get();
     const Vector3 apex = t ? t->position() : targetPos;
     const Vector3 facing = Forward();
-    for (const auto& [id, unit] : manager->ActiveUnits()) {
+    for (const auto& [id, unit] : fight_->Units().ActiveUnits()) {
         ICombatUnit* u = CombatBattle::AsCombatUnit(unit);
         if (!CheckTargetEffectable(u)) continue;
         const Vector3 p = PivotPosition(u);
@@ -427,8 +426,10 @@ void ABullet::GenerateEffects(ICombatUnit* attacker, ICombatUnit* target, const 
 }
 
 void ABullet::GenerateEffect(ICombatUnit* attacker, ICombatUnit* target, const EffectVO& effectVO, bool needDelay) {
-    BulletEffects::Schedule(BulletEffectPlacement::Place(effectVO, targetPos, tf.get(), rangeValue, attacker, target),
-                            needDelay ? effectBornTime : 0.f, UniqueID());
+    BulletEffectPlacement::Call call =
+        BulletEffectPlacement::Place(effectVO, targetPos, tf.get(), rangeValue, attacker, target);
+    call.fight = fight_;
+    BulletEffects::Schedule(call, needDelay ? effectBornTime : 0.f, UniqueID());
 }
 
 void ABullet::GenerateSounds(const std::vector<SoundVO>& audioEffectVOs) {
@@ -453,7 +454,7 @@ void ABullet::recycle() { BulletFactory::Recycle(this); }
 
 void ABullet::OnDormancy() {
     if (needFlushScreen)
-        if (IBattleManager* manager = CombatBattle::Manager()) manager->EndScreenFlush();
+        if (fight_) fight_->MapView().EndScreenFlush();
     needFlushScreen = false;
     attackAngleCos = 0.f;
     UnitInterActiveObject::In(std::move(attach));
@@ -477,6 +478,7 @@ void ABullet::OnDormancy() {
     startPos = Vector3(0.f);
     Path.clear();
     attackerId = 0;
+    fight_ = nullptr;
     Tag = 0;
     TargetCamp = 0;
     SubType = 0;

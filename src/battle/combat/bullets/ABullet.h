@@ -96,7 +96,11 @@ public:
     engine::Transform* MoveTF() const { return movetf.get(); }
     engine::Transform* Pivot() const { return pivot.get(); }
     float EffectTime() const { return effectTime; }
-    // The live shooter, looked up by its unique id; none once it has left.
+    // The fight the bullet was built for; none for a page's bullet.
+    IBattleBody* Fight() const { return fight_; }
+    void Fight(IBattleBody* fight) { fight_ = fight; }
+    // The live shooter, looked up by its unique id in the bullet's fight; none once it
+    // has left.
     ICombatUnit* Attacker() const;
     // Stores the shooter's id, places the transform at the launch point and widens the
     // collection radius by the shooter's range-value modifier.
@@ -169,6 +173,7 @@ protected:
     float effectTime = 0.f;
     engine::Ref<engine::Transform> pivot;
     std::uint64_t attackerId = 0;
+    IBattleBody* fight_ = nullptr;
     KV::BulletShapeType shapeType{};
     float lifeTime = 0.f;
     float maxLifeTime = 0.f;

@@ -23,6 +23,8 @@ struct BulletEffectPlacement {
         float range = 0.f;
         std::uint64_t attackerId = 0;
         std::uint64_t targetId = 0;
+        // The fight of the bullet the effect belongs to; none for a page's bullet.
+        IBattleBody* fight = nullptr;
     };
     struct Follow {
         engine::Transform* position = nullptr;

@@ -22,23 +22,24 @@ void BulletEffects::Build(const BulletEffectPlacement::Call& call, std::uint64_t
     effect->SetRange(call.range);
     effect->SetDirection(call.direction);
     if (call.effectVO.Plug != 1) return;
+    effect->Fight(call.fight);
 
     // Shooter, target and bullet are looked up again: any of them may be gone.
-    IBattleManager* manager = CombatBattle::Manager();
-    IUnit* shooterUnit = manager && call.attackerId ? manager->GetActiveUnitByUniqueID(call.attackerId) : nullptr;
+    IBattleBody* fight = call.fight;
+    IUnit* shooterUnit = fight && call.attackerId ? fight->Units().GetActiveUnitByUniqueID(call.attackerId) : nullptr;
     ICombatUnit* shooter = CombatBattle::AsCombatUnit(shooterUnit);
-    ICombatUnit* target = CombatBattle::UnitByUniqueID(call.targetId);
+    ICombatUnit* target = CombatBattle::UnitByUniqueID(fight, call.targetId);
     ABullet* bullet = BulletFactory::QueryActiveBullet(bulletUniqueId);
     const BulletEffectPlacement::Follow follow =
         BulletEffectPlacement::FollowOf(call.effectVO.StartPos, bullet ? bullet->TF() : nullptr, shooter, target);
     // Filed under the shooter, for target anchors too: they are detached with its effects.
     if (follow.position) {
         effect->AttachPositionTF(follow.position);
-        if (shooterUnit) manager->AttachUnitEffectPos(shooterUnit, effect);
+        if (shooterUnit) fight->MapView().AttachUnitEffectPos(shooterUnit, effect);
     }
     if (follow.rotation) {
         effect->AttachRotateTF(follow.rotation);
-        if (shooterUnit) manager->AttachUnitEffectRotate(shooterUnit, effect);
+        if (shooterUnit) fight->MapView().AttachUnitEffectRotate(shooterUnit, effect);
     }
 }
 

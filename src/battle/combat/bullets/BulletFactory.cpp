@@ -7,21 +7,24 @@ namespace KV {
 
 namespace {
 template <typename Kind>
-ABullet* Build(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject>& attach) {
-    return &Singleton<Hub<ABullet>>::Dock().Create<Kind>([&](Kind& bullet) { bullet.Init(vo, std::move(attach)); });
+ABullet* Build(IBattleBody* fight, const BulletVO& vo, std::unique_ptr<UnitInterActiveObject>& attach) {
+    return &Singleton<Hub<ABullet>>::Dock().Create<Kind>([&](Kind& bullet) {
+        bullet.Fight(fight);
+        bullet.Init(vo, std::move(attach));
+    });
 }
 } // namespace
 
-ABullet* BulletFactory::BuildBullet(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> _attach) {
+ABullet* BulletFactory::BuildBullet(IBattleBody* fight, const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> _attach) {
     ABullet* bullet = nullptr;
     switch (static_cast<BulletType>(vo.Type)) {
-        case BulletType::Melee: bullet = Build<MeleeBullet>(vo, _attach); break;
-        case BulletType::TargetEnemy: bullet = Build<TargetEnemyBullet>(vo, _attach); break;
-        case BulletType::TargetPos: bullet = Build<TargetPosBullet>(vo, _attach); break;
-        case BulletType::Direction: bullet = Build<DirectionBullet>(vo, _attach); break;
-        case BulletType::Self: bullet = Build<SelfBullet>(vo, _attach); break;
-        case BulletType::Trigger: bullet = Build<TriggerBullet>(vo, _attach); break;
-        case BulletType::Aura: bullet = Build<AuraBullet>(vo, _attach); break;
+        case BulletType::Melee: bullet = Build<MeleeBullet>(fight, vo, _attach); break;
+        case BulletType::TargetEnemy: bullet = Build<TargetEnemyBullet>(fight, vo, _attach); break;
+        case BulletType::TargetPos: bullet = Build<TargetPosBullet>(fight, vo, _attach); break;
+        case BulletType::Direction: bullet = Build<DirectionBullet>(fight, vo, _attach); break;
+        case BulletType::Self: bullet = Build<SelfBullet>(fight, vo, _attach); break;
+        case BulletType::Trigger: bullet = Build<TriggerBullet>(fight, vo, _attach); break;
+        case BulletType::Aura: bullet = Build<AuraBullet>(fight, vo, _attach); break;
     }
     if (!bullet) {
         engine::log::Error("No bullet of type {}", vo.Type);

@@ -12,9 +12,9 @@ namespace KV {
 // use by unique id and hands bullets back.
 class BulletFactory {
 public:
-    // None, with a log line, for a type the factory does not build. The caller shoots
-    // the bullet it gets.
-    static ABullet* BuildBullet(const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> _attach);
+    // A bullet of that fight (none: a page's bullet), or none, with a log line, for a
+    // type the factory does not build. The caller shoots the bullet it gets.
+    static ABullet* BuildBullet(IBattleBody* fight, const BulletVO& vo, std::unique_ptr<UnitInterActiveObject> _attach);
     static ABullet* QueryActiveBullet(std::uint64_t UniqueID);
     static void Recycle(ABullet* aBullet);
     // Hands back every bullet, releases the bullet pools and drops the parked hit records.

@@ -1,6 +1,6 @@
 #include "battle/combat/effects/AEffect.h"
 
-#include "battle/combat/CombatBattle.h"
+#include "contracts/IBattleManager.h"
 #include "battle/combat/effects/EffectGOPrefDictionary.h"
 #include "core/ecs/Hub.h"
 #include "core/media/GOPool.h"
@@ -84,10 +84,10 @@ void AEffect::OnDormancy() {
     curLifeStyle = LifeStyle::None;
     lifeTime = 0.f;
     lifeExistLength = 0.f;
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager) manager->DetachUnitEffectPosByEffect(this);
+    if (fight_) fight_->MapView().DetachUnitEffectPosByEffect(this);
     attachedRotateTF.reset();
-    if (manager) manager->DetachUnitEffectRotateByEffect(this);
+    if (fight_) fight_->MapView().DetachUnitEffectRotateByEffect(this);
+    fight_ = nullptr;
     if (engine::Transform* t = TF()) {
         t->SetLocalScale(originalScale);
         t->SetParent(&GOPool::PoolParentTF(), true);

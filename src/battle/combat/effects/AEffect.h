@@ -17,6 +17,8 @@
 
 namespace KV {
 
+class IBattleBody;
+
 // A pooled visual effect: one clone of its kind's template, shown at a place, maybe
 // following a unit's transform, handed back when its life time ends or its user ends
 // it. Made only by the effect factory; a caller may use its reference only until the
@@ -64,6 +66,11 @@ public:
     const EffectVO* VO() const { return vo ? &*vo : nullptr; }
     const glm::vec3& OriginalScale() const { return originalScale; }
 
+    // The fight whose unit the effect follows: it leaves that fight's follow lists at
+    // dormancy. None for an effect that follows no unit of a fight.
+    IBattleBody* Fight() const { return fight_; }
+    void Fight(IBattleBody* fight) { fight_ = fight; }
+
     // Raised by Terminate just before the hand-back; emptied at dormancy.
     MulticastDelegate<AEffect&> OnTerminate;
 
@@ -71,6 +78,7 @@ protected:
     AEffect(EffectType effectType, const std::type_info& type);
 
 private:
+    IBattleBody* fight_ = nullptr;
     EffectType effectType;
     EffectState curState_ = EffectState::None;
     float lifeTime = 0.f;

@@ -18,7 +18,7 @@ void ASkill::Init(const SkillVO& vo) {
     skillType = static_cast<KV::SkillType>(vo.Type);
 }
 
-ICombatUnit* ASkill::Attacker() const { return CombatBattle::UnitByUniqueID(attackerId); }
+ICombatUnit* ASkill::Attacker() const { return CombatBattle::UnitByUniqueID(fight_, attackerId); }
 
 bool ASkill::CanApply(ICombatUnit* unit, bool logMissing, const char* failLine) {
     if (!unit || !unit->IsAlive()) {
@@ -104,7 +104,7 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
     const bool player = identity == Combater::Player;
     const float fireDuration = player ? Define::Setting::PlayerFireDuration : Define::Setting::EnemyFireDuration;
     const std::int32_t fireValue = player ? Define::Setting::PlayerFireDamage : Define::Setting::EnemyFireDamage;
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleBody* fight = fight_;
 
     const BattleSignals::Unit by = attacker ? BattleSignals::Of(*attacker) : BattleSignals::Unit{};
     const auto reacted = [&by](BattleSignals::Reaction reaction) {
@@ -115,7 +115,7 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
         reacted(BattleSignals::Reaction::GrassCaught);
     };
     auto pieceOn = [&](const ICellEffectMap::CellRef& cell) -> ICombatUnit* {
-        return manager ? CombatBattle::AsCombatUnit(manager->GetEvaPlusUnitByXY(cell.x, cell.y)) : nullptr;
+        return fight ? CombatBattle::AsCombatUnit(fight->MapView().GetEvaPlusUnitByXY(cell.x, cell.y)) : nullptr;
     };
     auto touchPieces = [&] {
         for (const auto& cell : cells) {
@@ -163,9 +163,9 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
                 CellAreaShape::Circle,
                 [](const ICellEffectMap::CellView& cell) { return cell.Has(MapCellEffectType::Grass); },
                 [&](const ICellEffectMap::CellView& cell) {
-                    if (!manager) return;
+                    if (!fight) return;
                     const std::int32_t x = cell.x, y = cell.y;
-                    manager->EvaPlugUnits().ForEach([&](const IBattleManager::EvaPairPtr& pair, IUnit* const& unit) {
+                    fight->MapView().EvaPlugUnits().ForEach([&](const IBattleManager::EvaPairPtr& pair, IUnit* const& unit) {
                         ICombatUnit* piece = CombatBattle::AsCombatUnit(unit);
                         if (!pair || !IsGrass(piece)) return;
                         const ICombatUnit::Shape& shape = piece->UnitShape();
@@ -183,6 +183,7 @@ void ASkill::ElementEffect(const glm::vec3& collectPos, float radius, const glm:
 void ASkill::OnDormancy() {
     skillVO.reset();
     attackerId = 0;
+    fight_ = nullptr;
     TargetCamp = 0;
     affiliation = AffiliationDeploy::None;
 }

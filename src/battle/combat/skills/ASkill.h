@@ -50,6 +50,10 @@ public:
     const std::optional<SkillVO>& VO() const { return skillVO; }
     AffiliationDeploy affiliation = AffiliationDeploy::None;
     std::int32_t TargetCamp = 0;
+    // The fight the skill was built for; none for a page's skill.
+    IBattleBody* Fight() const { return fight_; }
+    void Fight(IBattleBody* fight) { fight_ = fight; }
+    // The live attacker, looked up in the skill's fight.
     ICombatUnit* Attacker() const;
     void Attacker(ICombatUnit* unit) { attackerId = unit ? unit->UniqueID() : 0; }
 
@@ -64,6 +68,7 @@ protected:
     KV::BulletType bulletType = KV::BulletType::Melee;
     std::optional<SkillVO> skillVO;
     std::uint64_t attackerId = 0;
+    IBattleBody* fight_ = nullptr;
 
 private:
     bool active_ = false;

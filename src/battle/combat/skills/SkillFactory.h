@@ -7,8 +7,9 @@ namespace KV {
 // Builds skills of the kind a record names in the skill hub and hands them back.
 class SkillFactory {
 public:
-    // None, with a log line, for a type the factory does not build.
-    static ASkill* BuildSkill(const SkillVO& vo);
+    // A skill of that fight (none: a page's), or none, with a log line, for a type the
+    // factory does not build.
+    static ASkill* BuildSkill(IBattleBody* fight, const SkillVO& vo);
     static void Recycle(ASkill* aSkill);
     // Hands back every skill and releases the skill pools.
     static void Release();

@@ -32,7 +32,7 @@ void DamageOrHeal(ICombatUnit& unit, float amountF, const UnitInterActiveObject*
     unit.RecoverHP(std::abs(amount));
     const std::int32_t restored = unit.CurAttr().CurHP() - before;
     if (restored <= 0) return;
-    const ICombatUnit* healer = attach ? CombatBattle::UnitByUniqueID(attach->AttackerUniqueId) : nullptr;
+    const ICombatUnit* healer = attach ? CombatBattle::UnitByUniqueID(skill.Fight(), attach->AttackerUniqueId) : nullptr;
     if (!healer) healer = skill.Attacker();
     BattleSignals::Raise(&BattleSignals::Healed, BattleSignals::Of(unit),
                          healer ? BattleSignals::Of(*healer) : BattleSignals::Unit{}, restored);

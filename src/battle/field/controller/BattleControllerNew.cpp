@@ -145,7 +145,7 @@ void BattleControllerNew::ResetToPlayPos(std::int32_t mode) {
         Services::Get<IControllerHud>().ReleaseComponentViews();
         controllerMode_ = static_cast<ControllerMode>(mode);
         playMovePending_ = false;
-        if (IBattleManager* manager = Manager()) manager->StartFight();
+        if (IBattleBody* fight = Fight()) fight->Life().StartFight();
         Services::Get<IControllerHud>().OnStartFight();
     });
     if (engine::GameObject* platform = bench_.Platform())
@@ -176,7 +176,7 @@ void BattleControllerNew::SetMode(ControllerMode mode) {
             // fight runs, changes nothing.
             if (playMovePending_ || controllerMode_ == ControllerMode::Playing) break;
             Services::Get<IControllerHud>().CloseDeployPage();
-            if (IBattleManager* manager = Manager()) manager->GrayDeployArea();
+            if (IBattleBody* fight = Fight()) fight->MapView().GrayDeployArea();
             bench_.ClearTempBattleStar();
             ResetToPlayPos(static_cast<std::int32_t>(ControllerMode::Playing));
             aim_.Reset();
@@ -189,7 +189,11 @@ void BattleControllerNew::SetMode(ControllerMode mode) {
 
 // ---- Pointer and field ----
 
-IBattleManager* BattleControllerNew::Manager() { return ControllerWorld::Manager(); }
+void BattleControllerNew::SetFight(IBattleBody* fight) {
+    fight_ = fight;
+    placement_.SetFight(fight);
+    bench_.SetFight(fight);
+}
 
 engine::Ray BattleControllerNew::PointerRay() const { return ControllerWorld::PointerRay(EffectCamera()); }
 
@@ -201,7 +205,7 @@ bool BattleControllerNew::isInBattleField() const {
 void BattleControllerNew::Clear() { input_.ClearAssignPop(); }
 
 glm::vec3 BattleControllerNew::NormalizeDoubleGridSetPos(const glm::vec3& position) const {
-    return ControllerWorld::NormalizeDoubleGridSetPos(position);
+    return ControllerWorld::NormalizeDoubleGridSetPos(Fight(), position);
 }
 
 // ---- The bench's operations ----
@@ -258,7 +262,7 @@ std::optional<std::vector<IUnit*>> BattleControllerNew::SetPlacedTroop(
 }
 void BattleControllerNew::CancelSelectTroop() { placement_.CancelSelectTroop(); }
 void BattleControllerNew::HeroSkillDeliver() {
-    if (IBattleManager* manager = Manager()) manager->HeroSkillDeliver();
+    if (IBattleBody* fight = Fight()) fight->Units().HeroSkillDeliver();
 }
 void BattleControllerNew::StartDeliverSkill(std::int32_t unitId, const glm::vec3& setpos) {
     placement_.StartDeliverSkill(unitId, setpos);

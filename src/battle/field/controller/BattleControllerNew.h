@@ -178,8 +178,11 @@ public:
     void AimUpdate(float deltaTime);
     void EndAim();
 
-    // The current battle's manager, or none.
-    static IBattleManager* Manager();
+    // ---- The fight ----
+    // The fight of the manager the controller is taken with; its parts reach the battle
+    // through it.
+    IBattleBody* Fight() const override { return fight_; }
+    void SetFight(IBattleBody* fight);
 
     // ---- Framework hooks ----
     void OnAwake() override;
@@ -219,6 +222,7 @@ private:
     glm::vec3 PointerWorldPosition() const override { return mouse3Dposition; }
     std::function<void()> WhileAlive(std::function<void()> step) override;
 
+    IBattleBody* fight_ = nullptr;
     // The bench rectangle in viewport coordinates (pooled), tested by isInBattleField.
     RectComponent* bagRect = nullptr;
     ControllerMode controllerMode_ = ControllerMode::StandBy;

@@ -24,9 +24,8 @@ void CannonAim::Reset() {
 
 namespace {
 
-Camp* PlayerCamp() {
-    IBattleManager* manager = ControllerWorld::Manager();
-    return manager ? dynamic_cast<Camp*>(manager->Camp()) : nullptr;
+Camp* PlayerCamp(IBattleBody* fight) {
+    return fight ? dynamic_cast<Camp*>(fight->Units().Camp()) : nullptr;
 }
 
 } // namespace
@@ -34,7 +33,7 @@ Camp* PlayerCamp() {
 glm::vec3 CannonAim::PointerPoint() { return InputSystem::sPointerPosition(); }
 
 bool CannonAim::TryBeginAim() {
-    if (!PlayerCamp()) return false;
+    if (!PlayerCamp(host_.Fight())) return false;
     engine::RaycastHit hit;
     if (!ControllerWorld::Cast(host_.PointerRay(), hit, AmiLayer)) return false;
     BeginAim(PointerPoint());
@@ -58,11 +57,11 @@ void CannonAim::Aim(const glm::vec3& pos) {
     }
     if (IsAiming) isAttackable = true;
     aimPos = pos;
-    Camp* camp = PlayerCamp();
+    Camp* camp = PlayerCamp(host_.Fight());
     if (isCancelShow) {
-        IBattleManager* manager = ControllerWorld::Manager();
-        if (Services::Get<IControllerHud>().FirstUiHitName(InputSystem::sPointerPosition()) == "Cancel" && manager &&
-            manager->State() == BattleManagerMode::Playing) {
+        IBattleBody* fight = host_.Fight();
+        if (Services::Get<IControllerHud>().FirstUiHitName(InputSystem::sPointerPosition()) == "Cancel" && fight &&
+            fight->Life().State() == BattleManagerMode::Playing) {
             if (camp) camp->HideLine();
             isAttackable = false;
             return;
@@ -79,7 +78,7 @@ void CannonAim::AimUpdate(float deltaTime) {
     if (!IsAiming) return;
     AimTime += deltaTime;
     if (AimAttackableTime > AimSignShowLimit) isCancelShow = true;
-    Camp* camp = PlayerCamp();
+    Camp* camp = PlayerCamp(host_.Fight());
     if (camp && camp->CDCheck()) {
         AimAttackableTime += deltaTime;
         if (!AimUnableAttackableToAimAttackable) {
@@ -90,7 +89,7 @@ void CannonAim::AimUpdate(float deltaTime) {
 }
 
 void CannonAim::EndAim() {
-    Camp* camp = PlayerCamp();
+    Camp* camp = PlayerCamp(host_.Fight());
     if (camp) {
         bool fires = isAttackable && camp->CDCheck();
         if (fires && fireOnlyOnTheField_) {

@@ -68,7 +68,7 @@ void ComponentDrops::DropComponent() {
     const auto component = [key] { return std::make_shared<EntryPair>(key, "0"); };
     const auto backToFrom = [&] { bench_.SetEntry(from, component()); };
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(id);
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
 
     if (!vo) {
         engine::log::Warning("BattleControllerNew: component {} has no record; back to its stage", id);
@@ -116,7 +116,7 @@ void ComponentDrops::DropComponent() {
     } else if (engine::GameObject* handle = drops_.CastTroopHandle()) {
         bool placed = false;
         const PlacedTroop* troop = placement_.SetTroopsHistory().get(handle);
-        if (manager && troop && !troop->Units.empty()) {
+        if (fight && troop && !troop->Units.empty()) {
             const Cell cell = troop->Cell;
             UnitList fitting, others;
             bool full = false;
@@ -182,7 +182,7 @@ void ComponentDrops::PlugComponentToCachedTroop(engine::GameObject* stage, std::
     std::string save = troop->Value;
     save += (save.find('^') != std::string::npos ? "," : "^SP,") + std::to_string(componentId);
     bench_.SetEntry(stage, std::make_shared<EntryPair>(troop->Key, save));
-    DropFeedback::ChangeComponentMagics(componentId, true);
+    DropFeedback::ChangeComponentMagics(host_.Fight(), componentId, true);
     DropFeedback::SummonSound();
     DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
     bench_.ConfirmModify();
@@ -191,7 +191,7 @@ void ComponentDrops::PlugComponentToCachedTroop(engine::GameObject* stage, std::
 
 void ComponentDrops::MountComponentOnTroop(const UnitList& units, std::int32_t componentId, const Cell& cell) {
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(componentId);
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     if (!vo || units.empty()) return;
     for (AUnit* unit : units) {
         AUnitComponent* mounted = UnitComponentFactory::BuildCannonComponent(*vo);
@@ -199,8 +199,8 @@ void ComponentDrops::MountComponentOnTroop(const UnitList& units, std::int32_t c
         unit->MountUnitComponent(mounted, true, true, true);
         DropFeedback::MergeEffect(unit->PivotPosition());
     }
-    if (manager) manager->ReSetTroopSetPos(units.front(), cell.x, cell.y);
-    DropFeedback::ChangeComponentMagics(componentId, true);
+    if (fight) fight->Placement().ReSetTroopSetPos(units.front(), cell.x, cell.y);
+    DropFeedback::ChangeComponentMagics(host_.Fight(), componentId, true);
     DropFeedback::SummonSound();
     bench_.ConfirmModify();
 }

@@ -11,12 +11,16 @@ class GameObject;
 
 namespace KV {
 
+class IBattleBody;
+
 // What the parts of the battle input controller ask of the controller that owns them:
 // its pointer (ray, world position, whether it is over the field), its markers and its
 // hand-out's life. Main thread only.
 class ControllerHost {
 public:
     virtual ~ControllerHost() = default;
+    // The fight the controller was handed with its manager; none before that.
+    virtual IBattleBody* Fight() const = 0;
     // Pointer ray from the main camera through the pointer's screen position.
     virtual engine::Ray PointerRay() const = 0;
     // The pointer's world position on the controller's plane.

@@ -83,14 +83,14 @@ void ControllerInput::Dispose() {
 }
 
 void ControllerInput::Update() {
-    IBattleManager* manager = ControllerWorld::Manager();
-    const BattleManagerMode state = manager ? manager->State() : BattleManagerMode::None;
+    IBattleBody* fight = host_.Fight();
+    const BattleManagerMode state = fight ? fight->Life().State() : BattleManagerMode::None;
     if (state == BattleManagerMode::Playing) {
         if (InputSystem::sIsPointerDown()) {
             picking_.PickSelectedUnit();
             // A press that picks nothing of the field aims the cannon, when there is one.
             if (!picking_.PickedAny()) aim_.TryBeginAim();
-            IBattleModel* battle = Model::Battle();
+            IBattleModel* battle = fight->Run();
             const std::int32_t remind = DataBase::GetInt(kRemindSummonFusionGuide, 0);
             if (battle && battle->BattleType() == BattleType::NormalBattle && (remind == 1 || remind == 2))
                 Services::Get<IControllerHud>().CloseGuide();
@@ -142,7 +142,7 @@ void ControllerInput::PickObject() {
         std::int32_t x = 0;
         std::int32_t z = 0;
         engine::GameObject* hitObject = pickHit.gameObject();
-        ControllerWorld::LocationIndexOf(hitObject ? hitObject->transform().position() : pickHit.point, x, z);
+        ControllerWorld::LocationIndexOf(host_.Fight(), hitObject ? hitObject->transform().position() : pickHit.point, x, z);
         SelectEvaPair = nullptr;
         pickedKeptEva_ = false;
         map.SelectModifyEvaItem(x, z, SelectEvaPair);
@@ -158,7 +158,8 @@ void ControllerInput::PickObject() {
                                                   : map.Edit().EvaPlusModifyLists.get(SelectEvaPair);
         EvaObjBoxOperatePlusType = plus ? *plus : -1;
         evaObjChargedStars_ = 0;
-        IBattleModel* battle = Model::Battle();
+        IBattleBody* fight = host_.Fight();
+        IBattleModel* battle = fight ? fight->Run() : nullptr;
         const Node* node = battle && battle->Tree() ? battle->Tree()->GetCurNode() : nullptr;
         if (!node) return;
         if (auto rows = Singleton<StageRewardVODictionary>::Dock().GetStageVOsByGroup(node->reward))
@@ -174,7 +175,7 @@ void ControllerInput::DragObject() {
     if (*curPickLayer == "Unit") {
         if (!isPickObjectDrag) {
             Services::Get<IAssignPanel>().MoveOutAssignPanel();
-            if (IBattleManager* manager = ControllerWorld::Manager()) manager->ClearMonsterPreviewGOPath();
+            if (IBattleBody* fight = host_.Fight()) fight->Grid().ClearMonsterPreviewGOPath();
         }
         if (Services::Get<IAssignPanel>().CurAssignState() == 1) return;
         if (IsCreature(pickUnit)) return;
@@ -186,18 +187,18 @@ void ControllerInput::DragObject() {
 }
 
 void ControllerInput::DragBuilding() {
-    IBattleManager* manager = ControllerWorld::Manager();
-    if (!pickUnit || !manager || pickUnit == manager->Camp()) return;
+    IBattleBody* fight = host_.Fight();
+    if (!pickUnit || !fight || pickUnit == fight->Units().Camp()) return;
     if (!isPickObjectDrag) {
         UnitVO vo = pickUnit->VO();
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
         const std::string save = pickUnit->ToSaveValue();
-        AUnit* copy = UnitFactory::BuildUnit(manager->Body(), vo);
+        AUnit* copy = UnitFactory::BuildUnit(*fight, vo);
         if (!copy) return;
         copy->FromSaveValue(save);
-        manager->DestroyBuilding(pickUnit);
+        fight->Units().DestroyBuilding(pickUnit);
         pickUnit = copy;
-        manager->RefreshUnitsAssignObject();
+        fight->MapView().RefreshUnitsAssignObject();
         const auto& shape = pickUnit->UnitShape();
         const float columns = static_cast<float>(shape.size());
         const float rows = shape.empty() ? 0.f : static_cast<float>(shape.front().size());
@@ -211,8 +212,8 @@ void ControllerInput::DragBuilding() {
     engine::RaycastHit hit;
     engine::GameObject* marker = host_.UnitObjDragSign();
     if (ControllerWorld::Cast(host_.PointerRay(), hit, EarthLayer)) {
-        pickUnit->SetActorPosition(manager->SnapMapGrid(hit.point));
-        if (manager->IsBuildAvailableWithDeny(pickUnit->Position(), pickUnit->UnitShape())) {
+        pickUnit->SetActorPosition(fight->Grid().SnapMapGrid(hit.point));
+        if (fight->Grid().IsBuildAvailableWithDeny(pickUnit->Position(), pickUnit->UnitShape())) {
             pickUnit->ResetToDefaultColor();
             if (pickUnit->HasAttributes()) {
                 pickUnit->SetInnerAttackCircle(pickUnit->PivotPosition(), 2.f * pickUnit->CurAttr().RangeMin());
@@ -243,22 +244,22 @@ void ControllerInput::DragTerrainPiece() {
         if (SelectEvaPair) map.PullModifyEvaItem(SelectEvaPair);
     }
     if (!isSelectEvaObj) return;
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     engine::GameObject* marker = host_.EvaObjDragSign();
     engine::RaycastHit hit;
     if (ControllerWorld::Cast(host_.PointerRay(), hit, EarthLayer)) {
         std::int32_t x = 0;
         std::int32_t z = 0;
-        ControllerWorld::LocationIndexOf(hit.point, x, z);
+        ControllerWorld::LocationIndexOf(host_.Fight(), hit.point, x, z);
         if (marker) {
             if (!marker->activeSelf()) marker->SetActive(true);
-            marker->transform().SetPosition(ControllerWorld::LocationPositionOf(x, z));
+            marker->transform().SetPosition(ControllerWorld::LocationPositionOf(host_.Fight(), x, z));
         }
         // A piece made anew is paid once per touch, and only when the stars cover it.
         const bool wouldCreate = !map.Edit().HoldEvaPair;
         const bool mustPay = wouldCreate && evaObjChargedStars_ == 0 && EvaObjBoxOperatePrice > 0;
         if (mustPay &&
-            RecordCentre::CheckRecord(RecordType::BattleStar, ControllerWorld::BattleTag()) < EvaObjBoxOperatePrice) {
+            RecordCentre::CheckRecord(RecordType::BattleStar, ControllerWorld::BattleTag(host_.Fight())) < EvaObjBoxOperatePrice) {
             SetMarkerMaterial(marker, false);
             return;
         }
@@ -267,28 +268,28 @@ void ControllerInput::DragTerrainPiece() {
         bool isCreate = false;
         map.CreateOrHandleModifyEva(x, z, EvaObjBoxOperateOType, false, isNeedRefresh, isAvailable, isCreate);
         if (isCreate && mustPay) {
-            if (RecordCentre::ConsumeRecord(RecordType::BattleStar, EvaObjBoxOperatePrice, ControllerWorld::BattleTag(),
+            if (RecordCentre::ConsumeRecord(RecordType::BattleStar, EvaObjBoxOperatePrice, ControllerWorld::BattleTag(host_.Fight()),
                                             0.5f)) {
                 evaObjChargedStars_ = EvaObjBoxOperatePrice;
             } else {
                 map.ClearHoldEvaPair();
                 if (marker) marker->SetActive(false);
-                if (manager) manager->RefreshView();
+                if (fight) fight->MapView().RefreshView();
                 return;
             }
         }
-        if (isNeedRefresh && manager) manager->RefreshView();
+        if (isNeedRefresh && fight) fight->MapView().RefreshView();
         SetMarkerMaterial(marker, isAvailable);
     } else if (map.ClearHoldEvaPair()) {
         if (marker) marker->SetActive(false);
-        if (manager) manager->RefreshView();
+        if (fight) fight->MapView().RefreshView();
     }
 }
 
 bool ControllerInput::TakeKeptPiece(MapData& map) {
     // Taking a piece out of its place costs its price in battle stars, paid once.
     if (EvaObjBoxOperatePrice > 0) {
-        const std::int32_t tag = ControllerWorld::BattleTag();
+        const std::int32_t tag = ControllerWorld::BattleTag(host_.Fight());
         if (RecordCentre::CheckRecord(RecordType::BattleStar, tag) < EvaObjBoxOperatePrice) return false;
         if (!RecordCentre::ConsumeRecord(RecordType::BattleStar, EvaObjBoxOperatePrice, tag, 0.5f)) return false;
         evaObjChargedStars_ = EvaObjBoxOperatePrice;
@@ -314,16 +315,16 @@ void ControllerInput::DropObject() {
 
 void ControllerInput::DropBuilding() {
     Services::Get<IAssignPanel>().MoveInAssignPanel();
-    IBattleManager* manager = ControllerWorld::Manager();
-    if (isPickObjectDrag && pickUnit && manager && pickUnit != manager->Camp() && !IsCreature(pickUnit)) {
+    IBattleBody* fight = host_.Fight();
+    if (isPickObjectDrag && pickUnit && fight && pickUnit != fight->Units().Camp() && !IsCreature(pickUnit)) {
         pickUnit->SetInnerAttackCircleFalse();
         pickUnit->SetOuterAttackCircleFalse();
         glm::vec3 position = pickUnit->Position();
-        if (!manager->IsBuildAvailableWithDeny(position, pickUnit->UnitShape())) {
+        if (!fight->Grid().IsBuildAvailableWithDeny(position, pickUnit->UnitShape())) {
             pickUnit->SetActorPosition(pickObjOriginPos);
             position = pickObjOriginPos;
             ShowTip(kTipBuildingRefused);
-        } else if (!manager->LeavesMonstersAWay(position, pickUnit->UnitShape())) {
+        } else if (!fight->Grid().LeavesMonstersAWay(position, pickUnit->UnitShape())) {
             // Moved there it would leave the monsters no way across the field.
             pickUnit->SetActorPosition(pickObjOriginPos);
             position = pickObjOriginPos;
@@ -333,20 +334,18 @@ void ControllerInput::DropBuilding() {
         const std::string save = pickUnit->ToSaveValue();
         UnitFactory::Recycle(pickUnit);
         pickUnit = nullptr;
-        manager->BuildStaticBuilding(id, position, static_cast<std::int32_t>(Combater::Player), save);
-        manager->RefreshUnitsAssignObject();
+        fight->Units().BuildStaticBuilding(id, position, static_cast<std::int32_t>(Combater::Player), save);
+        fight->MapView().RefreshUnitsAssignObject();
         if (engine::GameObject* marker = host_.UnitObjDragSign()) marker->SetActive(false);
         MapWeightModifier::Clear();
-        MapWeightModifier::MapWeightReBuild([] {
-            if (IBattleManager* current = ControllerWorld::Manager()) current->SetMonsterPreviewGOPath();
-        });
+        MapWeightModifier::MapWeightReBuild([fight] { fight->Grid().SetMonsterPreviewGOPath(); });
     }
     pickUnit = nullptr;
 }
 
 void ControllerInput::DropTerrainPiece() {
     MapData& map = Singleton<MapData>::Dock();
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     if (isSelectEvaObj && isPickObjectDrag) {
         Services::Get<IAssignPanel>().MoveInAssignPanel();
         if (engine::GameObject* marker = host_.EvaObjDragSign()) marker->SetActive(false);
@@ -354,7 +353,7 @@ void ControllerInput::DropTerrainPiece() {
         bool testAvailable = false;
         const bool added = map.AddModifyEvaItem(true, isAvailable, testAvailable);
         if (added && isAvailable) {
-            if (manager) manager->RefreshView();
+            if (fight) fight->MapView().RefreshView();
         } else {
             // Put the piece back as it was picked, and give back what this touch paid.
             if (!SelectEvaPair) SelectEvaPair = std::make_shared<IBattleManager::EvaPair>();
@@ -371,9 +370,9 @@ void ControllerInput::DropTerrainPiece() {
             }
             map.Layout().CurViewMap = EvaObjBoxOperateOMap;
             std::swap(map.Layout().CurEvaList, *EvaObjBoxOperateOEvaList);
-            if (manager) manager->RefreshView();
+            if (fight) fight->MapView().RefreshView();
             if (evaObjChargedStars_ > 0)
-                RecordCentre::GetRecord(RecordType::BattleStar, evaObjChargedStars_, ControllerWorld::BattleTag(),
+                RecordCentre::GetRecord(RecordType::BattleStar, evaObjChargedStars_, ControllerWorld::BattleTag(host_.Fight()),
                                         0.5f);
             ShowTip(testAvailable ? kTipPieceRefused : kTipPiecePathBlocked);
         }

@@ -16,36 +16,32 @@
 namespace KV {
 
 
-IBattleManager* ControllerWorld::Manager() {
-    IBattleModel* battle = Model::Battle();
-    return battle ? battle->Manager() : nullptr;
-}
-
-void ControllerWorld::LocationIndexOf(const glm::vec3& position, std::int32_t& x, std::int32_t& z) {
-    if (IBattleManager* manager = Manager()) {
-        manager->LocationIndex(position, x, z);
+void ControllerWorld::LocationIndexOf(IBattleBody* fight, const glm::vec3& position, std::int32_t& x,
+                                      std::int32_t& z) {
+    if (fight) {
+        fight->Grid().LocationIndex(position, x, z);
         return;
     }
     BattleGrid().LocationIndex(position, x, z);
 }
 
-glm::vec3 ControllerWorld::LocationPositionOf(std::int32_t x, std::int32_t z) {
-    if (IBattleManager* manager = Manager()) return manager->LocationPosition(x, z);
+glm::vec3 ControllerWorld::LocationPositionOf(IBattleBody* fight, std::int32_t x, std::int32_t z) {
+    if (fight) return fight->Grid().LocationPosition(x, z);
     return BattleGrid().LocationPosition(x, z);
 }
 
-glm::vec3 ControllerWorld::NormalizeDoubleGridSetPos(const glm::vec3& position) {
+glm::vec3 ControllerWorld::NormalizeDoubleGridSetPos(IBattleBody* fight, const glm::vec3& position) {
     std::int32_t x = 0;
     std::int32_t z = 0;
-    LocationIndexOf(position, x, z);
-    const glm::vec3 c = LocationPositionOf(x, z);
+    LocationIndexOf(fight, position, x, z);
+    const glm::vec3 c = LocationPositionOf(fight, x, z);
     const float dx = std::nearbyint(position.x - c.x);
     const float dz = std::nearbyint((position.z - c.z) / 1.5f);
     return {c.x + dx, c.y, c.z + 1.5f * dz};
 }
 
-std::int32_t ControllerWorld::BattleTag() {
-    IBattleModel* battle = Model::Battle();
+std::int32_t ControllerWorld::BattleTag(IBattleBody* fight) {
+    IBattleModel* battle = fight ? fight->Run() : nullptr;
     return battle ? static_cast<std::int32_t>(battle->BattleType())
                   : static_cast<std::int32_t>(BattleType::NormalBattle);
 }

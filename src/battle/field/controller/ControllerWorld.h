@@ -22,15 +22,14 @@ struct ControllerWorld {
     // Length of every pointer ray.
     static constexpr float kRayLength = 100.f;
 
-    // The current battle's manager, or none.
-    static IBattleManager* Manager();
-    // Grid cell of a world position and world position of a cell.
-    static void LocationIndexOf(const glm::vec3& position, std::int32_t& x, std::int32_t& z);
-    static glm::vec3 LocationPositionOf(std::int32_t x, std::int32_t z);
+    // Grid cell of a world position and world position of a cell, on the fight's grid
+    // (the default grid without a fight).
+    static void LocationIndexOf(IBattleBody* fight, const glm::vec3& position, std::int32_t& x, std::int32_t& z);
+    static glm::vec3 LocationPositionOf(IBattleBody* fight, std::int32_t x, std::int32_t z);
     // A position moved onto the double grid of troop placements.
-    static glm::vec3 NormalizeDoubleGridSetPos(const glm::vec3& position);
-    // The battle star record's tag of the current battle.
-    static std::int32_t BattleTag();
+    static glm::vec3 NormalizeDoubleGridSetPos(IBattleBody* fight, const glm::vec3& position);
+    // The battle star record's tag of the fight's run (the normal battle's without one).
+    static std::int32_t BattleTag(IBattleBody* fight);
     // Pointer ray from the main camera (else `fallback`) through the pointer's screen position.
     static engine::Ray PointerRay(engine::Camera* fallback);
     // A 100-long cast of `ray` against `mask`.

@@ -282,7 +282,7 @@ void DeployBench::RefreshPlace(engine::GameObject* place, const Entry& entry) {
         }
         shown->Clear();
         const UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(entry->Key);
-        AUnit* unit = vo.ID == entry->Key ? UnitFactory::BuildUnit(vo) : nullptr;
+        AUnit* unit = vo.ID == entry->Key ? UnitFactory::BuildUnit(Fight(), vo) : nullptr;
         if (!unit) {
             // The entry stays on the bench (and in the save); only its figure is missing.
             engine::log::Warning("The bench cannot show unit {}: no such unit", entry->Key);
@@ -360,8 +360,8 @@ void DeployBench::RefreshCachedView(bool needReSort) {
         for (const AUnit* unit : shown->Units)
             if (unit) ++counts[{unit->VO().ID, unit->StarLevel}];
     }
-    if (IBattleManager* manager = ControllerWorld::Manager())
-        for (const auto& [id, saves] : manager->TroopProperties())
+    if (IBattleBody* fight = Fight())
+        for (const auto& [id, saves] : fight->Placement().TroopProperties())
             for (const std::string& save : saves) ++counts[{id, TranslateSaveToLevel(save)}];
     for (const auto& [key, count] : counts) {
         if (count < 2) continue;
@@ -385,10 +385,10 @@ void DeployBench::MarkCachedPlace(engine::GameObject* place) {
 
 void DeployBench::MarkPlacedTroop(engine::GameObject* handle) {
     if (!handle) return;
-    const glm::vec3 p = ControllerWorld::NormalizeDoubleGridSetPos(handle->transform().position());
+    const glm::vec3 p = ControllerWorld::NormalizeDoubleGridSetPos(Fight(), handle->transform().position());
     std::int32_t x = 0;
     std::int32_t z = 0;
-    ControllerWorld::LocationIndexOf(p + glm::vec3(0.01f, 0.f, 0.01f), x, z);
+    ControllerWorld::LocationIndexOf(Fight(), p + glm::vec3(0.01f, 0.f, 0.01f), x, z);
     engine::GameObject* existing = nullptr;
     if (BattleUnitsCanBeCombineSign.TryGetByTKey(x, z, existing)) return;
     engine::GameObject* mark = ControllerWorld::CloneAssign(MergeMarkTemplate);
@@ -426,7 +426,7 @@ bool DeployBench::HasUnitsCached() const {
 // ---- Pending battle stars ----
 
 std::int32_t DeployBench::CheckTempBattleStar() const {
-    return RecordCentre::CheckRecord(RecordType::BattleStar, ControllerWorld::BattleTag()) + SellUnitStarChangeCached;
+    return RecordCentre::CheckRecord(RecordType::BattleStar, ControllerWorld::BattleTag(Fight())) + SellUnitStarChangeCached;
 }
 
 bool DeployBench::InFinishTempBattleStar(std::int32_t star) const { return CheckTempBattleStar() - star >= 0; }
@@ -435,7 +435,7 @@ void DeployBench::ChangeTempBattleStar(std::int32_t changeValue) { SellUnitStarC
 
 void DeployBench::ClearTempBattleStar() {
     if (SellUnitStarChangeCached != 0)
-        RecordCentre::GetRecord(RecordType::BattleStar, SellUnitStarChangeCached, ControllerWorld::BattleTag(), 0.5f);
+        RecordCentre::GetRecord(RecordType::BattleStar, SellUnitStarChangeCached, ControllerWorld::BattleTag(Fight()), 0.5f);
     SellUnitStarChangeCached = 0;
 }
 
@@ -448,9 +448,9 @@ void DeployBench::ConfirmModify() {
     });
     ClearTempBattleStar();
     SaveCachedData();
-    if (IBattleManager* manager = ControllerWorld::Manager()) {
-        manager->CodeTroopsDeployPermissionAndSave();
-        manager->CodeAndSaveTroopsPositions();
+    if (IBattleBody* fight = Fight()) {
+        fight->Placement().CodeTroopsDeployPermissionAndSave();
+        fight->Placement().CodeAndSaveTroopsPositions();
     }
     Model::SaveObject().Save();
     RecordCentre::Save();

@@ -20,6 +20,7 @@ class GameObject;
 namespace KV {
 
 class AUnit;
+class IBattleBody;
 
 // The deploy bench of a normal battle: the platform of 14 stages and the hidden
 // overflow holders beyond them, the entry each place holds (troop or component, in
@@ -65,6 +66,9 @@ public:
     };
 
     explicit DeployBench(FieldView field);
+    // The fight whose field the bench hands troops to; none: the bench keeps to itself.
+    IBattleBody* Fight() const { return fight_; }
+    void SetFight(IBattleBody* fight) { fight_ = fight; }
     DeployBench(const DeployBench&) = delete;
     DeployBench& operator=(const DeployBench&) = delete;
     ~DeployBench();
@@ -150,6 +154,7 @@ private:
     void MarkPlacedTroop(engine::GameObject* handle);
 
     FieldView field_;
+    IBattleBody* fight_ = nullptr;
     Rules rules_;
     engine::Ref<engine::GameObject> platform_;
     glm::vec3 shownPosition_{-8.17f, 7.19f, -29.96331f};

@@ -7,6 +7,7 @@
 #include "contracts/IFightHud.h"
 #include "contracts/Services.h"
 #include "contracts/BattleType.h"
+#include "contracts/IBattleBody.h"
 #include "contracts/IBattleModel.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
@@ -30,9 +31,9 @@ void DropFeedback::MergeEffect(const glm::vec3& position) {
     EffectFactory::BuildEffect(EffectType::MagicPillarBlastBlue, position, 3.f);
 }
 
-void DropFeedback::ChangeComponentMagics(std::int32_t componentId, bool raise) {
+void DropFeedback::ChangeComponentMagics(IBattleBody* fight, std::int32_t componentId, bool raise) {
     const ComponentVO* vo = Singleton<ComponentVODictionary>::Dock().GetComponentInfoByID(componentId);
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = fight ? fight->Run() : nullptr;
     MagicObject* magics = battle ? battle->MagicObj() : nullptr;
     if (!vo || !magics) return;
     for (const ComponentObj& effect : vo->Effect) {
@@ -70,8 +71,8 @@ std::int32_t DropFeedback::RolledComponent(const std::string& merged) {
     return std::stoi(component);
 }
 
-bool DropFeedback::IsTutorialBattle() {
-    IBattleModel* battle = Model::Battle();
+bool DropFeedback::IsTutorialBattle(IBattleBody* fight) {
+    IBattleModel* battle = fight ? fight->Run() : nullptr;
     return battle && battle->BattleType() == BattleType::NormalBattle && Model::SaveObject().MaxMap == 1 &&
            battle->ToPlayGate() == 2;
 }

@@ -1,7 +1,7 @@
 // Releasing a dragged troop: sold, merged, put on or swapped with a bench stage,
 // placed, moved or swapped on the field, or put back where it came from. Every path
 // returns one placement permission for each troop it takes off the field and takes
-// one for each troop it builds, so the manager's pool counts the free field places;
+// one for each troop it builds, so the fight's pool counts the free field places;
 // no path loses the dragged troop or the one it displaces.
 #include "battle/field/controller/TroopDrops.h"
 
@@ -44,9 +44,9 @@ engine::GameObject* ParentObject(engine::GameObject* go) {
     return parent ? &parent->gameObject() : nullptr;
 }
 
-glm::ivec2 CellOf(const IBattleManager& manager, const glm::vec3& position) {
+glm::ivec2 CellOf(const IBattleGrid& grid, const glm::vec3& position) {
     glm::ivec2 cell{0, 0};
-    manager.LocationIndex(position, cell.x, cell.y);
+    grid.LocationIndex(position, cell.x, cell.y);
     return cell;
 }
 
@@ -102,34 +102,34 @@ void TroopDrops::ShowMergeResult(const std::string& merged, const glm::vec3& pos
         Services::Get<IControllerHud>().ShowBufferTips(component, position);
 }
 
-void TroopDrops::ShowTutorialMerge() {
-    if (!DropFeedback::IsTutorialBattle()) return;
+void TroopDrops::ShowTutorialMerge() const {
+    if (!DropFeedback::IsTutorialBattle(host_.Fight())) return;
     Services::Get<IControllerHud>().ShowSynthesisResult(kTutorialMergeText);
 }
 
 std::vector<IUnit*> TroopDrops::PlaceAgain(std::int32_t unitId, const glm::vec3& point, const std::string& save,
                                            bool giveBack, bool charge) {
-    IBattleManager* manager = ControllerWorld::Manager();
-    if (!manager) return {};
+    IBattleBody* fight = host_.Fight();
+    if (!fight) return {};
     if (placement_.SelectedId() != unitId) {
         placement_.ClearSelectUnitPreview();
         placement_.SelectTroopIdToSet(unitId);
     }
     if (placement_.SetPreview().empty()) placement_.ShowSelectToSet(point, ControllerShowUnitFor::Set, save);
-    if (giveBack) manager->PushUnitSetPermission(unitId, 1);
+    if (giveBack) fight->Placement().PushUnitSetPermission(unitId, 1);
     auto units = placement_.PlaceSelection(point, true, save, charge);
     if (units && !units->empty()) return *units;
     // Nothing was built, so the permission just given back is taken again.
-    if (giveBack) manager->GetUnitSetPermission(unitId);
+    if (giveBack) fight->Placement().GetUnitSetPermission(unitId);
     return {};
 }
 
 // ---- from the bench ----
 
 void TroopDrops::MergeIntoStage(engine::GameObject* stage, const Entry& there) {
-    IBattleManager* manager = ControllerWorld::Manager();
-    if (!manager || !there) return;
-    const std::string merged = manager->CombineUnit(drag_.pickUnitId_, drag_.PickUnitSave.value_or(""), there->Value);
+    IBattleBody* fight = host_.Fight();
+    if (!fight || !there) return;
+    const std::string merged = fight->Placement().CombineUnit(drag_.pickUnitId_, drag_.PickUnitSave.value_or(""), there->Value);
     bench_.SetEntry(stage, std::make_shared<EntryPair>(drag_.pickUnitId_, merged));
     DropFeedback::MergeEffect(DropFeedback::StageAnchor(stage));
     ShowMergeResult(merged, stage->transform().position() + glm::vec3(0.f, 4.f, 0.f));
@@ -150,10 +150,10 @@ void TroopDrops::BackToCache() {
 bool TroopDrops::TrySellTroop(bool fromField) {
     const std::int32_t id = drag_.pickUnitId_;
     if (!drag_.rules.sellsTroops || DropFeedback::IsHero(id) || !PointerOnSellButton()) return false;
-    IBattleManager* manager = ControllerWorld::Manager();
-    if (fromField && manager) {
-        const Cell from = CellOf(*manager, drag_.PickUnitSelectPosition);
-        manager->RemoveTroopSetPos(id, from.x, from.y);
+    IBattleBody* fight = host_.Fight();
+    if (fromField && fight) {
+        const Cell from = CellOf(fight->Grid(), drag_.PickUnitSelectPosition);
+        fight->Placement().RemoveTroopSetPos(id, from.x, from.y);
     }
     const std::int32_t value = TroopSaleValue(drag_.PickUnitStarLevel);
     bench_.ChangeTempBattleStar(value);
@@ -163,10 +163,10 @@ bool TroopDrops::TrySellTroop(bool fromField) {
     if (const auto plugged = DeployBench::GetPluggedComponents(drag_.PickUnitSave))
         for (std::int32_t component : *plugged) {
             bench_.PushNewCachedComponent(component);
-            DropFeedback::ChangeComponentMagics(component, false);
+            DropFeedback::ChangeComponentMagics(host_.Fight(), component, false);
         }
     RefreshCallPageIfShown();
-    if (fromField && manager) manager->PushUnitSetPermission(id, 1);
+    if (fromField && fight) fight->Placement().PushUnitSetPermission(id, 1);
     bench_.ConfirmModify();
     return true;
 }
@@ -174,10 +174,10 @@ bool TroopDrops::TrySellTroop(bool fromField) {
 void TroopDrops::DropCachedTroop() {
     const std::int32_t id = drag_.pickUnitId_;
     const std::string save = drag_.PickUnitSave.value_or("");
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     engine::GameObject* stage = nullptr;
     if (TrySellTroop(false)) {
-    } else if (!manager || !host_.isInBattleField()) {
+    } else if (!fight || !host_.isInBattleField()) {
         BackToCache();
     } else if ((stage = CastStage()) && bench_.IsBenchPlace(stage)) {
         const Entry there = bench_.EntryOf(stage);
@@ -194,11 +194,11 @@ void TroopDrops::DropCachedTroop() {
     } else {
         engine::RaycastHit pickHit;
         if (ControllerWorld::Cast(host_.PointerRay(), pickHit, EarthLayer) &&
-            placement_.IsSelectTroopSettablePos(ControllerWorld::NormalizeDoubleGridSetPos(pickHit.point),
+            placement_.IsSelectTroopSettablePos(ControllerWorld::NormalizeDoubleGridSetPos(host_.Fight(), pickHit.point),
                                                 placement_.SelectedType(), placement_.SelectedCount(), nullptr)) {
             const glm::vec3 point = pickHit.point;
             const Cell cell =
-                CellOf(*manager, ControllerWorld::NormalizeDoubleGridSetPos(point) + glm::vec3(0.01f, 0.f, 0.01f));
+                CellOf(fight->Grid(), ControllerWorld::NormalizeDoubleGridSetPos(host_.Fight(), point) + glm::vec3(0.01f, 0.f, 0.01f));
             PlaceCachedTroop(point, cell, placement_.LocationHandle(cell.x, cell.y));
         } else {
             BackToCache();
@@ -211,12 +211,12 @@ void TroopDrops::DropCachedTroop() {
 }
 
 void TroopDrops::PlaceCachedTroop(const glm::vec3& point, const Cell& cell, std::deque<engine::GameObject*> handles) {
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     const std::int32_t id = drag_.pickUnitId_;
     const std::string save = drag_.PickUnitSave.value_or("");
     const std::size_t n = handles.size();
     const auto refuse = [&] {
-        if (manager->QueryUnitSetPermission(id) == 0) DropFeedback::Tip(kNoPermissionTip);
+        if (fight->Placement().QueryUnitSetPermission(id) == 0) DropFeedback::Tip(kNoPermissionTip);
         BackToCache();
     };
     AUnit* under = n >= 1 ? placement_.FirstUnitOf(handles.front()) : nullptr;
@@ -229,23 +229,23 @@ void TroopDrops::PlaceCachedTroop(const glm::vec3& point, const Cell& cell, std:
             DropFeedback::Tip(kTopStarTip);
         }
         if (n >= 2) return refuse();
-    } else if (manager->QueryUnitSetPermission(id) == 0) {
+    } else if (fight->Placement().QueryUnitSetPermission(id) == 0) {
         DropFeedback::Tip(kNoPermissionTip);
         return BackToCache();
     }
 
     const std::vector<IUnit*> units = PlaceAgain(id, point, save, true, true);
     if (units.empty()) return BackToCache();
-    manager->AddTroopSetPos(units.front(), cell.x, cell.y);
+    fight->Placement().AddTroopSetPos(units.front(), cell.x, cell.y);
     if (n == 1) {
         engine::GameObject* handle = handles.front();
         const Cell at = placement_.CellOfHandle(handle);
         const std::int32_t otherId = under ? under->VO().ID : placement_.TroopIdOfHandle(handle);
         const std::string otherSave = under ? under->ToSaveValue() : std::string();
         placement_.RemoveCachedTroop(handle);
-        manager->PushUnitSetPermission(otherId, 1);
-        manager->UnViewNewSetPosition(otherId, at.x, at.y);
-        manager->RemoveTroopSetPos(otherId, at.x, at.y);
+        fight->Placement().PushUnitSetPermission(otherId, 1);
+        fight->Placement().UnViewNewSetPosition(otherId, at.x, at.y);
+        fight->Placement().RemoveTroopSetPos(otherId, at.x, at.y);
         if (otherId > 0) {
             if (bench_.IsBenchPlace(drag_.dragFromCachedStageGO))
                 bench_.SetEntry(drag_.dragFromCachedStageGO, std::make_shared<EntryPair>(otherId, otherSave));
@@ -253,19 +253,19 @@ void TroopDrops::PlaceCachedTroop(const glm::vec3& point, const Cell& cell, std:
                 bench_.KeepOnBench(otherId, otherSave);
         }
     }
-    manager->GetUnitSetPermission(id);
+    fight->Placement().GetUnitSetPermission(id);
 }
 
 void TroopDrops::MergeOntoFieldTroop(engine::GameObject* target, bool fromField) {
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     AUnit* first = placement_.FirstUnitOf(target);
-    if (!manager || !first) return fromField ? PutBackFieldTroop() : BackToCache();
+    if (!fight || !first) return fromField ? PutBackFieldTroop() : BackToCache();
     const std::int32_t id = drag_.pickUnitId_;
     const std::int32_t targetId = first->VO().ID;
     const std::string targetSave = first->ToSaveValue();
     const Cell at = placement_.CellOfHandle(target);
     const glm::vec3 position = target->transform().position();
-    const std::string merged = manager->CombineUnit(id, drag_.PickUnitSave.value_or(""), targetSave);
+    const std::string merged = fight->Placement().CombineUnit(id, drag_.PickUnitSave.value_or(""), targetSave);
     const std::vector<IUnit*> units = PlaceAgain(id, position, merged, true, !fromField);
     if (units.empty()) {
         // The merged troop has no place: both troops stay as they were.
@@ -274,20 +274,20 @@ void TroopDrops::MergeOntoFieldTroop(engine::GameObject* target, bool fromField)
     }
     AUnit* merged0 = dynamic_cast<AUnit*>(units.front());
     if (fromField) {
-        const Cell from = CellOf(*manager, drag_.PickUnitSelectPosition);
-        manager->RemoveTroopSetPos(id, from.x, from.y);
+        const Cell from = CellOf(fight->Grid(), drag_.PickUnitSelectPosition);
+        fight->Placement().RemoveTroopSetPos(id, from.x, from.y);
     }
     if (merged0) DropFeedback::MergeEffect(merged0->PivotPosition());
     placement_.RemoveCachedTroop(target);
-    manager->PushUnitSetPermission(targetId, 1);
-    manager->UnViewNewSetPosition(targetId, at.x, at.y);
-    manager->RemoveTroopSetPos(targetId, at.x, at.y);
-    manager->AddTroopSetPos(units.front(), at.x, at.y);
+    fight->Placement().PushUnitSetPermission(targetId, 1);
+    fight->Placement().UnViewNewSetPosition(targetId, at.x, at.y);
+    fight->Placement().RemoveTroopSetPos(targetId, at.x, at.y);
+    fight->Placement().AddTroopSetPos(units.front(), at.x, at.y);
     if (merged0) {
         const glm::vec3 head = merged0->HudTF() ? merged0->HudTF()->position() : merged0->PivotPosition();
         ShowMergeResult(merged, head + glm::vec3(0.f, 0.5f, 0.f));
     }
-    if (!fromField) manager->GetUnitSetPermission(id);
+    if (!fromField) fight->Placement().GetUnitSetPermission(id);
     bench_.ConfirmModify();
     ShowTutorialMerge();
 }
@@ -295,31 +295,31 @@ void TroopDrops::MergeOntoFieldTroop(engine::GameObject* target, bool fromField)
 // ---- from the field ----
 
 void TroopDrops::PutBackFieldTroop() {
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     const std::int32_t id = drag_.pickUnitId_;
     const std::string save = drag_.PickUnitSave.value_or("");
-    if (!manager) return;
-    const Cell from = CellOf(*manager, drag_.PickUnitSelectPosition);
+    if (!fight) return;
+    const Cell from = CellOf(fight->Grid(), drag_.PickUnitSelectPosition);
     const std::vector<IUnit*> units = PlaceAgain(id, drag_.PickUnitSelectPosition, save, true, false);
     std::vector<std::int32_t> recorded;
-    const bool stillRecorded = manager->QueryTroopSetPos(from.x, from.y, recorded) &&
+    const bool stillRecorded = fight->Placement().QueryTroopSetPos(from.x, from.y, recorded) &&
                                std::find(recorded.begin(), recorded.end(), id) != recorded.end();
     if (!units.empty()) {
-        if (!stillRecorded) manager->AddTroopSetPos(units.front(), from.x, from.y);
+        if (!stillRecorded) fight->Placement().AddTroopSetPos(units.front(), from.x, from.y);
         return;
     }
     // The troop cannot stand where it stood: it goes to the bench, freeing its place.
     engine::log::Info("BattleControllerNew: troop {} could not be put back; kept on the bench", id);
-    if (stillRecorded) manager->RemoveTroopSetPos(id, from.x, from.y);
-    manager->PushUnitSetPermission(id, 1);
+    if (stillRecorded) fight->Placement().RemoveTroopSetPos(id, from.x, from.y);
+    fight->Placement().PushUnitSetPermission(id, 1);
     bench_.KeepOnBench(id, save);
 }
 
 void TroopDrops::DropFieldTroop() {
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     const std::int32_t id = drag_.pickUnitId_;
     engine::GameObject* stage = nullptr;
-    if (!manager) {
+    if (!fight) {
     } else if (TrySellTroop(true)) {
     } else if (!host_.isInBattleField()) {
         PutBackFieldTroop();
@@ -328,12 +328,12 @@ void TroopDrops::DropFieldTroop() {
     } else {
         engine::RaycastHit pickHit;
         if (ControllerWorld::Cast(host_.PointerRay(), pickHit, EarthLayer) &&
-            placement_.IsSelectTroopSettablePos(ControllerWorld::NormalizeDoubleGridSetPos(pickHit.point),
+            placement_.IsSelectTroopSettablePos(ControllerWorld::NormalizeDoubleGridSetPos(host_.Fight(), pickHit.point),
                                                 placement_.SelectedType(), placement_.SelectedCount(), nullptr)) {
             const glm::vec3 point = pickHit.point;
-            const Cell from = CellOf(*manager, drag_.PickUnitSelectPosition);
+            const Cell from = CellOf(fight->Grid(), drag_.PickUnitSelectPosition);
             const Cell to =
-                CellOf(*manager, ControllerWorld::NormalizeDoubleGridSetPos(point) + glm::vec3(0.01f, 0.f, 0.01f));
+                CellOf(fight->Grid(), ControllerWorld::NormalizeDoubleGridSetPos(host_.Fight(), point) + glm::vec3(0.01f, 0.f, 0.01f));
             std::deque<engine::GameObject*> handles = placement_.LocationHandle(to.x, to.y);
             const std::size_t n = handles.size();
             AUnit* under = n >= 1 ? placement_.FirstUnitOf(handles.front()) : nullptr;
@@ -356,8 +356,8 @@ void TroopDrops::DropFieldTroop() {
                 const UnitVO& vo = under->VO();
                 const std::int32_t type = DropFeedback::SetTypeOf(vo.ID);
                 const bool fits = clear && placement_.IsSelectTroopSettablePos(
-                                               ControllerWorld::NormalizeDoubleGridSetPos(drag_.PickUnitSelectPosition),
-                                               type, manager->QueryUnitSetCount(vo.ID), under);
+                                               ControllerWorld::NormalizeDoubleGridSetPos(host_.Fight(), drag_.PickUnitSelectPosition),
+                                               type, fight->Placement().QueryUnitSetCount(vo.ID), under);
                 fits ? MoveFieldTroop(point, from, to, handles) : PutBackFieldTroop();
             }
         } else {
@@ -370,15 +370,15 @@ void TroopDrops::DropFieldTroop() {
 }
 
 void TroopDrops::DropFieldTroopOnStage(engine::GameObject* stage) {
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     const std::int32_t id = drag_.pickUnitId_;
     const std::string save = drag_.PickUnitSave.value_or("");
-    const Cell from = CellOf(*manager, drag_.PickUnitSelectPosition);
+    const Cell from = CellOf(fight->Grid(), drag_.PickUnitSelectPosition);
     const Entry there = bench_.EntryOf(stage);
     const bool like = Merges(id) && there && there->Key == id &&
                       DeployBench::TranslateSaveToLevel(there->Value) == drag_.PickUnitStarLevel;
-    manager->RemoveTroopSetPos(id, from.x, from.y);
-    manager->PushUnitSetPermission(id, 1);
+    fight->Placement().RemoveTroopSetPos(id, from.x, from.y);
+    fight->Placement().PushUnitSetPermission(id, 1);
     if (like && drag_.PickUnitStarLevel < kTopStar) {
         MergeIntoStage(stage, there);
     } else if (there && there->Key >= 1) {
@@ -388,12 +388,12 @@ void TroopDrops::DropFieldTroopOnStage(engine::GameObject* stage) {
         const std::vector<IUnit*> units =
             PlaceAgain(there->Key, drag_.PickUnitSelectPosition, there->Value, false, true);
         if (!units.empty()) {
-            manager->AddTroopSetPos(units.front(), from.x, from.y);
+            fight->Placement().AddTroopSetPos(units.front(), from.x, from.y);
             bench_.SetEntry(stage, std::make_shared<EntryPair>(id, save));
         } else {
             // The stage's troop cannot stand there: it keeps its stage and the dragged
             // troop goes back to its place.
-            manager->GetUnitSetPermission(id);
+            fight->Placement().GetUnitSetPermission(id);
             PutBackFieldTroop();
         }
     } else if (there) {
@@ -407,13 +407,13 @@ void TroopDrops::DropFieldTroopOnStage(engine::GameObject* stage) {
 
 void TroopDrops::MoveFieldTroop(const glm::vec3& point, const Cell& from, const Cell& to,
                                 std::deque<engine::GameObject*> handles) {
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = host_.Fight();
     const std::int32_t id = drag_.pickUnitId_;
     const std::string save = drag_.PickUnitSave.value_or("");
     const std::vector<IUnit*> units = PlaceAgain(id, point, save, true, false);
     if (units.empty()) return PutBackFieldTroop();
-    manager->RemoveTroopSetPos(id, from.x, from.y);
-    manager->AddTroopSetPos(units.front(), to.x, to.y);
+    fight->Placement().RemoveTroopSetPos(id, from.x, from.y);
+    fight->Placement().AddTroopSetPos(units.front(), to.x, to.y);
     if (handles.size() != 1) return;
     engine::GameObject* handle = handles.front();
     AUnit* other = placement_.FirstUnitOf(handle);
@@ -422,17 +422,17 @@ void TroopDrops::MoveFieldTroop(const glm::vec3& point, const Cell& from, const 
     const std::string otherSave = other->ToSaveValue();
     const Cell at = placement_.CellOfHandle(handle);
     placement_.RemoveCachedTroop(handle);
-    manager->UnViewNewSetPosition(otherId, at.x, at.y);
-    manager->RemoveTroopSetPos(otherId, at.x, at.y);
+    fight->Placement().UnViewNewSetPosition(otherId, at.x, at.y);
+    fight->Placement().RemoveTroopSetPos(otherId, at.x, at.y);
     placement_.SelectTroopIdToSet(otherId);
     placement_.ShowSelectToSet(drag_.PickUnitSelectPosition, ControllerShowUnitFor::Set, otherSave);
     const std::vector<IUnit*> swapped = PlaceAgain(otherId, drag_.PickUnitSelectPosition, otherSave, true, false);
     if (!swapped.empty()) {
-        manager->AddTroopSetPos(swapped.front(), from.x, from.y);
+        fight->Placement().AddTroopSetPos(swapped.front(), from.x, from.y);
         return;
     }
     engine::log::Info("BattleControllerNew: troop {} could not take the vacated place; kept on the bench", otherId);
-    manager->PushUnitSetPermission(otherId, 1);
+    fight->Placement().PushUnitSetPermission(otherId, 1);
     bench_.KeepOnBench(otherId, otherSave);
 }
 

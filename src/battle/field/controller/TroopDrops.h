@@ -74,7 +74,7 @@ public:
     void RefreshCallPageIfShown();
     // The info panel of the component a merge rolled, at a position.
     static void ShowMergeResult(const std::string& merged, const glm::vec3& position);
-    static void ShowTutorialMerge();
+    void ShowTutorialMerge() const;
 
 private:
     ControllerHost& host_;

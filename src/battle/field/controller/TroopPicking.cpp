@@ -70,7 +70,7 @@ void TroopPicking::DragSelectUnit() {
             else
                 StartDragCachedTroop(drag_.dragFromCachedStageGO, entry);
             Services::Get<IControllerHud>().CloseBufferTips();
-            if (DropFeedback::IsTutorialBattle()) {
+            if (DropFeedback::IsTutorialBattle(host_.Fight())) {
                 DataBase::SetInt("FirstFusionUnit", 1);
                 Services::Get<IControllerHud>().HideGuideArrow();
             }
@@ -121,10 +121,10 @@ void TroopPicking::StartDragFieldTroop() {
     drag_.pickUnitId_ = unitId;
     placement_.RemoveCachedTroop(handle);
     drag_.isDragUnitInBattle = true;
-    if (IBattleManager* manager = ControllerWorld::Manager()) {
+    if (IBattleBody* fight = host_.Fight()) {
         std::int32_t x = 0, z = 0;
-        manager->LocationIndex(drag_.PickUnitSelectPosition, x, z);
-        manager->UnViewNewSetPosition(unitId, x, z);
+        fight->Grid().LocationIndex(drag_.PickUnitSelectPosition, x, z);
+        fight->Placement().UnViewNewSetPosition(unitId, x, z);
     }
     if (drag_.rules.sellsTroops)
         ShowSale(!DropFeedback::IsHero(unitId), TroopDrops::TroopSaleValue(drag_.PickUnitStarLevel));
@@ -165,8 +165,8 @@ void TroopPicking::DropSelectUnit() {
             return;
         }
         if (!drag_.isDragUnitInBattle) {
-            IBattleManager* manager = ControllerWorld::Manager();
-            if (manager && !manager->IsStartFight() &&
+            IBattleBody* fight = host_.Fight();
+            if (fight && !fight->Life().IsStartFight() &&
                 !InputSystem::IsPointerOverGameObjectInMobile(InputSystem::sPointerPosition()))
                 Services::Get<ICallPage>().CloseCallPage();
             return;

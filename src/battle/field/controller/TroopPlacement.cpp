@@ -95,7 +95,7 @@ bool Deniable(const AUnit* unit) { return !unit || !unit->HasPreState(PreStateTy
 
 // The build-availability tests of one record at corner points of a position.
 struct CornerTests {
-    const IBattleManager& manager;
+    const IBattleGrid& grid;
     IBattleManager::Shape shape;
     bool deniable;
     float r;
@@ -103,19 +103,19 @@ struct CornerTests {
     bool T(float x, float y, float z) const {
         const glm::vec3 q{x, y, z};
         if (deniable)
-            return manager.IsBuildAvailableWithDeny(q, shape) &&
-                   manager.IsBuildAvailableInEnemyBaseDelayAreaWeightMap(q, shape);
-        return manager.IsBuildAvailableWithNoDeny(q, shape);
+            return grid.IsBuildAvailableWithDeny(q, shape) &&
+                   grid.IsBuildAvailableInEnemyBaseDelayAreaWeightMap(q, shape);
+        return grid.IsBuildAvailableWithNoDeny(q, shape);
     }
     bool TAir(const glm::vec3& q) const {
-        return deniable ? manager.IsBuildAvailableInEnemyBaseDelayAreaWeightMap(q, shape)
-                        : manager.IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(q, shape);
+        return deniable ? grid.IsBuildAvailableInEnemyBaseDelayAreaWeightMap(q, shape)
+                        : grid.IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(q, shape);
     }
     // The single point a flying unit is tested at, moved inwards when it lies off the grid.
     glm::vec3 AirPoint(const glm::vec3& p) const {
         glm::vec3 q = p - glm::vec3(r + 0.1f, 0.f, 1.5f * r);
         q.y = kFlyHeight;
-        if (!manager.InInBattle(q)) q.x += 0.1f;
+        if (!grid.InInBattle(q)) q.x += 0.1f;
         return q;
     }
     bool PairA(const glm::vec3& p) const {
@@ -129,11 +129,11 @@ struct CornerTests {
         return T(p.x - r - 0.1f, p.y, p.z - 0.15f) || T(p.x - r - 0.1f, p.y, p.z - 1.5f * r + 0.15f);
     }
     // Where a building of the record stands for a placement point.
-    glm::vec3 BuildingPoint(const glm::vec3& p) const { return manager.SnapMapGrid(p - glm::vec3(0.5f, 0.f, 0.75f)); }
+    glm::vec3 BuildingPoint(const glm::vec3& p) const { return grid.SnapMapGrid(p - glm::vec3(0.5f, 0.f, 0.75f)); }
 };
 
-CornerTests TestsFor(const IBattleManager& manager, const UnitVO& vo, bool deniable) {
-    return {manager, UnitShape::GetShape(vo), deniable, vo.HitRadius};
+CornerTests TestsFor(const IBattleGrid& grid, const UnitVO& vo, bool deniable) {
+    return {grid, UnitShape::GetShape(vo), deniable, vo.HitRadius};
 }
 
 void FaceForward(AUnit& unit) {
@@ -152,8 +152,8 @@ void TroopPlacement::SelectTroopIdToSet(std::int32_t set) {
     toSetUnitID = set;
     toSetUnitVO = vo;
     toSetUnitVO->CombaterIdentity = kPlayer;
-    IBattleManager* manager = ControllerWorld::Manager();
-    toSetCount = manager ? manager->QueryUnitSetCount(set) : 1;
+    IBattleBody* fight = Fight();
+    toSetCount = fight ? fight->Placement().QueryUnitSetCount(set) : 1;
     toSetType = DropFeedback::SetTypeOf(set);
 }
 
@@ -165,7 +165,7 @@ std::optional<std::vector<glm::vec3>> TroopPlacement::UpdateToSetPoses(const glm
 void TroopPlacement::ShowSelectToSet(const glm::vec3& position, ControllerShowUnitFor showUnitFor,
                                      const std::optional<std::string>& UnitSaveValue) {
     const bool set = showUnitFor == ControllerShowUnitFor::Set;
-    const glm::vec3 pos = set ? ControllerWorld::NormalizeDoubleGridSetPos(position) : position;
+    const glm::vec3 pos = set ? ControllerWorld::NormalizeDoubleGridSetPos(Fight(), position) : position;
     const auto positions = UpdateToSetPoses(pos, toSetCount);
     if (!positions) return;
     if (positions->empty()) {
@@ -174,9 +174,9 @@ void TroopPlacement::ShowSelectToSet(const glm::vec3& position, ControllerShowUn
         return;
     }
     UnitList& preview = set ? toShowSetUnits : toShowMovedUnits;
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = Fight();
     while (preview.size() < static_cast<std::size_t>(toSetCount)) {
-        AUnit* unit = manager ? UnitFactory::BuildUnit(manager->Body(), *toSetUnitVO) : UnitFactory::BuildUnit(*toSetUnitVO);
+        AUnit* unit = UnitFactory::BuildUnit(fight, *toSetUnitVO);
         if (!unit) {
             engine::log::Warning("BattleControllerNew: no preview unit could be built for unit {}", toSetUnitID);
             break;
@@ -185,7 +185,7 @@ void TroopPlacement::ShowSelectToSet(const glm::vec3& position, ControllerShowUn
         if (toSetType == 0) FaceForward(*unit);
         if (set) unit->Hide();
         unit->SetObstacleFalse();
-        if (manager) manager->PreSetUnitComponent(unit);
+        if (fight) fight->Placement().PreSetUnitComponent(unit);
         preview.push_back(unit);
     }
     bool allOnGrid = true;
@@ -202,16 +202,16 @@ void TroopPlacement::ShowSelectToSet(const glm::vec3& position, ControllerShowUn
 }
 
 bool TroopPlacement::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos, ControllerShowUnitFor showUnitFor) {
-    IBattleManager* manager = ControllerWorld::Manager();
-    if (!unit || !manager || !toSetUnitVO) return false;
+    IBattleBody* fight = Fight();
+    if (!unit || !fight || !toSetUnitVO) return false;
     const bool set = showUnitFor == ControllerShowUnitFor::Set;
-    const bool onGrid = manager->InInBattle(pos);
+    const bool onGrid = fight->Grid().InInBattle(pos);
     if (onGrid) set ? unit->Hide() : unit->Show();
 
     glm::vec3 at = pos;
     at.y = toSetUnitVO->isFlyCreatureUnitVO() ? kFlyHeight : kGroundHeight;
     if (toSetType == 1) {
-        at = manager->SnapMapGrid(pos - glm::vec3(0.5f, 0.f, 0.75f));
+        at = fight->Grid().SnapMapGrid(pos - glm::vec3(0.5f, 0.f, 0.75f));
         at.y = pos.y;
     }
     unit->SetActorPosition(at);
@@ -220,8 +220,8 @@ bool TroopPlacement::ShowSelectUnitAtPos(AUnit* unit, const glm::vec3& pos, Cont
     if (!set || attr.RangeMax() <= 1.5f) return onGrid;
     bool valid = true;
     if (toSetType != 2) {
-        const CornerTests tests = TestsFor(*manager, *toSetUnitVO, Deniable(unit));
-        UnitTileMapManager* tiles = manager->UnitEffectMapManager();
+        const CornerTests tests = TestsFor(fight->Grid(), *toSetUnitVO, Deniable(unit));
+        UnitTileMapManager* tiles = fight->Grid().UnitEffectMapManager();
         const bool conflict = tiles && tiles->IsConflictExistUnit(unit);
         if (toSetUnitVO->isFlyCreatureUnitVO())
             valid = tests.TAir(tests.AirPoint(at)) && !conflict;
@@ -271,19 +271,19 @@ bool TroopPlacement::IsSelectTroopSettablePos(const glm::vec3& pos, std::int32_t
 bool TroopPlacement::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDenied, const UnitVO* unitVOToSet,
                                              std::int32_t typeToSet, std::int32_t countToSet) {
     const UnitVO* vo = unitVOToSet ? unitVOToSet : (toSetUnitVO ? &*toSetUnitVO : nullptr);
-    IBattleManager* manager = ControllerWorld::Manager();
-    if (!vo || !manager) return false;
+    IBattleBody* fight = Fight();
+    if (!vo || !fight) return false;
     if (typeToSet == 2) return true;
     const std::vector<glm::vec3> positions = PlacementPositions(*vo, pos, countToSet);
     if (positions.empty()) return false;
-    const CornerTests tests = TestsFor(*manager, *vo, CanBeDenied);
+    const CornerTests tests = TestsFor(fight->Grid(), *vo, CanBeDenied);
     for (glm::vec3 q : positions) {
         bool ok = false;
         if (typeToSet == 1) {
             const glm::vec3 s = tests.BuildingPoint(q);
-            ok = CanBeDenied ? manager->IsBuildAvailableWithDeny(s, tests.shape) &&
-                                   manager->IsBuildAvailableInEnemyBaseDelayAreaWeightMap(s, tests.shape)
-                             : manager->IsBuildAvailableWithNoDeny(s, tests.shape);
+            ok = CanBeDenied ? fight->Grid().IsBuildAvailableWithDeny(s, tests.shape) &&
+                                   fight->Grid().IsBuildAvailableInEnemyBaseDelayAreaWeightMap(s, tests.shape)
+                             : fight->Grid().IsBuildAvailableWithNoDeny(s, tests.shape);
         } else if (vo->isFlyCreatureUnitVO()) {
             ok = tests.TAir(tests.AirPoint(q));
         } else {
@@ -298,15 +298,15 @@ bool TroopPlacement::IsSelectedTroopSettable(const glm::vec3& pos, bool CanBeDen
 std::optional<std::vector<IUnit*>> TroopPlacement::PlaceSelection(const glm::vec3& position, bool needPermission,
                                                                   const std::optional<std::string>& UnitSaveValue,
                                                                   bool charge) {
-    const glm::vec3 pos = ControllerWorld::NormalizeDoubleGridSetPos(position);
+    const glm::vec3 pos = ControllerWorld::NormalizeDoubleGridSetPos(Fight(), position);
     // Only the placement preview tells whether the selection ignores the deny areas;
     // without one it is taken as deniable.
     const bool deniable = toShowSetUnits.empty() || Deniable(toShowSetUnits.front());
     ClearSelectUnitPreview();
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = Fight();
     const std::int32_t id = toSetUnitID;
     const auto positions = UpdateToSetPoses(pos, toSetCount);
-    if (!manager || !positions || (needPermission && !manager->RequestUnitSetPermission(id))) {
+    if (!fight || !positions || (needPermission && !fight->Placement().RequestUnitSetPermission(id))) {
         EndSelection();
         return std::nullopt;
     }
@@ -323,9 +323,9 @@ std::optional<std::vector<IUnit*>> TroopPlacement::PlaceSelection(const glm::vec
     // A building that would leave the monsters no way across the field would make the
     // battle one that cannot be won: it is refused.
     if (toSetType == 1) {
-        const CornerTests tests = TestsFor(*manager, *toSetUnitVO, deniable);
+        const CornerTests tests = TestsFor(fight->Grid(), *toSetUnitVO, deniable);
         const bool seals = std::any_of(positions->begin(), positions->end(), [&](const glm::vec3& at) {
-            return !manager->LeavesMonstersAWay(tests.BuildingPoint(at), tests.shape);
+            return !fight->Grid().LeavesMonstersAWay(tests.BuildingPoint(at), tests.shape);
         });
         if (seals) {
             DropFeedback::Tip(kSealsTheWayTip);
@@ -335,8 +335,8 @@ std::optional<std::vector<IUnit*>> TroopPlacement::PlaceSelection(const glm::vec
     }
     // A new placement is checked before anything is built and paid once; a troop that
     // already stood on the field is placed again without paying.
-    const std::int32_t cost = charge ? manager->QueryUnitSetCost(id) : 0;
-    if (cost > 0 && RecordCentre::CheckRecord(RecordType::BattleQi, ControllerWorld::BattleTag()) < cost) {
+    const std::int32_t cost = charge ? fight->Placement().QueryUnitSetCost(id) : 0;
+    if (cost > 0 && RecordCentre::CheckRecord(RecordType::BattleQi, ControllerWorld::BattleTag(Fight())) < cost) {
         engine::log::Info("BattleControllerNew: unit {} costs {} Qi, more than there is; not placed", id, cost);
         EndSelection();
         return std::nullopt;
@@ -351,14 +351,14 @@ std::optional<std::vector<IUnit*>> TroopPlacement::PlaceSelection(const glm::vec
     }
     // A deliverer leaves no unit behind; its skill is what was paid for.
     const bool built = toSetType == 2 || !units.empty();
-    if (!units.empty() && toSetType != 2 && !manager->IsStartFight()) {
+    if (!units.empty() && toSetType != 2 && !fight->Life().IsStartFight()) {
         UnitList placed;
         for (IUnit* unit : units) placed.push_back(dynamic_cast<AUnit*>(unit));
         CacheSetTroops(units.front()->UType() == UnitType::Creature ? 1 : 0, toSetUnitVO->ID, placed, pos);
     }
     if (built) {
-        if (cost > 0) RecordCentre::ConsumeRecord(RecordType::BattleQi, cost, ControllerWorld::BattleTag(), 0.5f);
-        if (needPermission) manager->GetUnitSetPermission(id);
+        if (cost > 0) RecordCentre::ConsumeRecord(RecordType::BattleQi, cost, ControllerWorld::BattleTag(Fight()), 0.5f);
+        if (needPermission) fight->Placement().GetUnitSetPermission(id);
         if (charge)
             for (IUnit* unit : units)
                 if (auto* placed = dynamic_cast<AUnit*>(unit))
@@ -369,9 +369,9 @@ std::optional<std::vector<IUnit*>> TroopPlacement::PlaceSelection(const glm::vec
 }
 
 AUnit* TroopPlacement::SetSelectUnitAtPos(const glm::vec3& p, bool HasDenyPreState) {
-    IBattleManager* manager = ControllerWorld::Manager();
-    if (!manager || !toSetUnitVO) return nullptr;
-    const CornerTests tests = TestsFor(*manager, *toSetUnitVO, HasDenyPreState);
+    IBattleBody* fight = Fight();
+    if (!fight || !toSetUnitVO) return nullptr;
+    const CornerTests tests = TestsFor(fight->Grid(), *toSetUnitVO, HasDenyPreState);
     if (toSetType == 2) {
         StartDeliverSkill(toSetUnitID, {p.x, kGroundHeight, p.z});
         return nullptr;
@@ -380,13 +380,13 @@ AUnit* TroopPlacement::SetSelectUnitAtPos(const glm::vec3& p, bool HasDenyPreSta
         ACreature* creature = nullptr;
         if (toSetUnitVO->isFlyCreatureUnitVO()) {
             const glm::vec3 q = tests.AirPoint(p);
-            if (HasDenyPreState && !manager->IsBuildAvailableInEnemyBaseDelayAreaWeightMap(q, tests.shape))
+            if (HasDenyPreState && !fight->Grid().IsBuildAvailableInEnemyBaseDelayAreaWeightMap(q, tests.shape))
                 return nullptr;
-            creature = manager->BuildWarrior(toSetUnitID, {p.x, p.y + kFlyHeight, p.z}, kPlayer);
+            creature = fight->Units().BuildWarrior(toSetUnitID, {p.x, p.y + kFlyHeight, p.z}, kPlayer);
         } else {
             const glm::vec3 corner{p.x, kGroundHeight, p.z};
             if (!tests.PairA(corner) && !tests.PairB(corner)) return nullptr;
-            creature = manager->BuildWarrior(toSetUnitID, {p.x, p.y + 0.01f, p.z}, kPlayer);
+            creature = fight->Units().BuildWarrior(toSetUnitID, {p.x, p.y + 0.01f, p.z}, kPlayer);
         }
         if (creature) FaceForward(*creature);
         return creature;
@@ -396,16 +396,16 @@ AUnit* TroopPlacement::SetSelectUnitAtPos(const glm::vec3& p, bool HasDenyPreSta
         if (!tests.T(s.x, s.y, s.z)) return nullptr;
     } else {
         const bool available = HasDenyPreState
-                                   ? manager->IsBuildAvailableWithDeny(p, tests.shape) &&
-                                         manager->IsBuildAvailableInEnemyBaseDelayAreaWeightMap(s, tests.shape)
-                                   : manager->IsBuildAvailableWithNoDeny(p, tests.shape);
+                                   ? fight->Grid().IsBuildAvailableWithDeny(p, tests.shape) &&
+                                         fight->Grid().IsBuildAvailableInEnemyBaseDelayAreaWeightMap(s, tests.shape)
+                                   : fight->Grid().IsBuildAvailableWithNoDeny(p, tests.shape);
         if (!available) return nullptr;
     }
-    return dynamic_cast<AUnit*>(manager->BuildDynamicBuilding(toSetUnitID, s, kPlayer, "", HasDenyPreState));
+    return dynamic_cast<AUnit*>(fight->Units().BuildDynamicBuilding(toSetUnitID, s, kPlayer, "", HasDenyPreState));
 }
 
 void TroopPlacement::CacheSetTroops(std::int32_t type, std::int32_t uid, const UnitList& aUnits, const glm::vec3& pos) {
-    IBattleManager* manager = ControllerWorld::Manager();
+    IBattleBody* fight = Fight();
     engine::GameObject* handle = ControllerWorld::CloneAssign("SelectUnitHandle");
     if (!handle) {
         // Told once a deployment: without the template placed troops cannot be picked.
@@ -416,14 +416,14 @@ void TroopPlacement::CacheSetTroops(std::int32_t type, std::int32_t uid, const U
     }
     handle->transform().SetPosition(pos);
     std::int32_t x = -1000, z = -1000;
-    if (manager) manager->LocationIndex(pos, x, z);
+    if (fight) fight->Grid().LocationIndex(pos, x, z);
     setTroopsHistory.try_emplace(handle, PlacedTroop{type, uid, {x, z}, aUnits});
 }
 
 void TroopPlacement::StartDeliverSkill(std::int32_t unitId, const glm::vec3& setpos) {
-    IBattleManager* manager = ControllerWorld::Manager();
-    if (!manager) return;
-    if (ADeliverUnit* deliver = manager->BuildOrGetDeliver(unitId, setpos, kPlayer)) deliver->Deliver();
+    IBattleBody* fight = Fight();
+    if (!fight) return;
+    if (ADeliverUnit* deliver = fight->Units().BuildOrGetDeliver(unitId, setpos, kPlayer)) deliver->Deliver();
 }
 
 void TroopPlacement::CancelSelectTroop() {
@@ -471,13 +471,13 @@ void TroopPlacement::RemoveCachedTroop(engine::GameObject* handle) {
     // Taken out first: destroying a unit may call back into the history.
     const PlacedTroop troop = *placed;
     setTroopsHistory.erase(handle);
-    if (IBattleManager* manager = ControllerWorld::Manager())
+    if (IBattleBody* fight = Fight())
         for (AUnit* unit : troop.Units) {
             if (!unit) continue;
             if (troop.Kind == 0)
-                manager->DestroyBuilding(unit);
+                fight->Units().DestroyBuilding(unit);
             else
-                manager->DestroyCreature(dynamic_cast<ACreature*>(unit));
+                fight->Units().DestroyCreature(dynamic_cast<ACreature*>(unit));
         }
     GameObjectExtension::Destroy(handle);
 }

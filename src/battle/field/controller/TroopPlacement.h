@@ -21,6 +21,7 @@ class GameObject;
 namespace KV {
 
 class AUnit;
+class IBattleBody;
 class IUnit;
 class WQUIPage;
 
@@ -47,6 +48,9 @@ public:
         bool testsBuildingWhereItStands = false;
     };
     Rules rules;
+    // The fight the placement builds into and tests against; none: nothing is placed.
+    IBattleBody* Fight() const { return fight_; }
+    void SetFight(IBattleBody* fight) { fight_ = fight; }
 
     // ---- Selection ----
     void SelectTroopIdToSet(std::int32_t set);
@@ -106,6 +110,7 @@ public:
     std::int32_t TroopIdOfHandle(engine::GameObject* handle) const;
 
 private:
+    IBattleBody* fight_ = nullptr;
     std::int32_t toSetCount = 1;
     std::int32_t toSetUnitID = -1;
     UnitList toShowSetUnits;

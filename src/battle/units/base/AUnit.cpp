@@ -36,7 +36,7 @@ void AUnit::Init(UnitVO vo) {
     // The player's levels and worn items edit the record copy before the battle's own modifiers.
     const IUnitProgression& progression = UnitProgression::Get();
     progression.EditUnitVO(vo);
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyUnitVO(vo.ID, CombatIdentify_, vo);
+    if (IBattleBody* fight = Fight()) fight->Modifiers().ModifyUnitVO(vo.ID, CombatIdentify_, vo);
     vo_ = std::move(vo);
     Shape_ = UnitShape::GetShape(vo_);
 
@@ -61,17 +61,19 @@ void AUnit::Init(UnitVO vo) {
     }
 }
 
+IBattleModel* AUnit::FightRun() const { return fight_ ? fight_->Run() : nullptr; }
+
 void AUnit::OnInited() {
     if (!FlowProcess::IsIn(GameState::BattleFlow)) return;
     InitBuffAndComponent();
     ApplyStarLevel();
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = FightRun();
     if (battle && battle->BattleType() == BattleType::NormalBattle && tf_) {
         const float scale = 1.f + 0.05f * static_cast<float>(StarLevel);
         tf_->SetLocalScale({scale, scale, scale});
     }
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && manager->IsStartFight() && manager->ActiveUnits().contains(UniqueID()) &&
+    IBattleBody* fight = Fight();
+    if (fight && fight->Life().IsStartFight() && fight->Units().ActiveUnits().contains(UniqueID()) &&
         unitType_ != UnitType::Deliver) {
         SetState(UnitState::None);
         SetFlush(true);
@@ -113,7 +115,7 @@ void AUnit::ApplyStarLevel() {
 
 void AUnit::InitBuffAndComponent() {
     for (std::int32_t buff : vo_.Buff) AddBuff(buff, nullptr);
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = FightRun();
     if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->AttachMagicToUnit(*this);
 }
 
@@ -126,8 +128,8 @@ void AUnit::OnUpdate() {
     buffs_.ExecuteRemoveBuffs();
     if (engine::Time::timeScale() <= 0.001f) return;
     // Time triggers count down and fire only while the unit fights.
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager || !manager->IsStartFight() || !manager->ActiveUnits().contains(UniqueID())) return;
+    IBattleBody* fight = Fight();
+    if (!fight || !fight->Life().IsStartFight() || !fight->Units().ActiveUnits().contains(UniqueID())) return;
     buffs_.UpdateTimeTriggers(engine::Time::deltaTime());
 }
 
@@ -255,9 +257,9 @@ void AUnit::OnDormancy() {
     damageColorHandle_.Cancel();
     SetTriggersOn();
     buffs_.OnDormancy();
-    if (IBattleManager* manager = CombatBattle::Manager()) {
-        manager->DetachUnitEffectPosByUnit(this);
-        manager->DetachUnitEffectRotateByUnit(this);
+    if (IBattleBody* fight = Fight()) {
+        fight->MapView().DetachUnitEffectPosByUnit(this);
+        fight->MapView().DetachUnitEffectRotateByUnit(this);
     }
     ReleaseViews();
     DropScene();

@@ -52,6 +52,7 @@ class Transform;
 namespace KV {
 
 class AUnitComponent;
+class IBattleModel;
 struct ComponentObj;
 struct MagicVO;
 
@@ -103,6 +104,8 @@ public:
     IBattleBody* Fight() const override { return fight_; }
     // Set by the unit factory before Init for a unit of a fight; cleared on disposal.
     void SetFight(IBattleBody* fight) { fight_ = fight; }
+    // The battle model of the run the unit's fight belongs to, or none (a page's unit).
+    IBattleModel* FightRun() const;
 
     // --- lifecycle ---
     virtual void Init(UnitVO vo);

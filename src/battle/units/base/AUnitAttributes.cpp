@@ -17,8 +17,8 @@ void AUnit::ChangeAttackCD(float time) { CD(cd_ + time); }
 void AUnit::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
     AUnit* attacker = nullptr;
     if (attach)
-        if (IBattleManager* manager = CombatBattle::Manager())
-            attacker = dynamic_cast<AUnit*>(manager->GetActiveUnitByUniqueID(attach->AttackerUniqueId));
+        if (IBattleBody* fight = Fight())
+            attacker = dynamic_cast<AUnit*>(fight->Units().GetActiveUnitByUniqueID(attach->AttackerUniqueId));
     const std::int32_t tag = skill && skill->VO() ? skill->VO()->Tag : -1;
     if (damage > 0) TriggerAttack(TriggerType::BeDamage, attacker, false, tag);
     // A victim credits its killer once, however often it is hit at 0 hit points.
@@ -35,9 +35,9 @@ void AUnit::Damage(std::int32_t damage, const UnitInterActiveObject* attach, con
     qo_Timer::In(0.2f, qo_Timer::Callback([this] { ResetToDefaultColor(); }, "AUnit.ResetToDefaultColor"),
                  &damageColorHandle_);
 
-    IBattleManager* manager = CombatBattle::Manager();
-    if (unitType_ != UnitType::Deliver && manager && !manager->IsStartFight())
-        if (IBattleModel* battle = Model::Battle()) battle->Start();
+    IBattleBody* fight = Fight();
+    if (unitType_ != UnitType::Deliver && fight && !fight->Life().IsStartFight())
+        if (IBattleModel* battle = fight->Run()) battle->Start();
 }
 
 bool AUnit::ApplyHit(std::int32_t damage, const UnitInterActiveObject* attach, const ASkill* skill) {
@@ -48,7 +48,7 @@ bool AUnit::ApplyHit(std::int32_t damage, const UnitInterActiveObject* attach, c
     const std::int32_t before = attrs_.Cur().CurHP();
     attrs_.Change().ViewHPValue.SetProperty(before - scaled);
     if (scaled > 0 && before > 0) {
-        const ICombatUnit* attacker = attach ? CombatBattle::UnitByUniqueID(attach->AttackerUniqueId) : nullptr;
+        const ICombatUnit* attacker = attach ? CombatBattle::UnitByUniqueID(Fight(), attach->AttackerUniqueId) : nullptr;
         if (!attacker && skill) attacker = skill->Attacker();
         BattleSignals::Raise(&BattleSignals::Hit, BattleSignals::Of(*this),
                              attacker ? BattleSignals::Of(*attacker) : BattleSignals::Unit{}, std::min(scaled, before));
@@ -59,9 +59,9 @@ bool AUnit::ApplyHit(std::int32_t damage, const UnitInterActiveObject* attach, c
 
 void AUnit::Dead() {
     TriggerAttack(TriggerType::Dead, this, true, -1);
-    if (IBattleManager* manager = CombatBattle::Manager()) {
-        manager->RefreshBattleCreatureAIMemoryInclude(this);
-        manager->ClearAllUnitBlock();
+    if (IBattleBody* fight = Fight()) {
+        fight->Waves().RefreshBattleCreatureAIMemoryInclude(this);
+        fight->Grid().ClearAllUnitBlock();
     }
 }
 

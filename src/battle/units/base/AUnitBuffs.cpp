@@ -40,10 +40,10 @@ std::unique_ptr<UnitInterActiveObject> AUnit::MakeHitRecord(ICombatUnit* target)
 void AUnit::TriggerAttack(std::int32_t bulletId, ICombatUnit* target, bool ignoreAlive) {
     std::optional<BulletVO> vo = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(bulletId);
     if (!vo) return;
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyBulletVO(vo_.ID, CombatIdentify_, *vo);
+    if (IBattleBody* fight = Fight()) fight->Modifiers().ModifyBulletVO(vo_.ID, CombatIdentify_, *vo);
     if (!target || (!target->IsAlive() && !ignoreAlive)) return;
     // A negative shot index keeps trigger bullets from setting off bullet-tag triggers.
-    if (ABullet* bullet = BulletFactory::BuildBullet(*vo, MakeHitRecord(target))) bullet->Shoot(-1);
+    if (ABullet* bullet = BulletFactory::BuildBullet(Fight(), *vo, MakeHitRecord(target))) bullet->Shoot(-1);
 }
 
 } // namespace KV

@@ -60,7 +60,7 @@ void AUnit::InitView() {
     PaintSideRing(tf_, CombatIdentify_);
     if (Model::BagObj().Have(static_cast<const IUnit*>(this))) SetTriggersOff();
     shadows_.Adopt();
-    if (IBattleManager* manager = CombatBattle::Manager()) TurnShadowMode(manager->CurUnitShadowCasterMode());
+    if (IBattleBody* fight = Fight()) TurnShadowMode(fight->MapView().CurUnitShadowCasterMode());
     RefreshPositions();
 }
 

@@ -9,6 +9,8 @@ namespace KV {
 
 IUnit* UnitFactories::BuildUnit(const UnitVO& vo) { return UnitFactory::BuildUnit(vo); }
 
+IUnit* UnitFactories::BuildUnitOf(IBattleBody* fight, const UnitVO& vo) { return UnitFactory::BuildUnit(fight, vo); }
+
 void UnitFactories::RecycleUnit(IUnit* unit) { UnitFactory::Recycle(dynamic_cast<AUnit*>(unit)); }
 
 IUnitComponent* UnitFactories::BuildComponent(const ComponentVO& vo) {

@@ -8,6 +8,7 @@ namespace KV {
 class UnitFactories final : public IUnitFactory {
 public:
     IUnit* BuildUnit(const UnitVO& vo) override;
+    IUnit* BuildUnitOf(IBattleBody* fight, const UnitVO& vo) override;
     void RecycleUnit(IUnit* unit) override;
     IUnitComponent* BuildComponent(const ComponentVO& vo) override;
     void RecycleComponent(IUnitComponent* component) override;

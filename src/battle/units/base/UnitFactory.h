@@ -37,6 +37,10 @@ public:
     }
     // A unit of a fight: the factory hands it the fight's body before Init.
     static AUnit* BuildUnit(IBattleBody& body, const UnitVO& unitVO, const BeforeInit& beforeInitCallback = {});
+    // A unit of the fight when there is one, else one without a fight.
+    static AUnit* BuildUnit(IBattleBody* body, const UnitVO& unitVO, const BeforeInit& beforeInitCallback = {}) {
+        return body ? BuildUnit(*body, unitVO, beforeInitCallback) : BuildUnit(unitVO, beforeInitCallback);
+    }
     // By unit type (creatures by creature kind); none, assistants and unknown kinds are ignored.
     static void Recycle(AUnit* aUnit);
     // Drops the parked units of every kind.

@@ -19,7 +19,7 @@ bool AAtkTower::IsTargetInRange() const {
 }
 
 void AAtkTower::OnStateUpdate() {
-    if (!TowerStates::Playing() || AttackLock) return;
+    if (!TowerStates::Playing(*this) || AttackLock) return;
     TowerStates::CountDown(*this);
     StateStep();
 }

@@ -44,7 +44,7 @@ void AAuraTower::StateStep() {
         case UnitState::None:
         case UnitState::Die: break;
         case UnitState::Idle:
-            if (!TowerStates::Playing()) break;
+            if (!TowerStates::Playing(*this)) break;
             SetState(UnitState::Searching);
             StateStep();
             break;

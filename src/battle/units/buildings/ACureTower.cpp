@@ -15,7 +15,7 @@ void ACureTower::EndAttack() {
 
 void ACureTower::OnStateUpdate() {
     TowerStates::CountDown(*this);
-    if (!TowerStates::Playing() || AttackLock) return;
+    if (!TowerStates::Playing(*this) || AttackLock) return;
     StateStep();
 }
 

@@ -31,8 +31,8 @@ engine::Transform* AEvaPlus::Skin() const { return TF() ? TF()->Find("skin") : n
 
 void AEvaPlus::OnUpdate() {
     AUnit::OnUpdate();
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager || manager->State() != BattleManagerMode::Playing) return;
+    IBattleBody* fight = Fight();
+    if (!fight || fight->Life().State() != BattleManagerMode::Playing) return;
     if (State() == UnitState::Dead)
         Dead();
     else if (State() == UnitState::Die)

@@ -30,7 +30,7 @@ void ASpecialTower::SetAttribute(const ComponentObj& componentObj, bool isAdd) {
 
 void ASpecialTower::OnStateUpdate() {
     TowerStates::CountDown(*this);
-    if (!TowerStates::Playing() || AttackLock) return;
+    if (!TowerStates::Playing(*this) || AttackLock) return;
     switch (State()) {
         case UnitState::None:
         case UnitState::Die:
@@ -42,9 +42,9 @@ void ASpecialTower::OnStateUpdate() {
 }
 
 void FireDragonAura::Effect() {
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager || manager->State() != BattleManagerMode::Playing) return;
-    UnitTileMapManager* map = manager->UnitEffectMapManager();
+    IBattleBody* fight = Fight();
+    if (!fight || fight->Life().State() != BattleManagerMode::Playing) return;
+    UnitTileMapManager* map = fight->Grid().UnitEffectMapManager();
     if (!map) return;
     const std::int32_t atk = CurAttr().Atk();
     const auto side = static_cast<std::int32_t>(CombatIdentify());

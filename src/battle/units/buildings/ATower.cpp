@@ -50,11 +50,11 @@ void ATower::Init(UnitVO vo) {
     animationHandle_ = {};
     shootIdx_ = 1;
     bulletVO_ = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(VO().Bullet).value_or(BulletVO{});
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = FightRun();
     if (MagicObject* magics = battle ? battle->MagicObj() : nullptr)
         if (std::optional<BulletVO> changed = magics->ChangeBullet(*this)) bulletVO_ = std::move(*changed);
-    if (IBattleManager* manager = CombatBattle::Manager())
-        manager->ModifyBulletVO(VO().ID, CombatIdentify(), bulletVO_);
+    if (IBattleBody* fight = Fight())
+        fight->Modifiers().ModifyBulletVO(VO().ID, CombatIdentify(), bulletVO_);
 }
 
 void ATower::InitView() {
@@ -190,19 +190,19 @@ void ATower::ShootAt(ICombatUnit& target) {
     }
     std::unique_ptr<UnitInterActiveObject> hit = MakeHitRecord(&target);
     if (shootIdx_ == 1) hit->AddSkills.insert(hit->AddSkills.end(), addSkill_.begin(), addSkill_.end());
-    if (ABullet* bullet = BulletFactory::BuildBullet(bulletVO_, std::move(hit))) bullet->Shoot(shootIdx_);
+    if (ABullet* bullet = BulletFactory::BuildBullet(Fight(), bulletVO_, std::move(hit))) bullet->Shoot(shootIdx_);
 }
 
 AUnit* ATower::SearchGoal(bool damagedOnly) {
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager) return nullptr;
+    IBattleBody* fight = Fight();
+    if (!fight) return nullptr;
     AttributeCurVO& attr = CurAttr();
     const float rangeMin = attr.RangeMin();
     const float rangeMax = attr.RangeMax();
     const TacticController& tactics = Singleton<TacticController>::Dock();
     for (std::int32_t entry : VO().SearchSequence) {
         AUnit* best = nullptr;
-        for (const auto& [id, candidate] : manager->ActiveUnits()) {
+        for (const auto& [id, candidate] : fight->Units().ActiveUnits()) {
             auto* unit = dynamic_cast<AUnit*>(candidate);
             if (!unit || unit == this || !unit->IsAlive()) continue;
             if (damagedOnly && unit->CurHP() >= unit->CurAttr().HP()) continue;
@@ -269,7 +269,7 @@ void ATower::Dead() {
     ChangeAttr().ViewHPValue.DeBind(Delegate<std::int32_t>(this, &ATower::HpListener));
     EffectFactory::BuildEffect(EffectType::Tower_DeathEffect, PivotPosition(), 5.f);
     Singleton<AudioSystem>::Dock().PlayAudio("SE_TowerDeath");
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->DestroyBuilding(this);
+    if (IBattleBody* fight = Fight()) fight->Units().DestroyBuilding(this);
 }
 
 void ATower::OnHpChanged(std::int32_t /*hp*/) { hpBar_.OnHpChanged(*this, true); }

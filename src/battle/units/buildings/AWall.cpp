@@ -47,11 +47,11 @@ void AWall::OnInited() {
 
 void WallSquare::OnInited() {
     AWall::OnInited();
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleBody* fight = Fight();
     engine::Transform* skin = TF() ? TF()->Find("skin") : nullptr;
-    if (!manager || !skin) return;
+    if (!fight || !skin) return;
     std::int32_t x = 0, y = 0;
-    manager->LocationIndex(Position(), x, y);
+    fight->Grid().LocationIndex(Position(), x, y);
     // Set from the plain look either way, so a wall taken again from the pool does not
     // keep the look of its last cell.
     const engine::Vector3 scale = glm::abs(skin->localScale());
@@ -61,8 +61,8 @@ void WallSquare::OnInited() {
 
 void AWall::OnUpdate() {
     AUnit::OnUpdate();
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager || manager->State() != BattleManagerMode::Playing) return;
+    IBattleBody* fight = Fight();
+    if (!fight || fight->Life().State() != BattleManagerMode::Playing) return;
     if (State() == UnitState::Idle)
         SetState(UnitState::Searching);
     else if (State() == UnitState::Dead)
@@ -82,7 +82,7 @@ void AWall::Dead() {
     AUnit::Dead();
     ChangeAttr().ViewHPValue.DeBind(Delegate<std::int32_t>(this, &AWall::HpListener));
     EffectFactory::BuildEffect(EffectType::SmokeExplosionWhite, PivotPosition(), 5.f);
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->DestroyBuilding(this);
+    if (IBattleBody* fight = Fight()) fight->Units().DestroyBuilding(this);
 }
 
 void AWall::OnHpChanged(std::int32_t /*hp*/) { hpBar_.OnHpChanged(*this, false); }

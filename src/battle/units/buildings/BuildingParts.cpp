@@ -24,11 +24,11 @@ engine::Transform* BuildingParts::FindDescendant(engine::Transform* root, std::s
 
 void BuildingParts::MarkFootprint(const AUnit& unit, MapCellEffectType effect, float time, std::int32_t value,
                                   std::int32_t identify, std::int32_t camp) {
-    IBattleManager* manager = CombatBattle::Manager();
-    UnitTileMapManager* map = manager ? manager->UnitEffectMapManager() : nullptr;
+    IBattleBody* fight = unit.Fight();
+    UnitTileMapManager* map = fight ? fight->Grid().UnitEffectMapManager() : nullptr;
     if (!map || !unit.TF()) return;
     std::int32_t ox = 0, oy = 0;
-    manager->LocationIndex(unit.Position() + glm::vec3(0.1f, 0.f, 0.1f), ox, oy);
+    fight->Grid().LocationIndex(unit.Position() + glm::vec3(0.1f, 0.f, 0.1f), ox, oy);
     const AUnit::Shape& shape = unit.UnitShape();
     for (std::size_t i = 0; i < shape.size(); ++i)
         for (std::size_t j = 0; j < shape[i].size(); ++j)
@@ -43,11 +43,11 @@ engine::Bounds BuildingParts::FootprintBounds(const AUnit& unit) {
     std::size_t rows = 0;
     for (const auto& column : shape) rows = std::max(rows, column.size());
     glm::vec3 low = unit.Position();
-    if (const IBattleManager* manager = CombatBattle::Manager()) {
+    if (IBattleBody* fight = unit.Fight()) {
         std::int32_t ox = 0, oy = 0;
-        manager->LocationIndex(unit.Position() + glm::vec3(0.1f, 0.f, 0.1f), ox, oy);
+        fight->Grid().LocationIndex(unit.Position() + glm::vec3(0.1f, 0.f, 0.1f), ox, oy);
         // The cell position stands 0.01 inside the cell's low corner.
-        low = manager->LocationPosition(ox, oy) - glm::vec3(0.01f, 0.f, 0.01f);
+        low = fight->Grid().LocationPosition(ox, oy) - glm::vec3(0.01f, 0.f, 0.01f);
     }
     low.y = 0.f;
     const glm::vec3 size{CellWidth * static_cast<float>(shape.size()), 1.f, CellDepth * static_cast<float>(rows)};

@@ -27,12 +27,12 @@ void Ice::Init(UnitVO vo) {
 }
 
 engine::BoxCollider* Ice::WaterBox() const {
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager || !TF()) return nullptr;
+    IBattleBody* fight = Fight();
+    if (!fight || !TF()) return nullptr;
     std::int32_t x = 0, y = 0;
-    manager->LocationIndex(Position(), x, y);
+    fight->Grid().LocationIndex(Position(), x, y);
     std::shared_ptr<Pair<std::int32_t, engine::GameObject*>> tile;
-    if (!manager->Massifs().TryGetByTKey(x, y, tile) || !tile || !tile->Value) return nullptr;
+    if (!fight->MapView().Massifs().TryGetByTKey(x, y, tile) || !tile || !tile->Value) return nullptr;
     engine::Transform* mask = BuildingParts::FindDescendant(&tile->Value->transform(), WaterObstacle);
     return mask ? mask->gameObject().GetComponent<engine::BoxCollider>() : nullptr;
 }
@@ -60,7 +60,7 @@ void Ice::Damage(std::int32_t damage, const UnitInterActiveObject* attach, const
 
 void Ice::Dead() {
     AUnit::Dead();
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->DestroyEvaPlusUnit(this);
+    if (IBattleBody* fight = Fight()) fight->MapView().DestroyEvaPlusUnit(this);
 }
 
 void Ice::OnDormancy() {

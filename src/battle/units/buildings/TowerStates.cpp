@@ -19,9 +19,9 @@ const char* StateName(UnitState state) {
 }
 } // namespace
 
-bool TowerStates::Playing() {
-    IBattleManager* manager = CombatBattle::Manager();
-    return manager && manager->State() == BattleManagerMode::Playing;
+bool TowerStates::Playing(const AUnit& tower) {
+    IBattleBody* fight = tower.Fight();
+    return fight && fight->Life().State() == BattleManagerMode::Playing;
 }
 
 void TowerStates::CountDown(ATower& tower) { tower.CD(tower.CD() - engine::Time::deltaTime()); }

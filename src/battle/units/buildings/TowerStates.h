@@ -6,7 +6,7 @@ namespace KV {
 // The state steps the tower kinds share.
 struct TowerStates {
     // Whether the battle runs in its Playing mode.
-    static bool Playing();
+    static bool Playing(const AUnit& tower);
     // Frame time counted off the cooldown.
     static void CountDown(ATower& tower);
     // Dead: the death step, with its log line.

@@ -82,11 +82,11 @@ void ACampBase::OnInited() {
 }
 
 void ACampBase::MarkCells(float time, std::int32_t value, std::int32_t identity, std::int32_t targetCamp) const {
-    IBattleManager* manager = CombatBattle::Manager();
-    UnitTileMapManager* map = manager ? manager->UnitEffectMapManager() : nullptr;
+    IBattleBody* fight = Fight();
+    UnitTileMapManager* map = fight ? fight->Grid().UnitEffectMapManager() : nullptr;
     if (!map || !TF()) return;
     std::int32_t ox = 0, oz = 0;
-    manager->LocationIndex(Position() + glm::vec3(0.1f, 0.f, 0.1f), ox, oz);
+    fight->Grid().LocationIndex(Position() + glm::vec3(0.1f, 0.f, 0.1f), ox, oz);
     const Shape& shape = UnitShape();
     for (std::size_t i = 0; i < shape.size(); ++i)
         for (std::size_t j = 0; j < shape[i].size(); ++j)
@@ -135,8 +135,8 @@ void ACampBase::OnUpdate() {
 }
 
 void ACampBase::UpdateState() {
-    IBattleManager* manager = CombatBattle::Manager();
-    const BattleManagerMode mode = manager ? manager->State() : BattleManagerMode{};
+    IBattleBody* fight = Fight();
+    const BattleManagerMode mode = fight ? fight->Life().State() : BattleManagerMode{};
     switch (state_) {
         case UnitState::Idle:
             if (mode == BattleManagerMode::Playing) {
@@ -189,8 +189,8 @@ void ACampBase::Dead() {
     AUnit::Dead();
     EffectFactory::BuildEffect(EffectType::Tower_DeathEffect, PivotPosition(), 5.f);
     Singleton<AudioSystem>::Dock().PlayAudio("SE_TowerDeath");
-    // The manager removes and recycles the base; nothing of it is touched after this.
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->DestroyBuilding(this);
+    // The fight removes and recycles the base; nothing of it is touched after this.
+    if (IBattleBody* fight = Fight()) fight->Units().DestroyBuilding(this);
 }
 
 void ACampBase::LevelUP() {
@@ -211,8 +211,8 @@ void ACampBase::TurnBodyHome() {
 
 std::string ACampBase::ToSaveValue() const {
     std::int32_t x = 0, z = 0;
-    if (IBattleManager* manager = CombatBattle::Manager()) {
-        manager->LocationIndex(TF() ? TF()->position() : Position(), x, z);
+    if (IBattleBody* fight = Fight()) {
+        fight->Grid().LocationIndex(TF() ? TF()->position() : Position(), x, z);
     } else {
         x = z = NoCell.x;
     }
@@ -236,8 +236,8 @@ void ACampBase::FromSaveValue(const std::string& value) {
                              x, z, value);
         return;
     }
-    if (IBattleManager* manager = CombatBattle::Manager()) {
-        SetActorPosition(manager->LocationPosition(x, z));
+    if (IBattleBody* fight = Fight()) {
+        SetActorPosition(fight->Grid().LocationPosition(x, z));
         RefreshPositions();
     }
 }
@@ -323,7 +323,7 @@ void ACampBase::Fire() {
     if (target && target->IsAlive()) {
         std::unique_ptr<UnitInterActiveObject> hit = MakeHitRecord(target);
         if (shootIdx_ == 1) hit->AddSkills = gun_.AddSkill;
-        if (ABullet* bullet = BulletFactory::BuildBullet(gun_.bulletVO, std::move(hit))) bullet->Shoot(shootIdx_);
+        if (ABullet* bullet = BulletFactory::BuildBullet(Fight(), gun_.bulletVO, std::move(hit))) bullet->Shoot(shootIdx_);
     }
     ++shootIdx_;
     ProceedAttackProcess();

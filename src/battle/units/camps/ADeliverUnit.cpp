@@ -145,7 +145,7 @@ void ADeliverUnit::Fire() {
 }
 
 void ADeliverUnit::Launch(std::unique_ptr<UnitInterActiveObject> hit, std::int32_t shot) {
-    if (ABullet* bullet = BulletFactory::BuildBullet(gun_.bulletVO, std::move(hit))) bullet->Shoot(shot);
+    if (ABullet* bullet = BulletFactory::BuildBullet(Fight(), gun_.bulletVO, std::move(hit))) bullet->Shoot(shot);
 }
 
 void ADeliverUnit::EndAttack() {
@@ -183,8 +183,8 @@ void ADeliverUnit::RecoverHP(std::int32_t value) {
 void ADeliverUnit::Dead() {
     AUnit::Dead();
     SetState(UnitState::None);
-    // The manager unregisters and recycles the deliverer; nothing of it is touched after this.
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->DestroyDeliver(this);
+    // The fight unregisters and recycles the deliverer; nothing of it is touched after this.
+    if (IBattleBody* fight = Fight()) fight->Units().DestroyDeliver(this);
 }
 
 void ADeliverUnit::LevelUP() {

@@ -47,9 +47,9 @@ const engine::GameObject* Template(const std::optional<Source::TemplateMap>& map
     return it == map->end() ? nullptr : it->second.get();
 }
 
-bool Playing() {
-    IBattleManager* manager = CombatBattle::Manager();
-    return manager && manager->State() == BattleManagerMode::Playing;
+bool Playing(const AUnit& camp) {
+    IBattleBody* fight = camp.Fight();
+    return fight && fight->Life().State() == BattleManagerMode::Playing;
 }
 
 glm::vec3 Flat(glm::vec3 v) {
@@ -136,9 +136,9 @@ void Camp::InitWall() {
             WallGO_->transform().SetPosition({0.f, height, WallZ});
         }
     }
-    if (IBattleManager* manager = CombatBattle::Manager())
+    if (IBattleBody* fight = Fight())
         for (std::int32_t i = 1; i <= 12; ++i)
-            WallAtkPos_.push_back(manager->LocationPositionGridCenter(i, 0, 1) - glm::vec3(0.f, 0.f, 0.5f));
+            WallAtkPos_.push_back(fight->Grid().LocationPositionGridCenter(i, 0, 1) - glm::vec3(0.f, 0.f, 0.5f));
 }
 
 void Camp::Aim(const glm::vec3& point) {
@@ -224,20 +224,20 @@ void Camp::HideLine() {
     if (rangeCircle_) rangeCircle_->SetActive(false);
 }
 
-bool Camp::CDCheck() const { return CD() <= 0.001f && Playing(); }
+bool Camp::CDCheck() const { return CD() <= 0.001f && Playing(*this); }
 
 bool Camp::BulletCheck() {
     if ((ActionLimit() & static_cast<std::int32_t>(ActionLimitType::Disarm)) != 0) return false;
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && manager->RemainAmmo() > 0) return true;
+    IBattleBody* fight = Fight();
+    if (fight && fight->Life().RemainAmmo() > 0) return true;
     Services::Get<IBattlePresentation>().ShowTips(NoAmmoText);
     return false;
 }
 
 void Camp::Attack() {
     if (!CDCheck() || !BulletCheck()) return;
-    IBattleManager* manager = CombatBattle::Manager();
-    manager->RemainAmmo(manager->RemainAmmo() - 1);
+    IBattleBody* fight = Fight();
+    fight->Life().RemainAmmo(fight->Life().RemainAmmo() - 1);
     CD(CurAttr().AtkCD());
     auto values = std::make_shared<UnitInterActiveObject>();
     values->HP = CurAttr().HP();
@@ -284,12 +284,12 @@ void Camp::FireShot(const UnitInterActiveObject& values, std::int32_t shot) {
 }
 
 void Camp::Launch(std::unique_ptr<UnitInterActiveObject> hit, std::int32_t shot) {
-    if (ABullet* bullet = BulletFactory::BuildBullet(gun_.bulletVO, std::move(hit))) bullet->Shoot(shot);
+    if (ABullet* bullet = BulletFactory::BuildBullet(Fight(), gun_.bulletVO, std::move(hit))) bullet->Shoot(shot);
 }
 
 void Camp::OnUpdate() {
     AUnit::OnUpdate();
-    if (!Playing()) return;
+    if (!Playing(*this)) return;
     if (!hudClockBool_ && CD() > 0.001f) {
         hudClockBool_ = true;
         hudClockDelayCloseTimeJudgeTime_ = 0.f;
@@ -333,13 +333,13 @@ void Camp::Damage(std::int32_t damage, const UnitInterActiveObject* attach, cons
 
 void Camp::Dead() {
     engine::log::Info("Camp has been destroyed, You lose!!");
-    // Once: the manager takes the cannon away, but the next frame must not end the battle again.
+    // Once: the fight takes the cannon away, but the next frame must not end the battle again.
     state_ = UnitState::None;
-    if (IBattleModel* battle = Model::Battle()) battle->SetCurNodeFinish(MainCampDestroyed);
-    if (IBattleManager* manager = CombatBattle::Manager()) {
-        manager->End(false);
+    if (IBattleModel* battle = FightRun()) battle->SetCurNodeFinish(MainCampDestroyed);
+    if (IBattleBody* fight = Fight()) {
+        fight->Life().End(false);
         // Out of the battle's slot and registries before it goes back to its pool.
-        manager->DestroyBuilding(this);
+        fight->Units().DestroyBuilding(this);
     } else {
         UnitFactory::Recycle(this);
     }

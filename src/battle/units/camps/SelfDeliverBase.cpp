@@ -40,9 +40,9 @@ void SelfDeliverBase::StartOneDeliverBatch() {
             auto handle = std::make_unique<qo_Timer::Handle>();
             qo_Timer::In(wait,
                          qo_Timer::Callback(
-                             [monster, priority] {
-                                 if (IBattleManager* manager = CombatBattle::Manager())
-                                     manager->BuildEnemyWarrior(monster, static_cast<std::int32_t>(Combater::Enemy),
+                             [fight = Fight(), monster, priority] {
+                                 if (fight)
+                                     fight->Units().BuildEnemyWarrior(monster, static_cast<std::int32_t>(Combater::Enemy),
                                                                 priority);
                              },
                              "SelfDeliverBase.Spawn"),

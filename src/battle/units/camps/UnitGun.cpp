@@ -16,10 +16,10 @@ namespace KV {
 
 void UnitGun::Load(const AUnit& unit, bool withMagic, Combater side) {
     bulletVO = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(unit.VO().Bullet).value_or(KV::BulletVO{});
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = unit.FightRun();
     if (MagicObject* magics = withMagic && battle ? battle->MagicObj() : nullptr)
         if (std::optional<KV::BulletVO> changed = magics->ChangeBullet(unit)) bulletVO = std::move(*changed);
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyBulletVO(unit.VO().ID, side, bulletVO);
+    if (IBattleBody* fight = unit.Fight()) fight->Modifiers().ModifyBulletVO(unit.VO().ID, side, bulletVO);
 }
 
 void UnitGun::Clear() {

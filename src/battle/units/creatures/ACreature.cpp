@@ -87,14 +87,14 @@ void ACreature::InitView() {
 
 void ACreature::OnInited() {
     AUnit::OnInited();
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && manager->IsStartFight())
-        if (UnitTileMapManager* map = manager->UnitEffectMapManager()) map->RegisterUnitToAbs(this);
-    IBattleModel* battle = Model::Battle();
+    IBattleBody* fight = Fight();
+    if (fight && fight->Life().IsStartFight())
+        if (UnitTileMapManager* map = fight->Grid().UnitEffectMapManager()) map->RegisterUnitToAbs(this);
+    IBattleModel* battle = fight ? fight->Run() : nullptr;
     const bool enemy = Side() == Combater::Enemy;
     // An enemy without an attribute row for its spawn point keeps its star level.
     const MonsterAttributeVO* row =
-        enemy && manager ? manager->GetStageMonsterAttributeVOByNodePoint(AutoBornID()) : nullptr;
+        enemy && fight ? fight->Waves().GetStageMonsterAttributeVOByNodePoint(AutoBornID()) : nullptr;
     if (battle && battle->BattleType() == BattleType::ChallengeBattle) {
         if (!enemy)
             StarLevel = UnitProgression::Get().UnitLevel(VO().ID) - 1;
@@ -110,7 +110,7 @@ void ACreature::OnInited() {
         ChangeSearchStateToPassive();
     else
         ChangeSearchStateToActive();
-    if (manager && manager->ActiveUnits().contains(UniqueID()) && presentation_.Body()) StartBornAnimation();
+    if (fight && fight->Units().ActiveUnits().contains(UniqueID()) && presentation_.Body()) StartBornAnimation();
 }
 
 std::unique_ptr<MoverExecuter> ACreature::NewMover() {
@@ -143,8 +143,8 @@ void ACreature::OnDormancy() {
     AICore_->Clear();
     if (Mover_) Mover_->Release();
     Mover_.reset();
-    if (IBattleManager* manager = CombatBattle::Manager())
-        if (UnitTileMapManager* map = manager->UnitEffectMapManager()) map->RemoveUnitFormCheckCell(this);
+    if (IBattleBody* fight = Fight())
+        if (UnitTileMapManager* map = fight->Grid().UnitEffectMapManager()) map->RemoveUnitFormCheckCell(this);
     for (auto& fire : fireTF_) fire = nullptr;
     presentation_.SetBody(nullptr);
     attack_.Bullet().reset();
@@ -160,8 +160,8 @@ void ACreature::OnDispose() {
 // --- per frame ------------------------------------------------------------------
 
 bool ACreature::HasManagerInPlay() const {
-    IBattleManager* manager = CombatBattle::Manager();
-    return manager && manager->State() == BattleManagerMode::Playing && manager->IsStartFight();
+    IBattleBody* fight = Fight();
+    return fight && fight->Life().State() == BattleManagerMode::Playing && fight->Life().IsStartFight();
 }
 
 void ACreature::OnUpdate() {
@@ -261,8 +261,8 @@ void ACreature::SetState(UnitState unitState) {
 AUnit* ACreature::TargetUnit() const { return dynamic_cast<AUnit*>(Target()); }
 
 AUnit* ACreature::ActiveUnit(std::uint64_t id) const {
-    IBattleManager* manager = CombatBattle::Manager();
-    return manager ? dynamic_cast<AUnit*>(manager->GetActiveUnitByUniqueID(id)) : nullptr;
+    IBattleBody* fight = Fight();
+    return fight ? dynamic_cast<AUnit*>(fight->Units().GetActiveUnitByUniqueID(id)) : nullptr;
 }
 
 void ACreature::SetTarget(ICombatUnit* aUnit) {
@@ -315,12 +315,12 @@ void ACreature::SetPathPriority(std::int32_t pathFindingProperty) {
 }
 
 void ACreature::RegisterToUnitMap() {
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager || !manager->UnitEffectMapManager()) return;
+    IBattleBody* fight = Fight();
+    if (!fight || !fight->Grid().UnitEffectMapManager()) return;
     qo_Timer::NextFrameExecute(qo_Timer::Callback(
                                    [this] {
-                                       IBattleManager* m = CombatBattle::Manager();
-                                       if (UnitTileMapManager* map = m ? m->UnitEffectMapManager() : nullptr)
+                                       IBattleBody* f = Fight();
+                                       if (UnitTileMapManager* map = f ? f->Grid().UnitEffectMapManager() : nullptr)
                                            map->RegisterUnitToCheckCell(this);
                                    },
                                    "ACreature.RegisterToUnitMap"),

@@ -1,11 +1,10 @@
 #include "battle/units/creatures/ACreature.h"
 #include "contracts/IBattleModel.h"
-#include "data/model/Model.h"
 
 namespace KV {
 
 void ACreature::AddOrRemoveComponent(AUnitComponent* component, bool isAdd, bool refreshEdit, bool AddOrRemoveEdit) {
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = FightRun();
     const bool normal = !battle || battle->BattleType() == BattleType::NormalBattle;
     if (normal && component) {
         AUnit::AddOrRemoveComponent(component, isAdd, false, true);

@@ -72,7 +72,7 @@ void ACreature::SetSpeed(std::int32_t value) {
     if (!HasAttributes()) return;
     const std::int32_t now = CurAttr().MoveSpeed();
     const std::int32_t flag = now < VO().Mobility ? 0 : (now == VO().Mobility ? -1 : 1);
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = FightRun();
     if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->DamageCorrectBySpeed(*this, flag);
 }
 

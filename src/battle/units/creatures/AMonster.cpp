@@ -9,8 +9,8 @@ void AMonster::Dead() {
     ACreature::Dead();
     qo_Timer::NextFrameExecute(qo_Timer::Callback(
                                    [this] {
-                                       if (IBattleManager* manager = CombatBattle::Manager())
-                                           manager->DestroyCreature(this);
+                                       if (IBattleBody* fight = Fight())
+                                           fight->Units().DestroyCreature(this);
                                        else
                                            UnitFactory::Recycle(this);
                                    },

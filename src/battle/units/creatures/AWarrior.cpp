@@ -11,8 +11,8 @@ void AWarrior::Dead() {
 }
 
 void AWarrior::Recycle() {
-    if (IBattleManager* manager = CombatBattle::Manager())
-        manager->DestroyCreature(this);
+    if (IBattleBody* fight = Fight())
+        fight->Units().DestroyCreature(this);
     else
         UnitFactory::Recycle(this);
 }

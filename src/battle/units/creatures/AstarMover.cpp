@@ -21,10 +21,10 @@ namespace KV {
 
 namespace {
 
-// The battle's cell-effect map while a battle with a manager runs, or none.
-UnitTileMapManager* EffectMap() {
-    IBattleManager* manager = CombatBattle::Manager();
-    return manager ? manager->UnitEffectMapManager() : nullptr;
+// The battle's cell-effect map while a battle with a fight runs, or none.
+UnitTileMapManager* EffectMap(const AUnit& unit) {
+    IBattleBody* fight = unit.Fight();
+    return fight ? fight->Grid().UnitEffectMapManager() : nullptr;
 }
 
 } // namespace
@@ -182,7 +182,7 @@ void AstarMover::TurnToAgent(TurnCallback callback) {
     AiStar->SetEnabled(true);
     AUnit& unit = Owner->MoverUnit();
     SetMass(unit.VO().Mass);
-    if (UnitTileMapManager* map = EffectMap())
+    if (UnitTileMapManager* map = EffectMap(unit))
         map->RemoveUnitFromAbs(dynamic_cast<const IMapEffectUnit*>(&unit));
     if (callback) qo_Timer::NextFrameExecute(std::move(callback), &ToAbsHandle);
 }
@@ -192,7 +192,7 @@ void AstarMover::TurnToObstacle(TurnCallback callback) {
     AiStar->agent().canMove = false;
     AiStar->SetEnabled(false);
     SetMass(ObstacleMass);
-    if (UnitTileMapManager* map = EffectMap())
+    if (UnitTileMapManager* map = EffectMap(Owner->MoverUnit()))
         map->RegisterUnitToAbs(dynamic_cast<const IMapEffectUnit*>(&Owner->MoverUnit()));
     if (callback) qo_Timer::NextFrameExecute(std::move(callback), &ToAbsHandle);
 }

@@ -50,7 +50,7 @@ void Hero::Init(UnitVO vo) {
     guideChecked_ = false;
     guidePending_ = false;
     if (FlowProcess::IsIn(GameState::BattleFlow))
-        if (IBattleManager* manager = CombatBattle::Manager()) manager->WeaponHero(this);
+        if (IBattleBody* fight = Fight()) fight->Units().WeaponHero(this);
 }
 
 void Hero::InitView() {
@@ -60,8 +60,8 @@ void Hero::InitView() {
 }
 
 void Hero::OnDormancy() {
-    if (IBattleManager* manager = CombatBattle::Manager())
-        manager->ReleaseTimeFlixCallback(Delegate<>(this, &Hero::SetGoToUnitLayer));
+    if (IBattleBody* fight = Fight())
+        fight->MapView().ReleaseTimeFlixCallback(Delegate<>(this, &Hero::SetGoToUnitLayer));
     unitOriginLayer = 0;
     meshs.clear();
     ReleaseSpecialSkillAttackLock();
@@ -84,8 +84,9 @@ std::optional<UnitSkillVO> Hero::EditedSkill(std::int32_t skillId) {
                              VO().ID, skillId);
         return std::nullopt;
     }
-    if (CombatBattle::IsStartFight() || FlowProcess::IsIn(GameState::BattleFlow))
-        if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyUnitSkillVO(VO().ID, Side(), *record);
+    IBattleBody* fight = Fight();
+    if (fight && (fight->Life().IsStartFight() || FlowProcess::IsIn(GameState::BattleFlow)))
+        fight->Modifiers().ModifyUnitSkillVO(VO().ID, Side(), *record);
     EffectEditUnitSkillVO(*record);
     return record;
 }
@@ -244,9 +245,9 @@ void Hero::DeliverSpecialSkill(std::int32_t IDX) {
     const UnitSkillVO& skill = *deliveredSpecialSkill;
     StartTimeFlix();
     SetSpecialSkillAttackLock();
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && !manager->IsStartFight())
-        if (IBattleModel* battle = Model::Battle()) battle->Start();
+    IBattleBody* fight = Fight();
+    if (fight && !fight->Life().IsStartFight())
+        if (IBattleModel* battle = FightRun()) battle->Start();
     deliveredSpecialSkillIndex = IDX;
     specialSkillDeliverCount = static_cast<float>(skill.Count + CurAttr().SkillAddCount());
     if (auto cd = SpecialSkillCds.find(skill.ID); cd != SpecialSkillCds.end()) cd->second->SetProperty(skill.Cooldown);
@@ -273,7 +274,7 @@ void Hero::FindSpecialSkillTarget(std::int32_t IDX) {
     SpecialSkillTarget_ = this;
     specialSkillBullets.emplace();
     specialSkillBulletBornTime = held->BulletBornTime;
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleBody* fight = Fight();
     for (std::int32_t bulletId : held->Value) {
         std::optional<BulletVO> bullet = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(bulletId);
         if (!bullet) {
@@ -281,7 +282,7 @@ void Hero::FindSpecialSkillTarget(std::int32_t IDX) {
                                  VO().ID, bulletId, skillId);
             continue;
         }
-        if (manager && manager->IsStartFight()) manager->ModifyBulletVO(VO().ID, Side(), *bullet);
+        if (fight && fight->Life().IsStartFight()) fight->Modifiers().ModifyBulletVO(VO().ID, Side(), *bullet);
         EffectEditBulletVO(*bullet);
         specialSkillBullets->push_back(std::move(*bullet));
     }
@@ -291,8 +292,8 @@ void Hero::StartTimeFlix() {
     const glm::vec3 at = HitPoint() ? HitPoint()->position() : PivotPosition();
     if (AEffect* effect = EffectFactory::BuildEffect(EffectType::SwordHitMagicYellow, at, 7.f)) effect->SetRange(10.f);
     if (SingletonHub::Instance().Find<AudioSystem>()) Singleton<AudioSystem>::Dock().PlayAudio("SE_HeroSkill");
-    if (IBattleManager* manager = CombatBattle::Manager())
-        manager->SetTimeFlix(TimeFlixScale, Delegate<>(this, &Hero::SetGoToUnitLayer));
+    if (IBattleBody* fight = Fight())
+        fight->MapView().SetTimeFlix(TimeFlixScale, Delegate<>(this, &Hero::SetGoToUnitLayer));
 }
 
 void Hero::SetSpecialSkillAttackLock() {
@@ -391,7 +392,7 @@ void Hero::SpecialFire(const glm::vec3& tarPos) {
 }
 
 void Hero::ShootSpecialBullet(const BulletVO& record, std::unique_ptr<UnitInterActiveObject> hit) {
-    if (ABullet* bullet = BulletFactory::BuildBullet(record, std::move(hit))) bullet->Shoot(specialSkillShootIdx);
+    if (ABullet* bullet = BulletFactory::BuildBullet(Fight(), record, std::move(hit))) bullet->Shoot(specialSkillShootIdx);
 }
 
 } // namespace KV

@@ -31,11 +31,11 @@ AUnit* TacticController::GetNearerUnit(AUnit* self, AUnit* first, AUnit* second)
 
 float TacticController::CampDistance(AUnit& unit) {
     float best = 100000.f;
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager) return best;
-    for (std::uint64_t id : manager->bases()) {
-        auto it = manager->ActiveUnits().find(id);
-        if (it == manager->ActiveUnits().end()) continue;
+    IBattleBody* fight = unit.Fight();
+    if (!fight) return best;
+    for (std::uint64_t id : fight->Units().bases()) {
+        auto it = fight->Units().ActiveUnits().find(id);
+        if (it == fight->Units().ActiveUnits().end()) continue;
         auto* base = dynamic_cast<AUnit*>(it->second);
         if (!base || base->State() == UnitState::None || !base->IsAlive()) continue;
         best = std::min(best, VectorExtension::NormalSquareDistance(base->PivotPosition(), unit.PivotPosition()));

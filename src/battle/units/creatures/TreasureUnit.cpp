@@ -23,13 +23,13 @@ void TreasureUnit::Dead() {
     if (!stageBonusRewardVO) {
         engine::log::Warning("Treasure unit {} has no stage bonus reward {}: it grants nothing", VO().ID,
                              HasAttributes() ? CurAttr().Atk() : 0);
-    } else if (IBattleManager* manager = CombatBattle::Manager()) {
-        IBattleModel* battle = Model::Battle();
+    } else if (IBattleBody* fight = Fight()) {
+        IBattleModel* battle = fight->Run();
         const std::int32_t tag = battle ? static_cast<std::int32_t>(battle->BattleType()) : 0;
         const std::int32_t b = RecordCentre::CheckRecord(RecordType::BattleMilitaryPermission, tag);
         const auto& reward = stageBonusRewardVO->Value;
         const auto extra = static_cast<std::int32_t>(std::trunc(static_cast<float>(b) * reward.Value2 / 100.f));
-        manager->EnTreasureBoxTreasure(reward.Type, reward.Value + extra, PivotPosition());
+        fight->Loot().EnTreasureBoxTreasure(reward.Type, reward.Value + extra, PivotPosition());
     }
     AWarrior::Dead();
 }

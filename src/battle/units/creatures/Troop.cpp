@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/combat/CombatBattle.h"
+#include "contracts/IBattlePlacement.h"
 #include "core/helpers/Utils.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/unit/UnitVODictionary.h"
@@ -13,9 +13,8 @@ namespace {
 bool Holds(const std::vector<std::int32_t>& list, std::int32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
-std::int32_t Permitted(std::int32_t id) {
-    IBattleManager* manager = CombatBattle::Manager();
-    return manager ? manager->QueryUnitSetPermission(id) : 0;
+std::int32_t Permitted(const IBattlePlacement& placement, std::int32_t id) {
+    return placement.QueryUnitSetPermission(id);
 }
 } // namespace
 
@@ -37,16 +36,16 @@ void Troop::ForEach(const std::function<void(std::int32_t)>& action) const {
         for (std::int32_t id : *list) action(id);
 }
 
-std::int32_t Troop::TroopCount() const {
+std::int32_t Troop::TroopCount(const IBattlePlacement& placement) const {
     std::int32_t n = 0;
-    ForEach([&](std::int32_t id) { n += Permitted(id); });
+    ForEach([&](std::int32_t id) { n += Permitted(placement, id); });
     return n;
 }
 
-std::deque<std::int32_t> Troop::GetAllTroopSequences() const {
+std::deque<std::int32_t> Troop::GetAllTroopSequences(const IBattlePlacement& placement) const {
     std::deque<std::int32_t> sequence;
     ForEach([&](std::int32_t id) {
-        for (std::int32_t i = Permitted(id); i > 0; --i) sequence.push_back(id);
+        for (std::int32_t i = Permitted(placement, id); i > 0; --i) sequence.push_back(id);
     });
     return sequence;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IBattlePlacement.h"
 #include "contracts/ILineUp.h"
 #include "contracts/ITroop.h"
 
@@ -15,7 +16,7 @@ namespace KV {
 // units; the lists keep their given order and may hold an id more than once. When the
 // battle manager builds it from saved permissions the hero's id also stands among the
 // military ids, and the operations that skip heroes are written for that case.
-// Placement counts come from the running battle's manager (0 without one). The reward
+// Placement counts come from the fight's placement role the caller hands in. The reward
 // offers and the in-run shop read its lists as an ILineUp.
 class Troop : public ITroop, public ILineUp {
 public:
@@ -29,9 +30,9 @@ public:
     // Every military, then building, then deliver id, in list order; the hero field is not visited.
     void ForEach(const std::function<void(std::int32_t)>& forEveryTroopAction) const override;
     // The placements still permitted for every id of the three lists, summed.
-    std::int32_t TroopCount() const;
+    std::int32_t TroopCount(const IBattlePlacement& placement) const;
     // Every military, building and deliver id, each repeated by its permitted placements.
-    std::deque<std::int32_t> GetAllTroopSequences() const;
+    std::deque<std::int32_t> GetAllTroopSequences(const IBattlePlacement& placement) const;
     // 0: military ids whose record is not a hero; 1: buildings; 2: deliver units; else 0.
     std::int32_t GetCount(std::int32_t type) const;
     void Clear();

@@ -212,9 +212,10 @@ void UIBattleSetter_Call::ViewCallItem(std::int32_t uid, std::int32_t uCount, bo
     if (vo.ID != uid) engine::log::Warning("[UI] the call offer names unit {}, which has no record.", uid);
     if (!itemUnits.contains(uid) && vo.ID == uid) {
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-        if (AUnit* unit = UnitFactory::BuildUnit(vo)) {
+        IBattleManager* manager = Manager();
+        if (AUnit* unit = UnitFactory::BuildUnit(manager ? &manager->Body() : nullptr, vo)) {
             IUnitCommands::Of(unit)->CommandPark();
-            if (IBattleManager* manager = Manager()) manager->PreSetUnitComponent(IUnitReadout::UnitOf(unit));
+            if (manager) manager->PreSetUnitComponent(IUnitReadout::UnitOf(unit));
             itemUnits[uid] = unit;
         }
     }

@@ -419,7 +419,7 @@ void DeployControls::CreateUnitButton(const UnitVO& vo) {
     } else {
         UnitVO copy = vo.Clone();
         copy.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-        preview = UnitFactory::BuildUnit(copy);
+        preview = UnitFactory::BuildUnit(manager ? &manager->Body() : nullptr, copy);
         if (preview) {
             if (manager) manager->PreSetUnitComponent(IUnitReadout::UnitOf(preview));
             setUnits[vo.ID] = preview;

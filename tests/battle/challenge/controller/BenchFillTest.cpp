@@ -65,7 +65,7 @@ TEST_F(BenchFillTest, TheBenchFillsUpToThePermissionsCountingThePlayersUnitsOnly
     UnlockWarriors();
     Save().TroopDeployControllerCache = "CT|1010:0";
     KV::BattleController& bench = Start();
-    EXPECT_EQ(KV::BattleController::PermissionTable(),
+    EXPECT_EQ(bench.PermissionTable(),
               (KV::BattleController::UnitPermissions{{1010, 3}, {1030, 2}, {1100, 2}}));
     // One 1010 of the player's on the field; an enemy 1010 holds no place of the player's.
     ASSERT_NE(Manager().Field().units.BuildWarrior(1010, At(5, 4), 2), nullptr);

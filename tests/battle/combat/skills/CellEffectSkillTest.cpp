@@ -38,7 +38,7 @@ protected:
         vo.ID = 77;
         vo.Element = static_cast<std::int32_t>(element);
         vo.ElementValue = 5.f;  // seconds of fire
-        ASkill* s = SkillFactory::BuildSkill(vo);
+        ASkill* s = SkillFactory::BuildSkill(&manager.Body(), vo);
         EXPECT_NE(s, nullptr);
         s->Attacker(&attacker);
         s->TargetCamp = 1;

@@ -93,7 +93,7 @@ protected:
         vo.Type = type;
         vo.Value = value;
         vo.Condition = std::move(conditions);
-        ASkill* s = SkillFactory::BuildSkill(vo);
+        ASkill* s = SkillFactory::BuildSkill(&manager.Body(), vo);
         EXPECT_NE(s, nullptr);
         s->Attacker(attacker);
         return *s;
@@ -206,7 +206,7 @@ TEST_F(SkillTest, FactoryBuildsOneSkillPerRecordAndRejectsUnknownTypes) {
     engine::log::Capture log;
     SkillVO bad;
     bad.Type = 9;
-    EXPECT_EQ(SkillFactory::BuildSkill(bad), nullptr);
+    EXPECT_EQ(SkillFactory::BuildSkill(&manager.Body(), bad), nullptr);
     EXPECT_TRUE(log.Contains("No skill of this type"));
     SkillFactory::Release();
     EXPECT_EQ(Singleton<Hub<ASkill>>::Dock().GetAllHubCount(), 0);

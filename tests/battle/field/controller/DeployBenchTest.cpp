@@ -289,6 +289,9 @@ TEST_F(DeployBenchTest, LikeTroopsOfTheBenchAndTheFieldGetMergeMarks) {
     KV::BattleManagerNew& manager = StartOnOpenField();
     KV::TroopPlacement placement;
     KV::DeployBench bench({placement.MovePreview(), placement.SetTroopsHistory()});
+    // The two reach the fight as the controller taken with the manager hands it to them.
+    placement.SetFight(&manager.Body());
+    bench.SetFight(&manager.Body());
     bench.BuildPlatform();
     Save().TroopDeployControllerCache = Bench({"1010:0", "1030:0", "1010:0", "1100:0"});
     bench.ReloadCachedData();

@@ -94,9 +94,9 @@ std::vector<std::int32_t> UnitComponents::MountedIds() const {
 }
 
 const std::vector<std::int32_t>* UnitComponents::Presets() const {
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager) return nullptr;
-    const auto& presets = manager->unitsPreWeaponComponents();
+    IBattleBody* fight = unit_.Fight();
+    if (!fight) return nullptr;
+    const auto& presets = fight->Placement().unitsPreWeaponComponents();
     auto it = presets.find(unit_.VO().ID);
     return it == presets.end() ? nullptr : &it->second;
 }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "battle/combat/CombatBattle.h"
+#include "contracts/IBattleBody.h"
+#include "contracts/IBattleGrid.h"
 #include "battle/units/base/AUnit.h"
 
 namespace KV {
@@ -13,9 +14,9 @@ namespace {
 std::int32_t Columns(const AUnit::Shape& s) { return static_cast<std::int32_t>(s.size()); }
 std::int32_t Rows(const AUnit::Shape& s) { return s.empty() ? 0 : static_cast<std::int32_t>(s.front().size()); }
 
-UnitFootprint::Cell CellOf(const IBattleManager* manager, const glm::vec3& position) {
+UnitFootprint::Cell CellOf(IBattleBody* fight, const glm::vec3& position) {
     UnitFootprint::Cell cell = AUnit::NoCell;
-    if (manager) manager->LocationIndex(position, cell.x, cell.y);
+    if (fight) fight->Grid().LocationIndex(position, cell.x, cell.y);
     return cell;
 }
 
@@ -23,7 +24,7 @@ UnitFootprint::Cell CellOf(const IBattleManager* manager, const glm::vec3& posit
 
 UnitFootprint::Cell UnitFootprint::GetLocation() const {
     if (!unit_.TF()) return AUnit::NoCell;
-    return CellOf(CombatBattle::Manager(), unit_.PivotPosition());
+    return CellOf(unit_.Fight(), unit_.PivotPosition());
 }
 
 void UnitFootprint::GetLocationBodySquare(std::vector<Cell>& locations) const {
@@ -32,17 +33,17 @@ void UnitFootprint::GetLocationBodySquare(std::vector<Cell>& locations) const {
     const glm::vec3 pivot = unit_.PivotPosition();
     const std::int32_t w = Columns(shape), h = Rows(shape);
     if (!unit_.TF() || w == 0 || h == 0) return;
-    const IBattleManager* manager = CombatBattle::Manager();
+    IBattleBody* fight = unit_.Fight();
     for (std::int32_t i = 0; i <= w; ++i) {
         const float x = pivot.x - 0.5f * static_cast<float>(w) + 0.01f + static_cast<float>(i) + 0.01f;
-        const float sx = manager ? manager->SnapMapX(x) : x;
+        const float sx = fight ? fight->Grid().SnapMapX(x) : x;
         if ((i == 0 && sx > x) || (i == w && sx < x)) continue;
         for (std::int32_t j = 0; j <= h; ++j) {
             const float z =
                 pivot.z - 0.75f * static_cast<float>(h) + 0.01f + 1.5f * static_cast<float>(j) + 0.01f;
-            const float sz = manager ? manager->SnapMapZ(z) : z;
+            const float sz = fight ? fight->Grid().SnapMapZ(z) : z;
             if ((j == 0 && sz > z) || (j == h && sz < z)) continue;
-            locations.push_back(CellOf(manager, {x, 0.f, z}));
+            locations.push_back(CellOf(fight, {x, 0.f, z}));
         }
     }
 }
@@ -52,7 +53,7 @@ void UnitFootprint::GetLocationShapeSquare(std::int32_t rx, std::int32_t rz, std
     const AUnit::Shape& shape = unit_.UnitShape();
     const std::int32_t w = Columns(shape), h = Rows(shape);
     if (!unit_.Pivot() || !unit_.TF() || w == 0 || h == 0) return;
-    const Cell c = CellOf(CombatBattle::Manager(), unit_.Position());
+    const Cell c = CellOf(unit_.Fight(), unit_.Position());
     for (std::int32_t x = c.x - rx; x < c.x + rx + w; ++x)
         for (std::int32_t z = c.y - rz; z < c.y + rz + h; ++z) locations.push_back({x, z});
 }
@@ -65,7 +66,7 @@ void UnitFootprint::GetLocationCircle(float r, std::vector<Cell>& locations) con
     if (square.empty()) return;
     const AUnit::Shape& shape = unit_.UnitShape();
     const std::int32_t w = Columns(shape), h = Rows(shape);
-    const Cell c = CellOf(CombatBattle::Manager(), unit_.Position());
+    const Cell c = CellOf(unit_.Fight(), unit_.Position());
     const float cx = static_cast<float>(c.x + w / 2) + (w % 2 == 1 ? 0.5f : 0.f);
     const float cz = static_cast<float>(c.y + h / 2) + (h % 2 == 1 ? 0.5f : 0.f);
     const float margin = (r >= 3.f && r <= 4.2f) ? 0.4f : 0.f;

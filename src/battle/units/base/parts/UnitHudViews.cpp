@@ -30,9 +30,9 @@ glm::vec2 UnitHudViews::GetHPIconSize() const {
     constexpr float Height = 11.f;
     const UnitVO& vo = unit_.VO();
     if (vo.Boss == 1) return {100.f, Height};
-    const IBattleManager* manager = CombatBattle::Manager();
-    if (!manager) return {30.f, Height};
-    const std::vector<std::int32_t>& levels = manager->HpLevelVals();
+    IBattleBody* fight = unit_.Fight();
+    if (!fight) return {30.f, Height};
+    const std::vector<std::int32_t>& levels = fight->Units().HpLevelVals();
     if (levels.empty()) return {30.f, Height};
     const std::int32_t hp = unit_.Attributes().Has() ? unit_.Attributes().Cur().HP() : vo.HP;
     if (hp < levels[0]) return {30.f, Height};

@@ -111,7 +111,7 @@ void CreatureAttack::Fire(const glm::vec3& tarPos) {
     hit->ExecuteDir = dir;
     if (shootIdx == 1) hit->AddSkills.insert(hit->AddSkills.end(), AddSkill_.begin(), AddSkill_.end());
     if (bulletVO)
-        if (ABullet* bullet = BulletFactory::BuildBullet(*bulletVO, std::move(hit))) bullet->Shoot(shootIdx);
+        if (ABullet* bullet = BulletFactory::BuildBullet(owner_.Fight(), *bulletVO, std::move(hit))) bullet->Shoot(shootIdx);
     ++shootIdx;
     owner_.ProceedAttackProcess();
 }

@@ -72,12 +72,12 @@ int CreatureEdits::EditUnitVO(UnitVO& vo) const {
 void CreatureEdits::RebuildBulletVO() {
     std::optional<BulletVO>& bulletVO = owner_.AttackPart().Bullet();
     bulletVO = Singleton<BulletVODictionary>::Dock().GetBulletInfoByID(owner_.VO().ID ? owner_.VO().Bullet : 0);
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = owner_.FightRun();
     if (MagicObject* magics = battle ? battle->MagicObj() : nullptr)
         if (std::optional<BulletVO> changed = magics->ChangeBullet(owner_)) bulletVO = std::move(changed);
     if (bulletVO) {
-        if (IBattleManager* manager = CombatBattle::Manager())
-            manager->ModifyBulletVO(owner_.VO().ID, owner_.Side(), *bulletVO);
+        if (IBattleBody* fight = owner_.Fight())
+            fight->Modifiers().ModifyBulletVO(owner_.VO().ID, owner_.Side(), *bulletVO);
         owner_.EffectEditBulletVO(*bulletVO);
     }
 }
@@ -87,7 +87,7 @@ void CreatureEdits::Activate() {
     UnitVO fresh = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(owner_.VO().ID);
     fresh.CombaterIdentity = static_cast<std::int32_t>(owner_.Side());
     UnitProgression::Get().EditUnitVO(fresh);
-    if (IBattleManager* manager = CombatBattle::Manager()) manager->ModifyUnitVO(owner_.VO().ID, owner_.Side(), fresh);
+    if (IBattleBody* fight = owner_.Fight()) fight->Modifiers().ModifyUnitVO(owner_.VO().ID, owner_.Side(), fresh);
     if (EditUnitVO(fresh) > 0) {
         owner_.MutableVO() = fresh;
         owner_.CurAttr().ResetVO(owner_.VO());

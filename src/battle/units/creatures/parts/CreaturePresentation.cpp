@@ -24,8 +24,8 @@ namespace {
 
 constexpr const char* HpTag = "HudHp";
 
-bool InChallenge() {
-    const IBattleModel* battle = Model::Battle();
+bool InChallenge(const AUnit& unit) {
+    const IBattleModel* battle = unit.FightRun();
     return battle && battle->BattleType() == BattleType::ChallengeBattle;
 }
 
@@ -62,7 +62,7 @@ void CreaturePresentation::Release() {
 // --- HP bar and level badge -------------------------------------------------------
 
 IBattlePresentation::Badge CreaturePresentation::LevelBadge() const {
-    return {InChallenge(), owner_.Side(), owner_.StarLevel};
+    return {InChallenge(owner_), owner_.Side(), owner_.StarLevel};
 }
 
 void CreaturePresentation::OnHpChanged() {
@@ -106,10 +106,10 @@ void CreaturePresentation::ShowLevelHead() {
 void CreaturePresentation::PlaceHpBar() {
     engine::Transform* anchor = owner_.HudPoint();
     if (!anchor || !(HudShow_ || isShowLevel_)) return;
-    IBattleManager* manager = CombatBattle::Manager();
+    IBattleBody* fight = owner_.Fight();
     const glm::vec3 at = anchor->position();
     const glm::vec3 moved = at - LastPivotPos;
-    if (manager && manager->IsStartFight() && glm::dot(moved, moved) <= 0.0001f) return;
+    if (fight && fight->Life().IsStartFight() && glm::dot(moved, moved) <= 0.0001f) return;
     Services::Get<IBattlePresentation>().PlaceBar(owner_.UniqueID(), HpTag, at);
     LastPivotPos = at;
 }
@@ -133,7 +133,7 @@ void CreaturePresentation::StartBornAnimation() {
 }
 
 void CreaturePresentation::EndBornAnimation() {
-    const bool challenge = InChallenge();
+    const bool challenge = InChallenge(owner_);
     const UnitVO& vo = owner_.VO();
     if (!challenge && vo.isWarriorUnitVO() && !vo.isHeroCreatureUnitVO()) {
         if (owner_.Side() == Combater::Enemy) owner_.ShowStarUI();
@@ -168,13 +168,13 @@ void CreaturePresentation::SetFootSteps() {
     const float animSpeed = owner_.MoveAnimSpeed();
     if (isUnderWater || owner_.VO().FootPrint.empty() || owner_.IsFlyCreature() || animSpeed <= 0.001f) return;
     if (footSetTime > footSetInterval / animSpeed) {
-        IBattleManager* manager = CombatBattle::Manager();
+        IBattleBody* fight = owner_.Fight();
         engine::Transform* tf = owner_.TF();
-        if (manager && tf) {
+        if (fight && tf) {
             const glm::vec3 side = tf->right() * owner_.VO().HitRadius * widthOffset;
             const glm::vec3 pivot = owner_.PivotPosition();
             const glm::vec3 at = footType ? pivot - side : pivot + side;
-            manager->SetFoodSteps(footShape, at, tf->rotation(), footSize, 1.f);
+            fight->MapView().SetFoodSteps(footShape, at, tf->rotation(), footSize, 1.f);
         }
         footType = !footType;
         footSetTime = 0.f;
@@ -198,7 +198,7 @@ bool CreaturePresentation::InWater() {
     if (isUnderWater) return false;
     isUnderWater = true;
     if (owner_.IsFlyCreature()) return false;
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = owner_.FightRun();
     if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->WadeInWater(owner_, true);
     if (body_) {
         FinishWaterMove();
@@ -213,7 +213,7 @@ bool CreaturePresentation::OutWater() {
     if (!isUnderWater) return false;
     isUnderWater = false;
     if (owner_.IsFlyCreature()) return false;
-    IBattleModel* battle = Model::Battle();
+    IBattleModel* battle = owner_.FightRun();
     if (MagicObject* magics = battle ? battle->MagicObj() : nullptr) magics->WadeInWater(owner_, false);
     if (body_) {
         FinishWaterMove();

@@ -57,8 +57,8 @@ void CreatureSearch::Pace(int threshold, bool needNoLiveTarget) {
     if (findInterval_ <= threshold) return;
     if (owner_.UniqueID() % 10 != engine::Time::frameCount() % 10) return;
     findInterval_ = 0;
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && manager->isInScanningMap()) return;
+    IBattleBody* fight = owner_.Fight();
+    if (fight && fight->Grid().isInScanningMap()) return;
     if (findTargetState_ == FindState::Waiting) return;
     AUnit* target = owner_.TargetUnit();
     if (needNoLiveTarget && target && target->IsAlive()) return;
@@ -114,12 +114,12 @@ void CreatureSearch::FindGoal() {
 // it, and the base stays reachable for as long as it stands, so a level in front of the
 // wall's always has a candidate.
 AUnit* CreatureSearch::WallInTheWay() const {
-    IBattleManager* manager = CombatBattle::Manager();
-    if (!manager || owner_.IsFlyCreature() || !owner_.HasAttributes()) return nullptr;
+    IBattleBody* fight = owner_.Fight();
+    if (!fight || owner_.IsFlyCreature() || !owner_.HasAttributes()) return nullptr;
     AUnit* nearest = nullptr;
     float best = 0.f;
     const glm::vec3 from = owner_.PivotPosition();
-    for (const auto& [id, unit] : manager->ActiveUnits()) {
+    for (const auto& [id, unit] : fight->Units().ActiveUnits()) {
         if (!unit || unit->UType() != UnitType::Wall || !IsCampMatch(unit->Side())) continue;
         auto* wall = dynamic_cast<AUnit*>(unit);
         if (!wall || wall->State() == UnitState::None || !wall->IsAlive() ||
@@ -170,12 +170,12 @@ void CreatureSearch::NextStep() {
 
 void CreatureSearch::CheckSequenceUnit(std::int32_t mask) {
     ClearQueues();
-    if (IBattleManager* manager = CombatBattle::Manager()) {
+    if (IBattleBody* fight = owner_.Fight()) {
         // Nearest first; equal distances keep the field's order.
         std::vector<std::pair<float, std::uint64_t>> found;
-        found.reserve(manager->ActiveUnits().size());
+        found.reserve(fight->Units().ActiveUnits().size());
         const glm::vec3 from = owner_.PivotPosition();
-        for (const auto& [id, unit] : manager->ActiveUnits()) {
+        for (const auto& [id, unit] : fight->Units().ActiveUnits()) {
             // The side is read through the unit's interface first: the units of the
             // wrong camp, half the field, need no cast.
             if (!unit || !IsCampMatch(unit->Side())) continue;
@@ -256,8 +256,8 @@ void CreatureSearch::PathAnswer(std::uint64_t unitUniqueID, bool isAble, float l
 void CreatureSearch::CheckLastUnit() {
     AUnit* winner = nullptr;
     float best = 10000000.f;
-    if (IBattleManager* manager = CombatBattle::Manager()) {
-        for (const auto& [id, unit] : manager->ActiveUnits()) {
+    if (IBattleBody* fight = owner_.Fight()) {
+        for (const auto& [id, unit] : fight->Units().ActiveUnits()) {
             if (!unit || !IsCampMatch(unit->Side())) continue;
             auto* other = dynamic_cast<AUnit*>(unit);
             if (!other || !other->HasComponent(ACreature::LastPassComponent) || owner_.AICore().IsRemember(other))

@@ -97,8 +97,8 @@ void CreatureStates::Idle() {
         --idleInterval;
         return;
     }
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && manager->State() == BattleManagerMode::Playing)
+    IBattleBody* fight = owner_.Fight();
+    if (fight && fight->Life().State() == BattleManagerMode::Playing)
         owner_.SetState(UnitState::Searching);
     else
         --idleInterval;
@@ -136,8 +136,8 @@ void CreatureStates::Attack() {
 }
 
 void CreatureStates::Searching() {
-    IBattleManager* manager = CombatBattle::Manager();
-    if (manager && manager->State() == BattleManagerMode::Settlement) {
+    IBattleBody* fight = owner_.Fight();
+    if (fight && fight->Life().State() == BattleManagerMode::Settlement) {
         owner_.SetState(UnitState::None);
         return;
     }
