@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "app/boot/UIRootCamera.h"
-#include "app/flows/BattleProcess.h"
-#include "app/flows/InitProcess.h"
-#include "app/flows/LobbyProcess.h"
+#include "app/flows/FlowJumps.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/manager/BattleManagerSystems.h"
 #include "contracts/IBattleResultPage.h"
@@ -19,6 +17,7 @@
 #include "contracts/ICallPage.h"
 #include "contracts/IControllerHud.h"
 #include "contracts/IFightHud.h"
+#include "contracts/IFlowJumps.h"
 #include "contracts/IHeroPages.h"
 #include "contracts/IRunMapPage.h"
 #include "contracts/IRunningCellEffectMap.h"
@@ -53,11 +52,11 @@
 #include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
+#include "contracts/IUnitProgression.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
 #include "core/helpers/DiagnosticsComponents.h"
-#include "core/hub/FlowProcess.h"
 #include "core/hub/IdGenerator.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
@@ -163,10 +162,6 @@ void RegisterLibraries() {
     KV::AController::RegisterSystems();
     KV::BattleManagerSystems::Register();
     KV::ChallengeManagerSystems::Register();
-    // Screens and battle code jump between the flows by state.
-    KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });
-    KV::FlowProcess::RegisterJump(KV::GameState::LobbyFlow, [] { KV::FlowProcess::Jump<KV::LobbyProcess>(); });
-    KV::FlowProcess::RegisterJump(KV::GameState::BattleFlow, [] { KV::FlowProcess::Jump<KV::BattleProcess>(); });
 }
 
 namespace {
@@ -191,6 +186,8 @@ void InstallScreenServices() {
     KV::Services::Install<KV::IControllerHud>(std::make_unique<KV::ControllerHud>());
     KV::Services::Install<KV::IAssignPanel>(std::make_unique<KV::AssignPanel>());
     KV::Services::Install<KV::ICallPage>(std::make_unique<KV::CallPage>());
+    // The screens that end the lobby, a fight or a run jump to the next flow by its state.
+    KV::Services::Install<KV::IFlowJumps>(std::make_unique<KV::FlowJumps>());
 }
 
 } // namespace
@@ -206,10 +203,11 @@ void InstallServices() {
     // links to the battle, shop and reward pages; the hero screens' (the weapon popup and
     // the bag, now direct, and the unlock announcement); the tables' (the current save,
     // now the model's, the level system's and the gifts' starts and the level entries);
-    // the battle's screen hooks, the hero's pages and the input controller's screen hooks.
+    // the battle's screen hooks, the hero's pages and the input controller's screen hooks;
+    // the units' link to the progression.
     // The start-up draws the ids they drew, so that every unit keeps its unique id and
     // a seed plays the same game.
-    constexpr int FormerServiceIds = 14;
+    constexpr int FormerServiceIds = 15;
     for (int i = 0; i < FormerServiceIds; ++i) KV::IdGenerator::GenerateUniqueID();
     // The unit detail popup's sheets, opened by the battle, lobby and reward pages.
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<KV::UnitSheets>());
@@ -240,6 +238,8 @@ void InstallServices() {
     // recharge table has (the flow host saves them when the lobby flow ends); the tables
     // read the level system's entries.
     KV::Services::Install<KV::IProgressionTables>(std::make_unique<KV::ProgressionTables>());
+    // The battle's units take their level and equipment rules and bonuses from it.
+    KV::Services::Install<KV::IUnitProgression>(std::make_unique<KV::ProgressionBonuses>());
     InstallScreenServices();
 }
 
@@ -255,8 +255,6 @@ void LinkUpperSubsystems() {
     KV::AudioSystem::SetVolumeStore(
         {[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
          [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
-    // Units take their level and equipment rules and bonuses through the contract.
-    KV::ProgressionBonuses::Register();
     // The unit kinds the unit factory builds (its table goes with the services of a start).
     KV::BuildingKinds::Register();
     KV::CreatureKinds::Register();

@@ -20,6 +20,7 @@ class IChestPage;
 class IControllerHud;
 class IDeployHeroSheet;
 class IFightHud;
+class IFlowJumps;
 class IHeroPages;
 class IRunMapPage;
 class IRunningCellEffectMap;
@@ -31,6 +32,7 @@ class IProgressionTables;
 class IRunNodePages;
 class IUiCamera;
 class IUnitFactory;
+class IUnitProgression;
 class IUnitSheets;
 class IWealthBar;
 
@@ -82,8 +84,8 @@ private:
                    std::unique_ptr<IBattleModels>, std::unique_ptr<IUiCamera>, std::unique_ptr<ILocalNotifications>,
                    // The run pages' and the hero screens' ways to the pages above them.
                    std::unique_ptr<IRunNodePages>, std::unique_ptr<IHeroUnlockAnnouncement>,
-                   // What the tables ask of the progression.
-                   std::unique_ptr<IProgressionTables>,
+                   // What the tables and the battle's units ask of the progression.
+                   std::unique_ptr<IProgressionTables>, std::unique_ptr<IUnitProgression>,
                    // What the battle, its input controller and combat ask of the libraries
                    // above them.
                    std::unique_ptr<IFightHud>, std::unique_ptr<IBattleResultPage>, std::unique_ptr<IRunMapPage>,
@@ -91,7 +93,9 @@ private:
                    std::unique_ptr<IRunningCellEffectMap>,
                    // What the battle's input controller asks of the HUD, the battle page's
                    // assign panel and the call-troop page.
-                   std::unique_ptr<IControllerHud>, std::unique_ptr<IAssignPanel>, std::unique_ptr<ICallPage>>;
+                   std::unique_ptr<IControllerHud>, std::unique_ptr<IAssignPanel>, std::unique_ptr<ICallPage>,
+                   // The screens' jumps between the flows.
+                   std::unique_ptr<IFlowJumps>>;
     static SlotTuple& Slots() { return Singleton<Services>::Dock().slots_; }
     [[noreturn]] static void StopMissing(const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "support/NullServices.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "contracts/IBattleModel.h"
@@ -137,6 +138,10 @@ std::unique_ptr<KV::IBattleModel> NullBattleModels::MakeBattle(KV::BattleType ty
     return make ? make(type) : nullptr;
 }
 
+int NullFlowJumps::JumpsTo(KV::GameState state) const {
+    return static_cast<int>(std::count(jumps.begin(), jumps.end(), state));
+}
+
 void InstallNullServices() {
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<NullUnitSheets>());
     KV::Services::Install<KV::IChestPage>(std::make_unique<NullChestPage>());
@@ -150,6 +155,8 @@ void InstallNullServices() {
     KV::Services::Install<KV::IRunNodePages>(std::make_unique<NullRunNodePages>());
     KV::Services::Install<KV::IHeroUnlockAnnouncement>(std::make_unique<NullHeroUnlockAnnouncement>());
     KV::Services::Install<KV::IProgressionTables>(std::make_unique<NullProgressionTables>());
+    KV::Services::Install<KV::IUnitProgression>(std::make_unique<NullUnitProgression>());
+    KV::Services::Install<KV::IFlowJumps>(std::make_unique<NullFlowJumps>());
     InstallNullScreenServices();
 }
 
@@ -195,5 +202,7 @@ NullHeroUnlockAnnouncement& TestHeroUnlockAnnouncement() {
 NullProgressionTables& TestProgressionTables() {
     return TestService<KV::IProgressionTables, NullProgressionTables>();
 }
+
+NullFlowJumps& TestFlowJumps() { return TestService<KV::IFlowJumps, NullFlowJumps>(); }
 
 } // namespace testing_support

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "battle/views/HpBarFill.h"
-#include "contracts/UnitProgression.h"
+#include "contracts/IUnitProgression.h"
+#include "contracts/Services.h"
 #include "core/define/Define.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/media/SpriteDictionary.h"
@@ -247,7 +248,7 @@ void UnitHud::DressBuildingBar(std::uint64_t owner, const char* tag, Combater si
                 if (auto s = SpriteDictionary::GetUISprite(side == Combater::Player ? "bl" : "re")) image->SetSprite(s);
             if (engine::Transform* text = level->Find("Text"))
                 if (auto* label = text->gameObject().GetComponent<engine::Text>())
-                    label->SetText(std::to_string(UnitProgression::Get().UnitLevel(recordId)));
+                    label->SetText(std::to_string(Services::Get<IUnitProgression>().UnitLevel(recordId)));
         },
         tag);
 }

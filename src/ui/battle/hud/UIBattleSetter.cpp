@@ -9,9 +9,9 @@
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IFlowJumps.h"
 #include "contracts/ILineUp.h"
 #include "core/define/Define.h"
-#include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/GameObjectExtension.h"
@@ -500,8 +500,7 @@ void UIBattleSetter::MagicClick() { ShowNamedPage(MagicPage); }
 
 void UIBattleSetter::PauseClick() {
     if (IsChallenge()) {
-        auto& jumps = FlowProcess::JumpAction();
-        if (auto it = jumps.find(GameState::LobbyFlow); it != jumps.end() && it->second) it->second();
+        Services::Get<IFlowJumps>().JumpTo(GameState::LobbyFlow);
         return;
     }
     // Without the pause page nothing could resume the fight: it runs on.
