@@ -63,7 +63,7 @@ void BM_MapPathCheck(benchmark::State& state) {
     const KV::EvaPlusMap plus;
     for (auto _ : state) {
         KV::IntGrid grid = walls;
-        benchmark::DoNotOptimize(map.TestPathAvailable(grid, plus, 1, map.startTestPoint, map.endTestPoint));
+        benchmark::DoNotOptimize(map.Paths().TestPathAvailable(grid, plus, 1, map.Paths().startTestPoint, map.Paths().endTestPoint));
     }
 }
 BENCHMARK(BM_MapPathCheck);
@@ -75,7 +75,7 @@ void BM_MapPathCheckOpen(benchmark::State& state) {
     const KV::EvaPlusMap plus;
     for (auto _ : state) {
         KV::IntGrid grid = free;
-        benchmark::DoNotOptimize(map.TestPathAvailable(grid, plus, 1, map.startTestPoint, map.endTestPoint));
+        benchmark::DoNotOptimize(map.Paths().TestPathAvailable(grid, plus, 1, map.Paths().startTestPoint, map.Paths().endTestPoint));
     }
 }
 BENCHMARK(BM_MapPathCheckOpen);

@@ -16,7 +16,16 @@ the tree's root; it must be a file of the tree). On top of that:
   - a file of engine/ or src/ never includes app/, tools/, bench/ or tests/.
 The table itself must hold: rows name only rows above them (so the graph has no
 cycle), folders do not nest, and every source file of engine/ and src/ is in a row.
-When the tree has docs/architecture.md, it names every library of the table.
+Every use a row names is needed: some #include of the row's own files resolves into the
+used library (a use nothing includes only widens what the library may reach).
+A library with sources (a .cpp below its folder) has its tests in the folder that
+mirrors it, tests/ plus its folder without "src/" (tests/battle/map for src/battle/map,
+tests/engine/core for engine/core), with at least one .cpp below it: the program
+tests/CMakeLists.txt builds from that folder, named test_ plus the folder's parts
+joined by "_" (test_battle_map).
+When the tree has docs/architecture.md, it names every library of the table, and where
+it draws the layers (lines "layer N  lib lib ...") each library stands on its layer: one
+above the highest layer among its uses, layer 0 for a library that uses none.
 
 Usage: tools/check_layers [--root DIR] [--table FILE]
 Prints one line per finding and exits 1 when there is any, else prints
@@ -104,6 +113,37 @@ def check_table(path, rows, problems):
                 problems.append(f'{path}:{b.line}: the folder of {b.name} ({b.folder}) lies in the folder of {a.name} ({a.folder})')
 
 
+def mirrored_tests(row):
+    """The test folder and program of a row's library: tests/battle/map, test_battle_map."""
+    folder = row.folder[len('src/'):] if row.folder.startswith('src/') else row.folder
+    return 'tests/' + folder, 'test_' + folder.replace('/', '_')
+
+
+def has_cpp(root, top):
+    return any(file.endswith('.cpp') for file in source_files(root, top))
+
+
+def check_tests(root, rows, problems):
+    for row in rows:
+        if not has_cpp(root, row.folder):
+            continue
+        folder, program = mirrored_tests(row)
+        if not has_cpp(root, folder):
+            problems.append(f'{row.name} ({row.folder}) has sources and no tests in {folder}/, '
+                            f'the folder its test program {program} is built from')
+
+
+DRAWN_LAYER = re.compile(r'^\s+layer\s+(\d+)\s+(.*)$')
+
+
+def layers(rows):
+    """Each library's layer: one above the highest of its uses (the rows come lowest first)."""
+    layer = {}
+    for row in rows:
+        layer[row.name] = 1 + max((layer[used] for used in row.uses if used in layer), default=-1)
+    return layer
+
+
 def check_docs(root, rows, problems):
     docs = os.path.join(root, 'docs', 'architecture.md')
     if not os.path.isfile(docs):
@@ -113,6 +153,25 @@ def check_docs(root, rows, problems):
     for row in rows:
         if f'`{row.name}`' not in text:
             problems.append(f'docs/architecture.md: does not name the library {row.name} of the table')
+    drawn = {}  # library -> (line number, layer) in the drawing
+    for number, line in enumerate(text.splitlines(), 1):
+        m = DRAWN_LAYER.match(line)
+        if m:
+            for name in m.group(2).split():
+                drawn[name] = (number, int(m.group(1)))
+    if not drawn:
+        return
+    layer = layers(rows)
+    for row in rows:
+        if row.name not in drawn:
+            problems.append(f'docs/architecture.md: the drawing of the layers lacks {row.name} (layer {layer[row.name]})')
+        elif drawn[row.name][1] != layer[row.name]:
+            number, shown = drawn[row.name]
+            problems.append(f'docs/architecture.md:{number}: the drawing puts {row.name} on layer {shown}; '
+                            f'its uses put it on layer {layer[row.name]}')
+    for name, (number, _) in sorted(drawn.items()):
+        if name not in layer:
+            problems.append(f'docs/architecture.md:{number}: the drawing of the layers shows {name}, which has no row')
 
 
 def row_of(path, rows):
@@ -145,8 +204,9 @@ def source_files(root, top):
                 yield os.path.relpath(os.path.join(folder, file), root).replace(os.sep, '/')
 
 
-def check_tree(root, rows, problems):
+def check_tree(root, table, rows, problems):
     rank = {row.name: i for i, row in enumerate(rows)}
+    needed = {row.name: set() for row in rows}  # the libraries each row's includes reach
 
     def above(target, own):  # does the target's row come after the own row's?
         return rank[target.name] > rank[own.name]
@@ -163,6 +223,8 @@ def check_tree(root, rows, problems):
                 continue
             for number, kind, name, target_path in includes(root, file):
                 target = row_of(target_path, rows)
+                if target is not None:
+                    needed[own.name].add(target.name)
                 shown = f'{kind}{name}{">" if kind == "<" else chr(34)}'
                 where = f'{file}:{number}: includes {shown}'
                 if target is None:
@@ -179,6 +241,10 @@ def check_tree(root, rows, problems):
                 elif target.name not in own.uses:
                     why = 'is above it' if above(target, own) else 'is not in its row\'s uses'
                     problems.append(f'{where}: {own.name} includes {target.name}, which {why}')
+    for row in rows:
+        for used in row.uses:
+            if used != row.name and used not in needed[row.name]:
+                problems.append(f'{table}:{row.line}: {row.name} uses {used}, which no #include of its files needs')
     # Outside the libraries only the SDL backend is held to its users.
     for top in ('app', 'tools', 'bench', 'tests'):
         if top in SDL_USERS:
@@ -215,7 +281,8 @@ def main():
         return 1
     rows = read_table(table, problems)
     check_table(os.path.relpath(table, root), rows, problems)
-    check_tree(root, rows, problems)
+    check_tree(root, os.path.relpath(table, root), rows, problems)
+    check_tests(root, rows, problems)
     check_docs(root, rows, problems)
     for problem in problems:
         print(f'layer violation: {problem}')

@@ -99,7 +99,7 @@ bool ButtonDrag::Wanted(IBattleManager& manager, std::int32_t unitId, bool fight
 
 std::vector<std::int32_t> ButtonDrag::InOrder(UIBattleSetter& hud, const IBattleManager& manager) const {
     return InOrder(
-        hud.ButtonMap.Keys(), [&manager](std::int32_t unitId) { return OnField(manager, unitId) > 0; },
+        hud.Deploy().ButtonMap.Keys(), [&manager](std::int32_t unitId) { return OnField(manager, unitId) > 0; },
         [this](std::int32_t unitId) {
             const auto found = set_.find(unitId);
             return found == set_.end() ? 0 : found->second;
@@ -215,7 +215,7 @@ bool ButtonDrag::Step(UIBattleSetter& hud, IBattleManager& manager, ScreenTapper
         if (std::count(tried_.begin(), tried_.end(), unitId) >= Tries) continue;
         if (!Wanted(manager, unitId, fighting, true)) continue;
         engine::GameObject* button = nullptr;
-        if (!hud.ButtonMap.TryGetValueByKey(unitId, button) || !ScreenTapper::Reachable(button)) continue;
+        if (!hud.Deploy().ButtonMap.TryGetValueByKey(unitId, button) || !ScreenTapper::Reachable(button)) continue;
         // The deploy resource grows: a player waits until it covers the unit.
         const std::int32_t cost = manager.QueryUnitSetCost(unitId);
         if (RecordCentre::CheckRecord(RecordType::BattleQi, BattleTag()) < cost) {

@@ -37,13 +37,13 @@ EffectTally::EffectTally() {
     signals.Slowed.Add(IdListener(this, &EffectTally::Slowed));
     signals.ElementReacted.Add(IdListener(this, &EffectTally::Reacted));
     signals.WaterEffect.Add(IdListener(this, &EffectTally::Water));
-    Singleton<MapData>::Dock().PieceDropSearched.Add(DropListener(this, &EffectTally::Searched));
+    Singleton<MapData>::Dock().Edit().PieceDropSearched.Add(DropListener(this, &EffectTally::Searched));
 }
 
 EffectTally::~EffectTally() {
     if (SingletonHub::HasInstance())
         if (MapData* map = SingletonHub::Instance().Find<MapData>())
-            map->PieceDropSearched.Remove(DropListener(this, &EffectTally::Searched));
+            map->Edit().PieceDropSearched.Remove(DropListener(this, &EffectTally::Searched));
     BattleSignals* signals = BattleSignals::Current();
     if (!signals) return;
     signals->Damaged.Remove(HitListener(this, &EffectTally::Damaged));

@@ -23,14 +23,14 @@ namespace {
 // until a called troop is merged.
 bool WantsCall(UIBattleSetter& hud, IBattleController& controller, IBattleManager& manager) {
     // The tutorial's finger points at the call button: a player follows it.
-    if (GuideSystem::Running() == GuideCode::SummonBeginGuide && PageControls::Shown(hud.CallTroopGO.get()))
+    if (GuideSystem::Running() == GuideCode::SummonBeginGuide && PageControls::Shown(hud.Deploy().CallTroopGO.get()))
         return true;
     // A person calls only through a call button the HUD shows (a challenge's HUD hides it).
-    if (!PageControls::Shown(hud.CallTroopGO.get())) return false;
+    if (!PageControls::Shown(hud.Deploy().CallTroopGO.get())) return false;
     if (!controller.InFinishTempBattleStar(Define::Setting::DefaultCallTroopCost)) return false;
     const bool placement = manager.RequestUnitSetPermission(0);
     if (!placement && !controller.RequestUnitCachePermission()) return false;
-    return placement || !PageControls::Shown(hud.FightButton.get());
+    return placement || !PageControls::Shown(hud.Deploy().FightButton.get());
 }
 
 } // namespace
@@ -38,7 +38,7 @@ bool WantsCall(UIBattleSetter& hud, IBattleController& controller, IBattleManage
 std::optional<PageTurn> HudHandler::HeroSkill(UIBattleSetter& hud, IBattleManager& manager) {
     // The skill button shows its cover while the skill cools down; a person casts it
     // once the cover is gone and the hero is at grips with an enemy.
-    engine::GameObject* button = hud.HeroSkillButtonTF.get();
+    engine::GameObject* button = hud.Fight().HeroSkillButtonTF.get();
     engine::GameObject* icon = ScreenTapper::Find(hud, "bottom/Skills/HeroSkill/skillIcon");
     if (!PageControls::Shown(button) || PageControls::Shown(ScreenTapper::Find(hud, "bottom/Skills/HeroSkill/make")))
         return std::nullopt;
@@ -67,7 +67,7 @@ PageTurn HudHandler::Next(WQUIPage& page) {
         if (std::optional<PageTurn> cast = HeroSkill(hud, *manager)) return std::move(*cast);
         // The stage skill, once a fight, when its button offers it.
         engine::GameObject* stageSkill = ScreenTapper::Find(page, "bottom/Skills/StageSkill/skillIcon");
-        if (!stageSkillTaken_ && Shown(hud.StageSkillButtonTF.get()) && ScreenTapper::Reachable(stageSkill)) {
+        if (!stageSkillTaken_ && Shown(hud.Fight().StageSkillButtonTF.get()) && ScreenTapper::Reachable(stageSkill)) {
             PageTurn turn = PageControls::TapClick(page, stageSkill, "StageSkill");
             turn.before = [this] { stageSkillTaken_ = true; };
             return turn;
@@ -75,7 +75,7 @@ PageTurn HudHandler::Next(WQUIPage& page) {
         if (buttons_.Step(hud, *manager, tapper_, true)) return PageTurn::Wait();
         if (cannon_.Step(*manager, tapper_)) return PageTurn::Wait();
         // The fight runs: a player speeds it up once the button shows.
-        if (Shown(hud.AccelerateButton.get())) return PageControls::TapClick(page, hud.AccelerateButton.get(), "AccelerateGame");
+        if (Shown(hud.Fight().AccelerateButton.get())) return PageControls::TapClick(page, hud.Fight().AccelerateButton.get(), "AccelerateGame");
         return PageTurn::Wait();
     }
     if (fightSeen_) {
@@ -103,7 +103,7 @@ PageTurn HudHandler::Next(WQUIPage& page) {
         return PageTurn::Wait();
     if (buttons_.Step(hud, *manager, tapper_, false)) return PageTurn::Wait();
     if (controller && WantsCall(hud, *controller, *manager)) {
-        PageTurn turn = PageControls::TapClick(page, hud.CallTroopGO.get(), "CallOrSellTroop");
+        PageTurn turn = PageControls::TapClick(page, hud.Deploy().CallTroopGO.get(), "CallOrSellTroop");
         turn.before = [this] { call_.Opening(); };
         return turn;
     }
@@ -118,7 +118,7 @@ PageTurn HudHandler::Next(WQUIPage& page) {
             return PageTurn::Wait();
         }
     }
-    PageTurn turn = PageTurn::Tap(hud.FightButton.get(), "UIBattleSetter/StartFight", [battle, manager] {
+    PageTurn turn = PageTurn::Tap(hud.Deploy().FightButton.get(), "UIBattleSetter/StartFight", [battle, manager] {
         // As the start button and, when that does not reach the fight, the controller's
         // play view start it.
         if (IBattleController* c = battle->Controller(); c && c->GetControllerMode() != ControllerMode::Playing)

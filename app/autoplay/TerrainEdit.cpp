@@ -88,12 +88,12 @@ std::optional<TerrainEdit::Move> TerrainEdit::Choose(MapData& map, const std::ve
             if (x >= area.X && x < area.X + area.Width && z >= area.Y && z < area.Y + area.Length) return true;
         return false;
     };
-    if (!map.IsModifyOpen() || !map.CurViewMap || !map.OldEvaList) return std::nullopt;
-    const IntGrid& view = *map.CurViewMap;
+    if (!map.IsModifyOpen() || !map.Layout().CurViewMap || !map.Edit().OldEvaList) return std::nullopt;
+    const IntGrid& view = *map.Layout().CurViewMap;
     const IntGrid* water = map.Shape(WaterType);
     const std::optional<int> before = RouteSteps(view, preUnits, water);
     std::vector<EvaPairPtr> pieces;
-    for (const EvaPairPtr& piece : *map.OldEvaList)
+    for (const EvaPairPtr& piece : *map.Edit().OldEvaList)
         if (piece && map.PieceShape(piece->Value) && (!affordable || affordable(piece->Value))) pieces.push_back(piece);
     // Water first: the monsters walk round it.
     std::stable_sort(pieces.begin(), pieces.end(), [](const EvaPairPtr& a, const EvaPairPtr& b) {
@@ -129,7 +129,7 @@ bool TerrainEdit::Step(IBattleManager& manager, ScreenTapper& tapper) {
         if (tapper.Busy()) return true;
         const Move& move = pending_->move;
         bool landed = false;
-        for (const EvaPairPtr& piece : map.EvaModifyList)
+        for (const EvaPairPtr& piece : map.Edit().EvaModifyList)
             if (piece && piece->Key == move.to) landed = true;
         if (landed) ++moved;
         engine::log::Info("AutoPlayer: terrain piece of tile type {} {} from cell ({}, {}) to cell ({}, {}); the "

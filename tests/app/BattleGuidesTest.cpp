@@ -211,9 +211,9 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
 
     // The mask holds every other control: the pause is covered, and so is the start
     // once the placements are used.
-    EXPECT_EQ(TopmostAt(CentreOf(hud->PauseButton.get())), "RectGuidance_Panel");
-    if (hud->FightButton && hud->FightButton->activeInHierarchy()) {
-        EXPECT_EQ(TopmostAt(CentreOf(hud->FightButton.get())), "RectGuidance_Panel");
+    EXPECT_EQ(TopmostAt(CentreOf(hud->Fight().PauseButton.get())), "RectGuidance_Panel");
+    if (hud->Deploy().FightButton && hud->Deploy().FightButton->activeInHierarchy()) {
+        EXPECT_EQ(TopmostAt(CentreOf(hud->Deploy().FightButton.get())), "RectGuidance_Panel");
     }
     // Once the mask has closed in on the call button (its hole shrinks on for a few
     // seconds more), the picture of the guide.
@@ -221,7 +221,7 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
     ASSERT_TRUE(HandPoint(handAt));
     Seconds(4.f);
     Shot("summon-guide.png");
-    EXPECT_EQ(TapAt(handAt), hud->CallTroopGO->name());
+    EXPECT_EQ(TapAt(handAt), hud->Deploy().CallTroopGO->name());
     EXPECT_NE(GuideSystem::Running(), GuideCode::SummonBeginGuide) << "the tap on the call button did not end the step: " << Debug();
     // The call page opens and its guide frames the first offer.
     for (int i = 0; i < 120 && GuideSystem::Running() != GuideCode::SummonGuide; ++i) Frames(1);
@@ -295,7 +295,7 @@ TEST_F(BattleGuidesTest, APersonFinishesTheSummonAndMergeGuidesOfTheSecondBattle
     EXPECT_EQ(Overlay(), nullptr) << "the tap on the result tip closes the overlay";
 
     // Nothing covers the page any more: the automatic player starts the fight through it.
-    EXPECT_NE(TopmostAt(CentreOf(hud->PauseButton.get())), "RectGuidance_Panel");
+    EXPECT_NE(TopmostAt(CentreOf(hud->Fight().PauseButton.get())), "RectGuidance_Panel");
     player = std::make_unique<KV::AutoPlayer>([](const std::string&) {});
     EXPECT_TRUE(PlayUntil(120.f, [] { return Manager() && Manager()->IsStartFight(); }));
     EXPECT_EQ(Mask(), nullptr);
@@ -341,7 +341,7 @@ TEST_F(BattleGuidesTest, TheDeliverSkillGuideFramesTheHerosSkillAndTheTapThereEn
     engine::Vector2 point;
     ASSERT_TRUE(HandPoint(point)) << Debug();
     Seconds(4.f);
-    EXPECT_EQ(TopmostAt(CentreOf(hud->PauseButton.get())), "RectGuidance_Panel");
+    EXPECT_EQ(TopmostAt(CentreOf(hud->Fight().PauseButton.get())), "RectGuidance_Panel");
     const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
     for (const engine::Vector2 edge : {engine::Vector2(w - 2.f, 2.f), engine::Vector2(w * 0.5f, 2.f),
                                        engine::Vector2(w - 2.f, h * 0.5f), engine::Vector2(2.f, h - 2.f)})
@@ -351,7 +351,7 @@ TEST_F(BattleGuidesTest, TheDeliverSkillGuideFramesTheHerosSkillAndTheTapThereEn
     EXPECT_EQ(TapAt(point), "skillIcon");
     EXPECT_EQ(Overlay(), nullptr) << "the cast takes the guide away";
     EXPECT_EQ(Mask(), nullptr);
-    EXPECT_NE(TopmostAt(CentreOf(hud->PauseButton.get())), "RectGuidance_Panel");
+    EXPECT_NE(TopmostAt(CentreOf(hud->Fight().PauseButton.get())), "RectGuidance_Panel");
 }
 
 } // namespace

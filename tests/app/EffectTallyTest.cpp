@@ -65,8 +65,8 @@ TEST_F(EffectTallyTest, HitPointsGoToTheKindThatMovedThem) {
     BattleSignals::Raise(&BattleSignals::WaterEffect, Unit(1100, UnitType::Creature, Combater::Player), 1);
     BattleSignals::Raise(&BattleSignals::WaterEffect, Unit(1100, UnitType::Creature, Combater::Player), 0);
     // Two dropped pieces had the way searched; the second would have sealed the field.
-    KV::Singleton<KV::MapData>::Dock().PieceDropSearched.Invoke(2, true);
-    KV::Singleton<KV::MapData>::Dock().PieceDropSearched.Invoke(2, false);
+    KV::Singleton<KV::MapData>::Dock().Edit().PieceDropSearched.Invoke(2, true);
+    KV::Singleton<KV::MapData>::Dock().Edit().PieceDropSearched.Invoke(2, false);
     EXPECT_EQ(tally.Line(),
               "damage by troops 40 (1010: 30, 1100: 10), by the hero 45 (normal attack 30), by towers 18, by magics 80, "
               "by the cannon 20, by monsters 10; 12 healed; 1 slows; element reactions: 1 areas burnt, 0 grass pieces "

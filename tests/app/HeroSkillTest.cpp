@@ -81,7 +81,7 @@ TEST_F(HeroSkillTest, TheHeroTakesItsSkillAndTheHudCastsItAndShowsItsCooldown) {
 
     auto* hud = KV::WQUIPage::GetPage<KV::UIBattleSetter>();
     ASSERT_NE(hud, nullptr);
-    engine::GameObject* button = hud->HeroSkillButtonTF.get();
+    engine::GameObject* button = hud->Fight().HeroSkillButtonTF.get();
     ASSERT_TRUE(Shown(button)) << "the skill button shows while the hero holds its skill";
     if (hero->SpecialSkillCD(skill) > 0.f) {
         // The automatic player cast it already in the frame the fight began: let it cool.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <string>
 
 #include "support/EngineTest.h"
@@ -46,6 +47,21 @@ const std::map<std::string, std::string> CleanFiles = {
     {"src/battle/units/Unit.h", "#pragma once\n#include \"data/Table.h\"\n"},
     {"src/battle/units/Unit.cpp", "#include \"battle/units/Unit.h\"\n#include \"Unit.h\"\n#include <vector>\n"},
     {"app/main.cpp", "#include \"engine/sdl/Window.h\"\n#include \"battle/units/Unit.h\"\n"},
+    // The one library with sources has its tests in the folder that mirrors it; a library
+    // of headers needs no test program.
+    {"tests/battle/units/UnitTest.cpp", "#include \"battle/units/Unit.h\"\n"},
+    {"tests/core/HubFixture.h", "#pragma once\n#include \"core/Hub.h\"\n"},
+    {"docs/architecture.md", "`engine_core` `engine_ui` `engine_sdl` `game_core` `game_data` `game_ui` `game_battle`\n\n"
+                             "    layer 0  engine_core\n    layer 1  engine_ui  engine_sdl  game_core\n"
+                             "    layer 2  game_data  game_ui\n    layer 3  game_battle\n"},
+};
+
+// One fault added to the clean tree: the file it writes and the line the check must print.
+struct Fault {
+    const char* what;
+    const char* file;
+    std::string text;
+    const char* expected;
 };
 
 struct CheckRun {
@@ -77,6 +93,21 @@ protected:
         return run;
     }
 
+    // Each fault on its own clean tree fails the check with its line.
+    void ExpectEachReported(std::span<const Fault> faults) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(fault.what);
+            fs::remove_all(dir.Path());
+            fs::create_directories(dir.Path());
+            WriteClean();
+            Write("tests/Helper.h", "#pragma once\n");
+            Write(fault.file, fault.text);
+            const CheckRun run = Check(dir.Path());
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_NE(run.output.find(fault.expected), std::string::npos) << run.output;
+        }
+    }
+
     testing_support::TempDir dir;
 };
 
@@ -92,14 +123,6 @@ TEST_F(CheckLayersTest, ACleanTreeOfEachIncludeFormPasses) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "check_layers: ok\n");
 }
-
-// One fault added to the clean tree: the file it writes and the line the check must print.
-struct Fault {
-    const char* what;
-    const char* file;
-    const char* text;
-    const char* expected;
-};
 
 TEST_F(CheckLayersTest, EachForbiddenIncludeIsReportedWithTheFileTheIncludeAndBothLibraries) {
     const Fault faults[] = {
@@ -134,17 +157,42 @@ TEST_F(CheckLayersTest, EachForbiddenIncludeIsReportedWithTheFileTheIncludeAndBo
          "engine_core engine/core\ngame_battle src/battle\ngame_units src/battle/units\n",
          "the folder of game_units (src/battle/units) lies in the folder of game_battle (src/battle)"},
     };
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.what);
-        fs::remove_all(dir.Path());
-        fs::create_directories(dir.Path());
-        WriteClean();
-        Write("tests/Helper.h", "#pragma once\n");
-        Write(fault.file, fault.text);
-        const CheckRun run = Check(dir.Path());
-        EXPECT_EQ(run.status, 1) << run.output;
-        EXPECT_NE(run.output.find(fault.expected), std::string::npos) << run.output;
-    }
+    ExpectEachReported(faults);
+}
+
+// A row names only what its files include, and a library with sources is tested by its
+// own program, built from the test folder that mirrors its folder.
+TEST_F(CheckLayersTest, AnUnneededUseAndALibraryWithoutItsMirroredTestProgramAreReported) {
+    const Fault faults[] = {
+        {"a use no include of the row's files needs", "cmake/libraries.txt",
+         "engine_core engine/core\ngame_core src/core\n    uses engine_core\ngame_data src/data\n    uses engine_core game_core\n"
+         "game_ui src/ui\n    uses game_core\ngame_battle src/battle\n    uses game_data game_ui\n",
+         "cmake/libraries.txt:8: game_battle uses game_ui, which no #include of its files needs"},
+        {"a library with sources and no test folder", "src/ui/x.cpp", "#include \"ui/x.h\"\n",
+         "game_ui (src/ui) has sources and no tests in tests/ui/, the folder its test program test_ui is built from"},
+        {"an engine library with sources and no test folder", "engine/core/Clock.cpp", "#include \"Clock.h\"\n",
+         "engine_core (engine/core) has sources and no tests in tests/engine/core/"},
+        {"a test folder with a header and no program", "src/core/Hub.cpp", "#include \"core/Hub.h\"\n",
+         "game_core (src/core) has sources and no tests in tests/core/"},
+    };
+    ExpectEachReported(faults);
+}
+
+// The drawing of the layers in docs/architecture.md stays the table's.
+TEST_F(CheckLayersTest, ADrawingOfTheLayersThatLeavesTheTableIsReported) {
+    const std::string lowLayers = "`engine_core` `engine_ui` `engine_sdl` `game_core` `game_data` `game_ui` `game_battle`\n"
+                                  "    layer 0  engine_core\n    layer 1  engine_ui  engine_sdl  game_core\n";
+    const Fault faults[] = {
+        {"a library on a layer its uses do not give", "docs/architecture.md",
+         lowLayers + "    layer 2  game_data  game_ui  game_battle\n",
+         "docs/architecture.md:4: the drawing puts game_battle on layer 2; its uses put it on layer 3"},
+        {"a library the drawing lacks", "docs/architecture.md", lowLayers + "    layer 2  game_data  game_ui\n",
+         "docs/architecture.md: the drawing of the layers lacks game_battle (layer 3)"},
+        {"a drawn library that has no row", "docs/architecture.md",
+         lowLayers + "    layer 2  game_data  game_ui  game_old\n    layer 3  game_battle\n",
+         "docs/architecture.md:4: the drawing of the layers shows game_old, which has no row"},
+    };
+    ExpectEachReported(faults);
 }
 
 } // namespace

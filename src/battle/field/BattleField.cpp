@@ -33,7 +33,7 @@ void BattleField::ReBuildUnitBuildAvailableWeightMap() {
         placed.push_back({grid_.LocationPosition(cell.x, cell.y), unit->UnitShape()});
     }
     std::vector<IntGrid> shapes;
-    if (MapData* map = SingletonHub::Instance().Find<MapData>()) shapes = map->evTypeShapes;
+    if (MapData* map = SingletonHub::Instance().Find<MapData>()) shapes = map->Tiles().evTypeShapes;
     grid_.ReBuildUnitBuildAvailableWeightMap(view.EvaPlusList(), shapes, placed);
 }
 

@@ -40,7 +40,7 @@ BattleModel::~BattleModel() = default;
 
 void BattleModel::SetMassifType(std::int32_t type) {
     massifType_ = type < 0 ? 0 : type;
-    Singleton<MapData>::Dock().CurMapTheme = massifType_;
+    Singleton<MapData>::Dock().Choice().CurMapTheme = massifType_;
 }
 
 void BattleModel::SetGameTime(std::int32_t time) {

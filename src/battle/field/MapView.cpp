@@ -119,12 +119,12 @@ void MapView::MapObstacleUnSet() {
 void MapView::RefreshView() {
     if (!Model::IsMapLinked()) return;
     const MapData& data = Singleton<MapData>::Dock();
-    if (!data.CurViewMap) return;
-    grid_.SetMap(*data.CurViewMap);
-    EvaList_ = data.CurEvaList;
-    if (data.HoldEvaPair && data.HoldEvaAvailable) EvaList_.push_back(data.HoldEvaPair);
+    if (!data.Layout().CurViewMap) return;
+    grid_.SetMap(*data.Layout().CurViewMap);
+    EvaList_ = data.Layout().CurEvaList;
+    if (data.Edit().HoldEvaPair && data.Edit().HoldEvaAvailable) EvaList_.push_back(data.Edit().HoldEvaPair);
     EvaPlusList_.clear();
-    for (const auto& [pair, unitId] : data.CurEvaPlusUnits) EvaPlusList_[pair] = unitId;
+    for (const auto& [pair, unitId] : data.Layout().CurEvaPlusUnits) EvaPlusList_[pair] = unitId;
     manager_.ReBuildUnitBuildAvailableWeightMap();
     ViewMap(*grid_.Map());
     BuildNavMesh();
@@ -205,7 +205,7 @@ void MapView::DrawCells(const IntGrid& map) {
     const std::int32_t columns = map.Length(0);
     const std::int32_t rows = map.Length(1);
     const std::vector<std::vector<bool>> preset = presets_.GetPreSetUnitDelayArea(columns, rows);
-    const std::optional<IntGrid>& ground = Singleton<MapData>::Dock().Base_Ground;
+    const std::optional<IntGrid>& ground = Singleton<MapData>::Dock().Ground().Base_Ground;
     for (std::int32_t x = 0; x < columns; ++x) {
         for (std::int32_t z = 0; z < rows; ++z) {
             const std::int32_t v = map(x, z);
@@ -253,7 +253,7 @@ void MapView::DrawCells(const IntGrid& map) {
 
 void MapView::DrawHandles() {
     const engine::GameObject* look = MarkerTemplate(HandleTemplate);
-    for (const EvaPairPtr& pair : Singleton<MapData>::Dock().EvaModifyList) {
+    for (const EvaPairPtr& pair : Singleton<MapData>::Dock().Edit().EvaModifyList) {
         engine::GameObject* handle = nullptr;
         if (auto it = EvaSelectedHandles_.find(pair); it != EvaSelectedHandles_.end()) {
             handle = it->second;
@@ -270,7 +270,7 @@ void MapView::DrawHandles() {
 }
 
 void MapView::DrawPlusUnits() {
-    for (const auto& [pair, unitId] : Singleton<MapData>::Dock().CurEvaPlusUnits) {
+    for (const auto& [pair, unitId] : Singleton<MapData>::Dock().Layout().CurEvaPlusUnits) {
         IUnit* unit = nullptr;
         if (evaPlugUnits_.TryGetValueByKey(pair, unit)) {
             evaPlugUnits_.RemoveByKey(pair);
@@ -365,7 +365,7 @@ IUnit* MapView::GetEvaPlusUnitByXY(std::int32_t x, std::int32_t y) const {
 }
 
 IBattleManager::EvaPairPtr MapView::GetCurEvaPair(std::int32_t x, std::int32_t z) const {
-    const std::vector<IntGrid>& shapes = Singleton<MapData>::Dock().evTypeShapes;
+    const std::vector<IntGrid>& shapes = Singleton<MapData>::Dock().Tiles().evTypeShapes;
     for (const EvaPairPtr& pair : EvaList_) {
         if (!pair || pair->Value < 1 || pair->Value > static_cast<std::int32_t>(shapes.size())) continue;
         const IntGrid& shape = shapes[static_cast<std::size_t>(pair->Value - 1)];

@@ -118,7 +118,7 @@ void SharedBattleManager::InitSetObjs() {
     if (!map) return;
     if (lifecycle_.buildsSetObjects) {
         const std::int32_t player = static_cast<std::int32_t>(Combater::Player);
-        map->SettableUnits.ForeachValue(
+        map->Settables().SettableUnits.ForeachValue(
             [&](const std::int32_t& x, const std::int32_t& z, std::shared_ptr<MapData::SetObjs>& entries) {
                 if (!entries) return;
                 entries->ForeachValue([&](const std::int32_t& kind, const std::int32_t& unitId, std::string& save) {
@@ -195,7 +195,7 @@ void SharedBattleManager::DeploySetUp() {
     BattleField& field = Field();
     IBattleModel* battle = Model::Battle();
     if (battle) {
-        battle->SetGameTime(Singleton<MapData>::Dock().CurMagGameTime);
+        battle->SetGameTime(Singleton<MapData>::Dock().Choice().CurMagGameTime);
         view_.ApplyTheme(battle->MassifType());
     }
     grid_.AnalyzeDeployArea(battle ? battle->PlayerDeployArea() : std::string());

@@ -53,8 +53,8 @@ WaveSchedule::Stage WaveSchedule::CurrentStage() const {
         stage.groupLevel = tree->GetBattleMonsterGroupLevel();
     }
     const MapData& map = Singleton<MapData>::Dock();
-    stage.mapGroup = map.CurMapMonsterGroup;
-    stage.firstLoad = map.CurMapIsFirstLoad;
+    stage.mapGroup = map.Choice().CurMapMonsterGroup;
+    stage.firstLoad = map.Choice().CurMapIsFirstLoad;
     return stage;
 }
 

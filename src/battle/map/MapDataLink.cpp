@@ -42,7 +42,7 @@ void MapData::Link(LinkCallback callBack) {
     job->alive = life_;
     job->generation = ++linkGeneration_;
 
-    if (CurViewMap) {
+    if (layout_.CurViewMap) {
         if (host_) host_->SetMapLinked(true);
         job->ended = true;
         if (job->callBack) job->callBack(true);
@@ -53,11 +53,11 @@ void MapData::Link(LinkCallback callBack) {
         Fail(job, "no save object of a run");
         return;
     }
-    BuildAppearanceMaps();
-    if (!Base_Map) Base_Map = IntGrid(row, col, FreeCell);
-    CurEvaList.clear();
-    PullMapData();
-    CurViewMap.reset();
+    tiles_.Build();
+    if (!layout_.Base_Map) layout_.Base_Map = IntGrid(row, col, FreeCell);
+    layout_.CurEvaList.clear();
+    layout_.PullMapData();
+    layout_.CurViewMap.reset();
 
     job->mapGroupBefore = save->MapGroup;
     if (save->MapGroup < 0) {
@@ -82,16 +82,16 @@ void MapData::LinkSaved(const std::shared_ptr<LinkJob>& job) {
         LinkNew(job, -save.MapNodeID);
         return;
     }
-    CurMapTheme = theme->theme;
-    CurMagGameTime = theme->gameTime;
-    CurMapMonsterGroup = theme->monsterGroup;
-    CurMapIsFirstLoad = false;
+    choice_.CurMapTheme = theme->theme;
+    choice_.CurMagGameTime = theme->gameTime;
+    choice_.CurMapMonsterGroup = theme->monsterGroup;
+    choice_.CurMapIsFirstLoad = false;
 
     const std::int32_t groundId = save.MapGroupVoID;
     const std::int32_t packageId = save.MapNodeID;
     if (groundId < 0) {
         // The map was made without a ground record: its ground was the default one.
-        FillGround(nullptr);
+        ground_.FillGround(nullptr);
         LoadPackage(job, -packageId, false);
         return;
     }
@@ -102,7 +102,7 @@ void MapData::LinkSaved(const std::shared_ptr<LinkJob>& job) {
             Fail(job, fmt::format("the saved ground {} is not in the ground table", groundId));
             return;
         }
-        FillGround(ground.get());
+        ground_.FillGround(ground.get());
         LoadPackage(job, -packageId, false);
     });
 }
@@ -130,19 +130,19 @@ void MapData::LoadPackage(const std::shared_ptr<LinkJob>& job, std::int32_t load
             return;
         }
         save->MapNodeID = package->ID;
-        CurMapTheme = package->Theme;
-        CurMagGameTime = package->GameTime;
+        choice_.CurMapTheme = package->Theme;
+        choice_.CurMagGameTime = package->GameTime;
         const int pick = RandomHelper::RandomNumber(0, static_cast<int>(package->MonsterGroup.size()));
-        CurMapMonsterGroup = package->MonsterGroup[static_cast<std::size_t>(pick)];
+        choice_.CurMapMonsterGroup = package->MonsterGroup[static_cast<std::size_t>(pick)];
         // A freshly chosen map: the battle draws a new monster plan for it.
-        CurMapIsFirstLoad = true;
-        save->MapTheme = MapSaveStrings::WriteTheme({CurMapTheme, CurMagGameTime, CurMapMonsterGroup});
+        choice_.CurMapIsFirstLoad = true;
+        save->MapTheme = MapSaveStrings::WriteTheme({choice_.CurMapTheme, choice_.CurMagGameTime, choice_.CurMapMonsterGroup});
     };
     MapVODictionary::groundLoadCallback onGround;
     if (newMap) {
         onGround = [this, job, live](MapVODictionary::Ground ground) {
             if (!live()) return;
-            FillGround(ground.get());
+            ground_.FillGround(ground.get());
             // Without a record the id of an earlier map's ground must not stay behind.
             if (SaveObject* save = host_ ? host_->CurSaveObject() : nullptr)
                 save->MapGroupVoID = ground ? ground->ID : -1;
@@ -159,20 +159,6 @@ void MapData::LoadPackage(const std::shared_ptr<LinkJob>& job, std::int32_t load
     };
     Singleton<MapVODictionary>::Dock().LoadMapData(loadId, std::move(onPackage), std::move(onGround),
                                                   std::move(onTiles), std::move(onUnits), std::move(onAreas));
-}
-
-void MapData::FillGround(const MapGroundVO* ground) {
-    if (!Base_Ground) Base_Ground = IntGrid(row, col, 0);
-    std::vector<std::int32_t> fallback;
-    if (!ground) {
-        fallback.resize(336);
-        for (std::size_t i = 0; i < fallback.size(); ++i) fallback[i] = static_cast<std::int32_t>(i);
-    }
-    const std::vector<std::int32_t>& list = ground ? ground->GroundTile : fallback;
-    for (std::size_t i = 0; i < list.size() && i <= 431; ++i) {
-        const int x = static_cast<int>(i % Or_Row), y = static_cast<int>(i / Or_Row);
-        if (x <= 13) (*Base_Ground)(x, y) = list[i];
-    }
 }
 
 void MapData::Finish(const std::shared_ptr<LinkJob>& job, const std::vector<DeployAreaItem>& areas) {
@@ -224,8 +210,8 @@ bool MapData::CheckTiles(const std::vector<MapTileItem>& tiles, std::string& rea
             }
         }
         if (record->Foundation >= 0) {
-            const auto appearance = Appearance(t.Tile);
-            if (!appearance || !Shape(*appearance)) {
+            const auto appearance = tiles_.Appearance(t.Tile);
+            if (!appearance || !tiles_.Shape(*appearance)) {
                 reason = fmt::format("tile type {} has no piece appearance 1..5", t.Tile);
                 return false;
             }
@@ -237,13 +223,13 @@ bool MapData::CheckTiles(const std::vector<MapTileItem>& tiles, std::string& rea
 void MapData::Complete(const std::shared_ptr<LinkJob>& job, const std::vector<MapTileItem>& tiles,
                        const std::vector<DeployAreaItem>& areas) {
     if (!Current(job)) return;
-    BuildAppearanceMaps();  // the tile table may have come in after the link started
+    tiles_.Build();  // the tile table may have come in after the link started
     std::string reason;
     if (!CheckTiles(tiles, reason)) {
         Fail(job, reason);
         return;
     }
-    CurViewMap = CreateMapData(tiles);
+    layout_.CurViewMap = layout_.CreateMapData(tiles_, tiles);
 
     const auto& tileTable = Singleton<MapVODictionary>::Dock();
     const auto& unitTable = Singleton<UnitVODictionary>::Dock();
@@ -274,7 +260,7 @@ void MapData::Fail(const std::shared_ptr<LinkJob>& job, const std::string& reaso
     if (!job->packageFound && host_) {
         if (SaveObject* save = host_->CurSaveObject()) save->MapGroup = job->mapGroupBefore;
     }
-    CurViewMap.reset();
+    layout_.CurViewMap.reset();
     if (job->callBack) job->callBack(false);
 }
 

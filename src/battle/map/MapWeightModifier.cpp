@@ -81,7 +81,7 @@ bool HasBorder(const engine::Transform* owner, const char* name) { return owner 
 } // namespace
 
 std::int32_t MapWeightModifier::AppearanceOf(const EvaPairPtr& key) {
-    const auto& appearances = Singleton<MapData>::Dock().MassifAppearancesMap;
+    const auto& appearances = Singleton<MapData>::Dock().Tiles().MassifAppearancesMap;
     const auto it = appearances.find(key->Value);
     return it == appearances.end() ? 0 : it->second;
 }

@@ -334,7 +334,7 @@ void UnitTileMapManager::MarkFieldAtStart() {
     IBattleManager* battle = Battle();
     if (!battle) return;
     if (const auto* pieces = battle->EvaList()) {
-        const auto& shapes = Singleton<MapData>::Dock().evTypeShapes;
+        const auto& shapes = Singleton<MapData>::Dock().Tiles().evTypeShapes;
         for (const auto& piece : *pieces) {
             if (!piece || piece->Value != 2) continue;
             const std::size_t index = static_cast<std::size_t>(piece->Value - 1);

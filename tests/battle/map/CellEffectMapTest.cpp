@@ -140,7 +140,7 @@ TEST_F(CellEffectMapTest, AreasSelectCirclesConesAndClampedBlocks) {
 }
 
 TEST_F(CellEffectMapTest, StartMarksWaterPiecesStonesAndBuildings) {
-    KV::Singleton<KV::MapData>::Dock().evTypeShapes = {KV::IntGrid(1, 1, 1), KV::IntGrid(2, 1, 1)};
+    KV::Singleton<KV::MapData>::Dock().Tiles().evTypeShapes = {KV::IntGrid(1, 1, 1), KV::IntGrid(2, 1, 1)};
     battle.hasPieces = true;
     battle.pieces.push_back(std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(3, 4), 2));
     battle.pieces.push_back(std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(8, 8), 1));

@@ -18,7 +18,7 @@ protected:
         host->save.MapGroup = 0;
         host->save.MapNodeID = 1;
         ASSERT_EQ(Link(), true);
-        before = *map().CurViewMap;
+        before = *map().Layout().CurViewMap;
     }
     struct Drag {
         bool refresh = false, available = false, created = false;
@@ -58,44 +58,44 @@ TEST_F(MapDataModifyTest, DragDropAndApply) {
     MapData& m = map();
     m.StartModify();
     EXPECT_TRUE(m.IsModifyOpen());
-    EXPECT_TRUE(m.CurEvaList.empty());
+    EXPECT_TRUE(m.Layout().CurEvaList.empty());
 
     Drag d = Hold(8, 10, 2);
     EXPECT_TRUE(d.created && d.refresh && d.available);
-    EXPECT_EQ((*m.CurViewMap)(8, 10), 2);
-    EXPECT_EQ(m.CurEvaList.size(), 2u);  // the kept pieces; the piece in hand is not listed
+    EXPECT_EQ((*m.Layout().CurViewMap)(8, 10), 2);
+    EXPECT_EQ(m.Layout().CurEvaList.size(), 2u);  // the kept pieces; the piece in hand is not listed
 
     d = Hold(8, 11, 3);
     EXPECT_TRUE(d.refresh && d.available && !d.created);
-    EXPECT_EQ((*m.CurViewMap)(8, 10), 1);
-    EXPECT_EQ((*m.CurViewMap)(8, 11), 3);
+    EXPECT_EQ((*m.Layout().CurViewMap)(8, 10), 1);
+    EXPECT_EQ((*m.Layout().CurViewMap)(8, 11), 3);
     d = Hold(8, 11, 3);  // the same cell and type: nothing to redraw
     EXPECT_FALSE(d.refresh);
     EXPECT_TRUE(d.available);
 
     Drop drop = Put();
     EXPECT_TRUE(drop.result && drop.available && drop.tested);
-    EXPECT_EQ(m.EvaModifyList.size(), 1u);
-    EXPECT_EQ(m.CurEvaList.size(), 3u);
-    EXPECT_EQ(m.HoldEvaPair, nullptr);
+    EXPECT_EQ(m.Edit().EvaModifyList.size(), 1u);
+    EXPECT_EQ(m.Layout().CurEvaList.size(), 3u);
+    EXPECT_EQ(m.Edit().HoldEvaPair, nullptr);
 
     EvaPairPtr piece;
     EXPECT_FALSE(m.SelectModifyEvaItem(8, 10, piece));
     EXPECT_EQ(piece, nullptr);
     ASSERT_TRUE(m.SelectModifyEvaItem(8, 11, piece));
-    EXPECT_TRUE(m.isInEvaPair(piece, 8, 11));
-    EXPECT_FALSE(m.isInEvaPair(piece, 8, 12));
+    EXPECT_TRUE(m.Edit().isInEvaPair(piece, 8, 11));
+    EXPECT_FALSE(m.Edit().isInEvaPair(piece, 8, 12));
 
     engine::log::Capture log;
     testing_support::InfoLines info;
     EXPECT_TRUE(m.ApplyModify());
     EXPECT_TRUE(log.Contains("Map cells changed"));
     EXPECT_FALSE(m.IsModifyOpen());
-    EXPECT_TRUE(m.EvaModifyList.empty());
-    EXPECT_EQ(m.CurEvaList.size(), 3u);
-    EXPECT_EQ((*m.CurViewMap)(8, 11), 3);
-    EXPECT_EQ((*m.CurViewMap)(4, 6), 3);
-    EXPECT_EQ(m.CurEvaPlusUnits.size(), 2u);  // the kept plus units stay
+    EXPECT_TRUE(m.Edit().EvaModifyList.empty());
+    EXPECT_EQ(m.Layout().CurEvaList.size(), 3u);
+    EXPECT_EQ((*m.Layout().CurViewMap)(8, 11), 3);
+    EXPECT_EQ((*m.Layout().CurViewMap)(4, 6), 3);
+    EXPECT_EQ(m.Layout().CurEvaPlusUnits.size(), 2u);  // the kept plus units stay
 }
 
 TEST_F(MapDataModifyTest, RefusedPlaces) {
@@ -106,7 +106,7 @@ TEST_F(MapDataModifyTest, RefusedPlaces) {
     // Outside the rows and columns open to pieces.
     for (auto [x, y] : {std::pair{3, 1}, std::pair{3, 21}, std::pair{-1, 5}, std::pair{14, 5}}) {
         EXPECT_FALSE(Hold(x, y, 2).available) << x << "," << y;
-        EXPECT_FALSE(m.HoldEvaAvailable);
+        EXPECT_FALSE(m.Edit().HoldEvaAvailable);
         ASSERT_TRUE(m.ClearHoldEvaPair());
     }
     EXPECT_TRUE(Hold(13, 20, 2).available);
@@ -119,7 +119,7 @@ TEST_F(MapDataModifyTest, RefusedPlaces) {
         const Drop drop = Put();
         EXPECT_FALSE(drop.result);
         EXPECT_FALSE(drop.available);
-        EXPECT_TRUE(m.EvaModifyList.empty());
+        EXPECT_TRUE(m.Edit().EvaModifyList.empty());
     }
     // Moved onto a kept piece the piece in hand is unavailable, also when it stays there.
     Hold(8, 8, 2);
@@ -133,22 +133,22 @@ TEST_F(MapDataModifyTest, RefusedPlaces) {
     Hold(8, 8, 2);
     const Drop untested = Put(false);
     EXPECT_TRUE(untested.result);
-    EXPECT_TRUE(m.EvaModifyList.empty());
+    EXPECT_TRUE(m.Edit().EvaModifyList.empty());
 }
 
 TEST_F(MapDataModifyTest, PlusUnitsOfThePieceInHand) {
     MapData& m = map();
     m.StartModify();
     Hold(8, 10, 4);  // appearance 2 with unit 20002
-    ASSERT_TRUE(m.EvaPlusModifyLists.contains(m.HoldEvaPair));
-    EXPECT_EQ(*m.EvaPlusModifyLists.get(m.HoldEvaPair), 20002);
-    EXPECT_TRUE(m.CurEvaPlusUnits.contains(m.HoldEvaPair));
-    EXPECT_EQ((*m.CurViewMap)(8, 10), 2);
+    ASSERT_TRUE(m.Edit().EvaPlusModifyLists.contains(m.Edit().HoldEvaPair));
+    EXPECT_EQ(*m.Edit().EvaPlusModifyLists.get(m.Edit().HoldEvaPair), 20002);
+    EXPECT_TRUE(m.Layout().CurEvaPlusUnits.contains(m.Edit().HoldEvaPair));
+    EXPECT_EQ((*m.Layout().CurViewMap)(8, 10), 2);
     EXPECT_FALSE(Hold(2, 3, 4).available);  // onto a kept piece
-    EXPECT_FALSE(m.EvaPlusModifyLists.contains(m.HoldEvaPair));
-    EXPECT_FALSE(m.CurEvaPlusUnits.contains(m.HoldEvaPair));
+    EXPECT_FALSE(m.Edit().EvaPlusModifyLists.contains(m.Edit().HoldEvaPair));
+    EXPECT_FALSE(m.Layout().CurEvaPlusUnits.contains(m.Edit().HoldEvaPair));
     EXPECT_TRUE(Hold(8, 12, 4).available);
-    EXPECT_TRUE(m.EvaPlusModifyLists.contains(m.HoldEvaPair));
+    EXPECT_TRUE(m.Edit().EvaPlusModifyLists.contains(m.Edit().HoldEvaPair));
 }
 
 TEST_F(MapDataModifyTest, ADropThatClosesThePathIsRefused) {
@@ -162,12 +162,12 @@ TEST_F(MapDataModifyTest, ADropThatClosesThePathIsRefused) {
     EXPECT_TRUE(drop.result);
     EXPECT_FALSE(drop.available);
     EXPECT_FALSE(drop.tested);
-    EXPECT_EQ(m.EvaModifyList.size(), 10u);
-    EXPECT_FALSE(m.EvaPlusModifyLists.contains(m.EvaModifyList.back()));
+    EXPECT_EQ(m.Edit().EvaModifyList.size(), 10u);
+    EXPECT_FALSE(m.Edit().EvaPlusModifyLists.contains(m.Edit().EvaModifyList.back()));
     // The same piece without its unit leaves a two-column gap.
     Hold(11, 10, 3);
     EXPECT_TRUE(Put().available);
-    EXPECT_EQ(m.EvaModifyList.size(), 11u);
+    EXPECT_EQ(m.Edit().EvaModifyList.size(), 11u);
 
     // A piece in hand and one thrown away are not refunded; a tile type without a price is
     // skipped with a log line.
@@ -176,11 +176,11 @@ TEST_F(MapDataModifyTest, ADropThatClosesThePathIsRefused) {
     m.CancelModify();
     EXPECT_EQ(Stars(), 10 * 5 + 7);
     EXPECT_FALSE(m.IsModifyOpen());
-    EXPECT_EQ(*m.CurViewMap, before);
-    EXPECT_EQ(m.CurEvaList.size(), 2u);
-    EXPECT_EQ(m.CurEvaPlusUnits.size(), 2u);
-    EXPECT_EQ(m.HoldEvaPair, nullptr);
-    EXPECT_TRUE(m.EvaModifyList.empty());
+    EXPECT_EQ(*m.Layout().CurViewMap, before);
+    EXPECT_EQ(m.Layout().CurEvaList.size(), 2u);
+    EXPECT_EQ(m.Layout().CurEvaPlusUnits.size(), 2u);
+    EXPECT_EQ(m.Edit().HoldEvaPair, nullptr);
+    EXPECT_TRUE(m.Edit().EvaModifyList.empty());
 }
 
 // A dropped piece has the way across the field searched with it in place: the way goes
@@ -190,26 +190,26 @@ TEST_F(MapDataModifyTest, ADropThatClosesThePathIsRefused) {
 TEST_F(MapDataModifyTest, ADroppedPieceHasTheWaySearchedRoundIt) {
     MapData& m = map();
     std::vector<std::pair<std::int32_t, bool>> told;
-    m.PieceDropSearched.Add([&told](std::int32_t type, bool wayLeft) { told.emplace_back(type, wayLeft); });
+    m.Edit().PieceDropSearched.Add([&told](std::int32_t type, bool wayLeft) { told.emplace_back(type, wayLeft); });
     // Whether the walker's way, anchored at (x, y) over 2 x 2 cells of the weight map,
     // covers map cell (5, 12) (weight row 12 + 5).
     auto crosses = [&m](int x, int y) {
-        const auto way = m.GetOriginalPath(2, m.startTestPoint, m.endTestPoint);
+        const auto way = m.Paths().GetOriginalPath(2, m.Paths().startTestPoint, m.Paths().endTestPoint);
         if (!way) return false;
         for (const Location& l : *way)
-            if (l.x <= x && x <= l.x + 1 && l.y <= y + m.newWeightMapBorder && y + m.newWeightMapBorder <= l.y + 1)
+            if (l.x <= x && x <= l.x + 1 && l.y <= y + m.Paths().newWeightMapBorder && y + m.Paths().newWeightMapBorder <= l.y + 1)
                 return true;
         return false;
     };
     m.StartModify();
-    IntGrid open = *m.CurViewMap;
-    ASSERT_TRUE(m.TestPathAvailable(open, {}, 2, m.startTestPoint, m.endTestPoint));
+    IntGrid open = *m.Layout().CurViewMap;
+    ASSERT_TRUE(m.Paths().TestPathAvailable(open, {}, 2, m.Paths().startTestPoint, m.Paths().endTestPoint));
     EXPECT_TRUE(crosses(5, 12));  // straight up column 5
 
     Hold(5, 12, 2);
     ASSERT_TRUE(Put().available);
     EXPECT_FALSE(crosses(5, 12));
-    EXPECT_TRUE(m.GetOriginalPath(2, m.startTestPoint, m.endTestPoint));
+    EXPECT_TRUE(m.Paths().GetOriginalPath(2, m.Paths().startTestPoint, m.Paths().endTestPoint));
     EXPECT_EQ(told, (std::vector<std::pair<std::int32_t, bool>>{{2, true}}));
 
     // Row 10 walled but for columns 11..13; a piece on 12 leaves two one-column gaps.
@@ -218,7 +218,7 @@ TEST_F(MapDataModifyTest, ADroppedPieceHasTheWaySearchedRoundIt) {
     const Drop sealing = Put();
     EXPECT_FALSE(sealing.available);
     EXPECT_FALSE(sealing.tested);
-    EXPECT_EQ(m.EvaModifyList.size(), 12u);  // the first piece and the wall, not this one
+    EXPECT_EQ(m.Edit().EvaModifyList.size(), 12u);  // the first piece and the wall, not this one
     EXPECT_EQ(told.back(), std::make_pair(2, false));
 
     const std::size_t searches = told.size();
@@ -250,7 +250,7 @@ TEST_F(MapDataModifyTest, RefundsOnCancelAndOnAFailedApply) {
     EXPECT_TRUE(m.ApplyModify());
     EXPECT_EQ(Stars(), 12);
     EXPECT_FALSE(m.IsModifyOpen());
-    EXPECT_EQ(*m.CurViewMap, before);
+    EXPECT_EQ(*m.Layout().CurViewMap, before);
 
     // Without a current node nothing can be priced.
     host->rewardGroup.reset();
@@ -267,39 +267,39 @@ TEST_F(MapDataModifyTest, AnApplyWithNothingPendingClosesTheEdit) {
     m.StartModify();
     EXPECT_FALSE(m.ApplyModify());
     EXPECT_FALSE(m.IsModifyOpen());
-    EXPECT_EQ(m.CurEvaList.size(), 2u);
-    EXPECT_EQ(*m.CurViewMap, before);
+    EXPECT_EQ(m.Layout().CurEvaList.size(), 2u);
+    EXPECT_EQ(*m.Layout().CurViewMap, before);
     // The next edit still knows the kept pieces.
     m.StartModify();
-    EXPECT_EQ(m.OldEvaList->size(), 2u);
+    EXPECT_EQ(m.Edit().OldEvaList->size(), 2u);
     Hold(8, 8, 2);
     Put();
     EXPECT_TRUE(m.ApplyModify());
-    EXPECT_EQ(m.CurEvaList.size(), 3u);
+    EXPECT_EQ(m.Layout().CurEvaList.size(), 3u);
     // A second StartModify on an open edit keeps it as it is.
     m.StartModify();
     Pending(8, 9, 2);
     m.StartModify();
-    EXPECT_EQ(m.EvaModifyList.size(), 1u);
-    EXPECT_EQ(m.OldEvaList->size(), 3u);
+    EXPECT_EQ(m.Edit().EvaModifyList.size(), 1u);
+    EXPECT_EQ(m.Edit().OldEvaList->size(), 3u);
 }
 
 TEST_F(MapDataModifyTest, ErasersFreeTheirCellsWhenApplied) {
     MapData& m = map();
     m.StartModify();
     Hold(8, 8, 1);
-    EXPECT_EQ((*m.CurViewMap)(8, 8), MapData::EraserCell);
+    EXPECT_EQ((*m.Layout().CurViewMap)(8, 8), MapData::EraserCell);
     ASSERT_TRUE(Put().available);
     EXPECT_TRUE(m.ApplyModify());
-    EXPECT_EQ((*m.CurViewMap)(8, 8), 1);
-    EXPECT_EQ(m.CurEvaList.size(), 2u);  // an eraser is not kept
+    EXPECT_EQ((*m.Layout().CurViewMap)(8, 8), 1);
+    EXPECT_EQ(m.Layout().CurEvaList.size(), 2u);  // an eraser is not kept
 }
 
 TEST_F(MapDataModifyTest, PiecesInTheirNeighbours) {
     MapData& m = map();
     const IntGrid wide(2, 3, 1);  // covers x..x+1, y..y+2
     auto conflict = [&](int x1, int y1, int x2, int y2) {
-        return m.isEvaConflict(MakeEvaPair(x1, y1, 0), MakeEvaPair(x2, y2, 0), &wide, &wide);
+        return m.Edit().isEvaConflict(MakeEvaPair(x1, y1, 0), MakeEvaPair(x2, y2, 0), &wide, &wide);
     };
     EXPECT_TRUE(conflict(3, 4, 3, 4));
     EXPECT_TRUE(conflict(3, 4, 4, 6));
@@ -308,10 +308,10 @@ TEST_F(MapDataModifyTest, PiecesInTheirNeighbours) {
     EXPECT_FALSE(conflict(3, 4, 5, 4));
     EXPECT_FALSE(conflict(3, 4, 3, 7));
     EXPECT_FALSE(conflict(3, 7, 4, 4));
-    EXPECT_FALSE(m.isEvaConflict(nullptr, MakeEvaPair(3, 4, 2)));
-    EXPECT_TRUE(m.isEvaConflict(MakeEvaPair(3, 4, 2), MakeEvaPair(3, 4, 5)));
-    EXPECT_TRUE(m.isEvaConflict(MakeEvaPair(3, 4, 2), MakeEvaPair(3, 4, 30)));  // by its appearance
-    EXPECT_FALSE(m.isEvaConflict(MakeEvaPair(3, 4, 2), MakeEvaPair(3, 4, 9)));  // no shape for type 9
+    EXPECT_FALSE(m.Edit().isEvaConflict(nullptr, MakeEvaPair(3, 4, 2)));
+    EXPECT_TRUE(m.Edit().isEvaConflict(MakeEvaPair(3, 4, 2), MakeEvaPair(3, 4, 5)));
+    EXPECT_TRUE(m.Edit().isEvaConflict(MakeEvaPair(3, 4, 2), MakeEvaPair(3, 4, 30)));  // by its appearance
+    EXPECT_FALSE(m.Edit().isEvaConflict(MakeEvaPair(3, 4, 2), MakeEvaPair(3, 4, 9)));  // no shape for type 9
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
         return grid;
     }
     bool Test(IntGrid grid, const EvaPlusMap& plus = {}) {
-        return map().TestPathAvailable(grid, plus, 1, map().startTestPoint, map().endTestPoint);
+        return map().Paths().TestPathAvailable(grid, plus, 1, map().Paths().startTestPoint, map().Paths().endTestPoint);
     }
 };
 
@@ -49,13 +49,13 @@ TEST_F(MapDataPathTest, PathTestOverWallsAndGaps) {
     }
     // On the empty map the walker goes straight up column 5.
     ASSERT_TRUE(Test(IntGrid(MapData::row, MapData::col, 1)));
-    const auto path = map().GetOriginalPath(2, map().startTestPoint, map().endTestPoint);
+    const auto path = map().Paths().GetOriginalPath(2, map().Paths().startTestPoint, map().Paths().endTestPoint);
     ASSERT_TRUE(path);
     EXPECT_EQ(path->size(), 28u);
-    EXPECT_EQ(path->front(), map().endTestPoint);  // from the goal back to the start
+    EXPECT_EQ(path->front(), map().Paths().endTestPoint);  // from the goal back to the start
     for (const Location& at : *path) EXPECT_EQ(at.x, 5);
-    EXPECT_EQ(map().battleGrid02->width, 13);
-    EXPECT_EQ(map().battleGrid02->height, 33);
+    EXPECT_EQ(map().Paths().battleGrid02->width, 13);
+    EXPECT_EQ(map().Paths().battleGrid02->height, 33);
 }
 
 TEST_F(MapDataPathTest, PathBlockingPlusUnits) {
@@ -64,7 +64,7 @@ TEST_F(MapDataPathTest, PathBlockingPlusUnits) {
     plus.insert_or_assign(MakeEvaPair(9, 3, 30), 8001);
     plus.insert_or_assign(MakeEvaPair(13, 20, 31), MapData::PathBlockingPlusUnit);  // reaches past the map
     EXPECT_TRUE(Test(IntGrid(MapData::row, MapData::col, 1), plus));
-    const IntGrid& w = *map().newWeightMap;
+    const IntGrid& w = *map().Paths().newWeightMap;
     ASSERT_EQ(w.Length(1), 34);
     for (int x : {4, 5})
         for (int y : {15, 16}) EXPECT_EQ(w(x, y), MapData::WallWeight) << x << "," << y;
@@ -80,70 +80,70 @@ TEST_F(MapDataPathTest, PathBlockingPlusUnits) {
 
 TEST_F(MapDataPathTest, PathQueries) {
     MapData& m = map();
-    EXPECT_FALSE(m.GetOriginalPath(2, {0, 0}, {1, 1}));  // no grid yet
+    EXPECT_FALSE(m.Paths().GetOriginalPath(2, {0, 0}, {1, 1}));  // no grid yet
     ASSERT_FALSE(Test(Walled(10, {})));
-    EXPECT_FALSE(m.GetOriginalPath(3, {0, 0}, {1, 1}));
-    EXPECT_FALSE(m.GetOriginalPath(1, {0, 0}, {1, 1}));
-    EXPECT_EQ(m.GetOriginalPath(2, {3, 3}, {3, 3})->size(), 1u);
-    EXPECT_FALSE(m.GetOriginalPath(2, m.startTestPoint, m.endTestPoint));
-    EXPECT_TRUE(m.GetPath(2, m.startTestPoint, m.endTestPoint).empty());  // unreachable: no path
+    EXPECT_FALSE(m.Paths().GetOriginalPath(3, {0, 0}, {1, 1}));
+    EXPECT_FALSE(m.Paths().GetOriginalPath(1, {0, 0}, {1, 1}));
+    EXPECT_EQ(m.Paths().GetOriginalPath(2, {3, 3}, {3, 3})->size(), 1u);
+    EXPECT_FALSE(m.Paths().GetOriginalPath(2, m.Paths().startTestPoint, m.Paths().endTestPoint));
+    EXPECT_TRUE(m.Paths().GetPath(2, m.Paths().startTestPoint, m.Paths().endTestPoint).empty());  // unreachable: no path
 
     // A detour through a gap at columns 10-11 simplifies to straight runs of free cells.
     ASSERT_TRUE(Test(Walled(10, {10, 11})));
-    const auto simple = m.GetPath(2, m.startTestPoint, m.endTestPoint);
+    const auto simple = m.Paths().GetPath(2, m.Paths().startTestPoint, m.Paths().endTestPoint);
     ASSERT_GE(simple.size(), 3u);
-    EXPECT_EQ(simple.front(), m.startTestPoint);
-    EXPECT_EQ(simple.back(), m.endTestPoint);
+    EXPECT_EQ(simple.front(), m.Paths().startTestPoint);
+    EXPECT_EQ(simple.back(), m.Paths().endTestPoint);
     for (std::size_t i = 1; i < simple.size(); ++i)
-        EXPECT_TRUE(m.IsReachDirective(2, simple[i - 1], simple[i], 1)) << i;
+        EXPECT_TRUE(m.Paths().IsReachDirective(2, simple[i - 1], simple[i], 1)) << i;
 
     ASSERT_TRUE(Test(IntGrid(MapData::row, MapData::col, 1)));
-    EXPECT_EQ(m.GetPath(2, m.startTestPoint, m.endTestPoint),
-              (std::vector<Location>{m.startTestPoint, m.endTestPoint}));
+    EXPECT_EQ(m.Paths().GetPath(2, m.Paths().startTestPoint, m.Paths().endTestPoint),
+              (std::vector<Location>{m.Paths().startTestPoint, m.Paths().endTestPoint}));
 }
 
 TEST_F(MapDataPathTest, WeightsAndStraightWays) {
     MapData& m = map();
-    m.newWeightMap = IntGrid(14, 34, 1);
-    IntGrid& w = *m.newWeightMap;
+    m.Paths().newWeightMap = IntGrid(14, 34, 1);
+    IntGrid& w = *m.Paths().newWeightMap;
     w(2, 4) = w(6, 4) = w(1, 4) = w(7, 4) = w(4, 5) = w(4, 3) = MapData::WallWeight;
     // A horizontal way reads the cells strictly between its ends only.
-    EXPECT_TRUE(m.IsReachDirective(1, {2, 4}, {6, 4}, 1));
-    EXPECT_TRUE(m.IsReachDirective(1, {6, 4}, {2, 4}, 1));
+    EXPECT_TRUE(m.Paths().IsReachDirective(1, {2, 4}, {6, 4}, 1));
+    EXPECT_TRUE(m.Paths().IsReachDirective(1, {6, 4}, {2, 4}, 1));
     w(4, 4) = MapData::WallWeight;
-    EXPECT_FALSE(m.IsReachDirective(1, {2, 4}, {6, 4}, 1));
+    EXPECT_FALSE(m.Paths().IsReachDirective(1, {2, 4}, {6, 4}, 1));
     // Slanted ways along either axis.
-    m.newWeightMap = IntGrid(14, 34, 1);
-    EXPECT_TRUE(m.IsReachDirective(1, {0, 0}, {6, 2}, 1));
-    EXPECT_TRUE(m.IsReachDirective(1, {1, 9}, {3, 1}, 1));
-    (*m.newWeightMap)(3, 1) = MapData::WallWeight;
-    EXPECT_FALSE(m.IsReachDirective(1, {0, 0}, {6, 2}, 1));
+    m.Paths().newWeightMap = IntGrid(14, 34, 1);
+    EXPECT_TRUE(m.Paths().IsReachDirective(1, {0, 0}, {6, 2}, 1));
+    EXPECT_TRUE(m.Paths().IsReachDirective(1, {1, 9}, {3, 1}, 1));
+    (*m.Paths().newWeightMap)(3, 1) = MapData::WallWeight;
+    EXPECT_FALSE(m.Paths().IsReachDirective(1, {0, 0}, {6, 2}, 1));
 
-    EXPECT_EQ(MapData::GetYFromX(5, 2, 2, 0, 9), -1);
-    EXPECT_EQ(MapData::GetYFromX(3, 1, 5, 1, 9), 5);
-    EXPECT_EQ(MapData::GetXFromY(5, 1, 9, 2, 2), -1);
-    EXPECT_EQ(MapData::GetXFromY(3, 1, 9, 1, 5), 5);
+    EXPECT_EQ(PathGrids::GetYFromX(5, 2, 2, 0, 9), -1);
+    EXPECT_EQ(PathGrids::GetYFromX(3, 1, 5, 1, 9), 5);
+    EXPECT_EQ(PathGrids::GetXFromY(5, 1, 9, 2, 2), -1);
+    EXPECT_EQ(PathGrids::GetXFromY(3, 1, 9, 1, 5), 5);
 
-    (*m.newWeightMap)(8, 8) = 7;
-    EXPECT_EQ(m.GetWeightByLocation(1, 8, 8), 7);
-    EXPECT_EQ(m.GetWeightByLocation(2, 7, 7), 7);  // the largest of the 2 x 2 block
-    EXPECT_EQ(m.GetWeightByLocation(2, 13, 0), -1);  // the block leaves the map
-    EXPECT_EQ(m.GetWeightByLocation(3, 8, 8), -1);
+    (*m.Paths().newWeightMap)(8, 8) = 7;
+    EXPECT_EQ(m.Paths().GetWeightByLocation(1, 8, 8), 7);
+    EXPECT_EQ(m.Paths().GetWeightByLocation(2, 7, 7), 7);  // the largest of the 2 x 2 block
+    EXPECT_EQ(m.Paths().GetWeightByLocation(2, 13, 0), -1);  // the block leaves the map
+    EXPECT_EQ(m.Paths().GetWeightByLocation(3, 8, 8), -1);
     int weight = 0;
     Location at;
-    EXPECT_FALSE(m.ToLocation(1, 0, 0, weight, at));
+    EXPECT_FALSE(m.Paths().ToLocation(1, 0, 0, weight, at));
     EXPECT_TRUE(at.IsNull());
-    EXPECT_TRUE(m.ToLocation(1, 8, 8, weight, at));
+    EXPECT_TRUE(m.Paths().ToLocation(1, 8, 8, weight, at));
     EXPECT_EQ(weight, 7);
     EXPECT_EQ(at, Location(8, 8));
 
     // A weighted type-1 grid: steps into the weighted cell cost its weight.
-    m.SetPathFindMapGridWeight(*m.newWeightMap, 1);
-    ASSERT_TRUE(m.battleGrid01);
-    EXPECT_EQ(m.battleGrid01->Cost({8, 7}, {8, 8}), 7);
-    EXPECT_TRUE(m.battleGrid01->Passable({3, 1}) == false);
-    m.SetPathFindMapWeight(1, {8, 8}, 2);
-    EXPECT_EQ(m.battleGrid01->Cost({8, 7}, {8, 8}), 2);
+    m.Paths().SetPathFindMapGridWeight(*m.Paths().newWeightMap, 1);
+    ASSERT_TRUE(m.Paths().battleGrid01);
+    EXPECT_EQ(m.Paths().battleGrid01->Cost({8, 7}, {8, 8}), 7);
+    EXPECT_TRUE(m.Paths().battleGrid01->Passable({3, 1}) == false);
+    m.Paths().SetPathFindMapWeight(1, {8, 8}, 2);
+    EXPECT_EQ(m.Paths().battleGrid01->Cost({8, 7}, {8, 8}), 2);
 }
 
 TEST_F(MapDataPathTest, PathsPastBuildings) {
@@ -160,7 +160,7 @@ TEST_F(MapDataPathTest, PathsPastBuildings) {
     host->buildings = {tower};
     ASSERT_TRUE(Test(IntGrid(MapData::row, MapData::col, 1)));
     bool contains = true;
-    map().GetPath(2, {5, 0}, {5, 27}, "Wall", contains);
+    map().Paths().GetPath(2, {5, 0}, {5, 27}, "Wall", contains);
     EXPECT_FALSE(contains);
 }
 
@@ -168,28 +168,28 @@ TEST_F(MapDataPathTest, SettableObjectsAndSmoothing) {
     MapData& m = map();
     engine::log::Capture log;
     testing_support::InfoLines info;
-    m.AddSetObj(3, 7, 2, 2, "a");
-    m.AddSetObj(3, 7, 2, 2, "b");
-    m.AddSetObj(4, 1, 2, 2, "c");
-    m.AddSetObj(4, 1, 5, 5, "d");
+    m.Settables().AddSetObj(3, 7, 2, 2, "a");
+    m.Settables().AddSetObj(3, 7, 2, 2, "b");
+    m.Settables().AddSetObj(4, 1, 2, 2, "c");
+    m.Settables().AddSetObj(4, 1, 5, 5, "d");
     EXPECT_TRUE(log.Contains("无法添加"));
     std::shared_ptr<MapData::SetObjs> cell;
-    ASSERT_TRUE(m.SettableUnits.TryGetByTKey(2, 2, cell));
+    ASSERT_TRUE(m.Settables().SettableUnits.TryGetByTKey(2, 2, cell));
     std::string text;
     EXPECT_TRUE(cell->TryGetByTKey(3, 7, text));
     EXPECT_EQ(text, "a");
-    m.RemoveSetObj(3, 7, 2, 2);  // the whole cell goes
-    EXPECT_FALSE(m.SettableUnits.TryGetByTKey(2, 2, cell));
-    EXPECT_TRUE(m.SettableUnits.TryGetByTKey(5, 5, cell));
+    m.Settables().RemoveSetObj(3, 7, 2, 2);  // the whole cell goes
+    EXPECT_FALSE(m.Settables().SettableUnits.TryGetByTKey(2, 2, cell));
+    EXPECT_TRUE(m.Settables().SettableUnits.TryGetByTKey(5, 5, cell));
     m.ClearSetObjs();
-    EXPECT_EQ(m.SettableUnits.Count(), 0u);
+    EXPECT_EQ(m.Settables().SettableUnits.Count(), 0u);
     EXPECT_EQ(cell->Count(), 0u);
 
     IntGrid kinds(MapData::row, MapData::col, 0);
     kinds(5, 5) = 1;
     kinds(10, 15) = 2;
     kinds(0, 23) = 7;  // no such kind
-    const IntGrid smooth = m.SmoothMapArray(kinds);
+    const IntGrid smooth = m.Kinds().SmoothMapArray(kinds);
     EXPECT_EQ(smooth(5, 5), 1);
     // Kind 1 votes for its neighbours too; the last kind met wins.
     EXPECT_EQ(smooth(6, 5), 1);  // 0 met first, then 1
@@ -206,11 +206,11 @@ TEST_F(MapDataPathTest, SavingTheMapIntoItsTable) {
     host->save.MapGroup = 0;
     host->save.MapNodeID = 1;
     ASSERT_EQ(Link(), true);
-    map().AddSetObj(9, 4, 1, 2, "text");
+    map().Settables().AddSetObj(9, 4, 1, 2, "text");
 
     map().SaveMap();  // no table: nothing written, the objects stay
     EXPECT_FALSE(db.IsExitTable(MapData::BattleMapTable));
-    EXPECT_EQ(map().SettableUnits.Count(), 1u);
+    EXPECT_EQ(map().Settables().SettableUnits.Count(), 1u);
 
     db.CreateTable(MapData::BattleMapTable, {"kind", "id", "x", "y", "extra"}, {"text", "text", "text", "text", "text"});
     map().SaveMap();
@@ -221,7 +221,7 @@ TEST_F(MapDataPathTest, SavingTheMapIntoItsTable) {
                        r[5].AsText());
     EXPECT_EQ(rows, (std::vector<std::string>{"1 30 4 6 Null", "1 5 2 3 Null", "9 4 1 2 text", "3 8001 4 6 30", "3 20002 2 3 4",
                                               "4 2 0 0 Null"}));
-    EXPECT_EQ(map().SettableUnits.Count(), 0u);
+    EXPECT_EQ(map().Settables().SettableUnits.Count(), 0u);
 
     map().Release();
     map().SaveMap();  // nothing to write, not even the theme row

@@ -52,7 +52,7 @@ protected:
     // A terrain piece of a type whose appearance is given, at its anchor cell.
     KV::IBattleManager::EvaPairPtr Piece(int x, int z, std::int32_t type, std::int32_t appearance,
                                           engine::GameObject*& go) {
-        KV::Singleton<KV::MapData>::Dock().MassifAppearancesMap[type] = appearance;
+        KV::Singleton<KV::MapData>::Dock().Tiles().MassifAppearancesMap[type] = appearance;
         auto key = std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(x, z), type);
         go = engine::GameObject::Create("Piece");
         battle.Massifs().TryAdd(x, z, std::make_shared<KV::Pair<std::int32_t, engine::GameObject*>>(type, go));

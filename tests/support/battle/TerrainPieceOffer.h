@@ -29,7 +29,7 @@ inline std::shared_ptr<KV::IBattleManager::EvaPair> OfferTerrainPiece(KV::NodeTr
     const KV::Node* node = tree.GetCurNode();
     if (!node) return nullptr;
     auto piece = std::make_shared<KV::IBattleManager::EvaPair>(cell, 2);
-    KV::Singleton<KV::MapData>::Dock().EvaModifyList.push_back(piece);
+    KV::Singleton<KV::MapData>::Dock().Edit().EvaModifyList.push_back(piece);
     KV::StageRewardVO row;
     row.ID = 1;
     row.RewardGroup = node->reward;

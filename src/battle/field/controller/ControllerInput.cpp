@@ -138,7 +138,7 @@ void ControllerInput::PickObject() {
     } else if (*curPickLayer == "EvaObjBox") {
         camera_.StopCameraMove();
         MapData& map = Singleton<MapData>::Dock();
-        *EvaObjBoxOperateOEvaList = map.CurEvaList;
+        *EvaObjBoxOperateOEvaList = map.Layout().CurEvaList;
         std::int32_t x = 0;
         std::int32_t z = 0;
         engine::GameObject* hitObject = pickHit.gameObject();
@@ -153,9 +153,9 @@ void ControllerInput::PickObject() {
         EvaObjBoxOperateOX = SelectEvaPair->Key.x;
         EvaObjBoxOperateOY = SelectEvaPair->Key.y;
         EvaObjBoxOperateOType = SelectEvaPair->Value;
-        EvaObjBoxOperateOMap = map.CurViewMap;
-        const std::int32_t* plus = pickedKeptEva_ ? (map.OldEvaPlusUnits ? map.OldEvaPlusUnits->get(SelectEvaPair) : nullptr)
-                                                  : map.EvaPlusModifyLists.get(SelectEvaPair);
+        EvaObjBoxOperateOMap = map.Layout().CurViewMap;
+        const std::int32_t* plus = pickedKeptEva_ ? (map.Edit().OldEvaPlusUnits ? map.Edit().OldEvaPlusUnits->get(SelectEvaPair) : nullptr)
+                                                  : map.Edit().EvaPlusModifyLists.get(SelectEvaPair);
         EvaObjBoxOperatePlusType = plus ? *plus : -1;
         evaObjChargedStars_ = 0;
         IBattleModel* battle = Model::Battle();
@@ -255,7 +255,7 @@ void ControllerInput::DragTerrainPiece() {
             marker->transform().SetPosition(ControllerWorld::LocationPositionOf(x, z));
         }
         // A piece made anew is paid once per touch, and only when the stars cover it.
-        const bool wouldCreate = !map.HoldEvaPair;
+        const bool wouldCreate = !map.Edit().HoldEvaPair;
         const bool mustPay = wouldCreate && evaObjChargedStars_ == 0 && EvaObjBoxOperatePrice > 0;
         if (mustPay &&
             RecordCentre::CheckRecord(RecordType::BattleStar, ControllerWorld::BattleTag()) < EvaObjBoxOperatePrice) {
@@ -361,7 +361,7 @@ void ControllerInput::DropTerrainPiece() {
             SelectEvaPair->Key = glm::ivec2(EvaObjBoxOperateOX, EvaObjBoxOperateOY);
             SelectEvaPair->Value = EvaObjBoxOperateOType;
             if (EvaObjBoxOperatePlusType != -1)
-                map.EvaPlusModifyLists.insert_or_assign(SelectEvaPair, EvaObjBoxOperatePlusType);
+                map.Edit().EvaPlusModifyLists.insert_or_assign(SelectEvaPair, EvaObjBoxOperatePlusType);
             if (pickedKeptEva_) {
                 // A piece of the map goes back among the map's own pieces, as it stood.
                 map.ReturnKeptEvaItem(SelectEvaPair, EvaObjBoxOperatePlusType);
@@ -369,8 +369,8 @@ void ControllerInput::DropTerrainPiece() {
                 bool restored = false;
                 map.AddModifyEva(SelectEvaPair, true, false, restored);
             }
-            map.CurViewMap = EvaObjBoxOperateOMap;
-            std::swap(map.CurEvaList, *EvaObjBoxOperateOEvaList);
+            map.Layout().CurViewMap = EvaObjBoxOperateOMap;
+            std::swap(map.Layout().CurEvaList, *EvaObjBoxOperateOEvaList);
             if (manager) manager->RefreshView();
             if (evaObjChargedStars_ > 0)
                 RecordCentre::GetRecord(RecordType::BattleStar, evaObjChargedStars_, ControllerWorld::BattleTag(),

@@ -37,22 +37,22 @@ void ControllerHud::OnStartFight() {
 void ControllerHud::ReleaseComponentViews() { HUD::ReleaseTag<engine::Image>("ComponentView"); }
 
 void ControllerHud::SetTroopButtonState(std::int32_t state) {
-    if (UIBattleSetter* page = ShownHud()) page->SetTroopButtonState(static_cast<UIBattleSetter::TroopButtonState>(state));
+    if (UIBattleSetter* page = ShownHud()) page->Deploy().SetTroopButtonState(static_cast<UIBattleSetter::TroopButtonState>(state));
 }
 
 std::int32_t ControllerHud::TroopButtonState() {
     UIBattleSetter* page = ShownHud();
-    return static_cast<std::int32_t>(page ? page->CurTroopButtonState : UIBattleSetter::TroopButtonState::None);
+    return static_cast<std::int32_t>(page ? page->Deploy().CurTroopButtonState : UIBattleSetter::TroopButtonState::None);
 }
 
 void ControllerHud::SetSellable(bool sellable, std::int32_t value) {
-    if (UIBattleSetter* page = ShownHud()) page->SetSellable(sellable, value);
+    if (UIBattleSetter* page = ShownHud()) page->Deploy().SetSellable(sellable, value);
 }
 
 void ControllerHud::RunGuideAction() {
     UIBattleSetter* page = Hud();
-    if (page && page->guideAction) {
-        auto action = page->guideAction;
+    if (page && page->Deploy().guideAction) {
+        auto action = page->Deploy().guideAction;
         action();
     }
 }

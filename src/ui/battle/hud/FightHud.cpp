@@ -35,7 +35,7 @@ void FightHud::OnDeploy() {
 }
 
 void FightHud::SetTimeCount(std::int32_t remain) {
-    if (UIBattleSetter* page = Hud()) page->SetTimeCount(remain);
+    if (UIBattleSetter* page = Hud()) page->Fight().SetTimeCount(remain);
 }
 
 void FightHud::CloseFightPages() {
@@ -44,15 +44,15 @@ void FightHud::CloseFightPages() {
 }
 
 void FightHud::ShowCampHp(std::int32_t life) {
-    if (UIBattleSetter* page = Hud()) page->ShowHP(life);
+    if (UIBattleSetter* page = Hud()) page->Fight().ShowHP(life);
 }
 
 void FightHud::ShowAccelerate() {
-    if (UIBattleSetter* page = Hud()) page->ShowAccelerateButton();
+    if (UIBattleSetter* page = Hud()) page->Fight().ShowAccelerateButton();
 }
 
 void FightHud::ShowTreasureLoot(std::int32_t type, std::int32_t count, const glm::vec3& position) {
-    if (UIBattleSetter* page = ShownHud()) page->PushTreasureBoxStuff(type, count, position);
+    if (UIBattleSetter* page = ShownHud()) page->Fight().PushTreasureBoxStuff(type, count, position);
 }
 
 void FightHud::ShowTip(std::int32_t textId) {

@@ -11,7 +11,7 @@ void HudHeroPages::InvokeGuideAction(const std::string& actionName) {
 
 void HudHeroPages::AutoFreedSkill() {
     if (UIBattleSetter* hud = WQUIPage::GetPage<UIBattleSetter>())
-        hud->AutoFreedSkill();
+        hud->Fight().AutoFreedSkill();
     else
         guide_.AutoFreedSkill();
 }

@@ -300,7 +300,7 @@ void UIBattle::OnAssign(std::int32_t state) {
 
 void UIBattle::StartTerrainEdit(IBattleManager* manager) {
     MapData& map = Singleton<MapData>::Dock();
-    if (!manager || map.CurViewMap) {
+    if (!manager || map.Layout().CurViewMap) {
         map.StartModify();
         if (manager) manager->RefreshView();
         return;

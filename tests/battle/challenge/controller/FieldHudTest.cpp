@@ -31,7 +31,7 @@ TEST_F(ChallengeFieldHudTest, AComponentSoldOverTheTroopButtonGrantsTheValueItSh
     Deploy();
     KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 0, kTag);
     PutOnStage(0, -40, "0");
-    engine::GameObject* call = page->CallTroopGO.get();
+    engine::GameObject* call = page->Deploy().CallTroopGO.get();
     ASSERT_NE(call, nullptr);
     const float frame = clock.Frame();
     float at = engine::Time::unscaledTime() + frame;
@@ -43,7 +43,7 @@ TEST_F(ChallengeFieldHudTest, AComponentSoldOverTheTroopButtonGrantsTheValueItSh
     clock.Step();
     EXPECT_EQ(Stage(0), "");
     EXPECT_EQ(Stars(), 24);
-    EXPECT_FALSE(page->isTroopSellable);
+    EXPECT_FALSE(page->Deploy().isTroopSellable);
 }
 
 // A component dropped on a bench troop with a slot of its kind is written into the
@@ -151,8 +151,8 @@ TEST_F(ChallengeFieldHudTest, LikeTroopsSwapInsteadOfMergingAndNoTroopShowsASale
     feed->Down(engine::Time::unscaledTime() + clock.Frame(), ScreenOf(StagePoint(1)));
     feed->Move(engine::Time::unscaledTime() + 2 * clock.Frame(), ScreenOf(OnCorner(9, 3)));
     clock.Step(3);
-    EXPECT_NE(page->CurTroopButtonState, KV::UIBattleSetter::TroopButtonState::Sell);
-    EXPECT_FALSE(page->isTroopSellable);
+    EXPECT_NE(page->Deploy().CurTroopButtonState, KV::UIBattleSetter::TroopButtonState::Sell);
+    EXPECT_FALSE(page->Deploy().isTroopSellable);
     feed->Up(engine::Time::unscaledTime() + clock.Frame(), ScreenOf(OnCorner(9, 3)));
     clock.Step(2);
     EXPECT_EQ(Placed().size(), 2u);

@@ -34,7 +34,7 @@ protected:
     // A finger on the HUD's start button; the frames run until the camera has reached
     // the fight view.
     void TapStart() {
-        engine::GameObject* button = page->FightButton.get();
+        engine::GameObject* button = page->Deploy().FightButton.get();
         ASSERT_NE(button, nullptr);
         const float frame = clock.Frame();
         float at = engine::Time::unscaledTime() + frame;

@@ -103,8 +103,8 @@ TEST_F(SetStateTest, ATerrainPieceIsPaidOnlyWhenCoveredAndRefundedWhenItGoesBack
     // With the stars: with no host linking the map to the battle, this field's edit
     // refuses every drop, so the piece goes back and no star is kept for it.
     Tips().clear();
-    map.EvaModifyList = {std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2)};
-    map.HoldEvaPair = nullptr;
+    map.Edit().EvaModifyList = {std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2)};
+    map.Edit().HoldEvaPair = nullptr;
     KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 20, 1);
     Touch(path);
     EXPECT_EQ(Stars(), 20);
@@ -118,17 +118,17 @@ TEST_F(SetStateTest, ATerrainPieceIsPaidOnlyWhenCoveredAndRefundedWhenItGoesBack
 TEST_F(SetStateTest, ATerrainPieceDroppedOnOpenGroundIsCommittedAtItsNewCell) {
     KV::MapData& map = KV::Singleton<KV::MapData>::Dock();
     map.SetHost(std::make_unique<KV::BattleMapHost>());
-    map.EvaModifyList.clear();
+    map.Edit().EvaModifyList.clear();
     const glm::vec3 centre(0.5f, 0.f, 0.75f);
     ASSERT_NE(testing_support::OfferTerrainPiece(Tree(), {4, 6}, At(4, 6) + centre), nullptr);
-    map.HoldEvaPair = nullptr;
+    map.Edit().HoldEvaPair = nullptr;
     KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 20, 1);
     Touch({At(4, 6) + centre, At(5, 7) + centre, At(8, 10) + centre, At(8, 11) + centre});
     EXPECT_TRUE(Tips().empty());
     EXPECT_FALSE(controller->IsSelectEvaObj());
-    ASSERT_EQ(map.EvaModifyList.size(), 1u);
-    EXPECT_EQ(map.EvaModifyList.front()->Key, glm::ivec2(8, 11));
-    EXPECT_EQ(map.EvaModifyList.front()->Value, 2);
+    ASSERT_EQ(map.Edit().EvaModifyList.size(), 1u);
+    EXPECT_EQ(map.Edit().EvaModifyList.front()->Key, glm::ivec2(8, 11));
+    EXPECT_EQ(map.Edit().EvaModifyList.front()->Value, 2);
     EXPECT_EQ(Stars(), 20);
     map.SetHost(nullptr);
 }

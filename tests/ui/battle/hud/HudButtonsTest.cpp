@@ -34,15 +34,15 @@ TEST_F(HudButtonsTest, EveryTroopUnitHasOneButtonAndADeliverUnitNoneWhileTheStag
     KV::WQUIPage::ClosePage<UIBattleSetter>();
     KV::WQUIPage::ShowPage<UIBattleSetter>();
     Deploy();
-    EXPECT_EQ(page->ButtonMap.Count(), 4u);
+    EXPECT_EQ(page->Deploy().ButtonMap.Count(), 4u);
     for (std::int32_t id : {1010, 1030, kHero, 3001}) {
         ASSERT_NE(Button(id), nullptr) << id;
         EXPECT_EQ(Text(Button(id), "unit/Cost"), std::to_string(field.costs[id])) << id;
         EXPECT_EQ(Text(Button(id), "unit/CostPanel/Count"), id == kHero ? "1" : "3") << id;
     }
     EXPECT_EQ(Button(4001), nullptr);
-    EXPECT_EQ(page->StageSkillDeliverID, -1);
-    EXPECT_EQ(page->setUnits.size(), 4u) << "one preview unit per button";
+    EXPECT_EQ(page->Fight().StageSkillDeliverID, -1);
+    EXPECT_EQ(page->Deploy().setUnits.size(), 4u) << "one preview unit per button";
     // Only the hero's button keeps its skill face.
     EXPECT_NE(KV::HudWidgets::Under(Button(kHero), "hero"), nullptr);
     EXPECT_FALSE(Shown(Button(1010), "hero"));
@@ -68,11 +68,11 @@ TEST_F(HudButtonsTest, EveryButtonOfALongLineUpStandsOnTheScreenWhereAFingerReac
     KV::WQUIPage::ShowPage<UIBattleSetter>();
     clock.Advance(0.5f);
     Deploy();
-    ASSERT_EQ(page->ButtonMap.Count(), 12u);
+    ASSERT_EQ(page->Deploy().ButtonMap.Count(), 12u);
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
     std::vector<std::pair<engine::Vector2, engine::Vector2>> boxes;
-    for (std::int32_t id : page->ButtonMap.Keys()) {
+    for (std::int32_t id : page->Deploy().ButtonMap.Keys()) {
         SCOPED_TRACE(id);
         engine::GameObject* button = Button(id);
         auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
@@ -117,11 +117,11 @@ TEST_F(HudButtonsTest, AClickOnAButtonShowsTheUnitSheetOnlyBeforeTheFightAndAfte
     engine::PointerEventData click;
     Button(1010)->GetComponent<KV::UIDragTrigger>()->OnPointerClick(click);
     ASSERT_EQ(sheets.size(), 1u);
-    EXPECT_EQ(sheets.front(), page->setUnits.at(1010)) << "the sheet shows the button's preview unit";
+    EXPECT_EQ(sheets.front(), page->Deploy().setUnits.at(1010)) << "the sheet shows the button's preview unit";
     EXPECT_EQ(sheets.front()->VO().ID, 1010);
 
     field.fighting = true;
-    page->TroopOnClick(Button(1010));
+    page->Deploy().TroopOnClick(Button(1010));
     EXPECT_EQ(sheets.size(), 1u) << "no sheet during the fight";
 }
 
@@ -154,9 +154,9 @@ TEST_F(HudButtonsTest, FacesGreyWhileQiIsShortOrNoPermissionIsLeft) {
         SetQi(c.qi - 1);
         SetQi(c.qi);
         for (const auto& [id, grey] : c.grey) EXPECT_EQ(FaceGrey(id), grey) << c.name << " after Qi: unit " << id;
-        EXPECT_EQ(page->PermissionText->text(), c.permission) << c.name;
+        EXPECT_EQ(page->Deploy().PermissionText->text(), c.permission) << c.name;
         EXPECT_EQ(Text(Button(1010), "unit/CostPanel/Count"), std::to_string(c.pool)) << c.name;
-        EXPECT_EQ(page->QiText->text(), std::to_string(c.qi)) << c.name;
+        EXPECT_EQ(page->Deploy().QiText->text(), std::to_string(c.qi)) << c.name;
     }
     // Without a permission the buttons lose their drag handlers.
     auto* drag = Button(1010)->GetComponent<KV::UIDragTrigger>();
@@ -184,8 +184,8 @@ TEST_F(HudButtonsTest, ABeginDragWithoutQiOrPermissionOrForASecondHeroSelectsNot
         field.pool = 3;
         field.heroOnField = 0;
         c.arrange();
-        page->TroopBeginDrag(Button(c.unitId));
-        EXPECT_EQ(page->curInterActiveId, -1) << c.name;
+        page->Deploy().TroopBeginDrag(Button(c.unitId));
+        EXPECT_EQ(page->Deploy().curInterActiveId, -1) << c.name;
         EXPECT_EQ(controller->Placement().SelectedId(), -1) << c.name;
         EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << c.name;
     }
@@ -203,7 +203,7 @@ TEST_F(HudButtonsTest, DraggingAButtonOntoTheFieldPlacesTheUnitOnTheCellUnderThe
     EXPECT_EQ(Qi(), 2);
     EXPECT_EQ(field.pool, 2);
     EXPECT_EQ(Text(Button(1010), "unit/CostPanel/Count"), "2");
-    EXPECT_EQ(page->PermissionText->text(), "<color=red>1</color>/3");
+    EXPECT_EQ(page->Deploy().PermissionText->text(), "<color=red>1</color>/3");
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIDrag>()) << "the drag card closes at the drop";
     EXPECT_EQ(controller->Placement().SelectedId(), -1);
     EXPECT_TRUE(Tips().empty());
@@ -245,38 +245,38 @@ TEST_F(HudButtonsTest, ADropThatCannotBePlacedPaysNothing) {
 
 TEST_F(HudButtonsTest, TheSellFaceShowsFromTheSecondWorldOnAndTheRefundWhileASaleIsOffered) {
     Deploy();
-    engine::GameObject* call = page->CallTroopGO.get();
+    engine::GameObject* call = page->Deploy().CallTroopGO.get();
     ASSERT_NE(call, nullptr);
     EXPECT_TRUE(Shown(call, ""));
-    EXPECT_EQ(page->CurTroopButtonState, UIBattleSetter::TroopButtonState::Deploy);
+    EXPECT_EQ(page->Deploy().CurTroopButtonState, UIBattleSetter::TroopButtonState::Deploy);
     EXPECT_TRUE(Shown(call, "Call"));
     EXPECT_EQ(Text(call, "Call/num"), "10");
 
     KV::Model::SaveObject().MaxMap = 1;
-    page->SetTroopButtonState(UIBattleSetter::TroopButtonState::Sell);
-    EXPECT_EQ(page->CurTroopButtonState, UIBattleSetter::TroopButtonState::Deploy) << "nothing is sold in world 1";
+    page->Deploy().SetTroopButtonState(UIBattleSetter::TroopButtonState::Sell);
+    EXPECT_EQ(page->Deploy().CurTroopButtonState, UIBattleSetter::TroopButtonState::Deploy) << "nothing is sold in world 1";
     EXPECT_TRUE(Shown(call, "Call"));
     EXPECT_FALSE(Shown(call, "Sell"));
 
     KV::Model::SaveObject().MaxMap = 2;
-    page->SetTroopButtonState(UIBattleSetter::TroopButtonState::Sell);
-    EXPECT_EQ(page->CurTroopButtonState, UIBattleSetter::TroopButtonState::Sell);
+    page->Deploy().SetTroopButtonState(UIBattleSetter::TroopButtonState::Sell);
+    EXPECT_EQ(page->Deploy().CurTroopButtonState, UIBattleSetter::TroopButtonState::Sell);
     EXPECT_FALSE(Shown(call, "Call"));
     EXPECT_TRUE(Shown(call, "Sell"));
-    page->SetSellable(true, 12);
-    EXPECT_TRUE(page->isTroopSellable);
+    page->Deploy().SetSellable(true, 12);
+    EXPECT_TRUE(page->Deploy().isTroopSellable);
     EXPECT_TRUE(Shown(call, "Sell/Price"));
     EXPECT_EQ(Text(call, "Sell/Price"), "+12");
-    page->SetSellable(false, 12);
+    page->Deploy().SetSellable(false, 12);
     EXPECT_FALSE(Shown(call, "Sell/Price"));
 
     // While the call popup is open the button stays on its sell face.
-    page->isShowCallView = true;
-    page->SetTroopButtonState(UIBattleSetter::TroopButtonState::Deploy);
-    EXPECT_EQ(page->CurTroopButtonState, UIBattleSetter::TroopButtonState::Sell);
-    page->isShowCallView = false;
-    page->SetTroopButtonState(UIBattleSetter::TroopButtonState::Deploy);
-    EXPECT_EQ(page->CurTroopButtonState, UIBattleSetter::TroopButtonState::Deploy);
+    page->Deploy().isShowCallView = true;
+    page->Deploy().SetTroopButtonState(UIBattleSetter::TroopButtonState::Deploy);
+    EXPECT_EQ(page->Deploy().CurTroopButtonState, UIBattleSetter::TroopButtonState::Sell);
+    page->Deploy().isShowCallView = false;
+    page->Deploy().SetTroopButtonState(UIBattleSetter::TroopButtonState::Deploy);
+    EXPECT_EQ(page->Deploy().CurTroopButtonState, UIBattleSetter::TroopButtonState::Deploy);
     EXPECT_TRUE(Shown(call, "Call"));
     EXPECT_FALSE(Shown(call, "Call/glow"));
     EXPECT_FALSE(Shown(call, "Call/newSign"));
@@ -291,8 +291,8 @@ TEST_F(HudButtonsTest, APlacedTroopDroppedOnTheSellFaceIsSoldForItsStars) {
 
     // Picking the troop up turns the button to its sell face with the refund.
     DragFromField({2, 2});
-    engine::GameObject* call = page->CallTroopGO.get();
-    EXPECT_EQ(page->CurTroopButtonState, UIBattleSetter::TroopButtonState::Sell);
+    engine::GameObject* call = page->Deploy().CallTroopGO.get();
+    EXPECT_EQ(page->Deploy().CurTroopButtonState, UIBattleSetter::TroopButtonState::Sell);
     EXPECT_TRUE(Shown(call, "Sell"));
     EXPECT_TRUE(Shown(call, "Sell/Price"));
     EXPECT_EQ(Text(call, "Sell/Price"), "+24");
@@ -356,10 +356,10 @@ TEST_F(HudButtonsTest, TheFightButtonGreysWhileNothingIsPlacedOrMoreCanBeDeploye
         field.pool = 3;
         KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 0, 1);
         c.arrange();
-        page->SetTroopButtonState(UIBattleSetter::TroopButtonState::Deploy);
-        EXPECT_EQ(KV::HudWidgets::IsGrey(page->FightButton->GetComponent<engine::Image>()), c.grey) << c.name;
-        EXPECT_EQ(Shown(page->FightTips.get(), ""), c.grey) << c.name;
-        EXPECT_EQ(Text(page->CallTroopGO.get(), "Content/Record/Count"),
+        page->Deploy().SetTroopButtonState(UIBattleSetter::TroopButtonState::Deploy);
+        EXPECT_EQ(KV::HudWidgets::IsGrey(page->Deploy().FightButton->GetComponent<engine::Image>()), c.grey) << c.name;
+        EXPECT_EQ(Shown(page->Deploy().FightTips.get(), ""), c.grey) << c.name;
+        EXPECT_EQ(Text(page->Deploy().CallTroopGO.get(), "Content/Record/Count"),
                   std::to_string(KV::RecordCentre::CheckRecord(KV::RecordType::BattleStar, 1)))
             << c.name;
     }
@@ -384,16 +384,16 @@ TEST_F(HudButtonsTest, ThePlacementsUsedUpKeepTheSummonGuidesHandUntilItsStepIsD
     ASSERT_TRUE(guide && guide->isActivated && guide->ClickHandleTF);
     ASSERT_TRUE(guide->ClickHandleTF->gameObject().activeInHierarchy());
 
-    page->AllSetPermissionCountView(0);
+    page->Deploy().AllSetPermissionCountView(0);
     clock.Step(2);
-    EXPECT_TRUE(page->FightButton->activeSelf());
+    EXPECT_TRUE(page->Deploy().FightButton->activeSelf());
     EXPECT_TRUE(guide->isActivated) << "the hand at the call button stays";
     EXPECT_TRUE(guide->ClickHandleTF->gameObject().activeInHierarchy());
 
     KV::GuideSystem::CloseGuide(KV::GuideCode::SummonBeginGuide);
     ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::None);
     KV::WQUIPage::GetOrShow<KV::UIGuide>();
-    page->AllSetPermissionCountView(0);
+    page->Deploy().AllSetPermissionCountView(0);
     EXPECT_FALSE(KV::WQUIPage::GetPageStatus<KV::UIGuide>());
 }
 

@@ -22,7 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/battle/HudPage.h"
-#include "tests/battle/manager/controller/DeployFieldTest.h"
+#include "tests/battle/field/controller/DeployFieldTest.h"
 #include "tutorial/GuideCode.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/GuideWatchObject.h"
@@ -137,8 +137,8 @@ protected:
         KV::Model::SaveObject().MaxMap = 1;
         KV::Model::SaveObject().MaxMission = 1;
         Deploy();
-        ASSERT_NE(page->CallTroopGO.get(), nullptr);
-        KV::GuideSystem::Watch(KV::GuideCode::SummonBeginGuide, KV::GuideWatchObject::Make(page->CallTroopGO.get()));
+        ASSERT_NE(page->Deploy().CallTroopGO.get(), nullptr);
+        KV::GuideSystem::Watch(KV::GuideCode::SummonBeginGuide, KV::GuideWatchObject::Make(page->Deploy().CallTroopGO.get()));
         ASSERT_EQ(KV::GuideSystem::Running(), KV::GuideCode::SummonBeginGuide);
     }
     void SetQi(std::int32_t qi) {
@@ -149,7 +149,7 @@ protected:
 
     engine::GameObject* Button(std::int32_t unitId) const {
         engine::GameObject* button = nullptr;
-        return page->ButtonMap.TryGetValueByKey(unitId, button) ? button : nullptr;
+        return page->Deploy().ButtonMap.TryGetValueByKey(unitId, button) ? button : nullptr;
     }
     engine::Image* Face(std::int32_t unitId) const {
         return KV::HudWidgets::ChildComponent<engine::Image>(Button(unitId), "unit/Face");

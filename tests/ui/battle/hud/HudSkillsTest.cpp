@@ -29,7 +29,7 @@ using testing_support::RecordingSdk;
 
 class HudSkillsTest : public HudButtonsTest {
 protected:
-    engine::GameObject* SkillButton() const { return page->HeroSkillButtonTF.get(); }
+    engine::GameObject* SkillButton() const { return page->Fight().HeroSkillButtonTF.get(); }
     // The fight: the hero stands on the field and the page is told its count is 0.
     hud_test::FixtureHero* FightWithHero() {
         Deploy();
@@ -70,10 +70,10 @@ TEST_F(HudSkillsTest, TheHeroSkillCoolsDownOnGameTimeAndIsReadyAgain) {
 TEST_F(HudSkillsTest, ACooldownAtTheReadyLineIsReadyAndALostSkillGivesTheUnitFaceBack) {
     hud_test::FixtureHero* hero = FightWithHero();
     ASSERT_NE(hero, nullptr);
-    page->SetSkillCdView(kHero, 3.2f, 0.4f);
+    page->Fight().SetSkillCdView(kHero, 3.2f, 0.4f);
     EXPECT_TRUE(CoolingDown());
     EXPECT_EQ(Text(SkillButton(), "make/countDownTime"), "4");
-    page->SetSkillCdView(kHero, 0.0008f, 0.0001f);
+    page->Fight().SetSkillCdView(kHero, 0.0008f, 0.0001f);
     EXPECT_FALSE(CoolingDown()) << "0.0001 counts as ready";
 
     hero->RemoveSpecialSkill(kHeroSkill);
@@ -132,7 +132,7 @@ TEST_P(DeliverSkillGuideTest, TheGuideAlwaysLeavesTheButtonsFree) {
             } else if (way == Way::SkillLost) {
                 hero->RemoveSpecialSkill(kHeroSkill);
             } else {
-                clock.Advance(UIBattleSetter::DeliverSkillGuideTime - 1.f);
+                clock.Advance(KV::FightControls::DeliverSkillGuideTime - 1.f);
                 EXPECT_TRUE(KV::WQUIPage::GetPageStatus<KV::UIGuide>()) << "it waits for the tap its time long";
                 clock.Advance(1.5f);
             }
@@ -148,30 +148,30 @@ INSTANTIATE_TEST_SUITE_P(Ways, DeliverSkillGuideTest,
 
 TEST_F(HudSkillsTest, TheAutomaticHeroSkillWorksInChallengeBattlesOnly) {
     Deploy();
-    engine::GameObject* toggle = page->heroSkillAutoBtn.get();
+    engine::GameObject* toggle = page->Fight().heroSkillAutoBtn.get();
     ASSERT_NE(toggle, nullptr);
-    page->AutoFreedSkillToggle(toggle);
-    EXPECT_EQ(page->autoFreedSkill, 0) << "outside a challenge battle the toggle changes nothing";
-    page->autoFreedSkill = 1;
-    page->AutoFreedSkill();
+    page->Fight().AutoFreedSkillToggle(toggle);
+    EXPECT_EQ(page->Fight().autoFreedSkill, 0) << "outside a challenge battle the toggle changes nothing";
+    page->Fight().autoFreedSkill = 1;
+    page->Fight().AutoFreedSkill();
     EXPECT_EQ(field.heroSkillDeliveries, 0);
 
     KV::doubles::FakeBattleModel challenge{KV::BattleType::ChallengeBattle};
     challenge.manager = &field;
     challenge.controller = controller;
     KV::Model::Battle(&challenge);
-    page->autoFreedSkill = 0;
-    page->AutoFreedSkillToggle(toggle);
-    EXPECT_EQ(page->autoFreedSkill, 1);
+    page->Fight().autoFreedSkill = 0;
+    page->Fight().AutoFreedSkillToggle(toggle);
+    EXPECT_EQ(page->Fight().autoFreedSkill, 1);
     EXPECT_EQ(KV::Model::SaveObject().AutoFreeHeroSkill, 1);
     EXPECT_TRUE(Shown(toggle, "selece/selced"));
     EXPECT_FALSE(Shown(toggle, "selece/unselced"));
     // The hero asks through the pages the start installs, which reach this HUD.
     KV::HudHeroPages().AutoFreedSkill();
     EXPECT_EQ(field.heroSkillDeliveries, 1);
-    page->AutoFreedSkillToggle(toggle);
+    page->Fight().AutoFreedSkillToggle(toggle);
     EXPECT_EQ(KV::Model::SaveObject().AutoFreeHeroSkill, 0);
-    page->AutoFreedSkill();
+    page->Fight().AutoFreedSkill();
     KV::HudHeroPages().AutoFreedSkill();
     EXPECT_EQ(field.heroSkillDeliveries, 1);
     KV::Model::Battle(&battle);
@@ -198,7 +198,7 @@ protected:
         HudSkillsTest::TearDown();
     }
     engine::Image* StageIcon() const {
-        return KV::HudWidgets::ChildComponent<engine::Image>(page->StageSkillButtonTF.get(), "skillIcon");
+        return KV::HudWidgets::ChildComponent<engine::Image>(page->Fight().StageSkillButtonTF.get(), "skillIcon");
     }
     static constexpr std::int32_t kDeliverer = 4001;
 };
@@ -209,10 +209,10 @@ TEST_F(StageSkillTest, AFailedVideoLeavesTheFightAtItsSpeedAndUsesNothing) {
     videos->videosComplete = false;
     RecordingSdk& failing = *videos;
     KV::SingletonHub::Instance().Register(typeid(KV::SDK), std::make_unique<KV::SDK>(std::move(videos)));
-    ASSERT_EQ(page->StageSkillDeliverID, kDeliverer);
-    EXPECT_TRUE(Shown(page->StageSkillButtonTF.get(), "adArmed"));
+    ASSERT_EQ(page->Fight().StageSkillDeliverID, kDeliverer);
+    EXPECT_TRUE(Shown(page->Fight().StageSkillButtonTF.get(), "adArmed"));
 
-    page->ADStageSkillDeliver(nullptr);
+    page->Fight().ADStageSkillDeliver(nullptr);
     EXPECT_EQ(failing.shown, 1);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.f) << "the battle's double speed comes back";
     EXPECT_FALSE(field.paused);
@@ -222,14 +222,14 @@ TEST_F(StageSkillTest, AFailedVideoLeavesTheFightAtItsSpeedAndUsesNothing) {
 }
 
 TEST_F(StageSkillTest, AWatchedVideoDeliversTheSkillOnceMore) {
-    page->ADStageSkillDeliver(nullptr);
+    page->Fight().ADStageSkillDeliver(nullptr);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.f);
     EXPECT_EQ(KV::Model::SaveObject().StateSkillDeliverCount, 2);
     EXPECT_EQ(field.deliverRequests, std::vector<std::int32_t>{kDeliverer});
     EXPECT_TRUE(KV::HudWidgets::IsGrey(StageIcon()));
-    EXPECT_FALSE(Shown(page->StageSkillButtonTF.get(), "adArmed"));
+    EXPECT_FALSE(Shown(page->Fight().StageSkillButtonTF.get(), "adArmed"));
     // Used up: a second click only tells so.
-    page->ADStageSkillDeliver(nullptr);
+    page->Fight().ADStageSkillDeliver(nullptr);
     EXPECT_EQ(field.deliverRequests.size(), 1u);
     EXPECT_EQ(KV::Model::SaveObject().StateSkillDeliverCount, 2);
 }

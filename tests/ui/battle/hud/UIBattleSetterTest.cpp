@@ -44,7 +44,7 @@ protected:
     }
     std::vector<bool> LifeIcons(const UIBattleSetter& page) {
         std::vector<bool> shown;
-        for (const auto& icon : page.hpGos) shown.push_back(icon->activeSelf());
+        for (const auto& icon : page.Fight().hpGos) shown.push_back(icon->activeSelf());
         return shown;
     }
 };
@@ -87,7 +87,7 @@ TEST_F(BattleHudTest, EachPhaseOfEachBattleTypeShowsItsControls) {
         EXPECT_EQ(Shown(page, "bottom/Pause/normalPause"), !challenge);
         EXPECT_EQ(Shown(page, "bottom/StartFight/Record"), challenge);
         // Only the normal battle offers calls.
-        EXPECT_EQ(page.CurTroopButtonState, challenge ? UIBattleSetter::TroopButtonState::None
+        EXPECT_EQ(page.Deploy().CurTroopButtonState, challenge ? UIBattleSetter::TroopButtonState::None
                                                       : UIBattleSetter::TroopButtonState::Deploy);
         // The placement count listens to the manager during the deployment only.
         EXPECT_EQ(manager.sumListeners.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(BattleHudTest, EachPhaseOfEachBattleTypeShowsItsControls) {
         // The end of the fight closes the page; the next battle starts afresh.
         Services::Get<IFightHud>().CloseFightPages();
         EXPECT_FALSE(page.isActive());
-        page.CurTroopButtonState = UIBattleSetter::TroopButtonState::None;
+        page.Deploy().CurTroopButtonState = UIBattleSetter::TroopButtonState::None;
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(BattleHudTest, TheTitleNamesTheGoalOfANormalBattleAndTheStageOfAChallenge
 TEST_F(BattleHudTest, TheClockReadsMinutesAndSecondsAndBlinksBelowTwentySeconds) {
     UIBattleSetter& page = Deploy();
     IFightHud& setTimeHud = Services::Get<IFightHud>();
-    const engine::Vector4 authored = page.BattleTimeTextColor;
+    const engine::Vector4 authored = page.Fight().BattleTimeTextColor;
     struct Case {
         int sec;
         const char* shows;
@@ -137,32 +137,32 @@ TEST_F(BattleHudTest, TheClockReadsMinutesAndSecondsAndBlinksBelowTwentySeconds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sec);
         setTimeHud.SetTimeCount(c.sec);
-        EXPECT_EQ(page.BattleTimeText->text(), c.shows);
-        EXPECT_EQ(page.BattleTimeTextTween != nullptr, c.blinks);
+        EXPECT_EQ(page.Fight().BattleTimeText->text(), c.shows);
+        EXPECT_EQ(page.Fight().BattleTimeTextTween != nullptr, c.blinks);
         if (!c.blinks) {
-            EXPECT_EQ(page.BattleTimeText->color(), authored);
+            EXPECT_EQ(page.Fight().BattleTimeText->color(), authored);
         }
     }
 
     // Calls below 20 keep the one blink running; it turns the label red and back.
     setTimeHud.SetTimeCount(19);
-    auto blink = page.BattleTimeTextTween;
+    auto blink = page.Fight().BattleTimeTextTween;
     setTimeHud.SetTimeCount(18);
-    EXPECT_EQ(page.BattleTimeTextTween, blink);
+    EXPECT_EQ(page.Fight().BattleTimeTextTween, blink);
     Frames(20, 0.0175f);
-    EXPECT_EQ(page.BattleTimeText->color(), engine::Vector4(1.f, 0.f, 0.f, 1.f));
+    EXPECT_EQ(page.Fight().BattleTimeText->color(), engine::Vector4(1.f, 0.f, 0.f, 1.f));
     Frames(15, 0.0175f);
-    EXPECT_EQ(page.BattleTimeText->color(), authored);
+    EXPECT_EQ(page.Fight().BattleTimeText->color(), authored);
 
     // Stopped in the middle of a change, it goes back to the authored colour.
     Frames(16, 0.0175f);
-    EXPECT_NE(page.BattleTimeText->color(), authored);
+    EXPECT_NE(page.Fight().BattleTimeText->color(), authored);
     setTimeHud.SetTimeCount(30);
 
-    EXPECT_EQ(page.BattleTimeTextTween, nullptr);
+    EXPECT_EQ(page.Fight().BattleTimeTextTween, nullptr);
     EXPECT_FALSE(blink->IsActive());
     Frames(5);
-    EXPECT_EQ(page.BattleTimeText->color(), authored);
+    EXPECT_EQ(page.Fight().BattleTimeText->color(), authored);
 }
 
 TEST_F(BattleHudTest, TheLifeRowHasAnIconPerCampLifeAndShowsTheLivesLeft) {
@@ -203,14 +203,14 @@ TEST_F(BattleHudTest, LootOfAKindAddsUpInOneSlotUntilThePageCloses) {
     lootHud.ShowTreasureLoot(2, 6, {1.f, 0.f, 2.f});
     lootHud.ShowTreasureLoot(99, 1, {0.f, 0.f, 0.f});
     EXPECT_TRUE(Shown(page, "top"));
-    ASSERT_TRUE(page.TreasureBoxStuffs);
-    EXPECT_EQ(*page.TreasureBoxStuffs, (std::map<std::int32_t, std::int32_t>{{2, 9}, {99, 1}}));
-    ASSERT_TRUE(page.TreasureBoxStuffPrefs);
-    ASSERT_EQ(page.TreasureBoxStuffPrefs->size(), 2u);
-    EXPECT_EQ(Label(*page.TreasureBoxStuffPrefs->at(2), "value"), "9");
-    EXPECT_EQ(Label(*page.TreasureBoxStuffPrefs->at(99), "value"), "1");
+    ASSERT_TRUE(page.Fight().TreasureBoxStuffs);
+    EXPECT_EQ(*page.Fight().TreasureBoxStuffs, (std::map<std::int32_t, std::int32_t>{{2, 9}, {99, 1}}));
+    ASSERT_TRUE(page.Fight().TreasureBoxStuffPrefs);
+    ASSERT_EQ(page.Fight().TreasureBoxStuffPrefs->size(), 2u);
+    EXPECT_EQ(Label(*page.Fight().TreasureBoxStuffPrefs->at(2), "value"), "9");
+    EXPECT_EQ(Label(*page.Fight().TreasureBoxStuffPrefs->at(99), "value"), "1");
     // Without a main camera the flight's start is parked off the screen.
-    EXPECT_EQ(page.TreasureBoxFrom->position(), UIBattleSetter::OffScreen);
+    EXPECT_EQ(page.Fight().TreasureBoxFrom->position(), FightControls::OffScreen);
     // Each flight carries as many particles as the root of the kind's total, rounded up:
     // 3 stars 2, then 9 stars 3, one unit 1.
     std::vector<std::size_t> particles;
@@ -220,15 +220,15 @@ TEST_F(BattleHudTest, LootOfAKindAddsUpInOneSlotUntilThePageCloses) {
     std::sort(particles.begin(), particles.end());
     EXPECT_EQ(particles, (std::vector<std::size_t>{1, 2, 3}));
 
-    engine::Ref<engine::GameObject> slot = page.TreasureBoxStuffPrefs->at(2);
+    engine::Ref<engine::GameObject> slot = page.Fight().TreasureBoxStuffPrefs->at(2);
     Services::Get<IFightHud>().CloseFightPages();
-    EXPECT_FALSE(page.TreasureBoxStuffs);
-    EXPECT_FALSE(page.TreasureBoxStuffPrefs);
+    EXPECT_FALSE(page.Fight().TreasureBoxStuffs);
+    EXPECT_FALSE(page.Fight().TreasureBoxStuffPrefs);
     EXPECT_FALSE(slot);
     EXPECT_FALSE(Shown(page, "top"));
     // A closed page takes no loot.
     lootHud.ShowTreasureLoot(2, 4, {0.f, 0.f, 0.f});
-    EXPECT_FALSE(page.TreasureBoxStuffs);
+    EXPECT_FALSE(page.Fight().TreasureBoxStuffs);
 }
 
 TEST_F(BattleHudTest, TheSpeedButtonsToggleTheManagersDoubleSpeed) {
@@ -239,11 +239,11 @@ TEST_F(BattleHudTest, TheSpeedButtonsToggleTheManagersDoubleSpeed) {
     EXPECT_TRUE(Shown(page, "bottom/AccelerateGame"));
     EXPECT_FALSE(Shown(page, "bottom/DecelerateGame"));
 
-    Click(page.AccelerateButton.get());
+    Click(page.Fight().AccelerateButton.get());
     EXPECT_TRUE(manager.accelerated);
     EXPECT_FALSE(Shown(page, "bottom/AccelerateGame"));
     EXPECT_TRUE(Shown(page, "bottom/DecelerateGame"));
-    Click(page.DecelerateButton.get());
+    Click(page.Fight().DecelerateButton.get());
     EXPECT_FALSE(manager.accelerated);
     EXPECT_TRUE(Shown(page, "bottom/AccelerateGame"));
     EXPECT_FALSE(Shown(page, "bottom/DecelerateGame"));
@@ -269,10 +269,10 @@ TEST_F(BattleHudTest, PausePausesANormalFightAndLeavesAChallengeForTheLobbyAtOnc
     UIBattleSetter& page = Deploy();
     StartFight();
     // Without a pause page to resume from, the fight runs on.
-    Click(page.PauseButton.get());
+    Click(page.Fight().PauseButton.get());
     EXPECT_EQ(manager.fightPauses, 0);
     WQUIPageRegistry::Register<stand_in::UIPause>();
-    Click(page.PauseButton.get());
+    Click(page.Fight().PauseButton.get());
     EXPECT_EQ(manager.fightPauses, 1);
     EXPECT_TRUE(WQUIPage::GetPage<stand_in::UIPause>()->isActive());
     EXPECT_EQ(testing_support::TestFlowJumps().JumpsTo(GameState::LobbyFlow), 0);
@@ -280,7 +280,7 @@ TEST_F(BattleHudTest, PausePausesANormalFightAndLeavesAChallengeForTheLobbyAtOnc
     WQUIPage::ClosePage<UIBattleSetter>();
     UseBattle(BattleType::ChallengeBattle);
     Deploy();
-    Click(page.PauseButton.get());
+    Click(page.Fight().PauseButton.get());
     EXPECT_EQ(manager.fightPauses, 1);
     EXPECT_EQ(testing_support::TestFlowJumps().JumpsTo(GameState::LobbyFlow), 1);
 }
@@ -288,7 +288,7 @@ TEST_F(BattleHudTest, PausePausesANormalFightAndLeavesAChallengeForTheLobbyAtOnc
 TEST_F(BattleHudTest, SurrenderAsksFirstAndOnConfirmationFailsTheNode) {
     UIBattleSetter& page = Deploy();
     StartFight();
-    Click(page.CapitulateGameBtn.get());
+    Click(page.Fight().CapitulateGameBtn.get());
     UIPopUp* popup = WQUIPage::GetPage<UIPopUp>();
     ASSERT_TRUE(popup && popup->isActive() && popup->isBoxOn_B);
     EXPECT_EQ(popup->text01_B->text(), Language(941004));
@@ -300,7 +300,7 @@ TEST_F(BattleHudTest, SurrenderAsksFirstAndOnConfirmationFailsTheNode) {
     EXPECT_TRUE(manager.ends.empty());
     EXPECT_FALSE(popup->isActive());
 
-    Click(page.CapitulateGameBtn.get());
+    Click(page.Fight().CapitulateGameBtn.get());
     Click(&popup->Trigger(E_UITrigger::Option02_PopFrame_UIPopUp)->gameObject());
     EXPECT_EQ(battle->nodeFinishes, (std::vector<std::int32_t>{4}));
     EXPECT_EQ(manager.ends, (std::vector<bool>{false}));
@@ -309,7 +309,7 @@ TEST_F(BattleHudTest, SurrenderAsksFirstAndOnConfirmationFailsTheNode) {
 
 TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndHandsAChallengeStartToItsBattle) {
     UIBattleSetter& page = Deploy();
-    Click(page.FightButton.get());
+    Click(page.Deploy().FightButton.get());
     EXPECT_EQ(battle->starts, 1);
     EXPECT_EQ(GuideKey::Get(GuideKey::FirstBattle), 1);
     WQUIPage::ClosePage<UIBattleSetter>();
@@ -328,7 +328,7 @@ TEST_F(BattleHudTest, TheFightButtonStartsANormalBattleAndHandsAChallengeStartTo
     EXPECT_EQ(Label(page, "bottom/challengeContent/Record/Count"), "1");
     // The tap goes to the battle's start, which checks and pays the stamina where
     // deployment is left (the challenge battle's own tests); the HUD takes nothing.
-    Click(page.FightButton.get());
+    Click(page.Deploy().FightButton.get());
     EXPECT_EQ(battle->starts, 1);
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::Physical, 0), 1);
     EXPECT_TRUE(shortcuts().empty());
@@ -348,16 +348,16 @@ TEST_F(BattleHudTest, TheControllerSwitchesTheTroopButtonBetweenCallingAndSellin
     links.SetTroopButtonState(2);
     links.SetSellable(true, 12);
     EXPECT_EQ(links.TroopButtonState(), 2);
-    EXPECT_TRUE(page.isTroopSellable);
+    EXPECT_TRUE(page.Deploy().isTroopSellable);
     links.SetSellable(false, 12);
     links.SetTroopButtonState(1);
     EXPECT_EQ(links.TroopButtonState(), 1);
-    EXPECT_FALSE(page.isTroopSellable);
+    EXPECT_FALSE(page.Deploy().isTroopSellable);
 
     // The fight takes the button away.
     StartFight();
     EXPECT_FALSE(Shown(page, "bottom/CallOrSellTroop"));
-    EXPECT_FALSE(page.isTroopSellable);
+    EXPECT_FALSE(page.Deploy().isTroopSellable);
 }
 
 // The input controller's popups reach the popup page: a merge's component panel, shown
@@ -459,7 +459,7 @@ TEST_F(BattleHudTest, TheSecondWorldsGuidesWaitForTheHeroSkillAndTheFirstMount) 
     UIBattleSetter& page = Deploy();
     Seconds(0.45f);
     EXPECT_FALSE(UIBaseTrigger::Get(Find(page, "bottom/Skills/HeroSkill/skillIcon"))->enabled());
-    EXPECT_FALSE(page.HeroUIDragger->enabled());
+    EXPECT_FALSE(page.Deploy().HeroUIDragger->enabled());
     WQUIPage::ClosePage<UIBattleSetter>();
 
     // Gate 4: the fight waits until a component is mounted; the hand shows once the
@@ -474,10 +474,10 @@ TEST_F(BattleHudTest, TheSecondWorldsGuidesWaitForTheHeroSkillAndTheFirstMount) 
     Deploy();
     Seconds(0.45f);
     EXPECT_FALSE(Shown(page, "bottom/StartFight"));
-    ASSERT_TRUE(page.guideAction);
-    EXPECT_TRUE(page.guideHandle.Active());
+    ASSERT_TRUE(page.Deploy().guideAction);
+    EXPECT_TRUE(page.Deploy().guideHandle.Active());
     Seconds(0.2f);
-    EXPECT_FALSE(page.guideHandle.Active());
+    EXPECT_FALSE(page.Deploy().guideHandle.Active());
     UIGuide* guide = WQUIPage::GetPage<UIGuide>();
     ASSERT_TRUE(guide && guide->isActive());
     EXPECT_TRUE(guide->guideText->gameObject().activeSelf());

@@ -420,22 +420,22 @@ TEST_F(TerrainStopPageTest, TheStopLinksTheNextFightsMapForItsEditAndKeepsItLink
     // the map released.
     Save().MapGroup = 0;
     Save().MapNodeID = 5;
-    ASSERT_FALSE(Map().CurViewMap);
+    ASSERT_FALSE(Map().Layout().CurViewMap);
     OpenAssign(UIBattle::AssignTerrain);
     clock.Step(5);
-    ASSERT_TRUE(Map().CurViewMap);
+    ASSERT_TRUE(Map().Layout().CurViewMap);
     EXPECT_TRUE(Map().IsModifyOpen());
-    ASSERT_TRUE(Map().OldEvaList);
-    EXPECT_EQ(Map().OldEvaList->size(), 10u) << "the map's pieces are the edit's kept pieces";
-    EXPECT_EQ((*Map().CurViewMap)(6, 13), 2);
+    ASSERT_TRUE(Map().Edit().OldEvaList);
+    EXPECT_EQ(Map().Edit().OldEvaList->size(), 10u) << "the map's pieces are the edit's kept pieces";
+    EXPECT_EQ((*Map().Layout().CurViewMap)(6, 13), 2);
     EXPECT_EQ(Save().MapGroup, -1) << "the next fight takes this map as saved";
 
     Click(Page().Trigger(E_UITrigger::OK_Assign_UIBattle));
     clock.Advance(1.f);
     EXPECT_TRUE(Shown<UINodeTree>());
     EXPECT_FALSE(Map().IsModifyOpen());
-    ASSERT_TRUE(Map().CurViewMap) << "the map stays linked for the next fight";
-    EXPECT_EQ(Map().CurEvaList.size(), 10u);
+    ASSERT_TRUE(Map().Layout().CurViewMap) << "the map stays linked for the next fight";
+    EXPECT_EQ(Map().Layout().CurEvaList.size(), 10u);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(FitSheetTest, AHudButtonOrAPlacedTroopOpensTheUnitSheetThatSlidesInAndThe
     engine::PointerEventData click;
     Button(1010)->GetComponent<KV::UIDragTrigger>()->OnPointerClick(click);
     ASSERT_TRUE(FitOpen());
-    KV::AUnit* preview = page->setUnits.at(1010);
+    KV::AUnit* preview = page->Deploy().setUnits.at(1010);
     EXPECT_EQ(Fit()->fitUnit, preview);
     EXPECT_FALSE(ShownAt(kTitle)) << "no title given";
     EXPECT_EQ(SpriteAt("Fit/Panel/FitContentPanel/Main/Face"), "troop_1010");

@@ -33,8 +33,8 @@ protected:
         KV::Source::Battle::MassifPrefs.emplace(
             std::map<std::int32_t, KV::Source::Template>{{2, Template("Massif2")}, {3, Template("Massif3")}});
         KV::doubles::FixtureTables::Unit(1700, KV::UnitVO::FunctionTerrainPiece);
-        map().Base_Ground = KV::IntGrid(14, 24, 1);
-        map().CurViewMap = KV::IntGrid(14, 24, 1);
+        map().Ground().Base_Ground = KV::IntGrid(14, 24, 1);
+        map().Layout().CurViewMap = KV::IntGrid(14, 24, 1);
         KV::Model::IsMapLinked(true);
     }
     void TearDown() override {
@@ -72,8 +72,8 @@ TEST_F(MapViewTest, AnUnchangedRedrawRebuildsNothing) {
     engine::GameObject* ground = At(5, 5);
     auto* mask = ground->transform().FindDeep(KV::MapView::ObstacleMaskName)->gameObject().GetComponent<engine::Collider>();
     mask->SetEnabled(false);
-    (*map().CurViewMap)(5, 5) = 3;
-    (*map().CurViewMap)(6, 5) = -1;
+    (*map().Layout().CurViewMap)(5, 5) = 3;
+    (*map().Layout().CurViewMap)(6, 5) = -1;
     view().RefreshView();
     EXPECT_TRUE(mask->enabled());
     EXPECT_EQ(At(5, 5)->name(), "Massif3");
@@ -117,8 +117,8 @@ TEST_F(MapViewTest, WaterCornersAndPlusUnits) {
     const auto left = KV::MakeEvaPair(5, 5, 2);
     const auto right = KV::MakeEvaPair(6, 5, 2);
     const auto ice = KV::MakeEvaPair(9, 9, 4);
-    map().CurEvaList = {lone, left, right, ice};
-    map().CurEvaPlusUnits[ice] = 1700;
+    map().Layout().CurEvaList = {lone, left, right, ice};
+    map().Layout().CurEvaPlusUnits[ice] = 1700;
     view().RefreshView();
     EXPECT_EQ(view().WaterCorners().size(), 4u + 2u + 2u);
     ASSERT_EQ(view().EvaList()->size(), 4u);

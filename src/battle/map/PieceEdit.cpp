@@ -1,8 +1,12 @@
-#include "battle/map/MapData.h"
+#include "battle/map/PieceEdit.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "battle/map/MapCells.h"
+#include "battle/map/MapLayout.h"
+#include "battle/map/PathGrids.h"
+#include "battle/map/TileShapes.h"
 #include "core/hub/SingletonHub.h"
 #include "data/store/RecordCentre.h"
 #include "data/tables/stage/StageRewardVODictionary.h"
@@ -24,23 +28,31 @@ const std::vector<EvaPairPtr> kNoPieces;
 
 } // namespace
 
+PieceEdit::PieceEdit(const TileShapes& shapes, MapLayout& layout, PathGrids& paths)
+    : shapes_(shapes), layout_(layout), paths_(paths) {}
+
+void PieceEdit::ClearTemps() {
+    TempModifyAllMassifs.clear();
+    TempModifyNewMassifs.clear();
+}
+
 // ---------------------------------------------------------------- placement checks
 
-bool MapData::isEvaInBattleModifyArea(int x, int y, std::int32_t type) {
-    const IntGrid* shape = PieceShape(type);
+bool PieceEdit::isEvaInBattleModifyArea(int x, int y, std::int32_t type) {
+    const IntGrid* shape = shapes_.PieceShape(type);
     if (!shape || !host_ || !host_->HasBattleManager()) return false;
     const MapModifyLimits limits = host_->ModifyLimits();
     if (x < 0) return false;
     if (y < limits.bottomModifyForbiddenBorder) return false;
-    if (x > row - shape->Length(0)) return false;
-    return y <= col - limits.upBorderCeiling - limits.upUnControlArea - shape->Length(1);
+    if (x > MapCells::row - shape->Length(0)) return false;
+    return y <= MapCells::col - limits.upBorderCeiling - limits.upUnControlArea - shape->Length(1);
 }
 
-bool MapData::isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, const IntGrid* _shape1,
+bool PieceEdit::isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, const IntGrid* _shape1,
                             const IntGrid* _shape2) const {
     if (!eva1 || !eva2) return false;
-    const IntGrid* shape1 = _shape1 ? _shape1 : PieceShape(eva1->Value);
-    const IntGrid* shape2 = _shape2 ? _shape2 : PieceShape(eva2->Value);
+    const IntGrid* shape1 = _shape1 ? _shape1 : shapes_.PieceShape(eva1->Value);
+    const IntGrid* shape2 = _shape2 ? _shape2 : shapes_.PieceShape(eva2->Value);
     if (!shape1 || !shape2) return false;
     const bool firstLeft = eva1->Key.x <= eva2->Key.x;
     const EvaPair& left = firstLeft ? *eva1 : *eva2;
@@ -71,12 +83,12 @@ bool MapData::isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, cons
     return false;
 }
 
-std::vector<MapUnitPlacement> MapData::LiveUnits() {
+std::vector<MapUnitPlacement> PieceEdit::LiveUnits() {
     if (!host_ || !host_->HasBattleManager()) return {};
     return host_->ActiveUnitPlacements();
 }
 
-bool MapData::isEvaConflictEquippedUnits(const EvaPairPtr& EvaPair) {
+bool PieceEdit::isEvaConflictEquippedUnits(const EvaPairPtr& EvaPair) {
     for (const MapUnitPlacement& unit : LiveUnits()) {
         const EvaPairPtr at = MakeEvaPair(unit.Cell.x, unit.Cell.y, 0);
         if (isEvaConflict(EvaPair, at, nullptr, &unit.Shape)) return true;
@@ -84,8 +96,8 @@ bool MapData::isEvaConflictEquippedUnits(const EvaPairPtr& EvaPair) {
     return false;
 }
 
-bool MapData::isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const {
-    const IntGrid* shape = eva ? PieceShape(eva->Value) : nullptr;
+bool PieceEdit::isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const {
+    const IntGrid* shape = eva ? shapes_.PieceShape(eva->Value) : nullptr;
     if (!shape) return false;
     for (int i = 0; i < shape->Length(0); ++i)
         for (int j = 0; j < shape->Length(1); ++j)
@@ -93,38 +105,36 @@ bool MapData::isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const {
     return false;
 }
 
-void MapData::RemoveEvaPlus(const EvaPairPtr& pair) { CurEvaPlusUnits.erase(pair); }
-
-bool MapData::ConflictsWithAny(const EvaPairPtr& piece, const std::vector<EvaPairPtr>& pieces) const {
+bool PieceEdit::ConflictsWithAny(const EvaPairPtr& piece, const std::vector<EvaPairPtr>& pieces) const {
     for (const EvaPairPtr& other : pieces)
         if (isEvaConflict(piece, other)) return true;
     return false;
 }
 
-void MapData::SwapInCurEvaList(std::vector<EvaPairPtr>& from) {
-    CurEvaList.clear();
-    std::swap(CurEvaList, from);
+void PieceEdit::SwapInCurEvaList(std::vector<EvaPairPtr>& from) {
+    layout_.CurEvaList.clear();
+    std::swap(layout_.CurEvaList, from);
 }
 
 // ---------------------------------------------------------------- the transaction
 
-void MapData::StartModify() {
+void PieceEdit::StartModify() {
     if (IsModifyOpen()) {
         engine::log::Warning("MapData: an edit is open already; it goes on");
         return;
     }
-    if (!CurViewMap) engine::log::Warning("MapData: an edit starts on a map that is not linked");
-    OldMap = CurViewMap;
-    OldEvaPlusUnits = std::move(CurEvaPlusUnits);
-    CurEvaPlusUnits = {};
-    OldEvaList = std::move(CurEvaList);
-    CurEvaList = {};
+    if (!layout_.CurViewMap) engine::log::Warning("MapData: an edit starts on a map that is not linked");
+    OldMap = layout_.CurViewMap;
+    OldEvaPlusUnits = std::move(layout_.CurEvaPlusUnits);
+    layout_.CurEvaPlusUnits = {};
+    OldEvaList = std::move(layout_.CurEvaList);
+    layout_.CurEvaList = {};
 }
 
-IntGrid MapData::GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvailable,
+IntGrid PieceEdit::GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvailable,
                                    std::vector<EvaPairPtr>& OutExistsList, std::vector<EvaPairPtr>& OutNewExistsList,
                                    EvaPlusMap& OutEvaPlusUnitsList) {
-    IntGrid map = Base_Map ? *Base_Map : IntGrid(row, col, FreeCell);
+    IntGrid map = layout_.Base_Map ? *layout_.Base_Map : IntGrid(MapCells::row, MapCells::col, MapCells::FreeCell);
     OutExistsList.clear();
     OutNewExistsList.clear();
     OutEvaPlusUnitsList.clear();
@@ -132,14 +142,14 @@ IntGrid MapData::GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvai
 
     for (const EvaPairPtr& piece : kept) {
         if (ZeroCombine && ConflictsWithAny(piece, EvaModifyList)) continue;
-        if (_InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroCombine)) OutExistsList.push_back(piece);
+        if (shapes_._InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroCombine)) OutExistsList.push_back(piece);
     }
     if (OldEvaPlusUnits) {
         for (const auto& [piece, unit] : *OldEvaPlusUnits)
             if (!ConflictsWithAny(piece, EvaModifyList)) OutEvaPlusUnitsList.insert_or_assign(piece, unit);
     }
     if (HoldEvaPair && HoldEvaAvailable) {
-        if (_InitEvaObj(map, HoldEvaPair->Key.x, HoldEvaPair->Key.y, HoldEvaPair->Value, ZeroCombine)) {
+        if (shapes_._InitEvaObj(map, HoldEvaPair->Key.x, HoldEvaPair->Key.y, HoldEvaPair->Value, ZeroCombine)) {
             OutNewExistsList.push_back(HoldEvaPair);
             if (const std::int32_t* unit = EvaPlusModifyLists.get(HoldEvaPair))
                 OutEvaPlusUnitsList.insert_or_assign(HoldEvaPair, *unit);
@@ -148,7 +158,7 @@ IntGrid MapData::GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvai
     isAvailable = true;
     for (const EvaPairPtr& piece : EvaModifyList) {
         if (isEvaConflict(piece, HoldEvaPair) || isEvaConflictEquippedUnits(piece)) isAvailable = false;
-        if (_InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroCombine)) {
+        if (shapes_._InitEvaObj(map, piece->Key.x, piece->Key.y, piece->Value, ZeroCombine)) {
             if (!(ZeroCombine && piece->Value == 1)) {
                 OutExistsList.push_back(piece);
                 OutNewExistsList.push_back(piece);
@@ -158,20 +168,20 @@ IntGrid MapData::GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvai
         }
     }
     if (isAvailable && NeedTest) {
-        isAvailable = TestPathAvailable(map, OutEvaPlusUnitsList, 1, startTestPoint, endTestPoint);
+        isAvailable = paths_.TestPathAvailable(map, OutEvaPlusUnitsList, 1, paths_.startTestPoint, paths_.endTestPoint);
         if (!isAvailable && HoldEvaPair && EvaPlusModifyLists.contains(HoldEvaPair))
             OutEvaPlusUnitsList.erase(HoldEvaPair);
     }
     return map;
 }
 
-void MapData::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool needTest, bool& isNeedRefresh,
+void PieceEdit::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool needTest, bool& isNeedRefresh,
                                       bool& isAvailable, bool& isCreate) {
     isNeedRefresh = false;
     isAvailable = true;
     HoldEvaAvailable = true;
     isCreate = false;
-    const std::int32_t a = Appearance(type).value_or(type);
+    const std::int32_t a = shapes_.Appearance(type).value_or(type);
 
     if (!isEvaInBattleModifyArea(x, y, type)) {
         isAvailable = false;
@@ -202,7 +212,7 @@ void MapData::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool need
         if (!isNeedRefresh || type == a) return;
         if (keep) {
             if (!EvaPlusModifyLists.contains(HoldEvaPair))
-                EvaPlusModifyLists.insert_or_assign(HoldEvaPair, PlusUnit(type).value_or(0));
+                EvaPlusModifyLists.insert_or_assign(HoldEvaPair, shapes_.PlusUnit(type).value_or(0));
         } else {
             EvaPlusModifyLists.erase(HoldEvaPair);
         }
@@ -210,7 +220,7 @@ void MapData::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool need
     registerPlus(HoldEvaAvailable);
     if (isNeedRefresh) {
         bool ok = true;
-        CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
+        layout_.CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, layout_.CurEvaPlusUnits);
         isAvailable = isAvailable && ok;
         SwapInCurEvaList(TempModifyAllMassifs);
     }
@@ -218,17 +228,17 @@ void MapData::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool need
     registerPlus(isAvailable);
 }
 
-bool MapData::ClearHoldEvaPair() {
+bool PieceEdit::ClearHoldEvaPair() {
     if (!HoldEvaPair) return false;
     EvaPlusModifyLists.erase(HoldEvaPair);
     HoldEvaPair = nullptr;
     bool ok = true;
-    CurViewMap = GetModifyToNewMap(false, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
+    layout_.CurViewMap = GetModifyToNewMap(false, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, layout_.CurEvaPlusUnits);
     SwapInCurEvaList(TempModifyAllMassifs);
     return true;
 }
 
-bool MapData::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvailable) {
+bool PieceEdit::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvailable) {
     isAvailable = true;
     testAvailable = true;
     if (!HoldEvaPair) return false;
@@ -238,28 +248,28 @@ bool MapData::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvail
         ConflictsWithAny(p, EvaModifyList) || ConflictsWithAny(p, OldEvaList ? *OldEvaList : kNoPieces)) {
         isAvailable = false;
         EvaPlusModifyLists.erase(p);
-        CurEvaPlusUnits.erase(p);
+        layout_.CurEvaPlusUnits.erase(p);
         return false;
     }
     EvaModifyList.push_back(p);
-    const std::uint64_t testsBefore = pathTests_;
+    const std::uint64_t testsBefore = paths_.PathTests();
     IntGrid map =
-        GetModifyToNewMap(needTest, false, testAvailable, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
-    if (pathTests_ != testsBefore) PieceDropSearched.Invoke(p->Value, testAvailable);
+        GetModifyToNewMap(needTest, false, testAvailable, TempModifyAllMassifs, TempModifyNewMassifs, layout_.CurEvaPlusUnits);
+    if (paths_.PathTests() != testsBefore) PieceDropSearched.Invoke(p->Value, testAvailable);
     if (needTest && testAvailable) {
         isAvailable = true;
-        CurViewMap = std::move(map);
+        layout_.CurViewMap = std::move(map);
         SwapInCurEvaList(TempModifyAllMassifs);
     } else {
         Erase(EvaModifyList, p);
         EvaPlusModifyLists.erase(p);
-        CurEvaPlusUnits.erase(p);
+        layout_.CurEvaPlusUnits.erase(p);
     }
     isAvailable = isAvailable && testAvailable;
     return true;
 }
 
-bool MapData::AddModifyEva(const EvaPairPtr& EvaPair, bool mapCancuflag, bool needTest, bool& isAvailable) {
+bool PieceEdit::AddModifyEva(const EvaPairPtr& EvaPair, bool mapCancuflag, bool needTest, bool& isAvailable) {
     isAvailable = true;
     if (!EvaPair || isEvaConflictEquippedUnits(EvaPair) ||
         !isEvaInBattleModifyArea(EvaPair->Key.x, EvaPair->Key.y, EvaPair->Value))
@@ -271,13 +281,13 @@ bool MapData::AddModifyEva(const EvaPairPtr& EvaPair, bool mapCancuflag, bool ne
     EvaModifyList.push_back(EvaPair);
     if (mapCancuflag) {
         bool ok = true;
-        CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
+        layout_.CurViewMap = GetModifyToNewMap(needTest, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, layout_.CurEvaPlusUnits);
         isAvailable = isAvailable && ok;
     }
     return true;
 }
 
-bool MapData::SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
+bool PieceEdit::SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
     for (const EvaPairPtr& piece : EvaModifyList) {
         if (piece->Key.x == x && piece->Key.y == y) {
             EvaPair = piece;
@@ -288,25 +298,25 @@ bool MapData::SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
     return false;
 }
 
-bool MapData::PullModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) {
+bool PieceEdit::PullModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) {
     if (!SelectModifyEvaItem(x, y, EvaPair)) return false;
     HoldEvaPair = EvaPair;
     Erase(EvaModifyList, EvaPair);
     return true;
 }
 
-bool MapData::PullModifyEvaItem(const EvaPairPtr& EvaPair) {
+bool PieceEdit::PullModifyEvaItem(const EvaPairPtr& EvaPair) {
     if (!EvaPair || !Contains(EvaModifyList, EvaPair)) return false;
     HoldEvaPair = EvaPair;
     Erase(EvaModifyList, EvaPair);
     return true;
 }
 
-bool MapData::SelectKeptEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
+bool PieceEdit::SelectKeptEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
     EvaPair = nullptr;
     if (!OldEvaList) return false;
     for (const EvaPairPtr& piece : *OldEvaList) {
-        if (piece && piece->Key.x == x && piece->Key.y == y && PieceShape(piece->Value)) {
+        if (piece && piece->Key.x == x && piece->Key.y == y && shapes_.PieceShape(piece->Value)) {
             EvaPair = piece;
             return true;
         }
@@ -314,7 +324,7 @@ bool MapData::SelectKeptEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
     return false;
 }
 
-bool MapData::OfferKeptEvaItem(const EvaPairPtr& EvaPair) {
+bool PieceEdit::OfferKeptEvaItem(const EvaPairPtr& EvaPair) {
     if (!EvaPair || !OldEvaList || !Contains(*OldEvaList, EvaPair)) return false;
     Erase(*OldEvaList, EvaPair);
     if (OldEvaPlusUnits) {
@@ -327,7 +337,7 @@ bool MapData::OfferKeptEvaItem(const EvaPairPtr& EvaPair) {
     return true;
 }
 
-bool MapData::ReturnKeptEvaItem(const EvaPairPtr& EvaPair, std::int32_t plusUnit) {
+bool PieceEdit::ReturnKeptEvaItem(const EvaPairPtr& EvaPair, std::int32_t plusUnit) {
     if (!EvaPair || !IsModifyOpen()) return false;
     if (!OldEvaList) OldEvaList.emplace();
     if (Contains(*OldEvaList, EvaPair)) return false;
@@ -340,12 +350,12 @@ bool MapData::ReturnKeptEvaItem(const EvaPairPtr& EvaPair, std::int32_t plusUnit
         OldEvaPlusUnits->insert_or_assign(EvaPair, plusUnit);
     }
     bool ok = true;
-    CurViewMap = GetModifyToNewMap(false, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
+    layout_.CurViewMap = GetModifyToNewMap(false, false, ok, TempModifyAllMassifs, TempModifyNewMassifs, layout_.CurEvaPlusUnits);
     SwapInCurEvaList(TempModifyAllMassifs);
     return true;
 }
 
-bool MapData::ApplyModify() {
+bool PieceEdit::ApplyModify() {
     if (EvaModifyList.empty() && !HoldEvaPair) {
         // Nothing to apply: the edit closes as it was opened, so that the kept pieces
         // are back on the map before the next edit opens.
@@ -353,7 +363,7 @@ bool MapData::ApplyModify() {
         return false;
     }
     bool ok = true;
-    CurViewMap = GetModifyToNewMap(false, true, ok, TempModifyAllMassifs, TempModifyNewMassifs, CurEvaPlusUnits);
+    layout_.CurViewMap = GetModifyToNewMap(false, true, ok, TempModifyAllMassifs, TempModifyNewMassifs, layout_.CurEvaPlusUnits);
     if (ok) {
         SwapInCurEvaList(TempModifyAllMassifs);
         TempModifyAllMassifs.clear();
@@ -371,27 +381,27 @@ bool MapData::ApplyModify() {
     return true;
 }
 
-void MapData::CancelModify() { RollBack(true); }
+void PieceEdit::CancelModify() { RollBack(true); }
 
-void MapData::RollBack(bool refund) {
+void PieceEdit::RollBack(bool refund) {
     if (!IsModifyOpen()) return;
     if (refund) Refund(EvaModifyList);
     HoldEvaPair = nullptr;
     EvaModifyList.clear();
     EvaPlusModifyLists.clear();
-    CurViewMap = std::move(OldMap);
+    layout_.CurViewMap = std::move(OldMap);
     OldMap.reset();
-    CurEvaList.clear();
-    if (OldEvaList) std::swap(CurEvaList, *OldEvaList);
+    layout_.CurEvaList.clear();
+    if (OldEvaList) std::swap(layout_.CurEvaList, *OldEvaList);
     OldEvaList.reset();
-    CurEvaPlusUnits.clear();
-    if (OldEvaPlusUnits) std::swap(CurEvaPlusUnits, *OldEvaPlusUnits);
+    layout_.CurEvaPlusUnits.clear();
+    if (OldEvaPlusUnits) std::swap(layout_.CurEvaPlusUnits, *OldEvaPlusUnits);
     OldEvaPlusUnits.reset();
     TempModifyAllMassifs.clear();
     TempModifyNewMassifs.clear();
 }
 
-void MapData::Refund(const std::vector<EvaPairPtr>& pieces) {
+void PieceEdit::Refund(const std::vector<EvaPairPtr>& pieces) {
     if (pieces.empty()) return;
     const auto group = host_ ? host_->CurNodeRewardGroup() : std::nullopt;
     if (!group) {

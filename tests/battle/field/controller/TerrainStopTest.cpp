@@ -101,7 +101,7 @@ protected:
     // The monsters' way from the enemy base to the camp over the map's cells, round the
     // water and the stones the map presets for the fight.
     std::optional<int> MonstersWay() {
-        KV::IntGrid walkable = KV::FieldNavMesh::WalkableCells(*Map().CurViewMap, kWater, Map().Shape(kWater), {}, {});
+        KV::IntGrid walkable = KV::FieldNavMesh::WalkableCells(*Map().Layout().CurViewMap, kWater, Map().Shape(kWater), {}, {});
         for (const KV::MapUnitItem& unit : KV::MapSaveStrings::ReadPreUnits(Battle().MapPreUnits()))
             if (unit.Tile >= kFirstStoneTile && walkable.InBounds(unit.X, unit.Y)) walkable(unit.X, unit.Y) = 0;
         return WalkCost(walkable, kEnemyBase, kCamp);
@@ -111,8 +111,8 @@ protected:
 
 TEST_F(TerrainStopTest, AShippedMapsWaterPieceMovedAcrossTheWayLengthensItOnceTheEditIsApplied) {
     OpenStop(3);
-    ASSERT_TRUE(Map().CurViewMap);
-    ASSERT_EQ((*Map().CurViewMap)(6, 13), kWater);
+    ASSERT_TRUE(Map().Layout().CurViewMap);
+    ASSERT_EQ((*Map().Layout().CurViewMap)(6, 13), kWater);
     const std::optional<int> before = MonstersWay();
     ASSERT_TRUE(before);
 
@@ -124,7 +124,7 @@ TEST_F(TerrainStopTest, AShippedMapsWaterPieceMovedAcrossTheWayLengthensItOnceTh
     EXPECT_TRUE(Map().ApplyModify());
     Manager().RefreshView();
 
-    const KV::IntGrid& after = *Map().CurViewMap;
+    const KV::IntGrid& after = *Map().Layout().CurViewMap;
     EXPECT_EQ(after(5, 13), kWater);
     EXPECT_EQ(after(6, 13), KV::MapData::FreeCell);
     EXPECT_EQ(after(7, 13), kWater);
@@ -151,18 +151,18 @@ TEST_F(TerrainStopTest, APieceThatCannotMoveStaysOnTheMapAndKeepsTheStars) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenStop(c.stars);
-        const KV::IntGrid view = *Map().CurViewMap;
+        const KV::IntGrid view = *Map().Layout().CurViewMap;
         const std::optional<int> before = MonstersWay();
         Tips().clear();
         if (c.drag) DragPiece({6, 13}, c.to);
         else Touch({Middle({6, 13})});
-        EXPECT_EQ(*Map().CurViewMap, view);
+        EXPECT_EQ(*Map().Layout().CurViewMap, view);
         EXPECT_EQ(Stars(), c.stars);
         EXPECT_EQ(Tips().empty(), !c.tip);
-        EXPECT_TRUE(Map().EvaModifyList.empty());
+        EXPECT_TRUE(Map().Edit().EvaModifyList.empty());
         // Applying the untouched edit leaves the map and the way as they were.
         EXPECT_FALSE(Map().ApplyModify());
-        EXPECT_EQ(*Map().CurViewMap, view);
+        EXPECT_EQ(*Map().Layout().CurViewMap, view);
         EXPECT_EQ(MonstersWay(), before);
         Battle().End();
         clock.Step();

@@ -1,15 +1,17 @@
-#include "battle/map/MapData.h"
+#include "battle/map/PathGrids.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "battle/map/AStarSearch.h"
+#include "battle/map/IMapDataHost.h"
+#include "battle/map/MapCells.h"
 #include "battle/map/LocationExtension.h"
 #include "engine/core/Log.h"
 
 namespace KV {
 
-bool MapData::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePlusList, int /*type*/, const Location& start,
+bool PathGrids::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePlusList, int /*type*/, const Location& start,
                                const Location& end) {
     ++pathTests_;
     const int width = map.Length(0);
@@ -18,7 +20,7 @@ bool MapData::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePlusList, int /
     for (int i = 0; i < width; ++i)
         for (int j = newWeightMapBorder; j < height - newWeightMapBorder; ++j) {
             const std::int32_t v = map(i, j - newWeightMapBorder);
-            weights(i, j) = (v == FreeCell || v == EraserCell) ? FreeWeight : WallWeight;
+            weights(i, j) = (v == MapCells::FreeCell || v == MapCells::EraserCell) ? FreeWeight : WallWeight;
         }
     for (const auto& [piece, unit] : ePlusList) {
         if (unit != PathBlockingPlusUnit || !piece) continue;
@@ -34,7 +36,7 @@ bool MapData::TestPathAvailable(IntGrid& map, const EvaPlusMap& ePlusList, int /
     return path && path->size() > 1;
 }
 
-void MapData::SetPathFindMapGridWeight(const IntGrid& _weightMap, int type) {
+void PathGrids::SetPathFindMapGridWeight(const IntGrid& _weightMap, int type) {
     if (type != 1 && type != 2) return;
     if (!newWeightMap) {
         engine::log::Error("MapData: no weight map to build the search grid of type {} from", type);
@@ -55,7 +57,7 @@ void MapData::SetPathFindMapGridWeight(const IntGrid& _weightMap, int type) {
     (type == 2 ? battleGrid02 : battleGrid01) = std::move(grid);
 }
 
-void MapData::SetPathFindMapWeight(int type, const Location& location, int weight) {
+void PathGrids::SetPathFindMapWeight(int type, const Location& location, int weight) {
     SquareGrid* grid = type == 2 ? battleGrid02.get() : type == 1 ? battleGrid01.get() : nullptr;
     if (!grid) return;
     if (weight < 0) {
@@ -66,7 +68,7 @@ void MapData::SetPathFindMapWeight(int type, const Location& location, int weigh
     grid->AddOrChangeLocationWeight(location, weight);
 }
 
-bool MapData::ToLocation(int type, int x, int y, int& weight, Location& location) const {
+bool PathGrids::ToLocation(int type, int x, int y, int& weight, Location& location) const {
     weight = GetWeightByLocation(type, x, y);
     if (weight == FreeWeight) {
         location = Location::Null;
@@ -76,7 +78,7 @@ bool MapData::ToLocation(int type, int x, int y, int& weight, Location& location
     return true;
 }
 
-int MapData::GetWeightByLocation(int type, int x, int y) const {
+int PathGrids::GetWeightByLocation(int type, int x, int y) const {
     if (!newWeightMap) return -1;
     const IntGrid& weights = *newWeightMap;
     if (type == 1) return weights.Get(x, y, -1);
@@ -88,7 +90,7 @@ int MapData::GetWeightByLocation(int type, int x, int y) const {
     return weight;
 }
 
-std::optional<std::vector<Location>> MapData::GetOriginalPath(int type, const Location& start, const Location& goal) {
+std::optional<std::vector<Location>> PathGrids::GetOriginalPath(int type, const Location& start, const Location& goal) {
     const SquareGrid* grid = type == 1 ? battleGrid01.get() : type == 2 ? battleGrid02.get() : nullptr;
     if (!grid) return std::nullopt;
     const AStarSearch search(*grid, start, goal);
@@ -104,20 +106,20 @@ std::optional<std::vector<Location>> MapData::GetOriginalPath(int type, const Lo
     return path;
 }
 
-std::vector<Location> MapData::GetPath(int type, const Location& start, const Location& goal) {
+std::vector<Location> PathGrids::GetPath(int type, const Location& start, const Location& goal) {
     const auto path = GetOriginalPath(type, start, goal);
     if (!path) return {};
     return SimplePath(type, *path);
 }
 
-std::vector<Location> MapData::GetPath(int type, const Location& start, const Location& goal,
+std::vector<Location> PathGrids::GetPath(int type, const Location& start, const Location& goal,
                                        const std::string& isContainObjType, bool& isContain) {
     std::vector<Location> path = GetPath(type, start, goal);
     isContain = LocationExtension::isContain(path, type, isContainObjType, 0);
     return path;
 }
 
-std::vector<Location> MapData::SimplePath(int type, const std::vector<Location>& locations) const {
+std::vector<Location> PathGrids::SimplePath(int type, const std::vector<Location>& locations) const {
     if (locations.empty()) return {};
     std::vector<Location> points(locations.rbegin(), locations.rend());
     std::vector<int> indexes{0};
@@ -128,7 +130,7 @@ std::vector<Location> MapData::SimplePath(int type, const std::vector<Location>&
     return kept;
 }
 
-void MapData::SimplifyLocationList(int type, const std::vector<Location>& points, int x,
+void PathGrids::SimplifyLocationList(int type, const std::vector<Location>& points, int x,
                                  std::vector<int>& SimplifiedPathIndex) const {
     const int last = static_cast<int>(points.size()) - 1;
     while (x < last) {
@@ -146,7 +148,7 @@ void MapData::SimplifyLocationList(int type, const std::vector<Location>& points
     }
 }
 
-bool MapData::IsReachDirective(int type, Location a, Location b, int weight) const {
+bool PathGrids::IsReachDirective(int type, Location a, Location b, int weight) const {
     auto has = [&](int x, int y) { return GetWeightByLocation(type, x, y) == weight; };
     if (b.x < a.x) std::swap(a, b);
     if (a.x == b.x) {
@@ -182,19 +184,19 @@ bool MapData::IsReachDirective(int type, Location a, Location b, int weight) con
     return true;
 }
 
-int MapData::GetYFromX(int x_temp, int x1, int x2, int y1, int y2) {
+int PathGrids::GetYFromX(int x_temp, int x1, int x2, int y1, int y2) {
     if (x1 == x2) return -1;
     const float s = static_cast<float>(y2 - y1) / static_cast<float>(x2 - x1);
     return static_cast<int>(s * static_cast<float>(x_temp) + (static_cast<float>(y1) - s * static_cast<float>(x1)));
 }
 
-int MapData::GetXFromY(int y_temp, int x1, int x2, int y1, int y2) {
+int PathGrids::GetXFromY(int y_temp, int x1, int x2, int y1, int y2) {
     if (y1 == y2) return -1;
     const float s = static_cast<float>(x2 - x1) / static_cast<float>(y2 - y1);
     return static_cast<int>(s * static_cast<float>(y_temp) + (static_cast<float>(x1) - s * static_cast<float>(y1)));
 }
 
-void MapData::LocationIndexWithBorder(const glm::vec3& pos, int& x, int& z) {
+void PathGrids::LocationIndexWithBorder(const glm::vec3& pos, int& x, int& z) {
     if (host_ && host_->HasBattleManager()) {
         host_->LocationIndex(pos, x, z);
     } else {
@@ -204,7 +206,7 @@ void MapData::LocationIndexWithBorder(const glm::vec3& pos, int& x, int& z) {
     z += newWeightMapBorder;
 }
 
-glm::vec3 MapData::LocationPositionWithBorder(int x, int z) {
+glm::vec3 PathGrids::LocationPositionWithBorder(int x, int z) {
     if (!host_ || !host_->HasBattleManager()) return glm::vec3(0.f);
     return host_->LocationPosition(x, z - newWeightMapBorder);
 }

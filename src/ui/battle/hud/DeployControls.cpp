@@ -1,3 +1,5 @@
+#include "ui/battle/hud/DeployControls.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,6 +9,10 @@
 #include <vector>
 
 #include "contracts/IUnitSheets.h"
+#include "core/media/SpriteDictionary.h"
+#include "data/model/MagicObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "tutorial/GuideSystem.h"
 #include "contracts/Services.h"
 #include "battle/units/base/IHeroReadout.h"
 #include "battle/units/base/IUnitReadout.h"
@@ -45,12 +51,12 @@
 #include "ui/battle/hud/HudBattle.h"
 #include "ui/battle/hud/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
+#include "ui/framework/hud/UIHud.h"
 #include "ui/framework/page/WQUIPageRegistry.h"
+#include "ui/framework/trigger/UIBaseTrigger.h"
 #include "ui/framework/trigger/UIDragTrigger.h"
 
 namespace KV {
-
-// The unit buttons, the Qi bar, the placement count and the call/sell troop button.
 
 using namespace HudBattle;
 using namespace HudWidgets;
@@ -69,16 +75,13 @@ constexpr std::int32_t kFirstDialogueText = 949001;
 constexpr const char* kCallIdle = "UIbattleSetter_Call_Idle";
 constexpr const char* kCallReady = "UIbattleSetter_Call";
 constexpr const char* kStarSprite = "icon_BattleStar";
+constexpr std::int32_t MountHint = 949018;
 
 bool IsNormalBattle() { return IsBattleOf(BattleType::NormalBattle); }
 
 const ILineUp* LineUp() {
     IBattleManager* manager = Manager();
     return manager ? dynamic_cast<const ILineUp*>(manager->PlayerTroop()) : nullptr;
-}
-std::int32_t TroopHeroId() {
-    const ILineUp* lineUp = LineUp();
-    return lineUp ? lineUp->HeroId() : -1;
 }
 
 // The pointer as the running controller sees it (screen and world), or the input
@@ -112,16 +115,224 @@ bool FaceGreyed(const IBattleManager* manager, std::int32_t qi, std::int32_t cos
 
 } // namespace
 
-void UIBattleSetter::InitButtons() {
-    CloseAccelerateButton();
+DeployControls::DeployControls(UIBattleSetter& page)
+    : compQualitySpriteNames{"comp_null", "comp_white", "comp_blue", "comp_purple", "comp_yellow"}, page_(page) {
+    cannonSetMask = engine::LayerMask::Of(engine::LayerMask::GetMask({"Earth"}));
+}
+
+DeployControls::~DeployControls() {
+    guideHandle.Cancel();
+    dialogueHandle_.Cancel();
+    if (SingletonHub::Instance().Find<RecordCentre>()) {
+        RecordCentre::DeBind(RecordType::Physical, staminaView_, 0);
+        UnbindQi();
+    }
+}
+
+std::int32_t DeployControls::TroopHeroId() {
+    const ILineUp* lineUp = LineUp();
+    return lineUp ? lineUp->HeroId() : -1;
+}
+
+void DeployControls::Awake() {
+    // The Qi bar.
+    if (engine::GameObject* qi = page_.Child("bottom/Qi/Text")) QiText = qi->GetComponent<engine::Text>();
+    if (engine::GameObject* fill = page_.Child("bottom/Qi/Fill")) QiFill = fill->GetComponent<engine::Image>();
+    // The fight button and the stamina of a challenge battle.
+    FightButton = page_.Child("bottom/StartFight");
+    if (FightButton) UIBaseTrigger::Get(FightButton.get())->onClick.Set([this](engine::GameObject*) { FightClick(); });
+    FightTips = page_.Child("bottom/FightTips");
+    if (auto* stamina = ChildComponent<engine::Text>(page_.Child("bottom"), "challengeContent/Record/Count")) {
+        engine::Ref<engine::Text> label = stamina;
+        staminaView_ = RecordCentre::Listener([label](std::int32_t value) {
+            if (engine::Text* l = label.get()) l->SetText(std::to_string(value));
+        });
+        RecordCentre::Bind(RecordType::Physical, staminaView_, 0);
+    }
+    // The hero panel (kept hidden) and the unit button template.
+    if (engine::GameObject* panel = page_.Child("bottom/TopWealthPanel/HeroPanel")) {
+        HeroPanel = panel;
+        HeroFace = ChildComponent<engine::Image>(panel, "Face");
+        HeroName = ChildComponent<engine::Text>(panel, "Name");
+        HeroCost = ChildComponent<engine::Text>(panel, "Cost");
+        HeroUIDragger = GameObjectExtension::GetOrAddComponent<UIDragTrigger>(panel);
+        panel->SetActive(false);
+    }
+    if (engine::GameObject* troop = page_.Child("bottom/TopWealthPanel/TroopsPanel/Troops/Troop")) {
+        TroopPref = troop;
+        troop->SetActive(false);
+        if (engine::Transform* grid = troop->transform().parent())
+            if (auto* layout = grid->gameObject().GetComponent<engine::GridLayoutGroup>()) layout->constraintCount = 3;
+    }
+    ButtonMap.Clear();
+    imageShowMap.clear();
+    // The run-perk button.
+    MagicBattle = page_.Child("Magic");
+    if (MagicBattle) {
+        UIBaseTrigger::Get(MagicBattle.get())->onClick.Set([this](engine::GameObject*) { MagicClick(); });
+        MagicBattle->SetActive(false);
+    }
+    // The call/sell troop button.
+    CallTroopGO = page_.Child("bottom/CallOrSellTroop");
+    if (engine::GameObject* call = CallTroopGO.get()) {
+        UIBaseTrigger::Get(call)->onClick.Set([this](engine::GameObject* g) { CallOrSellTroopClick(g); });
+        call->SetActive(false);
+        PermissionText = ChildComponent<engine::Text>(call, "Content/Permission/PermissionText");
+        const std::string star = "icon_" + RecordTypes::Name(RecordType::BattleStar);
+        engine::Transform& t = call->transform();
+        for (auto [index, path] : {std::pair{0, "star"}, std::pair{1, "sellPrice/star"}}) {
+            engine::Transform* face = t.childCount() > index ? t.GetChild(index) : nullptr;
+            if (auto* image = ChildComponent<engine::Image>(face ? &face->gameObject() : nullptr, path))
+                image->SetSprite(SpriteDictionary::GetUISprite(star));
+        }
+    }
+}
+
+void DeployControls::Active(std::int32_t tag) {
+    const bool challenge = IsBattleOf(BattleType::ChallengeBattle);
+    InitButtons();
+    BindQi(tag);
+    // The looks of the two battle types.
+    engine::GameObject* bottom = page_.Child("bottom");
+    engine::GameObject* price = Under(FightButton.get(), "Record");
+    SetShown(price, challenge);
+    SetShown(Under(bottom, "challengeContent"), challenge);
+    SetShown(FightTips.get(), !challenge);
+    if (challenge) {
+        SetText(price, "Count", std::to_string(Define::Setting::SpeceMissionPhysicalCost));
+        SetText(bottom, "challengeContent/Record/Count", std::to_string(RecordCentre::CheckRecord(RecordType::Physical, 0)));
+    }
+}
+
+void DeployControls::Hide() {
+    if (SingletonHub::Instance().Find<RecordCentre>()) UnbindQi();
+    ReleaseButtons();
+    guideHandle.Cancel();
+}
+
+void DeployControls::BindQi(std::int32_t tag) {
+    qiTag_ = tag;
+    RecordCentre::Bind(RecordType::BattleQi, RecordCentre::Listener(this, &DeployControls::SetQiState), tag);
+}
+
+void DeployControls::UnbindQi() {
+    RecordCentre::DeBind(RecordType::BattleQi, RecordCentre::Listener(this, &DeployControls::SetQiState), qiTag_);
+}
+
+// ---- Phases ----
+
+void DeployControls::OnDeploy() {
+    SetShown(FightButton.get(), true);
+    IBattleModel* battle = Battle();
+    MagicObject* magic = battle ? battle->MagicObj() : nullptr;
+    SetShown(MagicBattle.get(), magic && !magic->MagicMap().empty());
+    countingPlacements_ = true;
+    if (IBattleManager* manager = Manager())
+        manager->BindSumSetTimesSignalAction(
+            IBattleManager::SumSetTimesSignalAction(this, &DeployControls::AllSetPermissionCountView));
+}
+
+void DeployControls::EnableCallTroopFunc() {
+    SetShown(CallTroopGO.get(), true);
+    RecordCentre::ClearAllClaims();
+    SetTroopButtonState(TroopButtonState::Deploy);
+}
+
+void DeployControls::OnStartFight() {
+    // No more hints on the unit buttons; the deploy controls away.
+    ButtonMap.ForEach([](std::int32_t, engine::GameObject* button) { SetShown(Under(button, "unit/exclamation"), false); });
+    SetShown(FightButton.get(), false);
+    SetShown(FightTips.get(), false);
+    SetShown(MagicBattle.get(), false);
+    // What belonged to the deployment, the summon guide's mask too when the fight was
+    // started another way than through its steps.
+    WQUIPage::ClosePage(UIBattleSetter::CallPage);
+    if (GuideSystem::Running() == GuideCode::SummonBeginGuide) GuideSystem::CloseGuide(GuideCode::SummonBeginGuide);
+    ClearSetViewUnits();
+    // The placement count is done with.
+    countingPlacements_ = false;
+    if (IBattleManager* manager = Manager())
+        manager->UnBindSumSetTimesSignalAction(
+            IBattleManager::SumSetTimesSignalAction(this, &DeployControls::AllSetPermissionCountView));
+    SetShown(Under(page_.Child("bottom"), "challengeContent"), false);
+}
+
+void DeployControls::DisableTroopFunc() {
+    SetShown(CallTroopGO.get(), false);
+    SetSellable(false, 0);
+}
+
+// ---- Controls ----
+
+void DeployControls::FightClick() {
+    IBattleModel* battle = Battle();
+    if (!battle) return;
+    if (IsNormalBattle()) {
+        const std::int32_t remind = GuideKey::Get(GuideKey::RemindSummonFusionUnit);
+        if (remind == 1 || remind == 2) WQUIPage::ClosePage<UIGuide>();
+        if (GuideKey::Get(GuideKey::FirstBattle) != 1) GuideKey::Set(GuideKey::FirstBattle, 1);
+        WQUIPage::ClosePage<UIGuide>();
+    }
+    // A challenge fight's stamina is paid by the battle where deployment is left, once
+    // per fight; without it the battle opens the stamina shortcut instead.
+    battle->Start();
+    // An accepted start takes the button away at once: a second tap starts nothing.
+    if (IBattleController* controller = battle->Controller(); controller && controller->PlayMovePending())
+        SetShown(FightButton.get(), false);
+}
+
+void DeployControls::MagicClick() {
+    if (UIBattleSetter::HasPage(UIBattleSetter::MagicPage)) WQUIPage::ShowPageByName(UIBattleSetter::MagicPage);
+}
+
+void DeployControls::StartFirstMountGuide() {
+    SetShown(FightButton.get(), false);
+    UIHud* hud = WQUIPage::GetPage<UIHud>();
+    auto* view = hud ? dynamic_cast<engine::RectTransform*>(hud->GetComponentView()) : nullptr;
+    if (!view) return;
+    guideAction = [this] {
+        guideHandle.Cancel();
+        WQUIPage::ClosePage<UIGuide>();
+        SetShown(FightButton.get(), true);
+        GuideKey::Set(GuideKey::FirstMount, 1);
+    };
+    engine::Ref<engine::RectTransform> target = view;
+    auto last = std::make_shared<engine::Vector2>(view->anchoredPosition());
+    // The view settles after the bench has laid it out; the hand waits until it stands still.
+    qo_Timer::In(
+        FirstMountPollInterval,
+        [this, target, last] {
+            engine::RectTransform* rect = target.get();
+            if (!rect) {
+                guideHandle.Cancel();
+                return;
+            }
+            if (rect->anchoredPosition() != *last) {
+                *last = rect->anchoredPosition();
+                return;
+            }
+            if (UIGuide* guide = WQUIPage::GetOrShow<UIGuide>()) {
+                guide->ShowDragGuide(rect);
+                const engine::Vector3 at = rect->position() + engine::Vector3(5.f, -3.f, 0.f);
+                guide->ShowText(MountHint, engine::Vector2(at.x, at.y));
+            }
+            guideHandle.Cancel();
+        },
+        0, FirstMountPollInterval, &guideHandle);
+}
+
+// ---- Unit buttons ----
+
+void DeployControls::InitButtons() {
+    page_.Fight().CloseAccelerateButton();
     ClearSetViewUnits();
     CreateButtons();
     IBattleManager* manager = Manager();
     if (UIDragTrigger* drag = HeroUIDragger.get()) {
-        drag->onBeginDrag += UIDragTrigger::VoidDelegate::Listener(this, &UIBattleSetter::TroopBeginDrag);
-        drag->onEvenDrag += UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenDrag);
-        drag->onEvenEndDrag += UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenEndDrag);
-        drag->onClick.Set(UIDragTrigger::VoidDelegate::Listener(this, &UIBattleSetter::HeroSkillDeliver));
+        drag->onBeginDrag += UIDragTrigger::VoidDelegate::Listener(this, &DeployControls::TroopBeginDrag);
+        drag->onEvenDrag += UIDragTrigger::EventDelegate::Listener(this, &DeployControls::TroopEvenDrag);
+        drag->onEvenEndDrag += UIDragTrigger::EventDelegate::Listener(this, &DeployControls::TroopEvenEndDrag);
+        drag->onClick.Set(UIDragTrigger::VoidDelegate::Listener(&page_.Fight(), &FightControls::HeroSkillDeliver));
     }
     const std::int32_t heroId = TroopHeroId();
     if (heroId > 0) {
@@ -132,28 +343,28 @@ void UIBattleSetter::InitButtons() {
     }
     if (manager)
         manager->BindSetTimesSignalAction(
-            IBattleManager::SetTimesSignalAction(this, &UIBattleSetter::SetUnitTimeCountView));
+            IBattleManager::SetTimesSignalAction(this, &DeployControls::SetUnitTimeCountView));
 }
 
-void UIBattleSetter::ReleaseButtons() {
+void DeployControls::ReleaseButtons() {
     if (IBattleManager* manager = Manager())
         manager->DeBindSetTimesSignalAction(
-            IBattleManager::SetTimesSignalAction(this, &UIBattleSetter::SetUnitTimeCountView));
+            IBattleManager::SetTimesSignalAction(this, &DeployControls::SetUnitTimeCountView));
     if (UIDragTrigger* drag = HeroUIDragger.get()) {
         drag->onClick.Clear();
-        drag->onBeginDrag -= UIDragTrigger::VoidDelegate::Listener(this, &UIBattleSetter::TroopBeginDrag);
-        drag->onEvenDrag -= UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenDrag);
-        drag->onEvenEndDrag -= UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenEndDrag);
+        drag->onBeginDrag -= UIDragTrigger::VoidDelegate::Listener(this, &DeployControls::TroopBeginDrag);
+        drag->onEvenDrag -= UIDragTrigger::EventDelegate::Listener(this, &DeployControls::TroopEvenDrag);
+        drag->onEvenEndDrag -= UIDragTrigger::EventDelegate::Listener(this, &DeployControls::TroopEvenEndDrag);
     }
     ClearButtons();
     ClearSetViewUnits();
-    DestroyAllDeliverBuffEFX();
-    CloseAccelerateButton();
+    page_.Fight().DestroyAllDeliverBuffEFX();
+    page_.Fight().CloseAccelerateButton();
 }
 
-void UIBattleSetter::CreateButtons() {
+void DeployControls::CreateButtons() {
     ClearButtons();
-    StageSkillDeliverID = -1;
+    page_.Fight().StageSkillDeliverID = -1;
     if (const ILineUp* lineUp = LineUp()) {
         CreateButtons(lineUp->MilitaryIds());
         CreateButtons(lineUp->BuildingIds());
@@ -167,7 +378,7 @@ void UIBattleSetter::CreateButtons() {
     if (!delivers.empty()) CreateButtons(delivers);
 }
 
-void UIBattleSetter::CreateButtons(const std::vector<std::int32_t>& lis) {
+void DeployControls::CreateButtons(const std::vector<std::int32_t>& lis) {
     const UnitVODictionary& units = Singleton<UnitVODictionary>::Dock();
     for (std::int32_t id : lis) {
         const UnitVO vo = units.GetUnitVOByID(id);
@@ -178,7 +389,7 @@ void UIBattleSetter::CreateButtons(const std::vector<std::int32_t>& lis) {
     }
 }
 
-void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
+void DeployControls::CreateUnitButton(const UnitVO& vo) {
     engine::GameObject* button = GameObjectExtension::Clone(TroopPref.get(), true);
     if (!button) {
         engine::log::Warning("[UI] UIBattleSetter: no unit button template; unit {} gets no button", vo.ID);
@@ -186,9 +397,9 @@ void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
     }
     IBattleManager* manager = Manager();
     auto* drag = GameObjectExtension::GetOrAddComponent<UIDragTrigger>(button);
-    drag->onBeginDrag += UIDragTrigger::VoidDelegate::Listener(this, &UIBattleSetter::TroopBeginDrag);
-    drag->onEvenDrag += UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenDrag);
-    drag->onEvenEndDrag += UIDragTrigger::EventDelegate::Listener(this, &UIBattleSetter::TroopEvenEndDrag);
+    drag->onBeginDrag += UIDragTrigger::VoidDelegate::Listener(this, &DeployControls::TroopBeginDrag);
+    drag->onEvenDrag += UIDragTrigger::EventDelegate::Listener(this, &DeployControls::TroopEvenDrag);
+    drag->onEvenEndDrag += UIDragTrigger::EventDelegate::Listener(this, &DeployControls::TroopEvenEndDrag);
 
     engine::Image* face = FaceOf(button);
     SetSprite(face, UnitPortrait::SpriteName(vo), true);
@@ -200,7 +411,7 @@ void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
 
     // The first drag of the tutorial comes before any unit sheet.
     if (!IsNormalBattle() || GuideKey::Get(GuideKey::FirstDrag) == 1)
-        drag->onClick.Set(UIDragTrigger::VoidDelegate::Listener(this, &UIBattleSetter::TroopOnClick));
+        drag->onClick.Set(UIDragTrigger::VoidDelegate::Listener(this, &DeployControls::TroopOnClick));
 
     AUnit* preview = nullptr;
     if (auto it = setUnits.find(vo.ID); it != setUnits.end()) {
@@ -238,7 +449,7 @@ void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
     }
 
     if (vo.isHeroCreatureUnitVO()) {
-        PrepareHeroSkillFace(button, preview);
+        page_.Fight().PrepareHeroSkillFace(button, preview);
         if (engine::GameObject* slots = Under(button, "unit/slotView")) {
             glm::vec3 at = slots->transform().localPosition();
             at.y = 20.f;
@@ -247,24 +458,24 @@ void UIBattleSetter::CreateUnitButton(const UnitVO& vo) {
     } else {
         SetShown(Under(button, "hero"), false);
     }
-    if (vo.isDeliverUnitVO()) ArmStageSkill(button, vo);
+    if (vo.isDeliverUnitVO()) page_.Fight().ArmStageSkill(button, vo);
 
     ButtonMap.Add(vo.ID, button);
     imageShowMap.emplace_back(cost, engine::Ref<engine::Image>(face));
 }
 
-void UIBattleSetter::ClearButtons() {
+void DeployControls::ClearButtons() {
     for (engine::GameObject* button : ButtonMap.Values()) GameObjectExtension::Destroy(button, 0.f);
     ButtonMap.Clear();
     imageShowMap.clear();
 }
 
-void UIBattleSetter::ClearSetViewUnits() {
+void DeployControls::ClearSetViewUnits() {
     for (auto& [id, unit] : setUnits) UnitFactory::Recycle(unit);
     setUnits.clear();
 }
 
-void UIBattleSetter::SetQiState(std::int32_t t) {
+void DeployControls::SetQiState(std::int32_t t) {
     if (engine::Text* text = QiText.get()) text->SetText(std::to_string(t));
     const std::int32_t tag = BattleTag();
     if (engine::Image* fill = QiFill.get()) {
@@ -286,14 +497,14 @@ void UIBattleSetter::SetQiState(std::int32_t t) {
     }
 }
 
-void UIBattleSetter::SetUnitTimeCountView(std::int32_t unitId, std::int32_t count) {
+void DeployControls::SetUnitTimeCountView(std::int32_t unitId, std::int32_t count) {
     engine::GameObject* button = nullptr;
     if (!ButtonMap.TryGetValueByKey(unitId, button) || !button) return;
     SetText(button, "unit/CostPanel/Count", std::to_string(count));
     auto* drag = button->GetComponent<UIDragTrigger>();
-    const UIDragTrigger::VoidDelegate::Listener begin(this, &UIBattleSetter::TroopBeginDrag);
-    const UIDragTrigger::EventDelegate::Listener move(this, &UIBattleSetter::TroopEvenDrag);
-    const UIDragTrigger::EventDelegate::Listener end(this, &UIBattleSetter::TroopEvenEndDrag);
+    const UIDragTrigger::VoidDelegate::Listener begin(this, &DeployControls::TroopBeginDrag);
+    const UIDragTrigger::EventDelegate::Listener move(this, &DeployControls::TroopEvenDrag);
+    const UIDragTrigger::EventDelegate::Listener end(this, &DeployControls::TroopEvenEndDrag);
     if (drag) {
         drag->onBeginDrag -= begin;
         drag->onEvenDrag -= move;
@@ -316,32 +527,10 @@ void UIBattleSetter::SetUnitTimeCountView(std::int32_t unitId, std::int32_t coun
         return;
     }
     SetGrey(FaceOf(button), true);
-    IBattleManager* manager = Manager();
-    if (unitId == TroopHeroId() && manager) {
-        IHeroReadout* hero = IHeroReadout::Of(manager->GetActiveUnitByUnitID(unitId));
-        if (hero && !hero->ReadSkillList().empty()) {
-            if (manager->IsStartFight()) SetHeroSkillButton(button, true);
-            // The hero outlives a page torn down with the UI (a fresh start, tests):
-            // the view is told through a weak hold on the page.
-            std::weak_ptr<WQUIPage> page = weak_from_this();
-            hero->BindCoolDownView(
-                [page](std::int32_t uid, float cdTime, float cdFill) {
-                    if (auto alive = page.lock()) static_cast<UIBattleSetter&>(*alive).SetSkillCdView(uid, cdTime, cdFill);
-                },
-                0);
-        }
-    }
-    if (Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId).isDeliverUnitVO()) {
-        DestroyDeliverBuffEFX(unitId);
-        if (unitId == StageSkillDeliverID) {
-            engine::GameObject* icon = Under(StageSkillButtonTF.get(), "skillIcon");
-            SetGrey(icon ? icon->GetComponent<engine::Image>() : nullptr, true);
-            if (auto* trigger = icon ? icon->GetComponent<UIBaseTrigger>() : nullptr) trigger->onClick.Clear();
-        }
-    }
+    page_.Fight().PlacementsUsed(unitId, button, unitId == TroopHeroId());
 }
 
-void UIBattleSetter::TroopBeginDrag(engine::GameObject* go) {
+void DeployControls::TroopBeginDrag(engine::GameObject* go) {
     std::int32_t id = 0;
     if (!go || !ButtonMap.TryGetKeyByValue(go, id)) return;
     curInterActiveId = id;
@@ -368,7 +557,7 @@ void UIBattleSetter::TroopBeginDrag(engine::GameObject* go) {
     manager->FlashDeployArea();
 }
 
-void UIBattleSetter::TroopEvenDrag(engine::GameObject*, engine::PointerEventData&) {
+void DeployControls::TroopEvenDrag(engine::GameObject*, engine::PointerEventData&) {
     if (curInterActiveId == -1) return;
     IBattleController* controller = Controller();
     if (!controller) return;
@@ -384,7 +573,7 @@ void UIBattleSetter::TroopEvenDrag(engine::GameObject*, engine::PointerEventData
     }
 }
 
-void UIBattleSetter::TroopEvenEndDrag(engine::GameObject*, engine::PointerEventData&) {
+void DeployControls::TroopEvenEndDrag(engine::GameObject*, engine::PointerEventData&) {
     if (curInterActiveId == -1) return;
     IBattleManager* manager = Manager();
     IBattleController* controller = Controller();
@@ -399,7 +588,7 @@ void UIBattleSetter::TroopEvenEndDrag(engine::GameObject*, engine::PointerEventD
         controller->CancelSelectTroop();
 }
 
-void UIBattleSetter::TroopOnClick(engine::GameObject* go) {
+void DeployControls::TroopOnClick(engine::GameObject* go) {
     std::int32_t id = 0;
     if (!go || !ButtonMap.TryGetKeyByValue(go, id)) return;
     IBattleManager* manager = Manager();
@@ -409,12 +598,12 @@ void UIBattleSetter::TroopOnClick(engine::GameObject* go) {
     Services::Get<IUnitSheets>().ShowUnitSheet(it == setUnits.end() ? nullptr : it->second);
 }
 
-void UIBattleSetter::AllSetPermissionCountView(std::int32_t t) {
+void DeployControls::AllSetPermissionCountView(std::int32_t t) {
     const std::int32_t total = RecordCentre::CheckRecord(RecordType::BattleMilitaryPermission, BattleTag());
     const std::string text = t != 0 ? fmt::format("<color=red>{0}</color>/{1}", total - t, total)
                                     : fmt::format("{0}/{1}", total - t, total);
     if (engine::Text* label = PermissionText.get()) label->SetText(text);
-    SetText(BottomRect ? &BottomRect->gameObject() : nullptr, "challengeContent/Permission/PermissionText", text);
+    SetText(page_.BottomRect ? &page_.BottomRect->gameObject() : nullptr, "challengeContent/Permission/PermissionText", text);
     permissionsLeft_ = t;
     // Placements left that nothing can pay for hold no one back: the start shows as
     // it does once every placement is used.
@@ -425,14 +614,14 @@ void UIBattleSetter::AllSetPermissionCountView(std::int32_t t) {
     qo_Timer::In(kFirstDialogueDelay, [this] { FirstDialogueGuide(); }, &dialogueHandle_);
 }
 
-bool UIBattleSetter::CanPlaceMore() const {
+bool DeployControls::CanPlaceMore() const {
     IBattleController* controller = Controller();
     IBattleManager* manager = Manager();
     return manager && manager->RequestUnitSetPermission(0) && controller &&
            (controller->InFinishTempBattleStar(Define::Setting::DefaultCallTroopCost) || controller->HasUnitsCached());
 }
 
-void UIBattleSetter::SetTroopButtonState(TroopButtonState troopButtonState) {
+void DeployControls::SetTroopButtonState(TroopButtonState troopButtonState) {
     IBattleController* controller = Controller();
     IBattleManager* manager = Manager();
     const std::int32_t callCost = Define::Setting::DefaultCallTroopCost;
@@ -479,7 +668,7 @@ void UIBattleSetter::SetTroopButtonState(TroopButtonState troopButtonState) {
         }
 }
 
-void UIBattleSetter::SetSellable(bool flag, std::int32_t getStar) {
+void DeployControls::SetSellable(bool flag, std::int32_t getStar) {
     engine::GameObject* label = SellPriceLabel(CallTroopGO.get());
     if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr) text->SetText(fmt::format("+{0}", getStar));
     if (isTroopSellable == flag && Shown(label) == flag) return;
@@ -487,11 +676,11 @@ void UIBattleSetter::SetSellable(bool flag, std::int32_t getStar) {
     SetShown(label, flag);
 }
 
-void UIBattleSetter::CallOrSellTroopClick(engine::GameObject*) {
+void DeployControls::CallOrSellTroopClick(engine::GameObject*) {
     if (isShowCallView) return;
-    const WQUIPageRegistry::Entry* page = WQUIPageRegistry::Find(CallPage);
+    const WQUIPageRegistry::Entry* page = WQUIPageRegistry::Find(UIBattleSetter::CallPage);
     if (!page) {
-        engine::log::Info("[UI] UIBattleSetter: the call-troop page {} is not there yet; nothing to call", CallPage);
+        engine::log::Info("[UI] UIBattleSetter: the call-troop page {} is not there yet; nothing to call", UIBattleSetter::CallPage);
         return;
     }
     isShowCallView = true;
@@ -512,7 +701,7 @@ void UIBattleSetter::CallOrSellTroopClick(engine::GameObject*) {
     });
 }
 
-void UIBattleSetter::FirstDialogueGuide() {
+void DeployControls::FirstDialogueGuide() {
     if (!IsNormalBattle() || GuideKey::Get(GuideKey::FirstEnterGame) > 0 || GuideKey::Get(GuideKey::FirstDialogue) == 1)
         return;
     const ILineUp* lineUp = LineUp();

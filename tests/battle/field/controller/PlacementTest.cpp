@@ -1,4 +1,4 @@
-#include "tests/battle/manager/controller/DeployFieldTest.h"
+#include "tests/battle/field/controller/DeployFieldTest.h"
 
 #include "support/battle/ControllerTest.h"
 

@@ -206,8 +206,8 @@ TEST_F(ControllerInputTest, ATerrainPieceIsNotMadeAnewWhenStarsAreShortAndARefus
     EXPECT_EQ(Controller().EvaObjPrice(), 0);
 
     Tips().clear();
-    map.EvaModifyList = {std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2)};
-    map.HoldEvaPair = nullptr;
+    map.Edit().EvaModifyList = {std::make_shared<KV::IBattleManager::EvaPair>(glm::ivec2(4, 6), 2)};
+    map.Edit().HoldEvaPair = nullptr;
     KV::RecordCentre::SetRecord(KV::RecordType::BattleStar, 20, 1);
     Touch(path);
     // The edit of this field refuses the drop (no path test passes here): the piece goes

@@ -1,4 +1,4 @@
-#include "tests/battle/manager/controller/DeployFieldTest.h"
+#include "tests/battle/field/controller/DeployFieldTest.h"
 
 #include "core/hub/Source.h"
 #include "core/media/InputSystem.h"
