@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "app/boot/UIRootCamera.h"
-#include "app/flows/BattleProcess.h"
-#include "app/flows/InitProcess.h"
-#include "app/flows/LobbyProcess.h"
+#include "app/flows/FlowJumps.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/manager/BattleManagerSystems.h"
 #include "contracts/IBattlePresentation.h"
@@ -20,6 +18,7 @@
 #include "contracts/ICallPage.h"
 #include "contracts/IControllerHud.h"
 #include "contracts/IFightHud.h"
+#include "contracts/IFlowJumps.h"
 #include "contracts/IHeroPages.h"
 #include "contracts/IRunMapPage.h"
 #include "contracts/IRunningCellEffectMap.h"
@@ -54,6 +53,7 @@
 #include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
+#include "contracts/IUnitProgression.h"
 #include "core/ecs/AController.h"
 #include "core/ecs/CoreSystems.h"
 #include "core/helpers/CollisionEvent.h"
@@ -161,10 +161,6 @@ void RegisterLibraries() {
     KV::AController::RegisterSystems();
     KV::BattleManagerSystems::Register();
     KV::ChallengeManagerSystems::Register();
-    // Screens and battle code jump between the flows by state.
-    KV::FlowProcess::RegisterJump(KV::GameState::InitFlow, [] { KV::FlowProcess::Jump<KV::InitProcess>(); });
-    KV::FlowProcess::RegisterJump(KV::GameState::LobbyFlow, [] { KV::FlowProcess::Jump<KV::LobbyProcess>(); });
-    KV::FlowProcess::RegisterJump(KV::GameState::BattleFlow, [] { KV::FlowProcess::Jump<KV::BattleProcess>(); });
 }
 
 namespace {
@@ -191,6 +187,8 @@ void InstallScreenServices() {
     KV::Services::Install<KV::ICallPage>(std::make_unique<KV::CallPage>());
     // What shows the battle: its units' bars, badges and numbers.
     KV::Services::Install<KV::IBattlePresentation>(std::make_unique<KV::BattlePresentation>());
+    // The screens that end the lobby, a fight or a run jump to the next flow by its state.
+    KV::Services::Install<KV::IFlowJumps>(std::make_unique<KV::FlowJumps>());
 }
 
 } // namespace
@@ -225,6 +223,8 @@ void InstallServices(std::uint64_t runSeed) {
     // recharge table has (the flow host saves them when the lobby flow ends); the tables
     // read the level system's entries.
     KV::Services::Install<KV::IProgressionTables>(std::make_unique<KV::ProgressionTables>());
+    // The battle's units take their level and equipment rules and bonuses from it.
+    KV::Services::Install<KV::IUnitProgression>(std::make_unique<KV::ProgressionBonuses>());
     InstallScreenServices();
 }
 
@@ -240,8 +240,6 @@ void LinkUpperSubsystems() {
     KV::AudioSystem::SetVolumeStore(
         {[](const std::string& key, float fallback) { return KV::DataBase::GetFloat(key, fallback); },
          [](const std::string& key, float value) { KV::DataBase::SetFloat(key, value); }});
-    // Units take their level and equipment rules and bonuses through the contract.
-    KV::ProgressionBonuses::Register();
     // The unit kinds the unit factory builds (its table goes with the services of a start).
     KV::BuildingKinds::Register();
     KV::CreatureKinds::Register();

@@ -11,8 +11,8 @@ class ICombatUnit;
 // evolution levels and of the items its hero wears edit the record copies it is
 // built from (level rules first, then equipment rules; the battle's own modifiers
 // come after), and add attribute changes, buffs and the level's attack and hit
-// points once its attributes exist. The progression library registers it at start
-// (UnitProgression); without one, records and units stay as they are.
+// points once its attributes exist. The progression library implements it; the
+// start-up installs it as a service.
 class IUnitProgression {
 public:
     virtual ~IUnitProgression() = default;

@@ -21,6 +21,7 @@ class IChestPage;
 class IControllerHud;
 class IDeployHeroSheet;
 class IFightHud;
+class IFlowJumps;
 class IHeroPages;
 class IRunMapPage;
 class IRunningCellEffectMap;
@@ -32,6 +33,7 @@ class IProgressionTables;
 class IRunNodePages;
 class IUiCamera;
 class IUnitFactory;
+class IUnitProgression;
 class IUnitSheets;
 class IWealthBar;
 
@@ -83,8 +85,8 @@ private:
                    std::unique_ptr<IBattleModels>, std::unique_ptr<IUiCamera>, std::unique_ptr<ILocalNotifications>,
                    // The run pages' and the hero screens' ways to the pages above them.
                    std::unique_ptr<IRunNodePages>, std::unique_ptr<IHeroUnlockAnnouncement>,
-                   // What the tables ask of the progression.
-                   std::unique_ptr<IProgressionTables>,
+                   // What the tables and the battle's units ask of the progression.
+                   std::unique_ptr<IProgressionTables>, std::unique_ptr<IUnitProgression>,
                    // What the battle, its input controller and combat ask of the libraries
                    // above them.
                    std::unique_ptr<IFightHud>, std::unique_ptr<IBattleResultPage>, std::unique_ptr<IRunMapPage>,
@@ -94,7 +96,9 @@ private:
                    // assign panel and the call-troop page.
                    std::unique_ptr<IControllerHud>, std::unique_ptr<IAssignPanel>, std::unique_ptr<ICallPage>,
                    // What the battle's model shows: the presentation above it.
-                   std::unique_ptr<IBattlePresentation>>;
+                   std::unique_ptr<IBattlePresentation>,
+                   // The screens' jumps between the flows.
+                   std::unique_ptr<IFlowJumps>>;
     static SlotTuple& Slots() { return Singleton<Services>::Dock().slots_; }
     [[noreturn]] static void StopMissing(const std::string& name);
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "contracts/UnitProgression.h"
+#include "contracts/IUnitProgression.h"
+#include "contracts/Services.h"
 #include "core/define/Define.h"
 #include "core/helpers/CosmeticRandom.h"
 #include "core/media/SpriteDictionary.h"
@@ -246,7 +247,7 @@ void BattlePresentation::DressBuildingBar(std::uint64_t owner, const char* tag, 
                 if (auto s = SpriteDictionary::GetUISprite(side == Combater::Player ? "bl" : "re")) image->SetSprite(s);
             if (engine::Transform* text = level->Find("Text"))
                 if (auto* label = text->gameObject().GetComponent<engine::Text>())
-                    label->SetText(std::to_string(UnitProgression::Get().UnitLevel(recordId)));
+                    label->SetText(std::to_string(Services::Get<IUnitProgression>().UnitLevel(recordId)));
         },
         tag);
 }

@@ -6,6 +6,8 @@
 #include "BootFixture.h"
 #include "app/boot/Bootstrap.h"
 #include "app/flows/InitProcess.h"
+#include "contracts/IFlowJumps.h"
+#include "contracts/Services.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/LoadingPage.h"
 #include "core/hub/Source.h"
@@ -31,7 +33,7 @@ protected:
         auto it = std::find(calls.begin(), calls.end(), first);
         return CallLog(it, calls.end());
     }
-    void Jump(GameState state) { FlowProcess::JumpAction().at(state)(); }
+    void Jump(GameState state) { KV::Services::Get<KV::IFlowJumps>().JumpTo(state); }
 };
 
 TEST_F(FlowsTest, TheStoreOpensHalfASecondAfterThePublicSetAndEveryServiceIsUpBeforeTheInitFlow) {

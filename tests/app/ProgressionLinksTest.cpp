@@ -2,8 +2,8 @@
 
 #include "BootFixture.h"
 #include "contracts/IProgressionTables.h"
+#include "contracts/IUnitProgression.h"
 #include "contracts/Services.h"
-#include "contracts/UnitProgression.h"
 #include "core/hub/SingletonHub.h"
 #include "progression/levels/LevelSystem.h"
 
@@ -21,7 +21,7 @@ TEST_F(BootTest, TheLevelSystemIsLinkedAtStart) {
     ASSERT_FALSE(levels.Entries().empty());
     const auto& [key, entry] = *levels.Entries().begin();
     EXPECT_EQ(KV::Services::Get<KV::IProgressionTables>().GetLevelUpList(key.second).front().UnitId, entry.UnitId);
-    EXPECT_EQ(KV::UnitProgression::Get().UnitLevel(entry.UnitId), levels.GetLevel(entry.UnitId, 0));
+    EXPECT_EQ(KV::Services::Get<KV::IUnitProgression>().UnitLevel(entry.UnitId), levels.GetLevel(entry.UnitId, 0));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "contracts/IControllerHud.h"
 #include "contracts/IDeployHeroSheet.h"
 #include "contracts/IFightHud.h"
+#include "contracts/IFlowJumps.h"
 #include "contracts/IHeroPages.h"
 #include "contracts/IRunMapPage.h"
 #include "contracts/IRunningCellEffectMap.h"
@@ -24,6 +25,7 @@
 #include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
+#include "contracts/IUnitProgression.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
@@ -69,6 +71,8 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "IControllerHud") KV::Services::Install<KV::IControllerHud>(nullptr);
         if (name == "IAssignPanel") KV::Services::Install<KV::IAssignPanel>(nullptr);
         if (name == "ICallPage") KV::Services::Install<KV::ICallPage>(nullptr);
+        if (name == "IUnitProgression") KV::Services::Install<KV::IUnitProgression>(nullptr);
+        if (name == "IFlowJumps") KV::Services::Install<KV::IFlowJumps>(nullptr);
         ASSERT_EQ(KV::Services::Missing(), std::vector<std::string>{name});
         engine::log::Capture log;
         EXPECT_FALSE(app::CheckServices());

@@ -23,9 +23,9 @@ TEST_F(ServicesTest, AFreshHubHasEveryServiceMissingAndEachInstallFillsItsOwnSlo
     const Names all = Services::Names();
     const Names screens = {"IFightHud",       "IBattleResultPage", "IRunMapPage",          "ISettlementPage",
                            "IBattleRewardPage", "IHeroPages",      "IRunningCellEffectMap", "IControllerHud",
-                           "IAssignPanel",      "ICallPage"};
+                           "IAssignPanel",      "ICallPage",       "IFlowJumps"};
     const Names links = {"ILevelEntries", "IUnitFactory",  "IBattleModels",          "IUiCamera", "ILocalNotifications",
-                         "IRunNodePages", "IHeroUnlockAnnouncement", "IProgressionTables"};
+                         "IRunNodePages", "IHeroUnlockAnnouncement", "IProgressionTables", "IUnitProgression"};
     Names expected = {"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet"};
     expected.insert(expected.end(), links.begin(), links.end());
     expected.insert(expected.end(), screens.begin(), screens.end());

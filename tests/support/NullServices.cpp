@@ -1,5 +1,6 @@
 #include "support/NullServices.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "contracts/IBattleModel.h"
@@ -141,6 +142,9 @@ std::unique_ptr<KV::IBattleModel> NullBattleModels::MakeBattle(KV::BattleType ty
 PresentationMaker TestPresentation = [] {
     return std::unique_ptr<KV::IBattlePresentation>(std::make_unique<KV::NullBattlePresentation>());
 };
+int NullFlowJumps::JumpsTo(KV::GameState state) const {
+    return static_cast<int>(std::count(jumps.begin(), jumps.end(), state));
+}
 
 void InstallNullServices() {
     KV::Services::Install<KV::IUnitSheets>(std::make_unique<NullUnitSheets>());
@@ -156,6 +160,8 @@ void InstallNullServices() {
     KV::Services::Install<KV::IHeroUnlockAnnouncement>(std::make_unique<NullHeroUnlockAnnouncement>());
     KV::Services::Install<KV::IProgressionTables>(std::make_unique<NullProgressionTables>());
     KV::Services::Install<KV::IBattlePresentation>(TestPresentation());
+    KV::Services::Install<KV::IUnitProgression>(std::make_unique<NullUnitProgression>());
+    KV::Services::Install<KV::IFlowJumps>(std::make_unique<NullFlowJumps>());
     InstallNullScreenServices();
 }
 
@@ -201,5 +207,7 @@ NullHeroUnlockAnnouncement& TestHeroUnlockAnnouncement() {
 NullProgressionTables& TestProgressionTables() {
     return TestService<KV::IProgressionTables, NullProgressionTables>();
 }
+
+NullFlowJumps& TestFlowJumps() { return TestService<KV::IFlowJumps, NullFlowJumps>(); }
 
 } // namespace testing_support

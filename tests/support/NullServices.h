@@ -11,6 +11,7 @@
 #include "contracts/IBattlePresentation.h"
 #include "contracts/IChestPage.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IFlowJumps.h"
 #include "contracts/IHeroUnlockAnnouncement.h"
 #include "contracts/ILevelEntries.h"
 #include "contracts/ILocalNotifications.h"
@@ -18,6 +19,7 @@
 #include "contracts/IRunNodePages.h"
 #include "contracts/IUiCamera.h"
 #include "contracts/IUnitFactory.h"
+#include "contracts/IUnitProgression.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 
@@ -215,6 +217,30 @@ public:
     std::function<std::vector<KV::LevelEntryInfo>(std::int32_t type)> levelUpList;
 };
 
+// The player's progression in a test without the level and equipment systems: records
+// and units stay as they are, and no unit has a level.
+class NullUnitProgression final : public KV::IUnitProgression {
+public:
+    void EditUnitVO(KV::UnitVO&) const override {}
+    void EditBulletVO(std::int32_t, KV::BulletVO&) const override {}
+    void EditSkillVO(std::int32_t, KV::SkillVO&) const override {}
+    void EditBuffVO(std::int32_t, KV::BuffVO&) const override {}
+    void EditBuffTriggerVO(std::int32_t, KV::BuffTriggerVO&) const override {}
+    void EditUnitSkillVO(std::int32_t, KV::UnitSkillVO&) const override {}
+    void GrantBonuses(KV::ICombatUnit&) const override {}
+    std::int32_t UnitLevel(std::int32_t) const override { return 0; }
+};
+
+// The flows of a test without the game's flows: each jump is recorded by its state.
+class NullFlowJumps final : public KV::IFlowJumps {
+public:
+    void JumpTo(KV::GameState state) override { jumps.push_back(state); }
+    // How many jumps went to `state`.
+    int JumpsTo(KV::GameState state) const;
+
+    std::vector<KV::GameState> jumps;
+};
+
 // Fills every slot of the services object with a fresh null object. FrameworkTest does
 // this in its set-up, so a page test reaches the pages above it as nothing happening.
 // The battle's presentation is the one TestPresentation makes.
@@ -241,5 +267,6 @@ NullUiCamera& TestUiCamera();
 NullRunNodePages& TestRunNodePages();
 NullHeroUnlockAnnouncement& TestHeroUnlockAnnouncement();
 NullProgressionTables& TestProgressionTables();
+NullFlowJumps& TestFlowJumps();
 
 } // namespace testing_support

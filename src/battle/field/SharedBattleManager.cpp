@@ -9,8 +9,8 @@
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleModel.h"
 #include "contracts/IFightHud.h"
+#include "contracts/IUnitProgression.h"
 #include "contracts/Services.h"
-#include "contracts/UnitProgression.h"
 #include "data/model/Model.h"
 #include "data/tables/world/WorldVO.h"
 #include "progression/run/NodeTree.h"
@@ -20,7 +20,7 @@ namespace {
 
 template <typename VO>
 ConfigModifiers::Adjust<VO> Through(void (IUnitProgression::*edit)(std::int32_t, VO&) const) {
-    return [edit](std::int32_t unitId, VO& vo) { (UnitProgression::Get().*edit)(unitId, vo); };
+    return [edit](std::int32_t unitId, VO& vo) { (Services::Get<IUnitProgression>().*edit)(unitId, vo); };
 }
 
 } // namespace

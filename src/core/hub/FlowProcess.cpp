@@ -8,11 +8,6 @@ FlowProcess::FlowProcess() {
     OnContinue = [this] { Continue(); };
 }
 
-std::map<GameState, FlowProcess::Action>& FlowProcess::JumpAction() {
-    static std::map<GameState, Action> actions;
-    return actions;
-}
-
 bool FlowProcess::IsIn(GameState gameState) {
     FlowProcess* self = SingletonHub::HasInstance() ? SingletonHub::Instance().Find<FlowProcess>() : nullptr;
     return self && self->cur_Flow && self->cur_Flow->State == gameState;

@@ -35,10 +35,6 @@ public:
         if (startEven) startEven();
     }
 
-    // GameState -> the action that jumps to that flow. The flows register theirs.
-    static std::map<GameState, Action>& JumpAction();
-    static void RegisterJump(GameState state, Action jump) { JumpAction()[state] = std::move(jump); }
-
     static bool IsIn(GameState gameState);
     static bool IsPause();
 

@@ -1,9 +1,6 @@
 #include "progression/levels/ProgressionBonuses.h"
 
-#include <memory>
-
 #include "contracts/ICombatUnit.h"
-#include "contracts/UnitProgression.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/unit/UnitVO.h"
 #include "progression/levels/EquipSystem.h"
@@ -46,9 +43,5 @@ void ProgressionBonuses::GrantBonuses(ICombatUnit& unit) const {
 }
 
 std::int32_t ProgressionBonuses::UnitLevel(std::int32_t unitId) const { return Levels().GetLevel(unitId, 0); }
-
-void ProgressionBonuses::Register() {
-    Singleton<UnitProgression>::Dock().Register(std::make_unique<ProgressionBonuses>());
-}
 
 } // namespace KV

@@ -15,9 +15,6 @@ public:
     void EditUnitSkillVO(std::int32_t unitId, UnitSkillVO& vo) const override;
     void GrantBonuses(ICombatUnit& unit) const override;
     std::int32_t UnitLevel(std::int32_t unitId) const override;
-
-    // Registers it where the units look (UnitProgression).
-    static void Register();
 };
 
 } // namespace KV

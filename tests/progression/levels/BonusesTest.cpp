@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "LevelsFixture.h"
 #include "battle/combat/CombatUnitFakes.h"
-#include "contracts/UnitProgression.h"
+#include "contracts/IUnitProgression.h"
+#include "contracts/Services.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
 #include "progression/levels/ProgressionBonuses.h"
@@ -119,18 +121,18 @@ TEST_F(BonusesTest, UnitBonusesAreTheItemsThenTheLevelsAttributesAndBuffs) {
     EXPECT_TRUE(plain.given.empty());
 }
 
-TEST_F(BonusesTest, UnitsReachTheRulesThroughTheRegisteredContract) {
+TEST_F(BonusesTest, UnitsReachTheRulesThroughTheInstalledService) {
     Levels().SetUnitLevel(110, 3, 1);
     UnitVO before = Hero();
-    UnitProgression::Get().EditUnitVO(before);
-    EXPECT_EQ(before.ComponentMax, 0);  // nothing registered: unchanged
-    EXPECT_EQ(UnitProgression::Get().UnitLevel(110), 0);
+    Services::Get<IUnitProgression>().EditUnitVO(before);
+    EXPECT_EQ(before.ComponentMax, 0);  // the test's null progression: unchanged
+    EXPECT_EQ(Services::Get<IUnitProgression>().UnitLevel(110), 0);
 
-    ProgressionBonuses::Register();
+    Services::Install<IUnitProgression>(std::make_unique<ProgressionBonuses>());
     UnitVO hero = Hero();
-    UnitProgression::Get().EditUnitVO(hero);
+    Services::Get<IUnitProgression>().EditUnitVO(hero);
     EXPECT_EQ(hero.ComponentMax, 99);
-    EXPECT_EQ(UnitProgression::Get().UnitLevel(110), 1);
+    EXPECT_EQ(Services::Get<IUnitProgression>().UnitLevel(110), 1);
 }
 
 // The shipped level, unit and level-up tables, as the game loads them.

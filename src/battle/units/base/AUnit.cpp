@@ -6,7 +6,8 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/UnitShape.h"
 #include "contracts/IBattleModel.h"
-#include "contracts/UnitProgression.h"
+#include "contracts/IUnitProgression.h"
+#include "contracts/Services.h"
 #include "core/hub/FlowProcess.h"
 #include "core/media/GOPool.h"
 #include "core/hub/SingletonHub.h"
@@ -34,7 +35,7 @@ void AUnit::OnDispose() {
 void AUnit::Init(UnitVO vo) {
     CombatIdentify_ = static_cast<Combater>(vo.CombaterIdentity);
     // The player's levels and worn items edit the record copy before the battle's own modifiers.
-    const IUnitProgression& progression = UnitProgression::Get();
+    const IUnitProgression& progression = Services::Get<IUnitProgression>();
     progression.EditUnitVO(vo);
     if (IBattleBody* fight = Fight()) fight->Modifiers().ModifyUnitVO(vo.ID, CombatIdentify_, vo);
     vo_ = std::move(vo);

@@ -9,7 +9,8 @@
 #include "battle/units/creatures/AstarMover.h"
 #include "battle/units/creatures/NavMover.h"
 #include "contracts/IBattleModel.h"
-#include "contracts/UnitProgression.h"
+#include "contracts/IUnitProgression.h"
+#include "contracts/Services.h"
 #include "core/helpers/TransformExtension.h"
 #include "core/hub/Source.h"
 #include "data/model/Model.h"
@@ -97,7 +98,7 @@ void ACreature::OnInited() {
         enemy && fight ? fight->Waves().GetStageMonsterAttributeVOByNodePoint(AutoBornID()) : nullptr;
     if (battle && battle->BattleType() == BattleType::ChallengeBattle) {
         if (!enemy)
-            StarLevel = UnitProgression::Get().UnitLevel(VO().ID) - 1;
+            StarLevel = Services::Get<IUnitProgression>().UnitLevel(VO().ID) - 1;
         else if (row)
             StarLevel = row->MonsterShowLevel - 1;
     } else {

@@ -6,7 +6,6 @@
 #include "battle/units/base/IUnitReadout.h"
 #include "battle/units/base/UnitFactory.h"
 #include "core/define/Define.h"
-#include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/AudioSystem.h"
@@ -28,6 +27,7 @@
 #include "ui/battle/deploy/DeployCarousel.h"
 #include "ui/battle/deploy/DeployLineUp.h"
 #include "contracts/IDeployHeroSheet.h"
+#include "contracts/IFlowJumps.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
@@ -443,9 +443,7 @@ void UIDeploy::EnterBattle() {
         Model::StartNewBattleWorld(ToBattleMode);
     }
     WQUIPage::ClosePage(this);
-    auto& jumps = FlowProcess::JumpAction();
-    if (auto jump = jumps.find(GameState::BattleFlow); jump != jumps.end() && jump->second) jump->second();
-    else engine::log::Info("[UI] UIDeploy: no battle flow to enter");
+    Services::Get<IFlowJumps>().JumpTo(GameState::BattleFlow);
 }
 
 void UIDeploy::OnReturn() {

@@ -17,8 +17,9 @@
 #include "contracts/IBattleController.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IFlowJumps.h"
+#include "contracts/Services.h"
 #include "core/define/Define.h"
-#include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
 #include "core/media/GameObjectExtension.h"
@@ -302,8 +303,7 @@ void FightControls::ShowCapitulateGameBtn(bool isShow) { SetShown(CapitulateGame
 
 void FightControls::PauseClick() {
     if (IsBattleOf(BattleType::ChallengeBattle)) {
-        auto& jumps = FlowProcess::JumpAction();
-        if (auto it = jumps.find(GameState::LobbyFlow); it != jumps.end() && it->second) it->second();
+        Services::Get<IFlowJumps>().JumpTo(GameState::LobbyFlow);
         return;
     }
     // Without the pause page nothing could resume the fight: it runs on.

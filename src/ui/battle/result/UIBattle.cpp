@@ -10,7 +10,7 @@
 #include "contracts/ISettlementPage.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
-#include "core/hub/FlowProcess.h"
+#include "contracts/IFlowJumps.h"
 #include "core/hub/Source.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Bag.h"
@@ -296,8 +296,7 @@ void UIBattle::OnFailHome() {
             // Without the settlement page its close is taken at once: back to the lobby.
             engine::log::Info("[UI] UISettlement is not there: the lost run ends and the lobby shows");
             Model::EndCurBattle(type);
-            auto& jumps = FlowProcess::JumpAction();
-            if (auto jump = jumps.find(GameState::LobbyFlow); jump != jumps.end() && jump->second) jump->second();
+            Services::Get<IFlowJumps>().JumpTo(GameState::LobbyFlow);
         }
     } else {
         IBattleManager* manager = Manager();

@@ -6,9 +6,9 @@
 #include "battle/combat/effects/EffectFactory.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IFlowJumps.h"
 #include "contracts/IRunNodePages.h"
 #include "contracts/Services.h"
-#include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"
@@ -167,8 +167,7 @@ void UINodeTreeSingleLineProceed::NextDoor() {
         // A run whose tree holds no node cannot go on: back to the lobby.
         engine::log::Warning("[UI] UINodeTreeSingleLineProceed: the run's tree has no node to start; back to the lobby");
         WQUIPage::ClosePage<UINodeTree>();
-        if (auto jump = FlowProcess::JumpAction().find(GameState::LobbyFlow); jump != FlowProcess::JumpAction().end())
-            jump->second();
+        Services::Get<IFlowJumps>().JumpTo(GameState::LobbyFlow);
         return;
     }
     SettleKind(*tree, *node);

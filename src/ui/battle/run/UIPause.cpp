@@ -2,7 +2,8 @@
 
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
-#include "core/hub/FlowProcess.h"
+#include "contracts/IFlowJumps.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/AudioSystem.h"
 #include "data/model/Model.h"
@@ -86,9 +87,7 @@ void UIPause::OnHome() {
 void UIPause::OnConfirm() {
     WQUIPage::ClosePage(this);
     if (IBattleManager* manager = Manager()) manager->SetGameTimeSpeed(1.f);
-    const auto& jumps = FlowProcess::JumpAction();
-    if (auto jump = jumps.find(GameState::LobbyFlow); jump != jumps.end() && jump->second) jump->second();
-    else engine::log::Info("[UI] UIPause: no jump to the lobby flow is registered");
+    Services::Get<IFlowJumps>().JumpTo(GameState::LobbyFlow);
 }
 
 void UIPause::OnCancel() {

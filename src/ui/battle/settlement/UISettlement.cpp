@@ -7,6 +7,7 @@
 
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattleModel.h"
+#include "contracts/IFlowJumps.h"
 #include "contracts/ILineUp.h"
 #include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"
@@ -43,9 +44,7 @@ namespace {
 constexpr const char* Page = "[UI] UISettlement";
 
 void JumpTo(GameState state) {
-    const auto& jumps = FlowProcess::JumpAction();
-    if (auto jump = jumps.find(state); jump != jumps.end() && jump->second) jump->second();
-    else engine::log::Info("{}: no jump to flow {} is registered", Page, static_cast<int>(state));
+    Services::Get<IFlowJumps>().JumpTo(state);
 }
 
 void JumpToLobbyFromBattle() {

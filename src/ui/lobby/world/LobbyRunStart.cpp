@@ -2,10 +2,10 @@
 
 #include "contracts/IBattleModel.h"
 #include "contracts/IBattleModels.h"
+#include "contracts/IFlowJumps.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
 #include "core/define/Define.h"
-#include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/RecordCentre.h"
@@ -59,8 +59,7 @@ bool LobbyRunStart::StartWithoutDeployPage(BattleType type) {
 }
 
 void LobbyRunStart::JumpToBattle() {
-    auto& jumps = FlowProcess::JumpAction();
-    if (auto jump = jumps.find(GameState::BattleFlow); jump != jumps.end() && jump->second) jump->second();
+    Services::Get<IFlowJumps>().JumpTo(GameState::BattleFlow);
 }
 
 void LobbyRunStart::OpenStaminaShortcut() {

@@ -34,7 +34,7 @@ TEST_F(DeployPageTest, GoEntersTheBattleFlowOnlyWithTheStaminaOfTheMode) {
         {"a challenge checks 2 and pays nothing", BattleType::ChallengeBattle, 2, true, 2},
     };
     for (const Case& c : cases) {
-        battleJumps = 0;
+        testing_support::TestFlowJumps().jumps.clear();
         SetStamina(c.stamina);
         Model::NormalSave().PreSetDeployTroops = "";
         Model::ChallengeSave().PreSetDeployTroops = "";
@@ -43,7 +43,7 @@ TEST_F(DeployPageTest, GoEntersTheBattleFlowOnlyWithTheStaminaOfTheMode) {
         EXPECT_EQ(TakeTip(), c.enters ? "" : "Not enough stamina") << c.what;
         Seconds(1.f);
         EXPECT_EQ(Stamina(), c.staminaAfter) << c.what;
-        EXPECT_EQ(battleJumps, c.enters ? 1 : 0) << c.what;
+        EXPECT_EQ(BattleJumps(), c.enters ? 1 : 0) << c.what;
         EXPECT_EQ(Shown(), !c.enters) << c.what;
         SaveObject& save = c.mode == BattleType::ChallengeBattle ? Model::ChallengeSave() : Model::NormalSave();
         // Stored only when the run starts; the packaged unit list puts the three troops on the bench.
@@ -63,13 +63,13 @@ TEST_F(DeployPageTest, WithoutAnyHeroTheRunStartsOnlyWithStamina) {
     EXPECT_EQ(TakeTip(), "Not enough stamina");
     Seconds(0.5f);
     EXPECT_EQ(Stamina(), 4);
-    EXPECT_EQ(battleJumps, 0);
+    EXPECT_EQ(BattleJumps(), 0);
     EXPECT_FALSE(Shown());
 
     SetStamina(5);
     Open();
     EXPECT_EQ(Stamina(), 0);
-    EXPECT_EQ(battleJumps, 1);
+    EXPECT_EQ(BattleJumps(), 1);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(Model::NormalSave().PreSetDeployTroops, "-1_1010_1030_1100_-1");
 }
@@ -119,7 +119,7 @@ TEST_F(DeployPageTest, CardsAreKeptAcrossOpeningsAndTheChoiceSurvives) {
     EXPECT_FALSE(Shown());
     EXPECT_EQ(Model::NormalSave().PreSetDeployTroops, "120_1010_1030_1100_120");
     EXPECT_EQ(Stamina(), 20);
-    EXPECT_EQ(battleJumps, 0);
+    EXPECT_EQ(BattleJumps(), 0);
 
     Open();
     ASSERT_EQ(deploy.selectBtns.size(), 3u);
@@ -140,7 +140,7 @@ TEST_F(DeployPageTest, ChallengeWithARunningRunPutsTheChosenHeroIntoItsTexts) {
     Seconds(0.5f);
     Click(E_UITrigger::Go_UIDeploy_);
     Seconds(1.f);
-    EXPECT_EQ(battleJumps, 1);
+    EXPECT_EQ(BattleJumps(), 1);
     EXPECT_EQ(challenge.PreSetDeployTroops, "130_1010_1030_1100_130");
     EXPECT_EQ(challenge.TroopDeployBattlePermission, "TP|0:130|1:30");
     EXPECT_EQ(challenge.TroopDeployPositions, "PT|130>3>4");

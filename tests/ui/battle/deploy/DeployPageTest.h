@@ -53,12 +53,10 @@ protected:
         testing_support::TestBattleModels().make = [](BattleType) -> std::unique_ptr<IBattleModel> {
             return std::make_unique<NormalBattle>();
         };
-        FlowProcess::RegisterJump(GameState::BattleFlow, [this] { ++battleJumps; });
         Model::NormalSave().MaxMap = 1;
     }
     void TearDown() override {
         Source::Lobby::UnitHeroPreviewPrefabs.reset();
-        FlowProcess::JumpAction().clear();
         LobbyScreenTest::TearDown();
     }
 
@@ -108,7 +106,8 @@ protected:
     float Position() const { return page->panel->horizontalNormalizedPosition(); }
 
     UIDeploy* page = nullptr;
-    int battleJumps = 0;
+    // The jumps to the battle flow the page asked for.
+    static int BattleJumps() { return testing_support::TestFlowJumps().JumpsTo(GameState::BattleFlow); }
 };
 
 } // namespace deploy_page_test

@@ -266,8 +266,6 @@ public:
 } // namespace stand_in
 
 TEST_F(BattleHudTest, PausePausesANormalFightAndLeavesAChallengeForTheLobbyAtOnce) {
-    int lobbyJumps = 0;
-    FlowProcess::RegisterJump(GameState::LobbyFlow, [&] { ++lobbyJumps; });
     UIBattleSetter& page = Deploy();
     StartFight();
     // Without a pause page to resume from, the fight runs on.
@@ -277,15 +275,14 @@ TEST_F(BattleHudTest, PausePausesANormalFightAndLeavesAChallengeForTheLobbyAtOnc
     Click(page.Fight().PauseButton.get());
     EXPECT_EQ(manager.fightPauses, 1);
     EXPECT_TRUE(WQUIPage::GetPage<stand_in::UIPause>()->isActive());
-    EXPECT_EQ(lobbyJumps, 0);
+    EXPECT_EQ(testing_support::TestFlowJumps().JumpsTo(GameState::LobbyFlow), 0);
 
     WQUIPage::ClosePage<UIBattleSetter>();
     UseBattle(BattleType::ChallengeBattle);
     Deploy();
     Click(page.Fight().PauseButton.get());
     EXPECT_EQ(manager.fightPauses, 1);
-    EXPECT_EQ(lobbyJumps, 1);
-    FlowProcess::JumpAction().clear();
+    EXPECT_EQ(testing_support::TestFlowJumps().JumpsTo(GameState::LobbyFlow), 1);
 }
 
 TEST_F(BattleHudTest, SurrenderAsksFirstAndOnConfirmationFailsTheNode) {

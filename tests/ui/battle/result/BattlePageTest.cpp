@@ -342,7 +342,7 @@ TEST_F(BattlePageTest, GivingUpTheReplayLeavesTheHomeButton) {
     // Home without the settlement page: the run ends and the lobby flow is asked for.
     Click(page.Trigger(E_UITrigger::Home_Fail_UIBattle));
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(lobbyJumps, 1);
+    EXPECT_EQ(LobbyJumps(), 1);
     EXPECT_FALSE(Shown<UIBattle>());
 }
 

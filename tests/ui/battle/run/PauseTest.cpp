@@ -67,7 +67,7 @@ TEST_F(PauseTest, EveryWayBackToTheFightKeepsTheClockAndTheSpeedFromBeforeThePau
         clock.Advance(2.f);
         EXPECT_NEAR(Remain(), before - 4, 1);
     }
-    EXPECT_EQ(lobbyJumps, 0);
+    EXPECT_EQ(LobbyJumps(), 0);
 }
 
 TEST_F(PauseTest, HomeAsksForConfirmationThenLeavesForTheLobbyAtNormalSpeed) {
@@ -79,11 +79,11 @@ TEST_F(PauseTest, HomeAsksForConfirmationThenLeavesForTheLobbyAtNormalSpeed) {
     Click(page.Trigger(E_UITrigger::Home_Buttons_UIPause));
     EXPECT_TRUE(page.Confirm->activeSelf());
     EXPECT_FALSE(page.btns->activeSelf());
-    EXPECT_EQ(lobbyJumps, 0);
+    EXPECT_EQ(LobbyJumps(), 0);
     Click(page.Trigger(E_UITrigger::enter_Confirm_UIPause));
     EXPECT_FALSE(Shown<UIPause>());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
-    EXPECT_EQ(lobbyJumps, 1);
+    EXPECT_EQ(LobbyJumps(), 1);
 }
 
 TEST_F(PauseTest, HomeShowsOnlyOnceTheFirstEntryIsCounted) {

@@ -220,7 +220,7 @@ TEST_F(RunMapTest, ARunWhoseTreeHoldsNoNodeGoesBackToTheLobby) {
     Reopen();
     TapBackdrop();
     EXPECT_TRUE(Pages().opened.empty());
-    EXPECT_EQ(lobbyJumps, 1);
+    EXPECT_EQ(LobbyJumps(), 1);
     EXPECT_FALSE(Shown<UINodeTree>());
 }
 

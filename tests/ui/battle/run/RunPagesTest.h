@@ -37,12 +37,8 @@ protected:
         testing_support::OpenPortraitUi();
         KV::RegisterRunPages();
         KV::Services::Install<KV::IRunMapPage>(std::make_unique<KV::RunMapPage>());
-        auto& jumps = KV::FlowProcess::JumpAction();
-        savedJumps_ = jumps;
-        jumps[KV::GameState::LobbyFlow] = [this] { ++lobbyJumps; };
     }
     void TearDown() override {
-        KV::FlowProcess::JumpAction() = savedJumps_;
         ManagerTest::TearDown();
         testing_support::ClosePortraitUi();
     }
@@ -68,10 +64,8 @@ protected:
         return KV::WQUIPage::GetPageStatus<T>();
     }
 
-    int lobbyJumps = 0;
-
-private:
-    std::map<KV::GameState, KV::FlowProcess::Action> savedJumps_;
+    // The jumps to the lobby flow the pages asked for.
+    static int LobbyJumps() { return testing_support::TestFlowJumps().JumpsTo(KV::GameState::LobbyFlow); }
 };
 
 } // namespace run_pages_test

@@ -242,7 +242,7 @@ TEST_F(SettlementTest, WithNothingToPayTheRunGoesOnAtOnce) {
             clock.Step(2);
             entered = false;
         }
-        lobbyJumps = 0;
+        testing_support::TestFlowJumps().jumps.clear();
         Save().MapFinishNodeCount = 3;
         SetRecord(RecordType::BattleCoin, 0, NormalTag);
         SetRecord(RecordType::Silver, 0);
@@ -250,7 +250,7 @@ TEST_F(SettlementTest, WithNothingToPayTheRunGoesOnAtOnce) {
         Settle(false, c.withContinuation ? UISettlement::Action([&continued] { ++continued; }) : nullptr);
         EXPECT_FALSE(Shown<UISettlement>());
         EXPECT_EQ(continued, c.withContinuation ? 1 : 0);
-        EXPECT_EQ(lobbyJumps, c.lobbyJumps);
+        EXPECT_EQ(LobbyJumps(), c.lobbyJumps);
         EXPECT_EQ(Record(RecordType::Silver), 0) << "nothing is paid";
         clock.Step(2);
         EXPECT_EQ(continued, c.withContinuation ? 1 : 0);
@@ -271,14 +271,14 @@ TEST_F(SettlementTest, TheBackgroundContinuesOnceThePanelIsRevealedAndOnlyOnce) 
     clock.Advance(1.f);
     EXPECT_TRUE(Background(page)->enabled());
     EXPECT_EQ(page.rewardPanel->transform().localScale(), engine::Vector3(1.f));
-    EXPECT_EQ(lobbyJumps, 0);
+    EXPECT_EQ(LobbyJumps(), 0);
     Click(Background(page));
     EXPECT_FALSE(Shown<UISettlement>());
-    EXPECT_EQ(lobbyJumps, 1);
+    EXPECT_EQ(LobbyJumps(), 1);
     // Closing drops the continuation: a later close runs nothing more.
     WQUIPage::ShowPage<UISettlement>();
     WQUIPage::ClosePage<UISettlement>();
-    EXPECT_EQ(lobbyJumps, 1);
+    EXPECT_EQ(LobbyJumps(), 1);
 }
 
 TEST_F(SettlementTest, SilverCoveringTheChestOpensItAndTheContinuationWaitsForItsClose) {
@@ -376,12 +376,12 @@ TEST_F(SettlementTest, TheBattlesOpenersShowTheSettledRun) {
     EXPECT_FALSE(page.headerText->activeSelf());
     EXPECT_EQ(page.FinishGate, 2);
     EXPECT_EQ(Save().MapFinishNodeCount, 0) << "the run was ended";
-    EXPECT_EQ(lobbyJumps, 0);
+    EXPECT_EQ(LobbyJumps(), 0);
     Continue(page);
-    EXPECT_EQ(lobbyJumps, 1);
+    EXPECT_EQ(LobbyJumps(), 1);
 
     // The manager's win path (a challenge win, the last node of a world).
-    lobbyJumps = 0;
+    testing_support::TestFlowJumps().jumps.clear();
     Battle().SetCurNodeFinish(0);
     SetRecord(RecordType::BattleCoin, 10, NormalTag);
     SetRecord(RecordType::Coin, 0);
@@ -392,7 +392,7 @@ TEST_F(SettlementTest, TheBattlesOpenersShowTheSettledRun) {
     EXPECT_TRUE(page.headerText->activeSelf());
     EXPECT_EQ(Record(RecordType::Coin), 10);
     Continue(page);
-    EXPECT_EQ(lobbyJumps, 1);
+    EXPECT_EQ(LobbyJumps(), 1);
 }
 
 // The won run's panel as the player sees it once revealed, drawn by the software

@@ -98,7 +98,7 @@ TEST_F(ChallengePageTest, StartChecksTheChallengeStaminaWithoutPayingIt) {
         EXPECT_TRUE(log.LinesAtOrAbove(spdlog::level::warn).empty());
         // This build has no challenge battle yet: the lobby comes back after leaving.
         EXPECT_TRUE(page->isActive());
-        EXPECT_EQ(battleJumps, 0);
+        EXPECT_EQ(BattleJumps(), 0);
         EXPECT_EQ(Stamina(), c.stamina) << "only the deploy step would pay";
         KV::WQUIPage::ClosePage(page);
         KV::WQUIPage::ClosePage<KV::UIShortcut>();

@@ -60,7 +60,7 @@ TEST_F(LobbySettlementTest, TheAbandonedRunIsPaidAndTheLobbyComesBackOnTheChosen
     EXPECT_EQ(settlement.worldId, 1);
     EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::Coin, 0), 40);
     EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::Silver, 0), 10);
-    EXPECT_EQ(battleJumps, 0);
+    EXPECT_EQ(BattleJumps(), 0);
     auto* bg = settlement.Trigger(KV::E_UITrigger::bg_UISettlement_);
     ASSERT_TRUE(bg && bg->enabled());
     clock->AdvanceSeconds(1.0);
@@ -71,7 +71,7 @@ TEST_F(LobbySettlementTest, TheAbandonedRunIsPaidAndTheLobbyComesBackOnTheChosen
     EXPECT_EQ(Stored().MapID, 2);
     EXPECT_EQ(Normal().MapFinishNodeCount, 0);
     EXPECT_TRUE(Shown(Start));
-    EXPECT_EQ(battleJumps, 0);
+    EXPECT_EQ(BattleJumps(), 0);
 }
 
 TEST_F(LobbySettlementTest, WithoutCoinsTheSettlementClosesAtOnceAndTheLobbyStillMovesOn) {

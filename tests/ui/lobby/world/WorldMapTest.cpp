@@ -157,7 +157,7 @@ TEST_F(WorldMapTest, StartNeedsTheRunsStaminaAndStartsAFreshRun) {
         save.NeedStrength = 1;
         save.AppVersion = "0.9";
         SetStamina(c.stamina);
-        battleJumps = 0;
+        testing_support::TestFlowJumps().jumps.clear();
         Open();
         ASSERT_TRUE(Shown(Start));
         EXPECT_FALSE(Shown(Restart));
@@ -165,7 +165,7 @@ TEST_F(WorldMapTest, StartNeedsTheRunsStaminaAndStartsAFreshRun) {
         Seconds(1.f);
         EXPECT_EQ(LobbyShown(), !c.leaves);
         EXPECT_EQ(ShortcutShown(), !c.leaves) << "short stamina opens the stamina shortcut";
-        EXPECT_EQ(battleJumps, c.leaves ? 1 : 0);
+        EXPECT_EQ(BattleJumps(), c.leaves ? 1 : 0);
         // Without a deploy page the run pays its stamina as the deploy page would.
         EXPECT_EQ(Stamina(), c.leaves ? 0 : 4);
         EXPECT_EQ(save.NeedStrength, c.leaves ? 0 : 1);
@@ -188,7 +188,7 @@ TEST_F(WorldMapTest, RestartAsksThenEndsTheStoredRunAndStartsAgain) {
     ConfirmPopUp();
     Seconds(1.f);
     EXPECT_FALSE(LobbyShown());
-    EXPECT_EQ(battleJumps, 1);
+    EXPECT_EQ(BattleJumps(), 1);
     EXPECT_EQ(Stamina(), 20 - KV::Define::Setting::MissionPhysicalCost);
     EXPECT_EQ(Normal().CanRePlayState, 0) << "the stored run was ended";
     EXPECT_EQ(Normal().NeedStrength, 0) << "and a new one started";
@@ -207,7 +207,7 @@ TEST_F(WorldMapTest, RestartWithoutStaminaKeepsTheStoredRun) {
     EXPECT_TRUE(LobbyShown());
     EXPECT_TRUE(ShortcutShown());
     EXPECT_EQ(Normal().NeedStrength, 0);
-    EXPECT_EQ(battleJumps, 0);
+    EXPECT_EQ(BattleJumps(), 0);
 }
 
 TEST_F(WorldMapTest, ContinueResumesTheStoredRunWithoutStamina) {
@@ -215,7 +215,7 @@ TEST_F(WorldMapTest, ContinueResumesTheStoredRunWithoutStamina) {
     Open();
     Click(Continue);
     Seconds(1.f);
-    EXPECT_EQ(battleJumps, 1);
+    EXPECT_EQ(BattleJumps(), 1);
     EXPECT_EQ(Stamina(), 20);
     EXPECT_EQ(Normal().NeedStrength, 0);
     EXPECT_EQ(&KV::Model::SaveObject(), &Normal());
@@ -228,7 +228,7 @@ TEST_F(WorldMapTest, ContinueAfterAnUpdateRestartsThroughTheDeployStep) {
     SetStamina(3);
     Open();
     Click(Continue);
-    EXPECT_EQ(battleJumps, 0) << "the update is told first";
+    EXPECT_EQ(BattleJumps(), 0) << "the update is told first";
     ConfirmPopUp();
     Seconds(1.f);
     EXPECT_EQ(Normal().AppVersion, "1.2");
@@ -237,7 +237,7 @@ TEST_F(WorldMapTest, ContinueAfterAnUpdateRestartsThroughTheDeployStep) {
     // No stamina check before the deploy step; without a deploy page the short
     // stamina keeps the new run from starting and the lobby comes back.
     EXPECT_EQ(Normal().NeedStrength, 1);
-    EXPECT_EQ(battleJumps, 0);
+    EXPECT_EQ(BattleJumps(), 0);
     EXPECT_TRUE(LobbyShown());
     EXPECT_TRUE(Shown(Start));
 }
@@ -252,7 +252,7 @@ TEST_F(WorldMapTest, StartingElsewhereAfterClearedGatesSettlesTheRunAndStaysInTh
     Click(Start);
     Seconds(1.f);
     EXPECT_TRUE(LobbyShown());
-    EXPECT_EQ(battleJumps, 0);
+    EXPECT_EQ(BattleJumps(), 0);
     EXPECT_EQ(Normal().MapID, 2);
     EXPECT_EQ(Stored().MapID, 2);
     EXPECT_EQ(Normal().MapFinishNodeCount, 0);

@@ -57,11 +57,6 @@ protected:
         KV::Singleton<KV::StageReachRewardVODictionary>::Dock();
         Frames(2);
         KV::Services::Install<KV::IBattleModels>(std::make_unique<KV::BattleModels>());
-        KV::FlowProcess::RegisterJump(KV::GameState::BattleFlow, [this] { ++battleJumps; });
-    }
-    void TearDown() override {
-        KV::FlowProcess::JumpAction().clear();
-        LobbyScreenTest::TearDown();
     }
 
     // Shows the lobby page and lets its entry run.
@@ -118,7 +113,8 @@ protected:
     }
 
     KV::UILobby* page = nullptr;
-    int battleJumps = 0;
+    // The jumps to the battle flow the pages asked for.
+    static int BattleJumps() { return TestFlowJumps().JumpsTo(KV::GameState::BattleFlow); }
 
 };
 

@@ -8,7 +8,8 @@
 #include "battle/units/base/AUnitComponent.h"
 #include "battle/units/creatures/ACreature.h"
 #include "contracts/IBattleModel.h"
-#include "contracts/UnitProgression.h"
+#include "contracts/IUnitProgression.h"
+#include "contracts/Services.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/MagicObject.h"
 #include "data/model/Model.h"
@@ -86,7 +87,7 @@ void CreatureEdits::Activate() {
     if (!OwnEditList_) return;
     UnitVO fresh = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(owner_.VO().ID);
     fresh.CombaterIdentity = static_cast<std::int32_t>(owner_.Side());
-    UnitProgression::Get().EditUnitVO(fresh);
+    Services::Get<IUnitProgression>().EditUnitVO(fresh);
     if (IBattleBody* fight = owner_.Fight()) fight->Modifiers().ModifyUnitVO(owner_.VO().ID, owner_.Side(), fresh);
     if (EditUnitVO(fresh) > 0) {
         owner_.MutableVO() = fresh;
