@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,12 +12,16 @@
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "battle/field/BattleDigest.h"
-#include "battle/units/base/IUnitHud.h"
 #include "contracts/IBattleBody.h"
 #include "contracts/IBattleManager.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/NullBattlePresentation.h"
+#include "contracts/Services.h"
 #include "core/define/Define.h"
 #include "core/helpers/RandomHelper.h"
 #include "core/hub/IdGenerator.h"
+#include "presentation/BattlePresentation.h"
+#include "support/app/ChildPlay.h"
 
 namespace {
 
@@ -35,6 +40,33 @@ class BattleDigestTest : public testing_support::PlayedBootTest {
 protected:
     static constexpr int Fights = 2;
     static constexpr double SampleSeconds = 5.0;
+
+    // The play in a fresh process (a child of this one), so that no play's process state
+    // (its streams, ids, pools and services) reaches the next.
+    Play PlayInChild(const std::function<void()>& change, const std::function<void()>& eachFrame) {
+        const std::filesystem::path file = data.Path() / ("play-" + std::to_string(++plays_) + ".txt");
+        const std::string text = testing_support::PlayInChild(file, [&] {
+            const Play play = PlayFirstFights(change, eachFrame);
+            std::string out;
+            for (const std::string& digest : play.digests) out += "digest " + digest + "\n";
+            for (const std::string& line : play.lines) out += "line " + line + "\n";
+            return out;
+        });
+        Play play;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = text.find('\n', at);
+            const std::string line = text.substr(at, end - at);
+            if (line.rfind("digest ", 0) == 0) play.digests.push_back(line.substr(7));
+            if (line.rfind("line ", 0) == 0) play.lines.push_back(line.substr(5));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        return play;
+    }
+
+private:
+    int plays_ = 0;
 
     // `change` runs once the game has started, `eachFrame` before every frame.
     Play PlayFirstFights(const std::function<void()>& change, const std::function<void()>& eachFrame) {
@@ -77,7 +109,6 @@ protected:
             }
         }
         player.reset();
-        QuitAndRestart();
         return play;
     }
 };
@@ -86,21 +117,24 @@ protected:
 // there, nor on where the damage numbers float, nor on what the rest of the process
 // draws from its own stream or the ids it gives out while the fight runs.
 TEST_F(BattleDigestTest, TheViewsAndCosmeticChangesLeaveTheFightsAsTheyWere) {
-    const Play shown = PlayFirstFights({}, {});
+    const Play shown = PlayInChild(
+        [] { KV::Services::Install<KV::IBattlePresentation>(std::make_unique<KV::BattlePresentation>()); }, {});
     ASSERT_EQ(std::count_if(shown.lines.begin(), shown.lines.end(),
                             [](const std::string& line) { return line.rfind("battle ", 0) == 0; }),
               Fights)
         << testing::PrintToString(shown.lines);
     ASSERT_GE(shown.digests.size(), 4u);
 
-    const Play bare = PlayFirstFights([] { KV::IUnitHud::Install(nullptr); }, {});
+    const Play bare = PlayInChild(
+        [] { KV::Services::Install<KV::IBattlePresentation>(std::make_unique<KV::NullBattlePresentation>()); }, {});
     EXPECT_EQ(bare.digests, shown.digests);
     EXPECT_EQ(bare.lines, shown.lines);
 
     const float left = Setting::DamageHUDFlxRandomLeft;
     const float right = Setting::DamageHUDFlxRandomRight;
-    const Play moved = PlayFirstFights(
+    const Play moved = PlayInChild(
         [] {
+            KV::Services::Install<KV::IBattlePresentation>(std::make_unique<KV::BattlePresentation>());
             Setting::DamageHUDFlxRandomLeft = -1.5f;
             Setting::DamageHUDFlxRandomRight = 1.5f;
         },

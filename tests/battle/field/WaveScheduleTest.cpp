@@ -294,13 +294,13 @@ TEST(MonsterChoiceTest, DrawsFollowTheCountsAndSkipListsWithoutWeight) {
                                 {Entry(4, 0, 0), Entry(5, 2, 0)},
                                 {Entry(6, 1, 2), Entry(7, 3, 2)}}};
     // Num 0 takes nothing from list 1; list 2 has only zero weights and is skipped.
-    MonsterChoice::Result none = MonsterChoice::Draw(RandomHelper::Stream(), lists, {0, -1, 1});
+    MonsterChoice::Result none = MonsterChoice::Draw(KV::RandomHelper::Stream(), lists, {0, -1, 1});
     ASSERT_EQ(none.entries.size(), 1u);
     EXPECT_EQ(none.text.substr(0, 2), "||");
     EXPECT_EQ(none.pointLevels.begin()->second, 3);
 
     // -1 takes one entry per point the list offers; later lists cannot refill a point.
-    MonsterChoice::Result all = MonsterChoice::Draw(RandomHelper::Stream(), lists, {-1, -1, -1});
+    MonsterChoice::Result all = MonsterChoice::Draw(KV::RandomHelper::Stream(), lists, {-1, -1, -1});
     ASSERT_EQ(all.entries.size(), 3u);  // points 0 and 1 from list 1, point 3 from list 3
     EXPECT_EQ(all.entries[2].UnitID, 7);
     EXPECT_EQ(all.pointLevels, (std::map<std::int32_t, std::int32_t>{{0, 1}, {1, 1}, {3, 3}}));

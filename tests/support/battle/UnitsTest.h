@@ -70,7 +70,7 @@ protected:
                      bool active = true) {
         KV::UnitVO vo = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(id);
         vo.CombaterIdentity = static_cast<std::int32_t>(side);
-        KV::AUnit* unit = KV::UnitFactory::BuildUnit(vo);
+        KV::AUnit* unit = KV::UnitFactory::BuildUnit(manager.Body(), vo);
         if (!unit) return nullptr;
         unit->SetActorPosition(manager.CellCentre(cell.x, cell.y));
         if (active) manager.Add(*unit);

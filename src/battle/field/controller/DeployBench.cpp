@@ -473,8 +473,7 @@ void DeployBench::RefreshCallUnitCached() {
         return;
     }
     // The offer is the fight's: its draws come from the fight's stream.
-    IBattleManager* manager = ControllerWorld::Manager();
-    RandomStream& random = manager ? manager->Body().Random() : RandomHelper::Stream();
+    RandomStream& random = fight_ ? fight_->Random() : RandomHelper::Stream();
     const SaveObject& save = Model::SaveObject();
     const bool firstSummon = rules_.firstSummonGuide && save.MaxMap <= 1 && save.MaxMission <= 2 &&
                              DataBase::GetInt(kFirstSummonGuide, 0) < 2;

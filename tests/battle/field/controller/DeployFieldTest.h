@@ -74,7 +74,7 @@ public:
         if (failBuilds) return nullptr;
         KV::UnitVO vo = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(unitId);
         vo.CombaterIdentity = side;
-        auto* creature = dynamic_cast<KV::ACreature*>(KV::UnitFactory::BuildUnit(vo));
+        auto* creature = dynamic_cast<KV::ACreature*>(KV::UnitFactory::BuildUnit(Body(), vo));
         if (!creature) return nullptr;
         creature->SetActorPosition(position);
         AddCreature(*creature);
@@ -86,7 +86,7 @@ public:
         if (failBuilds) return nullptr;
         KV::UnitVO vo = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(unitId);
         vo.CombaterIdentity = side;
-        KV::AUnit* unit = KV::UnitFactory::BuildUnit(vo);
+        KV::AUnit* unit = KV::UnitFactory::BuildUnit(Body(), vo);
         if (!unit) return nullptr;
         unit->FromSaveValue(save);
         unit->SetActorPosition(position);
