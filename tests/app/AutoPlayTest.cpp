@@ -25,7 +25,7 @@
 #include "app/autoplay/FieldMove.h"
 #include "app/autoplay/FieldPlacement.h"
 #include "app/autoplay/ScreenTapper.h"
-#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/core/controller/BattleControllerNew.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/creatures/ACreature.h"
@@ -52,8 +52,8 @@
 #include "progression/lobby/Farming.h"
 #include "support/app/TestStage.h"
 #include "tutorial/GuideKey.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/root/WQUIRoot.h"
 #include "ui/rewards/treasure/UITreasure.h"
 
 namespace {
