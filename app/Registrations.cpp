@@ -8,7 +8,7 @@
 #include "app/boot/UIRootCamera.h"
 #include "app/flows/FlowJumps.h"
 #include "battle/combat/CombatSystems.h"
-#include "battle/manager/BattleManagerSystems.h"
+#include "battle/normal/NormalBattleManagerSystems.h"
 #include "contracts/IBattlePresentation.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IBattleRewardPage.h"
@@ -26,15 +26,15 @@
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
-#include "battle/field/BattleMapHost.h"
-#include "battle/field/BattleModel.h"
+#include "battle/core/BattleMapHost.h"
+#include "battle/core/BattleModel.h"
 #include "battle/map/MapComponents.h"
 #include "battle/combat/CombatSystems.h"
 #include "battle/combat/effects/EffectGOPrefDictionary.h"
 #include "battle/map/MapData.h"
 #include "battle/challenge/ChallengeBattle.h"
 #include "battle/challenge/ChallengeManagerSystems.h"
-#include "battle/manager/BattleModels.h"
+#include "battle/normal/BattleModels.h"
 #include "battle/map/MapSystems.h"
 #include "battle/map/RunningCellEffectMap.h"
 #include "battle/units/base/UnitFactory.h"
@@ -42,7 +42,7 @@
 #include "battle/units/buildings/BuildingKinds.h"
 #include "battle/units/creatures/CreatureKinds.h"
 #include "battle/units/camps/CampKinds.h"
-#include "battle/manager/BattleModels.h"
+#include "battle/normal/BattleModels.h"
 #include "battle/units/base/UnitFactories.h"
 #include "presentation/BattlePresentation.h"
 #include "contracts/IBattleModels.h"
@@ -98,8 +98,8 @@
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/settlement/SettlementPagesRegistration.h"
 #include "ui/battle/shop/ShopPagesRegistration.h"
-#include "ui/framework/UiFrameworkRegistration.h"
-#include "ui/framework/WidgetRegistration.h"
+#include "uikit/UiFrameworkRegistration.h"
+#include "uikit/WidgetRegistration.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/WealthBar.h"
@@ -159,7 +159,7 @@ void RegisterLibraries() {
     KV::CombatSystems::Register();
     KV::UnitSystems::Register();
     KV::AController::RegisterSystems();
-    KV::BattleManagerSystems::Register();
+    KV::NormalBattleManagerSystems::Register();
     KV::ChallengeManagerSystems::Register();
 }
 

@@ -36,8 +36,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "support/FrameworkTest.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace {
 

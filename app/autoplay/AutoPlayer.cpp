@@ -24,7 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "tutorial/GuideCode.h"
 #include "tutorial/GuideSystem.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 #include "ui/lobby/shell/UILobby.h"
 
 namespace KV {

@@ -6,7 +6,7 @@
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "ui/battle/result/UIBattle.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

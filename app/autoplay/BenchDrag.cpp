@@ -9,7 +9,7 @@
 
 #include "app/autoplay/FieldPlacement.h"
 #include "app/autoplay/ScreenTapper.h"
-#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/core/controller/BattleControllerNew.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"

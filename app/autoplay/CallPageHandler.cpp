@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/battle/call/CallPageParts.h"
+#include "ui/widgets/CallPageParts.h"
 #include "ui/battle/call/UIBattleSetter_Call.h"
 
 namespace KV {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/autoplay/ScreenTapper.h"
-#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/core/controller/BattleControllerNew.h"
 #include "battle/units/base/AUnit.h"
 #include "data/model/Model.h"
 #include "data/tables/unit/UnitVO.h"

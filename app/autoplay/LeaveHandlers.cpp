@@ -4,7 +4,7 @@
 #include "app/autoplay/PageHandlers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/daily/UIDailyGift.h"
 
 namespace KV {

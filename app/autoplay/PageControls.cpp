@@ -6,8 +6,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV::PageControls {
 

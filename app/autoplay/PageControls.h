@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/autoplay/PageTurn.h"
-#include "ui/framework/page/E_UITrigger.h"
+#include "uikit/page/E_UITrigger.h"
 
 namespace engine {
 class GameObject;

@@ -16,7 +16,7 @@
 #include "app/autoplay/PageTurn.h"
 #include "app/autoplay/TerrainEdit.h"
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/E_UITrigger.h"
+#include "uikit/page/E_UITrigger.h"
 
 namespace KV {
 

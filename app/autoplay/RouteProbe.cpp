@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/field/BornPointsText.h"
+#include "battle/core/BornPointsText.h"
 #include "battle/units/base/AUnit.h"
 #include "contracts/IEvaPlusUnit.h"
 #include "data/model/Model.h"

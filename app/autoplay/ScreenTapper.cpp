@@ -17,8 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "data/model/Model.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

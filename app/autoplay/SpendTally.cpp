@@ -10,7 +10,7 @@
 #include "progression/levels/LevelStruct.h"
 #include "progression/levels/LevelSystem.h"
 #include "progression/lobby/Farming.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 

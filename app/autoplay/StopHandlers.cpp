@@ -12,8 +12,8 @@
 #include "ui/rewards/treasure/UITreasure.h"
 #include "data/tables/recharge/RechargeType.h"
 #include "data/store/RecordCentre.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/trigger/UIBaseTrigger.h"
+#include "uikit/page/WQUIPage.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
 

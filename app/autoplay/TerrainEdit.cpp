@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/autoplay/ScreenTapper.h"
-#include "battle/field/MapView.h"
-#include "battle/field/PresetUnits.h"
+#include "battle/core/MapView.h"
+#include "battle/core/PresetUnits.h"
 #include "battle/map/FieldNavMesh.h"
 #include "battle/map/MapData.h"
 #include "contracts/IBattleModel.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "progression/levels/LevelStruct.h"
 #include "progression/levels/LevelSystem.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 #include "progression/levels/EquipSystem.h"
 #include "ui/units/barn/UIFarmingFragmentBarn.h"
 #include "ui/units/equip/BagRowView.h"

@@ -2,7 +2,7 @@
 #include "app/autoplay/PageHandlers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 namespace {

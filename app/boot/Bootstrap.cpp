@@ -6,7 +6,7 @@
 #include "app/flows/FlowHost.h"
 #include "app/flows/InitProcess.h"
 #include "battle/combat/effects/EffectGOPrefDictionary.h"
-#include "battle/field/BattleMapHost.h"
+#include "battle/core/BattleMapHost.h"
 #include "battle/map/MapData.h"
 #include "core/define/Define.h"
 #include "core/ecs/EventSystem.h"

@@ -1,6 +1,6 @@
 #include "app/boot/UIRootCamera.h"
 
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace KV {
 

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 #if BASTION_HAS_SDL
 #include "engine/sdl/SdlTextMeasurer.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/hud/UIHud.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"

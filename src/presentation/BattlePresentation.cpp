@@ -13,10 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "presentation/HpBarFill.h"
-#include "ui/framework/hud/HUD.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/hud/HUD.h"
+#include "uikit/hud/UIHud.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/popup/UIPopUp.h"
 
 namespace KV {
 

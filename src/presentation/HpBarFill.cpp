@@ -6,7 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "ui/framework/hud/HUD.h"
+#include "uikit/hud/HUD.h"
 
 namespace KV {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tutorial/GuidanceEventPenetrate.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace KV {
 namespace {

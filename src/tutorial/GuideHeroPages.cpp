@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "tutorial/UIGuide.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 

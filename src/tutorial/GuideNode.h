@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/collections/MulticastDelegate.h"
-#include "ui/framework/trigger/UIHandler.h"
+#include "uikit/trigger/UIHandler.h"
 #include "engine/scene/Ref.h"
 #include "tutorial/GuideTypes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
-#include "ui/framework/trigger/UIHandler.h"
+#include "uikit/trigger/UIHandler.h"
 
 namespace engine {
 class GameObject;

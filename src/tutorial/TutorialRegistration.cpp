@@ -3,7 +3,7 @@
 #include "tutorial/Guidance.h"
 #include "tutorial/GuideTriggerListener.h"
 #include "tutorial/UIGuide.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 namespace KV {
 

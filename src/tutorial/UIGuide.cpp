@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tutorial/Guidance.h"
-#include "ui/framework/root/WQUIRoot.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/root/WQUIRoot.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "tutorial/DialogueVO.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Canvas;

@@ -22,7 +22,7 @@
 #include "app/autoplay/FieldMove.h"
 #include "app/autoplay/FieldPlacement.h"
 #include "app/autoplay/ScreenTapper.h"
-#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/core/controller/BattleControllerNew.h"
 #include "battle/map/UnitTileMapManager.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/creatures/ACreature.h"
@@ -50,8 +50,8 @@
 #include "support/app/ChildPlay.h"
 #include "support/app/TestStage.h"
 #include "tutorial/GuideKey.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/root/WQUIRoot.h"
 #include "ui/rewards/treasure/UITreasure.h"
 
 namespace {

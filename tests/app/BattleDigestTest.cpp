@@ -11,7 +11,7 @@
 
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
-#include "battle/field/BattleDigest.h"
+#include "battle/core/BattleDigest.h"
 #include "contracts/IBattleBody.h"
 #include "contracts/IBattleManager.h"
 #include "contracts/IBattlePresentation.h"

@@ -11,7 +11,7 @@
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/ScreenTapper.h"
-#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/core/controller/BattleControllerNew.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/creatures/Hero.h"
 #include "contracts/IBattleController.h"
@@ -45,8 +45,8 @@
 #include "tutorial/UIGuide.h"
 #include "ui/battle/call/UIBattleSetter_Call.h"
 #include "ui/battle/hud/UIBattleSetter.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
 #include "support/NullServices.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace testing_support {
 

@@ -19,9 +19,9 @@
 #include "data/tables/ConfigSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "ui/framework/hud/UIHud.h"
+#include "uikit/hud/UIHud.h"
 #include "ui/lobby/shell/UILobby.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 #include "support/FrameworkTest.h"
 
 namespace {

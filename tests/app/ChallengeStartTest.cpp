@@ -9,7 +9,7 @@
 
 #include "BootFixture.h"
 #include "app/autoplay/AutoPlayer.h"
-#include "battle/challenge/BattleManager.h"
+#include "battle/challenge/ChallengeBattleManager.h"
 #include "contracts/IBattleModel.h"
 #include "core/define/Define.h"
 #include "core/hub/FlowProcess.h"
@@ -59,7 +59,7 @@ TEST_F(ChallengeStartTest, TheLobbysChallengeStartEntersAChallengeBattleAndItsFi
     EXPECT_EQ(battle->BattleType(), KV::BattleType::ChallengeBattle);
     EXPECT_EQ(&KV::Model::SaveObject(), &KV::Model::ChallengeSave());
     EXPECT_GE(KV::Model::ChallengeSave().MapID, 1001);
-    auto* manager = dynamic_cast<KV::BattleManager*>(Manager());
+    auto* manager = dynamic_cast<KV::ChallengeBattleManager*>(Manager());
     ASSERT_NE(manager, nullptr);
     // Choosing the world takes no stamina: the fight takes it when it starts.
     EXPECT_EQ(KV::RecordCentre::CheckRecord(KV::RecordType::Physical, 0), 10);

@@ -24,8 +24,8 @@
 #include "engine/ui/UiSystem.h"
 #include "support/ui/SingleClick.h"
 #include "ui/battle/hud/UIBattleSetter.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
-#include "ui/framework/UiFrameworkRegistration.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIBind.h"
+#include "uikit/UiFrameworkRegistration.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/root/WQUIBind.h"
 
 using namespace KV;
 using app::PageCheck;

@@ -7,13 +7,13 @@
 // empty, which reads as nothing saved yet). No text may throw.
 #include <string>
 
-#include "battle/field/BattleGrid.h"
-#include "battle/field/BrokenBuildings.h"
-#include "battle/field/ConfigModifiers.h"
-#include "battle/field/DeployPermissions.h"
-#include "battle/field/PlacementRules.h"
-#include "battle/field/SaveAccess.h"
-#include "battle/field/TroopPositions.h"
+#include "battle/core/BattleGrid.h"
+#include "battle/core/BrokenBuildings.h"
+#include "battle/core/ConfigModifiers.h"
+#include "battle/core/DeployPermissions.h"
+#include "battle/core/PlacementRules.h"
+#include "battle/core/SaveAccess.h"
+#include "battle/core/TroopPositions.h"
 #include "contracts/NullBattleController.h"
 #include "data/store/SaveObject.h"
 #include "fuzz/FuzzSupport.h"

@@ -4,8 +4,8 @@
 // written again, and the two written texts must be equal. No text may throw.
 #include <string>
 
-#include "battle/field/controller/BattleControllerNew.h"
-#include "battle/field/controller/BenchText.h"
+#include "battle/core/controller/BattleControllerNew.h"
+#include "battle/core/controller/BenchText.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace KV;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/NormalBattle.h"
-#include "battle/field/PresetLineUp.h"
+#include "battle/normal/NormalBattle.h"
+#include "battle/core/PresetLineUp.h"
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/field/BornPointsText.h"
-#include "battle/field/MonsterChoice.h"
+#include "battle/core/BornPointsText.h"
+#include "battle/core/MonsterChoice.h"
 #include "fuzz/FuzzSupport.h"
 
 using KV::BornPointsText;

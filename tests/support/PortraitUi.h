@@ -8,8 +8,8 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
-#include "ui/framework/UiFrameworkRegistration.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/UiFrameworkRegistration.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace testing_support {
 

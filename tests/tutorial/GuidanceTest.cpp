@@ -6,7 +6,7 @@
 #include "tutorial/Guidance.h"
 #include "tutorial/GuidanceEventPenetrate.h"
 #include "tutorial/GuideFixture.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 using namespace KV;
 

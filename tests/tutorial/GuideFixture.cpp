@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/TutorialRegistration.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace tutorial_test {
 

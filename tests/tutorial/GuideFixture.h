@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "tutorial/GuideWatchObject.h"
-#include "ui/framework/UiFrameworkFixture.h"
+#include "uikit/UiFrameworkFixture.h"
 
 namespace tutorial_test {
 

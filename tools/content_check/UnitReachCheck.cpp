@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "battle/field/PresetUnits.h"
+#include "battle/core/PresetUnits.h"
 #include "core/define/Define.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/drop/DropVODictionary.h"

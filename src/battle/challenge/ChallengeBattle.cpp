@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/challenge/BattleManager.h"
+#include "battle/challenge/ChallengeBattleManager.h"
 #include "battle/challenge/controller/BattleController.h"
 #include "contracts/IBattleController.h"
 #include "contracts/IWealthBar.h"
@@ -62,8 +62,8 @@ bool ChallengeBattle::PayFight(bool offerShortcut) {
     return true;
 }
 
-void ChallengeBattle::CreateManager() { TakePooled<BattleManager, BattleController>(); }
+void ChallengeBattle::CreateManager() { TakePooled<ChallengeBattleManager, BattleController>(); }
 
-void ChallengeBattle::ReleaseManager() { HandBackPooled<BattleManager, BattleController>(); }
+void ChallengeBattle::ReleaseManager() { HandBackPooled<ChallengeBattleManager, BattleController>(); }
 
 } // namespace KV

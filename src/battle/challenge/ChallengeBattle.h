@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/field/BattleModel.h"
+#include "battle/core/BattleModel.h"
 
 namespace KV {
 
 // The battle model of the challenge mode (battle type 2): its world record is the
-// challenge world of the challenge save's MapID, its manager a challenge BattleManager
+// challenge world of the challenge save's MapID, its manager a ChallengeBattleManager
 // and its input controller a challenge BattleController, both from the object pool.
 // A fight costs stamina once, paid where the controller leaves deployment (the HUD's
 // start button, a troop hit or the hero's skill before the fight): the payment and the

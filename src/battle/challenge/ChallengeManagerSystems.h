@@ -1,10 +1,10 @@
 #pragma once
-#include "battle/challenge/BattleManager.h"
-#include "battle/field/ManagerSystems.h"
+#include "battle/challenge/ChallengeBattleManager.h"
+#include "battle/core/ManagerSystems.h"
 
 namespace KV {
 
 // The challenge battle manager's framework systems.
-using ChallengeManagerSystems = ManagerSystems<BattleManager>;
+using ChallengeManagerSystems = ManagerSystems<ChallengeBattleManager>;
 
 } // namespace KV

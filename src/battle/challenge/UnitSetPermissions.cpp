@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/field/PlacementRules.h"
+#include "battle/core/PlacementRules.h"
 #include "battle/units/creatures/Troop.h"
 
 namespace KV {

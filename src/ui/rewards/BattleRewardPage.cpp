@@ -1,6 +1,6 @@
 #include "ui/rewards/BattleRewardPage.h"
 
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 #include "ui/rewards/reward/UIReward.h"
 
 namespace KV {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/hub/SingletonHub.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/rewards/received/UIDailyGiftGet.h"
 #include "ui/rewards/reward/UIReward.h"
 

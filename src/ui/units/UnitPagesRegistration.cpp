@@ -1,6 +1,6 @@
 #include "ui/units/UnitPagesRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/units/fit/UIFit.h"
 
 namespace KV {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/challenge/BattleManager.h"
-#include "battle/field/BattleMapHost.h"
+#include "battle/challenge/ChallengeBattleManager.h"
+#include "battle/core/BattleMapHost.h"
 #include "battle/map/MapData.h"
 #include "battle/units/base/AUnit.h"
 #include "core/helpers/RandomHelper.h"
@@ -107,13 +107,13 @@ protected:
     }
     // The go action's road on the map group: the battle's Init, the assign panel's Set
     // and UnSet, Deploy, the weight rebuild's completion and the merge after it.
-    KV::BattleManager& Deploy(std::int32_t mapGroup = 31, std::int32_t level = 1) {
+    KV::ChallengeBattleManager& Deploy(std::int32_t mapGroup = 31, std::int32_t level = 1) {
         Save().NodeTree = TreeAtLevel(level);
-        KV::BattleManager& manager = StartBattle();
+        KV::ChallengeBattleManager& manager = StartBattle();
         return DeployAgain(manager, mapGroup);
     }
     // The next deployment of the same manager (the fight before it ended).
-    KV::BattleManager& DeployAgain(KV::BattleManager& manager, std::int32_t mapGroup) {
+    KV::ChallengeBattleManager& DeployAgain(KV::ChallengeBattleManager& manager, std::int32_t mapGroup) {
         Battle().Set();
         Battle().UnSet();
         Save().MapGroup = mapGroup;
@@ -135,7 +135,7 @@ protected:
         KV::Model::ContinuePlayBattleWorld(KV::BattleType::ChallengeBattle);
     }
     // A troop of the player on the field, so that the fight goes on while it stands.
-    void Troop(KV::BattleManager& manager) {
+    void Troop(KV::ChallengeBattleManager& manager) {
         ASSERT_NE(manager.Field().units.BuildWarrior(1010, manager.LocationPosition(5, 4), Player), nullptr);
     }
     KV::AUnit* Unit(std::uint64_t id) { return dynamic_cast<KV::AUnit*>(Manager().GetActiveUnitByUniqueID(id)); }

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/challenge/BattleManager.h"
+#include "battle/challenge/ChallengeBattleManager.h"
 #include "battle/challenge/ChallengeBattle.h"
 #include "battle/challenge/ChallengeManagerSystems.h"
 #include "data/store/DataBase.h"
@@ -55,8 +55,8 @@ protected:
         Write("MapNode.json", R"({"Data":[)" + nodes + "]}");
     }
 
-    KV::BattleManager& Manager() { return dynamic_cast<KV::BattleManager&>(*Battle().Manager()); }
-    KV::BattleManager& StartBattle() {
+    KV::ChallengeBattleManager& Manager() { return dynamic_cast<KV::ChallengeBattleManager&>(*Battle().Manager()); }
+    KV::ChallengeBattleManager& StartBattle() {
         InitBattle();
         return Manager();
     }

@@ -45,9 +45,9 @@ protected:
     }
     // A fight on a node of that type: the manager in play, a troop of the player and a
     // monster (an enemy creature, `monster`) on the field, the clock at `seconds`.
-    KV::BattleManager& Fight(std::int32_t nodeType, std::int32_t seconds = 60) {
+    KV::ChallengeBattleManager& Fight(std::int32_t nodeType, std::int32_t seconds = 60) {
         Save().NodeTree = StoredTree(nodeType);
-        KV::BattleManager& manager = StartBattle();
+        KV::ChallengeBattleManager& manager = StartBattle();
         EXPECT_NE(manager.Field().units.BuildWarrior(1010, manager.Grid().LocationPosition(5, 4), 2), nullptr);
         monster = manager.Field().units.BuildWarrior(5001, manager.Grid().LocationPosition(5, 22), 1);
         EXPECT_NE(monster, nullptr);
@@ -76,7 +76,7 @@ protected:
 // with the fight's outcome. A start after a kill in between finds the fight still paid
 // and to be fought, never unfought and to be paid again.
 void EndTest::PaidMarkLeavesWithTheOutcome(bool won) {
-    KV::BattleManager& manager = Fight(1);
+    KV::ChallengeBattleManager& manager = Fight(1);
     RecordCentre::SetRecord(RecordType::Physical, KV::Define::Setting::SpeceMissionPhysicalCost, 0);
     ASSERT_TRUE(KV::ChallengeBattle::PayFight(false));
     ASSERT_EQ(StoredInt(KV::ChallengeBattle::PaidKey), 1);
@@ -97,7 +97,7 @@ TEST_F(EndTest, ALostFightGivesUpItsPaidMarkInTheFileOnlyWithItsLoss) { PaidMark
 
 TEST_F(EndTest, TheClockRunningOutFailsTheNodeWithCauseThreeAndStoresIt) {
     Events();
-    KV::BattleManager& manager = Fight(1, 3);
+    KV::ChallengeBattleManager& manager = Fight(1, 3);
     RecordCentre::SetRecord(RecordType::BattleCampBullet, 7, Tag);
     clock.Advance(2.5f);
     EXPECT_EQ(manager.RemainTime(), 1);
@@ -137,7 +137,7 @@ TEST_F(EndTest, OnABonusNodeTheClockRunningOutWins) {
 
 // The surrender ends the fight without a result page, and the node's cause is 1.
 TEST_F(EndTest, ASurrenderSettlesTheFightWithoutAResultPage) {
-    KV::BattleManager& manager = Fight(1);
+    KV::ChallengeBattleManager& manager = Fight(1);
     ASSERT_EQ(manager.warriors().size(), 2u);
     manager.Capitulate();
     EXPECT_EQ(manager.State(), BattleManagerMode::Settlement);
@@ -155,7 +155,7 @@ TEST_F(EndTest, ASurrenderSettlesTheFightWithoutAResultPage) {
 // The HUD's give-up writes cause 4 and ends the fight as lost: the node's offers are
 // recorded in the stored tree before the fail panel shows.
 TEST_F(EndTest, AGiveUpFailsTheNodeAndStoresItsOffers) {
-    KV::BattleManager& manager = Fight(1);
+    KV::ChallengeBattleManager& manager = Fight(1);
     Node().isFinish = 4;
     manager.End(false);
     clock.Step(2);
@@ -167,7 +167,7 @@ TEST_F(EndTest, AGiveUpFailsTheNodeAndStoresItsOffers) {
 // win opens the reward page and stores the tree, and the camp's records go under tag 2.
 TEST_F(EndTest, TheLastEnemyCreatureGoneWinsOnceAndOpensTheRewardPage) {
     Events();
-    KV::BattleManager& manager = Fight(1);
+    KV::ChallengeBattleManager& manager = Fight(1);
     ASSERT_NE(monster, nullptr);
     EXPECT_FALSE(manager.WinTest());
     manager.Field().units.DestroyCreature(monster);
@@ -196,7 +196,7 @@ TEST_F(EndTest, TheLastEnemyCreatureGoneWinsOnceAndOpensTheRewardPage) {
 // The clock and the last removal in the same frame: the fight ends once, as the first
 // end decided it.
 TEST_F(EndTest, TheClockAndAWinInOneFrameEndTheFightOnce) {
-    KV::BattleManager& manager = Fight(1, 1);
+    KV::ChallengeBattleManager& manager = Fight(1, 1);
     manager.Field().units.DestroyCreature(monster);
     clock.Advance(1.5f);
     clock.Step(3);
@@ -213,7 +213,7 @@ TEST_F(EndTest, WithoutACurrentNodeTheFightStillEndsOnce) {
         KV::NodeTree tree = KV::Singleton<KV::TreeGenerator>::Dock().GenerateTree(1, 1);
         tree.progressNode = 9999;
         Save().NodeTree = KV::NodeTreeJson::Write(tree);
-        KV::BattleManager& manager = StartBattle();
+        KV::ChallengeBattleManager& manager = StartBattle();
         ASSERT_EQ(Tree().GetCurNode(), nullptr);
         monster = manager.Field().units.BuildWarrior(5001, manager.Grid().LocationPosition(5, 22), 1);
         Battle().SetGameTime(2);

@@ -16,7 +16,7 @@ class FieldUnitsTest : public testing_support::ChallengeFieldTest {
 protected:
     // A tower set at a cell of the deploy area, as a drag drops one, and its removal,
     // as a drag picks it up again.
-    void DragATower(KV::BattleManager& manager) {
+    void DragATower(KV::ChallengeBattleManager& manager) {
         KV::IUnit* tower = manager.BuildBuildingNoSet(2300, manager.LocationPosition(3, 3), Player, "");
         ASSERT_NE(tower, nullptr);
         manager.SetBuilding(tower, 3, 3);
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(FieldUnitsTest, TheLastEnemyBaseGivesExactlyOneWin) {
     RecordOutcomes();
-    KV::BattleManager& manager = Deploy(33);
+    KV::ChallengeBattleManager& manager = Deploy(33);
     const std::int32_t campHp = RecordCentre::CheckRecord(RecordType::BattleCampHP, Tag);
     Troop(manager);
     manager.StartFight();
@@ -54,7 +54,7 @@ TEST_F(FieldUnitsTest, ADragBeforeTheFightOrAfterAWinTestsNoWin) {
     RecordOutcomes();
     // On the node map and while the assign panel is open no win test is chosen yet.
     Save().NodeTree = TreeAtLevel(1);
-    KV::BattleManager& manager = StartBattle();
+    KV::ChallengeBattleManager& manager = StartBattle();
     Battle().Set();
     ASSERT_EQ(manager.State(), KV::BattleManagerMode::Set);
     DragATower(manager);
@@ -90,7 +90,7 @@ TEST_F(FieldUnitsTest, ADragBeforeTheFightOrAfterAWinTestsNoWin) {
 
 TEST_F(FieldUnitsTest, ASpawnWithoutABornAreaIsSkippedLoggedAndCounted) {
     // Level 2 plans point 3, which the map gives no born area.
-    KV::BattleManager& manager = Deploy(31, 2);
+    KV::ChallengeBattleManager& manager = Deploy(31, 2);
     ASSERT_EQ(manager.Field().waves.monsterPointsPlans().count(3), 1u);
     InfoLines info;
     engine::log::Capture log;

@@ -38,7 +38,7 @@ protected:
         ChallengeFieldTest::TearDown();
         KV::Source::Battle::AssignPrefabs.reset();
     }
-    glm::ivec2 Index(const KV::BattleManager& manager, glm::vec3 p) const {
+    glm::ivec2 Index(const KV::ChallengeBattleManager& manager, glm::vec3 p) const {
         glm::ivec2 c;
         manager.LocationIndex(p, c.x, c.y);
         return c;
@@ -48,13 +48,13 @@ protected:
 
 TEST_F(GridTest, TheEdgeCasesOfTheGrid) {
     // Before the first fight map is set up the dynamic tests let anything be built.
-    KV::BattleManager& first = StartBattle();
+    KV::ChallengeBattleManager& first = StartBattle();
     EXPECT_TRUE(first.IsBuildAvailableInEnemyBaseDelayAreaWeightMap(World(-30.f, 90.f), kBlock));
     EXPECT_TRUE(first.IsBuildAvailableInEnemyBaseDelayAreaWeightMapWithNoDelay(World(-30.f, 90.f), kBlock));
     LeaveAndReenter();
 
     // Map group 34: plain ground, no deploy areas, no presets.
-    KV::BattleManager& manager = Deploy(34);
+    KV::ChallengeBattleManager& manager = Deploy(34);
     struct Case {
         const char* name;
         glm::vec3 position;
@@ -98,7 +98,7 @@ TEST_F(GridTest, TheEdgeCasesOfTheGrid) {
 }
 
 TEST_F(GridTest, DeployAreasHoldPlacementAndTheirMarkersGrayOnlyInTheFight) {
-    KV::BattleManager& manager = Deploy(31);
+    KV::ChallengeBattleManager& manager = Deploy(31);
     ASSERT_TRUE(manager.Grid().DeployAreas());
     // The area covers rows 0 to 7: a cell one past its last row fails.
     EXPECT_TRUE(manager.IsBuildAvailableWithDeny(manager.LocationPosition(1, 7), kOne));
@@ -130,7 +130,7 @@ TEST_F(GridTest, DeployAreasHoldPlacementAndTheirMarkersGrayOnlyInTheFight) {
 TEST_F(GridTest, AnEnemyBaseClosesItsSurroundingsInTheDynamicMap) {
     KV::Define::Setting::DefaultEnemyBaseDenyArea = 1;
     // The elite map's second base stands at (2, 19): columns 1 to 4, rows 18 to 21.
-    KV::BattleManager& manager = Deploy(33);
+    KV::ChallengeBattleManager& manager = Deploy(33);
     const auto& deny = manager.Markers().DenyAreas();
     ASSERT_EQ(deny.size(), 2u);
     for (std::int32_t x = 0; x <= 5; ++x) {
@@ -155,7 +155,7 @@ TEST_F(GridTest, AnEnemyBaseClosesItsSurroundingsInTheDynamicMap) {
 }
 
 TEST_F(GridTest, ARescanRunsItsStepOnlyWhileTheManagerIsTakenFromThePool) {
-    KV::BattleManager& manager = Deploy(31);
+    KV::ChallengeBattleManager& manager = Deploy(31);
     int runs = 0;
     // The path weights are not modified in this battle: the rescan's step runs at once.
     manager.ReScanMapSetMapAndRePath([&runs] { ++runs; });

@@ -22,7 +22,7 @@ constexpr std::int32_t Tag = 2;
 class ManagerLifecycleTest : public ChallengeTest {};
 
 TEST_F(ManagerLifecycleTest, TheChallengeModelTakesAChallengeManagerOnTheChallengeSave) {
-    KV::BattleManager& manager = StartBattle();
+    KV::ChallengeBattleManager& manager = StartBattle();
     EXPECT_EQ(Battle().BattleType(), KV::BattleType::ChallengeBattle);
     EXPECT_EQ(&KV::Model::SaveObject(), &KV::Model::ChallengeSave());
     EXPECT_NE(Battle().Controller(), nullptr);
@@ -39,12 +39,12 @@ TEST_F(ManagerLifecycleTest, TheChallengeModelTakesAChallengeManagerOnTheChallen
     challenge->End();
     EXPECT_EQ(challenge->Manager(), nullptr);
     KV::Model::ContinuePlayBattleWorld(KV::BattleType::ChallengeBattle);
-    KV::BattleManager& again = StartBattle();
+    KV::ChallengeBattleManager& again = StartBattle();
     EXPECT_EQ(again.State(), BattleManagerMode::Default);
 }
 
 TEST_F(ManagerLifecycleTest, SetAndUnSetExchangeTheStates) {
-    KV::BattleManager& manager = StartBattle();
+    KV::ChallengeBattleManager& manager = StartBattle();
     Battle().Set();
     EXPECT_EQ(manager.State(), BattleManagerMode::Set);
     Battle().UnSet();
@@ -62,7 +62,7 @@ TEST_F(ManagerLifecycleTest, SetAndUnSetExchangeTheStates) {
 // merge after it is the battle's first save point.
 TEST_F(ManagerLifecycleTest, DeploymentReachesPlayWithTheDeployResourceAndASavePoint) {
     Save().NodeTree = StoredTree(1);
-    KV::BattleManager& manager = StartBattle();
+    KV::ChallengeBattleManager& manager = StartBattle();
     Battle().Set();
     Battle().UnSet();
     Save().MapGroup = 5;
@@ -92,7 +92,7 @@ TEST_F(ManagerLifecycleTest, DeploymentReachesPlayWithTheDeployResourceAndASaveP
 // start, and once: a second start (a double tap, a second camera arrival) pays nothing.
 TEST_F(ManagerLifecycleTest, TheFightPaysItsStaminaOnceWhenItStarts) {
     Save().NodeTree = StoredTree(1);
-    KV::BattleManager& manager = StartBattle();
+    KV::ChallengeBattleManager& manager = StartBattle();
     const std::int32_t cost = KV::Define::Setting::SpeceMissionPhysicalCost;
     // Outside play a start is refused and costs nothing.
     manager.StartFight();
@@ -116,7 +116,7 @@ TEST_F(ManagerLifecycleTest, TheFightPaysItsStaminaOnceWhenItStarts) {
 // no clock runs, and the fight starts once the stamina is there.
 TEST_F(ManagerLifecycleTest, AFightWithoutItsStaminaDoesNotStart) {
     Save().NodeTree = StoredTree(1);
-    KV::BattleManager& manager = StartBattle();
+    KV::ChallengeBattleManager& manager = StartBattle();
     const std::int32_t cost = KV::Define::Setting::SpeceMissionPhysicalCost;
     RecordCentre::SetRecord(RecordType::Physical, cost - 1, 0);
     manager.SetState(BattleManagerMode::Playing);
@@ -133,7 +133,7 @@ TEST_F(ManagerLifecycleTest, AFightWithoutItsStaminaDoesNotStart) {
 }
 
 TEST_F(ManagerLifecycleTest, PausePauseContinueResumesAtTheEarlierScale) {
-    KV::BattleManager& manager = StartBattle();
+    KV::ChallengeBattleManager& manager = StartBattle();
     engine::Time::setTimeScale(2.f);
     manager.PauseFight();
     manager.PauseFight();

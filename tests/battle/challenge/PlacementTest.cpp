@@ -55,7 +55,7 @@ protected:
         auto it = lists.find(id);
         return it == lists.end() ? std::vector<std::int32_t>{} : it->second;
     }
-    std::map<std::int32_t, std::int32_t> OnField(KV::BattleManager& manager) {
+    std::map<std::int32_t, std::int32_t> OnField(KV::ChallengeBattleManager& manager) {
         std::map<std::int32_t, std::int32_t> counts;
         for (const auto& [uid, unit] : manager.ActiveUnits())
             if (unit && unit->Side() == KV::Combater::Player && unit->VO().FunctionType == 100) ++counts[unit->VO().ID];
@@ -72,7 +72,7 @@ protected:
 TEST_F(PlacementTest, EachPlacementTakesOneOfItsUnitIdAndOneOfTheTotal) {
     // A later battle of the run whose saved positions hold no cell: nothing is placed again.
     Save().TroopDeployPositions = "PT|1100";
-    KV::BattleManager& manager = Deploy();
+    KV::ChallengeBattleManager& manager = Deploy();
     KV::IBattleManager& contract = manager;
     // The controller's entry into deployment gave each id its soldier limit; the total
     // is the world's.
@@ -164,7 +164,7 @@ TEST_F(PlacementTest, AWithdrawnComponentLeavesNothingOfItsEffectsInTheTexts) {
         {73, &KV::SaveObject::BuildingUnitsSetTimesAdd, "BUT|1010:2", "BUT"},
         {74, &KV::SaveObject::IDVOModifies, "BM|1010:501,502", "BM|1010:"},
     };
-    KV::BattleManager& manager = Deploy();
+    KV::ChallengeBattleManager& manager = Deploy();
     KV::IBattleManager& contract = manager;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
@@ -187,7 +187,7 @@ TEST_F(PlacementTest, AWithdrawnComponentLeavesNothingOfItsEffectsInTheTexts) {
 
     // The next manager of the run reads nothing of the withdrawn components back.
     LeaveAndReenter();
-    KV::BattleManager& next = StartBattle();
+    KV::ChallengeBattleManager& next = StartBattle();
     EXPECT_EQ(next.QueryUnitSetCost(1010), 3);
     EXPECT_EQ(next.QueryUnitSetCount(1010), 5);
     EXPECT_EQ(next.unitsSetTimesLimit().at(1010), 5);
@@ -206,7 +206,7 @@ TEST_F(PlacementTest, AFittedComponentsBonusesSurviveLeavingTheBattleFlow) {
     times.SummonAttributeID = 3;
     cost.Value = count.Value = times.Value = 2.f;
     KV::doubles::FixtureTables::Component(76, {cost, count, times});
-    KV::BattleManager& manager = Deploy();
+    KV::ChallengeBattleManager& manager = Deploy();
     KV::IBattleManager& contract = manager;
     contract.PushComponentToUnitPreSet(1010, 76);
     EXPECT_EQ(manager.QueryUnitSetCount(1010), 7);
@@ -214,7 +214,7 @@ TEST_F(PlacementTest, AFittedComponentsBonusesSurviveLeavingTheBattleFlow) {
     manager.SaveData();
 
     LeaveAndReenter();
-    KV::BattleManager& next = StartBattle();
+    KV::ChallengeBattleManager& next = StartBattle();
     EXPECT_EQ(next.QueryUnitSetCost(1010), 5);
     EXPECT_EQ(next.QueryUnitSetCount(1010), 7);
     EXPECT_EQ(next.unitsSetTimesLimit().at(1010), 7);
@@ -226,7 +226,7 @@ TEST_F(PlacementTest, TheRunsFirstBattleDeploysTheLineUpOnProposedCellsAndBenche
     // The deployment starts without deploy resource: the line-up is placed all the same.
     const std::int32_t startQi = KV::Define::Setting::DefaultQi;
     KV::Define::Setting::DefaultQi = 0;
-    KV::BattleManager& manager = Deploy();
+    KV::ChallengeBattleManager& manager = Deploy();
     KV::Define::Setting::DefaultQi = startQi;
     // Six placements and the line-up's sequence 1010 x5, 1030 x5, 1100 x3 (each id's
     // times): the walk proposes six cells from the top of the deploy area, so the first
@@ -243,7 +243,7 @@ TEST_F(PlacementTest, TheRunsFirstBattleDeploysTheLineUpOnProposedCellsAndBenche
 TEST_F(PlacementTest, WithoutADeployAreaNothingIsProposedAndTheUnlockedTroopsWaitOnTheBench) {
     InfoLines info;
     engine::log::Capture log;
-    KV::BattleManager& manager = Deploy(34);
+    KV::ChallengeBattleManager& manager = Deploy(34);
     for (const std::string& line : log.LinesAtOrAbove(spdlog::level::err))
         EXPECT_EQ(line.find("BattleManager"), std::string::npos) << line;
     EXPECT_TRUE(manager.GetAutoSetList(6, nullptr).empty());
@@ -259,7 +259,7 @@ TEST_F(PlacementTest, ALaterBattlePlacesOneTroopPerOccurrenceOnTheFirstSavedCell
     // 1100 stands once in the sequence (one placement a battle), 1010 five times with one cell.
     Numbers(1100, 3, 5, 1);
     Save().TroopDeployPositions = "PT|1100>7>7>9>7|1010>5>5|1010>3>3";
-    KV::BattleManager& manager = Deploy();
+    KV::ChallengeBattleManager& manager = Deploy();
     EXPECT_EQ(manager.Positions().Positions(),
               (KV::TroopPositions::Queues<KV::IBattleManager::Cell>{{1010, {{5, 5}}}, {1100, {{7, 7}, {9, 7}}}}));
     const auto field = OnField(manager);

@@ -14,7 +14,7 @@ using KV::RecordType;
 class PresetsTest : public testing_support::ChallengeFieldTest {};
 
 TEST_F(PresetsTest, ThePresetTextBuildsStonesEnemyBasesAndSelfBases) {
-    KV::BattleManager& manager = Deploy(31);
+    KV::ChallengeBattleManager& manager = Deploy(31);
     EXPECT_EQ(Battle().MapPreUnits().rfind("U|", 0), 0u) << Battle().MapPreUnits();
 
     struct Expected {
@@ -58,7 +58,7 @@ TEST_F(PresetsTest, ThePresetTextBuildsStonesEnemyBasesAndSelfBases) {
 }
 
 TEST_F(PresetsTest, AMapWithoutUnitsKeepsNoPlanOfTheMapBefore) {
-    KV::BattleManager& manager = Deploy(33);
+    KV::ChallengeBattleManager& manager = Deploy(33);
     EXPECT_EQ(manager.enemyBases().size(), 2u);
     EXPECT_EQ(RecordCentre::CheckRecord(RecordType::BattleEnemyHp, Tag), 2);
     manager.Capitulate();

@@ -15,7 +15,7 @@ TEST_F(WavesTest, TheSeededPlanRestoredFromItsIndexEqualsTheDrawnOne) {
     for (std::uint32_t seed : {1u, 2u, 7u, 42u}) {
         SCOPED_TRACE(seed);
         KV::RandomHelper::Seed(seed);
-        KV::BattleManager& drawn = Deploy(31);
+        KV::ChallengeBattleManager& drawn = Deploy(31);
         const auto plan = Keys(drawn.curPlanMonsterObjs());
         ASSERT_FALSE(plan.empty());
         const std::string index = Save().MonsterSelectedIndex;
@@ -29,7 +29,7 @@ TEST_F(WavesTest, TheSeededPlanRestoredFromItsIndexEqualsTheDrawnOne) {
         // plan is rebuilt from the stored positions, whatever the random draws now.
         LeaveAndReenter();
         KV::RandomHelper::Seed(seed + 1000);
-        KV::BattleManager& restored = StartBattle();
+        KV::ChallengeBattleManager& restored = StartBattle();
         DeployAgain(restored, Save().MapGroup);
         EXPECT_EQ(Keys(restored.curPlanMonsterObjs()), plan) << index;
         EXPECT_EQ(Save().MonsterSelectedIndex, index);
@@ -43,7 +43,7 @@ TEST_F(WavesTest, TheFirstSubScheduleSpawnsAndGroupsOutOfSequenceAreNotQueued) {
     // Level 2: group 1 at points 1 and 3 and a group 5, which is not in sequence.
     InfoLines info;
     engine::log::Capture log;
-    KV::BattleManager& manager = Deploy(31, 2);
+    KV::ChallengeBattleManager& manager = Deploy(31, 2);
     const auto& waves = manager.Field().waves;
     ASSERT_EQ(Keys(manager.curPlanMonsterObjs()).size(), 3u);
     EXPECT_TRUE(waves.plans().empty()) << "group 1 started, group 5 was never queued";
@@ -54,7 +54,7 @@ TEST_F(WavesTest, TheFirstSubScheduleSpawnsAndGroupsOutOfSequenceAreNotQueued) {
 
 TEST_F(WavesTest, OneSubScheduleStartsAndTheLaterOnesStayQueuedAndCounted) {
     KV::RandomHelper::Seed(3);
-    KV::BattleManager& manager = Deploy(31, 1);
+    KV::ChallengeBattleManager& manager = Deploy(31, 1);
     const auto& waves = manager.Field().waves;
     // Group 301 plans entries of wave groups 1 to 3: group 1 started, the rest queued.
     ASSERT_FALSE(waves.plans().empty());
@@ -87,7 +87,7 @@ TEST_F(WavesTest, BadMonsterDataGivesAPlanWithoutTheBadPart) {
         SCOPED_TRACE(c.name);
         InfoLines info;
         engine::log::Capture log;
-        KV::BattleManager& manager = Deploy(c.mapGroup, c.level);
+        KV::ChallengeBattleManager& manager = Deploy(c.mapGroup, c.level);
         EXPECT_EQ(Keys(manager.curPlanMonsterObjs()).size(), c.planned);
         EXPECT_EQ(log.Count(c.logged), 1);
         EXPECT_EQ(manager.State(), KV::BattleManagerMode::Playing);

@@ -36,7 +36,7 @@ TEST_F(HeadlessManagerTest, AFightEndsInAWinOrAFailWithNoViewsInstalled) {
     for (const Case& c : {Case{true, "win", 0}, Case{false, "fail", 3}}) {
         Outcomes().clear();
         Save().NodeTree = StoredTree(1);
-        KV::BattleManagerNew& manager = StartBattle();
+        KV::NormalBattleManager& manager = StartBattle();
         manager.Field().presets.BuildPreUnitPlansFromSaveString("U|7>2>18>0|6>6>2>0");
         manager.Field().presets.BuildEnemyBases();
         manager.Field().presets.BuildSelfBases();

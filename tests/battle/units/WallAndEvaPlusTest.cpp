@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/field/BattleGrid.h"
+#include "battle/core/BattleGrid.h"
 #include "battle/units/buildings/AEvaPlus.h"
 #include "battle/units/buildings/AWall.h"
 #include "battle/units/buildings/EvaPlusFactory.h"

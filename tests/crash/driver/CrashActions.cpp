@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/challenge/BattleManager.h"
+#include "battle/challenge/ChallengeBattleManager.h"
 #include "battle/challenge/ChallengeBattle.h"
-#include "battle/manager/BattleModels.h"
-#include "battle/manager/NormalBattle.h"
+#include "battle/normal/BattleModels.h"
+#include "battle/normal/NormalBattle.h"
 #include "contracts/IBattleModels.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IFightHud.h"
@@ -260,7 +260,7 @@ bool challengeFightStart() {
     Services::Install<IBattleResultPage>(std::make_unique<testing_support::NullBattleResultPage>());
     Model::ContinuePlayBattleWorld(BattleType::ChallengeBattle);
     const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
-    BattleManager manager;
+    ChallengeBattleManager manager;
     manager.SetState(BattleManagerMode::Playing);
     manager.StartFight();
     // A second start of the same fight pays nothing.

@@ -9,7 +9,7 @@
 
 #include "battle/combat/CombatSystems.h"
 #include "battle/combat/bullets/BulletFactory.h"
-#include "battle/field/BattleModel.h"
+#include "battle/core/BattleModel.h"
 #include "battle/units/base/UnitComponentFactory.h"
 #include "battle/units/base/UnitFactory.h"
 #include "battle/units/base/UnitSystems.h"

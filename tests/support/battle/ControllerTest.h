@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/field/BattleGrid.h"
-#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/core/BattleGrid.h"
+#include "battle/core/controller/BattleControllerNew.h"
 #include "core/ecs/AController.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/Source.h"
@@ -67,8 +67,8 @@ protected:
     // placement counts and costs from the unit records, the battle flow entered (units
     // get their scene objects), every cell open at the default origin and, when given,
     // the player's deploy areas of a "BA" text.
-    KV::BattleManagerNew& StartOnOpenField(const std::string& deployAreas = {}) {
-        KV::BattleManagerNew& manager = StartBattle();
+    KV::NormalBattleManager& StartOnOpenField(const std::string& deployAreas = {}) {
+        KV::NormalBattleManager& manager = StartBattle();
         manager.InitUnitsSetCount();
         manager.InitUnitsSetCost();
         KV::FlowProcess::Jump<FixtureBattleFlow>();

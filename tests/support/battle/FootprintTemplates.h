@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/field/view/FootPrints.h"
+#include "battle/core/view/FootPrints.h"
 #include "core/define/Define.h"
 #include "core/hub/Source.h"
 #include "engine/render/Renderer.h"

@@ -7,10 +7,10 @@
 #include "engine/ui/UiSystem.h"
 #include "support/FrameworkTest.h"
 #include "support/PortraitUi.h"
-#include "ui/framework/UiFrameworkRegistration.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/UiFrameworkRegistration.h"
+#include "uikit/hud/UIHud.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace testing_support {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "battle/manager/BattleManagerNew.h"
-#include "battle/manager/BattleManagerSystems.h"
-#include "battle/manager/BattleModels.h"
-#include "battle/manager/NormalBattle.h"
+#include "battle/normal/NormalBattleManager.h"
+#include "battle/normal/NormalBattleManagerSystems.h"
+#include "battle/normal/BattleModels.h"
+#include "battle/normal/NormalBattle.h"
 #include "support/battle/BattleTablesTest.h"
 
 namespace testing_support {
@@ -15,20 +15,20 @@ class ManagerTest : public BattleTablesTest {
 protected:
     void SetUp() override {
         BattleTablesTest::SetUp();
-        KV::BattleManagerSystems::Register();
+        KV::NormalBattleManagerSystems::Register();
         KV::Services::Install<KV::IBattleModels>(std::make_unique<KV::BattleModels>());
     }
 
-    KV::BattleManagerNew& Manager() { return dynamic_cast<KV::BattleManagerNew&>(*Battle().Manager()); }
+    KV::NormalBattleManager& Manager() { return dynamic_cast<KV::NormalBattleManager&>(*Battle().Manager()); }
     // The battle model's Init, then the manager's next-tick set-up.
-    KV::BattleManagerNew& StartBattle() {
+    KV::NormalBattleManager& StartBattle() {
         InitBattle();
         return Manager();
     }
     // Puts the manager into the fight as the deployment and the controller leave it:
     // state Playing, the win test chosen, and the fight started on the next tick.
     void EnterFight() {
-        KV::BattleManagerNew& manager = Manager();
+        KV::NormalBattleManager& manager = Manager();
         manager.SetState(KV::BattleManagerMode::Playing);
         manager.DefineWinCondition();
         manager.StartFight();

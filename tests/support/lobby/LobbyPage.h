@@ -9,8 +9,8 @@
 #include "data/tables/level/LevelUpVODictionary.h"
 #include "engine/scene/Transform.h"
 #include "support/lobby/LobbyScreenTest.h"
-#include "ui/framework/WidgetRegistration.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/WidgetRegistration.h"
+#include "uikit/page/WQUIPage.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/shell/UILobby.h"
 

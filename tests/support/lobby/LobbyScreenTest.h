@@ -21,10 +21,10 @@
 #include "progression/lobby/Gift.h"
 #include "support/FrameworkTest.h"
 #include "support/PortraitUi.h"
-#include "ui/framework/UiFrameworkRegistration.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/UiFrameworkRegistration.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace testing_support {
 

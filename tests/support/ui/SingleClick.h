@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/EventData.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/core/controller/BattleControllerNew.h"
 
 namespace KV {
 

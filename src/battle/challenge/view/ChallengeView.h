@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/field/view/BattleView.h"
-#include "battle/field/view/ThemeLook.h"
+#include "battle/core/view/BattleView.h"
+#include "battle/core/view/ThemeLook.h"
 
 namespace KV {
 

@@ -2,7 +2,7 @@
 
 #include "ui/battle/call/UIBattleSetter_Call.h"
 #include "ui/battle/call/UIDeployInfo.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 namespace KV {
 

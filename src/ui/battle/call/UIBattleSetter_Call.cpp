@@ -39,11 +39,11 @@
 #include "tutorial/GuideSystem.h"
 #include "tutorial/GuideTriggerListener.h"
 #include "tutorial/UIGuide.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/battle/call/CallPageParts.h"
-#include "ui/battle/call/UnitPortrait.h"
-#include "ui/framework/root/WQUIRoot.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/popup/UIPopUp.h"
+#include "ui/widgets/CallPageParts.h"
+#include "ui/widgets/UnitPortrait.h"
+#include "uikit/root/WQUIRoot.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -23,9 +23,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "ui/battle/call/CallPageParts.h"
-#include "ui/battle/call/UnitPortrait.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/widgets/CallPageParts.h"
+#include "ui/widgets/UnitPortrait.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/battle/deploy/DeployPagesRegistration.h"
 
 #include "ui/battle/deploy/UIDeploy.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 namespace KV {
 

@@ -19,7 +19,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "ui/battle/call/UnitPortrait.h"
+#include "ui/widgets/UnitPortrait.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -31,11 +31,11 @@
 #include "contracts/IUnitSheets.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
-#include "ui/framework/language/UILanguageChange.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/root/WQUIRoot.h"
-#include "ui/framework/scroll/ScrollRectWithDragEvent.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/language/UILanguageChange.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/root/WQUIRoot.h"
+#include "uikit/scroll/ScrollRectWithDragEvent.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/root/MainCameraView.h"
-#include "ui/framework/root/UIScreenPoint.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/root/MainCameraView.h"
+#include "uikit/root/UIScreenPoint.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace KV {
 

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Image;

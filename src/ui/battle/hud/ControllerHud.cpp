@@ -9,9 +9,9 @@
 #include "ui/battle/hud/HudBattle.h"
 #include "ui/battle/hud/UIBattleSetter.h"
 #include "ui/battle/hud/UiHitName.h"
-#include "ui/framework/hud/HUD.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/hud/HUD.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/popup/UIPopUp.h"
 
 namespace KV {
 namespace {

@@ -46,15 +46,15 @@
 #include "tutorial/DialogueVO.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/UIGuide.h"
-#include "ui/battle/call/UnitPortrait.h"
+#include "ui/widgets/UnitPortrait.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/battle/hud/HudBattle.h"
-#include "ui/battle/hud/HudWidgets.h"
+#include "ui/widgets/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
-#include "ui/framework/trigger/UIDragTrigger.h"
+#include "uikit/hud/UIHud.h"
+#include "uikit/page/WQUIPageRegistry.h"
+#include "uikit/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIDragTrigger.h"
 
 namespace KV {
 

@@ -42,12 +42,12 @@
 #include "tutorial/UIGuide.h"
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/battle/hud/HudBattle.h"
-#include "ui/battle/hud/HudWidgets.h"
+#include "ui/widgets/HudWidgets.h"
 #include "ui/battle/hud/UIBattleSetter.h"
-#include "ui/framework/effect/UIGradientExtension.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
-#include "ui/framework/trigger/UIDragTrigger.h"
+#include "uikit/effect/UIGradientExtension.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIDragTrigger.h"
 
 namespace KV {
 

@@ -3,9 +3,9 @@
 #include "contracts/IBattleModel.h"
 #include "data/model/Model.h"
 #include "ui/battle/hud/UIBattleSetter.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/hud/UIHud.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/popup/UIPopUp.h"
 
 namespace KV {
 namespace {

@@ -7,7 +7,7 @@
 #include "tutorial/GuideCode.h"
 #include "tutorial/GuideSystem.h"
 #include "tutorial/UIGuide.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV::HudBattle {
 

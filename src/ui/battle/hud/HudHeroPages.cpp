@@ -1,7 +1,7 @@
 #include "ui/battle/hud/HudHeroPages.h"
 
 #include "ui/battle/hud/UIBattleSetter.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 

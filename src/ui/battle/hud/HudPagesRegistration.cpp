@@ -2,7 +2,7 @@
 
 #include "ui/battle/drag/UIDrag.h"
 #include "ui/battle/hud/UIBattleSetter.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 namespace KV {
 

@@ -16,10 +16,10 @@
 #include "tutorial/GuideSystem.h"
 #include "tutorial/UIGuide.h"
 #include "ui/battle/hud/HudBattle.h"
-#include "ui/battle/hud/HudWidgets.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
-#include "ui/framework/trigger/UIDragTrigger.h"
+#include "ui/widgets/HudWidgets.h"
+#include "uikit/page/WQUIPageRegistry.h"
+#include "uikit/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIDragTrigger.h"
 
 namespace KV {
 namespace {

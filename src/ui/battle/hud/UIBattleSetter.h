@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "ui/battle/hud/DeployControls.h"
 #include "ui/battle/hud/FightControls.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class RectTransform;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ui/battle/result/UIBattle.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/battle/result/ResultPagesRegistration.h"
 
 #include "ui/battle/result/UIBattle.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 namespace KV {
 

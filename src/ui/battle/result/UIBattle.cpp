@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/combat/effects/EffectFactory.h"
-#include "battle/field/BattleModel.h"
+#include "battle/core/BattleModel.h"
 #include "contracts/IBattleRewardPage.h"
 #include "contracts/ISettlementPage.h"
 #include "contracts/IBattleManager.h"
@@ -29,8 +29,8 @@
 #include "contracts/Services.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

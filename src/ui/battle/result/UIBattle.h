@@ -8,7 +8,7 @@
 #include "data/store/RecordCentre.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Image;

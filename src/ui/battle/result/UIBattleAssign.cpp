@@ -32,7 +32,7 @@
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/battle/run/UIMagic.h"
 #include "ui/battle/run/UINodeTree.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

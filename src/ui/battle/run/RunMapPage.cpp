@@ -1,7 +1,7 @@
 #include "ui/battle/run/RunMapPage.h"
 
 #include "ui/battle/run/UINodeTree.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 

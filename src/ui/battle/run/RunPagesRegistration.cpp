@@ -5,7 +5,7 @@
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
 #include "ui/battle/run/UIPause.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 namespace KV {
 

@@ -19,7 +19,7 @@
 #include "progression/run/NodeTree.h"
 #include "progression/run/Reward.h"
 #include "ui/battle/run/UINodeTree.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Text;

@@ -1,6 +1,6 @@
 #include "ui/battle/run/UINodeTree.h"
 
-#include "battle/field/BattleModel.h"
+#include "battle/core/BattleModel.h"
 #include "contracts/IBattleManager.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"

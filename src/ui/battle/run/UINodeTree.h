@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 

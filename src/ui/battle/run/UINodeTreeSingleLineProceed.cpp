@@ -25,7 +25,7 @@
 #include "progression/run/TreeGenerator.h"
 #include "ui/battle/run/UICraftsman.h"
 #include "ui/battle/run/UINodeTree.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

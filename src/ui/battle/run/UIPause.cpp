@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "tutorial/GuideKey.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 

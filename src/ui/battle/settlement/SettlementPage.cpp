@@ -1,7 +1,7 @@
 #include "ui/battle/settlement/SettlementPage.h"
 
 #include "ui/battle/settlement/UISettlement.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 

@@ -1,7 +1,7 @@
 #include "ui/battle/settlement/SettlementPagesRegistration.h"
 
 #include "ui/battle/settlement/UISettlement.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 namespace KV {
 

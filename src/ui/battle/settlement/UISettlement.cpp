@@ -35,8 +35,8 @@
 #include "ui/battle/call/UIDeployInfo.h"
 #include "contracts/IChestPage.h"
 #include "contracts/Services.h"
-#include "ui/framework/language/UILanguageChange.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/language/UILanguageChange.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -7,7 +7,7 @@
 #include "contracts/BattleType.h"
 #include "core/hub/qo_Timer.h"
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Image;

@@ -1,7 +1,7 @@
 #include "ui/battle/shop/ShopPagesRegistration.h"
 
 #include "ui/battle/shop/UIShop.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 namespace KV {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/field/controller/BenchText.h"
+#include "battle/core/controller/BenchText.h"
 #include "core/hub/SingletonHub.h"
 #include "data/model/Model.h"
 #include "data/store/SaveObject.h"

@@ -18,7 +18,7 @@
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
 #include "ui/battle/run/UIMagic.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

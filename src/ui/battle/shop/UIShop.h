@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "progression/run/ShopVo.h"
 #include "ui/battle/shop/ShopUnitCache.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Sequence;

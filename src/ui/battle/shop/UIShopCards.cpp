@@ -34,13 +34,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "progression/run/Shop.h"
-#include "ui/battle/call/CallPageParts.h"
+#include "ui/widgets/CallPageParts.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
 #include "contracts/IWealthBar.h"
 #include "ui/battle/shop/UIShop.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -16,10 +16,10 @@
 #include "platform/SDK.h"
 #include "progression/run/NodeTree.h"
 #include "progression/run/Shop.h"
-#include "ui/battle/call/CallPageParts.h"
+#include "ui/widgets/CallPageParts.h"
 #include "ui/battle/shop/UIShop.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 // The shop's preview units of the line-up and its video refresh of the offers.
 

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/battle/hud/HudWidgets.h"
+#include "ui/widgets/HudWidgets.h"
 
 // The widget steps the mall's rows repeat, over the HUD's widget helpers: each takes
 // the object itself and does nothing for none.

@@ -9,7 +9,7 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Text;

@@ -9,10 +9,10 @@
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/framework/language/UILanguageChange.h"
-#include "ui/framework/page/E_UITrigger.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/language/UILanguageChange.h"
+#include "uikit/page/E_UITrigger.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/hub/ASingleton.h"
 #include "core/hub/SingletonHub.h"
 #include "engine/core/Log.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 namespace KV {
 namespace {

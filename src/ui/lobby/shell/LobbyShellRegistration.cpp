@@ -1,6 +1,6 @@
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/lobby/shell/UIBottom.h"
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/shell/UIMain.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 

@@ -14,7 +14,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 #include "ui/lobby/levelup/LobbyLevelUp.h"
 // Stage-reach reward box.
 #include "ui/lobby/reach/RewardBox.h"

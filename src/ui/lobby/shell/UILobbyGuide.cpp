@@ -11,7 +11,7 @@
 #include "progression/levels/LevelSystem.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/GuideSystem.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/LobbyPages.h"
 
 // The first-play level-up guide and the announcement of units unlocked in the

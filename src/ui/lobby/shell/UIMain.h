@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace KV {
 

@@ -1,6 +1,6 @@
 #include "ui/lobby/top/TopPagesRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"
 

@@ -25,8 +25,8 @@
 #include "progression/lobby/Gift.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "contracts/IChestPage.h"
 
 namespace KV {

@@ -6,7 +6,7 @@
 #include "data/store/RecordType.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Text;

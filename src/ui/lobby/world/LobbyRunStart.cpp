@@ -11,9 +11,9 @@
 #include "data/store/RecordCentre.h"
 #include "data/store/SaveObject.h"
 #include "engine/core/Log.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/page/WQUIPageRegistry.h"
+#include "uikit/popup/UIPopUp.h"
 
 namespace KV {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Shadow.h"
-#include "ui/framework/effect/UIGradient.h"
+#include "uikit/effect/UIGradient.h"
 
 namespace KV {
 namespace {

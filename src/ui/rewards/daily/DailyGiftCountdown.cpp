@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/helpers/TimeHelper.h"
-#include "ui/lobby/mall/DailySellClock.h"
+#include "ui/widgets/DailySellClock.h"
 
 namespace KV {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/rewards/daily/DailyGiftPagesRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/rewards/daily/UIDailyGift.h"
 
 namespace KV {

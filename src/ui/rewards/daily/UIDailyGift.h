@@ -6,7 +6,7 @@
 
 #include "core/hub/qo_Timer.h"
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 #include "ui/rewards/daily/DailyGiftState.h"
 
 namespace engine {

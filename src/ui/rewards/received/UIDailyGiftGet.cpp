@@ -23,9 +23,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/battle/call/UnitPortrait.h"
-#include "ui/framework/language/UILanguageChange.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/widgets/UnitPortrait.h"
+#include "uikit/language/UILanguageChange.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Ref.h"
 #include "progression/lobby/Farming.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Tween;

@@ -26,8 +26,8 @@
 #include "progression/run/Reward.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
-#include "ui/framework/root/WQUIRoot.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/root/WQUIRoot.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 // The package view of the reward page: the cards of one offer, their selection, the
 // entrance animation, the ending that confirms and give-ups share, the hero's sheet

@@ -33,7 +33,7 @@
 #include "progression/run/Reward.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 // The cards of the package view: units, components meant for a unit, components for
 // the deploy bench, and magics, and the description lines of component cards.

@@ -19,7 +19,7 @@
 #include "progression/run/Reward.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardFlight.h"
 
 // What confirming or giving up a card of the package view does. Every grant is made

@@ -31,8 +31,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "progression/run/Reward.h"
-#include "ui/framework/root/WQUIRoot.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/root/WQUIRoot.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 // The hero component view of the package view: the hero's model rendered beside the
 // offered components, a preview hero built with the battle's preset components and

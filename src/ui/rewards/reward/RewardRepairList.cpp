@@ -25,7 +25,7 @@
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
 #include "contracts/IWealthBar.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardFlight.h"
 
 // The repair list of the reward page: one item per building broken in the last

@@ -28,7 +28,7 @@
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
 #include "ui/battle/result/UIBattle.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/popup/UIPopUp.h"
 #include "ui/rewards/reward/RewardFlight.h"
 
 // The roulette of the reward page: a challenge node's wealth is multiplied by the

@@ -26,7 +26,7 @@
 #include "progression/run/RunNeighbours.h"
 #include "contracts/IUnitSheets.h"
 #include "contracts/Services.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 // The temporary unit preview of the package view: the line-up units an offer built,
 // each with its face, component slots, placements left, synopsis and name.

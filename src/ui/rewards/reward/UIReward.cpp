@@ -29,13 +29,13 @@
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
 #include "ui/battle/run/UIMagic.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardPackageView.h"
 #include "ui/rewards/reward/RewardRepairList.h"
 #include "ui/rewards/reward/RewardRoulette.h"
 #include "ui/rewards/reward/RewardTempUnitList.h"
-#include "ui/battle/call/UnitPortrait.h"
+#include "ui/widgets/UnitPortrait.h"
 #include "data/tables/unit/UnitVO.h"
 
 // The reward page's object: its set-up, showing and hiding, the shared switches of

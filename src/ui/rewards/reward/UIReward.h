@@ -10,8 +10,8 @@
 #include "core/collections/Delegate.h"
 #include "data/store/RecordType.h"
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/PreLoadUIAttribute.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/PreLoadUIAttribute.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Animator;

@@ -1,6 +1,6 @@
 #include "ui/rewards/treasure/TreasurePagesRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/rewards/treasure/UITreasure.h"
 
 namespace KV {

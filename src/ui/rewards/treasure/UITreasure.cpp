@@ -29,10 +29,10 @@
 #include "platform/SDK.h"
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
-#include "ui/battle/call/UnitPortrait.h"
+#include "ui/widgets/UnitPortrait.h"
 #include "ui/battle/deploy/UIDeploy.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/UITop.h"
 

@@ -11,7 +11,7 @@
 #include "data/tables/recharge/RechargeVO.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 #include "ui/rewards/treasure/TreasureRoll.h"
 
 namespace engine {

@@ -33,7 +33,7 @@
 #include "engine/ui/Text.h"
 #include "progression/levels/LevelStruct.h"
 #include "progression/levels/LevelSystem.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/UITop.h"
 #include "engine/core/Log.h"

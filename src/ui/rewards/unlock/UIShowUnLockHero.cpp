@@ -3,7 +3,7 @@
 #include "core/hub/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 

@@ -1,6 +1,6 @@
 #include "ui/rewards/unlock/UnlockPagesRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/rewards/unlock/UIShowUnLockHero.h"
 #include "ui/rewards/unlock/UIShowUnLockUnit.h"
 

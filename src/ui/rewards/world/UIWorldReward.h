@@ -7,7 +7,7 @@
 #include "data/tables/drop/DropDetailVO.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class Tween;

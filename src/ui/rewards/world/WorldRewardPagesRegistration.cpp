@@ -1,6 +1,6 @@
 #include "ui/rewards/world/WorldRewardPagesRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/rewards/world/UIWorldReward.h"
 
 namespace KV {

@@ -1,6 +1,6 @@
 #include "ui/units/barn/BarnPagesRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/units/barn/UIFarmingFragmentBarn.h"
 
 namespace KV {

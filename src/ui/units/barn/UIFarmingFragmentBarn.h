@@ -10,7 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "progression/lobby/Farming.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "ui/units/equip/EquipBagRegistration.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/units/equip/BagRowView.h"
 #include "ui/units/equip/UIEquipDoom.h"
 

@@ -14,9 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "ui/battle/call/CallPageParts.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/widgets/CallPageParts.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/units/fit/FitColumn.h"
 #include "ui/units/hero/HeroPanel.h"
 

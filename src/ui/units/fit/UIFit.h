@@ -11,8 +11,8 @@
 #include "core/hub/qo_Timer.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
-#include "ui/framework/page/PreLoadUIAttribute.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/PreLoadUIAttribute.h"
+#include "uikit/page/WQUIPage.h"
 #include "ui/units/fit/FitStats.h"
 
 namespace engine {

@@ -18,8 +18,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/battle/call/CallPageParts.h"
-#include "ui/battle/call/UnitPortrait.h"
+#include "ui/widgets/CallPageParts.h"
+#include "ui/widgets/UnitPortrait.h"
 
 namespace KV {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "progression/levels/LevelSystem.h"
-#include "ui/battle/call/CallPageParts.h"
+#include "ui/widgets/CallPageParts.h"
 #include "ui/battle/run/UINodeTree.h"
 
 namespace KV {

@@ -25,9 +25,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
 #include "progression/levels/LevelSystem.h"
-#include "ui/battle/call/CallPageParts.h"
-#include "ui/battle/call/UnitPortrait.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/widgets/CallPageParts.h"
+#include "ui/widgets/UnitPortrait.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

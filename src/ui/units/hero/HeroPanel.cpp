@@ -29,10 +29,10 @@
 #include "engine/ui/UiTweens.h"
 #include "progression/levels/LevelStruct.h"
 #include "progression/levels/LevelSystem.h"
-#include "ui/battle/call/CallPageParts.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/widgets/CallPageParts.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/UILobby.h"
 
 namespace KV {

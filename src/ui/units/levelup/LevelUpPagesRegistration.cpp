@@ -1,6 +1,6 @@
 #include "ui/units/levelup/LevelUpPagesRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/units/levelup/UILevelUp.h"
 
 namespace KV {

@@ -25,9 +25,9 @@
 #include "engine/ui/Text.h"
 #include "progression/levels/LevelStruct.h"
 #include "progression/levels/LevelSystem.h"
-#include "ui/battle/call/CallPageParts.h"
-#include "ui/framework/text/ShownNumber.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/widgets/CallPageParts.h"
+#include "uikit/text/ShownNumber.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace KV {
 namespace {

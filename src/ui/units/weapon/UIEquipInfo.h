@@ -9,7 +9,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace engine {
 class GameObject;

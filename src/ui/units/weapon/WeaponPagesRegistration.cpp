@@ -1,6 +1,6 @@
 #include "ui/units/weapon/WeaponPagesRegistration.h"
 
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 #include "ui/units/weapon/UIEquipInfo.h"
 
 namespace KV {

@@ -30,7 +30,7 @@ TEST_F(ChallengeDeployTest, TheModelsControllerFillsTheBenchFromTheChallengeWorl
     KV::Singleton<KV::LevelSystem>::Dock().Active();
     Save().MaxMap = 3;
     Save().NodeTree = StoredTree(1);
-    KV::BattleManager& manager = StartBattle();
+    KV::ChallengeBattleManager& manager = StartBattle();
     auto* controller = dynamic_cast<KV::BattleController*>(Battle().Controller());
     ASSERT_NE(controller, nullptr) << "the challenge model takes the challenge's controller";
     Battle().Set();

@@ -1,6 +1,6 @@
 #include "tests/battle/challenge/controller/ChallengeFieldHudTest.h"
 
-#include "battle/field/controller/BattleControllerNew.h"
+#include "battle/core/controller/BattleControllerNew.h"
 #include "data/tables/item/ComponentVODictionary.h"
 #include "support/NullServices.h"
 #include "ui/battle/hud/UIBattleSetter.h"

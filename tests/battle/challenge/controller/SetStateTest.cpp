@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/challenge/controller/BattleController.h"
-#include "battle/field/BattleMapHost.h"
+#include "battle/core/BattleMapHost.h"
 #include "battle/map/MapData.h"
 #include "battle/units/base/AUnit.h"
 #include "core/ecs/ObjectPool.h"

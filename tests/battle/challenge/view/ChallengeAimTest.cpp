@@ -83,7 +83,7 @@ protected:
     KV::BattleController* Controller() { return dynamic_cast<KV::BattleController*>(Battle().Controller()); }
     // The fight with the cannon standing and ready.
     KV::Camp* Fight() {
-        KV::BattleManager& manager = Deploy();
+        KV::ChallengeBattleManager& manager = Deploy();
         Troop(manager);
         manager.Field().units.BuildCannon(CannonId);
         auto* camp = dynamic_cast<KV::Camp*>(manager.Camp());
@@ -118,7 +118,7 @@ TEST_F(ChallengeAimTest, TheGunFollowsTheFingerAndFiresOncePerReleaseOnTheField)
     KV::Camp* camp = Fight();
     ASSERT_NE(camp, nullptr);
     ASSERT_NE(Controller(), nullptr);
-    KV::BattleManager& manager = Manager();
+    KV::ChallengeBattleManager& manager = Manager();
     const std::int32_t ammo = manager.RemainAmmo();
     ASSERT_EQ(ammo, 3);
     const glm::vec3 pressAt{-1.f, 0.f, -4.f}, releaseAt{2.f, 0.f, 3.f};
@@ -150,7 +150,7 @@ TEST_F(ChallengeAimTest, TheGunFollowsTheFingerAndFiresOncePerReleaseOnTheField)
 TEST_F(ChallengeAimTest, AReleaseOffTheFieldOrOverAUiObjectFiresNothing) {
     KV::Camp* camp = Fight();
     ASSERT_NE(camp, nullptr);
-    KV::BattleManager& manager = Manager();
+    KV::ChallengeBattleManager& manager = Manager();
     const std::int32_t ammo = manager.RemainAmmo();
     const engine::Vector2 from = ScreenOf({0.f, 0.f, -2.f});
     ASSERT_FALSE(OverUi(from));

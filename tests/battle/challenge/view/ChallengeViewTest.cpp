@@ -53,7 +53,7 @@ protected:
         ChallengeFieldTest::TearDown();
     }
     static void FootprintsOn() { testing_support::InstallFootprintTemplates(); }
-    static std::size_t Marks(KV::BattleManager& manager) { return manager.View().footPrints.Count(); }
+    static std::size_t Marks(KV::ChallengeBattleManager& manager) { return manager.View().footPrints.Count(); }
 
     engine::BloomEffect* bloom = nullptr;
     engine::VignetteEffect* vignette = nullptr;
@@ -62,7 +62,7 @@ protected:
 TEST_F(ChallengeViewTest, TheDeploymentTunesCameraAndLightToTheThemeAndLeavingTheFightUndoesFlashAndFlick) {
     // The battle flow sets the scene's theme before the deployment.
     Save().NodeTree = TreeAtLevel(1);
-    KV::BattleManager& manager = StartBattle();
+    KV::ChallengeBattleManager& manager = StartBattle();
     Battle().SetMassifType(3);
     DeployAgain(manager, 31);
     // The room theme's column of the challenge's own table: a faint vignette, unlike a
@@ -113,7 +113,7 @@ TEST_F(ChallengeViewTest, TheDeploymentTunesCameraAndLightToTheThemeAndLeavingTh
 
 TEST_F(ChallengeViewTest, AWalkingCreaturesFootprintTrailKeepsABoundedCountAndFadesAway) {
     FootprintsOn();
-    KV::BattleManager& manager = Deploy();
+    KV::ChallengeBattleManager& manager = Deploy();
     // A creature steps every 0.25 s along the field, each print living 1 s, as the
     // creatures' walk leaves them; the manager ages them every frame.
     std::size_t most = 0;
@@ -142,7 +142,7 @@ TEST_F(ChallengeViewTest, AWalkingCreaturesFootprintTrailKeepsABoundedCountAndFa
 }
 
 TEST_F(ChallengeViewTest, EffectsFollowTheirUnitsUntilTheUnitsLeaveTheField) {
-    KV::BattleManager& manager = Deploy();
+    KV::ChallengeBattleManager& manager = Deploy();
     KV::AUnit* troop = manager.Field().units.BuildWarrior(1010, manager.LocationPosition(5, 4), Player);
     KV::AUnit* other = manager.Field().units.BuildWarrior(1010, manager.LocationPosition(7, 4), Player);
     ASSERT_NE(troop, nullptr);

@@ -5,7 +5,7 @@
 #include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "ui/battle/call/CallPagesRegistration.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "contracts/Services.h"
 #include "ui/battle/call/CallPage.h"
 

@@ -14,7 +14,7 @@
 #include "support/battle/FixtureCreatures.h"
 #include "tests/ui/battle/call/CallPagesUi.h"
 #include "ui/battle/call/UIBattleSetter_Call.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/root/WQUIRoot.h"
 #include "ui/battle/call/CallPage.h"
 
 namespace {

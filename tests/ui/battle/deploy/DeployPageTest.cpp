@@ -7,10 +7,10 @@
 #include "data/tables/language/LanguageVODictionary.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
-#include "ui/battle/call/UnitPortrait.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "ui/widgets/UnitPortrait.h"
+#include "uikit/root/WQUIRoot.h"
 #include "support/NullServices.h"
-#include "ui/framework/language/UILanguageChange.h"
+#include "uikit/language/UILanguageChange.h"
 
 using namespace KV;
 using deploy_page_test::DeployPageTest;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/manager/NormalBattle.h"
+#include "battle/normal/NormalBattle.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
 #include "core/hub/Source.h"
@@ -24,10 +24,10 @@
 #include "support/ui/SingleClick.h"
 #include "ui/battle/deploy/DeployPagesRegistration.h"
 #include "ui/battle/deploy/UIDeploy.h"
-#include "ui/framework/WidgetRegistration.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/scroll/ScrollRectWithDragEvent.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/WidgetRegistration.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/scroll/ScrollRectWithDragEvent.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace deploy_page_test {
 

@@ -23,11 +23,11 @@
 #include "tests/data/model/ModelFakes.h"
 #include "ui/battle/hud/HudPagesRegistration.h"
 #include "ui/battle/hud/UIBattleSetter.h"
-#include "ui/framework/UiFrameworkFixture.h"
-#include "ui/framework/UiFrameworkRegistration.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/root/WQUIRoot.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/UiFrameworkFixture.h"
+#include "uikit/UiFrameworkRegistration.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/root/WQUIRoot.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/battle/hud/ControllerHud.h"
 
 namespace hud_test {

@@ -8,7 +8,7 @@
 #include "platform/ASDKAdapter.h"
 #include "platform/SDK.h"
 #include "tests/ui/battle/hud/HudButtonsTest.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "support/RecordingSdk.h"
 #include "engine/ui/EventData.h"
 #include "contracts/IHeroPages.h"
@@ -19,7 +19,7 @@
 #include "tutorial/GuideSystem.h"
 #include "tutorial/TutorialRegistration.h"
 #include "tutorial/UIGuide.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "engine/ui/Text.h"
 #include "tutorial/GuideKey.h"
 #include "tutorial/UIGuide.h"
-#include "ui/framework/hud/UIHud.h"
-#include "ui/framework/trigger/UIDragTrigger.h"
+#include "uikit/hud/UIHud.h"
+#include "uikit/trigger/UIDragTrigger.h"
 #include "ui/battle/hud/HudFixture.h"
 #include "support/NullServices.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/popup/UIPopUp.h"
 #include "ui/battle/hud/ControllerHud.h"
 
 using namespace KV;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/field/BattleMapHost.h"
+#include "battle/core/BattleMapHost.h"
 #include "battle/map/MapData.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IFightHud.h"
@@ -24,7 +24,7 @@
 #include "ui/battle/result/UIBattle.h"
 #include "ui/battle/run/RunPagesTest.h"
 #include "ui/battle/run/UINodeTree.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/popup/UIPopUp.h"
 #include "ui/battle/result/AssignPanel.h"
 #include "support/EngineTest.h"
 

@@ -21,8 +21,8 @@
 #include "ui/battle/run/RunPagesRegistration.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace run_pages_test {
 

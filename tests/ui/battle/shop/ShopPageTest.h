@@ -19,7 +19,7 @@
 #include "ui/battle/run/RunPagesTest.h"
 #include "ui/battle/shop/ShopPagesRegistration.h"
 #include "ui/battle/shop/UIShop.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/popup/UIPopUp.h"
 
 namespace shop_page_test {
 

@@ -7,8 +7,8 @@
 
 #include "LevelUpPageTest.h"
 #include "engine/ui/Button.h"
-#include "ui/framework/text/ShownNumber.h"
-#include "ui/framework/page/E_UITrigger.h"
+#include "uikit/text/ShownNumber.h"
+#include "uikit/page/E_UITrigger.h"
 
 using namespace KV;
 

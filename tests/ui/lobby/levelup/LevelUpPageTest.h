@@ -18,7 +18,7 @@
 #include "progression/levels/EquipSystem.h"
 #include "progression/levels/LevelSystem.h"
 #include "support/lobby/LobbyPage.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 namespace testing_support {
 

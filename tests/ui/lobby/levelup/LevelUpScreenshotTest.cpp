@@ -3,7 +3,7 @@
 #include <string>
 
 #include "LevelUpPageTest.h"
-#include "ui/framework/page/E_UITrigger.h"
+#include "uikit/page/E_UITrigger.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UIRenderer.h"
 #include "support/ScreenshotPixels.h"

@@ -13,7 +13,7 @@
 #include "tutorial/GuideSystem.h"
 #include "tutorial/TutorialRegistration.h"
 #include "tutorial/UIGuide.h"
-#include "ui/framework/page/E_UITrigger.h"
+#include "uikit/page/E_UITrigger.h"
 
 using namespace KV;
 

@@ -5,8 +5,8 @@
 
 #include "MallPageTest.h"
 #include "engine/scene/Transform.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/popup/UIPopUp.h"
 
 using namespace KV;
 

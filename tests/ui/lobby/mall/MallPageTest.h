@@ -25,8 +25,8 @@
 #include "support/RecordingSdk.h"
 #include "support/lobby/LobbyPage.h"
 #include "support/ui/WidgetProbe.h"
-#include "ui/battle/hud/HudWidgets.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "ui/widgets/HudWidgets.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/mall/LobbyMall.h"
 #include "support/NullServices.h"
 

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/lobby/LobbyScreenTest.h"
-#include "ui/framework/WidgetRegistration.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/WidgetRegistration.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/mapinfo/UIMapStateInfo.h"
 
 using namespace KV;

@@ -7,7 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "support/lobby/LobbyPage.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/UIBottom.h"
 #include "ui/lobby/shell/UIMain.h"
 

@@ -12,7 +12,7 @@
 #include "progression/lobby/Farming.h"
 #include "support/lobby/LobbyPage.h"
 #include "tutorial/GuideKey.h"
-#include "ui/framework/page/WQUIPageRegistry.h"
+#include "uikit/page/WQUIPageRegistry.h"
 
 using namespace KV;
 

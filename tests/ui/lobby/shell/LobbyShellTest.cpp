@@ -14,10 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/lobby/LobbyPage.h"
-#include "ui/framework/language/UILanguageChange.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/scroll/ScrollRectEx.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/language/UILanguageChange.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/scroll/ScrollRectEx.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 
 using namespace KV;
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/SingleClick.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/lobby/top/UITop.h"

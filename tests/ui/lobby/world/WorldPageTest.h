@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/field/BattleModel.h"
-#include "battle/manager/BattleModels.h"
+#include "battle/core/BattleModel.h"
+#include "battle/normal/BattleModels.h"
 #include "contracts/Services.h"
 #include "core/hub/FlowProcess.h"
 #include "core/hub/SingletonHub.h"
@@ -26,10 +26,10 @@
 #include "support/NullServices.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/SingleClick.h"
-#include "ui/framework/WidgetRegistration.h"
-#include "ui/framework/page/WQUIPage.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/WidgetRegistration.h"
+#include "uikit/page/WQUIPage.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/LobbyShellRegistration.h"
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/lobby/top/TopPagesRegistration.h"

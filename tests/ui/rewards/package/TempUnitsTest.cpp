@@ -5,7 +5,7 @@
 #include "core/define/Define.h"
 #include "engine/ui/Image.h"
 #include "engine/resources/Sprite.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/root/WQUIRoot.h"
 #include "ui/rewards/package/PackageViewTest.h"
 #include "ui/rewards/reward/RewardPackageView.h"
 

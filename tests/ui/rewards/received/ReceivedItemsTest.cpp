@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/lobby/LobbyScreenTest.h"
-#include "ui/framework/language/UILanguageChange.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/language/UILanguageChange.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/RewardPagesRegistration.h"
 #include "ui/rewards/received/UIDailyGiftGet.h"
 

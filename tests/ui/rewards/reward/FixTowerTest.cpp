@@ -5,7 +5,7 @@
 #include "data/store/SaveObject.h"
 #include "engine/ui/ToggleGroup.h"
 #include "progression/run/NodeTree.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardPageTest.h"
 #include "ui/rewards/reward/RunNodePages.h"
 

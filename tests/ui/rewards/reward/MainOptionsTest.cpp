@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "progression/run/NodeTree.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/top/UITop.h"
 #include "ui/rewards/reward/RewardPageTest.h"
 

@@ -14,7 +14,7 @@
 #include "support/ScreenshotPixels.h"
 #include "ui/battle/run/UINodeTree.h"
 #include "ui/battle/run/UINodeTreeSingleLineProceed.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardPageTest.h"
 
 using namespace KV;

@@ -7,7 +7,7 @@
 #include "core/helpers/RandomHelper.h"
 #include "data/store/SaveObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/reward/RewardPageTest.h"
 
 using namespace KV;

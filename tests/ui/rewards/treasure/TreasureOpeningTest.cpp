@@ -7,7 +7,7 @@
 #include "data/tables/recharge/RechargeType.h"
 #include "engine/core/Log.h"
 #include "ui/rewards/treasure/TreasureTest.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/popup/UIPopUp.h"
 #include "ui/lobby/top/TopPagesRegistration.h"
 #include "ui/lobby/top/UIShortcut.h"
 #include "ui/rewards/treasure/TreasureRoll.h"

@@ -33,7 +33,7 @@
 #include "support/RecordingSdk.h"
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/WidgetProbe.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/RewardPagesRegistration.h"
 #include "ui/rewards/daily/DailyGiftPagesRegistration.h"
 #include "ui/rewards/daily/UIDailyGift.h"

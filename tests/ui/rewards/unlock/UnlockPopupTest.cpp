@@ -14,7 +14,7 @@
 #include "progression/levels/LevelSystem.h"
 #include "support/battle/FixtureTables.h"
 #include "support/lobby/LobbyScreenTest.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/lobby/shell/LobbyPages.h"
 #include "ui/rewards/unlock/HeroUnlockAnnouncement.h"
 #include "ui/rewards/unlock/UIShowUnLockHero.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/UIRenderer.h"
 #include "support/ScreenshotPixels.h"
 #include "support/lobby/LobbyScreenTest.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/rewards/unlock/UIShowUnLockUnit.h"
 #include "ui/rewards/unlock/UnlockPagesRegistration.h"
 

@@ -21,7 +21,7 @@
 #include "support/NullServices.h"
 #include "support/ScreenshotPixels.h"
 #include "support/lobby/LobbyScreenTest.h"
-#include "ui/framework/WidgetRegistration.h"
+#include "uikit/WidgetRegistration.h"
 #include "ui/units/barn/BarnPagesRegistration.h"
 #include "ui/units/barn/UIFarmingFragmentBarn.h"
 

@@ -23,8 +23,8 @@
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
-#include "ui/framework/WidgetRegistration.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/WidgetRegistration.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/units/barn/BarnPagesRegistration.h"
 #include "ui/units/barn/UIFarmingFragmentBarn.h"
 

@@ -7,8 +7,8 @@
 #include "tests/ui/units/fit/FitTest.h"
 #include "tutorial/GuideKey.h"
 #include "ui/units/UnitSheets.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/trigger/UIDragTrigger.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/trigger/UIDragTrigger.h"
 #include "ui/lobby/shell/UILobby.h"
 #include "ui/units/hero/HeroPanel.h"
 

@@ -5,7 +5,7 @@
 #include "tests/ui/units/fit/FitTest.h"
 #include "ui/units/UnitSheets.h"
 #include "ui/battle/run/UINodeTree.h"
-#include "ui/framework/popup/UIPopUp.h"
+#include "uikit/popup/UIPopUp.h"
 
 namespace {
 

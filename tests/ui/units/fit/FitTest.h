@@ -17,7 +17,7 @@
 #include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
 #include "tests/ui/battle/hud/HudButtonsTest.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/units/UnitPagesRegistration.h"
 #include "ui/units/fit/UIFit.h"
 #include "ui/units/UnitSheets.h"

@@ -18,7 +18,7 @@
 #include "contracts/Services.h"
 #include "support/NullServices.h"
 #include "ui/battle/deploy/DeployPageTest.h"
-#include "ui/battle/call/UnitPortrait.h"
+#include "ui/widgets/UnitPortrait.h"
 #include "ui/units/hero/DeployHeroSheet.h"
 
 using namespace KV;

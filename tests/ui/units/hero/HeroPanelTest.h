@@ -34,10 +34,10 @@
 #include "support/lobby/LobbyScreenTest.h"
 #include "support/ui/SingleClick.h"
 #include "support/ui/WidgetProbe.h"
-#include "ui/framework/WidgetRegistration.h"
-#include "ui/framework/popup/UIPopUp.h"
-#include "ui/framework/root/WQUIRoot.h"
-#include "ui/framework/trigger/UIBaseTrigger.h"
+#include "uikit/WidgetRegistration.h"
+#include "uikit/popup/UIPopUp.h"
+#include "uikit/root/WQUIRoot.h"
+#include "uikit/trigger/UIBaseTrigger.h"
 #include "ui/units/hero/HeroPanel.h"
 
 namespace hero_panel_test {

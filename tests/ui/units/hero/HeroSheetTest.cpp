@@ -8,7 +8,7 @@
 #include "battle/units/base/IHeroReadout.h"
 #include "battle/units/base/IUnitReadout.h"
 #include "data/tables/language/LanguageVODictionary.h"
-#include "ui/framework/page/WQUIPage.h"
+#include "uikit/page/WQUIPage.h"
 #include "ui/units/equip/BagRowView.h"
 #include "ui/units/equip/EquipBagRegistration.h"
 #include "ui/units/equip/UIEquipDoom.h"

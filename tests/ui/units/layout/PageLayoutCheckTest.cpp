@@ -37,9 +37,9 @@
 #include "engine/ui/LayoutCheck.h"
 #include "tutorial/TutorialRegistration.h"
 #include "ui/units/fit/FitColumn.h"
-#include "ui/framework/UiFrameworkRegistration.h"
-#include "ui/framework/WidgetRegistration.h"
-#include "ui/framework/root/WQUIRoot.h"
+#include "uikit/UiFrameworkRegistration.h"
+#include "uikit/WidgetRegistration.h"
+#include "uikit/root/WQUIRoot.h"
 
 namespace {
 

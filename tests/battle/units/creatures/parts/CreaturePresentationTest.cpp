@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/battle/CreaturesTest.h"
 #include "support/battle/HudPage.h"
-#include "ui/framework/hud/HUD.h"
+#include "uikit/hud/HUD.h"
 
 namespace {
 
