@@ -1,6 +1,8 @@
 #include "battle/combat/CombatBattle.h"
 #include "battle/units/base/AUnit.h"
 #include "battle/units/base/parts/UnitViewTemplate.h"
+#include "contracts/IBattleBody.h"
+#include "contracts/IBattleModel.h"
 #include "core/ecs/MonoMap.h"
 #include "core/hub/SingletonHub.h"
 #include "core/media/GOPool.h"
@@ -34,7 +36,10 @@ void PaintSideRing(engine::Transform* root, Combater side) {
 }
 } // namespace
 
-const engine::GameObject* AUnit::ViewTemplate() const { return UnitViewTemplate::Find(vo_); }
+const engine::GameObject* AUnit::ViewTemplate() const {
+    const IBattleModel* run = fight_ ? fight_->Run() : nullptr;
+    return UnitViewTemplate::Find(vo_, run ? run->MassifType() : 0);
+}
 
 void AUnit::InitView() {
     glm::vec3 placement(0.f, 1000.f, 1000.f);

@@ -3,17 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "contracts/IBattleModel.h"
 #include "core/helpers/CosmeticRandom.h"
 #include "core/hub/Source.h"
-#include "data/model/Model.h"
 #include "data/tables/unit/UnitVO.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace KV {
 
-const engine::GameObject* UnitViewTemplate::Find(const UnitVO& vo) {
+const engine::GameObject* UnitViewTemplate::Find(const UnitVO& vo, int theme) {
     using Battle = Source::Battle;
     auto find = [](const std::optional<Source::TemplateMap>& table, const std::string& key) -> const engine::GameObject* {
         if (!table) return nullptr;
@@ -21,12 +19,11 @@ const engine::GameObject* UnitViewTemplate::Find(const UnitVO& vo) {
         return it == table->end() ? nullptr : it->second.get();
     };
     const std::string& appearance = vo.Appearance;
-    const IBattleModel* battle = Model::Battle();
-    const std::string theme = std::to_string(battle ? battle->MassifType() : 0);
+    const std::string themeKey = std::to_string(theme);
     switch (vo.FunctionType) {
         case UnitVO::FunctionTower: return find(Battle::UnitTowerPrefabs, appearance);
         case UnitVO::FunctionWall: {
-            const engine::GameObject* themed = find(Battle::UnitWallPrefabs, appearance + theme);
+            const engine::GameObject* themed = find(Battle::UnitWallPrefabs, appearance + themeKey);
             return themed ? themed : find(Battle::UnitWallPrefabs, appearance);
         }
         case UnitVO::FunctionCamp: return find(Battle::UnitCampPrefabs, appearance);
@@ -36,7 +33,7 @@ const engine::GameObject* UnitViewTemplate::Find(const UnitVO& vo) {
             const auto& pieces = Battle::UnitEvaPlusPrefabs;
             const std::vector<Source::Template>* variants = nullptr;
             if (pieces) {
-                auto it = pieces->find(appearance + theme);
+                auto it = pieces->find(appearance + themeKey);
                 if (it == pieces->end()) it = pieces->find(appearance + "0");
                 if (it != pieces->end() && !it->second.empty()) variants = &it->second;
             }
