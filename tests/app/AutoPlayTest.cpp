@@ -511,7 +511,12 @@ TEST_F(AutoPlayFarmStayTest, WithoutTheFarmsFirstHourInHandThePlayerLeavesWithIt
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("; 0 harvests, "), std::string::npos) << lines.back();
     EXPECT_GE(stayed, 0.0);
-    EXPECT_LT(stayed, 5.0);
+    // At once: only the world end's own pages (its rewards, a package to choose, the
+    // settlement and the treasure) pass before it leaves, seconds and not the minutes a stay takes.
+    const auto& taps = player->Taps();
+    EXPECT_LT(stayed, 15.0) << "last taps: "
+                           << testing::PrintToString(std::vector<std::string>(
+                                  taps.end() - std::min<std::ptrdiff_t>(12, std::ssize(taps)), taps.end()));
     EXPECT_EQ(StartsTapped(), 1);
 }
 

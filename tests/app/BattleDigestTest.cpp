@@ -18,7 +18,7 @@
 #include "contracts/NullBattlePresentation.h"
 #include "contracts/Services.h"
 #include "core/define/Define.h"
-#include "core/helpers/RandomHelper.h"
+#include "core/helpers/CosmeticRandom.h"
 #include "core/hub/IdGenerator.h"
 #include "presentation/BattlePresentation.h"
 #include "support/app/ChildPlay.h"
@@ -115,7 +115,8 @@ private:
 
 // The fights' outcome depends on the seed only: not on whether the units' views are
 // there, nor on where the damage numbers float, nor on what the rest of the process
-// draws from its own stream or the ids it gives out while the fight runs.
+// shows of it (the views' stream) or the ids the process gives out while a fight runs. Each play is a
+// process of its own, so equal plays are also two processes giving the same lines.
 TEST_F(BattleDigestTest, TheViewsAndCosmeticChangesLeaveTheFightsAsTheyWere) {
     const Play shown = PlayInChild(
         [] { KV::Services::Install<KV::IBattlePresentation>(std::make_unique<KV::BattlePresentation>()); }, {});
@@ -138,8 +139,14 @@ TEST_F(BattleDigestTest, TheViewsAndCosmeticChangesLeaveTheFightsAsTheyWere) {
             Setting::DamageHUDFlxRandomLeft = -1.5f;
             Setting::DamageHUDFlxRandomRight = 1.5f;
         },
-        [] {
-            KV::RandomHelper::RandomNumber(0, 1000);
+        [this] {
+            // More shown while a fight is played: more draws of the views' stream and more
+            // ids of the process's counter. (The run's own choices between fights, its
+            // node tree, shops and rewards, draw from the process's stream, as they should:
+            // a draw of that stream mid-fight changes the next rewards, not the fight.)
+            const KV::IBattleManager* manager = Manager();
+            if (!manager || manager->State() != KV::BattleManagerMode::Playing) return;
+            KV::CosmeticRandom::Stream().Range(0, 1000);
             KV::IdGenerator::GenerateUniqueID();
         });
     Setting::DamageHUDFlxRandomLeft = left;

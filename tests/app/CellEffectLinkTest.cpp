@@ -28,6 +28,7 @@ TEST_F(CellEffectLinkTest, CombatReachesTheRunningFightsMapOnly) {
     MapBattleManager manager;
     KV::doubles::FakeBattleModel battle(KV::BattleType::NormalBattle);
     battle.manager = &manager;
+    manager.JoinRun(&battle);
     KV::Model::Battle(&battle);
     EXPECT_EQ(KV::CombatBattle::EffectMap(), nullptr) << "no map";
 

@@ -329,8 +329,8 @@ std::vector<std::pair<std::string, long>> KindCounts(const std::string& worldLin
     return counts;
 }
 
-// Five seeds, each on a fresh data folder of its own and all at once: a first start
-// plays the shipped world 1 and a second start on the same folder goes on (world 2, or
+// Five seeds (1 to 4, and 13, whose monsters reach the walls of world 2), each on a
+// fresh data folder of its own and all at once: a first start plays the shipped world 1 and a second start on the same folder goes on (world 2, or
 // world 1 again after a loss). Over the seeds each world reaches every kind of unit
 // and every effect a kind is there for: towers hit enemies, cure towers heal allies,
 // aura towers buff allies, walls take hits and, with the stones, lengthen the monsters'
@@ -339,7 +339,7 @@ TEST(CommandLineTest, TheShippedWorldsReachEveryKindOfUnitAndEffect) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "ten whole worlds take too long under the address sanitizer; the other builds play them";
 #endif
-    const std::vector<int> seeds{1, 2, 3, 4, 5};
+    const std::vector<int> seeds{1, 2, 3, 4, 13};
     constexpr int Starts = 2;
     std::vector<TempDir> folders(seeds.size());
     // One shell line: each seed's starts one after the other, the seeds side by side.

@@ -27,6 +27,7 @@
 #include "contracts/IUnitFactory.h"
 #include "contracts/IUnitProgression.h"
 #include "contracts/IUnitSheets.h"
+#include "contracts/IBattlePresentation.h"
 #include "contracts/IWealthBar.h"
 #include "contracts/Services.h"
 #include "engine/core/Log.h"
@@ -72,6 +73,7 @@ TEST_F(ServicesCheckTest, TheStartInstallsEveryServiceAndRefusesToGoOnWithOneLef
         if (name == "IAssignPanel") KV::Services::Install<KV::IAssignPanel>(nullptr);
         if (name == "ICallPage") KV::Services::Install<KV::ICallPage>(nullptr);
         if (name == "IUnitProgression") KV::Services::Install<KV::IUnitProgression>(nullptr);
+        if (name == "IBattlePresentation") KV::Services::Install<KV::IBattlePresentation>(nullptr);
         if (name == "IFlowJumps") KV::Services::Install<KV::IFlowJumps>(nullptr);
         ASSERT_EQ(KV::Services::Missing(), std::vector<std::string>{name});
         engine::log::Capture log;

@@ -38,7 +38,8 @@ private:
     IBattleManager& life_;
     IBattleModel* run_ = nullptr;
     RandomStream random_{1};
-    std::uint64_t lastId_ = 0;
+    // A fight's ids, as the game's, start far above the process's.
+    std::uint64_t lastId_ = 1'000'000'000'000ull - 1;
     NullBattleUnits nullUnits_;
     NullBattlePlacement nullPlacement_;
     NullBattleModifiers nullModifiers_;

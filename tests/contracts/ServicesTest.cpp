@@ -23,7 +23,7 @@ TEST_F(ServicesTest, AFreshHubHasEveryServiceMissingAndEachInstallFillsItsOwnSlo
     const Names all = Services::Names();
     const Names screens = {"IFightHud",       "IBattleResultPage", "IRunMapPage",          "ISettlementPage",
                            "IBattleRewardPage", "IHeroPages",      "IRunningCellEffectMap", "IControllerHud",
-                           "IAssignPanel",      "ICallPage",       "IFlowJumps"};
+                           "IAssignPanel",      "ICallPage",       "IBattlePresentation", "IFlowJumps"};
     const Names links = {"ILevelEntries", "IUnitFactory",  "IBattleModels",          "IUiCamera", "ILocalNotifications",
                          "IRunNodePages", "IHeroUnlockAnnouncement", "IProgressionTables", "IUnitProgression"};
     Names expected = {"IUnitSheets", "IChestPage", "IWealthBar", "IDeployHeroSheet"};

@@ -235,6 +235,7 @@ struct Tally {
     int stranded = 0;
     int differs = 0;
     int claimedEarlier = 0;  // compared on where the worlds stand only
+    int spentMore = 0;       // likewise
     std::vector<std::string> problems;
     std::mutex mutex;
 
@@ -246,7 +247,8 @@ struct Tally {
     void Report(const std::string& name) {
         std::cout << name << ": " << kills << " kills; " << paidTwice << " paid twice, " << foughtAgain << " re-fought, "
                   << skipped << " skipped, " << stranded << " stranded, " << differs << " other world ends; "
-                  << claimedEarlier << " claimed a stage-reach reward earlier\n";
+                  << claimedEarlier << " claimed a stage-reach reward earlier, " << spentMore
+                  << " spent more in the lobby\n";
         for (const auto& p : problems) ADD_FAILURE() << p;
         EXPECT_EQ(paidTwice + foughtAgain + skipped + stranded + differs, 0);
     }
@@ -264,7 +266,26 @@ struct World {
     // start and the first fight's payment, fight and reward among them).
     long firstNode = 0;
     Stored end;
+    // What its starts spent in the lobby on the player's own choices (item levels,
+    // evolutions, purchases), by their world lines.
+    long spent = 0;
 };
+
+// The lobby spending the world lines of a run's starts count: items levelled,
+// evolutions and purchases ("..., 1 item level, 0 evolutions, 2 purchases; ...").
+long lobbySpending(const std::vector<std::string>& lines) {
+    long sum = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("world ", 0) != 0) continue;
+        for (const char* label : {" item level", " evolution", " purchase"}) {
+            const std::size_t at = line.find(label);
+            if (at == std::string::npos) continue;
+            const std::size_t start = line.rfind(' ', at - 1);
+            sum += std::strtol(line.c_str() + start + 1, nullptr, 10);
+        }
+    }
+    return sum;
+}
 
 // Plays the world on `folder` to its end, unkilled, starting again after a lost battle
 // as a player would; the last start's run, with the fights of every start.
@@ -273,9 +294,11 @@ Run playOn(const fs::path& folder, const fs::path& log, unsigned seed, const std
     Run run;
     std::vector<Place> fought;
     for (int tries = 0; tries < kPlays && !run.completed; ++tries) {
+        std::vector<std::string> earlier = std::move(run.lines);
         run = play(folder, log, seed, 0, tellCommits);
         EXPECT_EQ(run.status, 0) << name << " unkilled did not end well";
         fought.insert(fought.end(), run.fought.begin(), run.fought.end());
+        run.lines.insert(run.lines.begin(), earlier.begin(), earlier.end());
     }
     EXPECT_TRUE(run.completed) << name;
     run.fought = std::move(fought);
@@ -297,6 +320,7 @@ World playWhole(const fs::path& prepared, const fs::path& root, const std::strin
     }
     if (run.commitsBeforeFight.size() > 1) w.firstNode = run.commitsBeforeFight[1];
     w.commits = run.commits;
+    w.spent = lobbySpending(run.lines);
     w.end = read(folder, challenge);
     fs::remove_all(folder);
     return w;
@@ -316,12 +340,14 @@ void killAndRestart(const World& w, const fs::path& root, const std::string& nam
     std::set<Place> fought;
     long killAt = at;
     int replays = 0;
+    long spent = 0;
     for (int round = 0;; ++round) {
         const Stored onRecord = read(folder, w.challenge);
         // A kill after the world's end was stored: the world is over (a start would go
         // on to the next one); what the end paid is compared below.
         if (round > 0 && worldOver(w.end, onRecord, w.challenge)) break;
         Run run = play(folder, log, w.seed, killAt);
+        spent += lobbySpending(run.lines);
         for (const Place& p : run.fought) {
             if (onRecord.wins.count(p))
                 tally.Problem(&Tally::foughtAgain, where + ": start " + std::to_string(round) + " fought world " +
@@ -354,9 +380,12 @@ void killAndRestart(const World& w, const fs::path& root, const std::string& nam
     // A start after a kill is one more visit to the lobby, where a stage-reach reward
     // that is reached is claimed; the unkilled run leaves it for its next visit. What it
     // granted is not the unkilled run's then: only where the worlds stand is compared.
-    if (end.claimed > expected.claimed) {
+    // So is an item levelled (an evolution, a purchase) there that the unkilled run's
+    // starts left: the player's own choice of what to spend on, not a grant of the game.
+    const bool spentMore = spent > w.spent;
+    if (end.claimed > expected.claimed || spentMore) {
         std::lock_guard lock(tally.mutex);
-        ++tally.claimedEarlier;
+        ++(spentMore ? tally.spentMore : tally.claimedEarlier);
         for (Stored* s : {&end, &expected})
             std::erase_if(s->figures, [](const auto& figure) { return figure.first.rfind("Save", 0) != 0; });
     }

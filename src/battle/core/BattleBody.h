@@ -14,10 +14,12 @@ class BattleBody final : public IBattleBody {
 public:
     // The first unique id of a fight's objects: far above the process's ids, so that a
     // fight's id never meets a page's or a widget's.
-    static constexpr std::uint64_t FirstUniqueId = std::uint64_t{1} << 40;
-    // The ids one fight can give out.
-    static constexpr std::uint64_t IdsPerFight = std::uint64_t{1} << 28;
-
+    static constexpr std::uint64_t FirstUniqueId = 1'000'000'000'000ull;
+    // The ids one fight can give out. Every fight's block starts at a round number, so a
+    // unit's id ends in the same digits whichever fight of the process it is (the
+    // creatures' search pacing reads the last digit): a run started again from its save
+    // fights as the run that went on.
+    static constexpr std::uint64_t IdsPerFight = 100'000'000ull;
     BattleBody(IBattleManager& manager, IBattleModel* run, std::uint64_t seed);
 
     // A new fight of `node` in `world` begins: the stream starts afresh from the fight's

@@ -1,4 +1,5 @@
 #include "battle/core/SharedBattleManager.h"
+#include "battle/units/base/UnitFactory.h"
 
 #include <utility>
 
@@ -60,7 +61,10 @@ SharedBattleManager::SharedBattleManager(std::string objType, Lifecycle lifecycl
     clock_.onTimeOver = [this] { OnTimeOver(); };
 }
 
-SharedBattleManager::~SharedBattleManager() { clock_.Cancel(); }
+SharedBattleManager::~SharedBattleManager() {
+    clock_.Cancel();
+    UnitFactory::LeaveFight(*body_);
+}
 
 std::int32_t SharedBattleManager::Tag() const {
     IBattleModel* battle = Model::Battle();

@@ -53,7 +53,8 @@ TEST_F(WavesTest, TheFirstSubScheduleSpawnsAndGroupsOutOfSequenceAreNotQueued) {
 }
 
 TEST_F(WavesTest, OneSubScheduleStartsAndTheLaterOnesStayQueuedAndCounted) {
-    KV::RandomHelper::Seed(3);
+    // A run whose first fight's draw plans all three wave groups.
+    Battle().SetRunSeed(1);
     KV::ChallengeBattleManager& manager = Deploy(31, 1);
     const auto& waves = manager.Field().waves;
     // Group 301 plans entries of wave groups 1 to 3: group 1 started, the rest queued.

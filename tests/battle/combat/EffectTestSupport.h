@@ -33,6 +33,7 @@ protected:
         CombatSystems::Register();
         engine::Resources::SetRoot(testing_support::SourceDir() / "content/Resources");
         battle.manager = &manager;
+        manager.JoinRun(&battle);
         Model::Battle(&battle);
     }
     void TearDown() override {

@@ -128,6 +128,7 @@ protected:
         FixtureTables::Unit(1502, KV::UnitVO::FunctionWarrior).HitRadius = 0.6f;
         FixtureTables::Unit(1600, KV::UnitVO::FunctionDeliver);
         battle.manager = &field;
+        field.JoinRun(&battle);
         battle.controller = &controller;
         tree.nodes[1] = KV::Node(1, 1);
         tree.nodes[1].type = 1;

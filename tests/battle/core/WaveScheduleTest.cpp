@@ -122,7 +122,7 @@ protected:
 };
 
 TEST_F(WaveScheduleTest, SeededWavesReplayEqual) {
-    KV::RandomHelper::Seed(42);
+    field.Body().Random().Seed(42);
     waves().InitLevelSchedule(stage);
     ASSERT_NE(waves().curPlanMonsterObjs(), nullptr);
     const std::vector<MonsterObj> chosen = *waves().curPlanMonsterObjs();
@@ -141,7 +141,7 @@ TEST_F(WaveScheduleTest, SeededWavesReplayEqual) {
     restored.save.MonsterSelectedIndex = field.save.MonsterSelectedIndex;
     WaveSchedule::Stage again = stage;
     again.firstLoad = false;
-    KV::RandomHelper::Seed(7);  // the replay draws nothing
+    restored.Body().Random().Seed(7);  // the replay draws nothing
     restored.field.waves.InitLevelSchedule(again);
     ASSERT_NE(restored.field.waves.curPlanMonsterObjs(), nullptr);
     EXPECT_EQ(Keys(*restored.field.waves.curPlanMonsterObjs()), Keys(chosen));
@@ -151,7 +151,7 @@ TEST_F(WaveScheduleTest, SeededWavesReplayEqual) {
     // The same seed brings the same spawns at the same frames.
     auto run = [&](FieldManager& manager) {
         manager.spawnOnly = true;
-        KV::RandomHelper::Seed(99);
+        manager.Body().Random().Seed(99);
         manager.field.waves.StartNextBatchEnemyWarriors();
         const std::uint64_t start = engine::Time::frameCount();
         clock.Advance(4.f);
@@ -237,7 +237,7 @@ TEST_F(WaveScheduleTest, ShippedDrawsSpawnEveryGroupTheyHold) {
     int draws = 0;
     for (const auto& [groupId, level] : kinds) {
         for (std::uint32_t seed = 1; seed <= 10; ++seed) {
-            KV::RandomHelper::Seed(seed);
+            field.Body().Random().Seed(seed);
             WaveSchedule::Stage at = stage;
             at.mapGroup = groupId;
             at.groupLevel = level;
@@ -265,7 +265,7 @@ TEST_F(WaveScheduleTest, ShippedDrawsSpawnEveryGroupTheyHold) {
 }
 
 TEST_F(WaveScheduleTest, StageStrengthByBirthPoint) {
-    KV::RandomHelper::Seed(3);
+    field.Body().Random().Seed(3);
     waves().InitLevelSchedule(stage);
     ASSERT_NE(waves().CurStageVOLevelConfig(), nullptr);
     EXPECT_EQ(waves().GetUnitResetVO(1500, -1).HP, 999);  // set 0

@@ -39,6 +39,7 @@ protected:
         base = engine::GameObject::Create(MapWeightModifier::BaseObjectName);
         base->AddComponent<engine::GraphUpdateComponent>()->updatePhysics = false;
         model.manager = &battle;
+        battle.JoinRun(&model);
         KV::Model::Battle(&model);
         battle.state = KV::BattleManagerMode::Playing;
     }

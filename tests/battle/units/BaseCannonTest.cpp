@@ -71,7 +71,10 @@ protected:
     }
     RecordingCamp* Cannon() {
         UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(CannonId);
-        auto* camp = &Singleton<Hub<AUnit>>::Dock().Create<RecordingCamp>([&](RecordingCamp& c) { c.Init(vo); });
+        auto* camp = &Singleton<Hub<AUnit>>::Dock().Create<RecordingCamp>([&](RecordingCamp& c) {
+            c.SetFight(&manager.Body());
+            c.Init(vo);
+        });
         manager.Add(*camp);
         return camp;
     }

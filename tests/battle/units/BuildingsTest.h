@@ -92,7 +92,10 @@ protected:
     // The fixture monster of the record at a world position, active from the next frame.
     KV::AUnit* Monster(std::int32_t id, const glm::vec3& at) {
         KV::UnitVO vo = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(id);
-        KV::AUnit* unit = KV::UnitFactory::KindFactory(KV::UnitKind::Monster)->Build(vo, {});
+        KV::AUnit* unit = KV::UnitFactory::KindFactory(KV::UnitKind::Monster)->Build(vo, [this](KV::AUnit& u) {
+            u.SetFight(&manager.Body());
+            u.TakeUniqueID(manager.Body().NextUniqueId());
+        });
         unit->SetActorPosition(at);
         // One frame off the field lets its pivot follow before anything looks for it.
         clock.Step();

@@ -54,7 +54,10 @@ protected:
     template <typename T>
     T* Recorder(std::int32_t id) {
         UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(id);
-        T* unit = &Singleton<Hub<AUnit>>::Dock().Create<T>([&](T& u) { u.Init(vo); });
+        T* unit = &Singleton<Hub<AUnit>>::Dock().Create<T>([&](T& u) {
+            u.SetFight(&manager.Body());
+            u.Init(vo);
+        });
         unit->SetActorPosition(manager.CellCentre(5, 7));
         manager.Add(*unit);
         return unit;

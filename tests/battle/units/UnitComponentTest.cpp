@@ -123,7 +123,8 @@ TEST_F(UnitComponentTest, PresetComponentsOfTheBattle) {
     EXPECT_TRUE(u->GetComponentPermission());
     manager.Presets()[1] = {301, 302};
     EXPECT_FALSE(u->GetComponentPermission());
-    Model::Battle(nullptr);
+    // A unit of no fight (a page's) has no presets.
+    u->SetFight(nullptr);
     EXPECT_EQ(u->GetAllComponentsIDs(), nullptr);
     EXPECT_EQ(u->OwnBattleManagerPreSetComponentsCount(), 0);
 }

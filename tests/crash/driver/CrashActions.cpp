@@ -19,6 +19,8 @@
 #include "battle/normal/BattleModels.h"
 #include "battle/normal/NormalBattle.h"
 #include "contracts/IBattleModels.h"
+#include "contracts/IBattlePresentation.h"
+#include "contracts/NullBattlePresentation.h"
 #include "contracts/IBattleResultPage.h"
 #include "contracts/IFightHud.h"
 #include "contracts/Services.h"
@@ -258,6 +260,7 @@ bool challengeFightStart() {
     Services::Install<IBattleModels>(std::move(models));
     Services::Install<IFightHud>(std::make_unique<testing_support::NullFightHud>());
     Services::Install<IBattleResultPage>(std::make_unique<testing_support::NullBattleResultPage>());
+    Services::Install<IBattlePresentation>(std::make_unique<NullBattlePresentation>());
     Model::ContinuePlayBattleWorld(BattleType::ChallengeBattle);
     const std::int32_t stamina = RecordCentre::CheckRecord(RecordType::Physical, 0);
     ChallengeBattleManager manager;

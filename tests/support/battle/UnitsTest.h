@@ -42,6 +42,7 @@ protected:
         KV::doubles::RegisterFixtureKinds();
         KV::doubles::AddUnitTemplate("FixtureBody");
         battle.manager = &manager;
+        manager.JoinRun(&battle);
         KV::Model::Battle(&battle);
         manager.arm = [](KV::IUnit& unit) {
             if (auto* u = dynamic_cast<KV::AUnit*>(&unit)) u->ActiveBuffTriggers();

@@ -4,6 +4,7 @@
 
 #include "battle/units/base/AUnit.h"
 #include "contracts/IBattleBody.h"
+#include "core/ecs/Hub.h"
 #include "core/hub/SingletonHub.h"
 #include "data/tables/unit/UnitVO.h"
 #include "engine/core/Log.h"
@@ -59,7 +60,13 @@ AUnit* UnitFactory::BuildUnit(const UnitVO* unitVO, const BeforeInit& beforeInit
     }
     std::optional<UnitKind> kind = KindOfFunction(unitVO->FunctionType);
     UnitKindFactory* factory = kind ? KindFactory(*kind) : nullptr;
-    return factory ? factory->Build(*unitVO, beforeInitCallback) : nullptr;
+    if (!factory) return nullptr;
+    // A parked unit taken again belongs to no fight until the caller gives it one: a
+    // page's unit never reaches the fight the unit last stood in.
+    return factory->Build(*unitVO, [&beforeInitCallback](AUnit& unit) {
+        unit.SetFight(nullptr);
+        if (beforeInitCallback) beforeInitCallback(unit);
+    });
 }
 
 AUnit* UnitFactory::BuildUnit(IBattleBody& body, const UnitVO& unitVO, const BeforeInit& beforeInitCallback) {
@@ -76,6 +83,14 @@ void UnitFactory::Recycle(AUnit* aUnit) {
     if (!aUnit) return;
     std::optional<UnitKind> kind = KindOfUnit(*aUnit);
     if (UnitKindFactory* factory = kind ? KindFactory(*kind) : nullptr) factory->Recycle(*aUnit);
+}
+
+void UnitFactory::LeaveFight(const IBattleBody& fight) {
+    Hub<AUnit>* units = SingletonHub::Instance().Find<Hub<AUnit>>();
+    if (!units) return;
+    units->DoForeach([&fight](AUnit& unit) {
+        if (unit.Fight() == &fight) unit.SetFight(nullptr);
+    });
 }
 
 void UnitFactory::ReleaseCache() {

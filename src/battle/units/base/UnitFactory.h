@@ -43,6 +43,9 @@ public:
     }
     // By unit type (creatures by creature kind); none, assistants and unknown kinds are ignored.
     static void Recycle(AUnit* aUnit);
+    // The units still standing when their fight's body goes (its manager is released)
+    // belong to no fight from then on.
+    static void LeaveFight(const IBattleBody& fight);
     // Drops the parked units of every kind.
     static void ReleaseCache();
     // Hands back every live unit and releases every pool.

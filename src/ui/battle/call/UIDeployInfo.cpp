@@ -93,9 +93,9 @@ void UIDeployInfo::ShowRow(std::int32_t unitId) {
     engine::GameObject* pref = deployItemPref.get();
     if (!pref) return;
     vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-    AUnit* unit = UnitFactory::BuildUnit(vo);
-    if (!unit) return;
     IBattleManager* manager = Manager();
+    AUnit* unit = UnitFactory::BuildUnit(manager ? &manager->Body() : nullptr, vo);
+    if (!unit) return;
     if (manager) manager->PreSetUnitComponent(IUnitReadout::UnitOf(unit));
     engine::GameObject* row = GameObjectExtension::Clone(pref, pref->transform().parent(), true);
     row->SetActive(true);

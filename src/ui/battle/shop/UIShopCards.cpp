@@ -306,7 +306,8 @@ void UIShop::ShowShopUnit(engine::GameObject* content, const ShopVo& vo) {
     UnitVO record = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(vo.uid);
     const std::int32_t slot = SlotOf(&content->transform().parent()->gameObject());
     if (!shopUnitS.contains(slot))
-        if (AUnit* unit = UnitFactory::BuildUnit(record)) shopUnitS[slot] = unit;
+        if (IBattleManager* manager = Manager(); AUnit* unit = UnitFactory::BuildUnit(manager ? &manager->Body() : nullptr, record))
+            shopUnitS[slot] = unit;
     CallPageParts::SetText(content, "Title", Language(record.Name));
     SetFace(content, GetUnitName(record));
     SetFaceClick(content, Guarded([slot, record](UIShop& page) {

@@ -50,7 +50,7 @@ void UIShop::GetAllTempUnits() {
         if (allTemps.contains(unitId)) return;
         UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(unitId);
         vo.CombaterIdentity = static_cast<std::int32_t>(Combater::Player);
-        AUnit* unit = UnitFactory::BuildUnit(vo);
+        AUnit* unit = UnitFactory::BuildUnit(&manager->Body(), vo);
         if (!unit) return;
         manager->PreSetUnitComponent(IUnitReadout::UnitOf(unit));
         allTemps[unitId] = unit;

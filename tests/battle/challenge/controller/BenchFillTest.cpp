@@ -44,6 +44,7 @@ protected:
         Tree().progressNode = *Tree().layerIndex.get(Tree().layerCnt);
         Tree().GetCurNode()->unlockPermission = KV::UnitUnlockPermission{{1030, 1, 1100, 2}};
         controller = &KV::Singleton<KV::ObjectPool>::Dock().Create<Controller>();
+        controller->SetFight(&Manager().Body());
         return *controller;
     }
     void TearDown() override {

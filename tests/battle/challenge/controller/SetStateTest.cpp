@@ -33,6 +33,7 @@ protected:
         StartOnOpenField();
         Controller().SetActive(false);
         controller = &KV::Singleton<KV::ObjectPool>::Dock().Create<ChallengeController>();
+        controller->SetFight(&Manager().Body());
         Manager().SetState(KV::BattleManagerMode::Set);
     }
     void TearDown() override {

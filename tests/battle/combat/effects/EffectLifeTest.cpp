@@ -16,6 +16,8 @@ class EffectLifeTest : public EffectTest {};
 TEST_F(EffectLifeTest, LimitedLifeEndsOnceDormantAtTemplateScaleUnderPoolRoot) {
     AEffect* e = EffectFactory::BuildEffect(EffectType::StarExplosion, {1.f, 2.f, 3.f}, 2.f);
     ASSERT_NE(e, nullptr);
+    // An effect of the fight, as a bullet's or a skill's: its end detaches it from the fight's map.
+    e->Fight(&manager.Body());
     EXPECT_EQ(e->curState(), EffectState::Start);
     EXPECT_EQ(e->CurLifeStyle(), AEffect::LifeStyle::Limited);
     EXPECT_EQ(e->TF()->position(), glm::vec3(1.f, 2.f, 3.f));

@@ -220,6 +220,7 @@ protected:
         field.destroyCreature = manager.destroyCreature;
         field.destroy = [](KV::IUnit& unit) { KV::UnitFactory::Recycle(dynamic_cast<KV::AUnit*>(&unit)); };
         battle.manager = &field;
+        field.JoinRun(&battle);
         CreatureRecord(1010, 1);
         CreatureRecord(1030, 1).HitRadius = 0.6f;
         CreatureRecord(1200, 5);
@@ -235,6 +236,9 @@ protected:
         KV::AController::RegisterSystems();
         BeforeController();
         controller = &KV::Singleton<KV::ObjectPool>::Dock().Create<Controller>();
+        // The controller reaches the fight through the body of its manager, as a battle
+        // model hands it over.
+        controller->SetFight(&field.Body());
         // The deployment runs in the battle flow, where units have their scene objects.
         EnterBattleFlow();
     }

@@ -193,7 +193,7 @@ protected:
     FixtureHero* HeroOnField() {
         KV::UnitVO vo = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(kHero);
         vo.CombaterIdentity = static_cast<std::int32_t>(KV::Combater::Player);
-        auto* hero = dynamic_cast<FixtureHero*>(KV::UnitFactory::BuildUnit(vo));
+        auto* hero = dynamic_cast<FixtureHero*>(KV::UnitFactory::BuildUnit(field.Body(), vo));
         if (!hero) return nullptr;
         hero->SetActorPosition(field.CellCentre(5, 8));
         field.AddCreature(*hero);

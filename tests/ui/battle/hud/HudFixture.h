@@ -73,6 +73,7 @@ protected:
     void UseBattle(KV::BattleType type) {
         battle = std::make_unique<GateBattle>(type);
         battle->manager = &manager;
+        manager.JoinRun(battle.get());
         KV::Model::Battle(battle.get());
     }
     std::int32_t Tag() const { return static_cast<std::int32_t>(battle->BattleType()); }

@@ -158,6 +158,7 @@ TEST_F(HudSkillsTest, TheAutomaticHeroSkillWorksInChallengeBattlesOnly) {
 
     KV::doubles::FakeBattleModel challenge{KV::BattleType::ChallengeBattle};
     challenge.manager = &field;
+    field.JoinRun(&challenge);
     challenge.controller = controller;
     KV::Model::Battle(&challenge);
     page->Fight().autoFreedSkill = 0;

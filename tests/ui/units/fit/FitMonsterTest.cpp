@@ -34,10 +34,12 @@ protected:
         monster.AttributeShow = {1, 5};
         monster.Mobility = 90;
         battle.manager = &stage;
+        stage.JoinRun(&battle);
     }
     void TearDown() override {
         KV::WQUIPage::ClosePage<UIFit>();
         battle.manager = &field;
+        field.JoinRun(&battle);
         FitTest::TearDown();
     }
     StageManager stage;

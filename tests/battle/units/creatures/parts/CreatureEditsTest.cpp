@@ -68,13 +68,13 @@ TEST_F(CreatureEditsTest, EditsApplyByPhraseRangeAndEachGrantCounts) {
 
 TEST_F(CreatureEditsTest, AChallengeBattleIgnoresComponents) {
     FakeBattleModel challenge{BattleType::ChallengeBattle};
-    Model::Battle(&challenge);
+    manager.JoinRun(&challenge);
     Mount(310);
     Mount(315);
     EXPECT_FALSE(creature->OwnEditList());
     EXPECT_TRUE(creature->AddSkill().empty());
     EXPECT_FLOAT_EQ(BulletSpeed(), 3.f);
-    Model::Battle(&battle);
+    manager.JoinRun(&battle);
 }
 
 TEST_F(CreatureEditsTest, AddedSkillsAndAppearancesComeAndGoWithTheirComponents) {
