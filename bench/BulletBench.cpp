@@ -27,6 +27,7 @@
 #include "tests/support/battle/FieldBattleManager.h"
 #include "tests/support/battle/FixtureTables.h"
 #include "tests/support/battle/FixtureUnits.h"
+#include "tests/support/NullServices.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ struct Field {
         UnitSystems::Register();
         RegisterFixtureKinds();
         Services::Install<IRunningCellEffectMap>(std::make_unique<NoCellEffectMap>());
+        // The bench's units grow with no progression, as a line-up of no levels.
+        Services::Install<IUnitProgression>(std::make_unique<testing_support::NullUnitProgression>());
         AddUnitTemplate("FixtureBody", glm::vec3(0.6f));
         battle.manager = &manager;
         manager.fighting = true;

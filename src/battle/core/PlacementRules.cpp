@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "contracts/ITroop.h"
 #include "contracts/SaveText.h"
@@ -76,14 +77,19 @@ void PlacementRules::CodeAndSave(Kind kind) {
     const Values& values = values_[Index(kind)];
     std::string text = values.empty() ? "" : info.tag;
     for (const auto& [id, value] : values) {
-        const std::int32_t extra = value - Units().GetUnitVOByID(id).*info.base;
+        const std::int64_t extra = std::int64_t{value} - Units().GetUnitVOByID(id).*info.base;
         if (extra > 0) fmt::format_to(std::back_inserter(text), "|{}:{}", id, extra);
     }
     save_.Store(info.text, std::move(text));
 }
 
 void PlacementRules::Push(Kind kind, std::int32_t unitId, std::int32_t amount) {
-    values_[Index(kind)][unitId] += amount;
+    // Sums stop at the int range: a save whose additions add up past it holds the most
+    // a count can be, not a wrapped one.
+    std::int32_t& value = values_[Index(kind)][unitId];
+    const std::int64_t sum = std::int64_t{value} + amount;
+    value = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
 void PlacementRules::Remove(Kind kind, std::int32_t unitId, std::int32_t amount) {

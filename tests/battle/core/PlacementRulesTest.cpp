@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include "ManagerPartsTest.h"
 
 namespace testing_support {
@@ -55,6 +58,16 @@ TEST_F(PlacementRulesTest, SavedAdditionsAddToTheRecordsAndBrokenEntriesAreSkipp
     rules.Reset(Kind::Count);
     EXPECT_TRUE(rules.Get(Kind::Count).empty());
     EXPECT_EQ(save.BuildingUnitsSetCountAdd, "");
+
+    // Additions that add up past the int range stop at its top, and are saved back as
+    // what they hold above the record.
+    save.BuildingUnitsSetCostAdd = "BUCS|2000:2001010010|2000:2001010010";
+    rules.Analysis(Kind::Cost);
+    EXPECT_EQ(rules.Query(Kind::Cost, 2000), std::numeric_limits<std::int32_t>::max());
+    rules.CodeAndSave(Kind::Cost);
+    const std::int32_t record = KV::Singleton<KV::UnitVODictionary>::Dock().GetUnitVOByID(2000).Cost;
+    EXPECT_EQ(save.BuildingUnitsSetCostAdd,
+              "BUCS|2000:" + std::to_string(std::numeric_limits<std::int32_t>::max() - record));
 }
 
 TEST_F(PlacementRulesTest, PermissionSignalsCountPlacementsDown) {
