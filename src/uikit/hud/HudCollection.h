@@ -152,7 +152,7 @@ public:
         }
         // Back to the pool: hidden, timer reset, shrunk to nothing far away, animations
         // stopped where they are.
-        virtual void OnDormancy() {
+        void OnDormancy() {
             Hide();
             duration = -1.f;
             life = 0.f;
