@@ -67,6 +67,7 @@ struct Field {
         Services::Install<IUnitProgression>(std::make_unique<testing_support::NullUnitProgression>());
         AddUnitTemplate("FixtureBody", glm::vec3(0.6f));
         battle.manager = &manager;
+        manager.JoinRun(&battle);
         manager.fighting = true;
         Model::Battle(&battle);
         FlowProcess::Jump<BenchBattleFlow>();
@@ -89,7 +90,7 @@ struct Field {
         for (int i = 0; i < kUnits; ++i) {
             UnitVO vo = Singleton<UnitVODictionary>::Dock().GetUnitVOByID(7);
             vo.CombaterIdentity = static_cast<std::int32_t>(i < kShooters ? Combater::Player : Combater::Enemy);
-            auto* unit = static_cast<FixtureTower*>(UnitFactory::BuildUnit(vo));
+            auto* unit = static_cast<FixtureTower*>(UnitFactory::BuildUnit(manager.Body(), vo));
             unit->SetActorPosition({x(rng), 0.f, i < kShooters ? z(rng) * 0.2f : z(rng)});
             manager.Add(*unit);
             units.push_back(unit);
