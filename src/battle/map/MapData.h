@@ -10,10 +10,10 @@
 #include "battle/map/IMapDataHost.h"
 #include "battle/map/IntGrid.h"
 #include "battle/map/MapCells.h"
+#include "battle/map/MapEdit.h"
 #include "battle/map/MapGround.h"
 #include "battle/map/MapLayout.h"
 #include "battle/map/PathGrids.h"
-#include "battle/map/PieceEdit.h"
 #include "battle/map/SettableObjects.h"
 #include "battle/map/TerrainKinds.h"
 #include "battle/map/TileShapes.h"
@@ -36,7 +36,7 @@ struct MapChoice {
 // chosen package, its ground and its tiles) and holds it in parts, one per concern:
 // the tile types' piece shapes (TileShapes), the ground tiles (MapGround), the laid-out
 // map with its pieces and view map (MapLayout), the terrain edit transaction
-// (PieceEdit), the path test's grids and queries (PathGrids), the cells' settable
+// (MapEdit), the path test's grids and queries (PathGrids), the cells' settable
 // objects (SettableObjects) and the terrain kinds' smoothing (TerrainKinds). Callers
 // use the operations below or reach the part they need.
 class MapData : public TSingleton<MapData> {
@@ -77,8 +77,8 @@ public:
     const MapGround& Ground() const { return ground_; }
     MapLayout& Layout() { return layout_; }
     const MapLayout& Layout() const { return layout_; }
-    PieceEdit& Edit() { return edit_; }
-    const PieceEdit& Edit() const { return edit_; }
+    MapEdit& Edit() { return edit_; }
+    const MapEdit& Edit() const { return edit_; }
     PathGrids& Paths() { return paths_; }
     const PathGrids& Paths() const { return paths_; }
     SettableObjects& Settables() { return settables_; }
@@ -105,7 +105,7 @@ public:
     const IntGrid* Shape(std::int32_t appearance) const { return tiles_.Shape(appearance); }
     const IntGrid* PieceShape(std::int32_t type) const { return tiles_.PieceShape(type); }
 
-    // ---- Terrain edit transaction (PieceEdit) ----
+    // ---- Terrain edit transaction (MapEdit) ----
     void StartModify() { edit_.StartModify(); }
     void CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool needTest, bool& isNeedRefresh,
                                  bool& isAvailable, bool& isCreate) {
@@ -149,7 +149,7 @@ private:
     MapGround ground_;
     MapLayout layout_;
     PathGrids paths_;
-    PieceEdit edit_{tiles_, layout_, paths_};
+    MapEdit edit_{tiles_, layout_, paths_};
     SettableObjects settables_;
     MapChoice choice_;
 

@@ -7,7 +7,7 @@
 #include "data/tables/stage/StageRewardVODictionary.h"
 #include "progression/run/Node.h"
 #include "support/battle/ControllerTest.h"
-#include "support/battle/TerrainPieceOffer.h"
+#include "support/battle/TerrainOffer.h"
 #include "support/battle/UnitsTest.h"
 
 namespace {

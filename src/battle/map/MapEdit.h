@@ -17,9 +17,9 @@ class TileShapes;
 // The terrain edit transaction: opened on the laid-out map, it keeps the pieces that
 // were there, takes new (pending) pieces and the one in the hand, redraws the view map
 // with each step, and is applied or cancelled (refunding the pending pieces).
-class PieceEdit {
+class MapEdit {
 public:
-    PieceEdit(const TileShapes& shapes, MapLayout& layout, PathGrids& paths);
+    MapEdit(const TileShapes& shapes, MapLayout& layout, PathGrids& paths);
 
     // The model side: the edit's limits, the units on the field and the refunds.
     void SetHost(IMapDataHost* host) { host_ = host; }

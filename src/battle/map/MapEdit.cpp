@@ -1,4 +1,4 @@
-#include "battle/map/PieceEdit.h"
+#include "battle/map/MapEdit.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,17 +28,17 @@ const std::vector<EvaPairPtr> kNoPieces;
 
 } // namespace
 
-PieceEdit::PieceEdit(const TileShapes& shapes, MapLayout& layout, PathGrids& paths)
+MapEdit::MapEdit(const TileShapes& shapes, MapLayout& layout, PathGrids& paths)
     : shapes_(shapes), layout_(layout), paths_(paths) {}
 
-void PieceEdit::ClearTemps() {
+void MapEdit::ClearTemps() {
     TempModifyAllMassifs.clear();
     TempModifyNewMassifs.clear();
 }
 
 // ---------------------------------------------------------------- placement checks
 
-bool PieceEdit::isEvaInBattleModifyArea(int x, int y, std::int32_t type) {
+bool MapEdit::isEvaInBattleModifyArea(int x, int y, std::int32_t type) {
     const IntGrid* shape = shapes_.PieceShape(type);
     if (!shape || !host_ || !host_->HasBattleManager()) return false;
     const MapModifyLimits limits = host_->ModifyLimits();
@@ -48,7 +48,7 @@ bool PieceEdit::isEvaInBattleModifyArea(int x, int y, std::int32_t type) {
     return y <= MapCells::col - limits.upBorderCeiling - limits.upUnControlArea - shape->Length(1);
 }
 
-bool PieceEdit::isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, const IntGrid* _shape1,
+bool MapEdit::isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, const IntGrid* _shape1,
                             const IntGrid* _shape2) const {
     if (!eva1 || !eva2) return false;
     const IntGrid* shape1 = _shape1 ? _shape1 : shapes_.PieceShape(eva1->Value);
@@ -83,12 +83,12 @@ bool PieceEdit::isEvaConflict(const EvaPairPtr& eva1, const EvaPairPtr& eva2, co
     return false;
 }
 
-std::vector<MapUnitPlacement> PieceEdit::LiveUnits() {
+std::vector<MapUnitPlacement> MapEdit::LiveUnits() {
     if (!host_ || !host_->HasBattleManager()) return {};
     return host_->ActiveUnitPlacements();
 }
 
-bool PieceEdit::isEvaConflictEquippedUnits(const EvaPairPtr& EvaPair) {
+bool MapEdit::isEvaConflictEquippedUnits(const EvaPairPtr& EvaPair) {
     for (const MapUnitPlacement& unit : LiveUnits()) {
         const EvaPairPtr at = MakeEvaPair(unit.Cell.x, unit.Cell.y, 0);
         if (isEvaConflict(EvaPair, at, nullptr, &unit.Shape)) return true;
@@ -96,7 +96,7 @@ bool PieceEdit::isEvaConflictEquippedUnits(const EvaPairPtr& EvaPair) {
     return false;
 }
 
-bool PieceEdit::isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const {
+bool MapEdit::isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const {
     const IntGrid* shape = eva ? shapes_.PieceShape(eva->Value) : nullptr;
     if (!shape) return false;
     for (int i = 0; i < shape->Length(0); ++i)
@@ -105,20 +105,20 @@ bool PieceEdit::isInEvaPair(const EvaPairPtr& eva, int posx, int posy) const {
     return false;
 }
 
-bool PieceEdit::ConflictsWithAny(const EvaPairPtr& piece, const std::vector<EvaPairPtr>& pieces) const {
+bool MapEdit::ConflictsWithAny(const EvaPairPtr& piece, const std::vector<EvaPairPtr>& pieces) const {
     for (const EvaPairPtr& other : pieces)
         if (isEvaConflict(piece, other)) return true;
     return false;
 }
 
-void PieceEdit::SwapInCurEvaList(std::vector<EvaPairPtr>& from) {
+void MapEdit::SwapInCurEvaList(std::vector<EvaPairPtr>& from) {
     layout_.CurEvaList.clear();
     std::swap(layout_.CurEvaList, from);
 }
 
 // ---------------------------------------------------------------- the transaction
 
-void PieceEdit::StartModify() {
+void MapEdit::StartModify() {
     if (IsModifyOpen()) {
         engine::log::Warning("MapData: an edit is open already; it goes on");
         return;
@@ -131,7 +131,7 @@ void PieceEdit::StartModify() {
     layout_.CurEvaList = {};
 }
 
-IntGrid PieceEdit::GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvailable,
+IntGrid MapEdit::GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAvailable,
                                    std::vector<EvaPairPtr>& OutExistsList, std::vector<EvaPairPtr>& OutNewExistsList,
                                    EvaPlusMap& OutEvaPlusUnitsList) {
     IntGrid map = layout_.Base_Map ? *layout_.Base_Map : IntGrid(MapCells::row, MapCells::col, MapCells::FreeCell);
@@ -175,7 +175,7 @@ IntGrid PieceEdit::GetModifyToNewMap(bool NeedTest, bool ZeroCombine, bool& isAv
     return map;
 }
 
-void PieceEdit::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool needTest, bool& isNeedRefresh,
+void MapEdit::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool needTest, bool& isNeedRefresh,
                                       bool& isAvailable, bool& isCreate) {
     isNeedRefresh = false;
     isAvailable = true;
@@ -228,7 +228,7 @@ void PieceEdit::CreateOrHandleModifyEva(int x, int y, std::int32_t type, bool ne
     registerPlus(isAvailable);
 }
 
-bool PieceEdit::ClearHoldEvaPair() {
+bool MapEdit::ClearHoldEvaPair() {
     if (!HoldEvaPair) return false;
     EvaPlusModifyLists.erase(HoldEvaPair);
     HoldEvaPair = nullptr;
@@ -238,7 +238,7 @@ bool PieceEdit::ClearHoldEvaPair() {
     return true;
 }
 
-bool PieceEdit::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvailable) {
+bool MapEdit::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAvailable) {
     isAvailable = true;
     testAvailable = true;
     if (!HoldEvaPair) return false;
@@ -269,7 +269,7 @@ bool PieceEdit::AddModifyEvaItem(bool needTest, bool& isAvailable, bool& testAva
     return true;
 }
 
-bool PieceEdit::AddModifyEva(const EvaPairPtr& EvaPair, bool mapCancuflag, bool needTest, bool& isAvailable) {
+bool MapEdit::AddModifyEva(const EvaPairPtr& EvaPair, bool mapCancuflag, bool needTest, bool& isAvailable) {
     isAvailable = true;
     if (!EvaPair || isEvaConflictEquippedUnits(EvaPair) ||
         !isEvaInBattleModifyArea(EvaPair->Key.x, EvaPair->Key.y, EvaPair->Value))
@@ -287,7 +287,7 @@ bool PieceEdit::AddModifyEva(const EvaPairPtr& EvaPair, bool mapCancuflag, bool 
     return true;
 }
 
-bool PieceEdit::SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
+bool MapEdit::SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
     for (const EvaPairPtr& piece : EvaModifyList) {
         if (piece->Key.x == x && piece->Key.y == y) {
             EvaPair = piece;
@@ -298,21 +298,21 @@ bool PieceEdit::SelectModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
     return false;
 }
 
-bool PieceEdit::PullModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) {
+bool MapEdit::PullModifyEvaItem(int x, int y, EvaPairPtr& EvaPair) {
     if (!SelectModifyEvaItem(x, y, EvaPair)) return false;
     HoldEvaPair = EvaPair;
     Erase(EvaModifyList, EvaPair);
     return true;
 }
 
-bool PieceEdit::PullModifyEvaItem(const EvaPairPtr& EvaPair) {
+bool MapEdit::PullModifyEvaItem(const EvaPairPtr& EvaPair) {
     if (!EvaPair || !Contains(EvaModifyList, EvaPair)) return false;
     HoldEvaPair = EvaPair;
     Erase(EvaModifyList, EvaPair);
     return true;
 }
 
-bool PieceEdit::SelectKeptEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
+bool MapEdit::SelectKeptEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
     EvaPair = nullptr;
     if (!OldEvaList) return false;
     for (const EvaPairPtr& piece : *OldEvaList) {
@@ -324,7 +324,7 @@ bool PieceEdit::SelectKeptEvaItem(int x, int y, EvaPairPtr& EvaPair) const {
     return false;
 }
 
-bool PieceEdit::OfferKeptEvaItem(const EvaPairPtr& EvaPair) {
+bool MapEdit::OfferKeptEvaItem(const EvaPairPtr& EvaPair) {
     if (!EvaPair || !OldEvaList || !Contains(*OldEvaList, EvaPair)) return false;
     Erase(*OldEvaList, EvaPair);
     if (OldEvaPlusUnits) {
@@ -337,7 +337,7 @@ bool PieceEdit::OfferKeptEvaItem(const EvaPairPtr& EvaPair) {
     return true;
 }
 
-bool PieceEdit::ReturnKeptEvaItem(const EvaPairPtr& EvaPair, std::int32_t plusUnit) {
+bool MapEdit::ReturnKeptEvaItem(const EvaPairPtr& EvaPair, std::int32_t plusUnit) {
     if (!EvaPair || !IsModifyOpen()) return false;
     if (!OldEvaList) OldEvaList.emplace();
     if (Contains(*OldEvaList, EvaPair)) return false;
@@ -355,7 +355,7 @@ bool PieceEdit::ReturnKeptEvaItem(const EvaPairPtr& EvaPair, std::int32_t plusUn
     return true;
 }
 
-bool PieceEdit::ApplyModify() {
+bool MapEdit::ApplyModify() {
     if (EvaModifyList.empty() && !HoldEvaPair) {
         // Nothing to apply: the edit closes as it was opened, so that the kept pieces
         // are back on the map before the next edit opens.
@@ -381,9 +381,9 @@ bool PieceEdit::ApplyModify() {
     return true;
 }
 
-void PieceEdit::CancelModify() { RollBack(true); }
+void MapEdit::CancelModify() { RollBack(true); }
 
-void PieceEdit::RollBack(bool refund) {
+void MapEdit::RollBack(bool refund) {
     if (!IsModifyOpen()) return;
     if (refund) Refund(EvaModifyList);
     HoldEvaPair = nullptr;
@@ -401,7 +401,7 @@ void PieceEdit::RollBack(bool refund) {
     TempModifyNewMassifs.clear();
 }
 
-void PieceEdit::Refund(const std::vector<EvaPairPtr>& pieces) {
+void MapEdit::Refund(const std::vector<EvaPairPtr>& pieces) {
     if (pieces.empty()) return;
     const auto group = host_ ? host_->CurNodeRewardGroup() : std::nullopt;
     if (!group) {
